@@ -1,0 +1,56 @@
+#include "data/ProgramPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStorageInfo>
+
+namespace {
+QString &appDirSlot()
+{
+    static QString dir;
+    return dir;
+}
+QString &driveRootSlot()
+{
+    static QString dir;
+    return dir;
+}
+} // namespace
+
+namespace ProgramPaths {
+
+QString appDir()
+{
+    if (appDirSlot().isEmpty())
+        return QCoreApplication::applicationDirPath();
+    return appDirSlot();
+}
+
+void setAppDir(const QString &dir)
+{
+    appDirSlot() = QDir(dir).absolutePath();
+}
+
+QString driveRoot()
+{
+    if (driveRootSlot().isEmpty())
+        return QStorageInfo(appDir()).rootPath();
+    return driveRootSlot();
+}
+
+void setDriveRoot(const QString &dir)
+{
+    driveRootSlot() = QDir(dir).absolutePath();
+}
+
+QString atDriveRoot(const QString &fileName)
+{
+    return QDir(driveRoot()).filePath(fileName);
+}
+
+QString inAppDir(const QString &fileName)
+{
+    return QDir(appDir()).filePath(fileName);
+}
+
+} // namespace ProgramPaths

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files: the program's folder (program-folder Setting.ini,
+// report definitions) and the root of the drive that holds it (log.txt, drive-root
+// Setting.ini, preview PDFs). Set once by app/ from the command line.
+namespace ProgramPaths {
+
+// The folder of the program: --app-dir, else the executable's folder.
+QString appDir();
+void setAppDir(const QString &dir);
+
+// The mount point that holds the program's folder (the drive root on Windows);
+// --drive-root overrides it.
+QString driveRoot();
+void setDriveRoot(const QString &dir);
+
+// A file at the drive root / in the program's folder.
+QString atDriveRoot(const QString &fileName);
+QString inAppDir(const QString &fileName);
+
+} // namespace ProgramPaths

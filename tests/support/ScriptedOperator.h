@@ -1,0 +1,39 @@
+#pragma once
+
+#include "text/Operator.h"
+
+#include <QList>
+#include <QStringList>
+
+// The operator of a test: records every message box and dialog the code opens and
+// answers them from a script (the closed-box answer once the script runs out).
+class ScriptedOperator : public Operator {
+public:
+    ScriptedOperator() { Operator::install(this); }
+    ~ScriptedOperator() override { Operator::install(nullptr); }
+
+    Answer message(const Message &message) override
+    {
+        messages.append(message);
+        return answers.isEmpty() ? closedAnswer(message.buttons) : answers.takeFirst();
+    }
+    QString openFileName(const FileRequest &request) override
+    {
+        fileRequests.append(request);
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    int showModal(QWidget &window) override
+    {
+        modalWindows.append(&window);
+        return 0;
+    }
+    void showWindow(QWidget &window) override { shownWindows.append(&window); }
+
+    QList<Message> messages;
+    QList<FileRequest> fileRequests;
+    QList<QWidget *> modalWindows;
+    QList<QWidget *> shownWindows;
+
+    QList<Answer> answers;   // answers to the next message boxes, in order
+    QStringList fileNames;   // answers to the next file dialogs, in order
+};

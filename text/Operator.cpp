@@ -1,0 +1,35 @@
+#include "text/Operator.h"
+
+#include "text/HeadlessOperator.h"
+
+namespace {
+Operator *&installed()
+{
+    static Operator *op = nullptr;
+    return op;
+}
+} // namespace
+
+Operator::Answer Operator::closedAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel: return Answer::Cancel;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::YesNo: return Answer::No;
+    }
+    return Answer::Cancel;
+}
+
+Operator &Operator::current()
+{
+    static HeadlessOperator fallback;
+    return installed() ? *installed() : fallback;
+}
+
+void Operator::install(Operator *op)
+{
+    installed() = op;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The one place where the program asks a person something: message boxes, the
+// open-file dialog and modal windows. The widgets version shows them to the person at
+// the workstation, the headless version (--headless) writes them to standard error and
+// answers as if the box was closed or the dialog cancelled, and tests script the answers.
+class Operator {
+public:
+    enum class Icon { None, Critical, Question, Exclamation, Information };
+    enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+    enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+    struct Message {
+        QString text;
+        QString title;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+    };
+
+    struct FileRequest {
+        QString title;
+        QString filter;     // "Pictures (*.jpg *.bmp)|*.jpg;*.bmp" style pairs, as the callers give them
+        QString initialDir;
+    };
+
+    virtual ~Operator() = default;
+
+    // Shows a message box and waits for the person to close it.
+    virtual Answer message(const Message &message) = 0;
+    // The open-file dialog; the chosen path, or "" when cancelled.
+    virtual QString openFileName(const FileRequest &request) = 0;
+    // Shows a window modally and returns its result (QDialog codes: 0 rejected).
+    virtual int showModal(QWidget &window) = 0;
+    // Shows a window without waiting for it.
+    virtual void showWindow(QWidget &window) = 0;
+
+    // The answer a box gives when it is closed without choosing: its escape button.
+    static Answer closedAnswer(Buttons buttons);
+
+    // The operator of the process; the headless one until app/ installs another.
+    static Operator &current();
+    static void install(Operator *op);
+};
