@@ -11,7 +11,7 @@ QueryPair::QueryPair(const QString &part)
 QString QueryPair::name() const
 {
     if (!hasName())
-        throw Failure(QStringLiteral("the pair is empty"));
+        throw Failure(QStringLiteral("the pair has no name"));
     return pieces_.at(0);
 }
 

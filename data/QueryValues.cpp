@@ -17,10 +17,7 @@ const QueryPair &QueryValues::pair(qsizetype n) const
 
 QString QueryValues::key() const
 {
-    const QueryPair &first = pair(0);
-    if (!first.hasName())
-        throw Failure(QStringLiteral("the query has no key"));
-    return first.name();
+    return pair(0).name();
 }
 
 QString QueryValues::at(qsizetype n) const

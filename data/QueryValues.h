@@ -12,7 +12,6 @@ class QueryValues {
 public:
     explicit QueryValues(const QString &queryText);
 
-    qsizetype size() const { return pairs_.size(); }
     // The name of pair 0; raises a Failure when the query begins with "&".
     QString key() const;
     // The value of pair n; raises a Failure when the query has no pair n or that pair
