@@ -1,25 +1,37 @@
 #include "data/PrivateProfile.h"
 
+#include <QByteArrayList>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringList>
 #include <optional>
 
 namespace {
 
+// Lines are kept as the bytes they were, so that a write leaves every other line exactly
+// as another program wrote it, whatever its code page.
 struct ProfileText {
-    QStringList lines;
-    QString lineEnd;
+    QByteArrayList lines;
+    QByteArray lineEnd;
     bool endsWithLineEnd = true;
 };
 
-QString nativeLineEnd()
+QByteArray nativeLineEnd()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
+    return QByteArrayLiteral("\r\n");
 #else
-    return QStringLiteral("\n");
+    return QByteArrayLiteral("\n");
 #endif
+}
+
+QByteArrayList splitLines(const QByteArray &content, const QByteArray &lineEnd)
+{
+    QByteArrayList lines;
+    qsizetype start = 0;
+    for (qsizetype end; (end = content.indexOf(lineEnd, start)) >= 0; start = end + lineEnd.size())
+        lines << content.mid(start, end - start);
+    lines << content.mid(start);
+    return lines;
 }
 
 std::optional<ProfileText> load(const QString &path)
@@ -27,23 +39,20 @@ std::optional<ProfileText> load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString content = QString::fromUtf8(file.readAll());
+    const QByteArray content = file.readAll();
     ProfileText text;
-    text.lineEnd = content.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : nativeLineEnd();
-    if (content.contains(QStringLiteral("\r\n")))
-        text.lines = content.split(QStringLiteral("\r\n"));
-    else
-        text.lines = content.split(QLatin1Char('\n'));
-    text.endsWithLineEnd = content.isEmpty() || text.lines.last().isEmpty();
+    text.lineEnd = content.contains("\r\n") ? QByteArrayLiteral("\r\n") : nativeLineEnd();
+    text.lines = splitLines(content, content.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n"));
+    text.endsWithLineEnd = text.lines.last().isEmpty();
     if (text.endsWithLineEnd)
         text.lines.removeLast();
     return text;
 }
 
 // The name of the section a "[name]" line opens.
-std::optional<QString> sectionName(const QString &line)
+std::optional<QString> sectionName(const QByteArray &line)
 {
-    const QString trimmed = line.trimmed();
+    const QString trimmed = QString::fromUtf8(line).trimmed();
     if (!trimmed.startsWith(QLatin1Char('[')))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
@@ -52,26 +61,32 @@ std::optional<QString> sectionName(const QString &line)
     return trimmed.mid(1, close - 1).trimmed();
 }
 
-bool isKeyLine(const QString &line, const QString &key)
+bool isKeyLine(const QByteArray &line, const QString &key)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals >= 0 && line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+    const qsizetype equals = line.indexOf('=');
+    return equals >= 0 && QString::fromUtf8(line.left(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
-QString storedText(const QString &line)
+QString storedText(const QByteArray &line)
 {
-    const QString text = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    const QString text = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
     const bool quoted = text.size() >= 2 && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\''))
         && text.back() == text.front();
     return quoted ? text.mid(1, text.size() - 2) : text;
 }
 
-// Quotes keep leading blanks, which a reader would otherwise take off.
-QString lineText(const QString &text)
+// Quotes keep blanks at the ends of a text, which a reader would otherwise take off.
+QByteArray lineText(const QString &text)
 {
-    const bool needsQuotes = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace()
-        || ((text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) && text.back() == text.front()));
-    return needsQuotes ? QLatin1Char('"') + text + QLatin1Char('"') : text;
+    const bool needsQuotes = !text.isEmpty()
+        && (text.front().isSpace() || text.back().isSpace()
+            || ((text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) && text.back() == text.front()));
+    return (needsQuotes ? QLatin1Char('"') + text + QLatin1Char('"') : text).toUtf8();
+}
+
+QByteArray keyLine(const QString &key, const QString &text)
+{
+    return key.toUtf8() + '=' + lineText(text);
 }
 
 struct SectionRange {
@@ -79,7 +94,7 @@ struct SectionRange {
     qsizetype end = -1;   // one past its last line
 };
 
-SectionRange findSection(const QStringList &lines, const QString &section)
+SectionRange findSection(const QByteArrayList &lines, const QString &section)
 {
     SectionRange range;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -98,7 +113,7 @@ SectionRange findSection(const QStringList &lines, const QString &section)
     return range;
 }
 
-qsizetype findKey(const QStringList &lines, const SectionRange &range, const QString &key)
+qsizetype findKey(const QByteArrayList &lines, const SectionRange &range, const QString &key)
 {
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         if (isKeyLine(lines[i], key))
@@ -129,27 +144,27 @@ QString PrivateProfile::readString(const QString &section, const QString &key, c
 bool PrivateProfile::writeString(const QString &section, const QString &key, const QString &text) const
 {
     ProfileText profile = load(path_).value_or(ProfileText{{}, nativeLineEnd(), true});
-    QStringList &lines = profile.lines;
+    QByteArrayList &lines = profile.lines;
     const SectionRange range = findSection(lines, section);
     if (range.header < 0) {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << key + QLatin1Char('=') + lineText(text);
+        lines << '[' + section.toUtf8() + ']' << keyLine(key, text);
     } else if (const qsizetype line = findKey(lines, range, key); line >= 0) {
-        lines[line] = lines[line].left(lines[line].indexOf(QLatin1Char('=')) + 1) + lineText(text);
+        lines[line] = lines[line].left(lines[line].indexOf('=') + 1) + lineText(text);
     } else {
         // A new key joins the end of its section's text, before the blank lines that
         // separate it from the next section.
         qsizetype insertAt = range.end;
         while (insertAt > range.header + 1 && lines[insertAt - 1].trimmed().isEmpty())
             --insertAt;
-        lines.insert(insertAt, key + QLatin1Char('=') + lineText(text));
+        lines.insert(insertAt, keyLine(key, text));
     }
 
-    QString content = lines.join(profile.lineEnd);
+    QByteArray content = lines.join(profile.lineEnd);
     if (profile.endsWithLineEnd || range.header < 0)
         content += profile.lineEnd;
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(content.toUtf8());
+    file.write(content);
     return file.commit();
 }

@@ -24,8 +24,8 @@ protected:
 };
 
 // Written by another program: comments, blank lines, other sections, blanks around
-// "=", a quoted text, odd letter case and CR LF line ends.
-const QByteArray ForeignFile = "; printers of the ward\r\n"
+// "=", a quoted text, odd letter case, a byte of another code page and CR LF line ends.
+const QByteArray ForeignFile = "; printers of the ward (Ruang Anggrek \xe9)\r\n"
                                "[Printer]\r\n"
                                "Kwitansi = EPSON LX-310~\r\n"
                                "  Tracer1=\"  Zebra ~\"\r\n"
@@ -48,7 +48,7 @@ TEST_F(PrivateProfileTest, ReadsAFileWrittenByAnotherProgram)
         {"Printer", "Tracer1", "  Zebra ~"},
         {"Koneksi", "a", "db.rs.local~"},          // first of two equal keys
         {"Printer", "Billing", "(default)"},       // only in the second, ignored section
-        {"Printer", "; printers of the ward", "(default)"},
+        {"Printer", "; printers of the ward (Ruang Anggrek", "(default)"},
         {"Koneksi", "Kwitansi", "(default)"},
         {"Nothing", "a", "(default)"},
     };
@@ -71,7 +71,7 @@ TEST_F(PrivateProfileTest, WritesChangeOnlyTheirLineAndKeepCrLf)
     ASSERT_TRUE(profile.writeString("Printer", "LabelPasien", "Zebra GK420~"));
     ASSERT_TRUE(profile.writeString("Koneksi", "e", "simrs~"));
     ASSERT_TRUE(profile.writeString("Kasir", "x", "1~"));
-    EXPECT_EQ(fileContent().toStdString(), "; printers of the ward\r\n"
+    EXPECT_EQ(fileContent().toStdString(), "; printers of the ward (Ruang Anggrek \xe9)\r\n"
                                            "[Printer]\r\n"
                                            "Kwitansi =HP LaserJet~\r\n"
                                            "  Tracer1=\"  Zebra ~\"\r\n"
