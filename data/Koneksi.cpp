@@ -141,6 +141,7 @@ void OpenConnection()
         tellConnectionFailed();
         return;
     }
+    // An open the driver reported as done must also have left the connection open.
     if (!isOpen())
         tellNotOpen();
 }
