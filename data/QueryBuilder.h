@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// Composes a document's query the way report members do: the fixed text, the period
+// condition, each optional filter only when its value is not "", then the fixed tail
+// (grouping, order). Every value is a bound parameter, in the order of the text.
+class QueryBuilder {
+public:
+    // The fixed text up to (not including) WHERE, with the values of any "?" it holds.
+    explicit QueryBuilder(QString head, QVariantList headValues = {});
+
+    // A condition that always applies; its "?" take the values given.
+    QueryBuilder &where(const QString &condition, const QVariantList &values = {});
+    // column between the start day at 00:00:00 and the end day at 23:59:59; the time
+    // part of the given texts is discarded. A text that is no date raises a Failure.
+    QueryBuilder &period(const QString &column, const QString &startDate, const QString &endDate);
+    // A condition with one "?", added only when value is not "" ("0" does add it).
+    QueryBuilder &filter(const QString &condition, const QString &value);
+    // Fixed text after the conditions: GROUP BY, ORDER BY.
+    QueryBuilder &tail(const QString &text);
+
+    QString text() const;
+    const QVariantList &values() const { return values_; }
+
+    // The bounds that period() binds, as timestamp texts.
+    static QString dayStart(const QString &dateText);
+    static QString dayEnd(const QString &dateText);
+
+private:
+    QString head_;
+    QStringList conditions_;
+    QString tail_;
+    QVariantList values_;
+};

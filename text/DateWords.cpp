@@ -1,0 +1,44 @@
+#include "text/DateWords.h"
+
+#include "text/DateText.h"
+#include "text/Failure.h"
+
+#include <QStringList>
+
+namespace {
+
+// Qt numbers the weekdays from Monday as 1; the names run Sunday first.
+const QStringList DayNames = {
+    QStringLiteral("Minggu"), QStringLiteral("Senin"), QStringLiteral("Selasa"), QStringLiteral("Rabu"),
+    QStringLiteral("Kamis"),  QStringLiteral("Jumat"), QStringLiteral("Sabtu"),
+};
+
+const QStringList MonthNames = {
+    QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),    QStringLiteral("April"),
+    QStringLiteral("Mei"),     QStringLiteral("Juni"),     QStringLiteral("Juli"),     QStringLiteral("Agustus"),
+    QStringLiteral("September"), QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Desember"),
+};
+
+} // namespace
+
+QString DayName(const QString &dateText)
+{
+    return DayName(DateOfText(dateText));
+}
+
+QString DayName(const QDate &date)
+{
+    if (!date.isValid())
+        throw Failure(QStringLiteral("an invalid date has no weekday"));
+    return DayNames.at(date.dayOfWeek() % 7);
+}
+
+QString MonthName(const QDate &date)
+{
+    return date.isValid() ? MonthName(date.month()) : QString();
+}
+
+QString MonthName(int month)
+{
+    return month >= 1 && month <= 12 ? MonthNames.at(month - 1) : QString();
+}
