@@ -36,9 +36,7 @@ int main(int argc, char **argv)
     if (!options.headless)
         Operator::install(&widgetOperator);
 
-    const ServerIdentity identity =
-        ServerIdentity::fromSettings(ProgramPaths::inAppDir(QStringLiteral("Setting.ini")));
-    ZiriVURIMain window(EndpointTable(), !options.headless, identity);
+    ZiriVURIMain window(EndpointTable(), !options.headless, ServerIdentity::fromSettings());
     window.DuvaServer1().setPort(options.port);
     try {
         window.load();

@@ -2,15 +2,17 @@
 
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
-// The value of a header pair, or a null text when the header is missing.
-QString headerValue(const HeaderCollection &headers, const QString &upperName)
+// The value of a header pair ("" for a name without one), or nothing when it is missing.
+std::optional<QString> headerValue(const HeaderCollection &headers, const QString &upperName)
 {
     const auto pair = headers.constFind(upperName);
     if (pair == headers.cend())
-        return {};
-    return pair->size() > 1 ? pair->at(1) : QStringLiteral("");
+        return std::nullopt;
+    return pair->size() > 1 ? pair->at(1).trimmed() : QString();
 }
 
 QString originOf(const QString &address)
@@ -26,12 +28,11 @@ QString originOf(const QString &address)
 
 bool isFromServedOrigin(const HeaderCollection &headers, const QString &servedOrigin)
 {
-    const QString origin = headerValue(headers, QStringLiteral("ORIGIN"));
-    if (!origin.isNull())
-        return origin.trimmed() == servedOrigin;
-    const QString fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
-    if (fetchSite.isNull() || fetchSite.trimmed() == QLatin1String("none"))
+    if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN")))
+        return *origin == servedOrigin;
+    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
+    if (!fetchSite || *fetchSite == QLatin1String("none"))
         return true;
-    const QString referer = headerValue(headers, QStringLiteral("REFERER"));
-    return !referer.isNull() && originOf(referer.trimmed()) == servedOrigin;
+    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
+    return referer && originOf(*referer) == servedOrigin;
 }

@@ -1,47 +1,26 @@
 #include "service/ServerIdentity.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "data/Settings.h"
+#include "text/Failure.h"
 
 namespace {
 
-// Reads one value the way the private-profile functions do (section and key names in
-// any letter case, blanks around them ignored), cut at the first "~" that every
-// setting is stored with.
-QString profileValue(const QString &settingsFile, const QString &section, const QString &key)
+QString serverSetting(const QString &key, const QString &fallback)
 {
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&file);
-    bool inSection = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            const qsizetype close = line.indexOf(u']');
-            inSection = close > 0 && line.mid(1, close - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!inSection || equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString value = line.mid(equals + 1).trimmed();
-        const qsizetype tilde = value.indexOf(u'~');
-        return tilde < 0 ? value : value.left(tilde);
+    try {
+        const QString value = ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("Server"), key);
+        return value.isEmpty() ? fallback : value;
+    } catch (const Failure &) {
+        return fallback;
     }
-    return {};
 }
 
 } // namespace
 
-ServerIdentity ServerIdentity::fromSettings(const QString &settingsFile)
+ServerIdentity ServerIdentity::fromSettings()
 {
     ServerIdentity identity;
-    const QString banner = profileValue(settingsFile, QStringLiteral("Server"), QStringLiteral("Banner"));
-    const QString origin = profileValue(settingsFile, QStringLiteral("Server"), QStringLiteral("Origin"));
-    if (!banner.isEmpty())
-        identity.Banner = banner;
-    if (!origin.isEmpty())
-        identity.Origin = origin;
+    identity.Banner = serverSetting(QStringLiteral("Banner"), identity.Banner);
+    identity.Origin = serverSetting(QStringLiteral("Origin"), identity.Origin);
     return identity;
 }

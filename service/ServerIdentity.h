@@ -10,7 +10,7 @@ struct ServerIdentity {
     QString Banner = QStringLiteral("Tolvane");
     QString Origin = QStringLiteral("http://localhost");
 
-    // The identity the settings file gives; a key that is missing or empty keeps its
-    // default.
-    static ServerIdentity fromSettings(const QString &settingsFile);
+    // The identity the program-folder Setting.ini gives; a key that is missing or empty
+    // keeps its default.
+    static ServerIdentity fromSettings();
 };

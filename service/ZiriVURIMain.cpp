@@ -4,7 +4,10 @@
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "service/CardPrinterSdk.h"
+#include "service/frmSettingKoneksi.h"
+#include "service/frmSettingPrinter.h"
 #include "text/Failure.h"
+#include "text/Operator.h"
 #include "text/Protected.h"
 
 #include <QApplication>
@@ -111,6 +114,14 @@ void ZiriVURIMain::buildMenu()
     versionItem_ = mnFile_->addAction(QString());
     mnFile_->addSeparator();
     QAction *mnuExit = mnFile_->addAction(QStringLiteral("Exit"));
+    connect(mnuSettingPrinter_, &QAction::triggered, this, [] {
+        frmSettingPrinter window;
+        Operator::current().showModal(window);
+    });
+    connect(mnuKoneksi_, &QAction::triggered, this, [] {
+        frmSettingKoneksi window;
+        Operator::current().showModal(window);
+    });
     connect(mnuExit, &QAction::triggered, this, &ZiriVURIMain::exitAtOnce);
 }
 

@@ -26,7 +26,7 @@ public:
     DuvaServer &DuvaServer1() { return server_; }
     const RequestRouter &router() const { return router_; }
     QMenu *mnFile() const { return mnFile_; }
-    // The two settings items; their windows are opened by whoever builds them.
+    // The two settings items, each opening its settings window modally.
     QAction *mnuSettingPrinter() const { return mnuSettingPrinter_; }
     QAction *mnuKoneksi() const { return mnuKoneksi_; }
     QString label2ToolTip() const;

@@ -1,3 +1,4 @@
+#include "data/ProgramPaths.h"
 #include "service/ServerIdentity.h"
 
 #include <QFile>
@@ -20,13 +21,14 @@ TEST(ServerIdentity, ReadsBannerAndOriginUpToTheTildeWithDefaultsForWhatIsMissin
     for (const auto &row : cases) {
         SCOPED_TRACE(row.ini ? row.ini : "no file");
         QTemporaryDir dir;
+        ProgramPaths::setAppDir(dir.path());
         const QString path = dir.filePath(QStringLiteral("Setting.ini"));
         if (row.ini) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(row.ini);
         }
-        const ServerIdentity identity = ServerIdentity::fromSettings(path);
+        const ServerIdentity identity = ServerIdentity::fromSettings();
         EXPECT_EQ(identity.Banner.toStdString(), row.banner);
         EXPECT_EQ(identity.Origin.toStdString(), row.origin);
     }

@@ -4,6 +4,7 @@
 #include "service/ZiriVURIMain.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
+#include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"
 
 #include <QAction>
@@ -129,4 +130,12 @@ TEST_F(TrayWindow, FailsToLoadWhenThePortIsTaken)
     ASSERT_TRUE(occupant.listen(QHostAddress::Any, window.DuvaServer1().Port()));
     EXPECT_THROW(window.load(), Failure);
     EXPECT_TRUE(log().contains(QStringLiteral("DuvaServer service started")));
+}
+
+TEST_F(TrayWindow, SettingsItemsOpenTheirWindowsModally)
+{
+    ScriptedOperator scripted;
+    window.mnuSettingPrinter()->trigger();
+    window.mnuKoneksi()->trigger();
+    ASSERT_EQ(scripted.modalWindows.size(), 2);
 }
