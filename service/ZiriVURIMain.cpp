@@ -143,11 +143,6 @@ QString ZiriVURIMain::label2ToolTip() const
     return Label2->toolTip();
 }
 
-bool ZiriVURIMain::hasTrayIcon() const
-{
-    return trayIcon_ && trayIcon_->isVisible();
-}
-
 void ZiriVURIMain::load()
 {
     const QString logPath = ProgramPaths::atDriveRoot(QStringLiteral("log.txt"));

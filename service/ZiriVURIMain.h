@@ -30,7 +30,6 @@ public:
     QAction *mnuSettingPrinter() const { return mnuSettingPrinter_; }
     QAction *mnuKoneksi() const { return mnuKoneksi_; }
     QString label2ToolTip() const;
-    bool hasTrayIcon() const;
 
     // Opens the log and starts listening; raises a Failure (the program cannot run)
     // when either is impossible.
