@@ -1,12 +1,124 @@
 #include "data/Koneksi.h"
 
-// Placeholder until the connection settings are read: the connection is only
-// ever found closed. Replaced by the real OpenConnection.
+#include "data/ProtectedPassword.h"
+#include "data/Settings.h"
+#include "text/Operator.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <exception>
+
+namespace {
+
+struct ConnectionSettings {
+    QString host;
+    QString port;
+    QString user;
+    QString password;
+    QString database;
+};
+
+QString &connectionText()
+{
+    static QString text;
+    return text;
+}
+
+std::function<void()> &settingsWindowOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
+// Every key is read before anything is built, so one missing key fails the whole open.
+ConnectionSettings readConnectionSettings()
+{
+    const QString file = QStringLiteral("Setting.ini");
+    const QString section = QStringLiteral("Koneksi");
+    ConnectionSettings settings;
+    settings.host = ReadAppSetting(file, section, QStringLiteral("a"));
+    settings.port = ReadAppSetting(file, section, QStringLiteral("b"));
+    settings.user = ReadAppSetting(file, section, QStringLiteral("c"));
+    settings.password = ProtectedPassword::unprotect(ReadAppSetting(file, section, QStringLiteral("d")));
+    settings.database = ReadAppSetting(file, section, QStringLiteral("e"));
+    return settings;
+}
+
+QString connectionTextOf(const ConnectionSettings &settings)
+{
+    return QStringLiteral("Provider=SQLOLEDB;Password=") + settings.password
+        + QStringLiteral(";DataTypeCompatibility=80;Persist Security Info=True;") + QStringLiteral("User ID=")
+        + settings.user + QStringLiteral(";Initial Catalog=") + settings.database + QStringLiteral(";Data Source=")
+        + settings.host;
+}
+
+// Every open sets all of the connection's parameters afresh, so nothing of a failed or
+// earlier open is carried into this one.
+bool openWith(const ConnectionSettings &settings)
+{
+    QSqlDatabase database = Koneksi::cnKoneksi();
+    database.close();
+    database.setHostName(settings.host);
+    database.setPort(-1);
+    if (!settings.port.isEmpty()) {
+        bool numeric = false;
+        const int port = settings.port.toInt(&numeric);
+        if (!numeric)
+            return false;
+        database.setPort(port);
+    }
+    database.setUserName(settings.user);
+    database.setPassword(settings.password);
+    database.setDatabaseName(settings.database);
+    // The wait an unreachable server costs the request, as the connection has always had.
+    database.setConnectOptions(QStringLiteral("connect_timeout=15"));
+    const bool opened = database.open();
+    if (!opened)
+        database.close();
+    return opened;
+}
+
+void openSettingsWindow()
+{
+    if (settingsWindowOpener())
+        settingsWindowOpener()();
+}
+
+void tellConnectionFailed()
+{
+    Operator::current().message({QStringLiteral("Koneksi ke database error, ganti nama Server dan nama Database"),
+                                 QStringLiteral("Validasi"), Operator::Icon::Critical, Operator::Buttons::Ok});
+    openSettingsWindow();
+}
+
+void tellNotOpen()
+{
+    const QSqlError error = Koneksi::cnKoneksi().lastError();
+    const QString number = error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode();
+    Operator::current().message({QStringLiteral("Koneksi ke database error, hubungi administrator !\r\n")
+                                     + error.text() + QStringLiteral(" (") + number + QStringLiteral(")"),
+                                 QCoreApplication::applicationName(), Operator::Icon::None, Operator::Buttons::Ok});
+    openSettingsWindow();
+}
+
+void openInto(Recordset &slot, const QString &sql, const QVariantList &values)
+{
+    slot.open(Koneksi::cnKoneksi(), sql, values);
+}
+
+} // namespace
+
 namespace Koneksi {
+
+Recordset rsKoneksi1, rsKoneksi2, rsKoneksi3, rsKoneksi4, rsKoneksi5, rsKoneksi6, rsKoneksi7, rsKoneksi8;
+QString strSqlKoneksi, strSqlKoneksi2, strSqlKoneksi3;
 
 QSqlDatabase cnKoneksi()
 {
-    return QSqlDatabase::database(ConnectionName, false);
+    if (!QSqlDatabase::contains(QLatin1String(ConnectionName)))
+        return QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(ConnectionName));
+    return QSqlDatabase::database(QLatin1String(ConnectionName), false);
 }
 
 bool isOpen()
@@ -14,12 +126,65 @@ bool isOpen()
     return cnKoneksi().isOpen();
 }
 
-void OpenConnection() {}
+void OpenConnection()
+{
+    if (isOpen())
+        return;
+    try {
+        const ConnectionSettings settings = readConnectionSettings();
+        connectionText() = connectionTextOf(settings);
+        if (!openWith(settings)) {
+            tellConnectionFailed();
+            return;
+        }
+    } catch (const std::exception &) {
+        tellConnectionFailed();
+        return;
+    }
+    // An open the driver reported as done must also have left the connection open.
+    if (!isOpen())
+        tellNotOpen();
+}
 
 void closeConnection()
 {
     if (isOpen())
         cnKoneksi().close();
+}
+
+QString strKoneksi()
+{
+    return connectionText();
+}
+
+void setSettingsWindowOpener(std::function<void()> opener)
+{
+    settingsWindowOpener() = std::move(opener);
+}
+
+void OpenRecordset1(const QString &sql, const QVariantList &values) { openInto(rsKoneksi1, sql, values); }
+void OpenRecordset4(const QString &sql, const QVariantList &values) { openInto(rsKoneksi4, sql, values); }
+void OpenRecordset5(const QString &sql, const QVariantList &values) { openInto(rsKoneksi5, sql, values); }
+void OpenRecordset6(const QString &sql, const QVariantList &values) { openInto(rsKoneksi6, sql, values); }
+void OpenRecordset7(const QString &sql, const QVariantList &values) { openInto(rsKoneksi7, sql, values); }
+void OpenRecordset8(const QString &sql, const QVariantList &values) { openInto(rsKoneksi8, sql, values); }
+
+void OpenRecordset3(const QString &sql, const QVariantList &values)
+{
+    if (!isOpen())
+        OpenConnection();
+    openInto(rsKoneksi3, sql, values);
+}
+
+QString NextNumber(const QString &table, const QString &column, const QString &prefix)
+{
+    const QSqlDriver *driver = cnKoneksi().driver();
+    OpenRecordset1(QStringLiteral("SELECT COUNT(%1) FROM %2")
+                       .arg(driver->escapeIdentifier(column, QSqlDriver::FieldName),
+                            driver->escapeIdentifier(table, QSqlDriver::TableName)));
+    if (rsKoneksi1.eof())
+        return prefix + QStringLiteral("1");
+    return prefix + QString::number(rsKoneksi1.field(0).toLongLong() + 1);
 }
 
 } // namespace Koneksi

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "data/Recordset.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 
 // The shared hospital-database connection of the process, opened on demand from the
-// program-folder Setting.ini and closed at the end of most requests. It is the Qt
-// connection named "cnKoneksi"; the report engine runs its commands on it too.
+// program-folder Setting.ini and closed at the end of most requests, so every request
+// opens it with the settings then in the file. It is the Qt connection named
+// "cnKoneksi"; the report engine runs its commands on it too.
 namespace Koneksi {
 
 inline constexpr const char *ConnectionName = "cnKoneksi";
@@ -16,5 +21,35 @@ bool isOpen();
 // connection settings window. Never fails to its caller.
 void OpenConnection();
 void closeConnection();
+
+// The connection text of the last open, which report windows hand to the report
+// engine with their query. It holds the password in clear: it stays in memory and
+// never goes to a log, a message or a file.
+QString strKoneksi();
+
+// How the connection settings window is opened after a failed open; set by app/,
+// which knows the window.
+void setSettingsWindowOpener(std::function<void()> opener);
+
+// One slot per query routine; rsKoneksi2 has none, its users open it themselves.
+extern Recordset rsKoneksi1, rsKoneksi2, rsKoneksi3, rsKoneksi4, rsKoneksi5, rsKoneksi6, rsKoneksi7, rsKoneksi8;
+
+// The SQL text a document composed last, kept until the next one is written.
+extern QString strSqlKoneksi, strSqlKoneksi2, strSqlKoneksi3;
+
+// Each opens sql, its "?" markers bound to values in order, on cnKoneksi into the
+// slot of its number, replacing what the slot held. A failing query fails to the
+// caller and leaves the slot closed. OpenRecordset3 opens the connection first.
+void OpenRecordset1(const QString &sql, const QVariantList &values = {});
+void OpenRecordset3(const QString &sql, const QVariantList &values = {});
+void OpenRecordset4(const QString &sql, const QVariantList &values = {});
+void OpenRecordset5(const QString &sql, const QVariantList &values = {});
+void OpenRecordset6(const QString &sql, const QVariantList &values = {});
+void OpenRecordset7(const QString &sql, const QVariantList &values = {});
+void OpenRecordset8(const QString &sql, const QVariantList &values = {});
+
+// prefix followed by the table's count of non-null values of the column plus 1.
+// table and column are names fixed in the calling code, never request values.
+QString NextNumber(const QString &table, const QString &column, const QString &prefix);
 
 } // namespace Koneksi

@@ -1,0 +1,98 @@
+#include "data/EndpointDispatcher.h"
+
+#include "data/Koneksi.h"
+#include "data/StatusAnswer.h"
+#include "text/EncodeAnswer.h"
+#include "text/Failure.h"
+#include "text/Protected.h"
+
+EndpointDispatcher::Row EndpointDispatcher::connectionCheck()
+{
+    return {QStringLiteral("cek-konek"), QStringLiteral("Ok!!"), std::nullopt, {}};
+}
+
+EndpointDispatcher::EndpointDispatcher(QString name, QList<Row> rows)
+    : EndpointDispatcher(std::move(name), std::move(rows), Options())
+{
+}
+
+EndpointDispatcher::EndpointDispatcher(QString name, QList<Row> rows, Options options)
+    : name_(std::move(name)), rows_(std::move(rows)), options_(std::move(options))
+{
+}
+
+QByteArray EndpointDispatcher::dispatch(const QString &queryText) const
+{
+    QByteArray bytes;
+    if (options_.failures == FailureHandling::EndRequest)
+        protectedStep(name_, [&] { bytes = serve(queryText); });
+    else
+        bytes = serve(queryText);
+    if (options_.unloadWindow)
+        statement(QStringLiteral("unload the window"), options_.unloadWindow);
+    return bytes;
+}
+
+QByteArray EndpointDispatcher::serve(const QString &queryText) const
+{
+    if (options_.usesConnection) {
+        statement(QStringLiteral("open the connection"), [] {
+            if (!Koneksi::isOpen())
+                Koneksi::OpenConnection();
+        });
+    }
+
+    std::optional<JNode> answer;
+    if (!queryText.isEmpty())
+        answer = answerTo(QueryValues(queryText));
+
+    QByteArray bytes;
+    statement(QStringLiteral("encode the answer"), [&] {
+        // Without an error trap, encoding the missing answer is what ends the request.
+        if (!answer && options_.failures == FailureHandling::ReachCaller)
+            throw Failure(QStringLiteral("no answer was built"));
+        bytes = EncodeAnswer(answer ? &*answer : nullptr);
+    });
+
+    if (options_.usesConnection)
+        statement(QStringLiteral("close the connection"), [] { Koneksi::closeConnection(); });
+    return bytes;
+}
+
+std::optional<JNode> EndpointDispatcher::answerTo(const QueryValues &values) const
+{
+    if (options_.failures != FailureHandling::SkipStatement)
+        values.requireParts(options_.pairsSplitBeforeKey);
+
+    const Row *row = nullptr;
+    statement(QStringLiteral("read the key"), [&] { row = rowOf(values.key()); });
+    if (!row) {
+        if (!options_.answersUnknownKey)
+            return std::nullopt;
+        return StatusAnswer(QStringLiteral("Error"));
+    }
+
+    for (const Call &call : row->calls)
+        statement(row->key, [&] { call(values); });
+
+    if (!row->status)
+        return std::nullopt;
+    return StatusAnswer(*row->status, row->by);
+}
+
+const EndpointDispatcher::Row *EndpointDispatcher::rowOf(const QString &key) const
+{
+    for (const Row &row : rows_) {
+        if (row.key == key)
+            return &row;
+    }
+    return nullptr;
+}
+
+void EndpointDispatcher::statement(const QString &what, const std::function<void()> &step) const
+{
+    if (options_.failures == FailureHandling::SkipStatement)
+        protectedStep(name_ + QStringLiteral(": ") + what, step);
+    else
+        step();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/QueryValues.h"
+#include "text/JNode.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The frame every module endpoint runs a request through: open the shared connection,
+// choose the row whose key equals the name of the query's first pair (exactly, case
+// included, first row wins), run the row's calls with the values by position, answer
+// the row's status and author tag, close the connection, unload the module's window.
+// A module describes its endpoint as a table of rows; the router calls dispatch().
+class EndpointDispatcher {
+public:
+    using Call = std::function<void(const QueryValues &values)>;
+
+    struct Row {
+        QString key;
+        // The "Status" text, answered whether or not the calls succeeded; none builds
+        // no answer at all.
+        std::optional<QString> status;
+        // The author tag written as "by"; none writes no "by" member.
+        std::optional<QString> by;
+        // Each call is one statement, run in order before the answer is built.
+        std::vector<Call> calls;
+    };
+
+    enum class FailureHandling {
+        // A failing statement is written to standard error and the next one runs.
+        SkipStatement,
+        // The first failure ends the request with no answer; the window is still unloaded.
+        EndRequest,
+        // The first failure ends the request and is raised to the caller: the
+        // connection stays as it is and the window stays loaded.
+        ReachCaller,
+    };
+
+    struct Options {
+        FailureHandling failures = FailureHandling::SkipStatement;
+        // The pairs split before the key is read. A missing one fails on its own, so
+        // it only matters where failures are not skipped: a shorter query then fails
+        // whatever its key.
+        int pairsSplitBeforeKey = 1;
+        // Opens the shared connection when it is closed and closes it at the end.
+        bool usesConnection = true;
+        // A key that matches no row answers "Error"; otherwise it builds no answer.
+        bool answersUnknownKey = true;
+        // Releases what the module's window holds for one request.
+        std::function<void()> unloadWindow;
+    };
+
+    // The connection check that most endpoints offer: "cek-konek" answers "Ok!!".
+    static Row connectionCheck();
+
+    // name says in standard-error lines which endpoint failed.
+    EndpointDispatcher(QString name, QList<Row> rows);
+    EndpointDispatcher(QString name, QList<Row> rows, Options options);
+
+    // The answer bytes of one decoded query: empty for an empty query or where no
+    // answer is built.
+    QByteArray dispatch(const QString &queryText) const;
+
+private:
+    QByteArray serve(const QString &queryText) const;
+    std::optional<JNode> answerTo(const QueryValues &values) const;
+    const Row *rowOf(const QString &key) const;
+    void statement(const QString &what, const std::function<void()> &step) const;
+
+    QString name_;
+    QList<Row> rows_;
+    Options options_;
+};

@@ -1,0 +1,170 @@
+#include "data/PrivateProfile.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+// Lines are kept as the bytes they were, so that a write leaves every other line exactly
+// as another program wrote it, whatever its code page.
+struct ProfileText {
+    QByteArrayList lines;
+    QByteArray lineEnd;
+    bool endsWithLineEnd = true;
+};
+
+QByteArray nativeLineEnd()
+{
+#ifdef Q_OS_WIN
+    return QByteArrayLiteral("\r\n");
+#else
+    return QByteArrayLiteral("\n");
+#endif
+}
+
+QByteArrayList splitLines(const QByteArray &content, const QByteArray &lineEnd)
+{
+    QByteArrayList lines;
+    qsizetype start = 0;
+    for (qsizetype end; (end = content.indexOf(lineEnd, start)) >= 0; start = end + lineEnd.size())
+        lines << content.mid(start, end - start);
+    lines << content.mid(start);
+    return lines;
+}
+
+std::optional<ProfileText> load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    ProfileText text;
+    text.lineEnd = content.contains("\r\n") ? QByteArrayLiteral("\r\n") : nativeLineEnd();
+    text.lines = splitLines(content, content.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n"));
+    text.endsWithLineEnd = text.lines.last().isEmpty();
+    if (text.endsWithLineEnd)
+        text.lines.removeLast();
+    return text;
+}
+
+// The name of the section a "[name]" line opens.
+std::optional<QString> sectionName(const QByteArray &line)
+{
+    const QString trimmed = QString::fromUtf8(line).trimmed();
+    if (!trimmed.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return std::nullopt;
+    return trimmed.mid(1, close - 1).trimmed();
+}
+
+bool isKeyLine(const QByteArray &line, const QString &key)
+{
+    const qsizetype equals = line.indexOf('=');
+    return equals >= 0 && QString::fromUtf8(line.left(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+QString storedText(const QByteArray &line)
+{
+    const QString text = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
+    const bool quoted = text.size() >= 2 && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\''))
+        && text.back() == text.front();
+    return quoted ? text.mid(1, text.size() - 2) : text;
+}
+
+// Quotes keep blanks at the ends of a text, which a reader would otherwise take off.
+QByteArray lineText(const QString &text)
+{
+    const bool needsQuotes = !text.isEmpty()
+        && (text.front().isSpace() || text.back().isSpace()
+            || ((text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) && text.back() == text.front()));
+    return (needsQuotes ? QLatin1Char('"') + text + QLatin1Char('"') : text).toUtf8();
+}
+
+QByteArray keyLine(const QString &key, const QString &text)
+{
+    return key.toUtf8() + '=' + lineText(text);
+}
+
+struct SectionRange {
+    qsizetype header = -1;
+    qsizetype end = -1;   // one past its last line
+};
+
+SectionRange findSection(const QByteArrayList &lines, const QString &section)
+{
+    SectionRange range;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QString> name = sectionName(lines[i]);
+        if (!name)
+            continue;
+        if (range.header >= 0) {
+            range.end = i;
+            return range;
+        }
+        if (name->compare(section, Qt::CaseInsensitive) == 0)
+            range.header = i;
+    }
+    if (range.header >= 0)
+        range.end = lines.size();
+    return range;
+}
+
+qsizetype findKey(const QByteArrayList &lines, const SectionRange &range, const QString &key)
+{
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        if (isKeyLine(lines[i], key))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+PrivateProfile::PrivateProfile(QString path)
+    : path_(std::move(path))
+{
+}
+
+QString PrivateProfile::readString(const QString &section, const QString &key, const QString &defaultText) const
+{
+    const std::optional<ProfileText> text = load(path_);
+    if (!text)
+        return defaultText;
+    const SectionRange range = findSection(text->lines, section);
+    if (range.header < 0)
+        return defaultText;
+    const qsizetype line = findKey(text->lines, range, key);
+    return line < 0 ? defaultText : storedText(text->lines[line]);
+}
+
+bool PrivateProfile::writeString(const QString &section, const QString &key, const QString &text) const
+{
+    ProfileText profile = load(path_).value_or(ProfileText{{}, nativeLineEnd(), true});
+    QByteArrayList &lines = profile.lines;
+    const SectionRange range = findSection(lines, section);
+    if (range.header < 0) {
+        lines << '[' + section.toUtf8() + ']' << keyLine(key, text);
+    } else if (const qsizetype line = findKey(lines, range, key); line >= 0) {
+        lines[line] = lines[line].left(lines[line].indexOf('=') + 1) + lineText(text);
+    } else {
+        // A new key joins the end of its section's text, before the blank lines that
+        // separate it from the next section.
+        qsizetype insertAt = range.end;
+        while (insertAt > range.header + 1 && lines[insertAt - 1].trimmed().isEmpty())
+            --insertAt;
+        lines.insert(insertAt, keyLine(key, text));
+    }
+
+    QByteArray content = lines.join(profile.lineEnd);
+    if (profile.endsWithLineEnd || range.header < 0)
+        content += profile.lineEnd;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
+}

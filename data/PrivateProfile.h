@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Reads and writes the classic sectioned settings text ("[section]" lines opening a
+// section, "key=text" lines inside it) the way the Windows private-profile functions
+// do: section and key names match without regard to case, the first of duplicate
+// sections or keys wins, blanks around a key and its text are not part of them, and a
+// text in matching quotes loses the quotes. A write changes only the line of its key;
+// every other line, comment and the file's line ends stay as they were.
+class PrivateProfile {
+public:
+    explicit PrivateProfile(QString path);
+
+    // The stored text of the key, or defaultText when the file, the section or the key
+    // does not exist or the file cannot be read.
+    QString readString(const QString &section, const QString &key, const QString &defaultText) const;
+
+    // Stores text under the key, creating the file, the section and the key as needed.
+    // False when the file could not be written.
+    bool writeString(const QString &section, const QString &key, const QString &text) const;
+
+    const QString &path() const { return path_; }
+
+private:
+    QString path_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/PrivateProfile.h"
+
+#include <QString>
+#include <optional>
+
+// One Setting.ini: every value is stored with a "~" after it and read back up to the
+// first "~". A read sees at most MaxArrivingLength characters of the stored text, so a
+// value too long for them loses its "~" and reads as no value at all.
+class SettingFile {
+public:
+    static constexpr qsizetype MaxArrivingLength = 199;
+
+    explicit SettingFile(const QString &path);
+
+    // The value, or nullopt when no "~" arrives: a missing file, section or key, a
+    // text stored without "~", or one whose "~" lies beyond what arrives.
+    std::optional<QString> read(const QString &section, const QString &key) const;
+
+    // Writes the value with its "~"; a file that cannot be written is reported on
+    // standard error only, as the settings windows confirm nothing either.
+    void write(const QString &section, const QString &key, const QString &value) const;
+
+    const QString &path() const { return profile_.path(); }
+
+private:
+    PrivateProfile profile_;
+};

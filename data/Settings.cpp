@@ -1,0 +1,31 @@
+#include "data/Settings.h"
+
+#include "data/ProgramPaths.h"
+#include "data/SettingFile.h"
+#include "text/Failure.h"
+
+QString ReadSetting(const QString &fileName, const QString &section, const QString &key)
+{
+    return SettingFile(ProgramPaths::atDriveRoot(fileName)).read(section, key).value_or(QString());
+}
+
+void WriteSetting(const QString &fileName, const QString &section, const QString &key, const QString &value)
+{
+    SettingFile(ProgramPaths::atDriveRoot(fileName)).write(section, key, value);
+}
+
+QString ReadAppSetting(const QString &fileName, const QString &section, const QString &key)
+{
+    const SettingFile file(ProgramPaths::inAppDir(fileName));
+    const std::optional<QString> value = file.read(section, key);
+    if (!value) {
+        throw Failure(QStringLiteral("%1: no value for key %2 of section [%3]").arg(file.path(), key, section),
+                      Failure::InvalidArgument);
+    }
+    return *value;
+}
+
+void WriteAppSetting(const QString &fileName, const QString &section, const QString &key, const QString &value)
+{
+    SettingFile(ProgramPaths::inAppDir(fileName)).write(section, key, value);
+}

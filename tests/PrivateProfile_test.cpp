@@ -1,0 +1,115 @@
+#include "data/PrivateProfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrivateProfileTest : public testing::Test {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("Setting.ini")); }
+    void writeFile(const QByteArray &content) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray fileContent() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+// Written by another program: comments, blank lines, other sections, blanks around
+// "=", a quoted text, odd letter case, a byte of another code page and CR LF line ends.
+const QByteArray ForeignFile = "; printers of the ward (Ruang Anggrek \xe9)\r\n"
+                               "[Printer]\r\n"
+                               "Kwitansi = EPSON LX-310~\r\n"
+                               "  Tracer1=\"  Zebra ~\"\r\n"
+                               "\r\n"
+                               "[koneksi]\r\n"
+                               "A=db.rs.local~\r\n"
+                               "a=second~\r\n"
+                               "[Printer]\r\n"
+                               "Billing=shadowed~\r\n";
+
+TEST_F(PrivateProfileTest, ReadsAFileWrittenByAnotherProgram)
+{
+    writeFile(ForeignFile);
+    const PrivateProfile profile(path());
+    const struct {
+        const char *section, *key, *expected;
+    } cases[] = {
+        {"Printer", "Kwitansi", "EPSON LX-310~"},
+        {"PRINTER", "kwitansi", "EPSON LX-310~"},
+        {"Printer", "Tracer1", "  Zebra ~"},
+        {"Koneksi", "a", "db.rs.local~"},          // first of two equal keys
+        {"Printer", "Billing", "(default)"},       // only in the second, ignored section
+        {"Printer", "; printers of the ward (Ruang Anggrek", "(default)"},
+        {"Koneksi", "Kwitansi", "(default)"},
+        {"Nothing", "a", "(default)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(profile.readString(c.section, c.key, "(default)").toStdString(), c.expected);
+    }
+}
+
+TEST_F(PrivateProfileTest, MissingFileGivesTheDefault)
+{
+    EXPECT_EQ(PrivateProfile(path()).readString("Printer", "Kwitansi", "Empty").toStdString(), "Empty");
+}
+
+TEST_F(PrivateProfileTest, WritesChangeOnlyTheirLineAndKeepCrLf)
+{
+    writeFile(ForeignFile);
+    const PrivateProfile profile(path());
+    ASSERT_TRUE(profile.writeString("printer", "KWITANSI", "HP LaserJet~"));
+    ASSERT_TRUE(profile.writeString("Printer", "LabelPasien", "Zebra GK420~"));
+    ASSERT_TRUE(profile.writeString("Koneksi", "e", "simrs~"));
+    ASSERT_TRUE(profile.writeString("Kasir", "x", "1~"));
+    EXPECT_EQ(fileContent().toStdString(), "; printers of the ward (Ruang Anggrek \xe9)\r\n"
+                                           "[Printer]\r\n"
+                                           "Kwitansi =HP LaserJet~\r\n"
+                                           "  Tracer1=\"  Zebra ~\"\r\n"
+                                           "LabelPasien=Zebra GK420~\r\n"
+                                           "\r\n"
+                                           "[koneksi]\r\n"
+                                           "A=db.rs.local~\r\n"
+                                           "a=second~\r\n"
+                                           "e=simrs~\r\n"
+                                           "[Printer]\r\n"
+                                           "Billing=shadowed~\r\n"
+                                           "[Kasir]\r\n"
+                                           "x=1~\r\n");
+}
+
+TEST_F(PrivateProfileTest, WriteCreatesTheFileAndReadsBackEveryValue)
+{
+    const PrivateProfile profile(path());
+    const QString values[] = {"EPSON LX-310~", "~", "  leading blanks~", "\"quoted\"", "a=b=c~", ""};
+    for (const QString &value : values) {
+        SCOPED_TRACE(value.toStdString());
+        ASSERT_TRUE(profile.writeString("Printer", "Kwitansi", value));
+        EXPECT_EQ(profile.readString("Printer", "Kwitansi", "Empty"), value);
+    }
+    EXPECT_EQ(fileContent().count("[Printer]"), 1);
+}
+
+TEST_F(PrivateProfileTest, AFileWithoutFinalLineEndGetsItsNewSectionOnANewLine)
+{
+    writeFile("[Printer]\nKwitansi=A~");
+    const PrivateProfile profile(path());
+    ASSERT_TRUE(profile.writeString("Koneksi", "a", "host~"));
+    EXPECT_EQ(fileContent().toStdString(), "[Printer]\nKwitansi=A~\n[Koneksi]\na=host~\n");
+}
+
+TEST_F(PrivateProfileTest, AFolderThatDoesNotExistIsReportedAsNotWritten)
+{
+    EXPECT_FALSE(PrivateProfile(dir.filePath("missing/Setting.ini")).writeString("Printer", "Kwitansi", "A~"));
+}
+
+} // namespace

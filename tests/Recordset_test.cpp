@@ -1,0 +1,156 @@
+#include "data/Koneksi.h"
+#include "data/ProgramPaths.h"
+#include "data/Recordset.h"
+#include "text/Failure.h"
+#include "tests/support/ScriptedOperator.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordsetTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramPaths::setAppDir(programFolder.path());
+        database.writeConnectionSettings(programFolder.path());
+        database.execute("INSERT INTO pegawai_m (id, namalengkap, nippns, statusenabled) VALUES "
+                         "(1, 'Dr. Ani', '1971', true), (2, 'Budi', NULL, true), (3, NULL, '1980', false)");
+        Koneksi::OpenConnection();
+        ASSERT_TRUE(Koneksi::isOpen());
+    }
+    void TearDown() override { Koneksi::closeConnection(); }
+
+    static int failureNumber(const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const Failure &failure) {
+            return failure.number();
+        }
+        return -1;
+    }
+
+    QTemporaryDir programFolder;
+    TestDatabase database;
+    ScriptedOperator op;
+};
+
+TEST_F(RecordsetTest, WalksTheRowsBothWays)
+{
+    Koneksi::OpenRecordset1("SELECT id, namalengkap AS NamaLengkap, nippns AS id FROM pegawai_m "
+                            "WHERE statusenabled::int = ? ORDER BY pegawai_m.id",
+                            {"1"});
+    Recordset &rs = Koneksi::rsKoneksi1;
+    ASSERT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field("ID").toInt(), 1);   // the first of two fields named id
+    EXPECT_EQ(rs.field("namalengkap").toString(), "Dr. Ani");
+    rs.moveNext();
+    EXPECT_EQ(rs.field("NAMALENGKAP").toString(), "Budi");
+    EXPECT_TRUE(rs.field(2).isNull());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(failureNumber([&] { rs.field("id"); }), Recordset::NoCurrentRecord);
+    EXPECT_EQ(failureNumber([&] { rs.moveNext(); }), Recordset::NoCurrentRecord);
+    rs.movePrevious();
+    EXPECT_EQ(rs.field("id").toInt(), 2);
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(failureNumber([&] { rs.movePrevious(); }), Recordset::NoCurrentRecord);
+    rs.moveLast();
+    EXPECT_EQ(rs.field("id").toInt(), 2);
+    EXPECT_EQ(failureNumber([&] { rs.field("tgllahir"); }), Recordset::NoSuchField);
+}
+
+TEST_F(RecordsetTest, NoRowsMeansBofAndEofAtOnce)
+{
+    Koneksi::OpenRecordset4("SELECT id FROM pegawai_m WHERE id = ?", {"99"});
+    EXPECT_EQ(Koneksi::rsKoneksi4.recordCount(), 0);
+    EXPECT_TRUE(Koneksi::rsKoneksi4.bof());
+    EXPECT_TRUE(Koneksi::rsKoneksi4.eof());
+}
+
+TEST_F(RecordsetTest, EachRoutineFillsItsOwnSlotAndTheNextCallReplacesIt)
+{
+    using Routine = void (*)(const QString &, const QVariantList &);
+    const struct {
+        Routine routine;
+        Recordset *slot;
+    } routines[] = {{Koneksi::OpenRecordset1, &Koneksi::rsKoneksi1}, {Koneksi::OpenRecordset3, &Koneksi::rsKoneksi3},
+                    {Koneksi::OpenRecordset4, &Koneksi::rsKoneksi4}, {Koneksi::OpenRecordset5, &Koneksi::rsKoneksi5},
+                    {Koneksi::OpenRecordset6, &Koneksi::rsKoneksi6}, {Koneksi::OpenRecordset7, &Koneksi::rsKoneksi7},
+                    {Koneksi::OpenRecordset8, &Koneksi::rsKoneksi8}};
+    for (const auto &r : routines)
+        r.routine("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"1"});
+    for (const auto &r : routines) {
+        SCOPED_TRACE(&r - routines);
+        EXPECT_EQ(r.slot->field("namalengkap").toString(), "Dr. Ani");
+        r.routine("SELECT namalengkap, ? AS extra FROM pegawai_m WHERE id = ?", {"x' OR 1=1 --", "2"});
+        EXPECT_EQ(r.slot->recordCount(), 1);
+        EXPECT_EQ(r.slot->field("namalengkap").toString(), "Budi");
+        EXPECT_EQ(r.slot->field("extra").toString(), "x' OR 1=1 --");
+    }
+}
+
+TEST_F(RecordsetTest, AFailedQueryFailsAndLeavesTheSlotClosed)
+{
+    Koneksi::OpenRecordset1("SELECT id FROM pegawai_m", {});
+    const struct {
+        const char *name, *sql, *value;
+    } cases[] = {
+        {"syntax error", "SELEC id FROM pegawai_m WHERE id = ?", "1"},
+        {"not a number for a number column", "SELECT id FROM pegawai_m WHERE id = ?", "abc"},
+        {"no such table", "SELECT id FROM kamar_m WHERE id = ?", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(Koneksi::OpenRecordset1(c.sql, {c.value}), Failure);
+        EXPECT_FALSE(Koneksi::rsKoneksi1.isOpen());
+        EXPECT_EQ(failureNumber([] { Koneksi::rsKoneksi1.eof(); }), Recordset::Closed);
+        EXPECT_EQ(failureNumber([] { Koneksi::rsKoneksi1.field("id"); }), Recordset::Closed);
+    }
+    EXPECT_TRUE(Koneksi::isOpen());
+}
+
+TEST_F(RecordsetTest, OnlyOpenRecordset3OpensAClosedConnection)
+{
+    Koneksi::closeConnection();
+    EXPECT_THROW(Koneksi::OpenRecordset4("SELECT id FROM pegawai_m", {}), Failure);
+    EXPECT_FALSE(Koneksi::rsKoneksi4.isOpen());
+    EXPECT_FALSE(Koneksi::isOpen());
+
+    Koneksi::OpenRecordset3("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"2"});
+    EXPECT_TRUE(Koneksi::isOpen());
+    EXPECT_EQ(Koneksi::rsKoneksi3.field("namalengkap").toString(), "Budi");
+    EXPECT_TRUE(op.messages.isEmpty());
+}
+
+TEST_F(RecordsetTest, TheSlotWithoutARoutineIsOpenedByItsUsers)
+{
+    Koneksi::rsKoneksi2.open(Koneksi::cnKoneksi(), "SELECT count(*) AS n FROM pegawai_m WHERE nippns IS NULL");
+    EXPECT_EQ(Koneksi::rsKoneksi2.field("n").toInt(), 1);
+    Koneksi::rsKoneksi2.close();
+    EXPECT_FALSE(Koneksi::rsKoneksi2.isOpen());
+}
+
+TEST_F(RecordsetTest, NextNumberCountsTheNonNullValuesOfTheColumn)
+{
+    database.execute("CREATE TABLE \"catatan gigi_t\" (norec text, nomor text)");
+    EXPECT_EQ(Koneksi::NextNumber("catatan gigi_t", "nomor", "").toStdString(), "1");
+    EXPECT_EQ(Koneksi::NextNumber("catatan gigi_t", "nomor", "OD-").toStdString(), "OD-1");
+
+    database.execute("INSERT INTO \"catatan gigi_t\" (norec, nomor) "
+                     "SELECT 'r' || n, CASE WHEN n <= 41 THEN 'n' || n END FROM generate_series(1, 45) AS n");
+    EXPECT_EQ(Koneksi::NextNumber("catatan gigi_t", "nomor", "OD-").toStdString(), "OD-42");
+    EXPECT_EQ(Koneksi::NextNumber("catatan gigi_t", "norec", "").toStdString(), "46");
+    EXPECT_EQ(Koneksi::rsKoneksi1.recordCount(), 1);
+    EXPECT_THROW(Koneksi::NextNumber("catatan gigi_t\" ; DROP TABLE pegawai_m; --", "nomor", ""), Failure);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "tests/support/TestDatabase.h"
+
+#include "data/SettingFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+QString environment(const char *name, const char *fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+}
+
+QSqlDatabase connectTo(const QString &connectionName, const QString &host, const QString &port, const QString &user,
+                       const QString &password, const QString &database)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(host);
+    if (!port.isEmpty())
+        db.setPort(port.toInt());
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setDatabaseName(database);
+    if (!db.open())
+        throw std::runtime_error("test database server: " + db.lastError().text().toStdString());
+    return db;
+}
+
+void run(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        throw std::runtime_error("test database: " + query.lastError().text().toStdString());
+}
+
+QString schema()
+{
+    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/db/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+TestDatabase::TestDatabase()
+    : host_(environment("PGHOST", "localhost")),
+      port_(qEnvironmentVariable("PGPORT")),
+      user_(environment("PGUSER", "postgres")),
+      password_(qEnvironmentVariable("PGPASSWORD")),
+      name_(QStringLiteral("tolvane_test_%1_%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QUuid::createUuid().toString(QUuid::Id128).left(12))),
+      connectionName_(QStringLiteral("test-") + name_)
+{
+    {
+        const QSqlDatabase server = connectTo(connectionName_ + QStringLiteral("-server"), host_, port_, user_,
+                                              password_, environment("PGDATABASE", "postgres"));
+        run(server, QStringLiteral("CREATE DATABASE %1").arg(name_));
+    }
+    QSqlDatabase::removeDatabase(connectionName_ + QStringLiteral("-server"));
+    const QSqlDatabase db = connectTo(connectionName_, host_, port_, user_, password_, name_);
+    run(db, schema());
+}
+
+TestDatabase::~TestDatabase()
+{
+    QSqlDatabase::database(connectionName_, false).close();
+    QSqlDatabase::removeDatabase(connectionName_);
+    try {
+        {
+            // FORCE ends the sessions the code under test may still hold.
+            const QSqlDatabase server = connectTo(connectionName_ + QStringLiteral("-drop"), host_, port_, user_,
+                                                  password_, environment("PGDATABASE", "postgres"));
+            run(server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+        }
+        QSqlDatabase::removeDatabase(connectionName_ + QStringLiteral("-drop"));
+    } catch (const std::exception &error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+void TestDatabase::execute(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName_));
+    ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n" << sql.toStdString();
+}
+
+void TestDatabase::writeConnectionSettings(const QString &programFolder) const
+{
+    const SettingFile file(QDir(programFolder).filePath(QStringLiteral("Setting.ini")));
+    const QString section = QStringLiteral("Koneksi");
+    file.write(section, QStringLiteral("a"), host_);
+    file.write(section, QStringLiteral("b"), port_);
+    file.write(section, QStringLiteral("c"), user_);
+    file.write(section, QStringLiteral("d"), password_);
+    file.write(section, QStringLiteral("e"), name_);
+}
