@@ -1,16 +1,9 @@
 #include "printing/DateFormat.h"
 
 #include "printing/RegionalFormat.h"
+#include "text/DateWords.h"
 
 namespace {
-
-// The full month names the documents print, whatever language the workstation runs.
-QString fullMonthName(int month)
-{
-    static const char *const names[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-                                        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
-    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
-}
 
 QString padded(int value, int width)
 {
@@ -28,7 +21,7 @@ int runLength(const QString &pattern, int at)
 QString monthText(int month, int length)
 {
     if (length >= 4)
-        return fullMonthName(month);
+        return MonthName(month);
     if (length == 3)
         return RegionalFormat::shortMonthName(month);
     return length == 2 ? padded(month, 2) : QString::number(month);
