@@ -1,6 +1,7 @@
 #include "printing/DefinitionReader.h"
 
 #include "data/ProgramPaths.h"
+#include "printing/DefinitionNode.h"
 #include "printing/ReportDesigner.h"
 #include "printing/ReportFonts.h"
 #include "text/Failure.h"
@@ -17,99 +18,17 @@ namespace {
 
 using Kind = DesignObject::Kind;
 
-// One JSON object of a definition, read strictly: a key it does not know, a value of the
-// wrong type or a missing required value is an error that says where it was found.
-class Node {
-public:
-    Node(QJsonObject object, QString where, const QStringList &allowed) : object_(std::move(object)), where_(std::move(where))
-    {
-        for (const QString &key : object_.keys())
-            if (!allowed.contains(key))
-                fail(QStringLiteral("unknown key \"%1\"").arg(key));
-    }
-
-    [[noreturn]] void fail(const QString &what) const { throw Failure(where_ + ": " + what, Failure::InvalidArgument); }
-    const QString &where() const { return where_; }
-    bool has(const QString &key) const { return object_.contains(key); }
-
-    QString text(const QString &key, const QString &fallback = QString()) const
-    {
-        if (!has(key))
-            return fallback;
-        if (!object_[key].isString())
-            fail(QStringLiteral("\"%1\" must be a text").arg(key));
-        return object_[key].toString();
-    }
-    QString requiredText(const QString &key) const
-    {
-        if (!has(key) || text(key).isEmpty())
-            fail(QStringLiteral("\"%1\" is missing").arg(key));
-        return text(key);
-    }
-    double number(const QString &key, double fallback) const
-    {
-        if (!has(key))
-            return fallback;
-        if (!object_[key].isDouble() || object_[key].toDouble() < 0)
-            fail(QStringLiteral("\"%1\" must be a number of millimetres or points, 0 or more").arg(key));
-        return object_[key].toDouble();
-    }
-    double requiredNumber(const QString &key) const
-    {
-        if (!has(key))
-            fail(QStringLiteral("\"%1\" is missing").arg(key));
-        return number(key, 0.0);
-    }
-    bool flag(const QString &key, bool fallback = false) const
-    {
-        if (!has(key))
-            return fallback;
-        if (!object_[key].isBool())
-            fail(QStringLiteral("\"%1\" must be true or false").arg(key));
-        return object_[key].toBool();
-    }
-    Node child(const QString &key, const QString &where, const QStringList &allowed) const
-    {
-        if (!object_[key].isObject())
-            fail(QStringLiteral("\"%1\" must be an object").arg(key));
-        return Node(object_[key].toObject(), where, allowed);
-    }
-    QJsonArray array(const QString &key) const
-    {
-        if (!has(key))
-            return {};
-        if (!object_[key].isArray())
-            fail(QStringLiteral("\"%1\" must be a list").arg(key));
-        return object_[key].toArray();
-    }
-    template <typename Value>
-    Value choice(const QString &key, const QList<QPair<QString, Value>> &choices, Value fallback) const
-    {
-        if (!has(key))
-            return fallback;
-        const QString given = text(key);
-        for (const auto &choice : choices)
-            if (choice.first == given)
-                return choice.second;
-        fail(QStringLiteral("\"%1\" cannot be \"%2\"").arg(key, given));
-    }
-
-private:
-    QJsonObject object_;
-    QString where_;
-};
-
-QFont readFont(const Node &parent, const QString &key, const QFont &inherited)
+QFont readFont(const DefinitionNode &parent, const QString &key, const QFont &inherited)
 {
     if (!parent.has(key))
         return inherited;
-    const Node node = parent.child(key, parent.where() + " font", {"family", "size", "bold", "italic", "underline"});
+    const DefinitionNode node = parent.child(key, parent.where() + " font", {"family", "size", "bold", "italic", "underline"});
     return ReportFonts::font(node.has("family") ? node.text("family") : inherited.family(),
                              node.number("size", inherited.pointSizeF()), node.flag("bold", inherited.bold()),
                              node.flag("italic", inherited.italic()), node.flag("underline", inherited.underline()));
 }
 
-QColor readColor(const Node &node, const QString &key, const QColor &fallback)
+QColor readColor(const DefinitionNode &node, const QString &key, const QColor &fallback)
 {
     if (!node.has(key))
         return fallback;
@@ -119,12 +38,12 @@ QColor readColor(const Node &node, const QString &key, const QColor &fallback)
     return color;
 }
 
-PageSetup readPage(const Node &root)
+PageSetup readPage(const DefinitionNode &root)
 {
     PageSetup page;
     if (!root.has("page"))
         return page;
-    const Node node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins"});
+    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins"});
     const QString size = node.text("size", "A4");
     if (size == "A4")
         page.paper = {210.0, 297.0};
@@ -142,7 +61,7 @@ PageSetup readPage(const Node &root)
         node.fail(QStringLiteral("the paper has no area"));
     page.landscape = node.choice<bool>("orientation", {{"portrait", false}, {"landscape", true}}, false);
     if (node.has("margins")) {
-        const Node margins = node.child("margins", node.where() + " margins", {"left", "top", "right", "bottom"});
+        const DefinitionNode margins = node.child("margins", node.where() + " margins", {"left", "top", "right", "bottom"});
         page.margins = QMarginsF(margins.number("left", 10), margins.number("top", 10), margins.number("right", 10),
                                  margins.number("bottom", 10));
     }
@@ -153,12 +72,12 @@ PageSetup readPage(const Node &root)
 
 class Reader {
 public:
-    Reader(QString file, QString folder) : file_(std::move(file)), folder_(std::move(folder)) {}
+    explicit Reader(QString folder) : folder_(std::move(folder)) {}
 
     std::unique_ptr<ReportDesigner> readReport(const QJsonObject &json, const QString &name, const QString &owner,
                                                const QStringList &topKeys, const QFont &inherited)
     {
-        const Node root(json, owner, topKeys);
+        const DefinitionNode root(json, owner, topKeys);
         const QFont font = readFont(root, "font", inherited);
         auto report = std::make_unique<ReportDesigner>(name, owner, readPage(root), font);
         QSet<QString> sectionNames, objectNames, groupColumns;
@@ -183,7 +102,7 @@ private:
         using SectionKind = ReportSection::Kind;
         ReportSection::Design design;
         design.name = json["name"].toString();
-        const Node node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
+        const DefinitionNode node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
                         {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "objects"});
         node.requiredText("name");
         if (sectionNames.contains(design.name.toLower()))
@@ -248,7 +167,7 @@ private:
             throw Failure(owner + ": \"kind\" is missing", Failure::InvalidArgument);
         else
             throw Failure(owner + QStringLiteral(": \"kind\" cannot be \"%1\"").arg(kindName), Failure::InvalidArgument);
-        const Node node(json, owner, allowed);
+        const DefinitionNode node(json, owner, allowed);
         if (name.isEmpty())
             node.fail(QStringLiteral("\"name\" is missing"));
         if (objectNames.contains(name.toLower()))
@@ -329,7 +248,6 @@ private:
         return object;
     }
 
-    QString file_;
     QString folder_;
 };
 
@@ -365,7 +283,7 @@ std::unique_ptr<ReportDesigner> DefinitionReader::readFile(const QString &path)
     if (!document.isObject())
         throw Failure(QStringLiteral("%1: the definition must be a JSON object").arg(path), Failure::InvalidArgument);
     const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
-    Reader reader(path, QFileInfo(path).absolutePath());
+    Reader reader(QFileInfo(path).absolutePath());
     return reader.readReport(document.object(), QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
                              defaultFont);
 }

@@ -21,14 +21,6 @@ public:
         throw Failure(QStringLiteral("%1: no %2 named \"%3\"").arg(owner_, T::collectionNoun(), name),
                       Failure::InvalidArgument);
     }
-    int Count() const { return int(items_.size()); }
-    bool contains(const QString &name) const
-    {
-        for (auto *item : items_)
-            if (item->name().compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    }
 
 private:
     QList<T *> items_;
