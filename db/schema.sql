@@ -10,3 +10,96 @@ CREATE TABLE pegawai_m (
     objecttypepegawaifk integer,
     statusenabled boolean
 );
+
+-- Registrations and what was done for them.
+CREATE TABLE jeniskelamin_m (
+    id            integer PRIMARY KEY,
+    jeniskelamin  text,
+    reportdisplay text
+);
+
+CREATE TABLE pasien_m (
+    id                   integer PRIMARY KEY,
+    nocm                 text,
+    namapasien           text,
+    objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id)
+);
+
+CREATE TABLE departemen_m (
+    id             integer PRIMARY KEY,
+    namadepartemen text
+);
+
+CREATE TABLE ruangan_m (
+    id                 integer PRIMARY KEY,
+    namaruangan        text,
+    objectdepartemenfk integer REFERENCES departemen_m (id)
+);
+
+CREATE TABLE kelas_m (
+    id        integer PRIMARY KEY,
+    namakelas text
+);
+
+CREATE TABLE kamar_m (
+    id        integer PRIMARY KEY,
+    namakamar text
+);
+
+CREATE TABLE rekanan_m (
+    id          integer PRIMARY KEY,
+    namarekanan text
+);
+
+CREATE TABLE kelompokpasien_m (
+    id             integer PRIMARY KEY,
+    kelompokpasien text
+);
+
+CREATE TABLE jenisproduk_m (
+    id          integer PRIMARY KEY,
+    jenisproduk text
+);
+
+CREATE TABLE detailjenisproduk_m (
+    id                  integer PRIMARY KEY,
+    detailjenisproduk   text,
+    objectjenisprodukfk integer REFERENCES jenisproduk_m (id)
+);
+
+CREATE TABLE produk_m (
+    id                        integer PRIMARY KEY,
+    namaproduk                text,
+    objectdetailjenisprodukfk integer REFERENCES detailjenisproduk_m (id)
+);
+
+CREATE TABLE pasiendaftar_t (
+    norec                       text PRIMARY KEY,
+    noregistrasi                text,
+    nocmfk                      integer REFERENCES pasien_m (id),
+    tglregistrasi               timestamp,
+    tglpulang                   timestamp,
+    objectruanganlastfk         integer REFERENCES ruangan_m (id),
+    objectpegawaifk             integer REFERENCES pegawai_m (id),
+    objectrekananfk             integer REFERENCES rekanan_m (id),
+    objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id)
+);
+
+CREATE TABLE antrianpasiendiperiksa_t (
+    norec            text PRIMARY KEY,
+    noregistrasifk   text REFERENCES pasiendaftar_t (norec),
+    objectruanganfk  integer REFERENCES ruangan_m (id),
+    objectkelasfk    integer REFERENCES kelas_m (id),
+    objectpegawaifk  integer REFERENCES pegawai_m (id),
+    objectkamarfk    integer REFERENCES kamar_m (id)
+);
+
+CREATE TABLE pelayananpasien_t (
+    norec          text PRIMARY KEY,
+    noregistrasifk text REFERENCES antrianpasiendiperiksa_t (norec),
+    produkfk       integer REFERENCES produk_m (id),
+    tglpelayanan   timestamp,
+    jumlah         numeric,
+    hargajual      numeric,
+    hargadiscount  numeric
+);

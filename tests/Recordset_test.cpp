@@ -106,7 +106,7 @@ TEST_F(RecordsetTest, AFailedQueryFailsAndLeavesTheSlotClosed)
     } cases[] = {
         {"syntax error", "SELEC id FROM pegawai_m WHERE id = ?", "1"},
         {"not a number for a number column", "SELECT id FROM pegawai_m WHERE id = ?", "abc"},
-        {"no such table", "SELECT id FROM kamar_m WHERE id = ?", "1"},
+        {"no such table", "SELECT id FROM no_such_table WHERE id = ?", "1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

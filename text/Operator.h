@@ -37,6 +37,9 @@ public:
     virtual int showModal(QWidget &window) = 0;
     // Shows a window without waiting for it.
     virtual void showWindow(QWidget &window) = 0;
+    // Whether a person can see windows at all; without a screen a preview is kept as a
+    // file instead.
+    virtual bool hasScreen() const { return false; }
 
     // The answer a box gives when it is closed without choosing: its escape button.
     static Answer closedAnswer(Buttons buttons);

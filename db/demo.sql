@@ -1,0 +1,94 @@
+-- A small, believable day at a small hospital: staff, patients, rooms, registrations,
+-- visits and the services given. Loaded by scripts/run into the demo database.
+
+INSERT INTO pegawai_m (id, namalengkap, nippns, statusenabled) VALUES
+    (1, 'Administrator', NULL, true),
+    (11, 'dr. Ratna Wulandari, Sp.PD', '197805122005012003', true),
+    (12, 'dr. Hendra Gunawan', '198203042010011005', true),
+    (13, 'dr. Siti Rahmawati, Sp.A', '198011202006042001', true),
+    (21, 'Dewi Lestari', NULL, true),
+    (22, 'Budi Santoso', NULL, true);
+
+INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES
+    (1, 'Laki-laki', 'L'),
+    (2, 'Perempuan', 'P');
+
+INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk) VALUES
+    (101, '00012345', 'AHMAD FAUZI', 1),
+    (102, '00012346', 'SRI HANDAYANI', 2),
+    (103, '00012347', 'MUHAMMAD RIZKY', 1),
+    (104, '00012348', 'NURUL AINI', 2),
+    (105, '00012349', 'YOHANES PURBA', 1);
+
+INSERT INTO departemen_m (id, namadepartemen) VALUES
+    (16, 'Instalasi Rawat Inap'),
+    (18, 'Instalasi Rawat Jalan'),
+    (24, 'Instalasi Gawat Darurat'),
+    (27, 'Instalasi Laboratorium');
+
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (31, 'Poli Penyakit Dalam', 18),
+    (32, 'Poli Anak', 18),
+    (33, 'IGD', 24),
+    (34, 'Laboratorium Klinik', 27),
+    (35, 'Ruang Melati', 16);
+
+INSERT INTO kelas_m (id, namakelas) VALUES
+    (1, 'Kelas I'), (2, 'Kelas II'), (3, 'Kelas III'), (6, 'Non Kelas');
+
+INSERT INTO kamar_m (id, namakamar) VALUES
+    (1, 'Melati 01'), (2, 'Melati 02');
+
+INSERT INTO rekanan_m (id, namarekanan) VALUES
+    (1, 'BPJS Kesehatan'), (2, 'PT Asuransi Sehat Sentosa');
+
+INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
+    (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi Lain');
+
+INSERT INTO jenisproduk_m (id, jenisproduk) VALUES
+    (1, 'Konsultasi'), (2, 'Tindakan'), (3, 'Laboratorium'), (4, 'Akomodasi');
+
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+    (1, 'Konsultasi Dokter', 1), (2, 'Tindakan Medis', 2), (3, 'Hematologi', 3), (4, 'Kamar', 4);
+
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (501, 'Konsultasi Dokter Spesialis', 1),
+    (502, 'Konsultasi Dokter Umum', 1),
+    (503, 'Pemasangan Infus', 2),
+    (504, 'Nebulizer', 2),
+    (505, 'Darah Lengkap', 3),
+    (506, 'Gula Darah Sewaktu', 3),
+    (507, 'Kamar Kelas I', 4);
+
+-- Registrations of yesterday and today, so a register of either day has rows.
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
+                            objectpegawaifk, objectrekananfk, objectkelompokpasienlastfk) VALUES
+    ('pd-0001', to_char(current_date - 1, 'YYMMDD') || '0001', 101, current_date - 1 + time '08:05', current_date - 1 + time '10:30', 31, 11, NULL, 1),
+    ('pd-0002', to_char(current_date - 1, 'YYMMDD') || '0002', 102, current_date - 1 + time '08:40', current_date - 1 + time '09:55', 32, 13, 1, 2),
+    ('pd-0003', to_char(current_date - 1, 'YYMMDD') || '0003', 103, current_date - 1 + time '21:10', NULL, 35, 12, 1, 2),
+    ('pd-0004', to_char(current_date, 'YYMMDD') || '0004', 104, current_date + time '07:45', NULL, 31, 11, 2, 3),
+    ('pd-0005', to_char(current_date, 'YYMMDD') || '0005', 105, current_date + time '09:20', NULL, 33, 12, NULL, 1);
+
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, objectpegawaifk, objectkamarfk) VALUES
+    ('apd-0001', 'pd-0001', 31, 6, 11, NULL),
+    ('apd-0002', 'pd-0001', 34, 6, NULL, NULL),
+    ('apd-0003', 'pd-0002', 32, 6, 13, NULL),
+    ('apd-0004', 'pd-0003', 33, 6, 12, NULL),
+    ('apd-0005', 'pd-0003', 35, 1, 11, 1),
+    ('apd-0006', 'pd-0004', 31, 6, 11, NULL),
+    ('apd-0007', 'pd-0005', 33, 6, 12, NULL);
+
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount) VALUES
+    ('pp-0001', 'apd-0001', 501, current_date - 1 + time '08:30', 1, 150000, NULL),
+    ('pp-0002', 'apd-0002', 505, current_date - 1 + time '09:10', 1, 85000, NULL),
+    ('pp-0003', 'apd-0002', 506, current_date - 1 + time '09:10', 1, 30000, 5000),
+    ('pp-0004', 'apd-0003', 501, current_date - 1 + time '09:00', 1, 150000, NULL),
+    ('pp-0005', 'apd-0003', 504, current_date - 1 + time '09:20', 2, 45000, NULL),
+    ('pp-0006', 'apd-0004', 502, current_date - 1 + time '21:20', 1, 75000, NULL),
+    ('pp-0007', 'apd-0004', 503, current_date - 1 + time '21:35', 1, 60000, NULL),
+    ('pp-0008', 'apd-0005', 507, current_date - 1 + time '23:00', 1, 350000, NULL),
+    ('pp-0009', 'apd-0005', 503, current_date - 1 + time '23:30', 1, 60000, 10000),
+    ('pp-0010', 'apd-0005', 503, current_date - 1 + time '23:45', 1, 60000, NULL),
+    ('pp-0011', 'apd-0006', 501, current_date + time '08:10', 1, 150000, NULL),
+    ('pp-0012', 'apd-0007', 502, current_date + time '09:30', 1, 75000, NULL),
+    ('pp-0013', 'apd-0007', 504, current_date + time '09:45', 1, 45000, NULL);

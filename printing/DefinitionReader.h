@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class ReportDesigner;
+
+// Reads report definitions (reports/<name>.json; the format is told in reports/README.md)
+// into fresh reports. Anything malformed is a Failure that names the file and the
+// section or object it was found in.
+class DefinitionReader {
+public:
+    // From ProgramPaths::appDir()/reports first, else the copy built into the program.
+    static std::unique_ptr<ReportDesigner> readNamed(const QString &definitionName);
+    static std::unique_ptr<ReportDesigner> readFile(const QString &path);
+    // Where readNamed finds that definition, "" when nowhere.
+    static QString locate(const QString &definitionName);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Number patterns in the style the documents use ("##,##0.00", "#,##0", "0", "00"):
+// "0" is a required digit, "#" an optional one, "," before the decimal point asks for
+// grouped thousands and "." marks the decimals. Characters outside the digit run are
+// printed as they stand. The marks printed come from RegionalFormat.
+class NumberFormat {
+public:
+    static QString apply(double value, const QString &pattern);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+// One thing drawn on a laid-out page, placed in millimetres from the top left of the
+// sheet: a text in its box (alignment and wrapping as Qt text flags), a line from the
+// top left to the bottom right of its box, a box, or a picture.
+struct PageItem {
+    enum class Kind { Text, Line, Box, Picture };
+    // Texts whose words are known only once their page is: the page number.
+    enum class Placeholder { None, PageNumber };
+
+    Kind kind = Kind::Text;
+    QRectF rect;
+    QString text;
+    QFont font;
+    int flags = 0;
+    QColor color = Qt::black;
+    QColor fill;
+    double lineWidth = 0.2;
+    QImage picture;
+    bool stretch = false;
+    Placeholder placeholder = Placeholder::None;
+    QString format;
+};

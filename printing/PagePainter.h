@@ -1,0 +1,11 @@
+#pragma once
+
+class QPainter;
+struct ReportPage;
+
+// Draws a laid-out page on a painter whose device has the page's sheet size, with its
+// origin at the sheet's top left; millimetres are turned into the device's dots.
+class PagePainter {
+public:
+    static void paint(QPainter &painter, const ReportPage &page);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
+
+// The paper of a report in millimetres: the sheet as it stands upright, the orientation
+// it is printed in and the margins around the printed body.
+struct PageSetup {
+    QSizeF paper{210.0, 297.0};
+    bool landscape = false;
+    QMarginsF margins{10.0, 10.0, 10.0, 10.0};
+
+    QSizeF pageSize() const { return landscape ? paper.transposed() : paper; }
+    QRectF body() const { return QRectF(QPointF(0, 0), pageSize()).marginsRemoved(margins); }
+};

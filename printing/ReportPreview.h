@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QPrintPreviewWidget;
+class QPrinter;
+class ReportDesigner;
+
+// The report viewer of a report window: the report's laid-out pages drawn by the same
+// painter as on paper, fitted to the width of the view. The window owns the report and
+// keeps it while the preview shows it.
+class ReportPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportPreview(QWidget *parent = nullptr);
+
+    void setReportSource(ReportDesigner *report);
+    ReportDesigner *reportSource() const { return report_; }
+    // Lays the report out again and shows it.
+    void ViewReport();
+    // 1 fits the page width; any other level is a percentage.
+    void Zoom(int level);
+    // Lays out again after a printer setup.
+    void Refresh();
+    int pageCount() const;
+
+private:
+    void paintReport(QPrinter *printer);
+
+    QPrintPreviewWidget *view_;
+    ReportDesigner *report_ = nullptr;
+};

@@ -1,0 +1,89 @@
+#include "data/Koneksi.h"
+#include "printing/PageSink.h"
+#include "printing/RegionalFormat.h"
+#include "printing/ReportDesigner.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportPage.h"
+#include "text/Failure.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextSink : public PageSink {
+public:
+    void addPage(const ReportPage &page) override
+    {
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text)
+                texts << item.text;
+    }
+    QStringList texts;
+};
+
+class ReportDataTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("PGHOST"))
+            GTEST_SKIP() << "needs the throwaway PostgreSQL server of pg_virtualenv";
+        RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", Koneksi::ConnectionName);
+        db.setHostName(qEnvironmentVariable("PGHOST"));
+        db.setPort(qEnvironmentVariableIntValue("PGPORT"));
+        db.setUserName(qEnvironmentVariable("PGUSER"));
+        db.setPassword(qEnvironmentVariable("PGPASSWORD"));
+        db.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("CREATE TEMP TABLE pasien_m (nocm text, namapasien text, tgllahir date)");
+        QSqlQuery(db).exec("INSERT INTO pasien_m VALUES ('001', 'Budi', '1980-02-01'), ('002', 'Siti''s', NULL)");
+    }
+    void TearDown() override
+    {
+        QSqlDatabase::database(Koneksi::ConnectionName, false).close();
+        QSqlDatabase::removeDatabase(Koneksi::ConnectionName);
+        RegionalFormat::unpin();
+    }
+
+    static std::unique_ptr<ReportDesigner> registerReport()
+    {
+        return ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+    }
+};
+
+TEST_F(ReportDataTest, CommandRowsAreKeptAfterTheConnectionCloses)
+{
+    auto report = registerReport();
+    report->Database().AddADOCommand(
+        "", {"SELECT nocm AS ruangan, namapasien AS produk, 1 AS harga, 2 AS HARGA FROM pasien_m WHERE nocm = ? OR namapasien = ? ORDER BY nocm",
+             1, {"001", "Siti's"}});
+    Koneksi::closeConnection();
+    TextSink sink;
+    ReportLayout(*report, sink).run();
+    EXPECT_TRUE(sink.texts.contains("001"));
+    EXPECT_TRUE(sink.texts.contains("Siti's"));
+    // The first of the two columns named harga is the one printed.
+    EXPECT_TRUE(sink.texts.contains("1,00"));
+    EXPECT_FALSE(sink.texts.contains("2,00"));
+}
+
+TEST_F(ReportDataTest, RequestValuesStayValuesAndFailuresNameTheReport)
+{
+    auto report = registerReport();
+    report->Database().AddADOCommand(
+        "", {"SELECT nocm AS ruangan, namapasien AS produk, 0 AS harga FROM pasien_m WHERE nocm = ?", 1, {"001' OR '1'='1"}});
+    EXPECT_EQ(report->Database().rows().rowCount(), 0);
+
+    try {
+        report->Database().AddADOCommand("", {"SELECT nosuchcolumn FROM pasien_m", 1, {}});
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.description().contains("groups"));
+        EXPECT_TRUE(failure.description().contains("nosuchcolumn"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+#include "printing/PageSink.h"
+#include "printing/RegionalFormat.h"
+#include "printing/ReportDesigner.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportPage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CollectingSink : public PageSink {
+public:
+    void addPage(const ReportPage &page) override { pages.push_back(page); }
+    std::vector<ReportPage> pages;
+};
+
+std::unique_ptr<ReportDesigner> fixture(const QString &name)
+{
+    return ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/%1.json").arg(name));
+}
+
+std::vector<ReportPage> layOut(ReportDesigner &report)
+{
+    CollectingSink sink;
+    ReportLayout(report, sink).run();
+    return sink.pages;
+}
+
+QStringList textsOf(const ReportPage &page)
+{
+    QStringList texts;
+    for (const PageItem &item : page.items)
+        if (item.kind == PageItem::Kind::Text)
+            texts << item.text;
+    return texts;
+}
+
+const PageItem *itemWithText(const ReportPage &page, const QString &text)
+{
+    for (const PageItem &item : page.items)
+        if (item.kind == PageItem::Kind::Text && item.text == text)
+            return &item;
+    return nullptr;
+}
+
+ReportRows salesRows()
+{
+    QList<QVariantList> rows;
+    const QStringList rooms = {"Anggrek", "Bougenvil", "Cempaka"};
+    for (int room = 0; room < rooms.size(); ++room)
+        for (int line = 1; line <= 4; ++line)
+            rows << QVariantList{rooms[room], QStringLiteral("Produk %1-%2").arg(room + 1).arg(line),
+                                 1000.0 * (room + 1) * line};
+    return ReportRows({"ruangan", "produk", "HARGA"}, rows);
+}
+
+class ReportLayoutTest : public testing::Test {
+protected:
+    void SetUp() override { RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia)); }
+    void TearDown() override { RegionalFormat::unpin(); }
+};
+
+TEST_F(ReportLayoutTest, GroupsBreakOnTheirColumnWithTheirOwnSummaries)
+{
+    auto report = fixture("groups");
+    report->Database().setRows(salesRows());
+    QStringList rooms, counts, totals, prices;
+    for (const auto &page : layOut(*report))
+        for (const PageItem &item : page.items) {
+            const double width = item.rect.width();
+            if (width == 60)
+                rooms << item.text;
+            else if (width == 20)
+                counts << item.text;
+            else if (width == 30)
+                (item.text.contains(',') ? prices : totals) << item.text;
+        }
+    EXPECT_EQ(rooms, (QStringList{"Anggrek", "Bougenvil", "Cempaka"}));
+    EXPECT_EQ(counts, (QStringList{"4", "4", "4"}));
+    // Each room's footer sums only its own rows; the report footer sums them all.
+    EXPECT_EQ(totals, (QStringList{"10.000", "20.000", "30.000", "60.000"}));
+    EXPECT_EQ(prices.size(), 12);
+    EXPECT_EQ(prices.first(), "1.000,00");
+    EXPECT_EQ(prices.last(), "12.000,00");
+}
+
+TEST_F(ReportLayoutTest, PageHeaderAndFooterRepeatOnEveryPageWithNumberAndCount)
+{
+    auto report = fixture("groups");
+    report->Database().setRows(salesRows());
+    const auto pages = layOut(*report);
+    ASSERT_GT(pages.size(), 2u);
+    const QString count = QString::number(pages.size());
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.number);
+        const QStringList texts = textsOf(page);
+        EXPECT_EQ(texts.count("KEPALA"), 1);
+        EXPECT_EQ(texts.count("KAKI"), 1);
+        EXPECT_TRUE(texts.contains(QString::number(page.number)));
+        EXPECT_TRUE(texts.contains(count));
+        // Nothing of the body reaches into the footer's band at the bottom margin.
+        const double footerTop = 60 - 5 - 6;
+        for (const PageItem &item : page.items)
+            if (item.text != "KAKI")
+                EXPECT_LE(item.rect.bottom(), footerTop + 0.01) << item.text.toStdString();
+    }
+    // The report header stands above the first page header.
+    EXPECT_LT(itemWithText(pages[0], "LAPORAN")->rect.top(), itemWithText(pages[0], "KEPALA")->rect.top());
+    EXPECT_EQ(itemWithText(pages[1], "KEPALA")->rect.top(), 5);
+}
+
+TEST_F(ReportLayoutTest, ZeroRowsOrNoCommandStillLayOutTheFixedSections)
+{
+    for (bool bound : {true, false}) {
+        SCOPED_TRACE(bound ? "bound to no rows" : "no command");
+        auto report = fixture("groups");
+        if (bound)
+            report->Database().setRows(ReportRows({"ruangan", "produk", "harga"}, {}));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), 1u);
+        const QStringList texts = textsOf(pages[0]);
+        for (const char *fixed : {"LAPORAN", "KEPALA", "KAKI", "0"})
+            EXPECT_TRUE(texts.contains(fixed)) << fixed;
+        EXPECT_FALSE(texts.contains("Anggrek"));
+    }
+}
+
+TEST_F(ReportLayoutTest, SuppressedSectionsAndObjectsLeaveNothingOnThePage)
+{
+    auto report = fixture("groups");
+    report->Database().setRows(salesRows());
+    report->Sections().Item("GrupRuang").Suppress(true);
+    report->ReportObjects().Item("harga").Suppress(true);
+    report->ReportObjects().Item("Title").SetText("REGISTER PELAYANAN");
+    QStringList all;
+    for (const auto &page : layOut(*report))
+        all << textsOf(page);
+    EXPECT_FALSE(all.contains("Anggrek"));
+    EXPECT_FALSE(all.contains("1.000,00"));
+    EXPECT_TRUE(all.contains("Produk 1-1"));
+    EXPECT_TRUE(all.contains("REGISTER PELAYANAN"));
+    EXPECT_FALSE(all.contains("LAPORAN"));
+}
+
+TEST_F(ReportLayoutTest, FieldsReadColumnsWithoutRegardToCaseAndShowTheirNullText)
+{
+    auto report = fixture("groups");
+    report->Database().setRows(ReportRows({"RUANGAN", "Produk", "harga", "harga"},
+                                          {{"Anggrek", "Kasa", QVariant(), 5.0}}));
+    report->ReportObjects().Item("NamaRuang").SetUnboundFieldSource("{Ado.ruangan}");
+    const QStringList texts = textsOf(layOut(*report).at(0));
+    EXPECT_TRUE(texts.contains("Anggrek"));
+    // Of two columns named alike the first counts, so the price is NULL.
+    EXPECT_TRUE(texts.contains(" - "));
+    EXPECT_FALSE(texts.contains("5,00"));
+}
+
+TEST_F(ReportLayoutTest, CanGrowTextPushesObjectsBelowAndStretchesFullHeightLines)
+{
+    auto report = fixture("growth");
+    const QString longNote = "Pasien dirawat dengan pengawasan ketat dan kontrol ulang setiap minggu di poliklinik";
+    report->Database().setRows(ReportRows({"catatan"}, {{"Singkat"}, {longNote}, {"Singkat"}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    QList<const PageItem *> below, sides, verticals;
+    for (const PageItem &item : pages[0].items) {
+        if (item.text == "BAWAH")
+            below << &item;
+        if (item.text == "SAMPING")
+            sides << &item;
+        if (item.kind == PageItem::Kind::Line && item.rect.width() == 0)
+            verticals << &item;
+    }
+    ASSERT_EQ(below.size(), 3);
+    ASSERT_EQ(verticals.size(), 3);
+    const PageItem *grown = itemWithText(pages[0], longNote);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_GT(grown->rect.height(), 8.0);
+    EXPECT_GT(below[1]->rect.top(), grown->rect.bottom() - 0.01);
+    // A short row keeps the design height; the long one pushes the next row down.
+    EXPECT_DOUBLE_EQ(sides[1]->rect.top() - sides[0]->rect.top(), 10.0);
+    const double grownHeight = sides[2]->rect.top() - sides[1]->rect.top();
+    EXPECT_GT(grownHeight, 10.0);
+    EXPECT_DOUBLE_EQ(verticals[1]->rect.height(), grownHeight);
+    EXPECT_DOUBLE_EQ(verticals[0]->rect.height(), 10.0);
+}
+
+TEST_F(ReportLayoutTest, SubreportPrintsItsOwnRowsAndPushesTheObjectsBelow)
+{
+    auto report = fixture("subreport");
+    ReportDesigner &sub = report->OpenSubreport("SubPiutang");
+    sub.Database().setRows(ReportRows({"penjamin"}, {{"BPJS"}, {"Jasa Raharja"}, {"Asuransi X"}}));
+    auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(textsOf(pages[0]), (QStringList{"IDENTITAS", "PIUTANG", "BPJS", "Jasa Raharja", "Asuransi X", "3", "SETELAH"}));
+    const PageItem *first = itemWithText(pages[0], "BPJS");
+    EXPECT_DOUBLE_EQ(first->rect.left(), 4 + 10);
+    // Five bands of 5 mm from y 6 give 25 mm for a 5 mm box: the text below moves 20 mm.
+    EXPECT_DOUBLE_EQ(itemWithText(pages[0], "SETELAH")->rect.top(), 4 + 12 + 20);
+
+    report->ReportObjects().Item("SubPiutang").Suppress(true);
+    pages = layOut(*report);
+    EXPECT_EQ(textsOf(pages[0]), (QStringList{"IDENTITAS", "SETELAH"}));
+    EXPECT_DOUBLE_EQ(itemWithText(pages[0], "SETELAH")->rect.top(), 4 + 12);
+}
+
+TEST_F(ReportLayoutTest, LongSubreportContinuesOnTheNextPage)
+{
+    auto report = fixture("subreport");
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 20; ++i)
+        rows << QVariantList{QStringLiteral("Penjamin %1").arg(i)};
+    report->OpenSubreport("SubPiutang").Database().setRows(ReportRows({"penjamin"}, rows));
+    const auto pages = layOut(*report);
+    ASSERT_GT(pages.size(), 1u);
+    QStringList all;
+    for (const auto &page : pages) {
+        for (const PageItem &item : page.items)
+            EXPECT_LE(item.rect.bottom(), 50 - 4 + 0.01) << item.text.toStdString();
+        all << textsOf(page);
+    }
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(all.count(QStringLiteral("Penjamin %1").arg(i)), 1);
+    EXPECT_EQ(all.last(), "SETELAH");
+}
+
+TEST_F(ReportLayoutTest, FormatEventsReadTheRowAndSetTextsPicturesAndSuppression)
+{
+    auto report = fixture("events");
+    report->Database().setRows(ReportRows({"ruid", "tanggalreservasi"}, {{567, "2024-01-02"}, {563, ""}, {1, ""}}));
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QByteArray photoBytes;
+    QBuffer buffer(&photoBytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+
+    ReportDesigner &r = *report;
+    int formatted = 0;
+    r.Sections().Item("Section6").onFormat([&] {
+        ++formatted;
+        const int room = r.ReportObjects().Item("Ruid").Value().toInt();
+        const QString letter = room == 567 ? "A" : room == 566 ? "B" : room == 563 ? "C" : "";
+        r.Sections().Item("Section6").ReportObjects().Item("HurufAntrian").SetText(letter);
+        r.Sections().Item("Section6").ReportObjects().Item("Picture2").setFormattedPictureBytes(photoBytes);
+        r.Sections().Item("Section9").Suppress(room != 567);
+    });
+    const auto pages = layOut(r);
+    EXPECT_EQ(formatted, 3);
+    const QStringList texts = textsOf(pages.at(0));
+    EXPECT_EQ(texts, (QStringList{"567", "A", "563", "C", "1", ""}));
+    int pictures = 0;
+    for (const PageItem &item : pages[0].items)
+        if (item.kind == PageItem::Kind::Picture) {
+            ++pictures;
+            EXPECT_EQ(item.picture.size(), photo.size());
+        }
+    EXPECT_EQ(pictures, 3);
+
+    // The last row's event suppressed the footer; a first row of 567 alone keeps it.
+    r.Database().setRows(ReportRows({"ruid"}, {{567}}));
+    EXPECT_TRUE(textsOf(layOut(r).at(0)).contains("RESERVASI"));
+}
+
+TEST_F(ReportLayoutTest, NewPageBeforeAGroupHeaderStartsEachGroupOnItsOwnSheet)
+{
+    const QString path = QDir::temp().filePath("tolvane-newpage.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"sections":[
+        {"name":"G","kind":"groupHeader","group":"ruangan","height":5,"newPageBefore":true,"objects":[
+          {"name":"R","kind":"field","source":"{ado.ruangan}","x":0,"y":0,"width":30,"height":5}]}]})");
+    file.close();
+    auto perGroup = ReportDesigner::fromFile(path);
+    QFile::remove(path);
+    perGroup->Database().setRows(ReportRows({"ruangan"}, {{"Anggrek"}, {"Anggrek"}, {"Bougenvil"}}));
+    const auto pages = layOut(*perGroup);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(textsOf(pages[0]), QStringList{"Anggrek"});
+    EXPECT_EQ(textsOf(pages[1]), QStringList{"Bougenvil"});
+}
+
+} // namespace

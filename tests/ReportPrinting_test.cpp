@@ -1,0 +1,160 @@
+#include "data/ProgramPaths.h"
+#include "printing/HeadlessPreview.h"
+#include "printing/RegionalFormat.h"
+#include "printing/ReportDesigner.h"
+#include "printing/ReportPreview.h"
+#include "printing/ReportPrinters.h"
+#include "text/Failure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<ReportDesigner> salesReport()
+{
+    RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    auto report = ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+    QList<QVariantList> rows;
+    for (int line = 1; line <= 12; ++line)
+        rows << QVariantList{line <= 6 ? "Anggrek" : "Bougenvil", QStringLiteral("Produk %1").arg(line), 1000.0 * line};
+    report->Database().setRows(ReportRows({"ruangan", "produk", "harga"}, rows));
+    return report;
+}
+
+// The text of each page of a PDF, as pdftotext reads it back.
+QStringList pdfPages(const QString &path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The page number each page shows in its header ("KEPALA ... N dari M").
+QList<int> pageNumbersOf(const QStringList &pages)
+{
+    QList<int> numbers;
+    for (const QString &page : pages) {
+        const QString header = page.section('\n', 0, 5).section("KEPALA", 1).section("dari", 0, 0);
+        numbers << header.trimmed().toInt();
+    }
+    return numbers;
+}
+
+QStringList pdfsIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+}
+
+TEST(ReportPrinting, FilePrinterWritesEachJobAsItsOwnPdf)
+{
+    QTemporaryDir folder;
+    auto report = salesReport();
+    report->SelectPrinter("winspool", "file:" + folder.path() + "/out", "Ne00:");
+    report->PrintOut(false);
+    report->PrintOut(false);
+    const QStringList files = pdfsIn(folder.path() + "/out");
+    ASSERT_EQ(files.size(), 2);
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QStringList pages = pdfPages(folder.path() + "/out/" + file);
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_TRUE(pages[0].contains("LAPORAN"));
+        EXPECT_TRUE(pages.join("").contains("Produk 12"));
+        EXPECT_TRUE(pages.last().contains("78.000"));
+        EXPECT_EQ(pageNumbersOf(pages).first(), 1);
+    }
+}
+
+TEST(ReportPrinting, CopiesAndPageRanges)
+{
+    const struct {
+        int copies;
+        bool collate;
+        int first;
+        int last;
+        QList<int> pages;
+    } cases[] = {
+        {2, true, 1, 1, {1, 1}},
+        {1, true, 2, 3, {2, 3}},
+        {2, true, 1, 2, {1, 2, 1, 2}},
+        {2, false, 1, 2, {1, 1, 2, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.copies << " copies of " << c.first << "-" << c.last << " collate " << c.collate);
+        QTemporaryDir folder;
+        auto report = salesReport();
+        report->SelectPrinter("file:" + folder.path());
+        report->PrintOut(false, c.copies, c.collate, c.first, c.last);
+        const QStringList files = pdfsIn(folder.path());
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(pageNumbersOf(pdfPages(folder.filePath(files[0]))), c.pages);
+    }
+}
+
+TEST(ReportPrinting, AMissingPrinterFailsBeforeAnythingIsLaidOut)
+{
+    for (const QString &name : {QString(), QStringLiteral("Printer Yang Tidak Ada"), QStringLiteral("file:")}) {
+        SCOPED_TRACE(name.toStdString());
+        auto report = salesReport();
+        int formatted = 0;
+        report->Sections().Item("Rincian").onFormat([&] { ++formatted; });
+        report->SelectPrinter("winspool", name, "Ne00:");
+        try {
+            report->PrintOut(false);
+            ADD_FAILURE() << "printed";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().contains(name)) << failure.description().toStdString();
+            EXPECT_TRUE(failure.description().contains("groups")) << failure.description().toStdString();
+        }
+        EXPECT_EQ(formatted, 0);
+    }
+}
+
+TEST(ReportPrinting, FolderNamesCountAsInstalledButAreNotListed)
+{
+    EXPECT_TRUE(ReportPrinters::isInstalled("file:/tmp/labels"));
+    EXPECT_FALSE(ReportPrinters::isInstalled(""));
+    EXPECT_FALSE(ReportPrinters::isInstalled("Printer Yang Tidak Ada"));
+    for (const QString &name : ReportPrinters::installedNames())
+        EXPECT_FALSE(name.startsWith("file:"));
+}
+
+TEST(ReportPrinting, HeadlessPreviewsGoToThePreviewFolderAtTheDriveRoot)
+{
+    QTemporaryDir drive;
+    ProgramPaths::setDriveRoot(drive.path());
+    auto report = salesReport();
+    const QString first = HeadlessPreview::write(*report);
+    const QString second = HeadlessPreview::write(*report);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pdfsIn(drive.filePath("preview")).size(), 2);
+    EXPECT_TRUE(pdfPages(second).join("").contains("Produk 12"));
+}
+
+TEST(ReportPrinting, PreviewDrawsTheSamePages)
+{
+    auto report = salesReport();
+    ReportPreview preview;
+    preview.resize(800, 600);
+    preview.setReportSource(report.get());
+    preview.ViewReport();
+    preview.Zoom(1);
+    preview.show();
+    QApplication::processEvents();
+    QTemporaryDir folder;
+    report->SelectPrinter("file:" + folder.path());
+    report->PrintOut();
+    EXPECT_EQ(preview.pageCount(), pdfPages(folder.filePath(pdfsIn(folder.path()).first())).size());
+    EXPECT_GT(preview.pageCount(), 1);
+}
+
+} // namespace
