@@ -10,6 +10,7 @@ public:
     QString openFileName(const FileRequest &request) override;
     int showModal(QWidget &window) override;
     void showWindow(QWidget &window) override;
+    bool hasScreen() const override { return true; }
 
     // "Pictures (*.jpg)|*.jpg;*.jpeg|All|*.*" as a Qt file-dialog filter.
     static QString qtFileFilter(const QString &filter);
