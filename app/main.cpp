@@ -1,7 +1,51 @@
+#include "app/EndpointTable.h"
+#include "app/ProgramOptions.h"
+#include "data/ProgramPaths.h"
+#include "service/ServerIdentity.h"
+#include "service/WidgetOperator.h"
+#include "service/ZiriVURIMain.h"
+#include "text/Failure.h"
+#include "text/Operator.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // Without windows the program needs no display.
+    if (ProgramOptions::asksHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return 0;
+    // The tray window is normally hidden; closing a report preview must not end the service.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const ProgramOptions options = ProgramOptions::parse(QApplication::arguments());
+    if (options.showHelp || !options.error.isEmpty()) {
+        if (!options.error.isEmpty())
+            std::fprintf(stderr, "%s\n\n", qPrintable(options.error));
+        std::fprintf(options.showHelp ? stdout : stderr, "%s", qPrintable(options.helpText));
+        return options.showHelp ? 0 : 2;
+    }
+    if (!options.appDir.isEmpty())
+        ProgramPaths::setAppDir(options.appDir);
+    if (!options.driveRoot.isEmpty())
+        ProgramPaths::setDriveRoot(options.driveRoot);
+
+    WidgetOperator widgetOperator;
+    if (!options.headless)
+        Operator::install(&widgetOperator);
+
+    ZiriVURIMain window(EndpointTable(), !options.headless, ServerIdentity::fromSettings());
+    window.DuvaServer1().setPort(options.port);
+    try {
+        window.load();
+    } catch (const Failure &failure) {
+        Operator::current().message({failure.description(), QStringLiteral("Tolvane"), Operator::Icon::Critical,
+                                     Operator::Buttons::Ok});
+        return 1;
+    }
+    const int status = QApplication::exec();
+    Operator::install(nullptr);
+    return status;
 }

@@ -1,0 +1,34 @@
+#include "app/EndpointTable.h"
+
+#include "service/QueryAnswer.h"
+
+QList<Endpoint> EndpointTable()
+{
+    // A row without a dispatcher belongs to a module not yet part of the program; it
+    // answers like a path without an endpoint.
+    return {
+        {QStringLiteral("\\printvb\\query"), &QueryAnswer},
+        {QStringLiteral("\\printvb\\cetak-antrian"), {}},
+        {QStringLiteral("\\printvb\\kasir"), {}},
+        {QStringLiteral("\\printvb\\tata-rekening"), {}},
+        {QStringLiteral("\\printvb\\Pendaftaran"), {}},
+        {QStringLiteral("\\printvb\\farmasiApotik"), {}},
+        {QStringLiteral("\\printvb\\laporanPelayanan"), {}},
+        {QStringLiteral("\\formvb\\rawat-jalan"), {}},
+        {QStringLiteral("\\printvb\\farmasi"), {}},
+        {QStringLiteral("\\printvb\\Piutang"), {}},
+        {QStringLiteral("\\printvb\\akuntansi"), {}},
+        {QStringLiteral("\\printvb\\logistik"), {}},
+        {QStringLiteral("\\printvb\\simakbmn"), {}},
+        {QStringLiteral("\\printvb\\rekammedis"), {}},
+        {QStringLiteral("\\printvb\\sdm"), {}},
+        {QStringLiteral("\\printvb\\cetak-antrian-online"), {}},
+        {QStringLiteral("\\printvb\\jenazah"), {}},
+        {QStringLiteral("\\printvb\\remun"), {}},
+        {QStringLiteral("\\printvb\\gizi"), {}},
+        {QStringLiteral("\\printvb\\e-rekammedis"), {}},
+        {QStringLiteral("\\printvb\\bridging"), {}},
+        {QStringLiteral("\\printvb\\pmkp"), {}},
+        {QStringLiteral("\\printvb\\ipsrs"), {}},
+    };
+}

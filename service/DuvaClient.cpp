@@ -1,0 +1,329 @@
+#include "service/DuvaClient.h"
+
+#include "service/DuvaServer.h"
+#include "service/HttpAnswer.h"
+#include "service/HttpDate.h"
+#include "service/OriginPolicy.h"
+#include "service/ResolvePath.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+
+namespace {
+
+QString now()
+{
+    return UTCString(QDateTime::currentDateTime());
+}
+
+QString addressText(const QHostAddress &address)
+{
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+} // namespace
+
+DuvaClient::DuvaClient(DuvaServer &server, QObject *parent) : QObject(parent), server_(server)
+{
+    idleTimer_.setSingleShot(true);
+    connect(&idleTimer_, &QTimer::timeout, this, &DuvaClient::onIdleTimeout);
+}
+
+DuvaClient::~DuvaClient()
+{
+    if (wskClient)
+        wskClient->disconnect(this);
+}
+
+void DuvaClient::Accept(QTcpSocket *connection)
+{
+    inUse_ = true;
+    ++connectionSerial_;
+    request_.clear();
+    wskClient = connection;
+    connection->setParent(this);
+    remoteAddress_ = addressText(connection->peerAddress());
+    remotePort_ = connection->peerPort();
+    connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
+    connect(connection, &QTcpSocket::bytesWritten, this, &DuvaClient::onSendComplete);
+    connect(connection, &QTcpSocket::disconnected, this, &DuvaClient::closeConnection);
+    connect(connection, &QTcpSocket::errorOccurred, this, &DuvaClient::onError);
+    idleTimer_.start(server_.IdleTimeoutMs());
+    // A connection that waited for a free handler may have sent its request, or gone.
+    if (connection->bytesAvailable() > 0)
+        onDataArrival();
+    else if (connection->state() != QAbstractSocket::ConnectedState)
+        closeConnection();
+}
+
+void DuvaClient::onDataArrival()
+{
+    if (!wskClient)
+        return;
+    if (!request_.append(wskClient->readAll())) {
+        DuvaEvent event = connectionEvent();
+        event.EventSubtype = DuvaEvent::Malformed;
+        event.Method = QStringLiteral("ERROR");
+        event.Text = QStringLiteral("Too much data before the answer");
+        server_.RaiseLogEvent(event, index_);
+        closeConnection();
+        return;
+    }
+    if (!answering_ && request_.state() != RequestCollector::State::RequestComplete)
+        collectRequest();
+}
+
+void DuvaClient::collectRequest()
+{
+    const RequestCollector::Outcome outcome = request_.collect();
+    switch (outcome) {
+    case RequestCollector::Outcome::NeedMore:
+        idleTimer_.start(server_.IdleTimeoutMs());
+        return;
+    case RequestCollector::Outcome::Complete:
+        idleTimer_.stop();
+        server_.requestReady(this);
+        return;
+    case RequestCollector::Outcome::BadContentLength:
+    case RequestCollector::Outcome::TooLarge: {
+        DuvaEvent event = connectionEvent();
+        event.EventSubtype = DuvaEvent::Malformed;
+        event.Method = QStringLiteral("ERROR");
+        event.Text = request_.problem();
+        server_.RaiseLogEvent(event, index_);
+        closeConnection();
+        return;
+    }
+    }
+}
+
+DuvaEvent DuvaClient::connectionEvent() const
+{
+    DuvaEvent event;
+    event.EventType = DuvaEvent::Request;
+    event.IP = remoteAddress_;
+    event.Port = remotePort_;
+    return event;
+}
+
+void DuvaClient::ProcessRequest()
+{
+    if (!wskClient || request_.state() != RequestCollector::State::RequestComplete)
+        return;
+    const QString line = request_.requestLine();
+    const qsizetype firstBlank = line.indexOf(u' ');
+    const qsizetype secondBlank = firstBlank < 0 ? -1 : line.indexOf(u' ', firstBlank + 1);
+    DuvaEvent event = connectionEvent();
+    if (secondBlank < 0) {
+        event.EventSubtype = DuvaEvent::Malformed;
+        event.Method = QStringLiteral("ERROR");
+        event.Text = QStringLiteral("Bad Request Line: ") + line;
+        server_.RaiseLogEvent(event, index_);
+        closeConnection();
+        return;
+    }
+    const QString method = line.left(firstBlank).toUpper();
+    const QString target = line.mid(firstBlank + 1, secondBlank - firstBlank - 1);
+    const auto connection = request_.headers().constFind(QStringLiteral("CONNECTION"));
+    if (connection != request_.headers().cend() && connection->size() > 1
+        && connection->at(1).toUpper() == QLatin1String("CLOSE"))
+        closeAfterAnswer_ = true;
+    httpVersion_ = line.mid(secondBlank + 1).toUpper();
+    event.Method = method;
+    event.Text = target;
+    event.HTTPVersion = httpVersion_;
+    const QString systemTarget = QString(target).replace(u'/', u'\\');
+
+    const quint64 serial = connectionSerial_;
+    answering_ = true;
+    if (method == QLatin1String("GET") || method == QLatin1String("HEAD")) {
+        if (!systemTarget.contains(u'?')) {
+            event.EventSubtype = DuvaEvent::StaticFile;
+            serveStaticFile(method, systemTarget);
+        } else if (method == QLatin1String("HEAD")) {
+            event.EventSubtype = DuvaEvent::StaticFile;
+            SendStatus(QStringLiteral("501 Not Implemented"));
+        } else {
+            event.EventSubtype = DuvaEvent::DynamicGet;
+            serveDynamic(method, systemTarget);
+        }
+    } else if (method == QLatin1String("POST")) {
+        event.EventSubtype = DuvaEvent::Post;
+        serveDynamic(method, systemTarget);
+    } else {
+        event.EventSubtype = DuvaEvent::OtherMethod;
+        closeConnection();
+    }
+    server_.RaiseLogEvent(event, index_);
+    // The connection may have closed, and the handler taken another one, while a
+    // dispatcher waited for the operator.
+    if (serial != connectionSerial_ || !wskClient)
+        return;
+    request_.startNextRequest();
+}
+
+void DuvaClient::serveDynamic(const QString &method, const QString &target)
+{
+    if (!isFromServedOrigin(request_.headers(), server_.AllowedOrigin())) {
+        SendStatus(QStringLiteral("403 Forbidden"));
+        return;
+    }
+    DynamicRequestArgs args;
+    args.Method = method;
+    if (method == QLatin1String("POST")) {
+        args.URI = target;
+        args.Params = request_.body();
+    } else {
+        const qsizetype question = target.indexOf(u'?');
+        args.URI = target.left(question);
+        args.Params = target.mid(question + 1);
+    }
+    args.ReqHeaders = request_.headers();
+    args.index = index_;
+    const quint64 serial = connectionSerial_;
+    server_.RaiseDynamicRequest(args);
+    if (serial != connectionSerial_ || !wskClient)
+        return;
+    if (args.RespStatus == 0) {
+        SendStatus(QStringLiteral("501 Not Implemented"));
+        return;
+    }
+    pendingBody_ = args.RespBody;
+    SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders);
+}
+
+void DuvaClient::serveStaticFile(const QString &method, const QString &target)
+{
+    // Targets are one character per byte; the file system names files by their bytes.
+    QString path = QFile::decodeName(target.toLatin1());
+    if (path.endsWith(u'\\'))
+        path += server_.DefaultPage();
+    const QString fullPath = ResolvePath(server_.VDirPath() + path);
+    if (!fullPath.startsWith(server_.VDirPath() + u'/')) {
+        SendStatus(QStringLiteral("403 Forbidden"));
+        return;
+    }
+    const QFileInfo info(fullPath);
+    if (!info.exists() || info.isDir()) {
+        SendStatus(QStringLiteral("404 Not Found"));
+        return;
+    }
+    // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
+    // must match the file's time.
+    QDateTime lastModified = info.lastModified();
+    lastModified.setTime(QTime(lastModified.time().hour(), lastModified.time().minute(),
+                               lastModified.time().second()));
+    if (method == QLatin1String("HEAD")) {
+        SendFileHeader(info.size(), fullPath, lastModified);
+        return;
+    }
+    const auto since = request_.headers().constFind(QStringLiteral("IF-MODIFIED-SINCE"));
+    if (since != request_.headers().cend()
+        && !(UTCParseString(since->value(1)) < UTCDateTime(lastModified))) {
+        SendStatus(QStringLiteral("304 Not Modified"));
+        return;
+    }
+    file_.setFileName(fullPath);
+    if (!file_.open(QIODevice::ReadOnly)) {
+        SendStatus(QStringLiteral("403 Forbidden"));
+        return;
+    }
+    SendFileHeader(info.size(), fullPath, lastModified);
+}
+
+void DuvaClient::SendStatus(const QString &statusText)
+{
+    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), now()));
+}
+
+void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
+                                     const QString &extraHeaders)
+{
+    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, pendingBody_.size(),
+                                   server_.ServerHeader(), now()));
+}
+
+void DuvaClient::SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified)
+{
+    send(HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified), server_.ServerHeader(),
+                                now()));
+}
+
+void DuvaClient::send(const QByteArray &bytes)
+{
+    wskClient->write(bytes);
+}
+
+void DuvaClient::onSendComplete()
+{
+    if (!wskClient || !answering_ || wskClient->bytesToWrite() > 0)
+        return;
+    idleTimer_.start(server_.IdleTimeoutMs());
+    if (!pendingBody_.isEmpty()) {
+        send(std::exchange(pendingBody_, QByteArray()));
+        return;
+    }
+    if (file_.isOpen()) {
+        const QByteArray chunk = file_.read(ChunkSize);
+        if (chunk.size() < ChunkSize || file_.atEnd())
+            file_.close();
+        if (!chunk.isEmpty()) {
+            send(chunk);
+            return;
+        }
+    }
+    finishAnswer();
+}
+
+void DuvaClient::finishAnswer()
+{
+    answering_ = false;
+    if (closeAfterAnswer_) {
+        closeConnection();
+        return;
+    }
+    if (request_.hasBufferedBytes())
+        collectRequest();
+}
+
+void DuvaClient::onError(QAbstractSocket::SocketError error)
+{
+    // The peer closing its side is the normal end of a connection, not an error.
+    if (error == QAbstractSocket::RemoteHostClosedError || !wskClient)
+        return;
+    DuvaEvent event = connectionEvent();
+    event.EventType = DuvaEvent::SocketError;
+    event.EventSubtype = static_cast<int>(error);
+    event.Text = wskClient->errorString();
+    closeConnection();
+    server_.RaiseLogEvent(event, index_);
+}
+
+void DuvaClient::onIdleTimeout()
+{
+    if (request_.state() != RequestCollector::State::RequestComplete)
+        closeConnection();
+}
+
+void DuvaClient::closeConnection()
+{
+    if (!inUse_)
+        return;
+    if (wskClient) {
+        wskClient->disconnect(this);
+        wskClient->close();
+        wskClient->deleteLater();
+        wskClient = nullptr;
+    }
+    file_.close();
+    request_.clear();
+    pendingBody_.clear();
+    answering_ = false;
+    closeAfterAnswer_ = false;
+    remotePort_ = 0;
+    idleTimer_.stop();
+    inUse_ = false;
+    server_.clientIdle(this);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "service/DuvaEvent.h"
+#include "service/RequestCollector.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+
+class DuvaServer;
+
+// Serves one TCP connection at a time for the server's pool: collects each request,
+// answers it with a static file from the server's folder, with the host's dynamic answer
+// or with a status page, and logs it. File contents go out in 8192-byte pieces as the
+// socket drains. The connection stays open for the next request unless the client
+// asked to close it; a request already received behind the current one is taken up as
+// soon as the current answer has gone.
+class DuvaClient : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 ChunkSize = 8192;
+
+    DuvaClient(DuvaServer &server, QObject *parent);
+    ~DuvaClient() override;
+
+    bool InUse() const { return inUse_; }
+    qint16 index() const { return index_; }
+    void Init(qint16 IndexValue) { index_ = IndexValue; }
+    void Accept(QTcpSocket *connection);
+    void Shutdown() { closeConnection(); }
+    // Answers the complete request; called by the server when it is this handler's turn.
+    void ProcessRequest();
+
+private:
+    void onDataArrival();
+    void onSendComplete();
+    void onError(QAbstractSocket::SocketError error);
+    void onIdleTimeout();
+
+    void collectRequest();
+    void closeConnection();
+    void serveStaticFile(const QString &method, const QString &target);
+    void serveDynamic(const QString &method, const QString &target);
+    void finishAnswer();
+
+    void SendStatus(const QString &statusText);
+    void SendDynamicResponse(double status, const QString &statusText, const QString &mime,
+                             const QString &extraHeaders);
+    void SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified);
+    void send(const QByteArray &bytes);
+    DuvaEvent connectionEvent() const;
+
+    DuvaServer &server_;
+    qint16 index_ = 0;
+    bool inUse_ = false;
+    QPointer<QTcpSocket> wskClient;
+    quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
+    QString remoteAddress_;
+    quint16 remotePort_ = 0;
+    RequestCollector request_;
+    QString httpVersion_;
+    bool closeAfterAnswer_ = false;
+    bool answering_ = false;
+    QByteArray pendingBody_;
+    QFile file_;
+    QTimer idleTimer_;
+};

@@ -1,0 +1,135 @@
+#include "service/DuvaServer.h"
+
+#include "service/DuvaClient.h"
+#include "service/ResolvePath.h"
+#include "text/Failure.h"
+
+#include <QDir>
+#include <QHostAddress>
+
+DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
+    : QObject(parent), vDirPath_(QDir::currentPath()), allowedOrigin_(identity.Origin)
+{
+    serverHeader_ = QStringLiteral("Server:@norwiks1.7\r\nX-Powered-By:") + identity.Banner
+                  + QStringLiteral("\r\nX-MESSAGE:Selamat menunaikan ibadah puasa\r\nAccess-Control-Allow-Origin: ")
+                  + identity.Origin;
+    gcClients.append(new DuvaClient(*this, this));
+    gcClients.first()->Init(0);
+    connect(&wskRequest, &QTcpServer::newConnection, this, &DuvaServer::acceptPendingConnections);
+    connect(&wskRequest, &QTcpServer::acceptError, this, &DuvaServer::onListenerError);
+}
+
+void DuvaServer::setMaxConnections(int count)
+{
+    if (count < 1 || count > 1000)
+        throw Failure(QStringLiteral("MaxConnections must be 1 to 1000"), MaxConnectionsOutOfRange);
+    maxConnections_ = static_cast<qint16>(count);
+}
+
+void DuvaServer::setVDir(const QString &directory)
+{
+    if (isListening())
+        throw Failure(QStringLiteral("Can't change VDir while listening"), VDirWhileListening);
+    vDir_ = directory;
+    vDirPath_ = directory.isEmpty() ? QDir::currentPath() : ResolvePath(directory);
+}
+
+void DuvaServer::StartListening(int port, const QString &AdapterIP)
+{
+    if (port >= 0)
+        port_ = port;
+    DuvaEvent started;
+    started.EventType = DuvaEvent::Service;
+    started.EventSubtype = 0;
+    started.IP = AdapterIP;
+    started.Port = port_;
+    started.Text = QStringLiteral("DuvaServer service started");
+    RaiseLogEvent(started, -1);
+    if (isListening())
+        throw Failure(QStringLiteral("Already listening"), AlreadyListening);
+    const QHostAddress address = AdapterIP.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(AdapterIP);
+    if (!wskRequest.listen(address, static_cast<quint16>(port_)))
+        throw Failure(QStringLiteral("Cannot listen on port %1: %2").arg(port_).arg(wskRequest.errorString()));
+}
+
+void DuvaServer::StopListening()
+{
+    wskRequest.close();
+    for (DuvaClient *client : std::as_const(gcClients))
+        if (client->InUse())
+            client->Shutdown();
+    DuvaEvent stopped;
+    stopped.EventType = DuvaEvent::Service;
+    stopped.EventSubtype = 1;
+    stopped.Text = QStringLiteral("DuvaServer service stopped");
+    RaiseLogEvent(stopped, -1);
+}
+
+void DuvaServer::acceptPendingConnections()
+{
+    while (wskRequest.hasPendingConnections()) {
+        DuvaClient *chosen = nullptr;
+        for (DuvaClient *client : std::as_const(gcClients)) {
+            if (!client->InUse()) {
+                chosen = client;
+                break;
+            }
+        }
+        if (!chosen) {
+            // A full pool leaves the connection waiting unanswered until a handler is free.
+            if (gcClients.size() >= maxConnections_)
+                return;
+            chosen = new DuvaClient(*this, this);
+            chosen->Init(static_cast<qint16>(gcClients.size()));
+            gcClients.append(chosen);
+        }
+        chosen->Accept(wskRequest.nextPendingConnection());
+    }
+}
+
+void DuvaServer::onListenerError(QAbstractSocket::SocketError error)
+{
+    const QString description = wskRequest.errorString();
+    wskRequest.close();
+    DuvaEvent event;
+    event.EventType = DuvaEvent::SocketError;
+    event.EventSubtype = static_cast<int>(error);
+    event.Text = description;
+    RaiseLogEvent(event, -1);
+}
+
+void DuvaServer::RaiseDynamicRequest(DynamicRequestArgs &args)
+{
+    emit DynamicRequest(args);
+}
+
+void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)
+{
+    emit LogEvent(event, index);
+}
+
+void DuvaServer::requestReady(DuvaClient *client)
+{
+    if (!readyClients_.contains(client))
+        readyClients_.enqueue(client);
+    // Processing starts from the event loop, never from inside a socket's own signal, so
+    // that a dispatcher's nested event loop cannot delete a socket under its caller.
+    if (!serving_)
+        QMetaObject::invokeMethod(this, &DuvaServer::serveReadyClients, Qt::QueuedConnection);
+}
+
+void DuvaServer::clientIdle(DuvaClient *client)
+{
+    readyClients_.removeAll(client);
+    QMetaObject::invokeMethod(this, &DuvaServer::acceptPendingConnections, Qt::QueuedConnection);
+}
+
+void DuvaServer::serveReadyClients()
+{
+    if (serving_)
+        return;
+    serving_ = true;
+    while (!readyClients_.isEmpty())
+        readyClients_.dequeue()->ProcessRequest();
+    serving_ = false;
+}

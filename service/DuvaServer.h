@@ -1,0 +1,84 @@
+#pragma once
+
+#include "service/DuvaEvent.h"
+#include "service/DynamicRequestArgs.h"
+#include "service/ServerIdentity.h"
+
+#include <QList>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QTcpServer>
+
+class DuvaClient;
+
+// The HTTP server: one listening socket and a pool of connection handlers that grows on
+// demand to MaxConnections and is never shrunk. Static files come from VDir; every other
+// request the handlers cannot answer themselves goes to the host through DynamicRequest,
+// and everything worth logging through LogEvent.
+//
+// One request at a time: a handler with a complete request joins a queue and the server
+// lets the handlers process their requests in arrival order, never two at once. While a
+// dispatcher waits for the operator (a message box runs its own event loop), sockets keep
+// receiving, but requests that complete meanwhile wait in the queue.
+class DuvaServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int AlreadyListening = static_cast<int>(0x8004A700u);
+    static constexpr int MaxConnectionsOutOfRange = static_cast<int>(0x8004A702u);
+    static constexpr int VDirWhileListening = static_cast<int>(0x8004A704u);
+
+    explicit DuvaServer(const ServerIdentity &identity = {}, QObject *parent = nullptr);
+
+    int Port() const { return port_; }
+    void setPort(int port) { port_ = port; }
+    qint16 MaxConnections() const { return maxConnections_; }
+    void setMaxConnections(int count);
+    QString DefaultPage() const { return defaultPage_; }
+    void setDefaultPage(const QString &page) { defaultPage_ = page; }
+    QString VDir() const { return vDir_; }
+    void setVDir(const QString &directory);
+    QString VDirPath() const { return vDirPath_; }
+    QString ServerHeader() const { return serverHeader_; }
+    QString AllowedOrigin() const { return allowedOrigin_; }
+    // How long a connection may wait for the next bytes of a request before it is closed.
+    int IdleTimeoutMs() const { return idleTimeoutMs_; }
+    void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms; }
+
+    bool isListening() const { return wskRequest.isListening(); }
+    // A port of 0 or more replaces Port first; an empty adapter address binds all adapters.
+    // Raises a Failure when already listening or when the port cannot be bound.
+    void StartListening(int port = -1, const QString &AdapterIP = QString());
+    void StopListening();
+
+    qsizetype poolSize() const { return gcClients.size(); }
+
+    // Called by the handlers.
+    void RaiseDynamicRequest(DynamicRequestArgs &args);
+    void RaiseLogEvent(const DuvaEvent &event, qint16 index);
+    void requestReady(DuvaClient *client);
+    void clientIdle(DuvaClient *client);
+
+signals:
+    void DynamicRequest(DynamicRequestArgs &args);
+    void LogEvent(const DuvaEvent &event, int ClientIndex);
+
+private:
+    void acceptPendingConnections();
+    void onListenerError(QAbstractSocket::SocketError error);
+    void serveReadyClients();
+
+    QTcpServer wskRequest;
+    QList<DuvaClient *> gcClients;
+    QQueue<DuvaClient *> readyClients_;
+    bool serving_ = false;
+
+    int port_ = 1237;
+    qint16 maxConnections_ = 32;
+    QString defaultPage_ = QStringLiteral("index.htm");
+    QString vDir_;
+    QString vDirPath_;
+    QString serverHeader_;
+    QString allowedOrigin_;
+    int idleTimeoutMs_ = 60000;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The header texts (and the status pages whole) that a connection sends. Header lines
+// have no blank after their colon; the server's own lines and a host's extra headers
+// are sent as given. No answer carries a "Connection" header.
+namespace HttpAnswer {
+
+// The status line "version text", the date, "Content-Type:text/html", the length, the
+// server's lines, then "<html><body><h1>text</h1></body></html>".
+QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
+                      const QString &date);
+
+// The header of a host's answer: a "Last-Modified:" of now unless the extra headers
+// bring their own, a "Content-Type:" only for a non-empty MIME type.
+QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
+                         const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
+                         const QString &date);
+
+// The header of a static file; its type comes from the text after the last "." of path.
+QByteArray fileHeader(const QString &httpVersion, qint64 length, const QString &path, const QString &lastModified,
+                      const QString &serverHeader, const QString &date);
+
+} // namespace HttpAnswer

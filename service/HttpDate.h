@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+// HTTP dates (RFC 7231 IMF-fixdate, always GMT). A "local" date and time is read in
+// the given zone, the workstation's own unless a caller names another; its zone and
+// offset fields are ignored.
+
+// The local date and time as Coordinated Universal Time.
+QDateTime UTCDateTime(const QDateTime &local, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// The local date and time as an HTTP date: "Sun, 07 Jan 2024 07:00:00 GMT".
+QString UTCString(const QDateTime &local, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// An HTTP date read back (day, month, year and time from its sixth character on); the
+// current time in UTC when the text is not one.
+QDateTime UTCParseString(const QString &httpDate);

@@ -1,0 +1,150 @@
+#include "service/RequestCollector.h"
+
+#include <limits>
+
+namespace {
+
+bool isBlankOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// A Content-Length that is a whole number of 32 bits; -1 for anything else (blanks
+// after the digits are allowed, as they are before them).
+qint64 contentLength(QString value)
+{
+    while (!value.isEmpty() && isBlankOrTab(value.back()))
+        value.chop(1);
+    if (value.isEmpty() || value.size() > 10)
+        return -1;
+    for (QChar c : value)
+        if (!c.isDigit() || c.unicode() > 0x7F)
+            return -1;
+    const qint64 length = value.toLongLong();
+    return length <= std::numeric_limits<qint32>::max() ? length : -1;
+}
+
+} // namespace
+
+bool RequestCollector::append(const QByteArray &bytes)
+{
+    buffer_.append(bytes);
+    return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes;
+}
+
+RequestCollector::Outcome RequestCollector::collect()
+{
+    for (;;) {
+        const State before = state_;
+        Outcome outcome = Outcome::Complete;
+        switch (state_) {
+        case State::AwaitingRequestLine: outcome = collectRequestLine(); break;
+        case State::AwaitingHeaders: outcome = collectHeaders(); break;
+        case State::AwaitingBody: outcome = collectBody(); break;
+        case State::RequestComplete: return Outcome::Complete;
+        }
+        if (outcome != Outcome::NeedMore || state_ == before)
+            return outcome;
+    }
+}
+
+RequestCollector::Outcome RequestCollector::collectRequestLine()
+{
+    while (buffer_.startsWith("\r\n"))
+        buffer_.remove(0, 2);
+    const qsizetype end = buffer_.indexOf("\r\n");
+    if (end > MaxHeaderBytes || (end < 0 && buffer_.size() > MaxHeaderBytes))
+        return fail(Outcome::TooLarge, QStringLiteral("Request line too long"));
+    if (end < 0)
+        return Outcome::NeedMore;
+    requestLine_ = QString::fromLatin1(buffer_.left(end));
+    buffer_.remove(0, end + 2);
+    state_ = State::AwaitingHeaders;
+    return Outcome::NeedMore;
+}
+
+RequestCollector::Outcome RequestCollector::collectHeaders()
+{
+    qsizetype blockLength = 0;
+    qsizetype dropLength = 0;
+    if (buffer_.startsWith("\r\n")) {
+        dropLength = 2;
+    } else {
+        blockLength = buffer_.indexOf("\r\n\r\n");
+        dropLength = blockLength + 4;
+    }
+    if (blockLength > MaxHeaderBytes || (blockLength < 0 && buffer_.size() > MaxHeaderBytes))
+        return fail(Outcome::TooLarge, QStringLiteral("Header block too long"));
+    if (blockLength < 0)
+        return Outcome::NeedMore;
+    headers_ = parseHeaders(QString::fromLatin1(buffer_.left(blockLength)));
+    buffer_.remove(0, dropLength);
+
+    const auto length = headers_.constFind(QStringLiteral("CONTENT-LENGTH"));
+    if (length == headers_.cend() || length->size() < 2) {
+        state_ = State::RequestComplete;
+        return Outcome::Complete;
+    }
+    bodyLength_ = contentLength(length->at(1));
+    if (bodyLength_ < 0)
+        return fail(Outcome::BadContentLength, QStringLiteral("Bad Content-Length header value: ") + length->at(1));
+    if (bodyLength_ > MaxBodyBytes)
+        return fail(Outcome::TooLarge, QStringLiteral("Request body too large: ") + length->at(1));
+    state_ = State::AwaitingBody;
+    return Outcome::NeedMore;
+}
+
+RequestCollector::Outcome RequestCollector::collectBody()
+{
+    if (buffer_.size() < bodyLength_)
+        return Outcome::NeedMore;
+    body_ = QString::fromLatin1(buffer_.left(bodyLength_));
+    buffer_.remove(0, bodyLength_);
+    state_ = State::RequestComplete;
+    return Outcome::Complete;
+}
+
+RequestCollector::Outcome RequestCollector::fail(Outcome outcome, const QString &problem)
+{
+    problem_ = problem;
+    return outcome;
+}
+
+void RequestCollector::startNextRequest()
+{
+    state_ = State::AwaitingRequestLine;
+    requestLine_.clear();
+    headers_.clear();
+    bodyLength_ = 0;
+    body_.clear();
+    problem_.clear();
+}
+
+void RequestCollector::clear()
+{
+    startNextRequest();
+    buffer_.clear();
+}
+
+HeaderCollection RequestCollector::parseHeaders(const QString &block)
+{
+    HeaderCollection headers;
+    if (block.isEmpty())
+        return headers;
+    for (const QString &line : block.split(QStringLiteral("\r\n"))) {
+        const qsizetype colon = line.indexOf(u':');
+        QString name = colon < 0 ? line : line.left(colon);
+        while (!name.isEmpty() && isBlankOrTab(name.back()))
+            name.chop(1);
+        QStringList pair{name};
+        if (colon >= 0) {
+            QString value = line.mid(colon + 1);
+            qsizetype start = 0;
+            while (start < value.size() && isBlankOrTab(value[start]))
+                ++start;
+            pair.append(value.mid(start));
+        }
+        headers.insert(name.toUpper(), pair);
+    }
+    return headers;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "service/DynamicRequestArgs.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Collects one HTTP request at a time from the bytes a connection receives: the request
+// line (blank lines before it skipped), the header block and a body of Content-Length
+// bytes. Bytes after a complete request stay buffered for the next one. Text is one
+// character per byte.
+class RequestCollector {
+public:
+    static constexpr qsizetype MaxHeaderBytes = 64 * 1024;  // request line, and header block
+    static constexpr qsizetype MaxBodyBytes = 1024 * 1024;
+
+    enum class State { AwaitingRequestLine, AwaitingHeaders, AwaitingBody, RequestComplete };
+    enum class Outcome { NeedMore, Complete, BadContentLength, TooLarge };
+
+    // Adds received bytes; false when more is buffered than one request of the largest
+    // size could hold (the connection is to be closed).
+    bool append(const QByteArray &bytes);
+    // Goes as far as the buffered bytes allow. After BadContentLength and TooLarge,
+    // problem() is the text to log.
+    Outcome collect();
+    // Ready for the next request; the bytes that follow the last one stay.
+    void startNextRequest();
+    // Forgets everything, the buffered bytes included.
+    void clear();
+
+    State state() const { return state_; }
+    bool hasBufferedBytes() const { return !buffer_.isEmpty(); }
+    const QString &requestLine() const { return requestLine_; }
+    const HeaderCollection &headers() const { return headers_; }
+    const QString &body() const { return body_; }
+    const QString &problem() const { return problem_; }
+
+    // The header pairs of a header block, keyed by upper-case name; the last of equal
+    // names wins.
+    static HeaderCollection parseHeaders(const QString &block);
+
+private:
+    Outcome collectRequestLine();
+    Outcome collectHeaders();
+    Outcome collectBody();
+    Outcome fail(Outcome outcome, const QString &problem);
+
+    State state_ = State::AwaitingRequestLine;
+    QByteArray buffer_;
+    QString requestLine_;
+    HeaderCollection headers_;
+    qint64 bodyLength_ = 0;
+    QString body_;
+    QString problem_;
+};

@@ -1,0 +1,26 @@
+#include "service/RequestRouter.h"
+
+#include "service/URLDecode.h"
+#include "text/Protected.h"
+
+RequestRouter::RequestRouter(QList<Endpoint> endpoints) : endpoints_(std::move(endpoints)) {}
+
+void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
+{
+    if (args.Method != QLatin1String("GET")) {
+        args.RespStatus = 405;
+        args.RespStatusText = QStringLiteral("Method Not Allowed");
+    } else {
+        urlLengkap_ = args.URI;
+        for (const Endpoint &endpoint : std::as_const(endpoints_)) {
+            if (args.URI != endpoint.path || !endpoint.dispatcher)
+                continue;
+            protectedStep(QStringLiteral("Endpoint %1").arg(endpoint.path),
+                          [&] { args.RespBody = endpoint.dispatcher(URLDecode(args.Params)); });
+        }
+        args.RespStatus = 200;
+        args.RespStatusText = QStringLiteral("ok");
+        args.RespMIME = QStringLiteral("application/json");
+    }
+    args.RespExtraHeaders = QStringLiteral("Allow: GET\r\n");
+}

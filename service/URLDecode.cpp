@@ -1,0 +1,115 @@
+#include "service/URLDecode.h"
+
+#include "text/Failure.h"
+
+#include <array>
+
+namespace {
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned codes keep
+// their C1 control character, as Windows' own conversion does.
+QChar windows1252(unsigned char byte)
+{
+    static constexpr std::array<char16_t, 32> high = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(high[byte - 0x80]);
+    return QChar(byte);
+}
+
+// The length of the valid UTF-8 sequence that starts at bytes[at], 0 when there is none
+// (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+int utf8SequenceLength(const QByteArray &bytes, qsizetype at, char32_t &code)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size())
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+QString decodeBytes(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        char32_t code = 0;
+        const int length = utf8SequenceLength(bytes, at, code);
+        if (length == 0) {
+            text.append(windows1252(static_cast<unsigned char>(bytes[at])));
+            ++at;
+            continue;
+        }
+        text.append(QString::fromUcs4(&code, 1));
+        at += length;
+    }
+    return text;
+}
+
+} // namespace
+
+QString URLDecode(const QString &URLEncoded)
+{
+    QByteArray bytes;
+    bytes.reserve(URLEncoded.size());
+    const QString text = QString(URLEncoded).replace(u'+', u' ');
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != u'%') {
+            // A character beyond one byte cannot come from the socket; keep it whole.
+            if (text[at].unicode() > 0xFF)
+                bytes.append(text.mid(at, 1).toUtf8());
+            else
+                bytes.append(static_cast<char>(text[at].unicode()));
+            continue;
+        }
+        const int high = at + 1 < text.size() ? hexDigit(text[at + 1]) : -1;
+        if (high < 0)
+            throw Failure(QStringLiteral("Invalid escape in query: \"%\" without a hexadecimal digit"));
+        if (at + 2 >= text.size()) {
+            bytes.append(static_cast<char>(high));
+            at += 1;
+            continue;
+        }
+        const int low = hexDigit(text[at + 2]);
+        if (low < 0)
+            throw Failure(QStringLiteral("Invalid escape in query: \"%%1\"").arg(text.mid(at + 1, 2)));
+        bytes.append(static_cast<char>(high * 16 + low));
+        at += 2;
+    }
+    return decodeBytes(bytes);
+}

@@ -1,0 +1,219 @@
+#include "service/DuvaServer.h"
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/RawHttpClient.h"
+#include "text/Failure.h"
+
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct LoggedEvent {
+    DuvaEvent event;
+    int index;
+};
+
+// A server in this process with a folder of static files, its events recorded and its
+// dynamic requests answered by `answer`.
+class InProcessServer : public ::testing::Test {
+protected:
+    InProcessServer()
+    {
+        server.setVDir(vdir.path());
+        QObject::connect(&server, &DuvaServer::LogEvent,
+                         [this](const DuvaEvent &event, int index) { events.append({event, index}); });
+        QObject::connect(&server, &DuvaServer::DynamicRequest, [this](DynamicRequestArgs &args) { answer(args); });
+    }
+
+    void listen()
+    {
+        port = ProgramUnderTest::freePort();
+        server.StartListening(port);
+    }
+
+    std::unique_ptr<RawHttpClient> connectedClient()
+    {
+        auto client = std::make_unique<RawHttpClient>();
+        EXPECT_TRUE(client->connectTo(port));
+        return client;
+    }
+
+    QList<LoggedEvent> eventsOfType(int type) const
+    {
+        QList<LoggedEvent> found;
+        for (const LoggedEvent &logged : events)
+            if (logged.event.EventType == type)
+                found.append(logged);
+        return found;
+    }
+
+    QTemporaryDir vdir;
+    DuvaServer server;
+    quint16 port = 0;
+    QList<LoggedEvent> events;
+    std::function<void(DynamicRequestArgs &)> answer = [](DynamicRequestArgs &args) {
+        args.RespStatus = 200;
+        args.RespStatusText = QStringLiteral("ok");
+        args.RespBody = args.URI.toUtf8();
+    };
+};
+
+} // namespace
+
+TEST_F(InProcessServer, KeepsItsPropertiesWithinTheirRules)
+{
+    for (int wrong : {0, 1001}) {
+        SCOPED_TRACE(wrong);
+        try {
+            server.setMaxConnections(wrong);
+            ADD_FAILURE() << "accepted";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.number(), DuvaServer::MaxConnectionsOutOfRange);
+            EXPECT_EQ(failure.description().toStdString(), "MaxConnections must be 1 to 1000");
+        }
+        EXPECT_EQ(server.MaxConnections(), 32);
+    }
+    server.setMaxConnections(1000);
+    EXPECT_EQ(server.MaxConnections(), 1000);
+
+    listen();
+    EXPECT_EQ(server.Port(), port);
+    EXPECT_THROW(server.setVDir(QStringLiteral("elsewhere")), Failure);
+    EXPECT_EQ(server.VDirPath(), vdir.path());
+    try {
+        server.StartListening();
+        ADD_FAILURE() << "listened twice";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.number(), DuvaServer::AlreadyListening);
+        EXPECT_EQ(failure.description().toStdString(), "Already listening");
+    }
+    const QList<LoggedEvent> service = eventsOfType(DuvaEvent::Service);
+    ASSERT_EQ(service.size(), 2);
+    for (const LoggedEvent &started : service) {
+        EXPECT_EQ(started.index, -1);
+        EXPECT_EQ(started.event.EventSubtype, 0);
+        EXPECT_EQ(started.event.Port, port);
+        EXPECT_EQ(started.event.Text.toStdString(), "DuvaServer service started");
+    }
+}
+
+TEST_F(InProcessServer, StoppingClosesEveryConnectionAndLogsTheStop)
+{
+    listen();
+    auto client = connectedClient();
+    ASSERT_TRUE(client->get("/a?b").isValid());
+    server.StopListening();
+    EXPECT_TRUE(client->waitForClose());
+    EXPECT_FALSE(server.isListening());
+    const LoggedEvent stopped = eventsOfType(DuvaEvent::Service).last();
+    EXPECT_EQ(stopped.event.EventSubtype, 1);
+    EXPECT_EQ(stopped.event.Text.toStdString(), "DuvaServer service stopped");
+    EXPECT_EQ(stopped.event.Port, 0);
+    EXPECT_TRUE(stopped.event.IP.isEmpty());
+}
+
+TEST_F(InProcessServer, AFullPoolLeavesTheNextConnectionWaitingUntilAHandlerIsFree)
+{
+    server.setMaxConnections(2);
+    listen();
+    auto first = connectedClient();
+    auto second = connectedClient();
+    ASSERT_TRUE(first->get("/one?x").isValid());
+    ASSERT_TRUE(second->get("/two?x").isValid());
+    const qsizetype eventsBefore = events.size();
+
+    auto third = connectedClient();
+    third->send("GET /three?x HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(third->staysSilentFor(300));
+    EXPECT_EQ(events.size(), eventsBefore);
+
+    first.reset();
+    const HttpResponse answer = third->readResponse();
+    EXPECT_EQ(answer.body.toStdString(), "\\three");
+    EXPECT_EQ(events.last().index, 0);
+    EXPECT_EQ(server.poolSize(), 2);
+}
+
+TEST_F(InProcessServer, ServesOneRequestAtATimeWhileADispatcherWaitsForTheOperator)
+{
+    QStringList steps;
+    int depth = 0;
+    int deepest = 0;
+    answer = [&](DynamicRequestArgs &args) {
+        deepest = qMax(deepest, ++depth);
+        steps.append(args.URI + QStringLiteral(" begins"));
+        if (args.URI == QLatin1String("\\slow")) {
+            // A message box waiting for the operator runs an event loop of its own.
+            QEventLoop operatorWaits;
+            QTimer::singleShot(400, &operatorWaits, &QEventLoop::quit);
+            operatorWaits.exec();
+        }
+        steps.append(args.URI + QStringLiteral(" ends"));
+        args.RespStatus = 200;
+        args.RespBody = args.URI.toUtf8();
+        --depth;
+    };
+    QFile page(vdir.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>page</p>");
+    page.close();
+    listen();
+
+    auto slow = connectedClient();
+    auto fast = connectedClient();
+    auto staticFile = connectedClient();
+    slow->send("GET /slow?x HTTP/1.1\r\n\r\n");
+    QTimer::singleShot(100, [&] { fast->send("GET /fast?x HTTP/1.1\r\n\r\n"); });
+    QTimer::singleShot(150, [&] { staticFile->send("GET / HTTP/1.1\r\n\r\n"); });
+
+    EXPECT_EQ(slow->readResponse().body.toStdString(), "\\slow");
+    EXPECT_EQ(fast->readResponse().body.toStdString(), "\\fast");
+    EXPECT_EQ(staticFile->readResponse().body.toStdString(), "<p>page</p>");
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("\\slow begins"), QStringLiteral("\\slow ends"),
+                                  QStringLiteral("\\fast begins"), QStringLiteral("\\fast ends")}));
+    EXPECT_EQ(deepest, 1);
+    QStringList logged;
+    for (const LoggedEvent &request : eventsOfType(DuvaEvent::Request))
+        logged.append(request.event.Text);
+    EXPECT_EQ(logged, (QStringList{QStringLiteral("/slow?x"), QStringLiteral("/fast?x"), QStringLiteral("/")}));
+}
+
+TEST_F(InProcessServer, DropsTheAnswerOfAConnectionThatClosedWhileItsDispatcherRan)
+{
+    std::unique_ptr<RawHttpClient> leaving;
+    answer = [&](DynamicRequestArgs &args) {
+        leaving.reset();
+        QEventLoop operatorWaits;
+        QTimer::singleShot(200, &operatorWaits, &QEventLoop::quit);
+        operatorWaits.exec();
+        args.RespStatus = 200;
+        args.RespBody = "late";
+    };
+    server.setMaxConnections(1);
+    listen();
+    leaving = connectedClient();
+    leaving->send("GET /slow?x HTTP/1.1\r\n\r\n");
+    auto next = std::make_unique<RawHttpClient>();
+    ASSERT_TRUE(next->connectTo(port));
+    next->send("GET /next.htm HTTP/1.1\r\n\r\n");
+    const HttpResponse response = next->readResponse();
+    EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.1 404 Not Found");
+    EXPECT_TRUE(next->staysSilentFor(100));
+}
+
+TEST_F(InProcessServer, ClosesAConnectionThatStaysIdle)
+{
+    server.setIdleTimeoutMs(200);
+    listen();
+    auto partial = connectedClient();
+    partial->send("GET / HTT");
+    EXPECT_TRUE(partial->waitForClose(3000));
+    auto kept = connectedClient();
+    ASSERT_TRUE(kept->get("/a?b").isValid());
+    EXPECT_TRUE(kept->waitForClose(3000));
+    EXPECT_TRUE(eventsOfType(DuvaEvent::SocketError).isEmpty());
+}

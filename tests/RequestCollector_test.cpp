@@ -1,0 +1,100 @@
+#include "service/RequestCollector.h"
+
+#include <gtest/gtest.h>
+
+using Outcome = RequestCollector::Outcome;
+
+TEST(RequestCollector, CollectsHeaderPairsByUpperCaseName)
+{
+    const HeaderCollection headers = RequestCollector::parseHeaders(
+        QStringLiteral("Host :\t example\r\nX-A: one  \r\nx-a: two\r\nNoColon \r\nEmpty:"));
+    EXPECT_EQ(headers.value(QStringLiteral("HOST")), (QStringList{QStringLiteral("Host"), QStringLiteral("example")}));
+    EXPECT_EQ(headers.value(QStringLiteral("X-A")), (QStringList{QStringLiteral("x-a"), QStringLiteral("two")}));
+    EXPECT_EQ(headers.value(QStringLiteral("NOCOLON")), QStringList{QStringLiteral("NoColon")});
+    EXPECT_EQ(headers.value(QStringLiteral("EMPTY")), (QStringList{QStringLiteral("Empty"), QString()}));
+    EXPECT_EQ(headers.size(), 4);
+}
+
+TEST(RequestCollector, DecidesByContentLength)
+{
+    const struct {
+        const char *bytes;
+        Outcome outcome;
+        const char *bodyOrProblem;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\n\r\n", Outcome::Complete, ""},
+        {"\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\n\r\n", Outcome::Complete, ""},
+        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcdef", Outcome::Complete, "abc"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 3 \r\n\r\nabc", Outcome::Complete, "abc"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", Outcome::Complete, ""},
+        {"POST /x HTTP/1.1\r\nContent-Length\r\n\r\nabc", Outcome::Complete, ""},
+        {"POST /x HTTP/1.1\r\nContent-Length: 5\r\n\r\nabc", Outcome::NeedMore, ""},
+        {"POST /x HTTP/1.1\r\nContent-Length: x1\r\n\r\n", Outcome::BadContentLength,
+         "Bad Content-Length header value: x1"},
+        {"POST /x HTTP/1.1\r\nContent-Length:\r\n\r\n", Outcome::BadContentLength, "Bad Content-Length header value: "},
+        {"POST /x HTTP/1.1\r\nContent-Length: -1\r\n\r\n", Outcome::BadContentLength,
+         "Bad Content-Length header value: -1"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 1.5\r\n\r\n", Outcome::BadContentLength,
+         "Bad Content-Length header value: 1.5"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 4294967296\r\n\r\n", Outcome::BadContentLength,
+         "Bad Content-Length header value: 4294967296"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 1048577\r\n\r\n", Outcome::TooLarge,
+         "Request body too large: 1048577"},
+        {"GET / HTTP/1.1\r\nHost: a\r\n", Outcome::NeedMore, ""},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.bytes);
+        RequestCollector collector;
+        collector.append(row.bytes);
+        EXPECT_EQ(collector.collect(), row.outcome);
+        const QString seen = row.outcome == Outcome::Complete || row.outcome == Outcome::NeedMore
+                               ? collector.body()
+                               : collector.problem();
+        EXPECT_EQ(seen.toStdString(), row.bodyOrProblem);
+    }
+}
+
+TEST(RequestCollector, CollectsByteByByteAndKeepsWhatFollowsForTheNextRequest)
+{
+    const QByteArray bytes = "POST /a HTTP/1.0\r\nContent-Length: 2\r\n\r\nxyGET /b HTTP/1.1\r\n\r\n";
+    RequestCollector collector;
+    Outcome outcome = Outcome::NeedMore;
+    qsizetype fed = 0;
+    while (outcome == Outcome::NeedMore && fed < bytes.size()) {
+        collector.append(bytes.mid(fed++, 1));
+        outcome = collector.collect();
+    }
+    ASSERT_EQ(outcome, Outcome::Complete);
+    EXPECT_EQ(collector.requestLine().toStdString(), "POST /a HTTP/1.0");
+    EXPECT_EQ(collector.body().toStdString(), "xy");
+    collector.append(bytes.mid(fed));
+    collector.startNextRequest();
+    EXPECT_TRUE(collector.hasBufferedBytes());
+    EXPECT_EQ(collector.collect(), Outcome::Complete);
+    EXPECT_EQ(collector.requestLine().toStdString(), "GET /b HTTP/1.1");
+    EXPECT_TRUE(collector.headers().isEmpty());
+}
+
+TEST(RequestCollector, RefusesRequestLinesAndHeaderBlocksOver64KiB)
+{
+    const QByteArray huge(RequestCollector::MaxHeaderBytes + 1, 'a');
+    const struct {
+        QByteArray bytes;
+        const char *problem;
+    } cases[] = {
+        {huge, "Request line too long"},
+        {"GET /" + huge + " HTTP/1.1\r\n\r\n", "Request line too long"},
+        {"GET / HTTP/1.1\r\nX: " + huge, "Header block too long"},
+        {"GET / HTTP/1.1\r\nX: " + huge + "\r\n\r\n", "Header block too long"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.problem);
+        RequestCollector collector;
+        collector.append(row.bytes);
+        EXPECT_EQ(collector.collect(), Outcome::TooLarge);
+        EXPECT_EQ(collector.problem().toStdString(), row.problem);
+    }
+    RequestCollector atLimit;
+    atLimit.append("GET /" + QByteArray(RequestCollector::MaxHeaderBytes - 20, 'a') + " HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(atLimit.collect(), Outcome::Complete);
+}

@@ -1,0 +1,50 @@
+// Which web pages may reach the endpoints, with the origin the program folder's
+// Setting.ini names.
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/RawHttpClient.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OriginRule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program.writeFile(QStringLiteral("app/Setting.ini"),
+                          "[Server]\r\nOrigin=http://rs.example:8000~\r\nBanner=RS Wenhaven~\r\n");
+        ASSERT_TRUE(program.start()) << program.output().toStdString();
+        ASSERT_TRUE(client.connectTo(program.port()));
+    }
+
+    ProgramUnderTest program;
+    RawHttpClient client;
+};
+
+} // namespace
+
+TEST_F(OriginRule, ServesOnlyPagesOfTheConfiguredOrigin)
+{
+    const struct {
+        const char *headers;
+        const char *status;
+    } cases[] = {
+        {"", "HTTP/1.1 200 ok"},
+        {"Origin: http://rs.example:8000\r\n", "HTTP/1.1 200 ok"},
+        {"Origin: http://localhost\r\n", "HTTP/1.1 403 Forbidden"},
+        {"Sec-Fetch-Site: none\r\n", "HTTP/1.1 200 ok"},
+        {"Sec-Fetch-Site: cross-site\r\n", "HTTP/1.1 403 Forbidden"},
+        {"Sec-Fetch-Site: cross-site\r\nReferer: http://rs.example:8000/kasir\r\n", "HTTP/1.1 200 ok"},
+        {"Sec-Fetch-Site: cross-site\r\nReferer: http://evil.example/\r\n", "HTTP/1.1 403 Forbidden"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.headers);
+        const HttpResponse response = client.get("/printvb/query?cetak", row.headers);
+        EXPECT_EQ(response.statusLine.toStdString(), row.status);
+        EXPECT_EQ(response.header(QStringLiteral("Access-Control-Allow-Origin")).toStdString(),
+                  "http://rs.example:8000");
+        EXPECT_EQ(response.header(QStringLiteral("X-Powered-By")).toStdString(), "RS Wenhaven");
+    }
+    client.send("POST /printvb/query HTTP/1.1\r\nOrigin: http://evil.example\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(client.readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden");
+}

@@ -1,0 +1,96 @@
+// Static files from VDir, through the real program.
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/RawHttpClient.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StaticFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program.writeFile(QStringLiteral("VDir/index.htm"), "<p>default</p>");
+        program.writeFile(QStringLiteral("VDir/css/site.css"), "p{}");
+        program.writeFile(QStringLiteral("secret.txt"), "outside");
+        for (int i = 0; i < 20000; ++i)
+            big.append(static_cast<char>('a' + i % 26));
+        program.writeFile(QStringLiteral("VDir/big.bin"), big);
+        ASSERT_TRUE(program.start()) << program.output().toStdString();
+        ASSERT_TRUE(client.connectTo(program.port()));
+    }
+
+    ProgramUnderTest program;
+    RawHttpClient client;
+    QByteArray big;
+};
+
+} // namespace
+
+TEST_F(StaticFiles, AnswerWithTheFileOrAStatusPage)
+{
+    const struct {
+        const char *target;
+        const char *status;
+        const char *type;
+        const char *body;
+    } cases[] = {
+        {"/", "HTTP/1.1 200 Ok", "text/html", "<p>default</p>"},
+        {"/index.htm", "HTTP/1.1 200 Ok", "text/html", "<p>default</p>"},
+        {"/css/site.css", "HTTP/1.1 200 Ok", "text/css", "p{}"},
+        {"/css/", "HTTP/1.1 404 Not Found", "text/html", "<html><body><h1>404 Not Found</h1></body></html>"},
+        {"/css", "HTTP/1.1 404 Not Found", "text/html", "<html><body><h1>404 Not Found</h1></body></html>"},
+        {"/missing.htm", "HTTP/1.1 404 Not Found", "text/html", "<html><body><h1>404 Not Found</h1></body></html>"},
+        {"/../secret.txt", "HTTP/1.1 403 Forbidden", "text/html", "<html><body><h1>403 Forbidden</h1></body></html>"},
+        {"/css/..\\..\\secret.txt", "HTTP/1.1 403 Forbidden", "text/html",
+         "<html><body><h1>403 Forbidden</h1></body></html>"},
+        {"/css/../index.htm", "HTTP/1.1 200 Ok", "text/html", "<p>default</p>"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.target);
+        const HttpResponse response = client.get(row.target);
+        EXPECT_EQ(response.statusLine.toStdString(), row.status);
+        EXPECT_EQ(response.header(QStringLiteral("Content-Type")).toStdString(), row.type);
+        EXPECT_EQ(response.body.toStdString(), row.body);
+        EXPECT_EQ(response.header(QStringLiteral("Content-Length")).toInt(), qstrlen(row.body));
+    }
+}
+
+TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)
+{
+    const HttpResponse response = client.get("/big.bin");
+    EXPECT_EQ(response.header(QStringLiteral("Content-Type")).toStdString(), "application/octet-stream");
+    EXPECT_EQ(response.body, big);
+    client.send("HEAD /big.bin HTTP/1.1\r\n\r\n");
+    const HttpResponse head = client.readResponse(false);
+    EXPECT_EQ(head.header(QStringLiteral("Content-Length")).toStdString(), "20000");
+    EXPECT_TRUE(client.staysSilentFor(200));
+}
+
+TEST_F(StaticFiles, AnswerNotModifiedUnlessTheFileIsNewer)
+{
+    const HttpResponse first = client.get("/index.htm");
+    const QByteArray lastModified = first.header(QStringLiteral("Last-Modified")).toLatin1();
+    ASSERT_FALSE(lastModified.isEmpty());
+    const struct {
+        QByteArray since;
+        const char *status;
+    } cases[] = {
+        {lastModified, "HTTP/1.1 304 Not Modified"},
+        {"not a date", "HTTP/1.1 304 Not Modified"},
+        {"Mon, 01 Jan 2001 00:00:00 GMT", "HTTP/1.1 200 Ok"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.since.toStdString());
+        const HttpResponse response = client.get("/index.htm", "If-Modified-Since: " + row.since + "\r\n");
+        EXPECT_EQ(response.statusLine.toStdString(), row.status);
+    }
+}
+
+TEST_F(StaticFiles, AnswerInTheRequestsVersionWrittenInUpperCase)
+{
+    client.send("\r\nget / http/1.0\r\n\r\n");
+    const HttpResponse response = client.readResponse();
+    EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.0 200 Ok");
+    EXPECT_EQ(response.body.toStdString(), "<p>default</p>");
+}

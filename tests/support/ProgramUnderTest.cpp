@@ -1,0 +1,113 @@
+#include "tests/support/ProgramUnderTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+ProgramUnderTest::ProgramUnderTest()
+{
+    for (const QString &folder : {vdir(), driveRoot(), appDir()})
+        QDir().mkpath(folder);
+    process_.setWorkingDirectory(root());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process_.setProcessEnvironment(environment);
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    stop();
+}
+
+void ProgramUnderTest::writeFile(const QString &relativePath, const QByteArray &content) const
+{
+    const QString path = dir_.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+quint16 ProgramUnderTest::freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::Any, 0);
+    return probe.serverPort();
+}
+
+QStringList ProgramUnderTest::standardArguments() const
+{
+    return {QStringLiteral("--headless"), QStringLiteral("--drive-root"), driveRoot(), QStringLiteral("--app-dir"),
+            appDir()};
+}
+
+bool ProgramUnderTest::start(const QStringList &extraArguments)
+{
+    port_ = freePort();
+    process_.start(QStringLiteral(TOLVANE_BINARY),
+                   standardArguments() + QStringList{QStringLiteral("--port"), QString::number(port_)}
+                       + extraArguments);
+    if (!process_.waitForStarted(5000))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            if (process_.state() != QProcess::Running)
+                return true;
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port_);
+            return probe.waitForConnected(100);
+        },
+        10000)
+        && process_.state() == QProcess::Running;
+}
+
+int ProgramUnderTest::runToEnd(const QStringList &arguments, int timeoutMs)
+{
+    process_.start(QStringLiteral(TOLVANE_BINARY), standardArguments() + arguments);
+    if (!process_.waitForFinished(timeoutMs)) {
+        process_.kill();
+        process_.waitForFinished();
+        return -1;
+    }
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+void ProgramUnderTest::stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+QByteArray ProgramUnderTest::log() const
+{
+    QFile file(QDir(driveRoot()).filePath(QStringLiteral("log.txt")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ProgramUnderTest::logLines() const
+{
+    QStringList lines = QString::fromLatin1(log()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool ProgramUnderTest::waitForLogLines(int count, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return logLines().size() >= count; }, timeoutMs);
+}
+
+QString ProgramUnderTest::output()
+{
+    output_ += process_.readAll();
+    return QString::fromLocal8Bit(output_);
+}

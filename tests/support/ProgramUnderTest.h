@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The real program, started headless on a free port in a temporary folder:
+//   root/VDir   static files (root is the working directory)
+//   root/drive  the drive root: log.txt, the printer Setting.ini
+//   root/app    the program folder: the connection and server Setting.ini
+class ProgramUnderTest {
+public:
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    QString root() const { return dir_.path(); }
+    QString vdir() const { return dir_.filePath(QStringLiteral("VDir")); }
+    QString driveRoot() const { return dir_.filePath(QStringLiteral("drive")); }
+    QString appDir() const { return dir_.filePath(QStringLiteral("app")); }
+    // Writes a file under root (folders made as needed).
+    void writeFile(const QString &relativePath, const QByteArray &content) const;
+
+    // Starts the program and waits until it accepts connections; false (with the
+    // program's output in startupOutput) when it does not.
+    bool start(const QStringList &extraArguments = {});
+    // Runs the program to its end with these arguments (no port chosen); its exit code.
+    int runToEnd(const QStringList &arguments, int timeoutMs = 10000);
+    void stop();
+
+    quint16 port() const { return port_; }
+    QByteArray log() const;
+    QStringList logLines() const;
+    // Waits until log.txt has at least count lines.
+    bool waitForLogLines(int count, int timeoutMs = 5000) const;
+    QString output();
+
+    static quint16 freePort();
+
+private:
+    QStringList standardArguments() const;
+
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 port_ = 0;
+    QByteArray output_;
+};
