@@ -1,8 +1,10 @@
 #include "app/EndpointTable.h"
 #include "app/ProgramOptions.h"
+#include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "service/ServerIdentity.h"
 #include "service/WidgetOperator.h"
+#include "service/frmSettingKoneksi.h"
 #include "service/ZiriVURIMain.h"
 #include "text/Failure.h"
 #include "text/Operator.h"
@@ -35,6 +37,7 @@ int main(int argc, char **argv)
     WidgetOperator widgetOperator;
     if (!options.headless)
         Operator::install(&widgetOperator);
+    Koneksi::setSettingsWindowOpener(&frmSettingKoneksi::showNotModal);
 
     ZiriVURIMain window(EndpointTable(), !options.headless, ServerIdentity::fromSettings());
     window.DuvaServer1().setPort(options.port);
