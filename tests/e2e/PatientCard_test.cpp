@@ -2,6 +2,9 @@
 // plain text on the card printer and read back from the PDF.
 #include "tests/support/DocumentTest.h"
 
+#include <QDir>
+#include <QProcess>
+
 namespace {
 
 const char *const Fixture = R"(
@@ -26,6 +29,24 @@ protected:
     void printCardsOn(const QString &folder) { setPrinterName(QStringLiteral("KartuPasien"), QStringLiteral("file:") + printerFolder(folder)); }
     QStringList printedOn(const QString &folder) const { return pdfTexts(printerFolder(folder)); }
 
+    // The width and height of each picture in the PDFs of a folder, as pdfimages lists them.
+    QStringList picturesOn(const QString &folder) const
+    {
+        QStringList sizes;
+        for (const QFileInfo &file : QDir(printerFolder(folder)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            QProcess pdfimages;
+            pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file.filePath()});
+            pdfimages.waitForFinished();
+            const QStringList rows = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(u'\n');
+            for (const QString &row : rows.mid(2)) {
+                const QStringList columns = row.simplified().split(u' ');
+                if (columns.size() > 4)
+                    sizes << columns.at(3) + u'x' + columns.at(4);
+            }
+        }
+        return sizes;
+    }
+
     // The non-empty lines of a card as pdftotext lays them out.
     static QStringList linesOf(const QString &text)
     {
@@ -45,6 +66,7 @@ TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
     const QStringList cards = printedOn(QStringLiteral("kartuA"));
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("00123456"), QStringLiteral("AHMAD FAUZI ( L )")}));
+    EXPECT_EQ(picturesOn(QStringLiteral("kartuA")), QStringList{QStringLiteral("425x35")}) << "the barcode";
 }
 
 TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)
