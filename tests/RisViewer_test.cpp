@@ -61,14 +61,19 @@ TEST(RisViewer, SettingsComeFromTheProgramFolderWithThePasswordProtected)
 
     WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Browser"), QStringLiteral("/opt/viewer"));
     WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Login"), QStringLiteral("dokter"));
-    const QString stored = ProtectedPassword::protect(QStringLiteral("rahasia"));
-    ASSERT_NE(stored, QStringLiteral("rahasia"));
-    WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Password"), stored);
+    // An administrator types it in clear; the first read keeps it protected from then on.
+    WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Password"), QStringLiteral("rahasia"));
 
-    const RisViewer::Settings settings = RisViewer::readSettings();
-    EXPECT_EQ(settings.browser, QStringLiteral("/opt/viewer"));
-    EXPECT_EQ(settings.login, QStringLiteral("dokter"));
-    EXPECT_EQ(settings.password, QStringLiteral("rahasia"));
+    for (int read = 1; read <= 2; ++read) {
+        SCOPED_TRACE(read);
+        const RisViewer::Settings settings = RisViewer::readSettings();
+        EXPECT_EQ(settings.browser, QStringLiteral("/opt/viewer"));
+        EXPECT_EQ(settings.login, QStringLiteral("dokter"));
+        EXPECT_EQ(settings.password, QStringLiteral("rahasia"));
+        const QString stored = ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Password"));
+        EXPECT_TRUE(ProtectedPassword::isProtected(stored));
+        EXPECT_FALSE(stored.contains(QStringLiteral("rahasia")));
+    }
 }
 
 } // namespace

@@ -24,12 +24,23 @@ QString encoded(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+// The password as stored; one typed into the file in clear is replaced by its protected
+// form the first time it is read.
+QString password()
+{
+    const QString stored = setting(QStringLiteral("Password"));
+    if (!stored.isEmpty() && !ProtectedPassword::isProtected(stored))
+        WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Password"),
+                        ProtectedPassword::protect(stored));
+    return ProtectedPassword::unprotect(stored);
+}
+
 } // namespace
 
 RisViewer::Settings RisViewer::readSettings()
 {
     return {setting(QStringLiteral("Browser")), setting(QStringLiteral("Scheme")), setting(QStringLiteral("Server")),
-            setting(QStringLiteral("Login")),   ProtectedPassword::unprotect(setting(QStringLiteral("Password"))),
+            setting(QStringLiteral("Login")),   password(),
             setting(QStringLiteral("LICD"))};
 }
 

@@ -7,8 +7,8 @@
 // Its settings are in section "RIS" of the program-folder Setting.ini: Browser (the
 // browser program; empty opens the address with the desktop's own handler), Scheme
 // (the viewer's URL scheme with its "://"), Server (the picture archive's web address),
-// Login, Password (kept protected, as the database password is) and LICD (the viewer's
-// fixed code). Missing keys read as "".
+// Login, Password (kept protected, as the database password is; one written in clear is
+// protected on its first read) and LICD (the viewer's fixed code). Missing keys read as "".
 class RisViewer {
 public:
     struct Settings {
