@@ -112,49 +112,44 @@ void DuvaClient::ProcessRequest()
 {
     if (!wskClient || request_.state() != RequestCollector::State::RequestComplete)
         return;
-    const QString line = request_.requestLine();
-    const qsizetype firstBlank = line.indexOf(u' ');
-    const qsizetype secondBlank = firstBlank < 0 ? -1 : line.indexOf(u' ', firstBlank + 1);
+    const RequestDecision decision =
+        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     DuvaEvent event = connectionEvent();
-    if (secondBlank < 0) {
+    if (decision.action == RequestDecision::Action::BadRequestLine) {
         event.EventSubtype = DuvaEvent::Malformed;
         event.Method = QStringLiteral("ERROR");
-        event.Text = QStringLiteral("Bad Request Line: ") + line;
+        event.Text = QStringLiteral("Bad Request Line: ") + request_.requestLine();
         server_.RaiseLogEvent(event, index_);
         closeConnection();
         return;
     }
-    const QString method = line.left(firstBlank).toUpper();
-    const QString target = line.mid(firstBlank + 1, secondBlank - firstBlank - 1);
-    const auto connection = request_.headers().constFind(QStringLiteral("CONNECTION"));
-    if (connection != request_.headers().cend() && connection->size() > 1
-        && connection->at(1).toUpper() == QLatin1String("CLOSE"))
+    if (decision.closeAfterAnswer)
         closeAfterAnswer_ = true;
-    httpVersion_ = line.mid(secondBlank + 1).toUpper();
-    event.Method = method;
-    event.Text = target;
+    httpVersion_ = decision.httpVersion;
+    event.Method = decision.method;
+    event.Text = decision.target;
     event.HTTPVersion = httpVersion_;
-    const QString systemTarget = QString(target).replace(u'/', u'\\');
 
     const quint64 serial = connectionSerial_;
     answering_ = true;
-    if (method == QLatin1String("GET") || method == QLatin1String("HEAD")) {
-        if (!systemTarget.contains(u'?')) {
-            event.EventSubtype = DuvaEvent::StaticFile;
-            serveStaticFile(method, systemTarget);
-        } else if (method == QLatin1String("HEAD")) {
-            event.EventSubtype = DuvaEvent::StaticFile;
-            SendStatus(QStringLiteral("501 Not Implemented"));
-        } else {
-            event.EventSubtype = DuvaEvent::DynamicGet;
-            serveDynamic(method, systemTarget);
-        }
-    } else if (method == QLatin1String("POST")) {
-        event.EventSubtype = DuvaEvent::Post;
-        serveDynamic(method, systemTarget);
-    } else {
+    switch (decision.action) {
+    case RequestDecision::Action::StaticFile:
+        event.EventSubtype = DuvaEvent::StaticFile;
+        serveStaticFile(decision.method, decision.systemTarget);
+        break;
+    case RequestDecision::Action::NotImplemented:
+        event.EventSubtype = DuvaEvent::StaticFile;
+        SendStatus(QStringLiteral("501 Not Implemented"));
+        break;
+    case RequestDecision::Action::Dynamic:
+        event.EventSubtype = decision.method == QLatin1String("POST") ? DuvaEvent::Post : DuvaEvent::DynamicGet;
+        serveDynamic(decision);
+        break;
+    case RequestDecision::Action::OtherMethod:
+    case RequestDecision::Action::BadRequestLine:
         event.EventSubtype = DuvaEvent::OtherMethod;
         closeConnection();
+        break;
     }
     server_.RaiseLogEvent(event, index_);
     // The connection may have closed, and the handler taken another one, while a
@@ -164,22 +159,16 @@ void DuvaClient::ProcessRequest()
     request_.startNextRequest();
 }
 
-void DuvaClient::serveDynamic(const QString &method, const QString &target)
+void DuvaClient::serveDynamic(const RequestDecision &decision)
 {
     if (!isFromServedOrigin(request_.headers(), server_.AllowedOrigin())) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
     DynamicRequestArgs args;
-    args.Method = method;
-    if (method == QLatin1String("POST")) {
-        args.URI = target;
-        args.Params = request_.body();
-    } else {
-        const qsizetype question = target.indexOf(u'?');
-        args.URI = target.left(question);
-        args.Params = target.mid(question + 1);
-    }
+    args.Method = decision.method;
+    args.URI = decision.uri;
+    args.Params = decision.params;
     args.ReqHeaders = request_.headers();
     args.index = index_;
     const quint64 serial = connectionSerial_;

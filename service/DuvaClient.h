@@ -2,6 +2,7 @@
 
 #include "service/DuvaEvent.h"
 #include "service/RequestCollector.h"
+#include "service/RequestDecision.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -44,7 +45,7 @@ private:
     void collectRequest();
     void closeConnection();
     void serveStaticFile(const QString &method, const QString &target);
-    void serveDynamic(const QString &method, const QString &target);
+    void serveDynamic(const RequestDecision &decision);
     void finishAnswer();
 
     void SendStatus(const QString &statusText);
