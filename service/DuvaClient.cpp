@@ -44,6 +44,9 @@ void DuvaClient::Accept(QTcpSocket *connection)
     request_.clear();
     wskClient = connection;
     connection->setParent(this);
+    // An answer leaves as a header piece followed by its body; with Nagle's algorithm
+    // the body would wait for the client's delayed acknowledgement of the header.
+    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     remoteAddress_ = addressText(connection->peerAddress());
     remotePort_ = connection->peerPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
