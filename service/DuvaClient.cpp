@@ -11,11 +11,6 @@
 
 namespace {
 
-QString now()
-{
-    return UTCString(QDateTime::currentDateTime());
-}
-
 QString addressText(const QHostAddress &address)
 {
     bool isV4 = false;
@@ -227,20 +222,20 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
 
 void DuvaClient::SendStatus(const QString &statusText)
 {
-    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), now()));
+    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), UTCNowString()));
 }
 
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                                      const QString &extraHeaders)
 {
     send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, pendingBody_.size(),
-                                   server_.ServerHeader(), now()));
+                                   server_.ServerHeader(), UTCNowString()));
 }
 
 void DuvaClient::SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified)
 {
     send(HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified), server_.ServerHeader(),
-                                now()));
+                                UTCNowString()));
 }
 
 void DuvaClient::send(const QByteArray &bytes)
