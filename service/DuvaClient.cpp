@@ -177,8 +177,7 @@ void DuvaClient::serveDynamic(const RequestDecision &decision)
         SendStatus(QStringLiteral("501 Not Implemented"));
         return;
     }
-    pendingBody_ = args.RespBody;
-    SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders);
+    SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders, args.RespBody);
 }
 
 void DuvaClient::serveStaticFile(const QString &method, const QString &target)
@@ -198,26 +197,27 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return;
     }
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
-    // must match the file's time.
-    QDateTime lastModified = info.lastModified();
-    lastModified.setTime(QTime(lastModified.time().hour(), lastModified.time().minute(),
-                               lastModified.time().second()));
+    // must match the file's time. The file system keeps the time in UTC already.
+    QDateTime lastModified = info.lastModified().toUTC();
+    lastModified = lastModified.addMSecs(-lastModified.time().msec());
     if (method == QLatin1String("HEAD")) {
         SendFileHeader(info.size(), fullPath, lastModified);
         return;
     }
     const auto since = request_.headers().constFind(QStringLiteral("IF-MODIFIED-SINCE"));
     if (since != request_.headers().cend()
-        && !(UTCParseString(since->value(1)) < UTCDateTime(lastModified))) {
+        && !(UTCParseString(since->value(1)) < lastModified)) {
         SendStatus(QStringLiteral("304 Not Modified"));
         return;
     }
     file_.setFileName(fullPath);
-    if (!file_.open(QIODevice::ReadOnly)) {
+    // Chunks are read as they are sent; a buffer of QFile's own would only copy them.
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    SendFileHeader(info.size(), fullPath, lastModified);
+    // The header leaves with the first chunks, in one write.
+    sendFileChunks(fileHeader(info.size(), fullPath, lastModified));
 }
 
 void DuvaClient::SendStatus(const QString &statusText)
@@ -226,16 +226,23 @@ void DuvaClient::SendStatus(const QString &statusText)
 }
 
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
-                                     const QString &extraHeaders)
+                                     const QString &extraHeaders, const QByteArray &body)
 {
-    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, pendingBody_.size(),
-                                   server_.ServerHeader(), UTCNowString()));
+    // Header and body leave the socket's buffer together, in the order they were written.
+    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
+                                   server_.ServerHeader(), UTCNowString())
+         + body);
 }
 
 void DuvaClient::SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified)
 {
-    send(HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified), server_.ServerHeader(),
-                                UTCNowString()));
+    send(fileHeader(length, path, lastModified));
+}
+
+QByteArray DuvaClient::fileHeader(qint64 length, const QString &path, const QDateTime &lastModified) const
+{
+    return HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified, QTimeZone::utc()),
+                                  server_.ServerHeader(), UTCNowString());
 }
 
 void DuvaClient::send(const QByteArray &bytes)
@@ -248,20 +255,27 @@ void DuvaClient::onSendComplete()
     if (!wskClient || !answering_ || wskClient->bytesToWrite() > 0)
         return;
     idleTimer_.start(server_.IdleTimeoutMs());
-    if (!pendingBody_.isEmpty()) {
-        send(std::exchange(pendingBody_, QByteArray()));
-        return;
-    }
-    if (file_.isOpen()) {
+    if (!sendFileChunks())
+        finishAnswer();
+}
+
+bool DuvaClient::sendFileChunks(QByteArray before)
+{
+    // Up to FileBytesPerWrite of chunks go to the socket as one piece: the socket writes
+    // each piece it is given with a call of its own, after a turn of the event loop.
+    QByteArray pieces = std::move(before);
+    qsizetype chunks = 0;
+    while (file_.isOpen() && chunks * ChunkSize < FileBytesPerWrite) {
         const QByteArray chunk = file_.read(ChunkSize);
         if (chunk.size() < ChunkSize || file_.atEnd())
             file_.close();
-        if (!chunk.isEmpty()) {
-            send(chunk);
-            return;
-        }
+        pieces += chunk;
+        ++chunks;
     }
-    finishAnswer();
+    if (pieces.isEmpty())
+        return false;
+    send(pieces);
+    return true;
 }
 
 void DuvaClient::finishAnswer()
@@ -306,7 +320,6 @@ void DuvaClient::closeConnection()
     }
     file_.close();
     request_.clear();
-    pendingBody_.clear();
     answering_ = false;
     closeAfterAnswer_ = false;
     remotePort_ = 0;
