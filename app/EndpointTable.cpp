@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 
+#include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -13,7 +14,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\tata-rekening"), {}},
         {QStringLiteral("\\printvb\\Pendaftaran"), {}},
         {QStringLiteral("\\printvb\\farmasiApotik"), {}},
-        {QStringLiteral("\\printvb\\laporanPelayanan"), {}},
+        {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},
         {QStringLiteral("\\formvb\\rawat-jalan"), {}},
         {QStringLiteral("\\printvb\\farmasi"), {}},
         {QStringLiteral("\\printvb\\Piutang"), {}},

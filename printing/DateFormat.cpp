@@ -41,7 +41,7 @@ QString DateFormat::apply(const QDateTime &moment, const QString &pattern)
         const QChar lower = c.toLower();
         if (lower == 'd') {
             if (length >= 4)
-                out += RegionalFormat::locale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+                out += DayName(date);
             else if (length == 3)
                 out += RegionalFormat::locale().dayName(date.dayOfWeek(), QLocale::ShortFormat);
             else

@@ -32,6 +32,13 @@ void ProgramUnderTest::writeFile(const QString &relativePath, const QByteArray &
         file.write(content);
 }
 
+void ProgramUnderTest::setEnvironment(const QString &name, const QString &value)
+{
+    QProcessEnvironment environment = process_.processEnvironment();
+    environment.insert(name, value);
+    process_.setProcessEnvironment(environment);
+}
+
 quint16 ProgramUnderTest::freePort()
 {
     QTcpServer probe;

@@ -21,6 +21,8 @@ public:
     // Writes a file under root (folders made as needed).
     void writeFile(const QString &relativePath, const QByteArray &content) const;
 
+    // An environment variable of the program's process, for the next start.
+    void setEnvironment(const QString &name, const QString &value);
     // Starts the program and waits until it accepts connections; false (with the
     // program's output in startupOutput) when it does not.
     bool start(const QStringList &extraArguments = {});

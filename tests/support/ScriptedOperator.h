@@ -28,6 +28,7 @@ public:
         return 0;
     }
     void showWindow(QWidget &window) override { shownWindows.append(&window); }
+    bool hasScreen() const override { return screen; }
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
@@ -36,4 +37,5 @@ public:
 
     QList<Answer> answers;   // answers to the next message boxes, in order
     QStringList fileNames;   // answers to the next file dialogs, in order
+    bool screen = false;     // whether windows can be shown
 };

@@ -1,0 +1,122 @@
+#include "data/ProgramPaths.h"
+#include "printing/ReportTexts.h"
+#include "printing/ReportWindow.h"
+#include "tests/support/ScriptedOperator.h"
+#include "text/Failure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmTestReport : public ReportWindow {
+public:
+    frmTestReport() : ReportWindow(QStringLiteral("TestKey")) {}
+
+    void Cetak(const QString &title, const QString &view)
+    {
+        ReportDesigner &report = newReport(QStringLiteral("shellTest"));
+        report.ReportObjects().Item(QStringLiteral("txtTitle")).SetText(title);
+        printOrPreview(view, QStringLiteral("TestKey"));
+    }
+};
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramPaths::setAppDir(dir.filePath(QStringLiteral("app")));
+        ProgramPaths::setDriveRoot(dir.path());
+        QDir().mkpath(dir.filePath(QStringLiteral("app/reports")));
+        QFile definition(dir.filePath(QStringLiteral("app/reports/shellTest.json")));
+        ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+        definition.write(R"({ "page": { "size": "A4" }, "sections": [ { "name": "Header", "kind": "reportHeader",
+            "height": 10, "objects": [ { "name": "txtTitle", "kind": "text", "text": "", "x": 0, "y": 0,
+            "width": 100, "height": 6 } ] } ] })");
+    }
+
+    QStringList filesIn(const QString &folder) const
+    {
+        return QDir(dir.filePath(folder)).entryList(QDir::Files);
+    }
+
+    void setPrinter(const QString &name) const
+    {
+        QFile ini(dir.filePath(QStringLiteral("Setting.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Printer]\r\nTestKey=" + name + "~\r\n").toUtf8());
+    }
+
+    QTemporaryDir dir;
+    ScriptedOperator person;
+};
+
+} // namespace
+
+TEST_F(ReportWindowTest, APrintMemberLeavesTheSharedInstanceSoEachPreviewStaysOpen)
+{
+    person.screen = true;
+    frmTestReport &first = ReportWindow::instance<frmTestReport>();
+    EXPECT_EQ(&first, &ReportWindow::instance<frmTestReport>());
+    first.Cetak(QStringLiteral("one"), QStringLiteral("true"));
+
+    frmTestReport &second = ReportWindow::instance<frmTestReport>();
+    EXPECT_NE(&first, &second);
+    second.Cetak(QStringLiteral("two"), QStringLiteral("False"));
+
+    EXPECT_EQ(person.shownWindows, (QList<QWidget *>{&first, &second}));
+    EXPECT_TRUE(first.isVisible() && second.isVisible());
+    QPointer<QWidget> closed(&first);
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    second.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ReportWindowTest, PrintsOnlyForFalseAndUnloadsTheWindowEitherWay)
+{
+    setPrinter(QStringLiteral("file:") + dir.filePath(QStringLiteral("printed")));
+    const struct {
+        const char *view;
+        const char *folder;
+    } cases[] = {{"false", "printed"}, {"FALSE", "preview"}, {"", "preview"}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.view);
+        const qsizetype before = filesIn(QString::fromLatin1(row.folder)).size();
+        QPointer<frmTestReport> window(&ReportWindow::instance<frmTestReport>());
+        window->Cetak(QStringLiteral("x"), QString::fromLatin1(row.view));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(filesIn(QString::fromLatin1(row.folder)).size(), before + 1);
+    }
+}
+
+TEST_F(ReportWindowTest, AMissingPrinterFailsNamingTheKeyAndPrintsNothing)
+{
+    for (const QString &printer : {QString(), QStringLiteral("No Such Printer")}) {
+        SCOPED_TRACE(printer.toStdString());
+        setPrinter(printer);
+        QPointer<frmTestReport> window(&ReportWindow::instance<frmTestReport>());
+        try {
+            window->Cetak(QStringLiteral("x"), QStringLiteral("false"));
+            ADD_FAILURE() << "printed without a printer";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().startsWith(QStringLiteral("printer key TestKey: ")))
+                << failure.description().toStdString();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+TEST(ReportTexts, PeriodTextRunsFromTheFirstDaysStartToTheLastDaysEnd)
+{
+    EXPECT_EQ(ReportTexts::PeriodText(QStringLiteral("2024-03-01 14:00:00"), QStringLiteral("2024-03-31")).toStdString(),
+              "01/03/2024 00:00:00  s/d  31/03/2024 23:59:59");
+    EXPECT_THROW(ReportTexts::PeriodText(QStringLiteral("2024-03-01"), QStringLiteral("akhir")), Failure);
+}

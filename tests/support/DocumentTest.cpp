@@ -1,0 +1,57 @@
+#include "tests/support/DocumentTest.h"
+
+#include <QDir>
+#include <QProcess>
+
+void DocumentTest::SetUp()
+{
+    database.writeConnectionSettings(program.appDir());
+    program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("id_ID.UTF-8"));
+    ASSERT_TRUE(program.start()) << program.output().toStdString();
+    ASSERT_TRUE(client.connectTo(program.port()));
+}
+
+QString DocumentTest::printerFolder(const QString &key) const
+{
+    return QDir(program.root()).filePath(QStringLiteral("printed/") + key);
+}
+
+void DocumentTest::setPrinterName(const QString &key, const QString &printerName)
+{
+    printers_.insert(key, printerName);
+    QString ini = QStringLiteral("[Printer]\r\n");
+    for (auto printer = printers_.cbegin(); printer != printers_.cend(); ++printer)
+        ini += printer.key() + QLatin1Char('=') + printer.value() + QStringLiteral("~\r\n");
+    program.writeFile(QStringLiteral("drive/Setting.ini"), ini.toUtf8());
+}
+
+QByteArray DocumentTest::request(const QByteArray &target)
+{
+    const HttpResponse response = client.get(target);
+    EXPECT_TRUE(response.isValid()) << "no answer to " << target.constData();
+    return response.body;
+}
+
+QStringList DocumentTest::printedTexts(const QString &key) const
+{
+    return pdfTexts(printerFolder(key));
+}
+
+QStringList DocumentTest::previewTexts() const
+{
+    return pdfTexts(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
+}
+
+QStringList DocumentTest::pdfTexts(const QString &folder)
+{
+    QStringList texts;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.filePath(), QStringLiteral("-")});
+        pdftotext.waitForFinished();
+        texts.append(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    }
+    return texts;
+}

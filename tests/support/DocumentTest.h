@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/RawHttpClient.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QMap>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// The base of end-to-end document tests: the real program on a test database of its
+// own, with every printer a file: folder, asked over HTTP; what it printed is read back
+// as text with pdftotext. The program runs with an Indonesian workstation's regional
+// settings, as a hospital's does.
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Rows of the test, on top of the schema.
+    void givenRows(const QString &sql) const { database.execute(sql); }
+    // Points a Printer key of the drive-root Setting.ini at a file: folder of its own.
+    void usePrinterFolder(const QString &key) { setPrinterName(key, QStringLiteral("file:") + printerFolder(key)); }
+    void setPrinterName(const QString &key, const QString &printerName);
+    QString printerFolder(const QString &key) const;
+    // The body of the answer to a GET of target (path and query).
+    QByteArray request(const QByteArray &target);
+    // The text of every PDF printed under a Printer key, in the order they were written.
+    QStringList printedTexts(const QString &key) const;
+    // The text of every preview written where there is no screen.
+    QStringList previewTexts() const;
+
+    static QStringList pdfTexts(const QString &folder);
+
+    TestDatabase database;
+    ProgramUnderTest program;
+    RawHttpClient client;
+
+private:
+    QMap<QString, QString> printers_;
+};
