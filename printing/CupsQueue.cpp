@@ -14,11 +14,6 @@ QString optionOf(const cups_dest_t &dest, const char *name)
     return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
 }
 
-QString withReason(const QString &text, const QString &reason)
-{
-    return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
-}
-
 } // namespace
 
 QByteArray CupsQueue::queueOf(const QString &printerName)
@@ -33,14 +28,12 @@ void CupsQueue::checkReady(const QString &printerName, const QString &documentNa
         throw Failure(QStringLiteral("%1: the printer \"%2\" is not installed").arg(documentName, printerName));
     const QString state = optionOf(*dest, "printer-state");
     const QString accepting = optionOf(*dest, "printer-is-accepting-jobs");
-    const QString reason = optionOf(*dest, "printer-state-message");
     cupsFreeDests(1, dest);
 
     if (state.toInt() == stoppedState)
-        throw Failure(withReason(QStringLiteral("%1: the printer \"%2\" is stopped").arg(documentName, printerName), reason));
+        throw Failure(QStringLiteral("%1: the printer \"%2\" is stopped").arg(documentName, printerName));
     if (accepting.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        throw Failure(withReason(QStringLiteral("%1: the printer \"%2\" is not accepting jobs").arg(documentName, printerName),
-                                 reason));
+        throw Failure(QStringLiteral("%1: the printer \"%2\" is not accepting jobs").arg(documentName, printerName));
 }
 
 void CupsQueue::checkSubmitted(const QString &printerName, const QString &documentName)
