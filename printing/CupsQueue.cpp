@@ -1,7 +1,5 @@
 #include "printing/CupsQueue.h"
 
-#include "text/Failure.h"
-
 #include <cups/cups.h>
 
 namespace {
@@ -39,6 +37,11 @@ void CupsQueue::checkReady(const QString &printerName, const QString &documentNa
 void CupsQueue::checkSubmitted(const QString &printerName, const QString &documentName)
 {
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw Failure(QStringLiteral("%1: the printer \"%2\" refused the job: %3")
-                          .arg(documentName, printerName, QString::fromUtf8(cupsLastErrorString())));
+        throw refusal(printerName, documentName);
+}
+
+Failure CupsQueue::refusal(const QString &printerName, const QString &documentName)
+{
+    return Failure(QStringLiteral("%1: the printer \"%2\" refused the job: %3")
+                       .arg(documentName, printerName, QString::fromUtf8(cupsLastErrorString())));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,4 +21,6 @@ public:
     // Throws Failure with the scheduler's reason when it refused the last job this
     // thread submitted (the scheduler's status is kept per thread by libcups).
     static void checkSubmitted(const QString &printerName, const QString &documentName);
+    // The failure of a job the scheduler refused, with the reason it last gave this thread.
+    static Failure refusal(const QString &printerName, const QString &documentName);
 };

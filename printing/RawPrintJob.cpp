@@ -32,19 +32,14 @@ void RawPrintJob::submit(const QString &printerName, const QString &documentName
 {
     const QByteArray queue = CupsQueue::queueOf(printerName);
     const QByteArray title = documentName.toUtf8();
-    const auto refused = [&] {
-        return Failure(QStringLiteral("%1: the printer \"%2\" refused the job: %3")
-                           .arg(documentName, printerName, QString::fromUtf8(cupsLastErrorString())));
-    };
-
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
     if (job == 0)
-        throw refused();
+        throw CupsQueue::refusal(printerName, documentName);
     const bool sent =
         cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE
         && cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE || !sent) {
-        const Failure failure = refused();
+        const Failure failure = CupsQueue::refusal(printerName, documentName);
         // A job left half sent would wait in the queue for a document that never comes.
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
         throw failure;

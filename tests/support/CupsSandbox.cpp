@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -23,11 +22,10 @@ QString runAndRead(const QString &program, const QStringList &arguments)
 
 QString CupsSandbox::missing()
 {
-    const QString server = qEnvironmentVariable("CUPS_SERVER");
-    if (server.isEmpty() || qEnvironmentVariableIsEmpty("TOLVANE_CUPS_OUTPUT"))
+    // Once the scheduler is named, a scheduler that is gone fails the tests rather than
+    // skipping them.
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || qEnvironmentVariableIsEmpty("TOLVANE_CUPS_OUTPUT"))
         return QStringLiteral("no private CUPS scheduler: run the tests through scripts/test or scripts/with-cups");
-    if (!QFileInfo(server).exists())
-        return QStringLiteral("CUPS_SERVER names \"%1\", which is not there").arg(server);
     return {};
 }
 

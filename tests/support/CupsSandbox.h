@@ -10,7 +10,8 @@
 // came out as. Tests that print on real queues skip, saying why, when it is not there.
 class CupsSandbox {
 public:
-    // Empty when the scheduler is there; otherwise why the tests cannot use it.
+    // Empty when scripts/with-cups named its scheduler; otherwise why the tests cannot
+    // use one.
     static QString missing();
 
     static QString pdfQueue() { return queue("TOLVANE_CUPS_PDF_QUEUE"); }
