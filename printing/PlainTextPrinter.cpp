@@ -111,9 +111,10 @@ void PlainTextPrinter::endDoc()
         throw Failure(QStringLiteral("plain-text document: no printer is installed"));
 
     if (ReportPrinters::isFolder(deviceName_)) {
-        writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), QStringLiteral("text"));
+        writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
         QPdfWriter writer(writtenFile_);
         writer.setCreator(QStringLiteral("Tolvane"));
+        writer.setTitle(documentName_);
         writer.setResolution(int(TwipsPerInch));
         writer.setPageMargins(QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm),
                               QPageLayout::Millimeter);
@@ -123,7 +124,7 @@ void PlainTextPrinter::endDoc()
     if (!ReportPrinters::installedNames().contains(deviceName_))
         throw Failure(QStringLiteral("plain-text document: the printer \"%1\" is not installed").arg(deviceName_));
     QPrinter printer(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tolvane"));
+    printer.setDocName(documentName_);
     draw(printer);
     if (printer.printerState() == QPrinter::Error)
         throw Failure(QStringLiteral("plain-text document: the printer \"%1\" failed").arg(deviceName_));

@@ -68,6 +68,9 @@ public:
     // Paints a picture with its top-left corner at (x, y), scaled to width × height.
     void paintPicture(const QImage &picture, double x, double y, double width, double height);
 
+    // The title of the next job in the spooler (and of its PDF file); "Tolvane" until set.
+    void setDocumentName(const QString &name) { documentName_ = name; }
+
     // Whether something was printed since the last end of document.
     bool hasPendingOutput() const { return !items_.empty(); }
 
@@ -94,6 +97,7 @@ private:
     void draw(QPaintDevice &device) const;
 
     QString deviceName_;
+    QString documentName_ = QStringLiteral("Tolvane");
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool fontBold_ = false;

@@ -1,6 +1,8 @@
 #include "printing/PlainTextPrinter.h"
+#include "tests/support/CupsSandbox.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -116,6 +118,25 @@ TEST(PlainTextPrinter, FailedJobDropsItsOutput)
     EXPECT_THROW(printer.endDoc(), Failure);
     EXPECT_FALSE(printer.hasPendingOutput());
     EXPECT_EQ(printer.currentY(), 0);
+}
+
+TEST(PlainTextPrinter, InstalledQueueTakesTheDocumentAsOneJobUnderItsName)
+{
+    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString title = QStringLiteral("tiket-%1").arg(QCoreApplication::applicationPid());
+    PlainTextPrinter printer;
+    ASSERT_TRUE(printer.chooseByName(CupsSandbox::pdfQueue()));
+    printer.setDocumentName(title);
+    printer.setFontSize(30);
+    printer.printLine(QStringLiteral("       A-007"));
+    printer.endDoc();
+
+    const QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), title);
+    ASSERT_EQ(jobs.size(), 1);
+    const QString output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), jobs.at(0));
+    ASSERT_FALSE(output.isEmpty()) << "job " << jobs.at(0) << " never came out";
+    EXPECT_TRUE(CupsSandbox::pdfText(output).contains(QStringLiteral("A-007")));
 }
 
 } // namespace

@@ -100,6 +100,7 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
         throw Failure(QStringLiteral("patient card: the medical-record number \"%1\" is not a number").arg(noCm),
                       TypeMismatch);
 
+    printer.setDocumentName(QStringLiteral("KartuPasien"));
     printer.setFontName(QStringLiteral("Tahoma"));
     printer.setFontSize(10);
     for (int line = 0; line < 4; ++line)
