@@ -1,8 +1,10 @@
 // The patient card, requested over HTTP like the registration desk does, printed as
 // plain text on the card printer and read back from the PDF.
+#include "printing/Code128.h"
 #include "tests/support/DocumentTest.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 
 namespace {
@@ -29,22 +31,37 @@ protected:
     void printCardsOn(const QString &folder) { setPrinterName(QStringLiteral("KartuPasien"), QStringLiteral("file:") + printerFolder(folder)); }
     QStringList printedOn(const QString &folder) const { return pdfTexts(printerFolder(folder)); }
 
-    // The width and height of each picture in the PDFs of a folder, as pdfimages lists them.
-    QStringList picturesOn(const QString &folder) const
+    // The pictures of the PDFs printed in a folder, as pdfimages takes them out.
+    QList<QImage> picturesOn(const QString &folder) const
     {
-        QStringList sizes;
-        for (const QFileInfo &file : QDir(printerFolder(folder)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            QProcess pdfimages;
-            pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file.filePath()});
-            pdfimages.waitForFinished();
-            const QStringList rows = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(u'\n');
-            for (const QString &row : rows.mid(2)) {
-                const QStringList columns = row.simplified().split(u' ');
-                if (columns.size() > 4)
-                    sizes << columns.at(3) + u'x' + columns.at(4);
-            }
+        QList<QImage> pictures;
+        const QDir printed(printerFolder(folder));
+        for (const QFileInfo &file : printed.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            const QString prefix = printed.filePath(file.baseName());
+            QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file.filePath(), prefix});
+            for (const QFileInfo &png : printed.entryInfoList({file.baseName() + QStringLiteral("-*.png")}, QDir::Files))
+                pictures << QImage(png.filePath());
         }
-        return sizes;
+        return pictures;
+    }
+
+    // The bars and spaces of a Code 128 symbol as its columns of pixels: 1 for a bar.
+    static QString columnsOf(const QString &widths)
+    {
+        QString columns;
+        bool bar = true;
+        for (const QChar digit : widths) {
+            columns += QString(digit.digitValue(), bar ? u'1' : u'0');
+            bar = !bar;
+        }
+        return columns;
+    }
+    static QString columnsOf(const QImage &picture, int row)
+    {
+        QString columns;
+        for (int x = 0; x < picture.width(); ++x)
+            columns += qGray(picture.pixel(x, row)) < 128 ? u'1' : u'0';
+        return columns;
     }
 
     // The non-empty lines of a card as pdftotext lays them out.
@@ -66,7 +83,13 @@ TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
     const QStringList cards = printedOn(QStringLiteral("kartuA"));
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("00123456"), QStringLiteral("AHMAD FAUZI ( L )")}));
-    EXPECT_EQ(picturesOn(QStringLiteral("kartuA")), QStringList{QStringLiteral("425x35")}) << "the barcode";
+
+    // The barcode encodes the number without its leading zeros.
+    const QList<QImage> pictures = picturesOn(QStringLiteral("kartuA"));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.at(0).size(), QSize(425, 35));
+    const QString symbol = columnsOf(Code128::widths(QStringLiteral("123456")));
+    EXPECT_EQ(columnsOf(pictures.at(0), 20), QString(20, u'0') + symbol + QString(425 - 20 - symbol.size(), u'0'));
 }
 
 TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)
