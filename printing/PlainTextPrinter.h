@@ -13,7 +13,7 @@ class QPaintDevice;
 // default printer, and a document that chooses another by name changes it for every
 // later plain-text document of the process until another choice is made. The font and
 // the current position belong to the printer too and stay as the last document left
-// them.
+// them; a printer starts with Arial 10, not bold, at the top-left corner.
 //
 // A document prints by lines (and pictures) and ends with endDoc(), which hands
 // everything printed since the previous end to the printer as one job. Output is kept
@@ -21,7 +21,8 @@ class QPaintDevice;
 //
 // Positions and sizes are in twips (1/1440 inch) from the top-left corner of the
 // printable area; font sizes in points. A "file:<folder>" printer counts as installed
-// and writes each job as one PDF into that folder.
+// and writes each job as one PDF into that folder: an A4 page whose printable area
+// starts 5 mm from its edges, as a card or ticket printer's driver keeps a margin.
 //
 //     PlainTextPrinter &printer = PlainTextPrinter::current();
 //     printer.chooseByName(ReadSetting("Setting.ini", "Printer", "CetakAntrian"));
