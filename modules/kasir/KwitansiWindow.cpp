@@ -44,7 +44,12 @@ QString KwitansiWindow::inWords(const DecimalAmount &value)
     // printed unattended, so a negative amount simply has no words.
     if (value.isNegative())
         return QString();
-    return AmountTextInWords(value.plainText(), QStringLiteral("rupiah"));
+    // The words routine reads decimals as a number of cents: ".5" must reach it as ".50".
+    const QString cents = value.scaledDigits(2).rightJustified(3, u'0');
+    QString amountText = cents.left(cents.size() - 2);
+    if (!cents.endsWith(QLatin1String("00")))
+        amountText += u'.' + cents.right(2);
+    return AmountTextInWords(amountText, QStringLiteral("rupiah"));
 }
 
 QString KwitansiWindow::placeAndDate()
