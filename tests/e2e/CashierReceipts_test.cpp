@@ -181,6 +181,7 @@ TEST_F(CashierReceipts, PrintsTheVoucherWithItsRowsAddedUpExactly)
     // Money paid out as a negative amount keeps its sign and has no words.
     const QString negative = printOne(QStringLiteral("cetak-kwitansi-sbk=1&no=BKK2403000002&p=kasir1&std=&view=false"));
     expectTexts(negative, {"Rp. -10.000,00", "# #"});
+    EXPECT_FALSE(program.output().contains(QStringLiteral("Harus karakter angka"))) << program.output().toStdString();
 }
 
 TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
@@ -206,4 +207,11 @@ TEST_F(CashierReceipts, PrintsTheDischargeCard)
     EXPECT_TRUE(print(QStringLiteral("cetak-kip-pasien=1&no=2403010001'&p=x&view=false"),
                       R"({"Status":"Cetak Kartu Pulang Pasien"})")
                     .isEmpty());
+
+    // Any view but "false" shows the card instead of printing it.
+    EXPECT_TRUE(print(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=x&view=False"),
+                      R"({"Status":"Cetak Kartu Pulang Pasien"})")
+                    .isEmpty());
+    ASSERT_EQ(previewTexts().size(), 1);
+    EXPECT_TRUE(previewTexts().first().contains(QStringLiteral("KARTU IZIN PULANG")));
 }
