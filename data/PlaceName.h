@@ -2,7 +2,11 @@
 
 #include <QString>
 
-// The hospital's place name that begins the place-and-date lines of receipts and
-// letters: key "Tempat" of section "RumahSakit" in the drive-root Setting.ini, where the
-// printers are set up too; "Wenhaven" until one is set.
+// The hospital's place name, which begins the place-and-date lines of letters and
+// receipts: key "Tempat" of section "RumahSakit" in the program-folder Setting.ini, an
+// installation setting like the hospital's address lines; "" while it is not set.
 QString PlaceName();
+
+// The place name, a comma and a blank, then the date; the date alone while no place
+// name is set.
+QString PlaceAndDate(const QString &dateText);

@@ -54,7 +54,7 @@ QString KwitansiWindow::inWords(const DecimalAmount &value)
 
 QString KwitansiWindow::placeAndDate()
 {
-    return PlaceName() + QStringLiteral(", ") + DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMM yyyy"));
+    return PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMM yyyy")));
 }
 
 void KwitansiWindow::setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts)

@@ -57,6 +57,7 @@ protected:
         givenRows(QString::fromUtf8(Fixture));
         usePrinterFolder(QStringLiteral("Kwitansi"));
         usePrinterFolder(QStringLiteral("KwitansiLayananRajal"));
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
         DocumentTest::SetUp();
     }
 
