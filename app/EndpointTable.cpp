@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 
+#include "modules/kasir/frmKasir.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "service/QueryAnswer.h"
@@ -11,7 +12,7 @@ QList<Endpoint> EndpointTable()
     return {
         {QStringLiteral("\\printvb\\query"), &QueryAnswer},
         {QStringLiteral("\\printvb\\cetak-antrian"), {}},
-        {QStringLiteral("\\printvb\\kasir"), {}},
+        {QStringLiteral("\\printvb\\kasir"), &frmKasir::Kasir},
         {QStringLiteral("\\printvb\\tata-rekening"), {}},
         {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
         {QStringLiteral("\\printvb\\farmasiApotik"), {}},

@@ -77,6 +77,12 @@ std::optional<JNode> EndpointDispatcher::answerTo(const QueryValues &values) con
 
     if (!row->status)
         return std::nullopt;
+    // A condition that fails to read its values does not hold.
+    bool answers = !row->answersWhen;
+    if (row->answersWhen)
+        statement(row->key, [&] { answers = row->answersWhen(values); });
+    if (!answers)
+        return std::nullopt;
     return StatusAnswer(*row->status, row->by);
 }
 

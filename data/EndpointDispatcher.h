@@ -28,6 +28,9 @@ public:
         std::optional<QString> by;
         // Each call is one statement, run in order before the answer is built.
         std::vector<Call> calls;
+        // Where set, the answer is built only when it holds for the request's values
+        // (a key whose value chooses among documents answers nothing when none fits).
+        std::function<bool(const QueryValues &values)> answersWhen = {};
     };
 
     enum class FailureHandling {

@@ -92,3 +92,26 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
     ('pp-0011', 'apd-0006', 501, current_date + time '08:10', 1, 150000, NULL),
     ('pp-0012', 'apd-0007', 502, current_date + time '09:30', 1, 75000, NULL),
     ('pp-0013', 'apd-0007', 504, current_date + time '09:45', 1, 45000, NULL);
+
+-- The cashier's day: a registration paid in two parts, a deposit, its refund, and a
+-- voucher paying back part of a bill.
+INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'kasir1', 21);
+
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, namapasien_klien, totalharusdibayar, iscorona) VALUES
+    ('sp-0001', 'SP' || to_char(current_date - 1, 'YYMM') || '0001', 'pd-0001', 101, NULL, 265000, false),
+    ('sp-0002', 'SP' || to_char(current_date - 1, 'YYMM') || '0002', 'pd-0003', 103, NULL, 1500000, false);
+
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectpegawaipenerimafk, iscorona) VALUES
+    ('sbm-0001', 'BKM' || to_char(current_date - 1, 'YYMM') || '000001', 'sp-0001', current_date - 1 + time '10:15', 150000, 'Pembayaran Tagihan Pasien', 1, false),
+    ('sbm-0002', 'BKM' || to_char(current_date - 1, 'YYMM') || '000002', 'sp-0001', current_date - 1 + time '10:20', 115000, 'Pembayaran Tagihan Pasien', 1, false),
+    ('sbm-0003', 'BKM' || to_char(current_date - 1, 'YYMM') || '000003', 'sp-0002', current_date - 1 + time '21:30', 1000000, 'Pembayaran Deposit Rawat Inap', 1, false),
+    ('sbm-0004', 'BKM' || to_char(current_date, 'YYMM') || '000004', 'sp-0002', current_date + time '08:00', -250000, 'Pembayaran Kembali Deposit', 1, false);
+
+UPDATE pasiendaftar_t SET nosbmlastfk = 'sbm-0002' WHERE norec = 'pd-0001';
+
+INSERT INTO strukbuktipengeluaran_t (norec, nosbk, nostrukfk, tglsbk, totaldibayar, namapasien, namaruangan,
+                                     noregistrasi, nocm, objectpegawaipembayarfk) VALUES
+    ('sbk-0001', 'BKK' || to_char(current_date, 'YYMM') || '000001', 'sp-0001', current_date + time '09:00', 25000,
+     (SELECT namapasien FROM pasien_m WHERE id = 101), 'Laboratorium', to_char(current_date - 1, 'YYMMDD') || '0001',
+     (SELECT nocm FROM pasien_m WHERE id = 101), 1);

@@ -82,7 +82,8 @@ CREATE TABLE pasiendaftar_t (
     objectruanganlastfk         integer REFERENCES ruangan_m (id),
     objectpegawaifk             integer REFERENCES pegawai_m (id),
     objectrekananfk             integer REFERENCES rekanan_m (id),
-    objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id)
+    objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id),
+    nosbmlastfk                 text
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -102,4 +103,76 @@ CREATE TABLE pelayananpasien_t (
     jumlah         numeric,
     hargajual      numeric,
     hargadiscount  numeric
+);
+
+-- What the cashier received and paid out.
+CREATE TABLE loginuser_s (
+    id              integer PRIMARY KEY,
+    namauser        text,
+    objectpegawaifk integer REFERENCES pegawai_m (id)
+);
+
+CREATE TABLE strukpelayanan_t (
+    norec             text PRIMARY KEY,
+    nostruk           text,
+    noregistrasifk    text REFERENCES pasiendaftar_t (norec),
+    nocmfk            integer REFERENCES pasien_m (id),
+    namapasien_klien  text,
+    totalharusdibayar numeric,
+    iscorona          boolean
+);
+
+CREATE TABLE strukbuktipenerimaan_t (
+    norec                   text PRIMARY KEY,
+    nosbm                   text,
+    nostrukfk               text REFERENCES strukpelayanan_t (norec),
+    tglsbm                  timestamp,
+    totaldibayar            numeric,
+    keteranganlainnya       text,
+    objectpegawaipenerimafk integer REFERENCES loginuser_s (id),
+    iscorona                boolean
+);
+
+CREATE TABLE strukbuktipengeluaran_t (
+    norec                   text PRIMARY KEY,
+    nosbk                   text,
+    nostrukfk               text REFERENCES strukpelayanan_t (norec),
+    tglsbk                  timestamp,
+    totaldibayar            numeric,
+    namapasien              text,
+    namaruangan             text,
+    noregistrasi            text,
+    nocm                    text,
+    objectpegawaipembayarfk integer REFERENCES loginuser_s (id)
+);
+
+-- The lines of a service receipt, prepared by the hospital system before it asks for it.
+CREATE TABLE temp_kwitansilayanan (
+    nostrukfk         text,
+    tglpelayanan      timestamp,
+    keteranganlayanan text,
+    tglregistrasi     timestamp,
+    noregistrasi      text,
+    nocm              text,
+    namapasien        text,
+    jk                text,
+    tgllahir          timestamp,
+    tglkelahiran      text,
+    ruanganperiksa    text,
+    ruangakhir        text,
+    kelompokpasien    text,
+    iscorona          text,
+    asalrujukan       text,
+    namakamar         text,
+    namakelas         text,
+    namapenjamin      text,
+    keteranganlainnya text,
+    namaproduk        text,
+    jumlah            numeric,
+    hargasatuan       numeric,
+    diskon            numeric,
+    jasa              numeric,
+    qtyoranglast      numeric,
+    alamatlengkap     text,
+    dpjp              text
 );

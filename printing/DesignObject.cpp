@@ -104,7 +104,7 @@ QVariant DesignObject::Value() const
     case Kind::Field:
         return sourceValue();
     case Kind::Summary:
-        return design_.summary == SummaryFunction::Count ? QVariant(count_) : QVariant(sum_);
+        return design_.summary == SummaryFunction::Count ? QVariant(count_) : QVariant(sum_.plainText());
     case Kind::Special:
         switch (design_.special) {
         case SpecialField::PageNumber:
@@ -144,7 +144,7 @@ QString DesignObject::displayText() const
 
 void DesignObject::resetSummary()
 {
-    sum_ = 0.0;
+    sum_ = DecimalAmount();
     count_ = 0;
 }
 
@@ -154,5 +154,5 @@ void DesignObject::accumulate()
     if (value.isNull() || !value.isValid())
         return;
     ++count_;
-    sum_ += ValueFormat::number(value);
+    sum_ += ValueFormat::amount(value);
 }

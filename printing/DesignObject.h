@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/FieldSource.h"
+#include "text/DecimalAmount.h"
 
 #include <QColor>
 #include <QFont>
@@ -93,7 +94,8 @@ private:
     mutable const void *resolvedRows_ = nullptr;
     mutable int column_ = -1;
     mutable int elseColumn_ = -1;
-    double sum_ = 0.0;
+    // Exact, so a column of amounts totals to the rupiah.
+    DecimalAmount sum_;
     qint64 count_ = 0;
     std::unique_ptr<ReportDesigner> subreport_;
 };

@@ -66,17 +66,11 @@ QString grouped(const QString &digits)
 
 } // namespace
 
-QString NumberFormat::apply(double value, const QString &patternText)
-{
-    const Pattern pattern = parse(patternText);
-    const double scale = std::pow(10.0, pattern.maxDecimals);
-    // Halves go away from zero; the nudge keeps 2.675 (stored as 2.67499...) from
-    // rounding down the way a decimal amount never would.
-    double scaled = std::abs(value) * scale;
-    scaled = std::floor(scaled * (1.0 + 1e-12) + 0.5);
-    const bool negative = value < 0 && scaled > 0;
+namespace {
 
-    QString digits = QString::number(scaled, 'f', 0);
+// digits: the magnitude already rounded to the pattern's decimals, without a point.
+QString formatted(const Pattern &pattern, bool negative, QString digits)
+{
     while (digits.size() <= pattern.maxDecimals && pattern.maxDecimals > 0)
         digits.prepend('0');
     QString integerPart = digits.left(digits.size() - pattern.maxDecimals);
@@ -101,4 +95,24 @@ QString NumberFormat::apply(double value, const QString &patternText)
         out += RegionalFormat::decimalSeparator() + decimals;
     out += pattern.suffix;
     return out;
+}
+
+} // namespace
+
+QString NumberFormat::apply(double value, const QString &patternText)
+{
+    const Pattern pattern = parse(patternText);
+    const double scale = std::pow(10.0, pattern.maxDecimals);
+    // Halves go away from zero; the nudge keeps 2.675 (stored as 2.67499...) from
+    // rounding down the way a decimal amount never would.
+    double scaled = std::abs(value) * scale;
+    scaled = std::floor(scaled * (1.0 + 1e-12) + 0.5);
+    return formatted(pattern, value < 0 && scaled > 0, QString::number(scaled, 'f', 0));
+}
+
+QString NumberFormat::apply(const DecimalAmount &value, const QString &patternText)
+{
+    const Pattern pattern = parse(patternText);
+    const QString digits = value.scaledDigits(pattern.maxDecimals);
+    return formatted(pattern, value.isNegative() && digits.count(u'0') != digits.size(), digits);
 }

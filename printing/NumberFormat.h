@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/DecimalAmount.h"
+
 #include <QString>
 
 // Number patterns in the style the documents use ("##,##0.00", "#,##0", "0", "00"):
@@ -9,4 +11,6 @@
 class NumberFormat {
 public:
     static QString apply(double value, const QString &pattern);
+    // Exact: an amount read from the database prints the digits it holds.
+    static QString apply(const DecimalAmount &value, const QString &pattern);
 };

@@ -65,17 +65,37 @@ QString ValueFormat::display(const QVariant &value, const QString &pattern, cons
         return DateFormat::apply(value.toDateTime().isValid() ? value.toDateTime()
                                                               : QDateTime(QDate(1899, 12, 30), value.toTime()),
                                  pattern);
-    if (isNumeric(value))
-        return isDatePattern(pattern) ? plainText(value) : NumberFormat::apply(value.toDouble(), pattern);
+    if (isNumeric(value)) {
+        if (isDatePattern(pattern))
+            return plainText(value);
+        if (type == QMetaType::Double || type == QMetaType::Float)
+            return NumberFormat::apply(value.toDouble(), pattern);
+        return NumberFormat::apply(*DecimalAmount::fromText(value.toString()), pattern);
+    }
 
     const QString text = value.toString();
     if (isDatePattern(pattern)) {
         const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
         return moment.isValid() ? DateFormat::apply(moment, pattern) : text;
     }
+    // The driver's text of a numeric column prints exactly the digits it holds.
+    if (const auto amount = DecimalAmount::fromText(text))
+        return NumberFormat::apply(*amount, pattern);
     bool ok = false;
     const double amount = text.trimmed().toDouble(&ok);
     return ok ? NumberFormat::apply(amount, pattern) : text;
+}
+
+DecimalAmount ValueFormat::amount(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return DecimalAmount();
+    const int type = value.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        return DecimalAmount::fromDouble(value.toDouble());
+    if (const auto exact = DecimalAmount::fromText(value.toString()))
+        return *exact;
+    return DecimalAmount::fromDouble(number(value));
 }
 
 double ValueFormat::number(const QVariant &value)

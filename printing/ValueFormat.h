@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/DecimalAmount.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -13,4 +15,6 @@ public:
     // The value as a number (0 for NULL or text that is not a number), as summaries
     // and section events read amounts.
     static double number(const QVariant &value);
+    // The same value as an exact amount, as summaries add it up.
+    static DecimalAmount amount(const QVariant &value);
 };

@@ -33,7 +33,7 @@ TEST_F(Endpoints, AnswerEveryGetWithStatus200AndJson)
         {"/printvb/query?", ""},
         {"/printvb/query?cetak%", ""},
         {"/PRINTVB/QUERY?cetak", ""},
-        {"/printvb/kasir?cek-konek", ""},
+        {"/printvb/kasir?cek-konek", R"({"Status":"Error"})"},
         {"/no/such/path?x=1", ""},
     };
     for (const auto &row : cases) {

@@ -1,5 +1,7 @@
 #include "tests/support/DocumentTest.h"
 
+#include "data/SettingFile.h"
+
 #include <QDir>
 #include <QProcess>
 
@@ -23,6 +25,11 @@ void DocumentTest::setPrinterName(const QString &key, const QString &printerName
     for (auto printer = printers_.cbegin(); printer != printers_.cend(); ++printer)
         ini += printer.key() + QLatin1Char('=') + printer.value() + QStringLiteral("~\r\n");
     program.writeFile(QStringLiteral("drive/Setting.ini"), ini.toUtf8());
+}
+
+void DocumentTest::setAppSetting(const QString &section, const QString &key, const QString &value) const
+{
+    SettingFile(QDir(program.appDir()).filePath(QStringLiteral("Setting.ini"))).write(section, key, value);
 }
 
 QByteArray DocumentTest::request(const QByteArray &target)

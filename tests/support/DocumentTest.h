@@ -21,6 +21,9 @@ protected:
     // Points a Printer key of the drive-root Setting.ini at a file: folder of its own.
     void usePrinterFolder(const QString &key) { setPrinterName(key, QStringLiteral("file:") + printerFolder(key)); }
     void setPrinterName(const QString &key, const QString &printerName);
+    // A value of the program-folder Setting.ini (installation settings such as the
+    // hospital's place name).
+    void setAppSetting(const QString &section, const QString &key, const QString &value) const;
     QString printerFolder(const QString &key) const;
     // The body of the answer to a GET of target (path and query).
     QByteArray request(const QByteArray &target);

@@ -1,0 +1,19 @@
+#include "data/PlaceName.h"
+
+#include "data/Settings.h"
+#include "text/Failure.h"
+
+QString PlaceName()
+{
+    try {
+        return ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QStringLiteral("Tempat"));
+    } catch (const Failure &) {
+        return {};
+    }
+}
+
+QString PlaceAndDate(const QString &dateText)
+{
+    const QString place = PlaceName();
+    return place.isEmpty() ? dateText : place + QStringLiteral(", ") + dateText;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/Recordset.h"
+#include "printing/ReportWindow.h"
+#include "text/DecimalAmount.h"
+
+#include <QList>
+#include <QPair>
+
+// The shell of the cashier's receipts: they print on the receipt printer (Printer key
+// "Kwitansi") and share how an amount is read, totalled, written in figures and words,
+// and how the place-and-date line reads.
+class KwitansiWindow : public ReportWindow {
+    Q_OBJECT
+protected:
+    explicit KwitansiWindow(const QString &loadKey = QStringLiteral("Kwitansi"));
+
+    // A column's text; a NULL fails the receipt.
+    static QString text(const Recordset &rows, const QString &column);
+    // A column's amount as the database holds it; a NULL fails the receipt.
+    static DecimalAmount amount(const Recordset &rows, const QString &column);
+    // The sum of a column over every row, leaving the first row current.
+    static DecimalAmount total(Recordset &rows, const QString &column);
+
+    // "Rp. 1.234.567,50": thousands grouped, two decimals, the workstation's marks.
+    static QString rupiah(const DecimalAmount &value);
+    // The amount in upper-case words ending in "RUPIAH"; a negative amount has none.
+    static QString inWords(const DecimalAmount &value);
+    // The place name, a comma and today as "dd MMM yyyy".
+    static QString placeAndDate();
+
+    // Sets text objects in the order given.
+    static void setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts);
+};

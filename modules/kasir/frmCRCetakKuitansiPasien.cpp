@@ -1,0 +1,48 @@
+#include "modules/kasir/frmCRCetakKuitansiPasien.h"
+
+#include "data/Koneksi.h"
+
+namespace {
+
+const QString Payments = QStringLiteral(
+    "SELECT pd.noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien, sbp.keteranganlainnya,"
+    " ru.namaruangan, pg.namalengkap, ps.nocm"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec"
+    " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+    " INNER JOIN pegawai_m pg ON pg.id = sbp.objectpegawaipenerimafk"
+    " WHERE pd.noregistrasi = ?"
+    " ORDER BY sbp.tglsbm, sbp.norec");
+
+} // namespace
+
+void frmCRCetakKuitansiPasien::CetakUlangJenisKuitansi(const QString &strNoregistrasi, qint16, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crJenisKuitansiPasien"));
+    Koneksi::strSqlKoneksi = Payments;
+    Koneksi::OpenRecordset1(Payments, {strNoregistrasi});
+    const Recordset &rows = Koneksi::rsKoneksi1;
+    if (rows.eof())
+        return;
+
+    const QString noregistrasi = text(rows, QStringLiteral("noregistrasi"));
+    const QString namapasien = text(rows, QStringLiteral("namapasien"));
+    const DecimalAmount paid = amount(rows, QStringLiteral("totaldibayar"));
+    const bool zero = paid.plainText() == QLatin1String("0");
+    setTexts(report, {
+        {QStringLiteral("txtNoKwitansi"), noregistrasi},
+        {QStringLiteral("txtTerimaDari"), namapasien},
+        {QStringLiteral("txtNamaPasien"), namapasien},
+        {QStringLiteral("txtUntukPembayaran"), text(rows, QStringLiteral("keteranganlainnya"))},
+        {QStringLiteral("txtTerbilang"), zero ? QStringLiteral("NOL") : inWords(paid)},
+        {QStringLiteral("txtJumlah"), QStringLiteral("Jumlah : ") + rupiah(paid)},
+        {QStringLiteral("txtRuangan"), text(rows, QStringLiteral("namaruangan"))},
+        {QStringLiteral("txtNoRegistrasi"), noregistrasi},
+        {QStringLiteral("txtNoCM"), text(rows, QStringLiteral("nocm"))},
+        {QStringLiteral("txtTempatTanggal"), placeAndDate()},
+        {QStringLiteral("txtKasir"), text(rows, QStringLiteral("namalengkap"))},
+    });
+    printOrPreview(view, QStringLiteral("Kwitansi"));
+}

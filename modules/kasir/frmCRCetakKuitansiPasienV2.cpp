@@ -1,0 +1,214 @@
+#include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
+
+#include "data/Koneksi.h"
+#include "text/Failure.h"
+
+#include <optional>
+
+namespace {
+
+enum class Group { Service, Deposit };
+
+struct Kind {
+    Group group;
+    QString sql;
+    QVariantList values;
+    bool depositRefund = false;
+    bool total = false;
+};
+
+const QString PaymentColumns = QStringLiteral(
+    " to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tanggal, sbp.nosbm AS nobayar");
+
+const QString Cashier = QStringLiteral(
+    " INNER JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
+    " INNER JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk");
+
+QString registrationPayments(const QString &corona)
+{
+    return QStringLiteral(
+               "SELECT pd.noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien, ps.nocm,"
+               " ru.namaruangan, pg.namalengkap,")
+           + PaymentColumns + QStringLiteral(", %1.iscorona::int AS iscorona"
+                                             " FROM pasiendaftar_t pd"
+                                             " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec"
+                                             " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec"
+                                             " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+                                             " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk")
+                                  .arg(corona)
+           + Cashier;
+}
+
+const QString ByPayment = QStringLiteral(" ORDER BY sbp.tglsbm, sbp.norec");
+
+Kind registration(const QString &number)
+{
+    return {Group::Service, registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + ByPayment,
+            {number}};
+}
+
+Kind registrationAndBill(const QString &number, const QString &bill)
+{
+    return {Group::Service,
+            registrationPayments(QStringLiteral("sp")) + " WHERE pd.noregistrasi = ? AND sp.norec = ?" + ByPayment,
+            {number, bill}};
+}
+
+Kind nonServicePayment(const QString &number)
+{
+    return {Group::Service,
+            QStringLiteral("SELECT sp.nostruk AS noregistrasi, sp.totalharusdibayar::text AS totaldibayar,"
+                           " sp.namapasien_klien AS namapasien, 'Tindakan Non Layanan' AS namaruangan, '-' AS nocm,"
+                           " pg.namalengkap,")
+                + PaymentColumns
+                + QStringLiteral(", sbp.iscorona::int AS iscorona FROM strukpelayanan_t sp"
+                                 " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec")
+                + Cashier + " WHERE sbp.nosbm = ?" + ByPayment,
+            {number}};
+}
+
+// A deposit and its refund name the payer's description as the room.
+Kind deposit(const QString &number, bool refund)
+{
+    const QString receiptNumber = refund ? QStringLiteral("sbp.nosbm") : QStringLiteral("sp.nostruk");
+    Kind kind{Group::Deposit,
+              QStringLiteral("SELECT %1 AS noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien,"
+                             " ps.nocm, sbp.keteranganlainnya AS namaruangan, pg.namalengkap,")
+                      .arg(receiptNumber)
+                  + PaymentColumns
+                  + QStringLiteral(", sbp.iscorona::int AS iscorona FROM strukpelayanan_t sp"
+                                   " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec"
+                                   " LEFT JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
+                                   " LEFT JOIN pasien_m ps ON ps.id = sp.nocmfk"
+                                   " LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
+                                   " WHERE sbp.nosbm = ?")
+                  + ByPayment,
+              {number}};
+    kind.depositRefund = refund;
+    return kind;
+}
+
+Kind instalment(const QString &number)
+{
+    return {Group::Service,
+            QStringLiteral("SELECT pd.noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien, ps.nocm,"
+                           " ru.namaruangan, pg.namalengkap,")
+                + PaymentColumns
+                + QStringLiteral(", sbp.iscorona::int AS iscorona FROM strukbuktipenerimaan_t sbp"
+                                 " INNER JOIN strukpelayanan_t sp ON sp.norec = sbp.nostrukfk"
+                                 " INNER JOIN pasien_m ps ON ps.id = sp.nocmfk"
+                                 " INNER JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk"
+                                 " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk")
+                + Cashier + " WHERE sbp.nosbm = ?" + ByPayment,
+            {number}};
+}
+
+// The amount is the cashier's; the signer is the printing user's staff member.
+Kind totalReceipt(const QString &number, const QString &amount, const QString &login)
+{
+    if (!DecimalAmount::fromText(amount))
+        throw Failure(QStringLiteral("the total receipt's amount is no number: %1").arg(amount));
+    Koneksi::OpenRecordset3(QStringLiteral("SELECT pg.namalengkap FROM loginuser_s lu"
+                                           " INNER JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
+                                           " WHERE lu.namauser = ? ORDER BY lu.id"),
+                            {login});
+    const QVariant signer = Koneksi::rsKoneksi3.eof() ? QVariant(QStringLiteral("-"))
+                                                      : Koneksi::rsKoneksi3.field(QStringLiteral("namalengkap"));
+    Kind kind{Group::Deposit,
+              QStringLiteral("SELECT pd.noregistrasi, CAST(? AS numeric)::text AS totaldibayar, ps.namapasien,"
+                             " ps.nocm, ru.namaruangan, CAST(? AS text) AS namalengkap, '' AS tanggal,"
+                             " CASE WHEN pd.nosbmlastfk IS NULL THEN '' ELSE sbp.nosbm END AS nobayar,"
+                             " sbp.iscorona::int AS iscorona FROM pasiendaftar_t pd"
+                             " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+                             " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
+                             " LEFT JOIN strukbuktipenerimaan_t sbp ON sbp.norec = pd.nosbmlastfk"
+                             " WHERE pd.noregistrasi = ? ORDER BY pd.norec"),
+              {amount.trimmed(), signer, number}};
+    kind.total = true;
+    return kind;
+}
+
+// The kind an identifier names: by its length first, then by its prefix.
+std::optional<Kind> kindOf(const QString &id, const QString &STD, const QString &login)
+{
+    const auto without = [&id](const QString &prefix) { return QString(id).remove(prefix); };
+    if (id.size() == 10)
+        return registration(id);
+    if (id.size() == 14)
+        return nonServicePayment(id);
+    if (id.size() < 14)
+        return std::nullopt;
+    if (id.startsWith(QLatin1String("DEPOSIT")))
+        return deposit(without(QStringLiteral("DEPOSIT")), false);
+    if (id.startsWith(QLatin1String("KEMBALIDEPOSIT")))
+        return deposit(without(QStringLiteral("KEMBALIDEPOSIT")), true);
+    if (id.startsWith(QLatin1String("KWITANSITOTAL")))
+        return totalReceipt(without(QStringLiteral("KWITANSITOTAL")), STD, login);
+    if (id.startsWith(QLatin1String("CICILANTAGIHAN")))
+        return instalment(without(QStringLiteral("CICILANTAGIHAN")));
+    return registrationAndBill(id.left(10), without(id.left(10)));
+}
+
+} // namespace
+
+void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoregistrasi, qint16,
+                                                         const QString &strIdPegawai, QString &STD,
+                                                         const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crKuitansiPasien"));
+    const std::optional<Kind> kind = kindOf(strNoregistrasi, STD, strIdPegawai);
+    if (!kind)
+        return;
+    Koneksi::strSqlKoneksi = kind->sql;
+    Koneksi::OpenRecordset1(kind->sql, kind->values);
+    Recordset &rows = Koneksi::rsKoneksi1;
+    if (kind->total)
+        STD.clear();
+
+    DecimalAmount sum = total(rows, QStringLiteral("totaldibayar"));
+    if (rows.eof())
+        return;
+
+    const QString namapasien = text(rows, QStringLiteral("namapasien"));
+    const QString nocm = text(rows, QStringLiteral("nocm"));
+    const QString noregistrasi = text(rows, QStringLiteral("noregistrasi"));
+    const QString room = text(rows, QStringLiteral("namaruangan")).toUpper();
+    const QString outbreak = rows.field(QStringLiteral("iscorona")).toInt() == 1 ? QStringLiteral("KLB")
+                                                                                 : QStringLiteral("-");
+    QString payer = STD.isEmpty() ? namapasien.toUpper() : STD.toUpper();
+    QString signer = text(rows, QStringLiteral("namalengkap"));
+    if (kind->depositRefund) {
+        payer = QStringLiteral("WENHAVEN");
+        signer = namapasien;
+    }
+
+    QString purpose;
+    if (kind->group == Group::Service) {
+        purpose = (QStringLiteral("Biaya Layanan ") + text(rows, QStringLiteral("namaruangan"))).toUpper();
+    } else if (sum.isNegative()) {
+        purpose = QString(room).replace(QStringLiteral("PEMBAYARAN"), QStringLiteral("PENGEMBALIAN"));
+        sum = sum.negated();
+    } else {
+        purpose = room;
+    }
+
+    setTexts(report, {
+        {QStringLiteral("txtNoKwitansi"), noregistrasi},
+        {QStringLiteral("txtNoBayar"), text(rows, QStringLiteral("nobayar"))},
+        {QStringLiteral("txtTerimaDari"), payer},
+        {QStringLiteral("txtNamaPasien"), namapasien.toUpper()},
+        {QStringLiteral("txtUntukPembayaran"), purpose},
+        {QStringLiteral("txtJumlah"), rupiah(sum)},
+        {QStringLiteral("txtTerbilang"), inWords(sum)},
+        {QStringLiteral("txtRuangan"), room},
+        {QStringLiteral("txtNoCM"), nocm},
+        {QStringLiteral("txtNoCM2"), nocm},
+        {QStringLiteral("txtTanggal"), text(rows, QStringLiteral("tanggal"))},
+        {QStringLiteral("txtKasir"), signer},
+        {QStringLiteral("txtKeterangan"), (QStringLiteral("NAMA/MR/No.REG/KET  : ") + namapasien + "/ " + nocm + "/ "
+                                           + noregistrasi + "/ " + outbreak)
+                                              .toUpper()},
+        {QStringLiteral("txtPrintedBy"), strIdPegawai},
+    });
+    printOrPreview(view, QStringLiteral("Kwitansi"));
+}

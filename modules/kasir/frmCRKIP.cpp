@@ -1,0 +1,46 @@
+#include "modules/kasir/frmCRKIP.h"
+
+#include "data/Koneksi.h"
+
+namespace {
+
+const QString Registration = QStringLiteral(
+    "SELECT pd.noregistrasi, pd.tglregistrasi, pd.tglpulang, ps.nocm, ps.namapasien, ru.namaruangan, pg.namalengkap"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+    " INNER JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
+    " INNER JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
+    " WHERE pd.noregistrasi = ?"
+    " ORDER BY pd.norec");
+
+// A registration not yet discharged has no discharge time: the card leaves it empty.
+QString moment(const QVariant &value)
+{
+    return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+} // namespace
+
+void frmCRKIP::CetakKIP(const QString &strNoregistrasi, qint16, const QString &strIdPegawai, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crCetakKIP"));
+    Koneksi::strSqlKoneksi = Registration;
+    Koneksi::OpenRecordset1(Registration, {strNoregistrasi});
+    const Recordset &rows = Koneksi::rsKoneksi1;
+    if (rows.eof())
+        return;
+
+    setTexts(report, {
+        {QStringLiteral("txtNoRegistrasi"), text(rows, QStringLiteral("noregistrasi"))},
+        {QStringLiteral("txtNoCM"), text(rows, QStringLiteral("nocm"))},
+        {QStringLiteral("txtNamaPasien"), text(rows, QStringLiteral("namapasien"))},
+        {QStringLiteral("txtRuangan"), text(rows, QStringLiteral("namaruangan"))},
+        {QStringLiteral("txtDokter"), text(rows, QStringLiteral("namalengkap"))},
+        {QStringLiteral("txtTglRegistrasi"), moment(rows.field(QStringLiteral("tglregistrasi")))},
+        {QStringLiteral("txtTglPulang"), moment(rows.field(QStringLiteral("tglpulang")))},
+        {QStringLiteral("txtTempatTanggal"), placeAndDate()},
+        {QStringLiteral("txtPetugas"), strIdPegawai},
+    });
+    printOrPreview(view, QStringLiteral("Kwitansi"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/EndpointDispatcher.h"
+#include "modules/kasir/KasirMembers.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The cashier endpoint: receipts, vouchers, the discharge card, bills and the cashier's
+// reports, each key calling its print member with the request's values by position. It
+// holds nothing between requests.
+class frmKasir {
+public:
+    static QByteArray Kasir(const QString &QueryText);
+
+    // The endpoint's key table with its calls going to members.
+    static EndpointDispatcher endpoint(const KasirMembers::Table &members);
+};

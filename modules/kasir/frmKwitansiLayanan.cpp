@@ -1,0 +1,109 @@
+#include "modules/kasir/frmKwitansiLayanan.h"
+
+#include "data/Koneksi.h"
+#include "printing/NumberFormat.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Amounts come as the database's decimal text, so they print to the rupiah.
+const QString Lines = QStringLiteral(
+    "SELECT nostrukfk, tglpelayanan, keteranganlayanan, tglregistrasi, noregistrasi, nocm, namapasien, jk,"
+    " tgllahir, tglkelahiran, ruanganperiksa, ruangakhir, kelompokpasien, iscorona, asalrujukan, namakamar,"
+    " namakelas, namapenjamin, keteranganlainnya, namaproduk, jumlah::text AS jumlah,"
+    " hargasatuan::text AS hargasatuan, diskon::text AS diskon, jasa::text AS jasa, qtyoranglast, alamatlengkap, dpjp"
+    " FROM temp_kwitansilayanan WHERE nostrukfk = ? ORDER BY tglpelayanan, namaproduk");
+
+const QString Payment = QStringLiteral(
+    "SELECT to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tglsbm, SUM(sbp.totaldibayar)::text AS totaldibayar,"
+    " pg.namalengkap AS namakasir, sbp.nosbm"
+    " FROM strukbuktipenerimaan_t sbp"
+    " LEFT JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
+    " LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
+    " WHERE sbp.nostrukfk = ?"
+    " GROUP BY sbp.tglsbm, pg.namalengkap, sbp.nosbm"
+    " ORDER BY sbp.tglsbm, sbp.nosbm");
+
+QString orNull(const char *column)
+{
+    return QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1} ").arg(QLatin1String(column));
+}
+
+QString field(const char *column)
+{
+    return QStringLiteral("{ado.%1}").arg(QLatin1String(column));
+}
+
+// A payment without a cashier's name still prints, with "-" in its place.
+QString orDash(const Recordset &rows, const QString &column)
+{
+    const QVariant value = rows.field(column);
+    return value.isNull() ? QStringLiteral("-") : value.toString();
+}
+
+} // namespace
+
+frmKwitansiLayanan::frmKwitansiLayanan() : KwitansiWindow(QStringLiteral("LaporanPasienPulang")) {}
+
+void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKeterangan, const QString &strIdPegawai,
+                               const QString &, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("Cr_cetakkwitansiayanan"));
+    const bool nonService = strKeterangan == QLatin1String("Pembayaran Tagihan Non Layanan");
+
+    Koneksi::OpenRecordset1(Lines, {strNorec});
+    const Recordset &lines = Koneksi::rsKoneksi1;
+    Koneksi::OpenRecordset3(Payment, {strNorec});
+    const Recordset &payment = Koneksi::rsKoneksi3;
+    bindCommand(report, Lines, {strNorec});
+
+    QString birthDate = QStringLiteral("-");
+    if (!lines.eof() && !lines.field(QStringLiteral("tgllahir")).isNull())
+        birthDate = orDash(lines, QStringLiteral("tglkelahiran"));
+    const bool paid = !payment.eof();
+    const auto paymentText = [&](const char *column) {
+        return paid ? orDash(payment, QString::fromLatin1(column)) : QStringLiteral("-");
+    };
+    QString amountPaid = paymentText("totaldibayar");
+    if (const auto amount = DecimalAmount::fromText(amountPaid))
+        amountPaid = NumberFormat::apply(*amount, QStringLiteral("#,##0.#0"));
+
+    const auto objects = report.ReportObjects();
+    const QList<QPair<const char *, QString>> headFields = {
+        {"keteranganlayanan", field("keteranganLayanan")}, {"tglregistrasi", field("tglregistrasi")},
+        {"noregistrasi", field("noregistrasi")},           {"nocm", orNull("nocm")},
+        {"namapasien", field("namapasien")},               {"jk", orNull("jk")},
+        {"ruanganperiksa", field("ruanganperiksa")},       {"kelompokpasien", field("kelompokpasien")},
+        {"iscorona", field("iscorona")},                   {"asalrujukan", field("asalrujukan")},
+        {"ruangakhir", field("ruangakhir")},               {"jumlahkepala", field("jumlah")},
+        {"namakamar", orNull("namakamar")},                {"namakelas", orNull("namakelas")},
+        {"namapenjamin", field("namapenjamin")},           {"keteranganlainnya", field("keteranganlainnya")},
+        {"ruanganlayanan", field("ruanganperiksa")},       {"tglpelayanan", field("tglpelayanan")},
+        {"namaproduk", field("namaproduk")},               {"hargasatuan", field("hargasatuan")},
+        {"diskon", field("diskon")},                       {"jumlah", field("jumlah")},
+        {"totaljumlah", field("jumlah")},
+    };
+    for (const auto &[object, source] : headFields)
+        objects.Item(QLatin1String(object)).SetUnboundFieldSource(source);
+
+    setTexts(report, {
+        {QStringLiteral("txtPrintedBy"), strIdPegawai.toUpper()},
+        {QStringLiteral("txtTglBayar"), paymentText("tglsbm")},
+        {QStringLiteral("txtTglLahir"), birthDate},
+        {QStringLiteral("txtJumlahBayar"), amountPaid},
+        {QStringLiteral("txtKasir"), paymentText("namakasir")},
+        {QStringLiteral("txtNoBayar"), paymentText("nosbm")},
+    });
+
+    objects.Item(QStringLiteral("alamatlengkap")).SetUnboundFieldSource(field("alamatlengkap"));
+    objects.Item(QStringLiteral("dpjp")).SetUnboundFieldSource(field("dpjp"));
+    objects.Item(QStringLiteral("qtyoranglast")).SetUnboundFieldSource(field("qtyoranglast"));
+    objects.Item(QStringLiteral("lblKolom")).SetText(nonService ? QStringLiteral("Qty Per Org/Per Km") : QStringLiteral("Jasa"));
+    objects.Item(QStringLiteral("kolom")).SetUnboundFieldSource(nonService ? field("qtyoranglast") : field("jasa"));
+
+    report.Sections().Item(QStringLiteral("Section7")).onFormat([&report] {
+        report.ReportObjects().Item(QStringLiteral("txtBuildTag")).SetText(QCoreApplication::applicationVersion());
+    });
+    printOrPreview(view, QStringLiteral("KwitansiLayananRajal"));
+}

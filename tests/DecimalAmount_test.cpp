@@ -1,0 +1,91 @@
+#include "printing/NumberFormat.h"
+#include "printing/PageSink.h"
+#include "printing/RegionalFormat.h"
+#include "printing/ReportDesigner.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportPage.h"
+#include "text/DecimalAmount.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IndonesianMarks : public testing::Test {
+protected:
+    void SetUp() override { RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia)); }
+    void TearDown() override { RegionalFormat::unpin(); }
+};
+
+DecimalAmount amount(const char *text)
+{
+    return DecimalAmount::fromText(QString::fromLatin1(text)).value();
+}
+
+class CollectingSink : public PageSink {
+public:
+    void addPage(const ReportPage &page) override { pages.push_back(page); }
+    std::vector<ReportPage> pages;
+};
+
+} // namespace
+
+TEST(DecimalAmount, AddsAmountsOfEitherSignWithoutRounding)
+{
+    const struct {
+        std::vector<const char *> amounts;
+        const char *sum;
+    } cases[] = {
+        {{"100000", "50000"}, "150000"},
+        {{"0.10", "0.20"}, "0.3"},
+        {{"1234567890123456.78", "0.01"}, "1234567890123456.79"},
+        {{"-250000.00"}, "-250000"},
+        {{"100", "-250.5"}, "-150.5"},
+        {{"-0.5", "0.5"}, "0"},
+        {{"+7", "007.250"}, "14.25"},
+        {{}, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sum);
+        DecimalAmount sum;
+        for (const char *text : c.amounts)
+            sum += amount(text);
+        EXPECT_EQ(sum.plainText().toStdString(), c.sum);
+    }
+    for (const char *notAnAmount : {"", "-", "1.2.3", "1,5", "12a", "1e3"})
+        EXPECT_FALSE(DecimalAmount::fromText(QString::fromLatin1(notAnAmount))) << notAnAmount;
+}
+
+TEST_F(IndonesianMarks, FormatsAnExactAmountRoundingHalvesAwayFromZero)
+{
+    const struct {
+        const char *amount;
+        const char *pattern;
+        const char *text;
+    } cases[] = {
+        {"1234567890123456.785", "##,##0.00", "1.234.567.890.123.456,79"},
+        {"2.675", "##,##0.00", "2,68"},
+        {"-2.675", "##,##0.00", "-2,68"},
+        {"-0.004", "##,##0.00", "0,00"},
+        {"0", "##,##0.00", "0,00"},
+        {"999.995", "#,##0.#0", "1.000,00"},
+        {"25000.5", "#,##0", "25.001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(NumberFormat::apply(amount(c.amount), QString::fromLatin1(c.pattern)).toStdString(), c.text);
+    }
+}
+
+TEST_F(IndonesianMarks, ReportFieldsAndSumsKeepEveryDigitOfTheDriversDecimalText)
+{
+    auto report = ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/amounts.json"));
+    report->Database().setRows(ReportRows({QStringLiteral("jumlah")},
+                                          {{QStringLiteral("1234567890123456.78")}, {QStringLiteral("0.01")},
+                                           {QVariant()}, {QStringLiteral("0.10")}}));
+    CollectingSink sink;
+    ReportLayout(*report, sink).run();
+    QStringList texts;
+    for (const PageItem &item : sink.pages.at(0).items)
+        texts << item.text;
+    EXPECT_EQ(texts, (QStringList{"1.234.567.890.123.456,78", "0,01", "", "0,10", "1.234.567.890.123.456,89"}));
+}

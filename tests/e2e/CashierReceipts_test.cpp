@@ -1,0 +1,218 @@
+// The cashier's receipts, voucher, service receipt and discharge card, asked for over
+// HTTP as the cashier's pages ask, read back from the printed PDF.
+#include "tests/support/DocumentTest.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+// Two registrations with bills and payments, a deposit and its refund, an instalment,
+// a non-service payment, two vouchers and the lines of a service receipt.
+const char *const Fixture = R"(
+INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'), (11, 'dr. Ratna');
+INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6), (7, 'tamu', NULL);
+INSERT INTO pasien_m VALUES (1, '00012345', 'Ahmad Fauzi', NULL), (2, '00012346', 'Siti O''Neil', NULL);
+INSERT INTO ruangan_m VALUES (31, 'Poli Dalam', NULL), (35, 'Ruang Melati', NULL);
+INSERT INTO kelompokpasien_m VALUES (1, 'Umum');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
+                            objectpegawaifk, objectkelompokpasienlastfk, nosbmlastfk) VALUES
+  ('pd1', '2403010001', 1, '2024-03-01 00:00', '2024-03-03 14:05', 31, 11, 1, 'sbm2'),
+  ('pd2', '2403010002', 2, '2024-03-01 09:00', NULL, 35, 11, 1, NULL);
+INSERT INTO strukpelayanan_t VALUES
+  ('spr-1', 'SP2403000001', 'pd1', 1, NULL, 150000, false),
+  ('sp2', 'SP2403000002', 'pd2', 2, NULL, 1234567890.50, true),
+  ('sp3', 'SP2403000003', NULL, 2, NULL, 0, false),
+  ('sp4', 'SP2403000004', NULL, NULL, 'Toko Sehat', 45000, false);
+INSERT INTO strukbuktipenerimaan_t VALUES
+  ('sbm1', 'BKM2403000001', 'spr-1', '2024-03-02 10:00', 100000, 'Pembayaran Tagihan Pasien', 5, false),
+  ('sbm2', 'BKM2403000002', 'spr-1', '2024-03-02 11:00', 50000, 'Pelunasan Tagihan', 6, false),
+  ('sbm3', 'BKM2403000003', 'sp2', '2024-03-01 10:00', 1234567890.50, 'Pembayaran Tagihan Pasien', 5, true),
+  ('sbm4', 'BKM2403000004', 'sp3', '2024-03-01 12:00', 1000000, 'Pembayaran Deposit', 5, false),
+  ('sbm5', 'BKM2403000005', 'sp3', '2024-03-04 08:00', -250000, 'Pembayaran Kembali Deposit', 5, false),
+  ('sbm6', 'BKM2403000006', 'sp2', '2024-03-03 08:00', 75000, 'Cicilan Tagihan', 6, false),
+  ('sbm7', 'BKMNL240300007', 'sp4', '2024-03-03 09:00', 45000, 'Pembelian', 5, false);
+INSERT INTO strukbuktipengeluaran_t VALUES
+  ('sbk1', 'BKK2403000001', 'spr-1', '2024-03-05 09:00', 20000, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
+  ('sbk2', 'BKK2403000001', 'spr-1', '2024-03-05 09:05', 5000.25, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
+  ('sbk3', 'BKK2403000002', 'spr-1', '2024-03-05 10:00', -10000, 'Ahmad Fauzi', 'Poli Dalam', '2403010001', '00012345', 5);
+INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, noregistrasi, nocm, namapasien, jk,
+                                  tgllahir, tglkelahiran, ruanganperiksa, namaproduk, jumlah, hargasatuan, diskon,
+                                  jasa, qtyoranglast, dpjp) VALUES
+  ('sp2', '2024-03-01 09:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
+   '17-05-1990', 'Ruang Melati', 'Operasi Besar', 1234567890.10, 1234567890.10, 0, 500000, 2, 'dr. Ratna'),
+  ('sp2', '2024-03-01 10:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
+   '17-05-1990', 'Ruang Melati', 'Ambulans', 0.20, 0.20, 0, 0, 15, 'dr. Ratna');
+)";
+
+QString oneSpaced(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+class CashierReceipts : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(QString::fromUtf8(Fixture));
+        usePrinterFolder(QStringLiteral("Kwitansi"));
+        usePrinterFolder(QStringLiteral("KwitansiLayananRajal"));
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
+        DocumentTest::SetUp();
+    }
+
+    // The receipts one request printed under a Printer key, as text with every run of
+    // blanks made one; answer is what the endpoint must answer.
+    QStringList print(const QString &query, const char *answer, const QString &key = QStringLiteral("Kwitansi"))
+    {
+        EXPECT_EQ(request("/printvb/kasir?" + QUrl::toPercentEncoding(query, "=&")).toStdString(), answer);
+        const QStringList printed = printedTexts(key);
+        QStringList fresh;
+        for (qsizetype i = printed_[key]; i < printed.size(); ++i)
+            fresh << oneSpaced(printed.at(i));
+        printed_[key] = printed.size();
+        return fresh;
+    }
+
+    QString printOne(const QString &query, const char *answer = R"({"Status":"Cetak Kwitansi"})")
+    {
+        const QStringList fresh = print(query, answer);
+        EXPECT_EQ(fresh.size(), 1) << program.output().toStdString();
+        return fresh.value(0);
+    }
+
+private:
+    QMap<QString, qsizetype> printed_;
+};
+
+struct ReceiptCase {
+    const char *identifier;
+    const char *std;
+    QStringList texts;
+};
+
+void expectTexts(const QString &text, const QStringList &expected)
+{
+    for (const QString &part : expected)
+        EXPECT_TRUE(text.contains(part)) << "missing: " << part.toStdString() << "\nin: " << text.toStdString();
+}
+
+} // namespace
+
+TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
+{
+    const ReceiptCase cases[] = {
+        // A registration's payments add up; number and date come from the first.
+        {"2403010001", "",
+         {"No. Kwitansi : 2403010001", "BKM2403000001", "Sudah terima dari : AHMAD FAUZI",
+          "BIAYA LAYANAN POLI DALAM", "Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #", "02-03-2024",
+          "Dewi Lestari", "NAMA/MR/NO.REG/KET : AHMAD FAUZI/ 00012345/ 2403010001/ -", "Dicetak oleh : kasir1"}},
+        // A ten-digit amount with its cents, and the outbreak mark.
+        {"2403010002", "Keluarga Pasien",
+         {"Sudah terima dari : KELUARGA PASIEN", "Nama Pasien : SITI O'NEIL", "Rp. 1.234.642.890,50",
+          "# SATU MILYAR DUA RATUS TIGA PULUH EMPAT JUTA ENAM RATUS EMPAT PULUH DUA RIBU DELAPAN RATUS SEMBILAN "
+          "PULUH KOMA LIMA PULUH RUPIAH #",
+          "BIAYA LAYANAN RUANG MELATI", "/ KLB"}},
+        {"BKMNL240300007", "",
+         {"No. Kwitansi : SP2403000004", "TOKO SEHAT", "BIAYA LAYANAN TINDAKAN NON LAYANAN", "No. RM : -",
+          "Rp. 45.000,00", "# EMPAT PULUH LIMA RIBU RUPIAH #"}},
+        {"DEPOSITBKM2403000004", "",
+         {"No. Kwitansi : SP2403000003", "Sudah terima dari : SITI O'NEIL", "Untuk pembayaran : PEMBAYARAN DEPOSIT",
+          "Rp. 1.000.000,00", "# SATU JUTA RUPIAH #", "Dewi Lestari"}},
+        // A refund shows what went back as a positive amount, from the hospital, signed by the patient.
+        {"KEMBALIDEPOSITBKM2403000005", "Siapa Saja",
+         {"No. Kwitansi : BKM2403000005", "Sudah terima dari : WENHAVEN",
+          "Untuk pembayaran : PENGEMBALIAN KEMBALI DEPOSIT", "Rp. 250.000,00", "# DUA RATUS LIMA PULUH RIBU RUPIAH #",
+          "Siti O'Neil"}},
+        // The cashier's amount, the registration's last payment, the printing user's name.
+        {"KWITANSITOTAL2403010001", "150000",
+         {"No. Kwitansi : 2403010001", "BKM2403000002", "Sudah terima dari : AHMAD FAUZI", "POLI DALAM",
+          "Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #", "Dewi Lestari"}},
+        {"CICILANTAGIHANBKM2403000006", "",
+         {"No. Kwitansi : 2403010002", "BKM2403000006", "BIAYA LAYANAN RUANG MELATI", "Rp. 75.000,00",
+          "# TUJUH PULUH LIMA RIBU RUPIAH #", "Budi Santoso"}},
+        {"2403010001spr-1", "",
+         {"No. Kwitansi : 2403010001", "Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #"}},
+    };
+    for (const ReceiptCase &c : cases) {
+        SCOPED_TRACE(c.identifier);
+        expectTexts(printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=%2&view=false")
+                                 .arg(QLatin1String(c.identifier), QString::fromUtf8(c.std))),
+                    c.texts);
+    }
+}
+
+TEST_F(CashierReceipts, PrintsNothingForAnIdentifierOfNoKnownShape)
+{
+    for (const char *identifier : {"240301000", "24030100011", "2403010001AB", "240301000123", "DEPOSITBKM24030", "deposit2403010001x",
+                                   "KWITANSITOTAL2403010001"}) {
+        SCOPED_TRACE(identifier);
+        EXPECT_TRUE(print(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false").arg(QLatin1String(identifier)),
+                          R"({"Status":"Cetak Kwitansi"})")
+                        .isEmpty());
+    }
+}
+
+TEST_F(CashierReceipts, TheSecondReceiptOfARequestSeesTheTotalsAmountUsedUp)
+{
+    const QStringList receipts =
+        print(QStringLiteral("cetak-kwitansiv2-kembali-deposit=1&no=KWITANSITOTAL2403010001&p=tamu&std=150000"
+                             "&view=false&no2=DEPOSITBKM2403000004"),
+              R"({"Status":"Cetak Kwitansi"})");
+    ASSERT_EQ(receipts.size(), 2) << program.output().toStdString();
+    // No login "tamu" has a staff member: the total is signed "-".
+    expectTexts(receipts[0], {"Rp. 150.000,00", "Kasir, -"});
+    expectTexts(receipts[1], {"Sudah terima dari : SITI O'NEIL", "Rp. 1.000.000,00"});
+}
+
+TEST_F(CashierReceipts, PrintsTheRegistrationReceiptOfTheFirstPayment)
+{
+    const QString text = printOne(QStringLiteral("cetak-kwitansi=1&no=2403010001&view=false"));
+    expectTexts(text, {"No. Registrasi : 2403010001", "Sudah terima dari : Ahmad Fauzi", "Pembayaran Tagihan Pasien",
+                       "# SERATUS RIBU RUPIAH #", "Jumlah : Rp. 100.000,00", "Poli Dalam", "Wenhaven, ", "Dewi Lestari"});
+    EXPECT_FALSE(text.contains(QStringLiteral("150.000")));
+}
+
+TEST_F(CashierReceipts, PrintsTheVoucherWithItsRowsAddedUpExactly)
+{
+    expectTexts(printOne(QStringLiteral("cetak-kwitansi-sbk=1&no=BKK2403000001&p=kasir1&std=abc&view=false")),
+                {"No. Kwitansi : BKK2403000001", "Sudah terima dari : AHMAD FAUZI", "BIAYA LAYANAN LABORATORIUM",
+                 "Rp. 25.000,25", "# DUA PULUH LIMA RIBU KOMA DUA PULUH LIMA RUPIAH #", "Wenhaven, ", "Budi Santoso",
+                 "NAMA/MR/NO.REG : AHMAD FAUZI/ 00012345/ 2403010001", "Dicetak oleh : kasir1"});
+    // Money paid out as a negative amount keeps its sign and has no words.
+    const QString negative = printOne(QStringLiteral("cetak-kwitansi-sbk=1&no=BKK2403000002&p=kasir1&std=&view=false"));
+    expectTexts(negative, {"Rp. -10.000,00", "# #"});
+    EXPECT_FALSE(program.output().contains(QStringLiteral("Harus karakter angka"))) << program.output().toStdString();
+}
+
+TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
+{
+    const QStringList printed = print(
+        QStringLiteral("cetak-kwitansi-layanan=1&norec=sp2&ket=Pembayaran Tagihan Non Layanan&p=dewi&r=31&view=false"),
+        R"({"Status":"Cetak Kwitansi Layanan","by":"ul@norwik"})", QStringLiteral("KwitansiLayananRajal"));
+    ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
+    expectTexts(printed[0], {"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990", "Jenis Kelamin : -",
+                             "Qty Per Org/Per Km", "1.234.567.890,10", "TOTAL 1.234.567.890,30",
+                             "Dibayar : Rp. 1.234.567.890,50", "BKM2403000003", "DEWI"});
+}
+
+TEST_F(CashierReceipts, PrintsTheDischargeCard)
+{
+    expectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=Petugas Jaga&view=false"),
+                         R"({"Status":"Cetak Kartu Pulang Pasien"})"),
+                {"KARTU IZIN PULANG", "No. Registrasi : 2403010001", "Ahmad Fauzi", "Poli Dalam", "dr. Ratna",
+                 "01/03/2024 00:00", "03/03/2024 14:05", "Wenhaven, ", "Petugas Jaga"});
+    expectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010002&p=&view=false"),
+                         R"({"Status":"Cetak Kartu Pulang Pasien"})"),
+                {"Tgl. Pulang : Wenhaven, "});
+    EXPECT_TRUE(print(QStringLiteral("cetak-kip-pasien=1&no=2403010001'&p=x&view=false"),
+                      R"({"Status":"Cetak Kartu Pulang Pasien"})")
+                    .isEmpty());
+
+    // Any view but "false" shows the card instead of printing it.
+    EXPECT_TRUE(print(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=x&view=False"),
+                      R"({"Status":"Cetak Kartu Pulang Pasien"})")
+                    .isEmpty());
+    ASSERT_EQ(previewTexts().size(), 1);
+    EXPECT_TRUE(previewTexts().first().contains(QStringLiteral("KARTU IZIN PULANG")));
+}

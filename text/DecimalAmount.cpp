@@ -1,0 +1,143 @@
+#include "text/DecimalAmount.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+
+// Both magnitudes with the same number of digits and places.
+void align(QString &a, int scaleA, QString &b, int scaleB, int &scale)
+{
+    scale = std::max(scaleA, scaleB);
+    a.append(QString(scale - scaleA, u'0'));
+    b.append(QString(scale - scaleB, u'0'));
+    const qsizetype width = std::max(a.size(), b.size());
+    a = a.rightJustified(width, u'0');
+    b = b.rightJustified(width, u'0');
+}
+
+QString added(const QString &a, const QString &b)
+{
+    QString sum(a.size(), u'0');
+    int carry = 0;
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        const int digit = a[i].digitValue() + b[i].digitValue() + carry;
+        sum[i] = QChar(u'0' + digit % 10);
+        carry = digit / 10;
+    }
+    return carry ? QStringLiteral("1") + sum : sum;
+}
+
+// a - b for a >= b.
+QString subtracted(const QString &a, const QString &b)
+{
+    QString difference(a.size(), u'0');
+    int borrow = 0;
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        int digit = a[i].digitValue() - b[i].digitValue() - borrow;
+        borrow = digit < 0;
+        difference[i] = QChar(u'0' + (digit + 10) % 10);
+    }
+    return difference;
+}
+
+} // namespace
+
+std::optional<DecimalAmount> DecimalAmount::fromText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    DecimalAmount amount;
+    qsizetype i = 0;
+    if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
+        amount.negative_ = trimmed[i++] == u'-';
+    QString digits;
+    int scale = 0;
+    bool point = false;
+    for (; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        if (c >= u'0' && c <= u'9') {
+            digits += c;
+            scale += point;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    amount.digits_ = digits;
+    amount.scale_ = scale;
+    amount.normalise();
+    return amount;
+}
+
+DecimalAmount DecimalAmount::fromDouble(double value)
+{
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return fromText(text).value_or(DecimalAmount());
+}
+
+DecimalAmount &DecimalAmount::operator+=(const DecimalAmount &other)
+{
+    QString a = digits_;
+    QString b = other.digits_;
+    align(a, scale_, b, other.scale_, scale_);
+    if (negative_ == other.negative_) {
+        digits_ = added(a, b);
+    } else if (a >= b) {
+        digits_ = subtracted(a, b);
+    } else {
+        digits_ = subtracted(b, a);
+        negative_ = other.negative_;
+    }
+    normalise();
+    return *this;
+}
+
+DecimalAmount DecimalAmount::negated() const
+{
+    DecimalAmount amount = *this;
+    amount.negative_ = !negative_;
+    amount.normalise();
+    return amount;
+}
+
+QString DecimalAmount::plainText() const
+{
+    QString whole = digits_.left(digits_.size() - scale_);
+    QString decimals = digits_.right(scale_);
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    QString text = negative_ ? QStringLiteral("-") : QString();
+    text += whole.isEmpty() ? QStringLiteral("0") : whole;
+    if (!decimals.isEmpty())
+        text += u'.' + decimals;
+    return text;
+}
+
+QString DecimalAmount::scaledDigits(int decimals) const
+{
+    if (scale_ <= decimals)
+        return digits_ + QString(decimals - scale_, u'0');
+    QString kept = digits_.left(digits_.size() - (scale_ - decimals));
+    if (kept.isEmpty())
+        kept = QStringLiteral("0");
+    const bool up = digits_[digits_.size() - (scale_ - decimals)] >= u'5';
+    if (up)
+        kept = added(kept, QString(kept.size() - 1, u'0') + u'1');
+    while (kept.size() > 1 && kept.startsWith(u'0'))
+        kept.remove(0, 1);
+    return kept;
+}
+
+void DecimalAmount::normalise()
+{
+    // The whole part keeps at least one digit, so a magnitude below one reads "0.x".
+    while (digits_.size() > scale_ + 1 && digits_.startsWith(u'0'))
+        digits_.remove(0, 1);
+    if (digits_.size() <= scale_)
+        digits_ = digits_.rightJustified(scale_ + 1, u'0');
+    if (digits_.count(u'0') == digits_.size())
+        negative_ = false;
+}

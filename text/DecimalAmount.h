@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// An exact decimal amount, as the database keeps money: sums and signs without the
+// rounding of binary floating point, so a total of many amounts never ends a rupiah
+// off. Read from the decimal text the database driver gives ("-1234.50").
+class DecimalAmount {
+public:
+    DecimalAmount() = default;
+
+    // Digits with an optional sign and one "."; anything else is no amount.
+    static std::optional<DecimalAmount> fromText(const QString &text);
+    // The shortest decimal text that reads back as value.
+    static DecimalAmount fromDouble(double value);
+
+    DecimalAmount &operator+=(const DecimalAmount &other);
+    DecimalAmount negated() const;
+    bool isNegative() const { return negative_; }
+
+    // Digits, a leading "-" when negative, "." before decimals that are not all zeros;
+    // no grouping ("-1234.5", "0").
+    QString plainText() const;
+    // The magnitude rounded to decimals places, halves away from zero, as digits
+    // without a point: 12.345 at 2 places is "1235".
+    QString scaledDigits(int decimals) const;
+
+private:
+    void normalise();
+
+    bool negative_ = false;
+    // The magnitude's digits, scale_ of them after the point.
+    QString digits_ = QStringLiteral("0");
+    int scale_ = 0;
+};
