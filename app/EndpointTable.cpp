@@ -2,6 +2,7 @@
 
 #include "modules/kasir/frmKasir.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
+#include "modules/pendaftaran/frmPendaftaran.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -13,7 +14,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\cetak-antrian"), {}},
         {QStringLiteral("\\printvb\\kasir"), &frmKasir::Kasir},
         {QStringLiteral("\\printvb\\tata-rekening"), {}},
-        {QStringLiteral("\\printvb\\Pendaftaran"), {}},
+        {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
         {QStringLiteral("\\printvb\\farmasiApotik"), {}},
         {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},
         {QStringLiteral("\\formvb\\rawat-jalan"), {}},

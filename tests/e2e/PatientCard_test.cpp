@@ -1,0 +1,126 @@
+// The patient card, requested over HTTP like the registration desk does, printed as
+// plain text on the card printer and read back from the PDF.
+#include "printing/Code128.h"
+#include "tests/support/DocumentTest.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+
+namespace {
+
+const char *const Fixture = R"(
+INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
+INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1), (16, '654321', 'SRI HANDAYANI', 2),
+                            (17, 'RM-0017', 'BUKAN ANGKA', 1), (18, '777', 'TANPA KELAMIN', NULL);
+)";
+
+const QByteArray Printing = R"({"Status":"Sedang Dicetak!!"})";
+
+class PatientCard : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(QString::fromUtf8(Fixture));
+        DocumentTest::SetUp();
+    }
+
+    QByteArray card(const QByteArray &id) { return request("/printvb/Pendaftaran?cetak-kartupasien=1&id=" + id); }
+
+    // Points "KartuPasien" at a folder of its own and returns what was printed there.
+    void printCardsOn(const QString &folder) { setPrinterName(QStringLiteral("KartuPasien"), QStringLiteral("file:") + printerFolder(folder)); }
+    QStringList printedOn(const QString &folder) const { return pdfTexts(printerFolder(folder)); }
+
+    // The pictures of the PDFs printed in a folder, as pdfimages takes them out.
+    QList<QImage> picturesOn(const QString &folder) const
+    {
+        QList<QImage> pictures;
+        const QDir printed(printerFolder(folder));
+        for (const QFileInfo &file : printed.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            const QString prefix = printed.filePath(file.baseName());
+            QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file.filePath(), prefix});
+            for (const QFileInfo &png : printed.entryInfoList({file.baseName() + QStringLiteral("-*.png")}, QDir::Files))
+                pictures << QImage(png.filePath());
+        }
+        return pictures;
+    }
+
+    // The bars and spaces of a Code 128 symbol as its columns of pixels: 1 for a bar.
+    static QString columnsOf(const QString &widths)
+    {
+        QString columns;
+        bool bar = true;
+        for (const QChar digit : widths) {
+            columns += QString(digit.digitValue(), bar ? u'1' : u'0');
+            bar = !bar;
+        }
+        return columns;
+    }
+    static QString columnsOf(const QImage &picture, int row)
+    {
+        QString columns;
+        for (int x = 0; x < picture.width(); ++x)
+            columns += qGray(picture.pixel(x, row)) < 128 ? u'1' : u'0';
+        return columns;
+    }
+
+    // The non-empty lines of a card as pdftotext lays them out.
+    static QStringList linesOf(const QString &text)
+    {
+        QStringList lines;
+        for (const QString &line : text.split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        return lines;
+    }
+};
+
+TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
+{
+    printCardsOn(QStringLiteral("kartuA"));
+    EXPECT_EQ(card("15"), Printing);
+
+    const QStringList cards = printedOn(QStringLiteral("kartuA"));
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("00123456"), QStringLiteral("AHMAD FAUZI ( L )")}));
+
+    // The barcode encodes the number without its leading zeros.
+    const QList<QImage> pictures = picturesOn(QStringLiteral("kartuA"));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.at(0).size(), QSize(425, 35));
+    const QString symbol = columnsOf(Code128::widths(QStringLiteral("123456")));
+    EXPECT_EQ(columnsOf(pictures.at(0), 20), QString(20, u'0') + symbol + QString(425 - 20 - symbol.size(), u'0'));
+}
+
+TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)
+{
+    printCardsOn(QStringLiteral("kartuA"));
+    for (const QByteArray id : {"999", "17", "18", "abc"}) {
+        SCOPED_TRACE(id.constData());
+        EXPECT_EQ(card(id), Printing);
+    }
+    EXPECT_TRUE(printedOn(QStringLiteral("kartuA")).isEmpty());
+
+    EXPECT_EQ(card("16"), Printing);
+    const QStringList cards = printedOn(QStringLiteral("kartuA"));
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("654321"), QStringLiteral("SRI HANDAYANI ( P )")}));
+}
+
+TEST_F(PatientCard, ChosenPrinterStaysCurrentWhenALaterSettingNamesNoPrinter)
+{
+    printCardsOn(QStringLiteral("kartuA"));
+    EXPECT_EQ(card("15"), Printing);
+    printCardsOn(QStringLiteral("kartuB"));
+    EXPECT_EQ(card("16"), Printing);
+    setPrinterName(QStringLiteral("KartuPasien"), QStringLiteral("Printer Yang Tidak Ada"));
+    EXPECT_EQ(card("15"), Printing);
+
+    EXPECT_EQ(printedOn(QStringLiteral("kartuA")).size(), 1);
+    const QStringList onB = printedOn(QStringLiteral("kartuB"));
+    ASSERT_EQ(onB.size(), 2);
+    EXPECT_TRUE(onB.at(0).contains(QStringLiteral("SRI HANDAYANI")));
+    EXPECT_TRUE(onB.at(1).contains(QStringLiteral("AHMAD FAUZI")));
+}
+
+} // namespace
