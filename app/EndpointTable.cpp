@@ -1,6 +1,7 @@
 #include "app/EndpointTable.h"
 
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
+#include "modules/pendaftaran/frmPendaftaran.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -12,7 +13,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\cetak-antrian"), {}},
         {QStringLiteral("\\printvb\\kasir"), {}},
         {QStringLiteral("\\printvb\\tata-rekening"), {}},
-        {QStringLiteral("\\printvb\\Pendaftaran"), {}},
+        {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
         {QStringLiteral("\\printvb\\farmasiApotik"), {}},
         {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},
         {QStringLiteral("\\formvb\\rawat-jalan"), {}},

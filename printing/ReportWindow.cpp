@@ -119,10 +119,11 @@ void ReportWindow::printAndUnload(const QString &printKey)
     leaveSlot();
     const auto unloadAtEnd = qScopeGuard([this] { unload(); });
     try {
-        report_->SelectPrinter(QStringLiteral("winspool"),
-                               ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
-                               QStringLiteral("Ne00:"));
-        report_->PrintOut(false);
+        ReportDesigner &report = *shownReport();
+        report.SelectPrinter(QStringLiteral("winspool"),
+                             ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
+                             QStringLiteral("Ne00:"));
+        report.PrintOut(false);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("printer key %1: %2").arg(printKey, failure.description()), failure.number());
     }
@@ -133,11 +134,11 @@ void ReportWindow::preview()
     leaveSlot();
     if (!Operator::current().hasScreen()) {
         const auto unloadAtEnd = qScopeGuard([this] { unload(); });
-        HeadlessPreview::write(*report_);
+        HeadlessPreview::write(*shownReport());
         return;
     }
     Form_Load();
-    ReportViewer1->setReportSource(report_.get());
+    ReportViewer1->setReportSource(shownReport());
     ReportViewer1->ViewReport();
     ReportViewer1->Zoom(1);
     setAttribute(Qt::WA_DeleteOnClose);

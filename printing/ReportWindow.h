@@ -59,7 +59,7 @@ protected:
     void printAndUnload(const QString &printKey);
     void preview();
 
-    // The report the buttons act on: the last one made.
+    // The report printing, the preview and the buttons act on: the last one made.
     virtual ReportDesigner *shownReport() const { return report_.get(); }
     // The printer the list shows at load; the Printer key of the load key by default.
     virtual QString loadPrinterName() const;
@@ -69,11 +69,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    // Empties the shared instance slot that holds this window.
+    void leaveSlot();
+    // Leaves the slot and deletes the window once the current event is done.
+    void unload();
+
 private:
     void Form_Load();
     void cmdOption_Click();
-    void leaveSlot();
-    void unload();
 
     static QWidget *slotOf(std::type_index type);
     static void setSlot(std::type_index type, QWidget *window);

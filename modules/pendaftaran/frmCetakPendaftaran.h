@@ -1,0 +1,56 @@
+#pragma once
+
+#include "printing/ReportWindow.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// The report window of the registration documents. Unlike the shell it keeps one report
+// per definition and remembers which document it shows, so its Cetak and Option buttons
+// act on that document; its preview starts on the printer last used with a Cetak button
+// of the registration documents or the pharmacy queue ticket, and Cetak remembers it.
+//
+// A document's member is thin: it names its document and fills the report through
+// printDocument(), which runs the steps every member shares.
+class frmCetakPendaftaran : public ReportWindow {
+    Q_OBJECT
+public:
+    frmCetakPendaftaran();
+
+protected:
+    struct Document {
+        QString definition;
+        // The Printer key of the drive-root Setting.ini that prints it without preview.
+        QString printerKey;
+    };
+
+    enum class OnFailure {
+        // The member's own handler: a message box with the error number, a blank and the
+        // description; the member ends and the caller hears nothing.
+        MessageBox,
+        // No handler: the failure reaches the caller.
+        ReachCaller,
+    };
+
+    // Leaves the shared instance slot, makes the document the shown one with a fresh
+    // report of its definition, lets fill give it its query, fields and texts, then
+    // prints it when view is exactly "false" (and unloads the window) or previews it.
+    // A window whose member failed before its preview is shown is discarded.
+    void printDocument(const Document &document, const QString &view, OnFailure onFailure,
+                       const std::function<void(ReportDesigner &report)> &fill);
+    // The member's query as the report's rows, with every value bound.
+    void bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values);
+
+    ReportDesigner *shownReport() const override;
+    QString loadPrinterName() const override;
+    void cmdCetak_Click() override;
+
+private:
+    static void showFailure(const std::exception &failure);
+
+    std::map<QString, std::unique_ptr<ReportDesigner>> reports_;
+    QString shownDefinition_;
+    // The printer of the last Cetak of this window.
+    QString chosenPrinter_;
+};

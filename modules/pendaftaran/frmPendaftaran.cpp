@@ -1,0 +1,124 @@
+#include "modules/pendaftaran/frmPendaftaran.h"
+
+#include "data/EndpointDispatcher.h"
+#include "data/Koneksi.h"
+#include "data/Settings.h"
+#include "modules/pendaftaran/PendaftaranKeyTable.h"
+#include "modules/pendaftaran/RisViewer.h"
+#include "printing/Barcode128Picture.h"
+#include "printing/Code128.h"
+#include "printing/PlainTextPrinter.h"
+#include "text/Failure.h"
+
+#include <QMap>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A number that cannot be read as one, as the workstation reports it.
+constexpr int TypeMismatch = 13;
+
+const QString CardQuery = QStringLiteral(
+    "SELECT ps.namapasien || ' ( ' || jk.reportdisplay || ' ) ' AS namapasien, ps.nocm"
+    " FROM pasien_m ps"
+    " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
+    " WHERE ps.id = ?");
+
+// Where the barcode sits on the card and how large, in twips: just below the name,
+// a little left of the printable area.
+constexpr double BarcodeLeft = -80;
+constexpr double BarcodeTop = 2100;
+constexpr double BarcodeWidth = 6375;
+constexpr double BarcodeHeight = 525;
+
+std::unique_ptr<frmPendaftaran> &loadedWindow()
+{
+    static std::unique_ptr<frmPendaftaran> window;
+    return window;
+}
+
+frmPendaftaran &window()
+{
+    if (!loadedWindow())
+        loadedWindow() = std::make_unique<frmPendaftaran>();
+    return *loadedWindow();
+}
+
+using Member = std::function<void(const QStringList &arguments)>;
+
+// The members the endpoint reaches; a key whose member is not here answers its status
+// and prints nothing.
+const QMap<QString, Member> &members()
+{
+    static const QMap<QString, Member> built{
+        {QStringLiteral("frmPendaftaran.cetakKartuPasienLangsung"),
+         [](const QStringList &a) { window().cetakKartuPasienLangsung(a.at(0)); }},
+        {QStringLiteral("RIS"), [](const QStringList &a) { RisViewer::open(a.at(0), a.at(1)); }},
+    };
+    return built;
+}
+
+void callMember(const QString &member, const QStringList &arguments)
+{
+    const auto found = members().constFind(member);
+    if (found == members().constEnd())
+        throw Failure(QStringLiteral("%1: the document is not available yet").arg(member));
+    (*found)(arguments);
+}
+
+} // namespace
+
+QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 4;
+    options.unloadWindow = [] { loadedWindow().reset(); };
+    static const EndpointDispatcher endpoint(QStringLiteral("Pendaftaran"), PendaftaranKeyTable::rows(&callMember),
+                                             options);
+    return endpoint.dispatch(QueryText);
+}
+
+void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
+{
+    Koneksi::strSqlKoneksi = CardQuery;
+    Koneksi::OpenRecordset1(Koneksi::strSqlKoneksi, {idPasien});
+
+    PlainTextPrinter &printer = PlainTextPrinter::current();
+    printer.chooseByName(ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), QStringLiteral("KartuPasien")));
+
+    const Recordset &card = Koneksi::rsKoneksi1;
+    if (card.eof())
+        return;
+    const QString noCm = card.field(QStringLiteral("nocm")).toString();
+    const QString namapasien = card.field(QStringLiteral("namapasien")).toString();
+    // A card whose number cannot be drawn is not started, so no half card waits on the
+    // printer for the next document.
+    bool isNumber = false;
+    const double number = noCm.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        throw Failure(QStringLiteral("patient card: the medical-record number \"%1\" is not a number").arg(noCm),
+                      TypeMismatch);
+
+    printer.setFontName(QStringLiteral("Tahoma"));
+    printer.setFontSize(10);
+    for (int line = 0; line < 4; ++line)
+        printer.printLine();
+    printer.setFontBold(true);
+    printer.printLine(QString(26, u' '));
+    printer.printLine();
+    printer.setFontSize(14);
+    printer.printLine(QStringLiteral("  ") + noCm);
+    printer.setFontSize(10);
+    printer.setFontBold(false);
+    printer.printLine(QStringLiteral("   ") + namapasien);
+
+    gambarBarcode128(number);
+    printer.paintPicture(Picture1, BarcodeLeft, BarcodeTop, BarcodeWidth, BarcodeHeight);
+    printer.endDoc();
+}
+
+void frmPendaftaran::gambarBarcode128(double value)
+{
+    Picture1 = Barcode128Picture::draw(Code128::widths(Code128::textOfNumber(value)));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class QPaintDevice;
+
+// The printer that plain-text documents (the patient card, the queue tickets) write to
+// line by line, as a workstation's one current printer: it starts as the system's
+// default printer, and a document that chooses another by name changes it for every
+// later plain-text document of the process until another choice is made. The font and
+// the current position belong to the printer too and stay as the last document left
+// them.
+//
+// A document prints by lines (and pictures) and ends with endDoc(), which hands
+// everything printed since the previous end to the printer as one job. Output is kept
+// until then, so a document that is not ended joins the next one that is.
+//
+// Positions and sizes are in twips (1/1440 inch) from the top-left corner of the
+// printable area; font sizes in points. A "file:<folder>" printer counts as installed
+// and writes each job as one PDF into that folder.
+//
+//     PlainTextPrinter &printer = PlainTextPrinter::current();
+//     printer.chooseByName(ReadSetting("Setting.ini", "Printer", "CetakAntrian"));
+//     printer.setFontSize(14);
+//     printer.setFontBold(true);
+//     printer.printLine("Nomor Antrian Anda : ");
+//     printer.endDoc();
+class PlainTextPrinter {
+public:
+    // The process's printer.
+    static PlainTextPrinter &current();
+
+    // A printer of its own, starting on the system's default printer (tests use one
+    // apart from the process's).
+    PlainTextPrinter();
+
+    // Makes the first installed printer (in the system's order) whose device name equals
+    // deviceName exactly, case included, the current one; a "file:" name is taken as it
+    // stands. False, and the printer unchanged, when no printer has that name.
+    bool chooseByName(const QString &deviceName);
+    // "" while the system has no printer and none was chosen.
+    QString deviceName() const { return deviceName_; }
+
+    // Windows face names (Tahoma, Arial, ...) print in their metric-compatible faces.
+    void setFontName(const QString &family) { fontName_ = family; }
+    void setFontSize(double points) { fontSize_ = points; }
+    void setFontBold(bool bold) { fontBold_ = bold; }
+    QString fontName() const { return fontName_; }
+    double fontSize() const { return fontSize_; }
+    bool fontBold() const { return fontBold_; }
+
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    void setCurrentX(double twips) { currentX_ = twips; }
+    void setCurrentY(double twips) { currentY_ = twips; }
+
+    // The height of one line of the current font.
+    double textHeight() const;
+
+    // Draws text (not wrapped) at the current position in the current font, then moves
+    // the position to the left edge one line height further down. An empty text only
+    // moves the position.
+    void printLine(const QString &text = QString());
+    // Paints a picture with its top-left corner at (x, y), scaled to width × height.
+    void paintPicture(const QImage &picture, double x, double y, double width, double height);
+
+    // Whether something was printed since the last end of document.
+    bool hasPendingOutput() const { return !items_.empty(); }
+
+    // Sends the pending output as one job and starts the next document at the top-left
+    // of a new page. Nothing pending: no job. Throws Failure when no printer is current,
+    // the printer is not installed or it refuses the job; the pending output is dropped
+    // then as well, so it never joins another document.
+    void endDoc();
+    // The PDF the last job into a "file:" folder wrote.
+    QString writtenFile() const { return writtenFile_; }
+
+private:
+    struct Item {
+        double x = 0;
+        double y = 0;
+        QFont font;
+        QString text;
+        QImage picture;
+        double width = 0;
+        double height = 0;
+    };
+
+    QFont currentFont() const;
+    void draw(QPaintDevice &device) const;
+
+    QString deviceName_;
+    QString fontName_ = QStringLiteral("Arial");
+    double fontSize_ = 10;
+    bool fontBold_ = false;
+    double currentX_ = 0;
+    double currentY_ = 0;
+    std::vector<Item> items_;
+    QString writtenFile_;
+};

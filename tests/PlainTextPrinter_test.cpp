@@ -1,0 +1,121 @@
+#include "printing/PlainTextPrinter.h"
+#include "text/Failure.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fileName(const QTemporaryDir &folder)
+{
+    return QStringLiteral("file:") + folder.path();
+}
+
+QStringList pdfsIn(const QTemporaryDir &folder)
+{
+    return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+QStringList pdfTexts(const QTemporaryDir &folder)
+{
+    QStringList texts;
+    for (const QString &name : pdfsIn(folder)) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(name), QStringLiteral("-")});
+        pdftotext.waitForFinished();
+        texts << QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+    return texts;
+}
+
+TEST(PlainTextPrinter, EndOfDocumentSendsEverythingSincePreviousEndAsOneJob)
+{
+    QTemporaryDir folder;
+    PlainTextPrinter printer;
+    ASSERT_TRUE(printer.chooseByName(fileName(folder)));
+
+    printer.endDoc();
+    EXPECT_TRUE(pdfsIn(folder).isEmpty()) << "a document with nothing printed is no job";
+
+    printer.setFontName(QStringLiteral("Tahoma"));
+    printer.setFontSize(14);
+    printer.setFontBold(true);
+    printer.printLine(QStringLiteral("BARIS PERTAMA"));
+    printer.printLine();
+    printer.printLine(QStringLiteral("BARIS KETIGA"));
+    printer.endDoc();
+    printer.printLine(QStringLiteral("DOKUMEN KEDUA"));
+    printer.endDoc();
+
+    const QStringList texts = pdfTexts(folder);
+    ASSERT_EQ(texts.size(), 2);
+    const QStringList lines = texts.at(0).split('\n');
+    const int first = lines.indexOf(QRegularExpression(QStringLiteral("\\s*BARIS PERTAMA\\s*")));
+    ASSERT_GE(first, 0) << texts.at(0).toStdString();
+    EXPECT_TRUE(lines.value(first + 1).trimmed().isEmpty());
+    EXPECT_EQ(lines.value(first + 2).trimmed(), QStringLiteral("BARIS KETIGA"));
+    EXPECT_FALSE(texts.at(0).contains(QStringLiteral("KEDUA")));
+    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("DOKUMEN KEDUA")));
+}
+
+TEST(PlainTextPrinter, LineMovesToLeftEdgeOneFontHeightDown)
+{
+    PlainTextPrinter printer;
+    printer.setFontName(QStringLiteral("Tahoma"));
+    printer.setFontSize(10);
+    const double small = printer.textHeight();
+    printer.setFontSize(20);
+    const double large = printer.textHeight();
+    // A 10-point line is a little over 10/72 inch, 200 twips.
+    EXPECT_GT(small, 200);
+    EXPECT_LT(small, 300);
+    EXPECT_NEAR(large, 2 * small, 0.1 * small);
+
+    printer.setCurrentX(500);
+    printer.setCurrentY(1000);
+    printer.printLine(QStringLiteral("x"));
+    EXPECT_EQ(printer.currentX(), 0);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 1000 + large);
+    printer.printLine();
+    EXPECT_DOUBLE_EQ(printer.currentY(), 1000 + 2 * large);
+}
+
+TEST(PlainTextPrinter, ChoiceOfUnknownNameLeavesCurrentPrinterAndFontsInForce)
+{
+    QTemporaryDir folder;
+    PlainTextPrinter printer;
+    ASSERT_TRUE(printer.chooseByName(fileName(folder)));
+    printer.setFontSize(14);
+
+    for (const QString &name : {QString(), QStringLiteral("Printer Tidak Ada"), QStringLiteral("file:")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(printer.chooseByName(name));
+        EXPECT_EQ(printer.deviceName(), fileName(folder));
+    }
+    printer.printLine(QStringLiteral("TIKET"));
+    printer.endDoc();
+    EXPECT_EQ(pdfsIn(folder).size(), 1);
+    EXPECT_EQ(printer.fontSize(), 14) << "a font outlives the document";
+}
+
+TEST(PlainTextPrinter, FailedJobDropsItsOutput)
+{
+    QTemporaryDir folder;
+    PlainTextPrinter printer;
+    ASSERT_TRUE(printer.chooseByName(fileName(folder)));
+    QFile blocker(folder.filePath(QStringLiteral("sub")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(printer.chooseByName(QStringLiteral("file:") + blocker.fileName()));
+
+    printer.printLine(QStringLiteral("GAGAL"));
+    EXPECT_THROW(printer.endDoc(), Failure);
+    EXPECT_FALSE(printer.hasPendingOutput());
+    EXPECT_EQ(printer.currentY(), 0);
+}
+
+} // namespace
