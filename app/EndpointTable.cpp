@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 
+#include "modules/antrian/frmCetakAntrian.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "service/QueryAnswer.h"
@@ -10,7 +11,7 @@ QList<Endpoint> EndpointTable()
     // answers like a path without an endpoint.
     return {
         {QStringLiteral("\\printvb\\query"), &QueryAnswer},
-        {QStringLiteral("\\printvb\\cetak-antrian"), {}},
+        {QStringLiteral("\\printvb\\cetak-antrian"), &frmCetakAntrian::CetakAntrian},
         {QStringLiteral("\\printvb\\kasir"), {}},
         {QStringLiteral("\\printvb\\tata-rekening"), {}},
         {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
@@ -24,7 +25,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\simakbmn"), {}},
         {QStringLiteral("\\printvb\\rekammedis"), {}},
         {QStringLiteral("\\printvb\\sdm"), {}},
-        {QStringLiteral("\\printvb\\cetak-antrian-online"), {}},
+        {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
         {QStringLiteral("\\printvb\\jenazah"), {}},
         {QStringLiteral("\\printvb\\remun"), {}},
         {QStringLiteral("\\printvb\\gizi"), {}},
