@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
+
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -79,6 +81,12 @@ bool openWith(const ConnectionSettings &settings)
     return opened;
 }
 
+void writeConnectionFailure(const QString &reason)
+{
+    std::fprintf(stderr, "database connection: %s\n", qPrintable(reason.trimmed()));
+    std::fflush(stderr);
+}
+
 void openSettingsWindow()
 {
     if (settingsWindowOpener())
@@ -134,10 +142,13 @@ void OpenConnection()
         const ConnectionSettings settings = readConnectionSettings();
         connectionText() = connectionTextOf(settings);
         if (!openWith(settings)) {
+            // The driver's message names the server and the user, never the password.
+            writeConnectionFailure(cnKoneksi().lastError().text());
             tellConnectionFailed();
             return;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        writeConnectionFailure(QString::fromStdString(error.what()));
         tellConnectionFailed();
         return;
     }

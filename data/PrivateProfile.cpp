@@ -42,7 +42,9 @@ std::optional<ProfileText> load(const QString &path)
     const QByteArray content = file.readAll();
     ProfileText text;
     text.lineEnd = content.contains("\r\n") ? QByteArrayLiteral("\r\n") : nativeLineEnd();
-    text.lines = splitLines(content, content.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n"));
+    // Lines end at every LF; a CR before it stays with its line, so a file whose lines
+    // end differently (edited by hand, appended to by another program) reads whole.
+    text.lines = splitLines(content, QByteArrayLiteral("\n"));
     text.endsWithLineEnd = text.lines.last().isEmpty();
     if (text.endsWithLineEnd)
         text.lines.removeLast();
@@ -87,6 +89,12 @@ QByteArray lineText(const QString &text)
 QByteArray keyLine(const QString &key, const QString &text)
 {
     return key.toUtf8() + '=' + lineText(text);
+}
+
+// A line the write adds, ended as the file's lines are.
+QByteArray newLine(const ProfileText &profile, const QByteArray &line)
+{
+    return profile.lineEnd == "\r\n" ? line + '\r' : line;
 }
 
 struct SectionRange {
@@ -147,21 +155,22 @@ bool PrivateProfile::writeString(const QString &section, const QString &key, con
     QByteArrayList &lines = profile.lines;
     const SectionRange range = findSection(lines, section);
     if (range.header < 0) {
-        lines << '[' + section.toUtf8() + ']' << keyLine(key, text);
+        lines << newLine(profile, '[' + section.toUtf8() + ']') << newLine(profile, keyLine(key, text));
     } else if (const qsizetype line = findKey(lines, range, key); line >= 0) {
-        lines[line] = lines[line].left(lines[line].indexOf('=') + 1) + lineText(text);
+        const bool endsWithCr = lines[line].endsWith('\r');
+        lines[line] = lines[line].left(lines[line].indexOf('=') + 1) + lineText(text) + (endsWithCr ? "\r" : "");
     } else {
         // A new key joins the end of its section's text, before the blank lines that
         // separate it from the next section.
         qsizetype insertAt = range.end;
         while (insertAt > range.header + 1 && lines[insertAt - 1].trimmed().isEmpty())
             --insertAt;
-        lines.insert(insertAt, keyLine(key, text));
+        lines.insert(insertAt, newLine(profile, keyLine(key, text)));
     }
 
-    QByteArray content = lines.join(profile.lineEnd);
+    QByteArray content = lines.join('\n');
     if (profile.endsWithLineEnd || range.header < 0)
-        content += profile.lineEnd;
+        content += '\n';
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;

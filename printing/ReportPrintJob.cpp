@@ -1,5 +1,6 @@
 #include "printing/ReportPrintJob.h"
 
+#include "printing/CupsQueue.h"
 #include "printing/PaintedPageSink.h"
 #include "printing/ReportDesigner.h"
 #include "printing/ReportLayout.h"
@@ -58,6 +59,7 @@ void ReportPrintJob::print(const QString &printerName)
         writePdf(writtenFile_);
         return;
     }
+    CupsQueue::checkReady(printerName, report_.definitionName());
     QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setCopyCount(1);
@@ -65,4 +67,5 @@ void ReportPrintJob::print(const QString &printerName)
     draw(printer);
     if (printer.printerState() == QPrinter::Error)
         throw Failure(QStringLiteral("%1: the printer \"%2\" failed").arg(report_.definitionName(), printerName));
+    CupsQueue::checkSubmitted(printerName, report_.definitionName());
 }

@@ -16,8 +16,9 @@ public:
     // Pages from first to last, from 1; 0 leaves that end open.
     void setPageRange(int firstPage, int lastPage);
 
-    // Throws Failure naming the printer when it is empty or not installed, before
-    // anything is drawn, and when the printer or file refuses the job.
+    // One job, titled after the definition. Throws Failure naming the printer when it
+    // is empty, not installed, stopped or rejecting jobs, before anything is drawn, and
+    // when the printer, its scheduler or the file refuses the job.
     void print(const QString &printerName);
     // Writes the job as a PDF file at that path.
     void writePdf(const QString &path);

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-QString UniquePdfFile::create(const QString &folder, const QString &documentName)
+QString UniquePdfFile::create(const QString &folder, const QString &documentName, const QString &suffix)
 {
     static int counter = 0;
     QDir dir(folder);
@@ -14,7 +14,8 @@ QString UniquePdfFile::create(const QString &folder, const QString &documentName
         throw Failure(QStringLiteral("the folder \"%1\" cannot be made").arg(folder));
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString name = QStringLiteral("%1-%2-%3.pdf").arg(documentName, stamp).arg(++counter, 4, 10, QChar('0'));
+        const QString number = QStringLiteral("%1").arg(++counter, 4, 10, QChar('0'));
+        const QString name = QStringLiteral("%1-%2-%3.%4").arg(documentName, stamp, number, suffix);
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file.fileName();

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString now()
-{
-    return UTCString(QDateTime::currentDateTime());
-}
-
 QString addressText(const QHostAddress &address)
 {
     bool isV4 = false;
@@ -44,6 +39,9 @@ void DuvaClient::Accept(QTcpSocket *connection)
     request_.clear();
     wskClient = connection;
     connection->setParent(this);
+    // An answer leaves as a header piece followed by its body; with Nagle's algorithm
+    // the body would wait for the client's delayed acknowledgement of the header.
+    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     remoteAddress_ = addressText(connection->peerAddress());
     remotePort_ = connection->peerPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
@@ -112,49 +110,44 @@ void DuvaClient::ProcessRequest()
 {
     if (!wskClient || request_.state() != RequestCollector::State::RequestComplete)
         return;
-    const QString line = request_.requestLine();
-    const qsizetype firstBlank = line.indexOf(u' ');
-    const qsizetype secondBlank = firstBlank < 0 ? -1 : line.indexOf(u' ', firstBlank + 1);
+    const RequestDecision decision =
+        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     DuvaEvent event = connectionEvent();
-    if (secondBlank < 0) {
+    if (decision.action == RequestDecision::Action::BadRequestLine) {
         event.EventSubtype = DuvaEvent::Malformed;
         event.Method = QStringLiteral("ERROR");
-        event.Text = QStringLiteral("Bad Request Line: ") + line;
+        event.Text = QStringLiteral("Bad Request Line: ") + request_.requestLine();
         server_.RaiseLogEvent(event, index_);
         closeConnection();
         return;
     }
-    const QString method = line.left(firstBlank).toUpper();
-    const QString target = line.mid(firstBlank + 1, secondBlank - firstBlank - 1);
-    const auto connection = request_.headers().constFind(QStringLiteral("CONNECTION"));
-    if (connection != request_.headers().cend() && connection->size() > 1
-        && connection->at(1).toUpper() == QLatin1String("CLOSE"))
+    if (decision.closeAfterAnswer)
         closeAfterAnswer_ = true;
-    httpVersion_ = line.mid(secondBlank + 1).toUpper();
-    event.Method = method;
-    event.Text = target;
+    httpVersion_ = decision.httpVersion;
+    event.Method = decision.method;
+    event.Text = decision.target;
     event.HTTPVersion = httpVersion_;
-    const QString systemTarget = QString(target).replace(u'/', u'\\');
 
     const quint64 serial = connectionSerial_;
     answering_ = true;
-    if (method == QLatin1String("GET") || method == QLatin1String("HEAD")) {
-        if (!systemTarget.contains(u'?')) {
-            event.EventSubtype = DuvaEvent::StaticFile;
-            serveStaticFile(method, systemTarget);
-        } else if (method == QLatin1String("HEAD")) {
-            event.EventSubtype = DuvaEvent::StaticFile;
-            SendStatus(QStringLiteral("501 Not Implemented"));
-        } else {
-            event.EventSubtype = DuvaEvent::DynamicGet;
-            serveDynamic(method, systemTarget);
-        }
-    } else if (method == QLatin1String("POST")) {
-        event.EventSubtype = DuvaEvent::Post;
-        serveDynamic(method, systemTarget);
-    } else {
+    switch (decision.action) {
+    case RequestDecision::Action::StaticFile:
+        event.EventSubtype = DuvaEvent::StaticFile;
+        serveStaticFile(decision.method, decision.systemTarget);
+        break;
+    case RequestDecision::Action::NotImplemented:
+        event.EventSubtype = DuvaEvent::StaticFile;
+        SendStatus(QStringLiteral("501 Not Implemented"));
+        break;
+    case RequestDecision::Action::Dynamic:
+        event.EventSubtype = decision.method == QLatin1String("POST") ? DuvaEvent::Post : DuvaEvent::DynamicGet;
+        serveDynamic(decision);
+        break;
+    case RequestDecision::Action::OtherMethod:
+    case RequestDecision::Action::BadRequestLine:
         event.EventSubtype = DuvaEvent::OtherMethod;
         closeConnection();
+        break;
     }
     server_.RaiseLogEvent(event, index_);
     // The connection may have closed, and the handler taken another one, while a
@@ -164,22 +157,16 @@ void DuvaClient::ProcessRequest()
     request_.startNextRequest();
 }
 
-void DuvaClient::serveDynamic(const QString &method, const QString &target)
+void DuvaClient::serveDynamic(const RequestDecision &decision)
 {
     if (!isFromServedOrigin(request_.headers(), server_.AllowedOrigin())) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
     DynamicRequestArgs args;
-    args.Method = method;
-    if (method == QLatin1String("POST")) {
-        args.URI = target;
-        args.Params = request_.body();
-    } else {
-        const qsizetype question = target.indexOf(u'?');
-        args.URI = target.left(question);
-        args.Params = target.mid(question + 1);
-    }
+    args.Method = decision.method;
+    args.URI = decision.uri;
+    args.Params = decision.params;
     args.ReqHeaders = request_.headers();
     args.index = index_;
     const quint64 serial = connectionSerial_;
@@ -190,8 +177,7 @@ void DuvaClient::serveDynamic(const QString &method, const QString &target)
         SendStatus(QStringLiteral("501 Not Implemented"));
         return;
     }
-    pendingBody_ = args.RespBody;
-    SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders);
+    SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders, args.RespBody);
 }
 
 void DuvaClient::serveStaticFile(const QString &method, const QString &target)
@@ -211,44 +197,52 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return;
     }
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
-    // must match the file's time.
-    QDateTime lastModified = info.lastModified();
-    lastModified.setTime(QTime(lastModified.time().hour(), lastModified.time().minute(),
-                               lastModified.time().second()));
+    // must match the file's time. The file system keeps the time in UTC already.
+    QDateTime lastModified = info.lastModified().toUTC();
+    lastModified = lastModified.addMSecs(-lastModified.time().msec());
     if (method == QLatin1String("HEAD")) {
         SendFileHeader(info.size(), fullPath, lastModified);
         return;
     }
     const auto since = request_.headers().constFind(QStringLiteral("IF-MODIFIED-SINCE"));
     if (since != request_.headers().cend()
-        && !(UTCParseString(since->value(1)) < UTCDateTime(lastModified))) {
+        && !(UTCParseString(since->value(1)) < lastModified)) {
         SendStatus(QStringLiteral("304 Not Modified"));
         return;
     }
     file_.setFileName(fullPath);
-    if (!file_.open(QIODevice::ReadOnly)) {
+    // Chunks are read as they are sent; a buffer of QFile's own would only copy them.
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    SendFileHeader(info.size(), fullPath, lastModified);
+    // The header leaves with the first chunks, in one write.
+    sendFileChunks(fileHeader(info.size(), fullPath, lastModified));
 }
 
 void DuvaClient::SendStatus(const QString &statusText)
 {
-    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), now()));
+    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), UTCNowString()));
 }
 
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
-                                     const QString &extraHeaders)
+                                     const QString &extraHeaders, const QByteArray &body)
 {
-    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, pendingBody_.size(),
-                                   server_.ServerHeader(), now()));
+    // Header and body leave the socket's buffer together, in the order they were written.
+    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
+                                   server_.ServerHeader(), UTCNowString())
+         + body);
 }
 
 void DuvaClient::SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified)
 {
-    send(HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified), server_.ServerHeader(),
-                                now()));
+    send(fileHeader(length, path, lastModified));
+}
+
+QByteArray DuvaClient::fileHeader(qint64 length, const QString &path, const QDateTime &lastModified) const
+{
+    return HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified, QTimeZone::utc()),
+                                  server_.ServerHeader(), UTCNowString());
 }
 
 void DuvaClient::send(const QByteArray &bytes)
@@ -261,20 +255,27 @@ void DuvaClient::onSendComplete()
     if (!wskClient || !answering_ || wskClient->bytesToWrite() > 0)
         return;
     idleTimer_.start(server_.IdleTimeoutMs());
-    if (!pendingBody_.isEmpty()) {
-        send(std::exchange(pendingBody_, QByteArray()));
-        return;
-    }
-    if (file_.isOpen()) {
+    if (!sendFileChunks())
+        finishAnswer();
+}
+
+bool DuvaClient::sendFileChunks(QByteArray before)
+{
+    // Up to FileBytesPerWrite of chunks go to the socket as one piece: the socket writes
+    // each piece it is given with a call of its own, after a turn of the event loop.
+    QByteArray pieces = std::move(before);
+    qsizetype chunks = 0;
+    while (file_.isOpen() && chunks * ChunkSize < FileBytesPerWrite) {
         const QByteArray chunk = file_.read(ChunkSize);
         if (chunk.size() < ChunkSize || file_.atEnd())
             file_.close();
-        if (!chunk.isEmpty()) {
-            send(chunk);
-            return;
-        }
+        pieces += chunk;
+        ++chunks;
     }
-    finishAnswer();
+    if (pieces.isEmpty())
+        return false;
+    send(pieces);
+    return true;
 }
 
 void DuvaClient::finishAnswer()
@@ -319,7 +320,6 @@ void DuvaClient::closeConnection()
     }
     file_.close();
     request_.clear();
-    pendingBody_.clear();
     answering_ = false;
     closeAfterAnswer_ = false;
     remotePort_ = 0;

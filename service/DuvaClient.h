@@ -2,6 +2,7 @@
 
 #include "service/DuvaEvent.h"
 #include "service/RequestCollector.h"
+#include "service/RequestDecision.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,14 +16,15 @@ class DuvaServer;
 
 // Serves one TCP connection at a time for the server's pool: collects each request,
 // answers it with a static file from the server's folder, with the host's dynamic answer
-// or with a status page, and logs it. File contents go out in 8192-byte pieces as the
-// socket drains. The connection stays open for the next request unless the client
-// asked to close it; a request already received behind the current one is taken up as
-// soon as the current answer has gone.
+// or with a status page, and logs it. File contents are read in 8192-byte pieces as the
+// socket drains, up to FileBytesPerWrite of them at a time. The connection stays open
+// for the next request unless the client asked to close it; a request already received
+// behind the current one is taken up as soon as the current answer has gone.
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 ChunkSize = 8192;
+    static constexpr qint64 FileBytesPerWrite = 4 * ChunkSize;
 
     DuvaClient(DuvaServer &server, QObject *parent);
     ~DuvaClient() override;
@@ -44,13 +46,16 @@ private:
     void collectRequest();
     void closeConnection();
     void serveStaticFile(const QString &method, const QString &target);
-    void serveDynamic(const QString &method, const QString &target);
+    void serveDynamic(const RequestDecision &decision);
     void finishAnswer();
+    // Sends before and the file's next chunks; false when there was nothing to send.
+    bool sendFileChunks(QByteArray before = {});
 
     void SendStatus(const QString &statusText);
     void SendDynamicResponse(double status, const QString &statusText, const QString &mime,
-                             const QString &extraHeaders);
+                             const QString &extraHeaders, const QByteArray &body);
     void SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified);
+    QByteArray fileHeader(qint64 length, const QString &path, const QDateTime &lastModified) const;
     void send(const QByteArray &bytes);
     DuvaEvent connectionEvent() const;
 
@@ -65,7 +70,6 @@ private:
     QString httpVersion_;
     bool closeAfterAnswer_ = false;
     bool answering_ = false;
-    QByteArray pendingBody_;
     QFile file_;
     QTimer idleTimer_;
 };

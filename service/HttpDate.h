@@ -14,6 +14,10 @@ QDateTime UTCDateTime(const QDateTime &local, const QTimeZone &zone = QTimeZone:
 // The local date and time as an HTTP date: "Sun, 07 Jan 2024 07:00:00 GMT".
 QString UTCString(const QDateTime &local, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
+// The current time as an HTTP date, read from the clock in UTC so that no zone needs
+// looking up; the text is made once per second.
+QString UTCNowString();
+
 // An HTTP date read back (day, month, year and time from its sixth character on); the
 // current time in UTC when the text is not one.
 QDateTime UTCParseString(const QString &httpDate);

@@ -1,5 +1,6 @@
 #include "service/RequestCollector.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -50,9 +51,11 @@ RequestCollector::Outcome RequestCollector::collect()
 
 RequestCollector::Outcome RequestCollector::collectRequestLine()
 {
-    while (buffer_.startsWith("\r\n"))
+    while (buffer_.startsWith("\r\n")) {
         buffer_.remove(0, 2);
-    const qsizetype end = buffer_.indexOf("\r\n");
+        scanned_ = 0;
+    }
+    const qsizetype end = findAfterLastScan("\r\n");
     if (end > MaxHeaderBytes || (end < 0 && buffer_.size() > MaxHeaderBytes))
         return fail(Outcome::TooLarge, QStringLiteral("Request line too long"));
     if (end < 0)
@@ -70,7 +73,7 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
     if (buffer_.startsWith("\r\n")) {
         dropLength = 2;
     } else {
-        blockLength = buffer_.indexOf("\r\n\r\n");
+        blockLength = findAfterLastScan("\r\n\r\n");
         dropLength = blockLength + 4;
     }
     if (blockLength > MaxHeaderBytes || (blockLength < 0 && buffer_.size() > MaxHeaderBytes))
@@ -104,6 +107,15 @@ RequestCollector::Outcome RequestCollector::collectBody()
     return Outcome::Complete;
 }
 
+qsizetype RequestCollector::findAfterLastScan(QByteArrayView terminator)
+{
+    const qsizetype at = buffer_.indexOf(terminator, scanned_);
+    // The next search starts where this one could not have missed a terminator that
+    // more bytes complete.
+    scanned_ = at < 0 ? std::max<qsizetype>(0, buffer_.size() - terminator.size() + 1) : 0;
+    return at;
+}
+
 RequestCollector::Outcome RequestCollector::fail(Outcome outcome, const QString &problem)
 {
     problem_ = problem;
@@ -118,6 +130,7 @@ void RequestCollector::startNextRequest()
     bodyLength_ = 0;
     body_.clear();
     problem_.clear();
+    scanned_ = 0;
 }
 
 void RequestCollector::clear()

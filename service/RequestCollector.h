@@ -3,6 +3,7 @@
 #include "service/DynamicRequestArgs.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Collects one HTTP request at a time from the bytes a connection receives: the request
@@ -44,9 +45,14 @@ private:
     Outcome collectHeaders();
     Outcome collectBody();
     Outcome fail(Outcome outcome, const QString &problem);
+    // Where terminator begins in the buffer, or -1; each search goes on from where the
+    // last one on the same bytes stopped, so a request that arrives a byte at a time
+    // is scanned once instead of once per byte.
+    qsizetype findAfterLastScan(QByteArrayView terminator);
 
     State state_ = State::AwaitingRequestLine;
     QByteArray buffer_;
+    qsizetype scanned_ = 0;  // no terminator begins before this offset of buffer_
     QString requestLine_;
     HeaderCollection headers_;
     qint64 bodyLength_ = 0;

@@ -100,7 +100,8 @@ QString URLDecode(const QString &URLEncoded)
         const int high = at + 1 < text.size() ? hexDigit(text[at + 1]) : -1;
         if (high < 0)
             throw Failure(QStringLiteral("Invalid escape in query: \"%\" without a hexadecimal digit"));
-        if (at + 2 >= text.size()) {
+        // A piece between two "%" may hold a single digit, as the one at the end may.
+        if (at + 2 >= text.size() || text[at + 2] == u'%') {
             bytes.append(static_cast<char>(high));
             at += 1;
             continue;

@@ -55,3 +55,21 @@ TEST(HttpDate, ReadsAnHttpDateBackAndTakesNowForAnythingElse)
         EXPECT_EQ(now.timeSpec(), Qt::UTC);
     }
 }
+
+TEST(HttpDate, WritesNowInGmtWhateverTheWorkstationZone)
+{
+    const QByteArray saved = qgetenv("TZ");
+    for (const char *zone : {"Asia/Jakarta", "America/New_York", "UTC"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        tzset();
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const QString written = UTCNowString();
+        const QDateTime read = UTCParseString(written);
+        EXPECT_TRUE(written.endsWith(QStringLiteral(" GMT")));
+        EXPECT_LE(before.addMSecs(-before.time().msec()), read);
+        EXPECT_LE(read, QDateTime::currentDateTimeUtc());
+    }
+    saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
+    tzset();
+}

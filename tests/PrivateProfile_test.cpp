@@ -113,3 +113,15 @@ TEST_F(PrivateProfileTest, AFolderThatDoesNotExistIsReportedAsNotWritten)
 }
 
 } // namespace
+
+TEST_F(PrivateProfileTest, ReadsAndWritesAFileWhoseLinesEndDifferently)
+{
+    writeFile("[Koneksi]\na=db~\nb=5432~\r\n[Printer]\r\nKwitansi=EPSON~\r\n");
+    const PrivateProfile profile(path());
+    EXPECT_EQ(profile.readString(QStringLiteral("Koneksi"), QStringLiteral("a"), {}).toStdString(), "db~");
+    EXPECT_EQ(profile.readString(QStringLiteral("Printer"), QStringLiteral("Kwitansi"), {}).toStdString(), "EPSON~");
+
+    ASSERT_TRUE(profile.writeString(QStringLiteral("Koneksi"), QStringLiteral("b"), QStringLiteral("6543~")));
+    ASSERT_TRUE(profile.writeString(QStringLiteral("Printer"), QStringLiteral("Tracer1"), QStringLiteral("Zebra~")));
+    EXPECT_EQ(fileContent().toStdString(), "[Koneksi]\na=db~\nb=6543~\r\n[Printer]\r\nKwitansi=EPSON~\r\nTracer1=Zebra~\r\n");
+}

@@ -23,6 +23,7 @@ TEST(URLDecode, DecodesBlanksAndEscapesAsUtf8WithWindows1252Fallback)
         {"%F0%9F%98%80", QString::fromUtf8("\xF0\x9F\x98\x80")},  // beyond the BMP
         {"cetak-x=1%262", QStringLiteral("cetak-x=1&2")},
         {"%4", QString(QChar(4))},
+        {"%4%41", QString(QChar(4)) + u'A'},
         {"", QString()},
     };
     for (const auto &row : cases) {

@@ -1,0 +1,38 @@
+#include "service/RequestDecision.h"
+
+RequestDecision RequestDecision::decide(const QString &requestLine, const HeaderCollection &headers,
+                                        const QString &body)
+{
+    RequestDecision decision;
+    const qsizetype firstBlank = requestLine.indexOf(u' ');
+    const qsizetype secondBlank = firstBlank < 0 ? -1 : requestLine.indexOf(u' ', firstBlank + 1);
+    if (secondBlank < 0)
+        return decision;
+    decision.method = requestLine.left(firstBlank).toUpper();
+    decision.target = requestLine.mid(firstBlank + 1, secondBlank - firstBlank - 1);
+    decision.httpVersion = requestLine.mid(secondBlank + 1).toUpper();
+    const auto connection = headers.constFind(QStringLiteral("CONNECTION"));
+    decision.closeAfterAnswer = connection != headers.cend() && connection->size() > 1
+                              && connection->at(1).toUpper() == QLatin1String("CLOSE");
+    decision.systemTarget = QString(decision.target).replace(u'/', u'\\');
+
+    const qsizetype question = decision.systemTarget.indexOf(u'?');
+    if (decision.method == QLatin1String("GET") || decision.method == QLatin1String("HEAD")) {
+        if (question < 0) {
+            decision.action = Action::StaticFile;
+        } else if (decision.method == QLatin1String("HEAD")) {
+            decision.action = Action::NotImplemented;
+        } else {
+            decision.action = Action::Dynamic;
+            decision.uri = decision.systemTarget.left(question);
+            decision.params = decision.systemTarget.mid(question + 1);
+        }
+    } else if (decision.method == QLatin1String("POST")) {
+        decision.action = Action::Dynamic;
+        decision.uri = decision.systemTarget;
+        decision.params = body;
+    } else {
+        decision.action = Action::OtherMethod;
+    }
+    return decision;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "service/DynamicRequestArgs.h"
+
+#include <QString>
+
+// What a connection does with one complete request, decided from its request line,
+// headers and body alone: the request line split at its first two blanks, the method
+// and version in upper case, the target with every "/" turned into "\", and which of
+// static file, dynamic answer, "501" or a closed connection the request gets.
+struct RequestDecision {
+    enum class Action {
+        BadRequestLine,  // fewer than three parts: closed without an answer
+        StaticFile,      // GET or HEAD without "?"
+        NotImplemented,  // HEAD with "?": answered 501
+        Dynamic,         // GET with "?", and every POST: handed to the host
+        OtherMethod,     // closed without an answer
+    };
+
+    Action action = Action::BadRequestLine;
+    QString method;        // upper case
+    QString target;        // as received, for the log
+    QString systemTarget;  // every "/" turned into "\"
+    QString httpVersion;   // upper case; begins every status line of the answers
+    bool closeAfterAnswer = false;
+    // For Dynamic: the path and the parameters the host is given (a POST's whole target
+    // and its body).
+    QString uri;
+    QString params;
+
+    static RequestDecision decide(const QString &requestLine, const HeaderCollection &headers, const QString &body);
+};

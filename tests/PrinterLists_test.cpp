@@ -1,0 +1,74 @@
+#include "data/ProgramPaths.h"
+#include "printing/ReportWindow.h"
+#include "service/frmSettingPrinter.h"
+#include "tests/support/CupsSandbox.h"
+#include "tests/support/ScriptedOperator.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmListedPrinters : public ReportWindow {
+public:
+    frmListedPrinters() : ReportWindow(QStringLiteral("RegisterPelayanan")) {}
+
+    void Lihat()
+    {
+        newReport(QStringLiteral("events"));
+        printOrPreview(QStringLiteral("true"), QStringLiteral("RegisterPelayanan"));
+    }
+};
+
+QStringList itemsOf(const QComboBox &combo)
+{
+    QStringList items;
+    for (int index = 0; index < combo.count(); ++index)
+        items << combo.itemText(index);
+    return items;
+}
+
+// The printer lists the windows offer, against the queues of the private scheduler as
+// its own client lists them.
+class PrinterLists : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString why = CupsSandbox::missing();
+        if (!why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ProgramPaths::setDriveRoot(drive.path());
+        ProgramPaths::setAppDir(TOLVANE_SOURCE_DIR "/tests/fixtures");
+        QFile ini(drive.filePath("Setting.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Printer]\r\nRegisterPelayanan=" + CupsSandbox::rawQueue() + "~\r\n").toUtf8());
+    }
+
+    QTemporaryDir drive;
+    ScriptedOperator person;
+};
+
+TEST_F(PrinterLists, TheSettingsWindowOffersTheQueuesInTheSchedulersOrder)
+{
+    const QStringList queues = CupsSandbox::listedQueues();
+    ASSERT_TRUE(queues.contains(CupsSandbox::pdfQueue()));
+    frmSettingPrinter window;
+    EXPECT_EQ(itemsOf(*window.findChild<QComboBox *>("Combo2")), queues);
+}
+
+TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
+{
+    const QStringList queues = CupsSandbox::listedQueues();
+    person.screen = true;
+    frmListedPrinters &window = ReportWindow::instance<frmListedPrinters>();
+    window.Lihat();
+    EXPECT_EQ(itemsOf(*window.cboPrinter), queues);
+    EXPECT_EQ(window.cboPrinter->currentText(), CupsSandbox::rawQueue());
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

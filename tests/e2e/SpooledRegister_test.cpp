@@ -1,0 +1,90 @@
+// The service register printed on queues of the private CUPS scheduler, requested over
+// HTTP like the web application does.
+#include "tests/support/CupsSandbox.h"
+#include "tests/support/DocumentTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const char *const Fixture = R"(
+INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna');
+INSERT INTO jeniskelamin_m VALUES (2, 'Perempuan', 'P');
+INSERT INTO pasien_m VALUES (2, 'RM-0002', 'SITI', 2);
+INSERT INTO departemen_m VALUES (18, 'Rawat Jalan');
+INSERT INTO ruangan_m VALUES (31, 'Poli Dalam', 18);
+INSERT INTO kelas_m VALUES (6, 'Non Kelas');
+INSERT INTO kelompokpasien_m VALUES (1, 'Umum');
+INSERT INTO jenisproduk_m VALUES (1, 'Konsultasi');
+INSERT INTO detailjenisproduk_m VALUES (1, 'Konsul', 1);
+INSERT INTO produk_m VALUES (501, 'Konsultasi Spesialis', 1);
+INSERT INTO pasiendaftar_t VALUES ('pd1', 'REG-A', 2, '2024-03-01 08:00', NULL, 31, 11, NULL, 1);
+INSERT INTO antrianpasiendiperiksa_t VALUES ('apd1', 'pd1', 31, 6, 11, NULL);
+INSERT INTO pelayananpasien_t VALUES ('pp1', 'apd1', 501, '2024-03-01 08:30', 1, 150000, NULL);
+)";
+
+const QString Key = QStringLiteral("RegisterPelayanan");
+const QString Document = QStringLiteral("crBukuRegisterPelayananPasien");
+const QByteArray Printed = R"({"Status":"Cetak Buku Register Pelayanan!!"})";
+
+class SpooledRegister : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        const QString why = CupsSandbox::missing();
+        if (!why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        givenRows(QString::fromUtf8(Fixture));
+    }
+
+    // Starts the program with the register's printer set to that queue.
+    void startWithRegisterOn(const QString &queue)
+    {
+        setPrinterName(Key, queue);
+        DocumentTest::SetUp();
+    }
+
+    QByteArray printRegister()
+    {
+        return request("/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan=1&tglAwal=2024-03-01&tglAkhir=2024-03-02"
+                       "&r=&d=&k=&dr=&idPegawai=5&view=false");
+    }
+};
+
+TEST_F(SpooledRegister, PrintsOneJobOnTheQueueTheSettingsNameTitledAfterTheRegister)
+{
+    startWithRegisterOn(CupsSandbox::pdfQueue());
+    const QList<int> before = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), Document);
+    EXPECT_EQ(printRegister(), Printed);
+
+    QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), Document);
+    for (int job : before)
+        jobs.removeOne(job);
+    ASSERT_EQ(jobs.size(), 1) << program.output().toStdString();
+    const QString output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), jobs[0]);
+    ASSERT_FALSE(output.isEmpty()) << "job " << jobs[0] << " never came out";
+    const QString text = CupsSandbox::pdfText(output).replace(QRegularExpression("[ \\t]+"), " ");
+    EXPECT_TRUE(text.contains("BUKU REGISTER PELAYANAN PASIEN")) << text.toStdString();
+    EXPECT_TRUE(text.contains("SITI ( P )")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL 1 150.000")) << text.toStdString();
+    EXPECT_TRUE(printedTexts(Key).isEmpty());
+}
+
+class QueueThatCannotPrint : public SpooledRegister, public testing::WithParamInterface<const char *> {};
+
+TEST_P(QueueThatCannotPrint, FailsThePrintWithALineNamingTheKeyAndTheDocument)
+{
+    const QString queue = qEnvironmentVariable(GetParam());
+    startWithRegisterOn(queue);
+    EXPECT_EQ(printRegister(), Printed);
+    const QString output = program.output();
+    const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\"").arg(Key, Document, queue);
+    EXPECT_TRUE(output.contains(line)) << output.toStdString();
+    EXPECT_TRUE(CupsSandbox::jobsTitled(queue, Document).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, QueueThatCannotPrint,
+                         testing::Values("TOLVANE_CUPS_STOPPED_QUEUE", "TOLVANE_CUPS_REJECTING_QUEUE",
+                                         "TOLVANE_CUPS_REFUSING_QUEUE"));
+
+} // namespace

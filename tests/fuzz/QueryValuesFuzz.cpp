@@ -1,0 +1,82 @@
+#include "tests/fuzz/QueryValuesFuzz.h"
+
+#include "data/QueryValues.h"
+#include "tests/fuzz/FuzzViolation.h"
+#include "text/Failure.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The parts between the "&"s, found by walking the text once.
+std::vector<std::u16string> parts(const std::u16string &text)
+{
+    std::vector<std::u16string> found(1);
+    for (char16_t c : text) {
+        if (c == u'&')
+            found.emplace_back();
+        else
+            found.back().push_back(c);
+    }
+    return found;
+}
+
+// The text between a part's first "=" and the next one; nothing without an "=".
+std::optional<std::u16string> valueOf(const std::u16string &part)
+{
+    const auto equals = part.find(u'=');
+    if (equals == std::u16string::npos)
+        return std::nullopt;
+    const auto next = part.find(u'=', equals + 1);
+    return part.substr(equals + 1, next == std::u16string::npos ? std::u16string::npos : next - equals - 1);
+}
+
+template <typename Read>
+std::optional<QString> attempt(Read read)
+{
+    try {
+        return read();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+bool same(const std::optional<QString> &seen, const std::optional<std::u16string> &expected)
+{
+    if (seen.has_value() != expected.has_value())
+        return false;
+    return !seen || seen->toStdU16String() == *expected;
+}
+
+} // namespace
+
+void fuzzQueryValues(const std::uint8_t *data, std::size_t size)
+{
+    const QString query = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QueryValues values(query);
+    const std::vector<std::u16string> expected = parts(query.toStdU16String());
+    const auto count = static_cast<qsizetype>(expected.size());
+
+    const std::u16string &first = expected.front();
+    const std::optional<std::u16string> key =
+        first.empty() ? std::nullopt : std::optional(first.substr(0, first.find(u'=')));
+    FuzzViolation::require(same(attempt([&] { return values.key(); }), key), "the key is the name of part 0");
+
+    for (qsizetype n = -1; n <= count; ++n) {
+        const std::optional<std::u16string> value =
+            n >= 0 && n < count ? valueOf(expected[static_cast<std::size_t>(n)]) : std::nullopt;
+        FuzzViolation::require(same(attempt([&] { return values.at(n); }), value),
+                               "value " + std::to_string(n) + " is the text after the first \"=\" of its part");
+    }
+    for (const qsizetype needed : {count, count + 1}) {
+        const bool met = attempt([&] {
+                             values.requireParts(needed);
+                             return QString();
+                         }).has_value();
+        FuzzViolation::require(met == (needed <= count), "a query has as many parts as \"&\"s plus one");
+    }
+}
