@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 
+#include "modules/antrian/frmCetakAntrian.h"
 #include "modules/kasir/frmKasir.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
@@ -11,7 +12,7 @@ QList<Endpoint> EndpointTable()
     // answers like a path without an endpoint.
     return {
         {QStringLiteral("\\printvb\\query"), &QueryAnswer},
-        {QStringLiteral("\\printvb\\cetak-antrian"), {}},
+        {QStringLiteral("\\printvb\\cetak-antrian"), &frmCetakAntrian::CetakAntrian},
         {QStringLiteral("\\printvb\\kasir"), &frmKasir::Kasir},
         {QStringLiteral("\\printvb\\tata-rekening"), {}},
         {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
@@ -25,7 +26,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\simakbmn"), {}},
         {QStringLiteral("\\printvb\\rekammedis"), {}},
         {QStringLiteral("\\printvb\\sdm"), {}},
-        {QStringLiteral("\\printvb\\cetak-antrian-online"), {}},
+        {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
         {QStringLiteral("\\printvb\\jenazah"), {}},
         {QStringLiteral("\\printvb\\remun"), {}},
         {QStringLiteral("\\printvb\\gizi"), {}},

@@ -115,3 +115,40 @@ INSERT INTO strukbuktipengeluaran_t (norec, nosbk, nostrukfk, tglsbk, totaldibay
     ('sbk-0001', 'BKK' || to_char(current_date, 'YYMM') || '000001', 'sp-0001', current_date + time '09:00', 25000,
      (SELECT namapasien FROM pasien_m WHERE id = 101), 'Laboratorium', to_char(current_date - 1, 'YYMMDD') || '0001',
      (SELECT nocm FROM pasien_m WHERE id = 101), 1);
+
+-- What the registration desk's lists and queue tickets read.
+UPDATE pasien_m SET tgllahir = date '1968-04-17' WHERE id = 101;
+UPDATE pasien_m SET tgllahir = date '1985-11-02' WHERE id = 102;
+UPDATE pasien_m SET tgllahir = date '2016-07-21' WHERE id = 103;
+UPDATE pasien_m SET tgllahir = date '1992-01-30' WHERE id = 104;
+UPDATE pasien_m SET tgllahir = date '1957-09-09' WHERE id = 105;
+
+INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES
+    (1, 101, 'Jl. Merdeka No. 12, Wenhaven'),
+    (2, 102, 'Jl. Pahlawan No. 3, Wenhaven'),
+    (3, 103, 'Perum Griya Asri Blok C-7, Wenhaven'),
+    (4, 104, 'Jl. Diponegoro No. 45, Wenhaven'),
+    (5, 105, 'Desa Sukamaju RT 02 RW 01');
+
+UPDATE antrianpasiendiperiksa_t apd SET tglregistrasi = pd.tglregistrasi, statuskunjungan = 'BARU'
+  FROM pasiendaftar_t pd WHERE pd.norec = apd.noregistrasifk;
+UPDATE antrianpasiendiperiksa_t SET nobed = 2 WHERE norec = 'apd-0005';
+
+INSERT INTO detaildiagnosapasien_t (norec, noregistrasifk, keterangan) VALUES
+    ('dd-0001', 'apd-0005', 'Demam berdarah dengue'),
+    ('dd-0002', 'apd-0006', 'Hipertensi esensial');
+
+-- The second registration of today was made by mistake and cancelled.
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-0006', to_char(current_date, 'YYMMDD') || '0006', 102, current_date + time '10:05', 32, 2);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, tglregistrasi) VALUES
+    ('apd-0008', 'pd-0006', 32, 6, current_date + time '10:05');
+INSERT INTO batalregistrasi_t (norec, pasiendaftarfk) VALUES ('br-0001', 'pd-0006');
+
+-- This morning's queue at the registration desk.
+INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, tanggalreservasi) VALUES
+    ('ar-0001', 1, 'A', 1, current_date + time '07:02'),
+    ('ar-0002', 2, 'A', 0, current_date + time '07:15'),
+    ('ar-0003', 3, 'A', 0, current_date + time '07:31'),
+    ('ar-0004', 1, 'D', 0, current_date + time '07:40'),
+    ('ar-0005', 1, 'B', 0, current_date + time '07:52');

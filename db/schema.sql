@@ -22,7 +22,8 @@ CREATE TABLE pasien_m (
     id                   integer PRIMARY KEY,
     nocm                 text,
     namapasien           text,
-    objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id)
+    objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id),
+    tgllahir             timestamp
 );
 
 CREATE TABLE departemen_m (
@@ -73,6 +74,16 @@ CREATE TABLE produk_m (
     objectdetailjenisprodukfk integer REFERENCES detailjenisproduk_m (id)
 );
 
+CREATE TABLE asalrujukan_m (
+    id          integer PRIMARY KEY,
+    asalrujukan text
+);
+
+CREATE TABLE kondisipasien_m (
+    id            integer PRIMARY KEY,
+    kondisipasien text
+);
+
 CREATE TABLE pasiendaftar_t (
     norec                       text PRIMARY KEY,
     noregistrasi                text,
@@ -83,7 +94,8 @@ CREATE TABLE pasiendaftar_t (
     objectpegawaifk             integer REFERENCES pegawai_m (id),
     objectrekananfk             integer REFERENCES rekanan_m (id),
     objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id),
-    nosbmlastfk                 text
+    nosbmlastfk                 text,
+    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id)
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -92,7 +104,11 @@ CREATE TABLE antrianpasiendiperiksa_t (
     objectruanganfk  integer REFERENCES ruangan_m (id),
     objectkelasfk    integer REFERENCES kelas_m (id),
     objectpegawaifk  integer REFERENCES pegawai_m (id),
-    objectkamarfk    integer REFERENCES kamar_m (id)
+    objectkamarfk    integer REFERENCES kamar_m (id),
+    tglregistrasi        timestamp,
+    nobed                integer,
+    objectasalrujukanfk  integer REFERENCES asalrujukan_m (id),
+    statuskunjungan      text
 );
 
 CREATE TABLE pelayananpasien_t (
@@ -175,4 +191,30 @@ CREATE TABLE temp_kwitansilayanan (
     qtyoranglast      numeric,
     alamatlengkap     text,
     dpjp              text
+);
+
+CREATE TABLE alamat_m (
+    id            integer PRIMARY KEY,
+    nocmfk        integer REFERENCES pasien_m (id),
+    alamatlengkap text
+);
+
+CREATE TABLE batalregistrasi_t (
+    norec          text PRIMARY KEY,
+    pasiendaftarfk text REFERENCES pasiendaftar_t (norec)
+);
+
+CREATE TABLE detaildiagnosapasien_t (
+    norec          text PRIMARY KEY,
+    noregistrasifk text REFERENCES antrianpasiendiperiksa_t (norec),
+    keterangan     text
+);
+
+-- The registration desk's queue: one row per ticket, written by the web application.
+CREATE TABLE antrianpasienregistrasi_t (
+    norec            text PRIMARY KEY,
+    noantrian        integer,
+    jenis            text,
+    statuspanggil    integer,
+    tanggalreservasi timestamp
 );

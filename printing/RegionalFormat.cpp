@@ -1,5 +1,7 @@
 #include "printing/RegionalFormat.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace {
@@ -40,4 +42,12 @@ QChar RegionalFormat::decimalSeparator()
 QString RegionalFormat::shortMonthName(int month)
 {
     return locale().monthName(month, QLocale::ShortFormat);
+}
+
+QChar RegionalFormat::timeSeparator()
+{
+    const QString format = locale().timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression afterHour(QStringLiteral("[Hh]+([^Hhm'\\s])m"));
+    const auto match = afterHour.match(format);
+    return match.hasMatch() ? match.captured(1).front() : QLatin1Char(':');
 }

@@ -97,6 +97,14 @@ void ReportWindow::bindFields(ReportDesigner &report, const QStringList &columns
         objects.Item(column).SetUnboundFieldSource(QStringLiteral("{%1.%2}").arg(table, column));
 }
 
+void ReportWindow::bindFieldsOrDash(ReportDesigner &report, const QStringList &columns)
+{
+    const auto objects = report.ReportObjects();
+    for (const QString &column : columns)
+        objects.Item(column).SetUnboundFieldSource(
+            QStringLiteral(R"(if isnull({ado.%1})  then " - " else {ado.%1} )").arg(column));
+}
+
 void ReportWindow::printOrPreview(const QString &view, const QString &printKey)
 {
     if (view == QLatin1String("false"))

@@ -50,6 +50,8 @@ protected:
     void bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values, int commandType = 1);
     // Sets each named field object to "{ado.<column>}": fields named after their column.
     void bindFields(ReportDesigner &report, const QStringList &columns, const QString &table = QStringLiteral("ado"));
+    // The same, with the formula that prints " - " where the column is NULL.
+    void bindFieldsOrDash(ReportDesigner &report, const QStringList &columns);
 
     // "false" prints on the printer the drive-root Setting.ini names under printKey and
     // unloads the window; anything else shows the preview, which stays open.

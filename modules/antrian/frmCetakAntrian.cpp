@@ -1,0 +1,156 @@
+#include "modules/antrian/frmCetakAntrian.h"
+
+#include "data/EndpointDispatcher.h"
+#include "data/Koneksi.h"
+#include "data/Settings.h"
+#include "modules/antrian/QueueTicket.h"
+#include "printing/PlainTextPrinter.h"
+#include "printing/RegionalFormat.h"
+#include "text/Protected.h"
+#include "text/Val.h"
+
+#include <QDate>
+#include <limits>
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+using Values = QueryValues;
+
+const QString Status = QStringLiteral("Sedang Dicetak!!");
+
+qint16 copiesOf(const Values &values)
+{
+    return WholeNumber16(Val(values.at(0)));
+}
+
+const EndpointDispatcher &walkInEndpoint()
+{
+    static const EndpointDispatcher endpoint(
+        QStringLiteral("cetak-antrian"),
+        {Row{QStringLiteral("cetak"), Status, std::nullopt, {[](const Values &v) {
+                 frmCetakAntrian::cetakTiketAntrian(v.at(1), copiesOf(v));
+             }}}});
+    return endpoint;
+}
+
+const EndpointDispatcher &onlineEndpoint()
+{
+    static const EndpointDispatcher endpoint(
+        QStringLiteral("cetak-antrian-online"),
+        {Row{QStringLiteral("cetak"), Status, std::nullopt, {[](const Values &v) {
+                 frmCetakAntrian::cetakTiketAntrianOnline(v.at(1), copiesOf(v), v.at(2));
+             }}}});
+    return endpoint;
+}
+
+// The ticket's entry as the desk's queue holds it; without one the number stays empty.
+struct Entry {
+    QString jenis;
+    QString number;
+};
+
+Entry entryOf(const QString &norec)
+{
+    Entry entry;
+    protectedStep(QStringLiteral("queue ticket: entry"), [&] {
+        Koneksi::OpenRecordset1(
+            QStringLiteral("SELECT noantrian, jenis FROM antrianpasienregistrasi_t WHERE norec = ?"), {norec});
+        if (Koneksi::rsKoneksi1.eof())
+            return;
+        entry.jenis = Koneksi::rsKoneksi1.field(QStringLiteral("jenis")).toString();
+        entry.number = QueueTicket::numberText(entry.jenis, Koneksi::rsKoneksi1.field(QStringLiteral("noantrian")).toString());
+    });
+    return entry;
+}
+
+// Today's entries of the kind not yet called, stamped from 00:00 to 23:59 to the minute.
+qint16 waitingCount(const QString &jenis)
+{
+    qint16 waiting = 0;
+    protectedStep(QStringLiteral("queue ticket: waiting count"), [&] {
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        Koneksi::OpenRecordset1(
+            QStringLiteral("SELECT COUNT(noantrian) AS \"jmlAntri\" FROM antrianpasienregistrasi_t"
+                           " WHERE jenis = ? AND statuspanggil = ?"
+                           " AND tanggalreservasi BETWEEN CAST(? AS timestamp) AND CAST(? AS timestamp)"),
+            {jenis, QStringLiteral("0"), today + QStringLiteral(" 00:00"), today + QStringLiteral(" 23:59")});
+        const qlonglong count = Koneksi::rsKoneksi1.field(QStringLiteral("jmlAntri")).toLongLong();
+        if (count <= std::numeric_limits<qint16>::max())
+            waiting = static_cast<qint16>(count);
+    });
+    return waiting;
+}
+
+// The installation's own address lines; a line that is not set prints empty.
+QueueTicket::Address hospitalAddress()
+{
+    QueueTicket::Address address;
+    const auto read = [](const char *key, QString &line) {
+        protectedStep(QStringLiteral("queue ticket: address"), [&] {
+            line = ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QLatin1String(key));
+        });
+    };
+    read("Alamat", address.street);
+    read("Kota", address.city);
+    read("Telepon", address.telephone);
+    return address;
+}
+
+PlainTextPrinter &ticketPrinter()
+{
+    PlainTextPrinter &printer = PlainTextPrinter::current();
+    protectedStep(QStringLiteral("queue ticket: printer"), [&] {
+        printer.chooseByName(ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"),
+                                         QStringLiteral("CetakAntrian")));
+    });
+    return printer;
+}
+
+QString dateLineNow()
+{
+    return QueueTicket::dateLine(QDateTime::currentDateTime(), RegionalFormat::timeSeparator());
+}
+
+template <typename Lines>
+void printCopies(PlainTextPrinter &printer, qint16 copies, Lines linesOfCopy)
+{
+    for (int copy = 1; copy <= copies; ++copy) {
+        protectedStep(QStringLiteral("queue ticket: copy %1").arg(copy), [&] {
+            for (const QueueTicket::Line &line : linesOfCopy()) {
+                if (line.bold)
+                    printer.setFontBold(*line.bold);
+                printer.setFontSize(line.pointSize);
+                printer.printLine(line.text);
+            }
+            printer.endDoc();
+        });
+    }
+}
+
+} // namespace
+
+QByteArray frmCetakAntrian::CetakAntrian(const QString &QueryText)
+{
+    return walkInEndpoint().dispatch(QueryText);
+}
+
+QByteArray frmCetakAntrian::CetakAntrianOnline(const QString &QueryText)
+{
+    return onlineEndpoint().dispatch(QueryText);
+}
+
+void frmCetakAntrian::cetakTiketAntrian(const QString &norec, qint16 copies)
+{
+    const Entry entry = entryOf(norec);
+    const QueueTicket ticket(hospitalAddress(), entry.number, waitingCount(entry.jenis));
+    const QString kind = QueueTicket::kindName(entry.jenis);
+    printCopies(ticketPrinter(), copies, [&] { return ticket.walkIn(kind, dateLineNow()); });
+}
+
+void frmCetakAntrian::cetakTiketAntrianOnline(const QString &norec, qint16 copies, const QString &noReservasi)
+{
+    const Entry entry = entryOf(norec);
+    const QueueTicket ticket(hospitalAddress(), entry.number, waitingCount(entry.jenis));
+    printCopies(ticketPrinter(), copies, [&] { return ticket.online(noReservasi, dateLineNow()); });
+}
