@@ -3,6 +3,9 @@
 #include "data/EndpointDispatcher.h"
 #include "data/Koneksi.h"
 #include "data/Settings.h"
+#include "modules/daftarpasien/frmCRCetakDaftarPasien.h"
+#include "modules/daftarpasien/frmCRCetakSensus.h"
+#include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
 #include "modules/pendaftaran/RisViewer.h"
 #include "printing/Barcode128Picture.h"
@@ -55,6 +58,21 @@ const QMap<QString, Member> &members()
         {QStringLiteral("frmPendaftaran.cetakKartuPasienLangsung"),
          [](const QStringList &a) { window().cetakKartuPasienLangsung(a.at(0)); }},
         {QStringLiteral("RIS"), [](const QStringList &a) { RisViewer::open(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCRCetakDaftarPasien.CetakPasienDaftar"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmCRCetakDaftarPasien>().CetakPasienDaftar(a.at(0), a.at(1), a.at(2), a.at(3),
+                                                                                a.at(4), a.at(5), a.at(6));
+         }},
+        {QStringLiteral("frmCRCetakSensus.CetakSensus"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmCRCetakSensus>().CetakSensus(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4),
+                                                                    a.at(5), a.at(6));
+         }},
+        {QStringLiteral("frmCRCetakSensusBPJS.CetakSensusBPJS"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmCRCetakSensusBPJS>().CetakSensusBPJS(a.at(0), a.at(1), a.at(2), a.at(3),
+                                                                            a.at(4), a.at(5), a.at(6));
+         }},
     };
     return built;
 }

@@ -1,0 +1,47 @@
+// The registration endpoint's period lists, asked over HTTP.
+#include "tests/support/DocumentTest.h"
+
+namespace {
+
+const char *const Fixture = R"(
+INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari');
+INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');
+INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1, '1980-03-02');
+INSERT INTO departemen_m VALUES (18, 'Rawat Jalan');
+INSERT INTO ruangan_m VALUES (31, 'Poli Dalam', 18);
+INSERT INTO kelompokpasien_m VALUES (1, 'Umum');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk)
+  VALUES ('pd1', 'REG-A', 1, '2024-03-01 08:00', 31, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, tglregistrasi)
+  VALUES ('apd1', 'pd1', 31, '2024-03-01 08:00');
+)";
+
+class RegistrationLists : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(QString::fromUtf8(Fixture));
+        for (const char *key : {"PasienDaftar", "Sensus", "SensusBPJS"})
+            usePrinterFolder(QString::fromLatin1(key));
+        DocumentTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(RegistrationLists, EachListKeyPrintsItsListOnItsPrinter)
+{
+    const struct {
+        const char *key, *printerKey;
+    } cases[] = {{"cetak-pasiendaftar", "PasienDaftar"}, {"cetak-sensus", "Sensus"}, {"cetak-sensusbpjs", "SensusBPJS"}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.key);
+        const QByteArray answer = request("/printvb/Pendaftaran?" + QByteArray(row.key)
+                                          + "=1&tglAwal=2024-03-01&tglAkhir=2024-03-01+23:59&r=&d=&k=&p=5&view=false");
+        EXPECT_TRUE(answer.startsWith(R"({"Status":")")) << answer.constData();
+        const QStringList printed = printedTexts(QString::fromLatin1(row.printerKey));
+        ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
+        EXPECT_TRUE(printed.first().contains(QStringLiteral("AHMAD")));
+        EXPECT_TRUE(printed.first().contains(QStringLiteral("SEMUA TIPE PASIEN")));
+    }
+}
