@@ -1,7 +1,7 @@
 #include "modules/kasir/frmKasir.h"
 
 #include "data/Koneksi.h"
-#include "text/CopiesCount.h"
+#include "text/Val.h"
 #include "text/Failure.h"
 #include "text/Protected.h"
 
@@ -21,7 +21,7 @@ QStringList arguments(const QueryValues &values, const std::vector<int> &positio
 {
     QStringList list;
     for (const int n : positions)
-        list << (n == Copies ? QString::number(CopiesCount(values.at(0))) : values.at(n));
+        list << (n == Copies ? QString::number(WholeNumber16(Val(values.at(0)))) : values.at(n));
     return list;
 }
 
