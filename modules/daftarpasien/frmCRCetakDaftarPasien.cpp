@@ -1,8 +1,7 @@
 #include "modules/daftarpasien/frmCRCetakDaftarPasien.h"
 
 #include "data/QueryBuilder.h"
-#include "modules/daftarpasien/PatientTypeText.h"
-#include "printing/ReportTexts.h"
+#include "modules/daftarpasien/PeriodListHeader.h"
 
 namespace {
 
@@ -62,10 +61,7 @@ void frmCRCetakDaftarPasien::CetakPasienDaftar(const QString &tglAwal, const QSt
                         QStringLiteral("tglpulang"), QStringLiteral("alamatlengkap"), QStringLiteral("namadepartemen")});
     bindFieldsOrDash(report, {QStringLiteral("namarekanan"), QStringLiteral("namakelas"), QStringLiteral("dokterapd")});
 
-    const auto objects = report.ReportObjects();
-    objects.Item(QStringLiteral("txtPeriode")).SetText(ReportTexts::PeriodText(tglAwal, tglAkhir));
-    objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
-    objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
+    setPeriodListHeader(report, tglAwal, tglAkhir, strIdKelompokPasien, strIdPegawai);
 
     printOrPreview(view, QStringLiteral("PasienDaftar"));
 }

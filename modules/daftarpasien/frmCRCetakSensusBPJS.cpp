@@ -1,8 +1,7 @@
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 
 #include "data/QueryBuilder.h"
-#include "modules/daftarpasien/PatientTypeText.h"
-#include "printing/ReportTexts.h"
+#include "modules/daftarpasien/PeriodListHeader.h"
 
 namespace {
 
@@ -66,10 +65,7 @@ void frmCRCetakSensusBPJS::CetakSensusBPJS(const QString &tglAwal, const QString
                         QStringLiteral("tgllahir"), QStringLiteral("kelompokpasien"), QStringLiteral("namadepartemen")});
     bindFieldsOrDash(report, {QStringLiteral("namakelas")});
 
-    const auto objects = report.ReportObjects();
-    objects.Item(QStringLiteral("txtPeriode")).SetText(ReportTexts::PeriodText(tglAwal, tglAkhir));
-    objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
-    objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
+    setPeriodListHeader(report, tglAwal, tglAkhir, strIdKelompokPasien, strIdPegawai);
 
     printOrPreview(view, QStringLiteral("SensusBPJS"));
 }

@@ -1,0 +1,14 @@
+#include "modules/daftarpasien/PeriodListHeader.h"
+
+#include "modules/daftarpasien/PatientTypeText.h"
+#include "printing/ReportDesigner.h"
+#include "printing/ReportTexts.h"
+
+void setPeriodListHeader(ReportDesigner &report, const QString &tglAwal, const QString &tglAkhir,
+                         const QString &strIdKelompokPasien, const QString &strIdPegawai)
+{
+    const auto objects = report.ReportObjects();
+    objects.Item(QStringLiteral("txtPeriode")).SetText(ReportTexts::PeriodText(tglAwal, tglAkhir));
+    objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+    objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
+}
