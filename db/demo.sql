@@ -152,3 +152,27 @@ INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, t
     ('ar-0003', 3, 'A', 0, current_date + time '07:31'),
     ('ar-0004', 1, 'D', 0, current_date + time '07:40'),
     ('ar-0005', 1, 'B', 0, current_date + time '07:52');
+
+-- The service proofs: stored unit prices, the doctor on each service, the fee components
+-- of the inpatient procedures and a deposit that no proof lists.
+UPDATE pelayananpasien_t SET hargasatuan = hargajual;
+UPDATE pasiendaftar_t SET objectruanganasalfk = objectruanganlastfk, objectkelasfk = 6;
+UPDATE pasiendaftar_t SET objectkelasfk = 1 WHERE norec = 'pd-0003';
+
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (402611, 'Deposit', NULL);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, hargasatuan) VALUES
+    ('pp-0014', 'apd-0005', 402611, current_date - 1 + time '21:25', 1, 1000000, NULL, 1000000);
+
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-0001', 'pp-0001', 11, 4),
+    ('ppp-0002', 'pp-0004', 13, 4),
+    ('ppp-0003', 'pp-0009', 11, 4),
+    ('ppp-0004', 'pp-0010', 12, 4);
+
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-0001', 'pp-0009', 94, 25000, 5000, 1),
+    ('ppd-0002', 'pp-0009', 38, 20000, NULL, 1),
+    ('ppd-0003', 'pp-0009', 35, 15000, NULL, 1),
+    ('ppd-0004', 'pp-0010', 94, 25000, NULL, 1),
+    ('ppd-0005', 'pp-0010', 38, 20000, NULL, 1),
+    ('ppd-0006', 'pp-0010', 25, 15000, NULL, 1);

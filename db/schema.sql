@@ -95,7 +95,9 @@ CREATE TABLE pasiendaftar_t (
     objectrekananfk             integer REFERENCES rekanan_m (id),
     objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id),
     nosbmlastfk                 text,
-    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id)
+    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id),
+    objectkelasfk               integer REFERENCES kelas_m (id),
+    objectruanganasalfk         integer REFERENCES ruangan_m (id)
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -118,7 +120,25 @@ CREATE TABLE pelayananpasien_t (
     tglpelayanan   timestamp,
     jumlah         numeric,
     hargajual      numeric,
-    hargadiscount  numeric
+    hargadiscount  numeric,
+    hargasatuan    numeric
+);
+
+-- Who did a service (role 4: its doctor) and the price components it is made of.
+CREATE TABLE pelayananpasienpetugas_t (
+    norec                  text PRIMARY KEY,
+    pelayananpasien        text REFERENCES pelayananpasien_t (norec),
+    objectpegawaifk        integer REFERENCES pegawai_m (id),
+    objectjenispetugaspefk integer
+);
+
+CREATE TABLE pelayananpasiendetail_t (
+    norec           text PRIMARY KEY,
+    pelayananpasien text REFERENCES pelayananpasien_t (norec),
+    komponenhargafk integer,
+    hargajual       numeric,
+    hargadiscount   numeric,
+    jumlah          numeric
 );
 
 -- What the cashier received and paid out.
