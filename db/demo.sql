@@ -152,3 +152,21 @@ INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, t
     ('ar-0003', 3, 'A', 0, current_date + time '07:31'),
     ('ar-0004', 1, 'D', 0, current_date + time '07:40'),
     ('ar-0005', 1, 'B', 0, current_date + time '07:52');
+
+-- Queue numbers, the doctors' queue codes, and a reservation.
+UPDATE pegawai_m SET kodeantrian = 'A' WHERE id = 11;
+UPDATE pegawai_m SET kodeantrian = 'C' WHERE id = 13;
+UPDATE antrianpasiendiperiksa_t SET noantrian = 3 WHERE norec = 'apd-0001';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 1 WHERE norec = 'apd-0002';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 5 WHERE norec = 'apd-0003';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 2 WHERE norec = 'apd-0006';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 4 WHERE norec = 'apd-0007';
+UPDATE pasien_m SET namaayah = 'SUPARMAN' WHERE id = 101;
+UPDATE pasien_m SET namaayah = 'HARTONO' WHERE id = 104;
+UPDATE pasiendaftar_t SET statuspasien = 'LAMA' WHERE norec IN ('pd-0001', 'pd-0002', 'pd-0003');
+UPDATE pasiendaftar_t SET statuspasien = 'BARU', statusschedule = 'RSV-0104' WHERE norec IN ('pd-0004', 'pd-0005');
+UPDATE ruangan_m SET kodeexternal = 'INT', kdinternal = 'INT' WHERE id = 31;
+UPDATE ruangan_m SET kodeexternal = 'ANA', kdinternal = 'ANA' WHERE id = 32;
+UPDATE ruangan_m SET kodeexternal = 'IGD', kdinternal = 'IGD' WHERE id = 33;
+INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, tanggalreservasi, noreservasi) VALUES
+    ('apr-rsv-0104', 2, 'R', 0, current_date + time '07:30', 'RSV-0104');

@@ -8,7 +8,8 @@ CREATE TABLE pegawai_m (
     nippns text,
     objectjabatanstrukturalfk integer,
     objecttypepegawaifk integer,
-    statusenabled boolean
+    statusenabled boolean,
+    kodeantrian text
 );
 
 -- Registrations and what was done for them.
@@ -23,7 +24,8 @@ CREATE TABLE pasien_m (
     nocm                 text,
     namapasien           text,
     objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id),
-    tgllahir             timestamp
+    tgllahir             timestamp,
+    namaayah text
 );
 
 CREATE TABLE departemen_m (
@@ -34,7 +36,9 @@ CREATE TABLE departemen_m (
 CREATE TABLE ruangan_m (
     id                 integer PRIMARY KEY,
     namaruangan        text,
-    objectdepartemenfk integer REFERENCES departemen_m (id)
+    objectdepartemenfk integer REFERENCES departemen_m (id),
+    kodeexternal text,
+    kdinternal text
 );
 
 CREATE TABLE kelas_m (
@@ -95,7 +99,9 @@ CREATE TABLE pasiendaftar_t (
     objectrekananfk             integer REFERENCES rekanan_m (id),
     objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id),
     nosbmlastfk                 text,
-    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id)
+    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id),
+    statuspasien text,
+    statusschedule text
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -108,7 +114,8 @@ CREATE TABLE antrianpasiendiperiksa_t (
     tglregistrasi        timestamp,
     nobed                integer,
     objectasalrujukanfk  integer REFERENCES asalrujukan_m (id),
-    statuskunjungan      text
+    statuskunjungan      text,
+    noantrian integer
 );
 
 CREATE TABLE pelayananpasien_t (
@@ -196,7 +203,8 @@ CREATE TABLE temp_kwitansilayanan (
 CREATE TABLE alamat_m (
     id            integer PRIMARY KEY,
     nocmfk        integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    mobilephone2 text
 );
 
 CREATE TABLE batalregistrasi_t (
@@ -216,5 +224,7 @@ CREATE TABLE antrianpasienregistrasi_t (
     noantrian        integer,
     jenis            text,
     statuspanggil    integer,
-    tanggalreservasi timestamp
+    tanggalreservasi timestamp,
+    noreservasi text
 );
+

@@ -18,6 +18,14 @@ class frmCetakPendaftaran : public ReportWindow {
 public:
     frmCetakPendaftaran();
 
+    // The registration proof: queue number and letter, room, doctor, patient, the
+    // reservation when there is one, and the registering officer ("-" when empty).
+    void cetakBuktiPendaftaran(const QString &strNorec, const QString &Petugas, const QString &view);
+    // The registration proof of an online reservation, with the caller's reservation number.
+    void cetakBuktiPendaftaranOnlines(const QString &strNorec, const QString &view, const QString &noReservasi);
+    // The tracer sheet, naming the workstation that printed it.
+    void cetakTracer(const QString &strNorec, const QString &view);
+
 protected:
     struct Document {
         QString definition;
