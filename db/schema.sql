@@ -228,3 +228,42 @@ CREATE TABLE antrianpasienregistrasi_t (
     noreservasi text
 );
 
+-- The hospital's profile, and the national insurer's eligibility letters of registrations.
+CREATE TABLE profile_m (
+    id          integer PRIMARY KEY,
+    namalengkap text
+);
+
+CREATE TABLE diagnosa_m (
+    id           integer PRIMARY KEY,
+    kddiagnosa   text,
+    namadiagnosa text
+);
+
+CREATE TABLE asuransipasien_m (
+    id                   integer PRIMARY KEY,
+    namapeserta          text,
+    jenispeserta         text,
+    kdprovider           text,
+    nmprovider           text,
+    objectkelasdijaminfk integer REFERENCES kelas_m (id),
+    tgllahir             timestamp,
+    notelpmobile         text
+);
+
+CREATE TABLE pemakaianasuransi_t (
+    norec                  text PRIMARY KEY,
+    noregistrasifk         text REFERENCES pasiendaftar_t (norec),
+    objectasuransipasienfk integer REFERENCES asuransipasien_m (id),
+    diagnosisfk            integer REFERENCES diagnosa_m (id),
+    nosep                  text,
+    tanggalsep             timestamp,
+    nokepesertaan          text,
+    norujukan              text,
+    ppkrujukan             text,
+    catatan                text,
+    polirujukankode        text,
+    polirujukannama        text,
+    penjaminlaka           text,
+    prolanisprb            text
+);

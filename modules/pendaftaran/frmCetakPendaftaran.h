@@ -25,6 +25,11 @@ public:
     void cetakBuktiPendaftaranOnlines(const QString &strNorec, const QString &view, const QString &noReservasi);
     // The tracer sheet, naming the workstation that printed it.
     void cetakTracer(const QString &strNorec, const QString &view);
+    // The insurer's eligibility letter in its older layout, headed by the hospital's name
+    // from the profile kdProfile (empty: no name; no such profile: "-").
+    void cetakSep(const QString &strNorec, const QString &kdProfile, const QString &view);
+    // The insurer's eligibility letter in its current layout.
+    void cetakSepNew(const QString &strNorec, const QString &view);
 
 protected:
     struct Document {

@@ -69,6 +69,10 @@ const QMap<QString, Member> &members()
          [](const QStringList &a) { documents().cetakTracer(a.at(0), a.at(1)); }},
         {QStringLiteral("frmCetakPendaftaran.cetakBuktiPendaftaranOnlines"),
          [](const QStringList &a) { documents().cetakBuktiPendaftaranOnlines(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakSep"),
+         [](const QStringList &a) { documents().cetakSep(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakSepNew"),
+         [](const QStringList &a) { documents().cetakSepNew(a.at(0), a.at(1)); }},
         {QStringLiteral("RIS"), [](const QStringList &a) { RisViewer::open(a.at(0), a.at(1)); }},
         {QStringLiteral("frmCRCetakDaftarPasien.CetakPasienDaftar"),
          [](const QStringList &a) {
