@@ -176,3 +176,32 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
     ('ppd-0004', 'pp-0010', 94, 25000, NULL, 1),
     ('ppd-0005', 'pp-0010', 38, 20000, NULL, 1),
     ('ppd-0006', 'pp-0010', 25, 15000, NULL, 1);
+
+-- Queue numbers, the doctors' queue codes, a reservation and the insurer's eligibility letters.
+UPDATE pegawai_m SET kodeantrian = 'A' WHERE id = 11;
+UPDATE pegawai_m SET kodeantrian = 'C' WHERE id = 13;
+UPDATE antrianpasiendiperiksa_t SET noantrian = 3 WHERE norec = 'apd-0001';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 1 WHERE norec = 'apd-0002';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 5 WHERE norec = 'apd-0003';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 2 WHERE norec = 'apd-0006';
+UPDATE antrianpasiendiperiksa_t SET noantrian = 4 WHERE norec = 'apd-0007';
+UPDATE pasien_m SET namaayah = 'SUPARMAN' WHERE id = 101;
+UPDATE pasien_m SET namaayah = 'HARTONO' WHERE id = 104;
+UPDATE pasiendaftar_t SET statuspasien = 'LAMA' WHERE norec IN ('pd-0001', 'pd-0002', 'pd-0003');
+UPDATE pasiendaftar_t SET statuspasien = 'BARU', statusschedule = 'RSV-0104' WHERE norec IN ('pd-0004', 'pd-0005');
+UPDATE ruangan_m SET kodeexternal = 'INT', kdinternal = 'INT' WHERE id = 31;
+UPDATE ruangan_m SET kodeexternal = 'ANA', kdinternal = 'ANA' WHERE id = 32;
+UPDATE ruangan_m SET kodeexternal = 'IGD', kdinternal = 'IGD' WHERE id = 33;
+INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, tanggalreservasi, noreservasi) VALUES
+    ('apr-rsv-0104', 2, 'R', 0, current_date + time '07:30', 'RSV-0104');
+
+INSERT INTO profile_m (id, namalengkap) VALUES (1, 'RSUD WENHAVEN');
+INSERT INTO diagnosa_m (id, kddiagnosa, namadiagnosa) VALUES
+    (1, 'I10', 'Essential (primary) hypertension'), (2, 'J06.9', 'Acute upper respiratory infection, unspecified');
+INSERT INTO asuransipasien_m (id, namapeserta, jenispeserta, kdprovider, nmprovider, objectkelasdijaminfk, tgllahir, notelpmobile) VALUES
+    (1, 'SRI HANDAYANI', 'PEKERJA PENERIMA UPAH', '0112U035', 'PUSKESMAS SUKAMAJU', 2, date '1985-11-02', '081234500102'),
+    (2, 'MUHAMMAD RIZKY', 'PBI (APBN)', '0112U035', 'PUSKESMAS SUKAMAJU', 3, date '2016-07-21', '081234500103');
+INSERT INTO pemakaianasuransi_t (norec, noregistrasifk, objectasuransipasienfk, diagnosisfk, nosep, tanggalsep,
+                                 nokepesertaan, norujukan, ppkrujukan, catatan, penjaminlaka, prolanisprb) VALUES
+    ('pa-0002', 'pd-0002', 1, 2, '0112R0350324V000102', current_date - 1, '0001234500102', '0112U0350324P000045', '0112U035', 'Kontrol', NULL, NULL),
+    ('pa-0003', 'pd-0003', 2, 1, '0112R0350324V000103', current_date - 1, '0001234500103', '0112U0350324P000046', '0112U035', NULL, NULL, NULL);

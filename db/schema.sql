@@ -8,7 +8,8 @@ CREATE TABLE pegawai_m (
     nippns text,
     objectjabatanstrukturalfk integer,
     objecttypepegawaifk integer,
-    statusenabled boolean
+    statusenabled boolean,
+    kodeantrian text
 );
 
 -- Registrations and what was done for them.
@@ -23,7 +24,8 @@ CREATE TABLE pasien_m (
     nocm                 text,
     namapasien           text,
     objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id),
-    tgllahir             timestamp
+    tgllahir             timestamp,
+    namaayah text
 );
 
 CREATE TABLE departemen_m (
@@ -34,7 +36,9 @@ CREATE TABLE departemen_m (
 CREATE TABLE ruangan_m (
     id                 integer PRIMARY KEY,
     namaruangan        text,
-    objectdepartemenfk integer REFERENCES departemen_m (id)
+    objectdepartemenfk integer REFERENCES departemen_m (id),
+    kodeexternal text,
+    kdinternal text
 );
 
 CREATE TABLE kelas_m (
@@ -97,7 +101,9 @@ CREATE TABLE pasiendaftar_t (
     nosbmlastfk                 text,
     objectkondisipasienfk       integer REFERENCES kondisipasien_m (id),
     objectkelasfk               integer REFERENCES kelas_m (id),
-    objectruanganasalfk         integer REFERENCES ruangan_m (id)
+    objectruanganasalfk         integer REFERENCES ruangan_m (id),
+    statuspasien text,
+    statusschedule text
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -110,7 +116,8 @@ CREATE TABLE antrianpasiendiperiksa_t (
     tglregistrasi        timestamp,
     nobed                integer,
     objectasalrujukanfk  integer REFERENCES asalrujukan_m (id),
-    statuskunjungan      text
+    statuskunjungan      text,
+    noantrian integer
 );
 
 CREATE TABLE pelayananpasien_t (
@@ -216,7 +223,8 @@ CREATE TABLE temp_kwitansilayanan (
 CREATE TABLE alamat_m (
     id            integer PRIMARY KEY,
     nocmfk        integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    mobilephone2 text
 );
 
 CREATE TABLE batalregistrasi_t (
@@ -236,5 +244,46 @@ CREATE TABLE antrianpasienregistrasi_t (
     noantrian        integer,
     jenis            text,
     statuspanggil    integer,
-    tanggalreservasi timestamp
+    tanggalreservasi timestamp,
+    noreservasi text
+);
+
+-- The hospital's profile, and the national insurer's eligibility letters of registrations.
+CREATE TABLE profile_m (
+    id          integer PRIMARY KEY,
+    namalengkap text
+);
+
+CREATE TABLE diagnosa_m (
+    id           integer PRIMARY KEY,
+    kddiagnosa   text,
+    namadiagnosa text
+);
+
+CREATE TABLE asuransipasien_m (
+    id                   integer PRIMARY KEY,
+    namapeserta          text,
+    jenispeserta         text,
+    kdprovider           text,
+    nmprovider           text,
+    objectkelasdijaminfk integer REFERENCES kelas_m (id),
+    tgllahir             timestamp,
+    notelpmobile         text
+);
+
+CREATE TABLE pemakaianasuransi_t (
+    norec                  text PRIMARY KEY,
+    noregistrasifk         text REFERENCES pasiendaftar_t (norec),
+    objectasuransipasienfk integer REFERENCES asuransipasien_m (id),
+    diagnosisfk            integer REFERENCES diagnosa_m (id),
+    nosep                  text,
+    tanggalsep             timestamp,
+    nokepesertaan          text,
+    norujukan              text,
+    ppkrujukan             text,
+    catatan                text,
+    polirujukankode        text,
+    polirujukannama        text,
+    penjaminlaka           text,
+    prolanisprb            text
 );

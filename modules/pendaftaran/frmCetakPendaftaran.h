@@ -18,6 +18,18 @@ class frmCetakPendaftaran : public ReportWindow {
 public:
     frmCetakPendaftaran();
 
+    // The registration proof: queue number and letter, room, doctor, patient, the
+    // reservation when there is one, and the registering officer ("-" when empty).
+    void cetakBuktiPendaftaran(const QString &strNorec, const QString &Petugas, const QString &view);
+    // The registration proof of an online reservation, with the caller's reservation number.
+    void cetakBuktiPendaftaranOnlines(const QString &strNorec, const QString &view, const QString &noReservasi);
+    // The tracer sheet, naming the workstation that printed it.
+    void cetakTracer(const QString &strNorec, const QString &view);
+    // The insurer's eligibility letter in its older layout, headed by the hospital's name
+    // from the profile kdProfile (empty: no name; no such profile: "-").
+    void cetakSep(const QString &strNorec, const QString &kdProfile, const QString &view);
+    // The insurer's eligibility letter in its current layout.
+    void cetakSepNew(const QString &strNorec, const QString &view);
     // The services billed on a registration, every room visit included.
     void cetakBuktiLayanan(const QString &strNorec, const QString &strIdPegawai, const QString &view);
     // The services of one room of a registration, or of one visit for a radiology order

@@ -8,6 +8,7 @@
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
+#include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/RisViewer.h"
 #include "printing/Barcode128Picture.h"
 #include "printing/Code128.h"
@@ -49,6 +50,11 @@ frmPendaftaran &window()
     return *loadedWindow();
 }
 
+frmCetakPendaftaran &documents()
+{
+    return ReportWindow::instance<frmCetakPendaftaran>();
+}
+
 using Member = std::function<void(const QStringList &arguments)>;
 
 frmCetakPendaftaran &documents()
@@ -63,6 +69,16 @@ const QMap<QString, Member> &members()
     static const QMap<QString, Member> built{
         {QStringLiteral("frmPendaftaran.cetakKartuPasienLangsung"),
          [](const QStringList &a) { window().cetakKartuPasienLangsung(a.at(0)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiPendaftaran"),
+         [](const QStringList &a) { documents().cetakBuktiPendaftaran(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakTracer"),
+         [](const QStringList &a) { documents().cetakTracer(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiPendaftaranOnlines"),
+         [](const QStringList &a) { documents().cetakBuktiPendaftaranOnlines(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakSep"),
+         [](const QStringList &a) { documents().cetakSep(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakSepNew"),
+         [](const QStringList &a) { documents().cetakSepNew(a.at(0), a.at(1)); }},
         {QStringLiteral("RIS"), [](const QStringList &a) { RisViewer::open(a.at(0), a.at(1)); }},
         {QStringLiteral("frmCRCetakDaftarPasien.CetakPasienDaftar"),
          [](const QStringList &a) {
