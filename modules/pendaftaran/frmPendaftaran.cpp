@@ -57,11 +57,6 @@ frmCetakPendaftaran &documents()
 
 using Member = std::function<void(const QStringList &arguments)>;
 
-frmCetakPendaftaran &documents()
-{
-    return ReportWindow::instance<frmCetakPendaftaran>();
-}
-
 // The members the endpoint reaches; a key whose member is not here answers its status
 // and prints nothing.
 const QMap<QString, Member> &members()
