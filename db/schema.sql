@@ -95,7 +95,9 @@ CREATE TABLE pasiendaftar_t (
     objectrekananfk             integer REFERENCES rekanan_m (id),
     objectkelompokpasienlastfk  integer REFERENCES kelompokpasien_m (id),
     nosbmlastfk                 text,
-    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id)
+    objectkondisipasienfk       integer REFERENCES kondisipasien_m (id),
+    objectkelasfk               integer REFERENCES kelas_m (id),
+    nostruklastfk               text
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -118,7 +120,8 @@ CREATE TABLE pelayananpasien_t (
     tglpelayanan   timestamp,
     jumlah         numeric,
     hargajual      numeric,
-    hargadiscount  numeric
+    hargadiscount  numeric,
+    jasa           numeric
 );
 
 -- What the cashier received and paid out.
@@ -218,3 +221,4 @@ CREATE TABLE antrianpasienregistrasi_t (
     statuspanggil    integer,
     tanggalreservasi timestamp
 );
+

@@ -3,6 +3,8 @@
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRKIP.h"
+#include "modules/kasir/frmCrPasienDalamPerawatan.h"
+#include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmCetakKuitansiSbk.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
 #include "text/Failure.h"
@@ -62,8 +64,6 @@ const char *const DocumentsToCome[] = {
     "frmLaporanRavazeviFfs.CetakLaporan",
     "frmRekapRavazeviffs.CetakLaporan",
     "frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang",
-    "frmCrPenerimaanDeposit.Cetak",
-    "frmCrPasienDalamPerawatan.Cetak",
     "frmCRSuratTagihanDeposit.Cetak",
 };
 
@@ -87,6 +87,15 @@ KasirMembers::Table KasirMembers::program()
          [](QStringList &a) {
              ReportWindow::instance<frmCetakKuitansiSbk>().CetakUlangJenisKuitansi(a[0], a[1].toShort(), a[2], a[3],
                                                                                   a[4]);
+         }},
+        {QStringLiteral("frmCrPasienDalamPerawatan.Cetak"),
+         [](QStringList &a) {
+             ReportWindow::instance<frmCrPasienDalamPerawatan>().Cetak(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                                                                       a[8]);
+         }},
+        {QStringLiteral("frmCrPenerimaanDeposit.Cetak"),
+         [](QStringList &a) {
+             ReportWindow::instance<frmCrPenerimaanDeposit>().Cetak(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
          }},
         {QStringLiteral("frmKwitansiLayanan.Cetak"),
          [](QStringList &a) { ReportWindow::instance<frmKwitansiLayanan>().Cetak(a[0], a[1], a[2], a[3], a[4]); }},
