@@ -222,3 +222,26 @@ CREATE TABLE antrianpasienregistrasi_t (
     tanggalreservasi timestamp
 );
 
+-- One run of the discharged-patient payment list, computed and written by the web
+-- application under its run key before it asks for the list.
+CREATE TABLE templaporanpasienpulang_t (
+    idlappulang        text,
+    tglregistrasi      timestamp,
+    tglpulang          timestamp,
+    nosep              text,
+    nodaftar           text,
+    namapasien         text,
+    namaruangan        text,
+    kelompokpasien     text,
+    namakelas          text,
+    nobilling          text,
+    totalresep         numeric,
+    jumlahbiaya        numeric,
+    jumlahdeposit      numeric,
+    diskon             numeric,
+    totalppenjamin     numeric,
+    totalharusbayar    numeric,
+    pendapatanlainlain numeric,
+    namarekanan        text,
+    inap               text
+);

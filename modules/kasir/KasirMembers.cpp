@@ -1,6 +1,7 @@
 #include "modules/kasir/KasirMembers.h"
 
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
+#include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRKIP.h"
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
@@ -63,7 +64,6 @@ const char *const DocumentsToCome[] = {
     "frmRekapffsRJ.CetakLaporan",
     "frmLaporanRavazeviFfs.CetakLaporan",
     "frmRekapRavazeviffs.CetakLaporan",
-    "frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang",
     "frmCRSuratTagihanDeposit.Cetak",
 };
 
@@ -80,6 +80,11 @@ KasirMembers::Table KasirMembers::program()
          [](QStringList &a) {
              ReportWindow::instance<frmCRCetakKuitansiPasienV2>().CetakUlangJenisKuitansi(a[0], a[1].toShort(), a[2],
                                                                                          a[3], a[4]);
+         }},
+        {QStringLiteral("frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang"),
+         [](QStringList &a) {
+             ReportWindow::instance<frmCRCetakLaporanPasienPulangTemp>().CetakLaporanPasienPulang(
+                 a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
          }},
         {QStringLiteral("frmCRKIP.CetakKIP"),
          [](QStringList &a) { ReportWindow::instance<frmCRKIP>().CetakKIP(a[0], a[1].toShort(), a[2], a[3]); }},
