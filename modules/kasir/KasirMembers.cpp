@@ -4,6 +4,7 @@
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRKIP.h"
+#include "modules/kasir/frmCRSuratTagihanDeposit.h"
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmCetakKuitansiSbk.h"
@@ -64,7 +65,6 @@ const char *const DocumentsToCome[] = {
     "frmRekapffsRJ.CetakLaporan",
     "frmLaporanRavazeviFfs.CetakLaporan",
     "frmRekapRavazeviffs.CetakLaporan",
-    "frmCRSuratTagihanDeposit.Cetak",
 };
 
 } // namespace
@@ -86,6 +86,8 @@ KasirMembers::Table KasirMembers::program()
              ReportWindow::instance<frmCRCetakLaporanPasienPulangTemp>().CetakLaporanPasienPulang(
                  a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
          }},
+        {QStringLiteral("frmCRSuratTagihanDeposit.Cetak"),
+         [](QStringList &a) { ReportWindow::instance<frmCRSuratTagihanDeposit>().Cetak(a[0], a[1], a[2], a[3]); }},
         {QStringLiteral("frmCRKIP.CetakKIP"),
          [](QStringList &a) { ReportWindow::instance<frmCRKIP>().CetakKIP(a[0], a[1].toShort(), a[2], a[3]); }},
         {QStringLiteral("frmCetakKuitansiSbk.CetakUlangJenisKuitansi"),
