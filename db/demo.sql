@@ -152,3 +152,27 @@ INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, t
     ('ar-0003', 3, 'A', 0, current_date + time '07:31'),
     ('ar-0004', 1, 'D', 0, current_date + time '07:40'),
     ('ar-0005', 1, 'B', 0, current_date + time '07:52');
+
+-- The cashier's inpatients: a deposit for the patient still in Ruang Melati, and a
+-- patient discharged this morning whose deposit was taken on admission.
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (402611, 'Deposit', NULL);
+UPDATE pasiendaftar_t SET objectkelasfk = 1 WHERE norec = 'pd-0003';
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, jasa) VALUES
+    ('pp-0014', 'apd-0005', 402611, current_date - 1 + time '21:30', 1, 500000, NULL, NULL);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
+                            objectkelompokpasienlastfk, objectkelasfk, nostruklastfk) VALUES
+    ('pd-0007', to_char(current_date - 1, 'YYMMDD') || '0007', 104, current_date - 1 + time '06:30', current_date + time '09:00', 35, 1, 2, NULL);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, tglregistrasi) VALUES
+    ('apd-0009', 'pd-0007', 35, 2, current_date - 1 + time '06:30');
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, jasa) VALUES
+    ('pp-0015', 'apd-0009', 402611, current_date - 1 + time '06:45', 1, 750000, NULL, NULL),
+    ('pp-0016', 'apd-0009', 507, current_date - 1 + time '23:00', 1, 350000, NULL, 25000);
+
+-- A discharged-patient run the web application prepared under the key 'demo-1'.
+INSERT INTO templaporanpasienpulang_t VALUES
+    ('demo-1', current_date - 1 + time '06:30', current_date + time '09:00', '0301R0010000V000101',
+     to_char(current_date - 1, 'YYMMDD') || '0007', 'NURUL AINI', 'Ruang Melati', 'Umum', 'Kelas II', 'BL-000101',
+     0, 375000, 750000, 0, 0, 0, 0, NULL, 'RI'),
+    ('demo-1', current_date - 1 + time '08:05', current_date - 1 + time '10:30', '0301R0010000V000102',
+     to_char(current_date - 1, 'YYMMDD') || '0001', 'AHMAD FAUZI', 'Poli Penyakit Dalam', 'Umum', NULL, 'BL-000102',
+     42500, 235000, 0, 5000, 0, 272500, 0, NULL, 'RJ');
