@@ -153,20 +153,40 @@ INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, t
     ('ar-0004', 1, 'D', 0, current_date + time '07:40'),
     ('ar-0005', 1, 'B', 0, current_date + time '07:52');
 
--- The cashier's inpatients: a deposit for the patient still in Ruang Melati, and a
--- patient discharged this morning whose deposit was taken on admission.
-INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (402611, 'Deposit', NULL);
+-- The service proofs: stored unit prices, the doctor on each service, the fee components
+-- of the inpatient procedures and a deposit that no proof lists.
+UPDATE pelayananpasien_t SET hargasatuan = hargajual;
+UPDATE pasiendaftar_t SET objectruanganasalfk = objectruanganlastfk, objectkelasfk = 6;
 UPDATE pasiendaftar_t SET objectkelasfk = 1 WHERE norec = 'pd-0003';
-INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, jasa) VALUES
-    ('pp-0014', 'apd-0005', 402611, current_date - 1 + time '21:30', 1, 500000, NULL, NULL);
+
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (402611, 'Deposit', NULL);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, hargasatuan) VALUES
+    ('pp-0014', 'apd-0005', 402611, current_date - 1 + time '21:25', 1, 1000000, NULL, 1000000);
+
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-0001', 'pp-0001', 11, 4),
+    ('ppp-0002', 'pp-0004', 13, 4),
+    ('ppp-0003', 'pp-0009', 11, 4),
+    ('ppp-0004', 'pp-0010', 12, 4);
+
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-0001', 'pp-0009', 94, 25000, 5000, 1),
+    ('ppd-0002', 'pp-0009', 38, 20000, NULL, 1),
+    ('ppd-0003', 'pp-0009', 35, 15000, NULL, 1),
+    ('ppd-0004', 'pp-0010', 94, 25000, NULL, 1),
+    ('ppd-0005', 'pp-0010', 38, 20000, NULL, 1),
+    ('ppd-0006', 'pp-0010', 25, 15000, NULL, 1);
+
+-- The cashier's inpatients: a patient discharged this morning whose deposit was taken on
+-- admission (the patient still in Ruang Melati has the deposit above).
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
                             objectkelompokpasienlastfk, objectkelasfk, nostruklastfk) VALUES
     ('pd-0007', to_char(current_date - 1, 'YYMMDD') || '0007', 104, current_date - 1 + time '06:30', current_date + time '09:00', 35, 1, 2, NULL);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, tglregistrasi) VALUES
     ('apd-0009', 'pd-0007', 35, 2, current_date - 1 + time '06:30');
-INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, jasa) VALUES
-    ('pp-0015', 'apd-0009', 402611, current_date - 1 + time '06:45', 1, 750000, NULL, NULL),
-    ('pp-0016', 'apd-0009', 507, current_date - 1 + time '23:00', 1, 350000, NULL, 25000);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, hargasatuan, jasa) VALUES
+    ('pp-0015', 'apd-0009', 402611, current_date - 1 + time '06:45', 1, 750000, NULL, 750000, NULL),
+    ('pp-0016', 'apd-0009', 507, current_date - 1 + time '23:00', 1, 350000, NULL, 350000, 25000);
 
 -- A discharged-patient run the web application prepared under the key 'demo-1'.
 INSERT INTO templaporanpasienpulang_t VALUES

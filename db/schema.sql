@@ -97,6 +97,7 @@ CREATE TABLE pasiendaftar_t (
     nosbmlastfk                 text,
     objectkondisipasienfk       integer REFERENCES kondisipasien_m (id),
     objectkelasfk               integer REFERENCES kelas_m (id),
+    objectruanganasalfk         integer REFERENCES ruangan_m (id),
     nostruklastfk               text
 );
 
@@ -121,7 +122,25 @@ CREATE TABLE pelayananpasien_t (
     jumlah         numeric,
     hargajual      numeric,
     hargadiscount  numeric,
+    hargasatuan    numeric,
     jasa           numeric
+);
+
+-- Who did a service (role 4: its doctor) and the price components it is made of.
+CREATE TABLE pelayananpasienpetugas_t (
+    norec                  text PRIMARY KEY,
+    pelayananpasien        text REFERENCES pelayananpasien_t (norec),
+    objectpegawaifk        integer REFERENCES pegawai_m (id),
+    objectjenispetugaspefk integer
+);
+
+CREATE TABLE pelayananpasiendetail_t (
+    norec           text PRIMARY KEY,
+    pelayananpasien text REFERENCES pelayananpasien_t (norec),
+    komponenhargafk integer,
+    hargajual       numeric,
+    hargadiscount   numeric,
+    jumlah          numeric
 );
 
 -- What the cashier received and paid out.

@@ -1,6 +1,12 @@
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
+#include "data/Koneksi.h"
 #include "data/PreviewPrinterSetting.h"
+#include "modules/pendaftaran/BuktiLayananQuery.h"
+#include "modules/pendaftaran/BuktiLayananSteps.h"
+#include "printing/NumberFormat.h"
+#include "printing/ReportTexts.h"
+#include "text/DecimalAmount.h"
 #include "text/Failure.h"
 #include "text/Operator.h"
 
@@ -11,6 +17,14 @@ namespace {
 
 // The command type that leaves it to the provider to recognise the text as a query.
 constexpr int CommandTypeUnknown = 8;
+
+using Steps = BuktiLayananSteps;
+using FirstRow = BuktiLayananSteps::FirstRow;
+
+// The proof per procedure and the proof of a list of service rows share their layout.
+const QString PerProcedureProof = QStringLiteral("Cr_cetakbuktilayananruanganpertindakan");
+// The service proofs of a narrower scope than a room all print on one printer.
+const QString PerProcedurePrinter = QStringLiteral("BuktiLayananRuanganPerTindakan");
 
 } // namespace
 
@@ -82,4 +96,163 @@ void frmCetakPendaftaran::showFailure(const std::exception &failure)
     const QString description = known ? known->description() : QString::fromLocal8Bit(failure.what());
     Operator::current().message({QString::number(known ? known->number() : 0) + u' ' + description,
                                  QCoreApplication::applicationName(), Operator::Icon::None, Operator::Buttons::Ok});
+}
+
+void frmCetakPendaftaran::cetakBuktiLayanan(const QString &strNorec, const QString &strIdPegawai, const QString &view)
+{
+    printDocument({QStringLiteral("Cr_cetakbuktilayanan"), QStringLiteral("BuktiLayanan")}, view, OnFailure::MessageBox,
+                  [&](ReportDesigner &report) {
+                      const BuktiLayananQuery query = BuktiLayananQuery::registration(strNorec);
+                      const QString age = Steps::firstRowText(query.sql, query.values, FirstRow::AgeFromDate);
+                      bindQuery(report, query.sql, query.values);
+                      const auto objects = report.ReportObjects();
+                      objects.Item(QStringLiteral("txtUmur")).SetText(age);
+                      bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"),
+                                          QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jk"),
+                                          QStringLiteral("ruanganperiksa"), QStringLiteral("kelompokpasien"),
+                                          QStringLiteral("asalrujukan")});
+                      objects.Item(QStringLiteral("ruanganlayanan")).SetUnboundFieldSource(QStringLiteral("{ado.ruanganPeriksa}"));
+                      bindFieldsOrDash(report, {QStringLiteral("namakamar")});
+                      bindFields(report, {QStringLiteral("namakelas"), QStringLiteral("namapenjamin"),
+                                          QStringLiteral("namadokter"), QStringLiteral("namaproduk"),
+                                          QStringLiteral("hargasatuan")});
+                      objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+                  });
+}
+
+void frmCetakPendaftaran::cetakBuktiLayananRuangan(const QString &strNorec, const QString &strIdPegawai,
+                                                   const QString &strIdRuangan, const QString &view)
+{
+    printDocument({QStringLiteral("Cr_cetakbuktilayananruangan"), QStringLiteral("BuktiLayananRuangan")}, view,
+                  OnFailure::ReachCaller, [&](ReportDesigner &report) {
+                      const BuktiLayananQuery query = BuktiLayananQuery::room(strNorec, strIdRuangan);
+                      const QString birthDate = Steps::firstRowText(query.sql, query.values, FirstRow::BirthDate);
+                      bindQuery(report, query.sql, query.values);
+                      const auto objects = report.ReportObjects();
+                      objects.Item(QStringLiteral("txtTglLahir")).SetText(birthDate);
+                      bindRoomFields(report);
+                      bindFieldsOrDash(report, {QStringLiteral("namakelas")});
+                      bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter"),
+                                          QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"),
+                                          QStringLiteral("diskon"), QStringLiteral("jumlah")});
+                      objects.Item(QStringLiteral("totaljumlah")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
+                      bindFields(report, {QStringLiteral("dktrdpjp"), QStringLiteral("alamatlengkap")});
+                      objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+                      Steps::wordsOnFormat(report, QStringLiteral("Section4"), QStringLiteral("txtTotal"),
+                                           QStringLiteral("txtTerbilang"));
+                  });
+}
+
+void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakan(const QString &strNorec, const QString &strIdPegawai,
+                                                              const QString &strIdRuangan,
+                                                              const QString &strIdTindakan, const QString &view)
+{
+    printDocument({PerProcedureProof, PerProcedurePrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
+        const BuktiLayananQuery query = BuktiLayananQuery::perProcedure(strNorec, strIdRuangan, strIdTindakan);
+        const QString age = Steps::firstRowText(query.sql, query.values, FirstRow::AgeFromDateTime);
+        bindQuery(report, query.sql, query.values);
+        const auto objects = report.ReportObjects();
+        objects.Item(QStringLiteral("txtUmur")).SetText(age);
+        bindRoomFields(report);
+        bindFieldsOrDash(report, {QStringLiteral("namakelas")});
+        bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter")});
+        // The registration's lines carry no service time.
+        objects.Item(QStringLiteral("tglpelayanan")).Suppress(true);
+        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"), QStringLiteral("diskon"),
+                            QStringLiteral("jumlah")});
+        objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+        Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
+        Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+    });
+}
+
+void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakanByNorec(const QString &strNorec,
+                                                                     const QString &strIdPegawai, const QString &,
+                                                                     const QString &view)
+{
+    printDocument({PerProcedureProof, PerProcedurePrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
+        const BuktiLayananQuery query = BuktiLayananQuery::serviceRows(BuktiLayananQuery::serviceRowIds(strNorec));
+        const QString birthDate = Steps::firstRowText(query.sql, query.values, FirstRow::BirthDate);
+        bindQuery(report, query.sql, query.values);
+        const auto objects = report.ReportObjects();
+        objects.Item(QStringLiteral("txtUmur")).SetText(birthDate);
+        bindRoomFields(report);
+        bindListFields(report, QStringLiteral("namakelas_pd"));
+        bindFields(report, {QStringLiteral("dktrdpjp"), QStringLiteral("alamatlengkap")});
+        objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+        Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
+        Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+    });
+}
+
+void frmCetakPendaftaran::cetakBuktiLayananJasa(const QString &strNorec, const QString &strIdPegawai, const QString &,
+                                                const QString &view)
+{
+    printDocument({QStringLiteral("Cr_cetakbuktilayananruanganpertindakanJasa"), PerProcedurePrinter}, view,
+                  OnFailure::MessageBox, [&](ReportDesigner &report) {
+                      const BuktiLayananQuery query =
+                          BuktiLayananQuery::feeComponent(BuktiLayananQuery::serviceRowIds(strNorec));
+                      const QString birthDate = Steps::firstRowText(query.sql, query.values, FirstRow::BirthDate);
+                      bindQuery(report, query.sql, query.values);
+                      const auto objects = report.ReportObjects();
+                      objects.Item(QStringLiteral("txtTglLahir")).SetText(birthDate);
+                      bindRoomFields(report);
+                      bindFieldsOrDash(report, {QStringLiteral("namakelas")});
+                      bindFields(report, {QStringLiteral("namapenjamin")});
+                      bindFieldsOrDash(report, {QStringLiteral("namadokter")});
+                      bindFields(report, {QStringLiteral("tglpelayanan"), QStringLiteral("namaproduk")});
+                      for (const char *column : {"hargasatuan", "diskon", "jumlah"})
+                          objects.Item(QLatin1String(column)).SetUnboundFieldSource(
+                              QStringLiteral("if isnull({ado.%1}) then 0 else {ado.%1} ").arg(QLatin1String(column)));
+                      bindFields(report, {QStringLiteral("alamatlengkap")});
+                      objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+                      Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"),
+                                           QStringLiteral("txtTerbilang"));
+                  });
+}
+
+void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec, const QString &strIdPegawai,
+                                                        const QString &, const QString &view)
+{
+    printDocument({QStringLiteral("Cr_cetakbuktilayananruanganbedah"), PerProcedurePrinter}, view,
+                  OnFailure::MessageBox, [&](ReportDesigner &report) {
+                      const QStringList ids = BuktiLayananQuery::serviceRowIds(strNorec);
+                      const BuktiLayananQuery query = BuktiLayananQuery::surgery(ids);
+                      const QString age = Steps::firstRowText(query.sql, query.values, FirstRow::AgeFromDateTime);
+                      bindQuery(report, query.sql, query.values);
+                      const auto objects = report.ReportObjects();
+                      objects.Item(QStringLiteral("txtUmur")).SetText(age);
+                      bindRoomFields(report);
+                      bindListFields(report, QStringLiteral("namakelas"));
+
+                      const BuktiLayananQuery sums = BuktiLayananQuery::feeSums(ids);
+                      Koneksi::OpenRecordset4(sums.sql, sums.values);
+                      const Recordset &fees = Koneksi::rsKoneksi4;
+                      if (!fees.eof()) {
+                          for (const QString &column : BuktiLayananQuery::feeSumColumns()) {
+                              const auto sum = DecimalAmount::fromText(fees.field(column).toString());
+                              objects.Item(column).SetText(
+                                  NumberFormat::apply(sum.value_or(DecimalAmount()), QStringLiteral("#,##0.00")));
+                          }
+                      }
+                      objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+                      Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+                  });
+}
+
+void frmCetakPendaftaran::bindRoomFields(ReportDesigner &report)
+{
+    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
+                        QStringLiteral("namapasien"), QStringLiteral("jk"), QStringLiteral("ruanganperiksa"),
+                        QStringLiteral("kelompokpasien"), QStringLiteral("asalrujukan"), QStringLiteral("ruangakhir")});
+    report.ReportObjects().Item(QStringLiteral("jumlahkepala")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
+    bindFieldsOrDash(report, {QStringLiteral("namakamar")});
+}
+
+void frmCetakPendaftaran::bindListFields(ReportDesigner &report, const QString &classColumn)
+{
+    report.ReportObjects().Item(QStringLiteral("namakelas")).SetUnboundFieldSource(Steps::dashWhenNull(classColumn));
+    bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter"), QStringLiteral("tglpelayanan"),
+                        QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"), QStringLiteral("diskon"),
+                        QStringLiteral("jumlah")});
 }

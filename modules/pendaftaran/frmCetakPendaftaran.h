@@ -18,6 +18,27 @@ class frmCetakPendaftaran : public ReportWindow {
 public:
     frmCetakPendaftaran();
 
+    // The services billed on a registration, every room visit included.
+    void cetakBuktiLayanan(const QString &strNorec, const QString &strIdPegawai, const QString &view);
+    // The services of one room of a registration, or of one visit for a radiology order
+    // ("ORDERRADIOLOGI" and the visit's id); "" for every room. Its failures reach the
+    // caller.
+    void cetakBuktiLayananRuangan(const QString &strNorec, const QString &strIdPegawai,
+                                  const QString &strIdRuangan, const QString &view);
+    // A registration's services, of one room and one product when those are not "".
+    void cetakBuktiLayananRuanganPerTindakan(const QString &strNorec, const QString &strIdPegawai,
+                                             const QString &strIdRuangan, const QString &strIdTindakan,
+                                             const QString &view);
+    // The proofs of the service rows listed in strNorec, joined by "|"; strIdRuangan is
+    // not read. Per procedure, priced by the fee component, and for a surgery with
+    // its fee sums.
+    void cetakBuktiLayananRuanganPerTindakanByNorec(const QString &strNorec, const QString &strIdPegawai,
+                                                    const QString &strIdRuangan, const QString &view);
+    void cetakBuktiLayananJasa(const QString &strNorec, const QString &strIdPegawai, const QString &strIdRuangan,
+                               const QString &view);
+    void cetakBuktiLayananRuanganBedah(const QString &strNorec, const QString &strIdPegawai,
+                                       const QString &strIdRuangan, const QString &view);
+
 protected:
     struct Document {
         QString definition;
@@ -48,6 +69,10 @@ protected:
 
 private:
     static void showFailure(const std::exception &failure);
+    // The fields every proof but the registration's binds first, in this order.
+    void bindRoomFields(ReportDesigner &report);
+    // The line fields of the proofs of a list of service rows, priced as they are.
+    void bindListFields(ReportDesigner &report, const QString &classColumn);
 
     std::map<QString, std::unique_ptr<ReportDesigner>> reports_;
     QString shownDefinition_;

@@ -6,6 +6,7 @@
 #include "modules/daftarpasien/frmCRCetakDaftarPasien.h"
 #include "modules/daftarpasien/frmCRCetakSensus.h"
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
+#include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
 #include "modules/pendaftaran/RisViewer.h"
 #include "printing/Barcode128Picture.h"
@@ -50,6 +51,11 @@ frmPendaftaran &window()
 
 using Member = std::function<void(const QStringList &arguments)>;
 
+frmCetakPendaftaran &documents()
+{
+    return ReportWindow::instance<frmCetakPendaftaran>();
+}
+
 // The members the endpoint reaches; a key whose member is not here answers its status
 // and prints nothing.
 const QMap<QString, Member> &members()
@@ -73,6 +79,22 @@ const QMap<QString, Member> &members()
              ReportWindow::instance<frmCRCetakSensusBPJS>().CetakSensusBPJS(a.at(0), a.at(1), a.at(2), a.at(3),
                                                                             a.at(4), a.at(5), a.at(6));
          }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayanan"),
+         [](const QStringList &a) { documents().cetakBuktiLayanan(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuangan"),
+         [](const QStringList &a) { documents().cetakBuktiLayananRuangan(a.at(0), a.at(1), a.at(2), a.at(3)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakan"),
+         [](const QStringList &a) {
+             documents().cetakBuktiLayananRuanganPerTindakan(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4));
+         }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakanByNorec"),
+         [](const QStringList &a) {
+             documents().cetakBuktiLayananRuanganPerTindakanByNorec(a.at(0), a.at(1), a.at(2), a.at(3));
+         }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananJasa"),
+         [](const QStringList &a) { documents().cetakBuktiLayananJasa(a.at(0), a.at(1), a.at(2), a.at(3)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganBedah"),
+         [](const QStringList &a) { documents().cetakBuktiLayananRuanganBedah(a.at(0), a.at(1), a.at(2), a.at(3)); }},
     };
     return built;
 }

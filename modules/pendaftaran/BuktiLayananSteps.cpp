@@ -1,0 +1,62 @@
+#include "modules/pendaftaran/BuktiLayananSteps.h"
+
+#include "BuildInfo.h"
+#include "data/AgeText.h"
+#include "data/Koneksi.h"
+#include "printing/ReportDesigner.h"
+#include "text/AmountInWords.h"
+#include "text/DecimalAmount.h"
+
+#include <QDate>
+#include <QDateTime>
+
+QString BuktiLayananSteps::firstRowText(const QString &sql, const QVariantList &values, FirstRow read)
+{
+    Koneksi::OpenRecordset1(sql, values);
+    const Recordset &rows = Koneksi::rsKoneksi1;
+    if (rows.eof())
+        return QStringLiteral("-");
+    if (read == FirstRow::BirthDate) {
+        const QVariant text = rows.field(QStringLiteral("tglKelahiran"));
+        return text.isNull() ? QStringLiteral("-") : text.toString();
+    }
+    const QVariant born = rows.field(QStringLiteral("tgllahir"));
+    if (born.isNull())
+        return QStringLiteral("-");
+    const QString pattern = QStringLiteral("yyyy/MM/dd");
+    const QString birthDate = born.toDate().toString(pattern);
+    const QString today = QDate::currentDate().toString(pattern);
+    return read == FirstRow::AgeFromDate ? AgeTextFromDate(birthDate, today) : AgeTextFromDateTime(birthDate, today);
+}
+
+void BuktiLayananSteps::wordsOnFormat(ReportDesigner &report, const QString &section, const QString &totalObject,
+                                      const QString &wordsObject)
+{
+    report.Sections().Item(section).onFormat([&report, totalObject, wordsObject] {
+        const auto objects = report.ReportObjects();
+        objects.Item(wordsObject).SetText(framedWords(objects.Item(totalObject).Value()));
+    });
+}
+
+void BuktiLayananSteps::buildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object)
+{
+    report.Sections().Item(section).onFormat([&report, object] {
+        report.ReportObjects().Item(object).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
+    });
+}
+
+QString BuktiLayananSteps::framedWords(const QVariant &amount)
+{
+    std::optional<DecimalAmount> exact = DecimalAmount::fromText(amount.toString());
+    if (!exact)
+        exact = DecimalAmount::fromDouble(amount.toDouble());
+    const bool negative = exact->isNegative();
+    const QString digits = (negative ? exact->negated() : *exact).plainText();
+    const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
+    return QStringLiteral("# ") + (negative ? QStringLiteral("MINUS ") : QString()) + words + QStringLiteral(" #");
+}
+
+QString BuktiLayananSteps::dashWhenNull(const QString &column)
+{
+    return QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1} ").arg(column);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class ReportDesigner;
+
+// What every service proof does besides its query: the patient's age or birth date read
+// from the first line, the amount in words of the
+// proof's total and the build comment at the foot of its pages.
+class BuktiLayananSteps {
+public:
+    enum class FirstRow {
+        // The age counted from the birth date, as a date (AgeTextFromDate).
+        AgeFromDate,
+        // The same, counted from the birth date and time (AgeTextFromDateTime).
+        AgeFromDateTime,
+        // The birth date as the query writes it (tglKelahiran).
+        BirthDate,
+    };
+
+    // Opens the query once on rsKoneksi1 and reads its first row: "-" when it has none
+    // or the patient has no birth date.
+    static QString firstRowText(const QString &sql, const QVariantList &values, FirstRow read);
+
+    // Each time section is laid out, wordsObject shows the amount of totalObject in
+    // words, framed "# ... #".
+    static void wordsOnFormat(ReportDesigner &report, const QString &section, const QString &totalObject,
+                              const QString &wordsObject);
+    // Each time section is laid out, object shows the program's build comment.
+    static void buildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object);
+
+    // The words of an amount in any form the report hands over, framed "# ... #". The
+    // words are read from its plain decimal digits, so no form of the figure can stop a
+    // layout with a message; a negative amount reads "MINUS" before its words.
+    static QString framedWords(const QVariant &amount);
+
+    // The formula that shows " - " for a NULL of the column.
+    static QString dashWhenNull(const QString &column);
+};
