@@ -2,6 +2,7 @@
 
 #include "modules/antrian/frmCetakAntrian.h"
 #include "modules/kasir/frmKasir.h"
+#include "modules/kasir/frmTataRekening.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "service/QueryAnswer.h"
@@ -14,7 +15,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\query"), &QueryAnswer},
         {QStringLiteral("\\printvb\\cetak-antrian"), &frmCetakAntrian::CetakAntrian},
         {QStringLiteral("\\printvb\\kasir"), &frmKasir::Kasir},
-        {QStringLiteral("\\printvb\\tata-rekening"), {}},
+        {QStringLiteral("\\printvb\\tata-rekening"), &frmTataRekening::TataRekening},
         {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
         {QStringLiteral("\\printvb\\farmasiApotik"), {}},
         {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},

@@ -205,3 +205,23 @@ INSERT INTO pemakaianasuransi_t (norec, noregistrasifk, objectasuransipasienfk, 
                                  nokepesertaan, norujukan, ppkrujukan, catatan, penjaminlaka, prolanisprb) VALUES
     ('pa-0002', 'pd-0002', 1, 2, '0112R0350324V000102', current_date - 1, '0001234500102', '0112U0350324P000045', '0112U035', 'Kontrol', NULL, NULL),
     ('pa-0003', 'pd-0003', 2, 1, '0112R0350324V000103', current_date - 1, '0001234500103', '0112U0350324P000046', '0112U035', NULL, NULL, NULL);
+
+-- The cashier's inpatients: a patient discharged this morning whose deposit was taken on
+-- admission (the patient still in Ruang Melati has the deposit above).
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
+                            objectkelompokpasienlastfk, objectkelasfk, nostruklastfk) VALUES
+    ('pd-0007', to_char(current_date - 1, 'YYMMDD') || '0007', 104, current_date - 1 + time '06:30', current_date + time '09:00', 35, 1, 2, NULL);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, tglregistrasi) VALUES
+    ('apd-0009', 'pd-0007', 35, 2, current_date - 1 + time '06:30');
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, hargasatuan, jasa) VALUES
+    ('pp-0015', 'apd-0009', 402611, current_date - 1 + time '06:45', 1, 750000, NULL, 750000, NULL),
+    ('pp-0016', 'apd-0009', 507, current_date - 1 + time '23:00', 1, 350000, NULL, 350000, 25000);
+
+-- A discharged-patient run the web application prepared under the key 'demo-1'.
+INSERT INTO templaporanpasienpulang_t VALUES
+    ('demo-1', current_date - 1 + time '06:30', current_date + time '09:00', '0301R0010000V000101',
+     to_char(current_date - 1, 'YYMMDD') || '0007', 'NURUL AINI', 'Ruang Melati', 'Umum', 'Kelas II', 'BL-000101',
+     0, 375000, 750000, 0, 0, 0, 0, NULL, 'RI'),
+    ('demo-1', current_date - 1 + time '08:05', current_date - 1 + time '10:30', '0301R0010000V000102',
+     to_char(current_date - 1, 'YYMMDD') || '0001', 'AHMAD FAUZI', 'Poli Penyakit Dalam', 'Umum', NULL, 'BL-000102',
+     42500, 235000, 0, 5000, 0, 272500, 0, NULL, 'RJ');

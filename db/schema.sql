@@ -103,7 +103,8 @@ CREATE TABLE pasiendaftar_t (
     objectkelasfk               integer REFERENCES kelas_m (id),
     objectruanganasalfk         integer REFERENCES ruangan_m (id),
     statuspasien text,
-    statusschedule text
+    statusschedule text,
+    nostruklastfk               text
 );
 
 CREATE TABLE antrianpasiendiperiksa_t (
@@ -128,7 +129,8 @@ CREATE TABLE pelayananpasien_t (
     jumlah         numeric,
     hargajual      numeric,
     hargadiscount  numeric,
-    hargasatuan    numeric
+    hargasatuan    numeric,
+    jasa           numeric
 );
 
 -- Who did a service (role 4: its doctor) and the price components it is made of.
@@ -286,4 +288,28 @@ CREATE TABLE pemakaianasuransi_t (
     polirujukannama        text,
     penjaminlaka           text,
     prolanisprb            text
+);
+
+-- One run of the discharged-patient payment list, computed and written by the web
+-- application under its run key before it asks for the list.
+CREATE TABLE templaporanpasienpulang_t (
+    idlappulang        text,
+    tglregistrasi      timestamp,
+    tglpulang          timestamp,
+    nosep              text,
+    nodaftar           text,
+    namapasien         text,
+    namaruangan        text,
+    kelompokpasien     text,
+    namakelas          text,
+    nobilling          text,
+    totalresep         numeric,
+    jumlahbiaya        numeric,
+    jumlahdeposit      numeric,
+    diskon             numeric,
+    totalppenjamin     numeric,
+    totalharusbayar    numeric,
+    pendapatanlainlain numeric,
+    namarekanan        text,
+    inap               text
 );

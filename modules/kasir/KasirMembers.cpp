@@ -1,8 +1,12 @@
 #include "modules/kasir/KasirMembers.h"
 
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
+#include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRKIP.h"
+#include "modules/kasir/frmCRSuratTagihanDeposit.h"
+#include "modules/kasir/frmCrPasienDalamPerawatan.h"
+#include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmCetakKuitansiSbk.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
 #include "text/Failure.h"
@@ -61,10 +65,6 @@ const char *const DocumentsToCome[] = {
     "frmRekapffsRJ.CetakLaporan",
     "frmLaporanRavazeviFfs.CetakLaporan",
     "frmRekapRavazeviffs.CetakLaporan",
-    "frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang",
-    "frmCrPenerimaanDeposit.Cetak",
-    "frmCrPasienDalamPerawatan.Cetak",
-    "frmCRSuratTagihanDeposit.Cetak",
 };
 
 } // namespace
@@ -81,12 +81,28 @@ KasirMembers::Table KasirMembers::program()
              ReportWindow::instance<frmCRCetakKuitansiPasienV2>().CetakUlangJenisKuitansi(a[0], a[1].toShort(), a[2],
                                                                                          a[3], a[4]);
          }},
+        {QStringLiteral("frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang"),
+         [](QStringList &a) {
+             ReportWindow::instance<frmCRCetakLaporanPasienPulangTemp>().CetakLaporanPasienPulang(
+                 a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+         }},
+        {QStringLiteral("frmCRSuratTagihanDeposit.Cetak"),
+         [](QStringList &a) { ReportWindow::instance<frmCRSuratTagihanDeposit>().Cetak(a[0], a[1], a[2], a[3]); }},
         {QStringLiteral("frmCRKIP.CetakKIP"),
          [](QStringList &a) { ReportWindow::instance<frmCRKIP>().CetakKIP(a[0], a[1].toShort(), a[2], a[3]); }},
         {QStringLiteral("frmCetakKuitansiSbk.CetakUlangJenisKuitansi"),
          [](QStringList &a) {
              ReportWindow::instance<frmCetakKuitansiSbk>().CetakUlangJenisKuitansi(a[0], a[1].toShort(), a[2], a[3],
                                                                                   a[4]);
+         }},
+        {QStringLiteral("frmCrPasienDalamPerawatan.Cetak"),
+         [](QStringList &a) {
+             ReportWindow::instance<frmCrPasienDalamPerawatan>().Cetak(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                                                                       a[8]);
+         }},
+        {QStringLiteral("frmCrPenerimaanDeposit.Cetak"),
+         [](QStringList &a) {
+             ReportWindow::instance<frmCrPenerimaanDeposit>().Cetak(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
          }},
         {QStringLiteral("frmKwitansiLayanan.Cetak"),
          [](QStringList &a) { ReportWindow::instance<frmKwitansiLayanan>().Cetak(a[0], a[1], a[2], a[3], a[4]); }},

@@ -1,0 +1,64 @@
+#include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
+
+#include "data/Koneksi.h"
+#include "printing/DateFormat.h"
+#include "printing/ReportTexts.h"
+#include "text/DateText.h"
+#include "text/Failure.h"
+
+namespace {
+
+// Every column of the run; the amounts come first as the database's decimal text (the
+// first of two columns of one name is the one a field shows), so totals are exact.
+const QString Run = QStringLiteral(
+    "SELECT t.totalresep::text AS totalresep, t.jumlahbiaya::text AS jumlahbiaya,"
+    " t.jumlahdeposit::text AS jumlahdeposit, t.diskon::text AS diskon, t.totalppenjamin::text AS totalppenjamin,"
+    " t.totalharusbayar::text AS totalharusbayar, t.pendapatanlainlain::text AS pendapatanlainlain, t.*"
+    " FROM templaporanpasienpulang_t t WHERE t.idlappulang::text = ?"
+    " ORDER BY t.nosep DESC, t.nodaftar, t.nobilling");
+
+QString moment(const QString &dateText)
+{
+    return DateFormat::apply(DateTimeOfText(dateText), QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+// A group id that names no patient group fails the list.
+QString patientTypeHeading(const QString &strIdKelompokPasien)
+{
+    if (strIdKelompokPasien.isEmpty())
+        return QStringLiteral("SEMUA TIPE PASIEN");
+    Koneksi::OpenRecordset3(QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = ?"),
+                            {strIdKelompokPasien});
+    if (Koneksi::rsKoneksi3.eof())
+        throw Failure(QStringLiteral("no patient group %1").arg(strIdKelompokPasien));
+    const QVariant name = Koneksi::rsKoneksi3.field(QStringLiteral("kelompokpasien"));
+    return QStringLiteral("TIPE PASIEN ") + (name.isNull() ? QStringLiteral("SEMUA") : name.toString().toUpper());
+}
+
+} // namespace
+
+frmCRCetakLaporanPasienPulangTemp::frmCRCetakLaporanPasienPulangTemp()
+    : ReportWindow(QStringLiteral("LaporanPasienPulang"))
+{
+}
+
+void frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang(
+    const QString &tglAwal, const QString &tglAkhir, const QString &idlaporan, const QString &, const QString &,
+    const QString &strIdKelompokPasien, const QString &strIdPegawai, const QString &, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanPasienPulang2"));
+    bindCommand(report, Run, {idlaporan});
+    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("tglpulang"), QStringLiteral("nosep"),
+                        QStringLiteral("nodaftar"), QStringLiteral("namapasien"), QStringLiteral("namaruangan"),
+                        QStringLiteral("kelompokpasien"), QStringLiteral("namakelas"), QStringLiteral("nobilling"),
+                        QStringLiteral("totalresep"), QStringLiteral("jumlahbiaya"), QStringLiteral("jumlahdeposit"),
+                        QStringLiteral("diskon"), QStringLiteral("totalppenjamin"), QStringLiteral("totalharusbayar"),
+                        QStringLiteral("pendapatanlainlain"), QStringLiteral("namarekanan"), QStringLiteral("inap")});
+
+    const auto objects = report.ReportObjects();
+    objects.Item(QStringLiteral("txtPeriode")).SetText(moment(tglAwal) + QStringLiteral("  s/d  ") + moment(tglAkhir));
+    objects.Item(QStringLiteral("txtTipePasien")).SetText(patientTypeHeading(strIdKelompokPasien));
+    objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
+
+    printOrPreview(view, QStringLiteral("LaporanPasienPulang"));
+}

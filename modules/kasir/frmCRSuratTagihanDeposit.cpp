@@ -1,0 +1,88 @@
+#include "modules/kasir/frmCRSuratTagihanDeposit.h"
+
+#include "data/Koneksi.h"
+#include "data/PlaceName.h"
+#include "printing/NumberFormat.h"
+#include "text/DateText.h"
+#include "text/DateWords.h"
+#include "text/Failure.h"
+
+namespace {
+
+const QString Registration = QStringLiteral(
+    "SELECT current_date AS dates, to_char(pd.tglregistrasi, 'YYYY/MM/DD') AS tglregistrasi, ps.nocm,"
+    " ps.namapasien, ru.namaruangan"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+    " WHERE pd.noregistrasi = ?"
+    " ORDER BY pd.norec");
+
+DecimalAmount number(const QString &name, const QString &text)
+{
+    const auto value = DecimalAmount::fromText(text.trimmed());
+    if (!value)
+        throw Failure(QStringLiteral("the %1 is no number: %2").arg(name, text));
+    return *value;
+}
+
+// "Selasa 05 Juli 2022"; the registration date puts a comma after the weekday.
+QString dateInWords(const QDate &date, const QString &afterWeekday)
+{
+    return DayName(date) + afterWeekday + date.toString(QStringLiteral("dd")) + u' ' + MonthName(date) + u' ' +
+           date.toString(QStringLiteral("yyyy"));
+}
+
+QString upperOrDash(const Recordset &rows, const QString &column)
+{
+    const QVariant value = rows.field(column);
+    return value.isNull() ? QStringLiteral("-") : value.toString().toUpper();
+}
+
+QString figures(const DecimalAmount &value)
+{
+    return NumberFormat::apply(value, QStringLiteral("##,##0.00"));
+}
+
+} // namespace
+
+frmCRSuratTagihanDeposit::frmCRSuratTagihanDeposit() : KwitansiWindow(QStringLiteral("LaporanPasienPulang")) {}
+
+void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString &total, const QString &deposit,
+                                     const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("cr_SuratTagihanDeposit"));
+
+    const DecimalAmount totalAmount = number(QStringLiteral("total"), total);
+    DecimalAmount shortfall = totalAmount;
+    shortfall += number(QStringLiteral("deposit"), deposit).negated();
+    if (shortfall.isNegative())
+        shortfall = DecimalAmount();
+
+    Koneksi::OpenRecordset4(Registration, {Noregistrasi});
+    const Recordset &rows = Koneksi::rsKoneksi4;
+    QString today, registered;
+    QString name = QStringLiteral("-"), nocm = QStringLiteral("-"), room = QStringLiteral("-");
+    if (!rows.eof()) {
+        today = dateInWords(DateOfText(text(rows, QStringLiteral("dates"))), QStringLiteral(" "));
+        registered = dateInWords(DateOfText(text(rows, QStringLiteral("tglregistrasi"))), QStringLiteral(", "));
+        name = upperOrDash(rows, QStringLiteral("namapasien"));
+        nocm = upperOrDash(rows, QStringLiteral("nocm"));
+        room = upperOrDash(rows, QStringLiteral("namaruangan"));
+    }
+    bindCommand(report, Registration, {Noregistrasi});
+
+    setTexts(report, {
+        {QStringLiteral("txtTempatTanggal"), PlaceName() + QStringLiteral(", ") + today},
+        {QStringLiteral("txtTglRegistrasi"), registered},
+        {QStringLiteral("txtNoCM"), nocm},
+        {QStringLiteral("txtNamaPasien"), name},
+        {QStringLiteral("txtNamaPasien2"), name},
+        {QStringLiteral("txtRuangan"), room},
+        {QStringLiteral("txtTotal"), figures(totalAmount)},
+        {QStringLiteral("txtDeposit"), figures(number(QStringLiteral("deposit"), deposit))},
+        {QStringLiteral("txtKekurangan"), figures(shortfall)},
+        {QStringLiteral("txtTerbilang"), inWords(shortfall)},
+    });
+    printOrPreview(view, QStringLiteral("LaporanPasienPulang"));
+}

@@ -1,0 +1,44 @@
+#include "modules/kasir/frmCrPasienDalamPerawatan.h"
+
+namespace {
+
+// A deposit line's price is money held, not a charge: it is taken off the bill once
+// (whatever its quantity) and counted as deposit times its quantity.
+QString lineSums(int depositProduct)
+{
+    const QString depositPart =
+        QStringLiteral("CASE WHEN pp.produkfk = %1 THEN COALESCE(pp.hargajual, 0) ELSE 0 END").arg(depositProduct);
+    return QStringLiteral(
+               "SUM(COALESCE(pp.hargajual, 0) * pp.jumlah + COALESCE(pp.jasa, 0) - %1) AS total,"
+               " 0.05 * SUM((COALESCE(pp.hargajual, 0) - COALESCE(pp.hargadiscount, 0)) * pp.jumlah"
+               " + COALESCE(pp.jasa, 0) - %1) AS biayaadmin,"
+               " SUM(%1 * pp.jumlah) AS deposit, SUM(COALESCE(pp.hargadiscount, 0)) AS diskon")
+        .arg(depositPart);
+}
+
+// The stamp duty a bill of that total carries.
+const QString Materai = QStringLiteral(
+    "(CASE WHEN x.total > 1000000.99 THEN 6000 WHEN x.total > 500000.99 THEN 3000 ELSE 0 END)");
+
+} // namespace
+
+void frmCrPasienDalamPerawatan::Cetak(const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
+                                      const QString &idKelompok, const QString &Noreg, const QString &noMr,
+                                      const QString &namapasien, const QString &namaLogin, const QString &view)
+{
+    static const Kind inCare = {
+        QStringLiteral("crPasienDalamPerawatan"),
+        lineSums(DepositProduct),
+        QStringLiteral("x.biayaadmin::text AS biayaadmin, %1::text AS biayamaterai, x.total::text AS total,"
+                       " (x.biayaadmin + %1 + x.total)::text AS totaltagihan, x.diskon::text AS diskon,"
+                       " x.deposit::text AS deposit, (x.biayaadmin + %1 + x.total - x.diskon - x.deposit)::text"
+                       " AS totalkabeh")
+            .arg(Materai),
+        QStringLiteral("pd.tglpulang IS NULL AND pd.nostruklastfk IS NULL"),
+        {QStringLiteral("tglregistrasi"), QStringLiteral("hari"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
+         QStringLiteral("namapasien"), QStringLiteral("namakelas"), QStringLiteral("kelompokpasien"),
+         QStringLiteral("namarekanan"), QStringLiteral("namaruangan"), QStringLiteral("totaltagihan"),
+         QStringLiteral("diskon"), QStringLiteral("deposit"), QStringLiteral("totalkabeh")},
+    };
+    print(inCare, tglAwal, tglAkhir, idRuangan, idKelompok, Noreg, noMr, namapasien, namaLogin, view);
+}
