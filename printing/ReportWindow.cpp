@@ -105,6 +105,13 @@ void ReportWindow::bindFieldsOrDash(ReportDesigner &report, const QStringList &c
             QStringLiteral(R"(if isnull({ado.%1})  then " - " else {ado.%1} )").arg(column));
 }
 
+void ReportWindow::setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts)
+{
+    const auto objects = report.ReportObjects();
+    for (const auto &[name, text] : texts)
+        objects.Item(name).SetText(text);
+}
+
 void ReportWindow::printOrPreview(const QString &view, const QString &printKey)
 {
     if (view == QLatin1String("false"))

@@ -2,6 +2,8 @@
 
 #include "printing/ReportDesigner.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QWidget>
 
@@ -52,6 +54,9 @@ protected:
     void bindFields(ReportDesigner &report, const QStringList &columns, const QString &table = QStringLiteral("ado"));
     // The same, with the formula that prints " - " where the column is NULL.
     void bindFieldsOrDash(ReportDesigner &report, const QStringList &columns);
+
+    // Sets each named text object to its text.
+    static void setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts);
 
     // "false" prints on the printer the drive-root Setting.ini names under printKey and
     // unloads the window; anything else shows the preview, which stays open.

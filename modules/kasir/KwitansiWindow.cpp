@@ -57,9 +57,3 @@ QString KwitansiWindow::placeAndDate()
     return PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMM yyyy")));
 }
 
-void KwitansiWindow::setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts)
-{
-    const auto objects = report.ReportObjects();
-    for (const auto &[name, value] : texts)
-        objects.Item(name).SetText(value);
-}

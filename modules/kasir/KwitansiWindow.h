@@ -28,7 +28,4 @@ protected:
     static QString inWords(const DecimalAmount &value);
     // The place name, a comma and today as "dd MMM yyyy".
     static QString placeAndDate();
-
-    // Sets text objects in the order given.
-    static void setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts);
 };

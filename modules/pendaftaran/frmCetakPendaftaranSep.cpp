@@ -84,12 +84,6 @@ QList<QPair<QString, QString>> letterTexts(const Recordset &row)
     };
 }
 
-void setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts)
-{
-    for (const auto &[object, text] : texts)
-        report.ReportObjects().Item(object).SetText(text);
-}
-
 } // namespace
 
 void frmCetakPendaftaran::cetakSep(const QString &strNorec, const QString &kdProfile, const QString &view)
