@@ -25,7 +25,8 @@ CREATE TABLE pasien_m (
     namapasien           text,
     objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id),
     tgllahir             timestamp,
-    namaayah text
+    namaayah text,
+    foto bytea
 );
 
 CREATE TABLE departemen_m (
