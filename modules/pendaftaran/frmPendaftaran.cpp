@@ -106,6 +106,16 @@ const QMap<QString, Member> &members()
          [](const QStringList &a) { documents().cetakBuktiLayananJasa(a.at(0), a.at(1), a.at(2), a.at(3)); }},
         {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganBedah"),
          [](const QStringList &a) { documents().cetakBuktiLayananRuanganBedah(a.at(0), a.at(1), a.at(2), a.at(3)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakSummaryList"),
+         [](const QStringList &a) { documents().cetakSummaryList(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakTriage"),
+         [](const QStringList &a) { documents().cetakTriage(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLembarMasukByNorec_APD"),
+         [](const QStringList &a) { documents().cetakLembarMasukByNorec_APD(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakPersetujuan"),
+         [](const QStringList &a) { documents().cetakPersetujuan(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBlangkoBpjs"),
+         [](const QStringList &a) { documents().cetakBlangkoBpjs(a.at(0), a.at(1), a.at(2)); }},
     };
     return built;
 }
