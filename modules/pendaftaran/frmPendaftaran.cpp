@@ -106,6 +106,12 @@ const QMap<QString, Member> &members()
          [](const QStringList &a) { documents().cetakBuktiLayananJasa(a.at(0), a.at(1), a.at(2), a.at(3)); }},
         {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganBedah"),
          [](const QStringList &a) { documents().cetakBuktiLayananRuanganBedah(a.at(0), a.at(1), a.at(2), a.at(3)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasien"),
+         [](const QStringList &a) { documents().cetakLabelPasien(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasien_3"),
+         [](const QStringList &a) { documents().cetakLabelPasien_3(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasienZebra"),
+         [](const QStringList &a) { documents().cetakLabelPasienZebra(a.at(0), a.at(1), a.at(2)); }},
     };
     return built;
 }
