@@ -1,4 +1,4 @@
-// The patient labels, asked over HTTP like the registration desk does;
+// The patient labels and the photo key, asked over HTTP like the registration desk does;
 // the labels are read back from the printed PDFs, their photos from the PDFs' images.
 #include "tests/support/DocumentTest.h"
 
@@ -187,4 +187,14 @@ TEST_F(PatientLabels, APhotoLabelOfNoRegistrationPrintsNothingAndStillAnswers)
     EXPECT_EQ(ask("cetak-labelpasien-satu", "9999", "1"), Answer);
     EXPECT_TRUE(printedTexts(QStringLiteral("LabelPasien")).isEmpty());
     EXPECT_EQ(program.output().count(QStringLiteral("] ")), boxes) << "a message box: " << program.output().toStdString();
+}
+
+TEST_F(PatientLabels, ThePhotoKeyAnswersItsStatusAndACancelledDialogStoresNothing)
+{
+    EXPECT_EQ(request("/printvb/Pendaftaran?simpan-foto-pasien=1&id=2&url=x&view=true"),
+              QByteArray(R"({"Status":"nampil atuh!!","by":"ul@norwik & odar"})"));
+    EXPECT_TRUE(program.output().contains(QStringLiteral("[Open Image File....] file dialog cancelled")))
+        << program.output().toStdString();
+    givenRows(QStringLiteral("DO $$ BEGIN IF (SELECT foto FROM pasien_m WHERE id = 2) IS NOT NULL"
+                             " THEN RAISE EXCEPTION 'a photo was stored'; END IF; END $$;"));
 }
