@@ -314,3 +314,9 @@ CREATE TABLE templaporanpasienpulang_t (
     namarekanan        text,
     inap               text
 );
+
+-- The hospital's default patient photo (row 1), printed for a patient without one.
+CREATE TABLE photopasien_m (
+    id    integer PRIMARY KEY,
+    image bytea
+);
