@@ -367,3 +367,9 @@ CREATE TABLE strukresep_t (
     norec    text PRIMARY KEY,
     pasienfk text REFERENCES antrianpasiendiperiksa_t (norec)
 );
+
+-- The hospital's default patient photo (row 1), printed for a patient without one.
+CREATE TABLE photopasien_m (
+    id    integer PRIMARY KEY,
+    image bytea
+);

@@ -63,6 +63,12 @@ public:
     // officer with pegawai_m id Petugas; printed, two copies of its first page. Its
     // failures reach the caller.
     void cetakBlangkoBpjs(const QString &strNorec, const QString &Petugas, const QString &view);
+    // Patient labels of a registration, qty identical rows of them: a sheet of four
+    // labels a row, the label printer's two a row, and labels with the patient's photo
+    // (the hospital's default photo for a patient without one).
+    void cetakLabelPasien(const QString &strNorec, const QString &view, const QString &qty);
+    void cetakLabelPasienZebra(const QString &strNorec, const QString &view, const QString &qty);
+    void cetakLabelPasien_3(const QString &strNorec, const QString &view, const QString &qty);
 
 protected:
     struct Document {
