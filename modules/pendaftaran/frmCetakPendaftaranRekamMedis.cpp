@@ -119,8 +119,8 @@ QString orDash(const QVariant &value)
     return value.isNull() ? QStringLiteral("-") : value.toString();
 }
 
-// The first row's birth date written as pattern, "-" when it is not known; with no row
-// the definition's text stays.
+// The birth date of the first row the member opened on rsKoneksi1, written as pattern,
+// "-" when it is not known; with no row the definition's text stays.
 void setBirthDateText(ReportDesigner &report, const QString &pattern)
 {
     const Recordset &rows = Koneksi::rsKoneksi1;
