@@ -226,6 +226,37 @@ INSERT INTO templaporanpasienpulang_t VALUES
      to_char(current_date - 1, 'YYMMDD') || '0001', 'AHMAD FAUZI', 'Poli Penyakit Dalam', 'Umum', NULL, 'BL-000102',
      42500, 235000, 0, 5000, 0, 272500, 0, NULL, 'RJ');
 
+-- The medical-record forms: the patients' social data and the person responsible for
+-- them, the inpatient's diagnoses and the medicines prescribed in his stay.
+INSERT INTO agama_m (id, agama) VALUES (1, 'Islam'), (2, 'Kristen Protestan'), (3, 'Katolik');
+INSERT INTO pekerjaan_m (id, pekerjaan) VALUES
+    (1, 'Pegawai Negeri Sipil'), (2, 'Wiraswasta'), (3, 'Pelajar / Mahasiswa'), (4, 'Ibu Rumah Tangga');
+INSERT INTO kebangsaan_m (id, name) VALUES (1, 'Indonesia');
+INSERT INTO statusperkawinan_m (id, statusperkawinan) VALUES (1, 'Belum Kawin'), (2, 'Kawin');
+INSERT INTO pendidikan_m (id, pendidikan) VALUES (1, 'SD'), (2, 'SMA'), (3, 'S1');
+UPDATE pasien_m SET statusenabled = true, objectkebangsaanfk = 1, tempatlahir = 'Wenhaven';
+UPDATE pasien_m SET objectagamafk = 1, objectpekerjaanfk = 1, objectstatusperkawinanfk = 2, objectpendidikanfk = 3,
+    noidentitas = '3372011704680001', notelepon = '0271-555201', nohp = '081234500101',
+    alamatrmh = 'Jl. Merdeka No. 12, Wenhaven', penanggungjawab = 'Sri Wahyuni', teleponpenanggungjawab = '081234500111',
+    hubungankeluargapj = 'Istri' WHERE id = 101;
+UPDATE pasien_m SET objectagamafk = 2, objectpekerjaanfk = 4, objectstatusperkawinanfk = 2, objectpendidikanfk = 2,
+    namakeluarga = 'Handayani', noasuransilain = 'ASM-0020031', hubungankeluargapj = 'Suami' WHERE id = 102;
+UPDATE pasien_m SET objectagamafk = 1, objectpekerjaanfk = 3, objectstatusperkawinanfk = 1, objectpendidikanfk = 1,
+    namaayah = 'JOKO PRASETYO', nohp = '081234500103', alamatrmh = 'Perum Griya Asri Blok C-7, Wenhaven',
+    penanggungjawab = 'Joko Prasetyo', teleponpenanggungjawab = '081234500113', hubungankeluargapj = 'Ayah' WHERE id = 103;
+UPDATE alamat_m SET kotakabupaten = 'Kota Wenhaven', kecamatan = 'Wenhaven Tengah', namadesakelurahan = 'Sukamaju'
+    WHERE id IN (1, 2, 3, 4);
+INSERT INTO diagnosa_m (id, kddiagnosa, namadiagnosa) VALUES (3, 'A91', 'Dengue haemorrhagic fever');
+UPDATE detaildiagnosapasien_t SET objectdiagnosafk = 3 WHERE norec = 'dd-0001';
+UPDATE detaildiagnosapasien_t SET objectdiagnosafk = 1 WHERE norec = 'dd-0002';
+INSERT INTO detaildiagnosapasien_t (norec, noregistrasifk, keterangan, objectdiagnosafk) VALUES
+    ('dd-0003', 'apd-0005', 'Infeksi saluran napas atas', 2);
+INSERT INTO produk_m (id, namaproduk) VALUES (601, 'Paracetamol 500 mg Tablet'), (602, 'Ringer Laktat 500 ml Infus');
+INSERT INTO strukresep_t (norec, pasienfk) VALUES ('sr-0001', 'apd-0005');
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargasatuan, strukresepfk) VALUES
+    ('pp-0017', 'apd-0005', 601, current_date - 1 + time '23:15', 10, 500, 500, 'sr-0001'),
+    ('pp-0018', 'apd-0005', 602, current_date - 1 + time '23:15', 2, 15000, 15000, 'sr-0001');
+
 -- The hospital's default patient photo, a grey silhouette, printed on the photo labels of
 -- patients who have no photo of their own.
 INSERT INTO photopasien_m (id, image) VALUES
