@@ -26,7 +26,23 @@ CREATE TABLE pasien_m (
     objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id),
     tgllahir             timestamp,
     namaayah text,
-    foto bytea
+    foto bytea,
+    namakeluarga text,
+    tempatlahir text,
+    noidentitas text,
+    notelepon text,
+    nohp text,
+    objectagamafk integer,
+    objectpekerjaanfk integer,
+    objectkebangsaanfk integer,
+    objectstatusperkawinanfk integer,
+    objectpendidikanfk integer,
+    alamatrmh text,
+    penanggungjawab text,
+    teleponpenanggungjawab text,
+    hubungankeluargapj text,
+    noasuransilain text,
+    statusenabled boolean
 );
 
 CREATE TABLE departemen_m (
@@ -131,7 +147,8 @@ CREATE TABLE pelayananpasien_t (
     hargajual      numeric,
     hargadiscount  numeric,
     hargasatuan    numeric,
-    jasa           numeric
+    jasa           numeric,
+    strukresepfk text
 );
 
 -- Who did a service (role 4: its doctor) and the price components it is made of.
@@ -227,7 +244,10 @@ CREATE TABLE alamat_m (
     id            integer PRIMARY KEY,
     nocmfk        integer REFERENCES pasien_m (id),
     alamatlengkap text,
-    mobilephone2 text
+    mobilephone2 text,
+    kotakabupaten text,
+    kecamatan text,
+    namadesakelurahan text
 );
 
 CREATE TABLE batalregistrasi_t (
@@ -238,7 +258,8 @@ CREATE TABLE batalregistrasi_t (
 CREATE TABLE detaildiagnosapasien_t (
     norec          text PRIMARY KEY,
     noregistrasifk text REFERENCES antrianpasiendiperiksa_t (norec),
-    keterangan     text
+    keterangan     text,
+    objectdiagnosafk integer
 );
 
 -- The registration desk's queue: one row per ticket, written by the web application.
@@ -313,4 +334,42 @@ CREATE TABLE templaporanpasienpulang_t (
     pendapatanlainlain numeric,
     namarekanan        text,
     inap               text
+);
+
+-- The patient's social data that medical-record forms print, and the prescriptions of a
+-- visit whose medicines the admission sheet lists.
+CREATE TABLE agama_m (
+    id    integer PRIMARY KEY,
+    agama text
+);
+
+CREATE TABLE pekerjaan_m (
+    id        integer PRIMARY KEY,
+    pekerjaan text
+);
+
+CREATE TABLE kebangsaan_m (
+    id   integer PRIMARY KEY,
+    name text
+);
+
+CREATE TABLE statusperkawinan_m (
+    id               integer PRIMARY KEY,
+    statusperkawinan text
+);
+
+CREATE TABLE pendidikan_m (
+    id         integer PRIMARY KEY,
+    pendidikan text
+);
+
+CREATE TABLE strukresep_t (
+    norec    text PRIMARY KEY,
+    pasienfk text REFERENCES antrianpasiendiperiksa_t (norec)
+);
+
+-- The hospital's default patient photo (row 1), printed for a patient without one.
+CREATE TABLE photopasien_m (
+    id    integer PRIMARY KEY,
+    image bytea
 );

@@ -8,6 +8,7 @@
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
+#include "modules/pendaftaran/frmFoto.h"
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/RisViewer.h"
 #include "printing/Barcode128Picture.h"
@@ -106,6 +107,24 @@ const QMap<QString, Member> &members()
          [](const QStringList &a) { documents().cetakBuktiLayananJasa(a.at(0), a.at(1), a.at(2), a.at(3)); }},
         {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganBedah"),
          [](const QStringList &a) { documents().cetakBuktiLayananRuanganBedah(a.at(0), a.at(1), a.at(2), a.at(3)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakSummaryList"),
+         [](const QStringList &a) { documents().cetakSummaryList(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakTriage"),
+         [](const QStringList &a) { documents().cetakTriage(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLembarMasukByNorec_APD"),
+         [](const QStringList &a) { documents().cetakLembarMasukByNorec_APD(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakPersetujuan"),
+         [](const QStringList &a) { documents().cetakPersetujuan(a.at(0), a.at(1)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakBlangkoBpjs"),
+         [](const QStringList &a) { documents().cetakBlangkoBpjs(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasien"),
+         [](const QStringList &a) { documents().cetakLabelPasien(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasien_3"),
+         [](const QStringList &a) { documents().cetakLabelPasien_3(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasienZebra"),
+         [](const QStringList &a) { documents().cetakLabelPasienZebra(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmFoto.LoadForm"),
+         [](const QStringList &a) { frmFoto().LoadForm(a.at(0), a.at(1), a.at(2)); }},
     };
     return built;
 }
