@@ -200,8 +200,13 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendStatus(QStringLiteral("404 Not Found"));
         return;
     }
-    const qint64 size = info.size();
-    const qint64 modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    // The file's own times come in UTC from one status read; QFileInfo's come in local
+    // time, which costs a look-up of the time zone for each.
+    QFile status(fullPath);
+    const qint64 changedMs = status.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch();
+    const qint64 modifiedMs = status.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    const qint64 size = status.size();
+    const StaticFileCache::Stamp stamp{size, modifiedMs, changedMs};
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
     // must match the file's time.
     const QDateTime lastModified =
@@ -217,7 +222,7 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return;
     }
     StaticFileCache &cache = server_.fileCache();
-    if (const QByteArray *bytes = cache.find(fullPath, size, modifiedMs)) {
+    if (const QByteArray *bytes = cache.find(fullPath, stamp)) {
         QByteArray answer = fileHeader(size, fullPath, lastModified);
         answer += *bytes;
         send(answer);
@@ -234,7 +239,7 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         file_.close();
         // A file that changed while it was read is sent as read, and read again next time.
         if (bytes.size() == size)
-            cache.store(fullPath, modifiedMs, bytes);
+            cache.store(fullPath, stamp, bytes);
         send(fileHeader(size, fullPath, lastModified) + bytes);
         return;
     }

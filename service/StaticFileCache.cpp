@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-const QByteArray *StaticFileCache::find(const QString &fullPath, qint64 size, qint64 modifiedMs) const
+const QByteArray *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
 {
     const auto entry = entries_.constFind(fullPath);
-    if (entry == entries_.cend() || entry->bytes.size() != size || entry->modifiedMs != modifiedMs)
+    if (entry == entries_.cend() || !(entry->stamp == stamp))
         return nullptr;
     return &entry->bytes;
 }
 
-void StaticFileCache::store(const QString &fullPath, qint64 modifiedMs, const QByteArray &bytes)
+void StaticFileCache::store(const QString &fullPath, const Stamp &stamp, const QByteArray &bytes)
 {
     if (const auto earlier = entries_.find(fullPath); earlier != entries_.end())
         remove(earlier);
@@ -19,7 +19,7 @@ void StaticFileCache::store(const QString &fullPath, qint64 modifiedMs, const QB
     while (totalBytes_ + bytes.size() > MaxTotalBytes && !entries_.isEmpty())
         remove(std::min_element(entries_.begin(), entries_.end(),
                                 [](const Entry &a, const Entry &b) { return a.storedAs < b.storedAs; }));
-    entries_.insert(fullPath, Entry{modifiedMs, bytes, ++stored_});
+    entries_.insert(fullPath, Entry{stamp, bytes, ++stored_});
     totalBytes_ += bytes.size();
 }
 
