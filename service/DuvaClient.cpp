@@ -200,8 +200,8 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendStatus(QStringLiteral("404 Not Found"));
         return;
     }
-    // The file's own times come in UTC from one status read; QFileInfo's come in local
-    // time, which costs a look-up of the time zone for each.
+    // The file's own times come in UTC; QFileInfo gives them in local time, which costs a
+    // look-up of the time zone for each.
     QFile status(fullPath);
     const qint64 changedMs = status.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch();
     const qint64 modifiedMs = status.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
