@@ -26,7 +26,69 @@ CREATE TABLE pasien_m (
     objectjeniskelaminfk integer REFERENCES jeniskelamin_m (id),
     tgllahir             timestamp,
     namaayah text,
-    foto bytea
+    foto bytea,
+    tempatlahir                 text,
+    objectstatusperkawinanfk    integer,
+    objectagamafk               integer,
+    objectpekerjaanfk           integer,
+    objectpendidikanfk          integer,
+    objectgolongandarahfk       integer,
+    alamatktr                   text,
+    nohp                        text,
+    noidentitas                 text,
+    noasuransilain              text,
+    nobpjs                      text,
+    penanggungjawab             text,
+    hubungankeluargapj          text,
+    pekerjaanpenangggungjawab   text,
+    ktppenanggungjawab          text,
+    teleponpenanggungjawab      text,
+    jeniskelaminpenanggungjawab text,
+    umurpenanggungjawab         text,
+    alamatrmh                   text,
+    namaibu                     text,
+    namasuamiistri              text,
+    bahasa                      text,
+    alamatdokterpengirim        text,
+    dokterpengirim              text,
+    statusenabled               boolean,
+    namakeluarga                text
+);
+
+-- The names of the patient's particulars, and the photo printed for a patient without one.
+CREATE TABLE statusperkawinan_m (
+    id               integer PRIMARY KEY,
+    statusperkawinan text
+);
+
+CREATE TABLE agama_m (
+    id    integer PRIMARY KEY,
+    agama text
+);
+
+CREATE TABLE pekerjaan_m (
+    id        integer PRIMARY KEY,
+    pekerjaan text
+);
+
+CREATE TABLE pendidikan_m (
+    id         integer PRIMARY KEY,
+    pendidikan text
+);
+
+CREATE TABLE golongandarah_m (
+    id            integer PRIMARY KEY,
+    golongandarah text
+);
+
+CREATE TABLE propinsi_m (
+    id           integer PRIMARY KEY,
+    namapropinsi text
+);
+
+CREATE TABLE photopasien_m (
+    id    integer PRIMARY KEY,
+    image bytea
 );
 
 CREATE TABLE departemen_m (
@@ -227,7 +289,44 @@ CREATE TABLE alamat_m (
     id            integer PRIMARY KEY,
     nocmfk        integer REFERENCES pasien_m (id),
     alamatlengkap text,
-    mobilephone2 text
+    mobilephone2 text,
+    namadesakelurahan text,
+    kecamatan         text,
+    kotakabupaten     text,
+    kodepos           text,
+    objectpropinsifk  integer
+);
+
+-- Appointments booked for patients, and the orders a unit places with a supporting unit.
+CREATE TABLE pasienperjanjian_t (
+    norec           text PRIMARY KEY,
+    noperjanjian    text,
+    objectpasienfk  integer REFERENCES pasien_m (id),
+    objectdokterfk  integer REFERENCES pegawai_m (id),
+    objectruanganfk integer REFERENCES ruangan_m (id),
+    tglinput        timestamp,
+    tglperjanjian   timestamp,
+    keterangan      text
+);
+
+CREATE TABLE strukorder_t (
+    norec                  text PRIMARY KEY,
+    noorder                text,
+    noregistrasifk         text REFERENCES pasiendaftar_t (norec),
+    tglorder               timestamp,
+    objectruanganfk        integer REFERENCES ruangan_m (id),
+    objectruangantujuanfk  integer REFERENCES ruangan_m (id),
+    objectpegawaiorderfk   integer REFERENCES pegawai_m (id)
+);
+
+CREATE TABLE orderpelayanan_t (
+    norec          text PRIMARY KEY,
+    noorderfk      text REFERENCES strukorder_t (norec),
+    objectprodukfk integer,
+    qtyproduk      numeric,
+    hargasatuan    numeric,
+    hargadiscount  numeric,
+    tglpelayanan   timestamp
 );
 
 CREATE TABLE batalregistrasi_t (

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 void DocumentTest::SetUp()
 {
@@ -61,4 +62,15 @@ QStringList DocumentTest::pdfTexts(const QString &folder)
         texts.append(QString::fromUtf8(pdftotext.readAllStandardOutput()));
     }
     return texts;
+}
+
+QList<QImage> DocumentTest::pdfPictures(const QString &pdfFile)
+{
+    QList<QImage> pictures;
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("picture"));
+    QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdfFile, prefix});
+    for (const QFileInfo &png : QDir(folder.path()).entryInfoList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name))
+        pictures << QImage(png.filePath());
+    return pictures;
 }

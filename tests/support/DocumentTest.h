@@ -4,6 +4,8 @@
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QImage>
+#include <QList>
 #include <QMap>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -33,6 +35,8 @@ protected:
     QStringList previewTexts() const;
 
     static QStringList pdfTexts(const QString &folder);
+    // The pictures of one PDF, as pdfimages takes them out.
+    static QList<QImage> pdfPictures(const QString &pdfFile);
 
     TestDatabase database;
     ProgramUnderTest program;
