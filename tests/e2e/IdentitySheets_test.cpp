@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QRegularExpression>
 
 namespace {
 
@@ -68,14 +67,6 @@ Photo colourOf(const QImage &picture)
     return centre.green() > centre.blue() ? Photo::Green : Photo::Blue;
 }
 
-// Blanks made one, and one blank either side of every colon but those of a time:
-// pdftotext leaves out the blank between a colon and a short value.
-QString oneSpaced(QString text)
-{
-    text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));
-    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-}
-
 class IdentitySheets : public DocumentTest {
 protected:
     void SetUp() override
@@ -105,7 +96,7 @@ protected:
         EXPECT_EQ(files.size(), 1) << query.constData() << "\n" << program.output().toStdString();
         Sheet sheet;
         if (files.size() == 1) {
-            sheet.text = oneSpaced(pdfTexts(folder.path()).constFirst());
+            sheet.text = oneLine(pdfTexts(folder.path()).constFirst());
             sheet.pictures = pdfPictures(files.constFirst().filePath());
         }
         for (const QString &file : folder.entryList(QDir::Files))

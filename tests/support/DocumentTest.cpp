@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 void DocumentTest::SetUp()
@@ -73,4 +74,10 @@ QList<QImage> DocumentTest::pdfPictures(const QString &pdfFile)
     for (const QFileInfo &png : QDir(folder.path()).entryInfoList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name))
         pictures << QImage(png.filePath());
     return pictures;
+}
+
+QString DocumentTest::oneLine(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }

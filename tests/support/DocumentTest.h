@@ -35,6 +35,10 @@ protected:
     QStringList previewTexts() const;
 
     static QStringList pdfTexts(const QString &folder);
+    // A printed text on one line: blanks made one, and one blank either side of every
+    // colon but those of a time (pdftotext leaves out the blank between a colon and a
+    // short value).
+    static QString oneLine(QString text);
     // The pictures of one PDF, as pdfimages takes them out.
     static QList<QImage> pdfPictures(const QString &pdfFile);
 
