@@ -55,7 +55,7 @@ CREATE TABLE pasien_m (
     namakeluarga                text
 );
 
--- The names of the patient's particulars, and the photo printed for a patient without one.
+-- The names of the patient's particulars.
 CREATE TABLE statusperkawinan_m (
     id               integer PRIMARY KEY,
     statusperkawinan text
@@ -86,10 +86,6 @@ CREATE TABLE propinsi_m (
     namapropinsi text
 );
 
-CREATE TABLE photopasien_m (
-    id    integer PRIMARY KEY,
-    image bytea
-);
 
 CREATE TABLE departemen_m (
     id             integer PRIMARY KEY,
@@ -412,4 +408,10 @@ CREATE TABLE templaporanpasienpulang_t (
     pendapatanlainlain numeric,
     namarekanan        text,
     inap               text
+);
+
+-- The hospital's default patient photo (row 1), printed for a patient without one.
+CREATE TABLE photopasien_m (
+    id    integer PRIMARY KEY,
+    image bytea
 );

@@ -50,6 +50,12 @@ public:
                                const QString &view);
     void cetakBuktiLayananRuanganBedah(const QString &strNorec, const QString &strIdPegawai,
                                        const QString &strIdRuangan, const QString &view);
+    // Patient labels of a registration, qty identical rows of them: a sheet of four
+    // labels a row, the label printer's two a row, and labels with the patient's photo
+    // (the hospital's default photo for a patient without one).
+    void cetakLabelPasien(const QString &strNorec, const QString &view, const QString &qty);
+    void cetakLabelPasienZebra(const QString &strNorec, const QString &view, const QString &qty);
+    void cetakLabelPasien_3(const QString &strNorec, const QString &view, const QString &qty);
 
 protected:
     struct Document {

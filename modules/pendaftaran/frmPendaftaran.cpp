@@ -8,6 +8,7 @@
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
+#include "modules/pendaftaran/frmFoto.h"
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/RisViewer.h"
 #include "modules/pendaftaran/frmBuktiLayananOrder.h"
@@ -110,6 +111,14 @@ const QMap<QString, Member> &members()
          [](const QStringList &a) { documents().cetakBuktiLayananJasa(a.at(0), a.at(1), a.at(2), a.at(3)); }},
         {QStringLiteral("frmCetakPendaftaran.cetakBuktiLayananRuanganBedah"),
          [](const QStringList &a) { documents().cetakBuktiLayananRuanganBedah(a.at(0), a.at(1), a.at(2), a.at(3)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasien"),
+         [](const QStringList &a) { documents().cetakLabelPasien(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasien_3"),
+         [](const QStringList &a) { documents().cetakLabelPasien_3(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCetakPendaftaran.cetakLabelPasienZebra"),
+         [](const QStringList &a) { documents().cetakLabelPasienZebra(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmFoto.LoadForm"),
+         [](const QStringList &a) { frmFoto().LoadForm(a.at(0), a.at(1), a.at(2)); }},
         {QStringLiteral("frmCRCetakPasienPerjanjian.CetakPerjanjian"),
          [](const QStringList &a) {
              ReportWindow::instance<frmCRCetakPasienPerjanjian>().CetakPerjanjian(a.at(0), a.at(1), a.at(2));
