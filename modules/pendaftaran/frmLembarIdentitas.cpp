@@ -28,7 +28,7 @@ QByteArray photoOf(const QString &noCm)
 }
 
 // A registration without a time reads like one that is not found.
-QString textOrDash(const Recordset &rows, const QString &column)
+QString registrationText(const Recordset &rows, const QString &column)
 {
     const QVariant value = rows.eof() ? QVariant() : rows.field(column);
     return value.isNull() ? QStringLiteral("-") : value.toString();
@@ -50,8 +50,8 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
     QString registrationDate, registrationTime;
     if (!Noreg.isEmpty()) {
         Koneksi::OpenRecordset4(RegistrationTime, {Noreg});
-        registrationDate = textOrDash(Koneksi::rsKoneksi4, QStringLiteral("tglregis"));
-        registrationTime = textOrDash(Koneksi::rsKoneksi4, QStringLiteral("jamregistrasi"));
+        registrationDate = registrationText(Koneksi::rsKoneksi4, QStringLiteral("tglregis"));
+        registrationTime = registrationText(Koneksi::rsKoneksi4, QStringLiteral("jamregistrasi"));
     }
     Koneksi::OpenRecordset3(PatientIdentity::query(), patient);
 
