@@ -57,7 +57,7 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
 
     const QByteArray photo = photoOf(noCm);
     DesignObject &picture = report.Sections().Item(QStringLiteral("Section8")).ReportObjects().Item(QStringLiteral("Picture2"));
-    protectedStep(QStringLiteral("crSuratLembarIdentitas: photo of %1").arg(noCm),
+    protectedStep(QStringLiteral("crSuratLembarIdentitas: the photo"),
                   [&] { picture.setFormattedPictureBytes(photo); });
 
     const QString responsiblePerson = PatientIdentity::responsiblePersonText();

@@ -9,7 +9,8 @@ namespace {
 
 // AHMAD has two addresses, his own photo and five registrations: three inpatient stays
 // that count (departments 16, 25 and 26), a cancelled one and an outpatient visit. BUDI
-// has a photo of his own, CITRA none and is no longer enabled.
+// has a photo of his own, CITRA none and is no longer enabled; DENI's stored photo is no
+// picture.
 const char *const Fixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
@@ -20,7 +21,9 @@ INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, temp
                       objectstatusperkawinanfk, penanggungjawab, pekerjaanpenangggungjawab, alamatrmh, statusenabled) VALUES
   (1, 'RM-0001', 'AHMAD FAUZI', 1, '1968-04-17', 'Wenhaven', 1, 2, 'SITI AMINAH', 'Guru', 'Jl. Merdeka 12', true),
   (2, 'RM-0002', 'BUDI SANTOSO', 1, '1990-01-01', 'Dumai', NULL, NULL, NULL, NULL, NULL, true),
-  (3, 'RM-0003', 'CITRA DEWI', 2, '2000-02-02', 'Siak', NULL, NULL, 'ANDI', NULL, NULL, false);
+  (3, 'RM-0003', 'CITRA DEWI', 2, '2000-02-02', 'Siak', NULL, NULL, 'ANDI', NULL, NULL, false),
+  (4, 'RM-0004', 'DENI', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, true);
+UPDATE pasien_m SET foto = decode('00ff00ff', 'hex') WHERE id = 4;
 INSERT INTO alamat_m (id, nocmfk, alamatlengkap, namadesakelurahan, kecamatan, kotakabupaten, kodepos, objectpropinsifk) VALUES
   (1, 1, 'Jl. Merdeka 12', 'Sukajadi', 'Kota Tengah', 'Wenhaven', '28121', 1),
   (2, 1, 'Jl. Pesisir 99', 'Tanjung', 'Kota Pantai', 'Wenhaven', '28122', 1);
@@ -184,6 +187,10 @@ TEST_F(IdentitySheets, PrintsEachPatientsOwnPhotoOneSheetAfterAnother)
         EXPECT_EQ(colourOf(sheet.pictures.constFirst()), row.photo);
     }
     EXPECT_TRUE(QDir(program.driveRoot()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
+
+    const Sheet unreadable = identitySheet("nocm=RM-0004&noreg=&bayar=&umur=&petugas=");
+    EXPECT_TRUE(unreadable.text.contains(QStringLiteral("Nama Pasien : DENI")));
+    EXPECT_TRUE(unreadable.pictures.isEmpty());
 }
 
 TEST_F(IdentitySheets, PrintsTheInpatientStayWithTheCountOfStays)
