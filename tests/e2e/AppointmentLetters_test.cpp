@@ -100,3 +100,15 @@ TEST_F(AppointmentLetters, PrintsNothingWhenNoAppointmentMatches)
     }
     EXPECT_TRUE(previewTexts().isEmpty());
 }
+
+TEST_F(AppointmentLetters, PreviewsForAnyViewButTheExactFalse)
+{
+    int previews = 0;
+    for (const char *view : {"False", "FALSE", "true", ""}) {
+        SCOPED_TRACE(view);
+        EXPECT_TRUE(print(QByteArray("cetak-suratPerjanjian=1&norec=pj1&pegawai=Rina&view=") + view).isEmpty());
+        const QStringList shown = previewTexts();
+        ASSERT_EQ(shown.size(), ++previews);
+        EXPECT_TRUE(oneLine(shown.constLast()).contains(QStringLiteral("No. Perjanjian : PJ-001")));
+    }
+}
