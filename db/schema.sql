@@ -27,55 +27,37 @@ CREATE TABLE pasien_m (
     tgllahir             timestamp,
     namaayah text,
     foto bytea,
-    tempatlahir                 text,
-    objectstatusperkawinanfk    integer,
-    objectagamafk               integer,
-    objectpekerjaanfk           integer,
-    objectpendidikanfk          integer,
+    namakeluarga text,
+    tempatlahir text,
+    noidentitas text,
+    notelepon text,
+    nohp text,
+    objectagamafk integer,
+    objectpekerjaanfk integer,
+    objectkebangsaanfk integer,
+    objectstatusperkawinanfk integer,
+    objectpendidikanfk integer,
+    alamatrmh text,
+    penanggungjawab text,
+    teleponpenanggungjawab text,
+    hubungankeluargapj text,
+    noasuransilain text,
+    statusenabled boolean,
     objectgolongandarahfk       integer,
     alamatktr                   text,
-    nohp                        text,
-    noidentitas                 text,
-    noasuransilain              text,
     nobpjs                      text,
-    penanggungjawab             text,
-    hubungankeluargapj          text,
     pekerjaanpenangggungjawab   text,
     ktppenanggungjawab          text,
-    teleponpenanggungjawab      text,
     jeniskelaminpenanggungjawab text,
     umurpenanggungjawab         text,
-    alamatrmh                   text,
     namaibu                     text,
     namasuamiistri              text,
     bahasa                      text,
     alamatdokterpengirim        text,
-    dokterpengirim              text,
-    statusenabled               boolean,
-    namakeluarga                text
+    dokterpengirim              text
 );
 
--- The names of the patient's particulars.
-CREATE TABLE statusperkawinan_m (
-    id               integer PRIMARY KEY,
-    statusperkawinan text
-);
-
-CREATE TABLE agama_m (
-    id    integer PRIMARY KEY,
-    agama text
-);
-
-CREATE TABLE pekerjaan_m (
-    id        integer PRIMARY KEY,
-    pekerjaan text
-);
-
-CREATE TABLE pendidikan_m (
-    id         integer PRIMARY KEY,
-    pendidikan text
-);
-
+-- The names of the patient's blood group and of the province of an address.
 CREATE TABLE golongandarah_m (
     id            integer PRIMARY KEY,
     golongandarah text
@@ -85,7 +67,6 @@ CREATE TABLE propinsi_m (
     id           integer PRIMARY KEY,
     namapropinsi text
 );
-
 
 CREATE TABLE departemen_m (
     id             integer PRIMARY KEY,
@@ -189,7 +170,8 @@ CREATE TABLE pelayananpasien_t (
     hargajual      numeric,
     hargadiscount  numeric,
     hargasatuan    numeric,
-    jasa           numeric
+    jasa           numeric,
+    strukresepfk text
 );
 
 -- Who did a service (role 4: its doctor) and the price components it is made of.
@@ -286,9 +268,9 @@ CREATE TABLE alamat_m (
     nocmfk        integer REFERENCES pasien_m (id),
     alamatlengkap text,
     mobilephone2 text,
+    kotakabupaten text,
+    kecamatan text,
     namadesakelurahan text,
-    kecamatan         text,
-    kotakabupaten     text,
     kodepos           text,
     objectpropinsifk  integer
 );
@@ -333,7 +315,8 @@ CREATE TABLE batalregistrasi_t (
 CREATE TABLE detaildiagnosapasien_t (
     norec          text PRIMARY KEY,
     noregistrasifk text REFERENCES antrianpasiendiperiksa_t (norec),
-    keterangan     text
+    keterangan     text,
+    objectdiagnosafk integer
 );
 
 -- The registration desk's queue: one row per ticket, written by the web application.
@@ -408,6 +391,38 @@ CREATE TABLE templaporanpasienpulang_t (
     pendapatanlainlain numeric,
     namarekanan        text,
     inap               text
+);
+
+-- The patient's social data that medical-record forms print, and the prescriptions of a
+-- visit whose medicines the admission sheet lists.
+CREATE TABLE agama_m (
+    id    integer PRIMARY KEY,
+    agama text
+);
+
+CREATE TABLE pekerjaan_m (
+    id        integer PRIMARY KEY,
+    pekerjaan text
+);
+
+CREATE TABLE kebangsaan_m (
+    id   integer PRIMARY KEY,
+    name text
+);
+
+CREATE TABLE statusperkawinan_m (
+    id               integer PRIMARY KEY,
+    statusperkawinan text
+);
+
+CREATE TABLE pendidikan_m (
+    id         integer PRIMARY KEY,
+    pendidikan text
+);
+
+CREATE TABLE strukresep_t (
+    norec    text PRIMARY KEY,
+    pasienfk text REFERENCES antrianpasiendiperiksa_t (norec)
 );
 
 -- The hospital's default patient photo (row 1), printed for a patient without one.

@@ -114,13 +114,23 @@ void ReportWindow::setTexts(ReportDesigner &report, const QList<QPair<QString, Q
 
 void ReportWindow::printOrPreview(const QString &view, const QString &printKey)
 {
+    printOrPreview(view, printKey, PrintRun{});
+}
+
+void ReportWindow::printOrPreview(const QString &view, const QString &printKey, const PrintRun &run)
+{
     if (view == QLatin1String("false"))
-        printAndUnload(printKey);
+        printAndUnload(printKey, run);
     else
         preview();
 }
 
 void ReportWindow::printAndUnload(const QString &printKey)
+{
+    printAndUnload(printKey, PrintRun{});
+}
+
+void ReportWindow::printAndUnload(const QString &printKey, const PrintRun &run)
 {
     // The window goes whatever happens: a print that fails has still used it up.
     leaveSlot();
@@ -130,7 +140,7 @@ void ReportWindow::printAndUnload(const QString &printKey)
         report.SelectPrinter(QStringLiteral("winspool"),
                              ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
                              QStringLiteral("Ne00:"));
-        report.PrintOut(false);
+        report.PrintOut(false, run.copies, true, run.firstPage, run.lastPage);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("printer key %1: %2").arg(printKey, failure.description()), failure.number());
     }

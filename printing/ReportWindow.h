@@ -58,10 +58,20 @@ protected:
     // Sets each named text object to its text.
     static void setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts);
 
+    // What printing without preview prints: copies of pages firstPage to lastPage (0: to
+    // the end), collated as the engine does by default.
+    struct PrintRun {
+        int copies = 1;
+        int firstPage = 0;
+        int lastPage = 0;
+    };
+
     // "false" prints on the printer the drive-root Setting.ini names under printKey and
     // unloads the window; anything else shows the preview, which stays open.
     void printOrPreview(const QString &view, const QString &printKey);
+    void printOrPreview(const QString &view, const QString &printKey, const PrintRun &run);
     void printAndUnload(const QString &printKey);
+    void printAndUnload(const QString &printKey, const PrintRun &run);
     void preview();
 
     // The report printing, the preview and the buttons act on: the last one made.

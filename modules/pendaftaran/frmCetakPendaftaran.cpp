@@ -43,7 +43,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
         if (!report)
             report = ReportDesigner::create(document.definition);
         fill(*report);
-        printOrPreview(view, document.printerKey);
+        printOrPreview(view, document.printerKey, document.printRun);
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();

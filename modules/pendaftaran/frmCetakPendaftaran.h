@@ -50,6 +50,19 @@ public:
                                const QString &view);
     void cetakBuktiLayananRuanganBedah(const QString &strNorec, const QString &strIdPegawai,
                                        const QString &strIdRuangan, const QString &view);
+    // The outpatient summary list of the patient with medical-record number strNorec.
+    void cetakSummaryList(const QString &strNorec, const QString &view);
+    // The header of the emergency triage sheet of registration number strNorec.
+    void cetakTriage(const QString &strNorec, const QString &view);
+    // The inpatient admission and discharge sheet of the visit strNorec, with the
+    // caller's age text umur ("-" when empty). Its failures reach the caller.
+    void cetakLembarMasukByNorec_APD(const QString &strNorec, const QString &umur, const QString &view);
+    // The general consent of the inpatient visits of registration number strNorec.
+    void cetakPersetujuan(const QString &strNorec, const QString &view);
+    // The national insurer's claim form of registration number strNorec, signed by the
+    // officer with pegawai_m id Petugas; printed, two copies of its first page. Its
+    // failures reach the caller.
+    void cetakBlangkoBpjs(const QString &strNorec, const QString &Petugas, const QString &view);
     // Patient labels of a registration, qty identical rows of them: a sheet of four
     // labels a row, the label printer's two a row, and labels with the patient's photo
     // (the hospital's default photo for a patient without one).
@@ -62,6 +75,7 @@ protected:
         QString definition;
         // The Printer key of the drive-root Setting.ini that prints it without preview.
         QString printerKey;
+        PrintRun printRun = {};
     };
 
     enum class OnFailure {
