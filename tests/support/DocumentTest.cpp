@@ -76,6 +76,16 @@ QList<QImage> DocumentTest::pdfPictures(const QString &pdfFile)
     return pictures;
 }
 
+QList<QImage> DocumentTest::printedPictures(const QString &key) const
+{
+    QList<QImage> pictures;
+    const QFileInfoList files =
+        QDir(printerFolder(key)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files)
+        pictures << pdfPictures(file.filePath());
+    return pictures;
+}
+
 QString DocumentTest::oneLine(QString text)
 {
     text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));

@@ -41,6 +41,8 @@ protected:
     static QString oneLine(QString text);
     // The pictures of one PDF, as pdfimages takes them out.
     static QList<QImage> pdfPictures(const QString &pdfFile);
+    // The pictures of every PDF printed under a Printer key, in the order they were written.
+    QList<QImage> printedPictures(const QString &key) const;
 
     TestDatabase database;
     ProgramUnderTest program;
