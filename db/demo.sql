@@ -261,3 +261,29 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 -- patients who have no photo of their own.
 INSERT INTO photopasien_m (id, image) VALUES
     (1, '\xffd8ffe000104a46494600010101006000600000ffdb0043000d090a0b0a080d0b0a0b0e0e0d0f13201513121213271c1e17202e2931302e292d2c333a4a3e333646372c2d405741464c4e525352323e5a615a50604a51524fffdb0043010e0e0e131113261515264f352d354f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4fffc00011080050003c03012200021101031101ffc4001f0000010501010101010100000000000000000102030405060708090a0bffc400b5100002010303020403050504040000017d01020300041105122131410613516107227114328191a1082342b1c11552d1f02433627282090a161718191a25262728292a3435363738393a434445464748494a535455565758595a636465666768696a737475767778797a838485868788898a92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae1e2e3e4e5e6e7e8e9eaf1f2f3f4f5f6f7f8f9faffc4001f0100030101010101010101010000000000000102030405060708090a0bffc400b51100020102040403040705040400010277000102031104052131061241510761711322328108144291a1b1c109233352f0156272d10a162434e125f11718191a262728292a35363738393a434445464748494a535455565758595a636465666768696a737475767778797a82838485868788898a92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae2e3e4e5e6e7e8e9eaf2f3f4f5f6f7f8f9faffda000c03010002110311003f00efa8a28aa10514d7758d0bbb0551d49ace93598c362389987a938a00d3a2aada5fc37476ae55ff00ba7bfd2ad5001451450014514500636b5396996007e55193f5accabbaba95bf627f88023f2c7f4aa54c91559918329c303906ba7b697ceb7493fbc327eb5cbd747a7295b0881f4cfe673431a2cd14514861451450053d46cfed518298122f4f7f6ac29229236db22329f715d15c5dc16c3f78ff37f74726a8b6b4b9f960247bb62988ab65a7c93b86914ac43a93c67e95be000000300567c3ab40e7122b467d4f22afab0650ca4107a114805a28a2818553d46f3ecb1854c191ba7b7bd5c240049e82b98ba98dc5c3c87a13c7b0a10991b333b1662493d49a4a28a620ab9617ad6b26d624c47a8f4f7154e8a00eb010c010720f20d159da34fe65b9898f319e3e95a348a2bdfbecb19987f771f9f15cdd745a98ce9f2e3d07f315ced3426145145020a28a2802f68efb6f82ff7948febfd2b7ab9fd2867508fd81fe55d0526347fffd9');
+
+-- The particulars the identity and admission sheets print besides the medical-record
+-- forms' ones, two appointments and a laboratory order.
+INSERT INTO golongandarah_m (id, golongandarah) VALUES (1, 'A'), (2, 'B'), (3, 'AB'), (4, 'O');
+INSERT INTO propinsi_m (id, namapropinsi) VALUES (1, 'Riau');
+UPDATE pasien_m SET objectgolongandarahfk = 4, bahasa = 'Indonesia';
+UPDATE pasien_m SET pekerjaanpenangggungjawab = 'Guru', jeniskelaminpenanggungjawab = 'Perempuan',
+    umurpenanggungjawab = '52', namaibu = 'HALIMAH', namasuamiistri = 'SRI WAHYUNI', namakeluarga = 'Fauzi'
+    WHERE id = 101;
+UPDATE pasien_m SET namaibu = 'LINA MARLINA', dokterpengirim = 'dr. Andi Saputra' WHERE id = 103;
+UPDATE alamat_m SET kodepos = '28121', objectpropinsifk = 1;
+UPDATE pasiendaftar_t SET objectkelasfk = 1, objectruanganasalfk = 33 WHERE norec = 'pd-0003';
+
+INSERT INTO pasienperjanjian_t (norec, noperjanjian, objectpasienfk, objectdokterfk, objectruanganfk, tglinput,
+                                tglperjanjian, keterangan) VALUES
+    ('pj-0001', 'PJ' || to_char(current_date, 'YYMM') || '0001', 101, 11, 31, current_date - 1 + time '10:15',
+     current_date + 7 + time '09:00', 'Kontrol tekanan darah'),
+    ('pj-0002', 'PJ' || to_char(current_date, 'YYMM') || '0002', 104, 11, 31, current_date + time '08:20',
+     current_date + 14 + time '10:30', 'Bawa hasil laboratorium');
+
+INSERT INTO strukorder_t (norec, noorder, noregistrasifk, tglorder, objectruanganfk, objectruangantujuanfk,
+                          objectpegawaiorderfk) VALUES
+    ('so-0001', 'OR' || to_char(current_date, 'YYMMDD') || '0001', 'pd-0004', current_date + time '08:15', 31, 34, 11);
+INSERT INTO orderpelayanan_t (norec, noorderfk, objectprodukfk, qtyproduk, hargasatuan, hargadiscount, tglpelayanan) VALUES
+    ('op-0001', 'so-0001', 505, 1, 85000, NULL, current_date + time '08:15'),
+    ('op-0002', 'so-0001', 506, 1, 30000, 5000, current_date + time '08:16');

@@ -42,7 +42,30 @@ CREATE TABLE pasien_m (
     teleponpenanggungjawab text,
     hubungankeluargapj text,
     noasuransilain text,
-    statusenabled boolean
+    statusenabled boolean,
+    objectgolongandarahfk       integer,
+    alamatktr                   text,
+    nobpjs                      text,
+    pekerjaanpenangggungjawab   text,
+    ktppenanggungjawab          text,
+    jeniskelaminpenanggungjawab text,
+    umurpenanggungjawab         text,
+    namaibu                     text,
+    namasuamiistri              text,
+    bahasa                      text,
+    alamatdokterpengirim        text,
+    dokterpengirim              text
+);
+
+-- The names of the patient's blood group and of the province of an address.
+CREATE TABLE golongandarah_m (
+    id            integer PRIMARY KEY,
+    golongandarah text
+);
+
+CREATE TABLE propinsi_m (
+    id           integer PRIMARY KEY,
+    namapropinsi text
 );
 
 CREATE TABLE departemen_m (
@@ -247,7 +270,41 @@ CREATE TABLE alamat_m (
     mobilephone2 text,
     kotakabupaten text,
     kecamatan text,
-    namadesakelurahan text
+    namadesakelurahan text,
+    kodepos           text,
+    objectpropinsifk  integer
+);
+
+-- Appointments booked for patients, and the orders a unit places with a supporting unit.
+CREATE TABLE pasienperjanjian_t (
+    norec           text PRIMARY KEY,
+    noperjanjian    text,
+    objectpasienfk  integer REFERENCES pasien_m (id),
+    objectdokterfk  integer REFERENCES pegawai_m (id),
+    objectruanganfk integer REFERENCES ruangan_m (id),
+    tglinput        timestamp,
+    tglperjanjian   timestamp,
+    keterangan      text
+);
+
+CREATE TABLE strukorder_t (
+    norec                  text PRIMARY KEY,
+    noorder                text,
+    noregistrasifk         text REFERENCES pasiendaftar_t (norec),
+    tglorder               timestamp,
+    objectruanganfk        integer REFERENCES ruangan_m (id),
+    objectruangantujuanfk  integer REFERENCES ruangan_m (id),
+    objectpegawaiorderfk   integer REFERENCES pegawai_m (id)
+);
+
+CREATE TABLE orderpelayanan_t (
+    norec          text PRIMARY KEY,
+    noorderfk      text REFERENCES strukorder_t (norec),
+    objectprodukfk integer,
+    qtyproduk      numeric,
+    hargasatuan    numeric,
+    hargadiscount  numeric,
+    tglpelayanan   timestamp
 );
 
 CREATE TABLE batalregistrasi_t (

@@ -80,6 +80,8 @@ protected:
     virtual QString loadPrinterName() const;
     // The print button: prints the shown report on the listed printer.
     virtual void cmdCetak_Click();
+    // The option button: the printer-setup dialog, then the preview drawn again.
+    virtual void cmdOption_Click();
 
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -91,7 +93,6 @@ protected:
 
 private:
     void Form_Load();
-    void cmdOption_Click();
 
     static QWidget *slotOf(std::type_index type);
     static void setSlot(std::type_index type, QWidget *window);

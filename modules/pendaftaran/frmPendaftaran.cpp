@@ -11,6 +11,10 @@
 #include "modules/pendaftaran/frmFoto.h"
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 #include "modules/pendaftaran/RisViewer.h"
+#include "modules/pendaftaran/frmBuktiLayananOrder.h"
+#include "modules/pendaftaran/frmCRCetakPasienPerjanjian.h"
+#include "modules/pendaftaran/frmLembarIdentitas.h"
+#include "modules/pendaftaran/frmLembarRanap.h"
 #include "printing/Barcode128Picture.h"
 #include "printing/Code128.h"
 #include "printing/PlainTextPrinter.h"
@@ -125,6 +129,24 @@ const QMap<QString, Member> &members()
          [](const QStringList &a) { documents().cetakLabelPasienZebra(a.at(0), a.at(1), a.at(2)); }},
         {QStringLiteral("frmFoto.LoadForm"),
          [](const QStringList &a) { frmFoto().LoadForm(a.at(0), a.at(1), a.at(2)); }},
+        {QStringLiteral("frmCRCetakPasienPerjanjian.CetakPerjanjian"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmCRCetakPasienPerjanjian>().CetakPerjanjian(a.at(0), a.at(1), a.at(2));
+         }},
+        {QStringLiteral("frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmCRCetakPasienPerjanjian>().CetakPerjanjianbypasienID(a.at(0), a.at(1), a.at(2));
+         }},
+        {QStringLiteral("frmLembarIdentitas.Cetak"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmLembarIdentitas>().Cetak(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4), a.at(5));
+         }},
+        {QStringLiteral("frmLembarRanap.Cetak"),
+         [](const QStringList &a) {
+             ReportWindow::instance<frmLembarRanap>().Cetak(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4), a.at(5));
+         }},
+        {QStringLiteral("frmBuktiLayananOrder.Cetak"),
+         [](const QStringList &a) { ReportWindow::instance<frmBuktiLayananOrder>().Cetak(a.at(0), a.at(1), a.at(2)); }},
     };
     return built;
 }

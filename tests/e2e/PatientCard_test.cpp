@@ -3,9 +3,7 @@
 #include "printing/Code128.h"
 #include "tests/support/DocumentTest.h"
 
-#include <QDir>
 #include <QImage>
-#include <QProcess>
 
 namespace {
 
@@ -30,20 +28,6 @@ protected:
     // Points "KartuPasien" at a folder of its own and returns what was printed there.
     void printCardsOn(const QString &folder) { setPrinterName(QStringLiteral("KartuPasien"), QStringLiteral("file:") + printerFolder(folder)); }
     QStringList printedOn(const QString &folder) const { return pdfTexts(printerFolder(folder)); }
-
-    // The pictures of the PDFs printed in a folder, as pdfimages takes them out.
-    QList<QImage> picturesOn(const QString &folder) const
-    {
-        QList<QImage> pictures;
-        const QDir printed(printerFolder(folder));
-        for (const QFileInfo &file : printed.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            const QString prefix = printed.filePath(file.baseName());
-            QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file.filePath(), prefix});
-            for (const QFileInfo &png : printed.entryInfoList({file.baseName() + QStringLiteral("-*.png")}, QDir::Files))
-                pictures << QImage(png.filePath());
-        }
-        return pictures;
-    }
 
     // The bars and spaces of a Code 128 symbol as its columns of pixels: 1 for a bar.
     static QString columnsOf(const QString &widths)
@@ -85,7 +69,7 @@ TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
     EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("00123456"), QStringLiteral("AHMAD FAUZI ( L )")}));
 
     // The barcode encodes the number without its leading zeros.
-    const QList<QImage> pictures = picturesOn(QStringLiteral("kartuA"));
+    const QList<QImage> pictures = printedPictures(QStringLiteral("kartuA"));
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures.at(0).size(), QSize(425, 35));
     const QString symbol = columnsOf(Code128::widths(QStringLiteral("123456")));

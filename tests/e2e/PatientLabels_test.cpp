@@ -5,8 +5,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -60,23 +58,6 @@ protected:
         const QDir printed(printerFolder(folder));
         for (const QString &file : printed.entryList({QStringLiteral("*.pdf")}, QDir::Files))
             QFile::remove(printed.filePath(file));
-    }
-
-    // The pictures of every PDF printed in a folder.
-    QList<QImage> printedPictures(const QString &folder) const
-    {
-        QList<QImage> pictures;
-        const QDir printed(printerFolder(folder));
-        for (const QString &file : printed.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
-            QTemporaryDir out;
-            QProcess pdfimages;
-            pdfimages.start(QStringLiteral("pdfimages"),
-                            {QStringLiteral("-png"), printed.filePath(file), out.filePath(QStringLiteral("img"))});
-            pdfimages.waitForFinished();
-            for (const QString &image : QDir(out.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-                pictures.append(QImage(out.filePath(image)));
-        }
-        return pictures;
     }
 
     static constexpr const char *ZT410 = "ZT410";

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 void DocumentTest::SetUp()
 {
@@ -61,4 +63,31 @@ QStringList DocumentTest::pdfTexts(const QString &folder)
         texts.append(QString::fromUtf8(pdftotext.readAllStandardOutput()));
     }
     return texts;
+}
+
+QList<QImage> DocumentTest::pdfPictures(const QString &pdfFile)
+{
+    QList<QImage> pictures;
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("picture"));
+    QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdfFile, prefix});
+    for (const QFileInfo &png : QDir(folder.path()).entryInfoList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name))
+        pictures << QImage(png.filePath());
+    return pictures;
+}
+
+QList<QImage> DocumentTest::printedPictures(const QString &key) const
+{
+    QList<QImage> pictures;
+    const QFileInfoList files =
+        QDir(printerFolder(key)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files)
+        pictures << pdfPictures(file.filePath());
+    return pictures;
+}
+
+QString DocumentTest::oneLine(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }

@@ -4,6 +4,8 @@
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QImage>
+#include <QList>
 #include <QMap>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -33,6 +35,14 @@ protected:
     QStringList previewTexts() const;
 
     static QStringList pdfTexts(const QString &folder);
+    // A printed text on one line: blanks made one, and one blank either side of every
+    // colon but those of a time (pdftotext leaves out the blank between a colon and a
+    // short value).
+    static QString oneLine(QString text);
+    // The pictures of one PDF, as pdfimages takes them out.
+    static QList<QImage> pdfPictures(const QString &pdfFile);
+    // The pictures of every PDF printed under a Printer key, in the order they were written.
+    QList<QImage> printedPictures(const QString &key) const;
 
     TestDatabase database;
     ProgramUnderTest program;

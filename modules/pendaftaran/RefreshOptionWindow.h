@@ -1,0 +1,13 @@
+#pragma once
+
+#include "printing/ReportPreview.h"
+#include "printing/ReportWindow.h"
+
+// A report window whose Option button opens no printer setup: it only draws the
+// preview again.
+class RefreshOptionWindow : public ReportWindow {
+protected:
+    using ReportWindow::ReportWindow;
+
+    void cmdOption_Click() override { ReportViewer1->Refresh(); }
+};

@@ -1,0 +1,106 @@
+#include "modules/pendaftaran/frmLembarIdentitas.h"
+
+#include "data/Koneksi.h"
+#include "modules/pendaftaran/PatientIdentity.h"
+#include "text/Protected.h"
+
+namespace {
+
+const QString RegistrationTime = QStringLiteral(
+    "SELECT to_char(tglregistrasi, 'DD-MM-YYYY') AS tglregis, to_char(tglregistrasi, 'HH24:MI:SS') AS jamregistrasi"
+    " FROM pasiendaftar_t WHERE noregistrasi = ? ORDER BY norec LIMIT 1");
+
+const QString StoredPhoto = QStringLiteral("SELECT foto FROM pasien_m WHERE nocm = ? ORDER BY id LIMIT 1");
+const QString DefaultPhoto = QStringLiteral("SELECT image AS foto FROM photopasien_m WHERE id = 1");
+
+// The patient's stored photo, else the default one. The bytes stay with this report, so
+// no other sheet or document can change the picture it prints.
+QByteArray photoOf(const QString &noCm)
+{
+    Koneksi::OpenRecordset1(StoredPhoto, {noCm});
+    if (!Koneksi::rsKoneksi1.eof()) {
+        const QVariant stored = Koneksi::rsKoneksi1.field(QStringLiteral("foto"));
+        if (!stored.isNull())
+            return stored.toByteArray();
+    }
+    Koneksi::rsKoneksi2.open(Koneksi::cnKoneksi(), DefaultPhoto);
+    return Koneksi::rsKoneksi2.field(QStringLiteral("foto")).toByteArray();
+}
+
+// A registration without a time reads like one that is not found.
+QString registrationText(const Recordset &rows, const QString &column)
+{
+    const QVariant value = rows.eof() ? QVariant() : rows.field(column);
+    return value.isNull() ? QStringLiteral("-") : value.toString();
+}
+
+} // namespace
+
+frmLembarIdentitas::frmLembarIdentitas()
+    : RefreshOptionWindow(QStringLiteral("PasienDaftar"))
+{
+}
+
+void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const QString &caraBayar,
+                               const QString &umur, const QString &Petugas, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crSuratLembarIdentitas"));
+    const QVariantList patient{noCm};
+
+    QString registrationDate, registrationTime;
+    if (!Noreg.isEmpty()) {
+        Koneksi::OpenRecordset4(RegistrationTime, {Noreg});
+        registrationDate = registrationText(Koneksi::rsKoneksi4, QStringLiteral("tglregis"));
+        registrationTime = registrationText(Koneksi::rsKoneksi4, QStringLiteral("jamregistrasi"));
+    }
+    Koneksi::OpenRecordset3(PatientIdentity::query(), patient);
+
+    const QByteArray photo = photoOf(noCm);
+    DesignObject &picture = report.Sections().Item(QStringLiteral("Section8")).ReportObjects().Item(QStringLiteral("Picture2"));
+    protectedStep(QStringLiteral("crSuratLembarIdentitas: the photo"),
+                  [&] { picture.setFormattedPictureBytes(photo); });
+
+    const QString responsiblePerson = PatientIdentity::responsiblePersonText();
+    bindCommand(report, PatientIdentity::query(), patient);
+
+    if (Koneksi::rsKoneksi3.eof()) {
+        PatientIdentity::suppressSubreports(report, true);
+    } else {
+        bindFields(report, {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jeniskelamin"),
+                            QStringLiteral("tempatlahir"), QStringLiteral("tgllahir")});
+        setTexts(report, {{QStringLiteral("txtUmur"), PatientIdentity::ageText(umur)}});
+        bindFields(report, {QStringLiteral("statusperkawinan"), QStringLiteral("agama"), QStringLiteral("pekerjaan"),
+                            QStringLiteral("alamatlengkap"), QStringLiteral("namadesakelurahan"),
+                            QStringLiteral("kecamatan"), QStringLiteral("kotakabupaten"), QStringLiteral("namapropinsi"),
+                            QStringLiteral("kodepos"), QStringLiteral("notelepon"), QStringLiteral("penanggungjawab"),
+                            QStringLiteral("alamatrmh"), QStringLiteral("namaayah"), QStringLiteral("namaibu"),
+                            QStringLiteral("namasuamiistri")});
+        setTexts(report, {{QStringLiteral("txtCaraBayar"), PatientIdentity::textOrDash(caraBayar)}});
+        bindFields(report, {QStringLiteral("dokterpengirim"), QStringLiteral("alamatdokterpengirim"),
+                            QStringLiteral("teleponpenanggungjawab"), QStringLiteral("bahasa")});
+        setTexts(report, {{QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
+        bindFields(report, {QStringLiteral("pendidikan")});
+
+        PatientIdentity::suppressSubreports(report, false);
+        PatientIdentity::bindSubreports(report, patient);
+
+        const QStringList header{QStringLiteral("nocm"), QStringLiteral("jeniskelamin"), QStringLiteral("namapasien"),
+                                 QStringLiteral("tgllahir")};
+        ReportDesigner &consent = report.OpenSubreport(QStringLiteral("Subreport1"));
+        bindFields(consent, header);
+        setTexts(consent, {{QStringLiteral("txtPetugas"), PatientIdentity::textOrDash(Petugas)},
+                           {QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
+        ReportDesigner &admission = report.OpenSubreport(QStringLiteral("Subreport2"));
+        bindFields(admission, header);
+        setTexts(admission, {{QStringLiteral("txtTglRegistrasi"), registrationDate},
+                             {QStringLiteral("txtJamRegistrasi"), registrationTime}});
+        ReportDesigner &statement = report.OpenSubreport(QStringLiteral("Subreport3"));
+        bindFields(statement, header);
+        bindFields(statement, {QStringLiteral("penanggungjawab"), QStringLiteral("pekerjaanpenangggungjawab"),
+                               QStringLiteral("alamatrmh"), QStringLiteral("jeniskelaminpenanggungjawab"),
+                               QStringLiteral("umurpenanggungjawab")});
+        setTexts(statement, {{QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
+    }
+
+    printOrPreview(view, QStringLiteral("CetakLembarIdentitas"));
+}

@@ -1,0 +1,131 @@
+#include "modules/pendaftaran/frmLembarRanap.h"
+
+#include "data/Koneksi.h"
+#include "modules/pendaftaran/PatientIdentity.h"
+
+namespace {
+
+// The visit of the registration in an inpatient unit (departments 16 and 25); of
+// several, the first entered.
+const QString Admission = QStringLiteral(
+    "SELECT to_char(pd.tglregistrasi, 'DD-MM-YYYY') AS tglregis, to_char(pd.tglregistrasi, 'HH24:MI:SS') AS jamregis,"
+    " ru.namaruangan, COALESCE(kl.namakelas, ' - ') AS namakelas,"
+    " COALESCE(km.namakamar, ru.namaruangan) || ' , ' || COALESCE(kl.namakelas, ' - ') AS namakamar,"
+    " COALESCE(pg.namalengkap, ' - ') AS dpjp,"
+    " CASE WHEN asal.objectdepartemenfk IN (18, 34, 45, 30, 26) THEN 'Rawat Jalan'"
+    " WHEN asal.objectdepartemenfk = 24 THEN 'Gawat Darurat' ELSE '-' END AS asalruangan"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " INNER JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
+    " LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk"
+    " LEFT JOIN kamar_m km ON km.id = apd.objectkamarfk"
+    " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
+    " LEFT JOIN ruangan_m asal ON asal.id = pd.objectruanganasalfk"
+    " WHERE pd.noregistrasi = ? AND ru.objectdepartemenfk IN (16, 25)"
+    " ORDER BY apd.tglregistrasi, apd.norec"
+    " LIMIT 1");
+
+// The patient's registrations that were not cancelled and ended in an inpatient unit
+// (departments 16, 25 and 26).
+const QString InpatientStays = QStringLiteral(
+    "SELECT COALESCE(SUM(CASE WHEN ru.objectdepartemenfk IN (16, 25, 26) THEN 1 ELSE 0 END), 0) AS statusinap"
+    " FROM pasien_m ps"
+    " INNER JOIN pasiendaftar_t pd ON pd.nocmfk = ps.id"
+    " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+    " LEFT JOIN batalregistrasi_t br ON br.pasiendaftarfk = pd.norec"
+    " WHERE ps.nocm = ? AND ps.statusenabled::int = 1 AND br.norec IS NULL");
+
+} // namespace
+
+frmLembarRanap::frmLembarRanap()
+    : RefreshOptionWindow(QStringLiteral("PasienDaftar"))
+{
+}
+
+void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const QString &umur,
+                           const QString &Petugas, const QString &strNoregis, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crSubSuratPernyataanRanap"));
+    const QVariantList patient{noCm};
+    const QString payer = PatientIdentity::textOrDash(caraBayar);
+    const QString officer = PatientIdentity::textOrDash(Petugas);
+    Koneksi::strSqlKoneksi2 = Admission;
+
+    Koneksi::OpenRecordset5(InpatientStays, patient);
+    const QString stays = QString::number(Koneksi::rsKoneksi5.field(QStringLiteral("statusinap")).toInt());
+
+    Koneksi::OpenRecordset3(PatientIdentity::query(), patient);
+    Koneksi::OpenRecordset4(Koneksi::strSqlKoneksi2, {strNoregis});
+    const Recordset &stay = Koneksi::rsKoneksi4;
+    const QString responsiblePerson = PatientIdentity::responsiblePersonText();
+    bindCommand(report, PatientIdentity::query(), patient);
+
+    // A patient that is not found gets no subreports either, like a registration that is
+    // not found.
+    if (Koneksi::rsKoneksi3.eof() || stay.eof()) {
+        PatientIdentity::suppressSubreports(report, true);
+    } else {
+        const auto text = [&stay](const char *column) { return stay.field(QLatin1String(column)).toString(); };
+        const QString unit = text("namaruangan");
+        const QString stayClass = text("namakelas");
+
+        bindFields(report, {QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),
+                            QStringLiteral("namapasien"), QStringLiteral("alamatlengkap"),
+                            QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
+                            QStringLiteral("kotakabupaten"), QStringLiteral("nocm")});
+        setTexts(report, {{QStringLiteral("txtCaraBayar"), payer},
+                          {QStringLiteral("txtPetugas"), officer},
+                          {QStringLiteral("txtPenanggungJawab"), responsiblePerson},
+                          {QStringLiteral("txtKelas"), stayClass},
+                          {QStringLiteral("txtRuanganKelas"), unit + u' ' + stayClass}});
+        bindFields(report, {QStringLiteral("tgllahir"), QStringLiteral("jeniskelamin")});
+
+        PatientIdentity::suppressSubreports(report, false);
+        PatientIdentity::bindSubreports(report, patient);
+
+        const QStringList responsibleFields{QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),
+                                            QStringLiteral("teleponpenanggungjawab"),
+                                            QStringLiteral("hubungankeluargapj")};
+        ReportDesigner &identity = report.OpenSubreport(QStringLiteral("Subreport1"));
+        bindFields(identity, {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jeniskelamin"),
+                              QStringLiteral("tempatlahir"), QStringLiteral("tgllahir")});
+        setTexts(identity, {{QStringLiteral("txtUmur"), PatientIdentity::ageText(umur)}});
+        bindFields(identity, {QStringLiteral("agama"), QStringLiteral("statusperkawinan"), QStringLiteral("pendidikan"),
+                              QStringLiteral("pekerjaan"), QStringLiteral("alamatlengkap"),
+                              QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
+                              QStringLiteral("kotakabupaten"), QStringLiteral("notelepon"),
+                              QStringLiteral("namapropinsi"), QStringLiteral("noidentitas")});
+        bindFields(identity, responsibleFields);
+        setTexts(identity, {{QStringLiteral("txtPetugas"), officer},
+                            {QStringLiteral("txtPenanggungJawab"), responsiblePerson},
+                            {QStringLiteral("txtRuangan"), unit},
+                            {QStringLiteral("txtKelas"), stayClass},
+                            {QStringLiteral("txtJumlahRawat"), stays}});
+
+        ReportDesigner &summary = report.OpenSubreport(QStringLiteral("Subreport2"));
+        bindFields(summary, {QStringLiteral("nocm"), QStringLiteral("jeniskelamin"), QStringLiteral("agama"),
+                             QStringLiteral("namapasien"), QStringLiteral("tgllahir"), QStringLiteral("tempatlahir"),
+                             QStringLiteral("alamatlengkap"), QStringLiteral("namadesakelurahan"),
+                             QStringLiteral("kecamatan"), QStringLiteral("kotakabupaten"), QStringLiteral("notelepon"),
+                             QStringLiteral("namapropinsi"), QStringLiteral("pendidikan")});
+        bindFields(summary, responsibleFields);
+        setTexts(summary, {{QStringLiteral("txtPetugas"), officer},
+                           {QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
+
+        ReportDesigner &entry = report.OpenSubreport(QStringLiteral("Subreport3"));
+        bindFields(entry, {QStringLiteral("dokterpengirim")});
+        setTexts(entry, {{QStringLiteral("txtRuangan"), unit},
+                         {QStringLiteral("txtTglRegistrasi"), text("tglregis")},
+                         {QStringLiteral("txtDpjp"), text("dpjp")},
+                         {QStringLiteral("txtCaraBayar"), payer},
+                         {QStringLiteral("txtKamarKelas"), text("namakamar")},
+                         {QStringLiteral("txtJamRegistrasi"), text("jamregis")},
+                         {QStringLiteral("txtJumlahRawat"), stays},
+                         {QStringLiteral("txtAsalRuangan"), text("asalruangan")},
+                         {QStringLiteral("txtPenanggungJawab"), responsiblePerson},
+                         {QStringLiteral("txtPetugas"), officer}});
+        bindFields(entry, {QStringLiteral("nocm")});
+    }
+
+    printOrPreview(view, QStringLiteral("LembarRawatInap"));
+}
