@@ -15,9 +15,15 @@
 
 int main(int argc, char **argv)
 {
-    // Without windows the program needs no display.
-    if (ProgramOptions::asksHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (ProgramOptions::asksHeadless(argc, argv)) {
+        // Without windows the program needs no display,
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // nor GLib's main loop, which only desktop dialogs need. Qt's own loop wakes itself
+        // up through no extra file whenever a socket starts or stops waiting to be written.
+        if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+            qputenv("QT_NO_GLIB", "1");
+    }
     QApplication app(argc, argv);
     // The tray window is normally hidden; closing a report preview must not end the service.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "service/HttpDate.h"
 #include "service/OriginPolicy.h"
 #include "service/ResolvePath.h"
+#include "service/StaticFileCache.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -155,6 +156,9 @@ void DuvaClient::ProcessRequest()
     if (serial != connectionSerial_ || !wskClient)
         return;
     request_.startNextRequest();
+    // The answer leaves now rather than when the socket reports it can be written, a
+    // turn of the event loop later. The send completion may run inside this call.
+    wskClient->flush();
 }
 
 void DuvaClient::serveDynamic(const RequestDecision &decision)
@@ -192,16 +196,23 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return;
     }
     const QFileInfo info(fullPath);
-    if (!info.exists() || info.isDir()) {
+    if (info.isDir() || !info.exists()) {
         SendStatus(QStringLiteral("404 Not Found"));
         return;
     }
+    // The file's own times come in UTC; QFileInfo gives them in local time, which costs a
+    // look-up of the time zone for each.
+    QFile status(fullPath);
+    const qint64 changedMs = status.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch();
+    const qint64 modifiedMs = status.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    const qint64 size = status.size();
+    const StaticFileCache::Stamp stamp{size, modifiedMs, changedMs};
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
-    // must match the file's time. The file system keeps the time in UTC already.
-    QDateTime lastModified = info.lastModified().toUTC();
-    lastModified = lastModified.addMSecs(-lastModified.time().msec());
+    // must match the file's time.
+    const QDateTime lastModified =
+        QDateTime::fromMSecsSinceEpoch(modifiedMs - (modifiedMs % 1000 + 1000) % 1000, QTimeZone::utc());
     if (method == QLatin1String("HEAD")) {
-        SendFileHeader(info.size(), fullPath, lastModified);
+        SendFileHeader(size, fullPath, lastModified);
         return;
     }
     const auto since = request_.headers().constFind(QStringLiteral("IF-MODIFIED-SINCE"));
@@ -210,14 +221,30 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendStatus(QStringLiteral("304 Not Modified"));
         return;
     }
+    StaticFileCache &cache = server_.fileCache();
+    if (const QByteArray *bytes = cache.find(fullPath, stamp)) {
+        QByteArray answer = fileHeader(size, fullPath, lastModified);
+        answer += *bytes;
+        send(answer);
+        return;
+    }
     file_.setFileName(fullPath);
     // Chunks are read as they are sent; a buffer of QFile's own would only copy them.
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
+    if (size <= StaticFileCache::MaxFileBytes) {
+        const QByteArray bytes = file_.read(size);
+        file_.close();
+        // A file that changed while it was read is sent as read, and read again next time.
+        if (bytes.size() == size)
+            cache.store(fullPath, stamp, bytes);
+        send(fileHeader(size, fullPath, lastModified) + bytes);
+        return;
+    }
     // The header leaves with the first chunks, in one write.
-    sendFileChunks(fileHeader(info.size(), fullPath, lastModified));
+    sendFileChunks(fileHeader(size, fullPath, lastModified));
 }
 
 void DuvaClient::SendStatus(const QString &statusText)
@@ -229,9 +256,10 @@ void DuvaClient::SendDynamicResponse(double status, const QString &statusText, c
                                      const QString &extraHeaders, const QByteArray &body)
 {
     // Header and body leave the socket's buffer together, in the order they were written.
-    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
-                                   server_.ServerHeader(), UTCNowString())
-         + body);
+    QByteArray answer = HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
+                                                  server_.ServerHeader(), UTCNowString());
+    answer += body;
+    send(answer);
 }
 
 void DuvaClient::SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified)

@@ -16,8 +16,9 @@ class DuvaServer;
 
 // Serves one TCP connection at a time for the server's pool: collects each request,
 // answers it with a static file from the server's folder, with the host's dynamic answer
-// or with a status page, and logs it. File contents are read in 8192-byte pieces as the
-// socket drains, up to FileBytesPerWrite of them at a time. The connection stays open
+// or with a status page, and logs it. A small file is sent whole, from the server's cache
+// while it is unchanged; a larger one is read in 8192-byte pieces as the socket drains, up
+// to FileBytesPerWrite of them at a time. Every answer is handed to the socket at once. The connection stays open
 // for the next request unless the client asked to close it; a request already received
 // behind the current one is taken up as soon as the current answer has gone.
 class DuvaClient : public QObject {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/LocalSecond.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -25,5 +27,5 @@ struct DuvaEvent {
     QString Method;
     int Port = 0;
     QString Text;
-    QDateTime Timestamp = QDateTime::currentDateTime();
+    QDateTime Timestamp = currentLocalSecond();
 };

@@ -4,6 +4,7 @@
 #include "service/ResolvePath.h"
 #include "text/Failure.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QHostAddress>
 
@@ -17,6 +18,13 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     gcClients.first()->Init(0);
     connect(&wskRequest, &QTcpServer::newConnection, this, &DuvaServer::acceptPendingConnections);
     connect(&wskRequest, &QTcpServer::acceptError, this, &DuvaServer::onListenerError);
+    // Requests are taken up between two turns of whatever event loop runs: a loop that
+    // waits says aboutToBlock, one that only polls says awake, and neither is inside a
+    // socket's own signal. This costs no wake-up of the loop per request.
+    if (auto *dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &DuvaServer::serveReadyClients);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &DuvaServer::serveReadyClients);
+    }
 }
 
 void DuvaServer::setMaxConnections(int count)
@@ -110,12 +118,10 @@ void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)
 
 void DuvaServer::requestReady(DuvaClient *client)
 {
-    if (!readyClients_.contains(client))
-        readyClients_.enqueue(client);
     // Processing starts from the event loop, never from inside a socket's own signal, so
     // that a dispatcher's nested event loop cannot delete a socket under its caller.
-    if (!serving_)
-        QMetaObject::invokeMethod(this, &DuvaServer::serveReadyClients, Qt::QueuedConnection);
+    if (!readyClients_.contains(client))
+        readyClients_.enqueue(client);
 }
 
 void DuvaServer::clientIdle(DuvaClient *client)
@@ -126,7 +132,7 @@ void DuvaServer::clientIdle(DuvaClient *client)
 
 void DuvaServer::serveReadyClients()
 {
-    if (serving_)
+    if (serving_ || readyClients_.isEmpty())
         return;
     serving_ = true;
     while (!readyClients_.isEmpty())

@@ -3,6 +3,7 @@
 #include "service/DuvaEvent.h"
 #include "service/DynamicRequestArgs.h"
 #include "service/ServerIdentity.h"
+#include "service/StaticFileCache.h"
 
 #include <QList>
 #include <QObject>
@@ -52,6 +53,8 @@ public:
     void StopListening();
 
     qsizetype poolSize() const { return gcClients.size(); }
+    // The small static files the handlers have sent, shared by all of them.
+    StaticFileCache &fileCache() { return fileCache_; }
 
     // Called by the handlers.
     void RaiseDynamicRequest(DynamicRequestArgs &args);
@@ -71,6 +74,7 @@ private:
     QTcpServer wskRequest;
     QList<DuvaClient *> gcClients;
     QQueue<DuvaClient *> readyClients_;
+    StaticFileCache fileCache_;
     bool serving_ = false;
 
     int port_ = 1237;

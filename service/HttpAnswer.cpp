@@ -3,37 +3,67 @@
 #include "service/ExtensionToMIME.h"
 
 namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
+
+// Header texts are one byte per character. Every answer's header is made in one buffer
+// that is large enough from the start.
+class HeaderText {
+public:
+    HeaderText() { bytes_.reserve(512); }
+    HeaderText &operator<<(const QString &text)
+    {
+        bytes_ += text.toLatin1();
+        return *this;
+    }
+    HeaderText &operator<<(const char *text)
+    {
+        bytes_ += text;
+        return *this;
+    }
+    HeaderText &operator<<(qint64 number)
+    {
+        bytes_ += QByteArray::number(number);
+        return *this;
+    }
+    QByteArray take() { return std::move(bytes_); }
+
+private:
+    QByteArray bytes_;
+};
+
+} // namespace
 
 namespace HttpAnswer {
 
 QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
                       const QString &date)
 {
-    const QString body = QStringLiteral("<html><body><h1>") + statusText + QStringLiteral("</h1></body></html>");
-    return (httpVersion + u' ' + statusText + crlf + QStringLiteral("Date:") + date + crlf
-            + QStringLiteral("Content-Type:text/html") + crlf + QStringLiteral("Content-Length:")
-            + QString::number(body.size()) + crlf + QStringLiteral("Accept-Ranges:none") + crlf + serverHeader + crlf
-            + crlf + body)
-        .toLatin1();
+    static constexpr qsizetype pageFrame = 35;  // "<html><body><h1>" and "</h1></body></html>"
+    HeaderText page;
+    page << httpVersion << " " << statusText << "\r\nDate:" << date << "\r\nContent-Type:text/html\r\nContent-Length:"
+         << qint64(statusText.size() + pageFrame) << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n"
+         << "<html><body><h1>" << statusText << "</h1></body></html>";
+    return page.take();
 }
 
 QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
                          const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
                          const QString &date)
 {
-    QString header = httpVersion + u' ' + QString::number(status, 'g', 10) + u' ' + statusText + crlf
-                   + QStringLiteral("Date:") + date + crlf;
+    HeaderText header;
+    header << httpVersion << " " << QString::number(status, 'g', 10) << " " << statusText << "\r\nDate:" << date
+           << "\r\n";
     if (!extraHeaders.contains(QLatin1String("Last-Modified:"), Qt::CaseInsensitive))
-        header += QStringLiteral("Last-Modified:") + date + crlf;
+        header << "Last-Modified:" << date << "\r\n";
     if (!mime.isEmpty())
-        header += QStringLiteral("Content-Type:") + mime + crlf;
-    header += QStringLiteral("Content-Length:") + QString::number(bodyLength) + crlf
-            + QStringLiteral("Accept-Ranges:none") + crlf + serverHeader + crlf;
-    if (!extraHeaders.isEmpty())
-        header += extraHeaders.endsWith(crlf) ? extraHeaders : extraHeaders + crlf;
-    return (header + crlf).toLatin1();
+        header << "Content-Type:" << mime << "\r\n";
+    header << "Content-Length:" << bodyLength << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n";
+    if (!extraHeaders.isEmpty()) {
+        header << extraHeaders;
+        if (!extraHeaders.endsWith(QLatin1String("\r\n")))
+            header << "\r\n";
+    }
+    header << "\r\n";
+    return header.take();
 }
 
 QByteArray fileHeader(const QString &httpVersion, qint64 length, const QString &path, const QString &lastModified,
@@ -41,11 +71,11 @@ QByteArray fileHeader(const QString &httpVersion, qint64 length, const QString &
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString extension = dot < 0 ? path : path.mid(dot + 1);
-    return (httpVersion + QStringLiteral(" 200 Ok") + crlf + QStringLiteral("Date:") + date + crlf
-            + QStringLiteral("Last-Modified:") + lastModified + crlf + QStringLiteral("Content-Type:")
-            + ExtensionToMIME(extension) + crlf + QStringLiteral("Content-Length:") + QString::number(length) + crlf
-            + QStringLiteral("Accept-Ranges:none") + crlf + serverHeader + crlf + crlf)
-        .toLatin1();
+    HeaderText header;
+    header << httpVersion << " 200 Ok\r\nDate:" << date << "\r\nLast-Modified:" << lastModified
+           << "\r\nContent-Type:" << ExtensionToMIME(extension) << "\r\nContent-Length:" << length
+           << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
+    return header.take();
 }
 
 } // namespace HttpAnswer

@@ -2,21 +2,36 @@
 
 #include "service/DuvaEvent.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QMetaObject>
 #include <QString>
 
-// The request log (log.txt at the drive root): one line per server event, appended and
-// flushed at once so that a crash or "Exit" loses nothing. Never truncated or rotated.
+// The request log (log.txt at the drive root): one line per server event, appended in
+// the order of the events. Never truncated or rotated.
+//
+// While the event loop runs, lines are gathered and written to the file together at the
+// end of each of its turns (before it waits, or polls, again), so a busy server makes one
+// write per turn instead of one per request; a message box's own loop writes them as
+// well. Outside the loop each line is written at once. close() and the destructor write
+// what is left, so ending the program by its menu or by its window loses nothing.
 class RequestLog {
 public:
+    RequestLog() = default;
+    RequestLog(const RequestLog &) = delete;
+    RequestLog &operator=(const RequestLog &) = delete;
+    ~RequestLog();
+
     // Opens the file for appending, creating it when missing; false when it cannot be.
     bool open(const QString &path);
     void close();
     bool isOpen() const { return file_.isOpen(); }
     QString errorString() const { return file_.errorString(); }
 
-    // Appends the event's line; latestDynamicPath is the path of the latest dynamic GET.
+    // Adds the event's line; latestDynamicPath is the path of the latest dynamic GET.
     void write(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath);
+    // Writes the lines gathered so far to the file.
+    void flush();
 
     // The line without its CR LF: "YYYY-MM-DD HH:NN:SS, index, , type, subtype, method, "
     // then IP, ":1237", the latest dynamic path with "/" and the event's text.
@@ -24,4 +39,7 @@ public:
 
 private:
     QFile file_;
+    QByteArray pending_;
+    QMetaObject::Connection beforeWait_;
+    QMetaObject::Connection afterPoll_;
 };

@@ -3,7 +3,11 @@
 #include "service/URLDecode.h"
 #include "text/Protected.h"
 
-RequestRouter::RequestRouter(QList<Endpoint> endpoints) : endpoints_(std::move(endpoints)) {}
+RequestRouter::RequestRouter(QList<Endpoint> endpoints) : endpoints_(std::move(endpoints))
+{
+    for (const Endpoint &endpoint : std::as_const(endpoints_))
+        stepNames_.append(QStringLiteral("Endpoint %1").arg(endpoint.path));
+}
 
 void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
 {
@@ -12,11 +16,11 @@ void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
         args.RespStatusText = QStringLiteral("Method Not Allowed");
     } else {
         urlLengkap_ = args.URI;
-        for (const Endpoint &endpoint : std::as_const(endpoints_)) {
+        for (qsizetype row = 0; row < endpoints_.size(); ++row) {
+            const Endpoint &endpoint = endpoints_.at(row);
             if (args.URI != endpoint.path || !endpoint.dispatcher)
                 continue;
-            protectedStep(QStringLiteral("Endpoint %1").arg(endpoint.path),
-                          [&] { args.RespBody = endpoint.dispatcher(URLDecode(args.Params)); });
+            protectedStep(stepNames_.at(row), [&] { args.RespBody = endpoint.dispatcher(URLDecode(args.Params)); });
         }
         args.RespStatus = 200;
         args.RespStatusText = QStringLiteral("ok");

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Answers the dynamic requests of the server: GET only, the path compared exactly (letter
 // case included) with the endpoint table in its order, the decoded query handed to that
@@ -21,5 +22,6 @@ public:
 
 private:
     QList<Endpoint> endpoints_;
+    QStringList stepNames_;  // what a failing dispatcher's message says was being done, by row
     QString urlLengkap_;
 };

@@ -7,5 +7,6 @@ QString ResolvePath(const QString &RelativePath)
     if (RelativePath.isEmpty())
         return {};
     const QString path = QString(RelativePath).replace(u'\\', u'/');
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    // An absolute path needs no look-up of the current folder.
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }

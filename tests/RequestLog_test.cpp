@@ -1,7 +1,9 @@
 #include "service/RequestLog.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,11 +56,51 @@ TEST(RequestLog, AppendsLinesEndingInCrLfToTheFile)
     ASSERT_TRUE(log.open(path));
     log.write(event(3, 0, {}, {}, QStringLiteral("DuvaServer service started")), -1, {});
     log.write(event(2, 0, QStringLiteral("GET"), QStringLiteral("1.2.3.4"), QString::fromLatin1("/caf\xe9")), 0, {});
+    log.flush();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(),
               "earlier\r\n2024-03-09 07:05:03, -1, , 3, 0, , :1237DuvaServer service started\r\n"
               "2024-03-09 07:05:03, 0, , 2, 0, GET, 1.2.3.4:1237/caf\xe9\r\n");
+}
+
+// Lines wait for the end of the event loop's turn, and none is lost when the log closes
+// or goes away before that.
+TEST(RequestLog, WritesItsLinesByTheEndOfTheTurnOrWhenItCloses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const auto contents = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+    };
+    const std::string first = "2024-03-09 07:05:03, 0, , 2, 0, GET, 1.2.3.4:1237/a\r\n";
+    const std::string second = "2024-03-09 07:05:03, 1, , 2, 0, GET, 1.2.3.4:1237/b\r\n";
+    const std::string third = "2024-03-09 07:05:03, 2, , 2, 0, GET, 1.2.3.4:1237/c\r\n";
+    {
+        RequestLog log;
+        ASSERT_TRUE(log.open(path));
+        std::string afterTheTurn;
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            log.write(event(2, 0, QStringLiteral("GET"), QStringLiteral("1.2.3.4"), QStringLiteral("/a")), 0, {});
+            log.write(event(2, 0, QStringLiteral("GET"), QStringLiteral("1.2.3.4"), QStringLiteral("/b")), 1, {});
+            QTimer::singleShot(0, [&] {
+                afterTheTurn = contents();
+                log.write(event(2, 0, QStringLiteral("GET"), QStringLiteral("1.2.3.4"), QStringLiteral("/c")), 2, {});
+                loop.quit();
+            });
+        });
+        loop.exec();
+        EXPECT_EQ(afterTheTurn, first + second);
+    }
+    EXPECT_EQ(contents(), first + second + third);
+
+    RequestLog reopened;
+    ASSERT_TRUE(reopened.open(path));
+    reopened.write(event(3, 1, {}, {}, QStringLiteral("DuvaServer service stopped")), -1, {});
+    reopened.close();
+    EXPECT_EQ(contents(), first + second + third + "2024-03-09 07:05:03, -1, , 3, 1, , :1237DuvaServer service stopped\r\n");
 }
 
 TEST(RequestLog, FailsToOpenWhereNoFileCanBeMade)

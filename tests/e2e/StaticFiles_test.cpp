@@ -2,6 +2,9 @@
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,13 +61,57 @@ TEST_F(StaticFiles, AnswerWithTheFileOrAStatusPage)
 
 TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)
 {
-    const HttpResponse response = client.get("/big.bin");
-    EXPECT_EQ(response.header(QStringLiteral("Content-Type")).toStdString(), "application/octet-stream");
-    EXPECT_EQ(response.body, big);
-    client.send("HEAD /big.bin HTTP/1.1\r\n\r\n");
-    const HttpResponse head = client.readResponse(false);
-    EXPECT_EQ(head.header(QStringLiteral("Content-Length")).toStdString(), "20000");
-    EXPECT_TRUE(client.staysSilentFor(200));
+    // 20,000 bytes are kept in memory after the first answer; 300,000 are read piece by
+    // piece each time.
+    QByteArray huge;
+    for (int i = 0; i < 300000; ++i)
+        huge.append(static_cast<char>('A' + i % 23));
+    program.writeFile(QStringLiteral("VDir/huge.bin"), huge);
+    const struct {
+        const char *target;
+        QByteArray content;
+    } cases[] = {{"/big.bin", big}, {"/huge.bin", huge}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.target);
+        for (int time = 0; time < 2; ++time) {
+            const HttpResponse response = client.get(row.target);
+            EXPECT_EQ(response.header(QStringLiteral("Content-Type")).toStdString(), "application/octet-stream");
+            EXPECT_EQ(response.header(QStringLiteral("Content-Length")).toLongLong(), row.content.size());
+            EXPECT_TRUE(response.body == row.content);
+        }
+        client.send(QByteArray("HEAD ") + row.target + " HTTP/1.1\r\n\r\n");
+        const HttpResponse head = client.readResponse(false);
+        EXPECT_EQ(head.header(QStringLiteral("Content-Length")).toLongLong(), row.content.size());
+        EXPECT_TRUE(client.staysSilentFor(200));
+    }
+}
+
+TEST_F(StaticFiles, SendAFileAsItIsNowAfterItChangedOnDisk)
+{
+    const QString path = program.vdir() + QStringLiteral("/index.htm");
+    ASSERT_EQ(client.get("/index.htm").body.toStdString(), "<p>default</p>");
+    const QDateTime written = QFileInfo(path).lastModified();
+    const struct {
+        const char *content;
+        int secondsLater;
+    } cases[] = {
+        {"<p>changed</p>", 0},   // same size, same modification time to the second
+        {"<p>longer one</p>", 0},
+        {"<p>later!!</p>", 5},
+    };
+    int step = 0;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.content);
+        program.writeFile(QStringLiteral("VDir/index.htm"), row.content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        // A time that differs from the one the program read the file at, however fast the
+        // file system's clock ticks.
+        ASSERT_TRUE(file.setFileTime(written.addMSecs(++step * 7).addSecs(row.secondsLater),
+                                     QFileDevice::FileModificationTime));
+        file.close();
+        EXPECT_EQ(client.get("/index.htm").body.toStdString(), row.content);
+    }
 }
 
 TEST_F(StaticFiles, AnswerNotModifiedUnlessTheFileIsNewer)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// The bytes of small static files, kept by full path with the stamp (size, modification
+// and status-change times) the file had when they were read. A caller looks a file up
+// with the stamp it has just read from the file system, so a file that was written,
+// replaced or had its permissions changed is read again, never served stale.
+// The cache holds at most MaxTotalBytes; the oldest files make room for new ones.
+class StaticFileCache {
+public:
+    static constexpr qint64 MaxFileBytes = 64 * 1024;
+    static constexpr qint64 MaxTotalBytes = 4 * 1024 * 1024;
+
+    // Times in milliseconds since the epoch.
+    struct Stamp {
+        qint64 size = 0;
+        qint64 modifiedMs = 0;
+        qint64 changedMs = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+
+    // The bytes kept for the file when its stamp is still the one given; null otherwise.
+    const QByteArray *find(const QString &fullPath, const Stamp &stamp) const;
+    // Keeps the bytes of a file of at most MaxFileBytes; larger files are not kept.
+    void store(const QString &fullPath, const Stamp &stamp, const QByteArray &bytes);
+
+    qint64 totalBytes() const { return totalBytes_; }
+    qsizetype fileCount() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Stamp stamp;
+        QByteArray bytes;
+        quint64 storedAs = 0;  // order of storing, to find the oldest
+    };
+
+    void remove(QHash<QString, Entry>::iterator entry);
+
+    QHash<QString, Entry> entries_;
+    qint64 totalBytes_ = 0;
+    quint64 stored_ = 0;
+};
