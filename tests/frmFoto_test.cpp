@@ -4,12 +4,11 @@
 #include "modules/pendaftaran/frmFoto.h"
 #include "tests/support/ScriptedOperator.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,17 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray pictureBytes(QColor colour, const char *format)
-{
-    QImage picture(24, 32, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
 
 class frmFotoTest : public ::testing::Test {
 protected:
@@ -80,7 +68,7 @@ protected:
 
 TEST_F(frmFotoTest, StoresTheChosenFileUnchangedInAWindowAboveTheOthers)
 {
-    const QByteArray jpeg = pictureBytes(Qt::red, "JPEG");
+    const QByteArray jpeg = TestPictures::solid(Qt::red, "JPEG");
     person.fileNames = {file(QStringLiteral("siti.jpg"), jpeg)};
     frmFoto window;
     EXPECT_EQ(window.LoadForm(QStringLiteral("7"), QString(), QString()), QStringLiteral("DONE"));
@@ -101,7 +89,7 @@ TEST_F(frmFotoTest, StoresTheChosenFileUnchangedInAWindowAboveTheOthers)
 
 TEST_F(frmFotoTest, RefusedFilesAskAgainAndCancellingStoresNothing)
 {
-    QByteArray tooLarge = pictureBytes(Qt::blue, "JPEG");
+    QByteArray tooLarge = TestPictures::solid(Qt::blue, "JPEG");
     tooLarge.append(10 * 1024 * 1024, '\0');
     const struct {
         const char *name;
@@ -110,7 +98,7 @@ TEST_F(frmFotoTest, RefusedFilesAskAgainAndCancellingStoresNothing)
     } cases[] = {
         {"cancelled", {}, QString()},
         {"no such file", {folder.path() + "/missing.jpg"}, QStringLiteral("Invalid filename or file not found.")},
-        {"a PNG", {file(QStringLiteral("photo.jpg"), pictureBytes(Qt::blue, "PNG"))},
+        {"a PNG", {file(QStringLiteral("photo.jpg"), TestPictures::solid(Qt::blue, "PNG"))},
          QStringLiteral("File bukan gambar JPEG yang dapat dibaca.")},
         {"not a picture", {file(QStringLiteral("notes.jpg"), "just text")},
          QStringLiteral("File bukan gambar JPEG yang dapat dibaca.")},
@@ -137,7 +125,7 @@ TEST_F(frmFotoTest, RefusedFilesAskAgainAndCancellingStoresNothing)
 
 TEST_F(frmFotoTest, AnUnknownPatientOrAFailingWriteKeepsTheOldPhotos)
 {
-    const QString jpeg = file(QStringLiteral("photo.jpg"), pictureBytes(Qt::green, "JPEG"));
+    const QString jpeg = file(QStringLiteral("photo.jpg"), TestPictures::solid(Qt::green, "JPEG"));
     for (const char *patient : {"", "99", "x"}) {
         SCOPED_TRACE(patient);
         EXPECT_EQ(loadForm(QString::fromLatin1(patient), {jpeg}), QString());

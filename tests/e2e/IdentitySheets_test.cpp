@@ -1,8 +1,8 @@
 // The patient identity sheet and the inpatient admission sheet of the registration
 // endpoint, requested over HTTP and read back from the printed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QDir>
 
 namespace {
@@ -50,18 +50,6 @@ INSERT INTO batalregistrasi_t VALUES ('br4', 'pd4');
 
 enum class Photo { Red, Green, Blue };
 
-// A small photo of one colour, as the database stores it.
-QString jpegOf(Qt::GlobalColor colour)
-{
-    QImage picture(24, 32, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
-    return QStringLiteral("decode('%1', 'hex')").arg(QString::fromLatin1(bytes.toHex()));
-}
-
 Photo colourOf(const QImage &picture)
 {
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -77,7 +65,8 @@ protected:
         givenRows(QString::fromUtf8(Fixture));
         givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1; UPDATE pasien_m SET foto = %2 WHERE id = 2;"
                                  "INSERT INTO photopasien_m VALUES (1, %3);")
-                      .arg(jpegOf(Qt::red), jpegOf(Qt::green), jpegOf(Qt::blue)));
+                      .arg(TestPictures::jpegLiteral(Qt::red), TestPictures::jpegLiteral(Qt::green),
+                           TestPictures::jpegLiteral(Qt::blue)));
         usePrinterFolder(QStringLiteral("CetakLembarIdentitas"));
         usePrinterFolder(QStringLiteral("LembarRawatInap"));
         DocumentTest::SetUp();

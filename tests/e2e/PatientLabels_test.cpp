@@ -1,23 +1,12 @@
 // The patient labels and the photo key, asked over HTTP like the registration desk does;
 // the labels are read back from the printed PDFs, their photos from the PDFs' images.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
 namespace {
-
-QString jpegLiteral(QColor colour)
-{
-    QImage picture(24, 32, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG");
-    return QStringLiteral("'\\x%1'").arg(QString::fromLatin1(bytes.toHex()));
-}
 
 // Patient 1 has a red photo and two addresses, patient 2 none of either; the default
 // photo is blue.
@@ -33,7 +22,7 @@ QString fixture()
                "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectpegawaifk) VALUES"
                " ('p1', '2403050001', 1, '2024-03-05 08:15', 5), ('p2', '2403050002', 2, '2024-03-05 08:20', NULL);"
                "INSERT INTO photopasien_m VALUES (1, %2);")
-        .arg(jpegLiteral(Qt::red), jpegLiteral(Qt::blue));
+        .arg(TestPictures::jpegLiteral(Qt::red), TestPictures::jpegLiteral(Qt::blue));
 }
 
 class PatientLabels : public DocumentTest {
