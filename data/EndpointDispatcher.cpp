@@ -72,8 +72,10 @@ std::optional<JNode> EndpointDispatcher::answerTo(const QueryValues &values) con
         return StatusAnswer(QStringLiteral("Error"));
     }
 
-    for (const Call &call : row->calls)
-        statement(row->key, [&] { call(values); });
+    for (const KeyCall &call : row->calls) {
+        const QString what = call.name().isEmpty() ? row->key : row->key + QStringLiteral(": ") + call.name();
+        statement(what, [&] { call.run(values, options_.invoker); });
+    }
 
     if (!row->status)
         return std::nullopt;
@@ -84,6 +86,13 @@ std::optional<JNode> EndpointDispatcher::answerTo(const QueryValues &values) con
     if (!answers)
         return std::nullopt;
     return StatusAnswer(*row->status, row->by);
+}
+
+EndpointDispatcher EndpointDispatcher::withInvoker(Invoker invoker) const
+{
+    Options options = options_;
+    options.invoker = std::move(invoker);
+    return EndpointDispatcher(name_, rows_, std::move(options));
 }
 
 const EndpointDispatcher::Row *EndpointDispatcher::rowOf(const QString &key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/KeyCall.h"
 #include "data/QueryValues.h"
 #include "text/JNode.h"
 
@@ -17,8 +18,6 @@
 // A module describes its endpoint as a table of rows; the router calls dispatch().
 class EndpointDispatcher {
 public:
-    using Call = std::function<void(const QueryValues &values)>;
-
     struct Row {
         QString key;
         // The "Status" text, answered whether or not the calls succeeded; none builds
@@ -27,7 +26,7 @@ public:
         // The author tag written as "by"; none writes no "by" member.
         std::optional<QString> by;
         // Each call is one statement, run in order before the answer is built.
-        std::vector<Call> calls;
+        std::vector<KeyCall> calls;
         // Where set, the answer is built only when it holds for the request's values
         // (a key whose value chooses among documents answers nothing when none fits).
         std::function<bool(const QueryValues &values)> answersWhen = {};
@@ -55,6 +54,8 @@ public:
         bool answersUnknownKey = true;
         // Releases what the module's window holds for one request.
         std::function<void()> unloadWindow;
+        // What runs the members the rows call.
+        Invoker invoker = &KeyCall::invokeMember;
     };
 
     // The connection check that most endpoints offer: "cek-konek" answers "Ok!!".
@@ -67,6 +68,10 @@ public:
     // The answer bytes of one decoded query: empty for an empty query or where no
     // answer is built.
     QByteArray dispatch(const QString &queryText) const;
+
+    // The same endpoint with its member calls going to invoker (a test's recorder).
+    EndpointDispatcher withInvoker(Invoker invoker) const;
+    const QList<Row> &rows() const { return rows_; }
 
 private:
     QByteArray serve(const QString &queryText) const;

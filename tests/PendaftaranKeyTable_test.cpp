@@ -24,14 +24,15 @@ protected:
         EndpointDispatcher::Options options;
         options.pairsSplitBeforeKey = 4;
         options.usesConnection = false;
-        const EndpointDispatcher endpoint(
-            QStringLiteral("Pendaftaran"),
-            PendaftaranKeyTable::rows([this](const QString &member, const QStringList &arguments) {
-                calls.append({member, arguments});
-                if (failingMember == member)
-                    throw Failure(QStringLiteral("the document failed"));
-            }),
-            options);
+        options.invoker = [this](const MemberCall &call, QVariantList &arguments) {
+            QStringList texts;
+            for (const QVariant &argument : arguments)
+                texts << argument.toString();
+            calls.append({call.member(), texts});
+            if (failingMember == call.member())
+                throw Failure(QStringLiteral("the document failed"));
+        };
+        const EndpointDispatcher endpoint(QStringLiteral("Pendaftaran"), PendaftaranKeyTable::rows(), options);
         return endpoint.dispatch(query);
     }
 
@@ -97,7 +98,7 @@ TEST_F(PendaftaranKeyTableTest, EveryKeyCallsItsMemberWithItsValuesAndAnswersIts
         {"cetak-suratPerjanjian", "frmCRCetakPasienPerjanjian.CetakPerjanjian", 3, m},
         {"cetak-suratPerjanjian-bypasienID", "frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID", 3, m},
         {"cetak-buktilayananBedah-norec_apd", w + "cetakBuktiLayananRuanganBedah", 4, ul},
-        {"RIS", "RIS", 2, ul},
+        {"RIS", "RisViewer.open", 2, ul},
         {"cetak-buktipendaftaran-online", w + "cetakBuktiPendaftaranOnlines", 3, tbo},
         {"cetak-lembar-identitas", "frmLembarIdentitas.Cetak", 6, tbo},
         {"cetak-labelpasien-satu", w + "cetakLabelPasien_3", 3, tbo},

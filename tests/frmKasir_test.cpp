@@ -10,23 +10,22 @@ const char *const Receipt = "frmCRCetakKuitansiPasienV2.CetakUlangJenisKuitansi"
 
 // The endpoint is handed the query as the router decoded it.
 
-// The cashier's members replaced by recorders: each call is written down as
+// The cashier's members replaced by a recorder: each call is written down as
 // "window.member(argument|argument|...)".
 struct RecordedMembers {
     QStringList calls;
-    KasirMembers::Table table;
 
-    RecordedMembers()
+    EndpointDispatcher endpoint()
     {
-        for (const auto &entry : KasirMembers::program()) {
-            const QString name = entry.first;
-            table[name] = [this, name](QStringList &arguments) {
-                calls << name + u'(' + arguments.join(u'|') + u')';
-                // A total receipt takes its amount from STD and leaves it empty.
-                if (name == QLatin1String(Receipt) && arguments[0].startsWith(QLatin1String("KWITANSITOTAL")))
-                    arguments[3].clear();
-            };
-        }
+        return frmKasir::endpoint().withInvoker([this](const MemberCall &call, QVariantList &arguments) {
+            QStringList texts;
+            for (const QVariant &argument : arguments)
+                texts << argument.toString();
+            calls << call.member() + u'(' + texts.join(u'|') + u')';
+            // A total receipt takes its amount from STD and leaves it empty.
+            if (call.member() == QLatin1String(Receipt) && texts[0].startsWith(QLatin1String("KWITANSITOTAL")))
+                arguments[3] = QString();
+        });
     }
 };
 
@@ -47,7 +46,7 @@ void expectCalls(const KeyCase &c)
     SCOPED_TRACE(c.query);
     ScriptedOperator operatorOfTest;
     RecordedMembers members;
-    const EndpointDispatcher kasir = frmKasir::endpoint(members.table);
+    const EndpointDispatcher kasir = members.endpoint();
     EXPECT_EQ(kasir.dispatch(QString::fromUtf8(c.query)).toStdString(), c.answer);
     EXPECT_EQ(members.calls.join(u'\n').toStdString(), c.calls.join(u'\n').toStdString());
 }
@@ -202,7 +201,7 @@ TEST(frmKasir, OpensTheConnectionAgainBeforeTheRevenueReports)
         SCOPED_TRACE(query);
         ScriptedOperator operatorOfTest;
         RecordedMembers members;
-        frmKasir::endpoint(members.table).dispatch(QString::fromUtf8(query));
+        members.endpoint().dispatch(QString::fromUtf8(query));
         // Without connection settings every open tells the operator.
         EXPECT_EQ(operatorOfTest.messages.size(), QString::fromUtf8(query).contains(u'6') ? 2 : 1);
     }
@@ -211,9 +210,17 @@ TEST(frmKasir, OpensTheConnectionAgainBeforeTheRevenueReports)
 TEST(frmKasir, ADocumentStillToComeFailsItsCallAndTheKeyIsAnswered)
 {
     ScriptedOperator operatorOfTest;
-    const KasirMembers::Table members = KasirMembers::program();
-    QStringList arguments{QStringLiteral("REG")};
-    EXPECT_THROW(members.at(QStringLiteral("frmCRCetakBilling.CetakBilling"))(arguments), Failure);
-    EXPECT_EQ(frmKasir::endpoint(members).dispatch(QStringLiteral("cetak-billing=1&no=REG&view=false")).toStdString(),
+    QStringList failed;
+    const EndpointDispatcher kasir =
+        frmKasir::endpoint().withInvoker([&](const MemberCall &call, QVariantList &arguments) {
+            EXPECT_FALSE(call.isAvailable());
+            try {
+                KeyCall::invokeMember(call, arguments);
+            } catch (const Failure &failure) {
+                failed << failure.description();
+            }
+        });
+    EXPECT_EQ(kasir.dispatch(QStringLiteral("cetak-billing=1&no=REG&view=false")).toStdString(),
               R"({"Status":"Cetak Billing!!"})");
+    EXPECT_EQ(failed, QStringList{"frmCRCetakBilling.CetakBilling: the document is not available yet"});
 }

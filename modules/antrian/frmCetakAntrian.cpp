@@ -2,12 +2,12 @@
 
 #include "data/EndpointDispatcher.h"
 #include "data/Koneksi.h"
+#include "data/MemberCall.h"
 #include "data/Settings.h"
 #include "modules/antrian/QueueTicket.h"
 #include "printing/PlainTextPrinter.h"
 #include "printing/RegionalFormat.h"
 #include "text/Protected.h"
-#include "text/Val.h"
 
 #include <QDate>
 #include <limits>
@@ -15,22 +15,15 @@
 namespace {
 
 using Row = EndpointDispatcher::Row;
-using Values = QueryValues;
 
 const QString Status = QStringLiteral("Sedang Dicetak!!");
-
-qint16 copiesOf(const Values &values)
-{
-    return WholeNumber16(Val(values.at(0)));
-}
 
 const EndpointDispatcher &walkInEndpoint()
 {
     static const EndpointDispatcher endpoint(
         QStringLiteral("cetak-antrian"),
-        {Row{QStringLiteral("cetak"), Status, std::nullopt, {[](const Values &v) {
-                 frmCetakAntrian::cetakTiketAntrian(v.at(1), copiesOf(v));
-             }}}});
+        {Row{QStringLiteral("cetak"), Status, std::nullopt,
+             {PRINT_MEMBER(frmCetakAntrian, cetakTiketAntrian)(1, Copies{0})}}});
     return endpoint;
 }
 
@@ -38,9 +31,8 @@ const EndpointDispatcher &onlineEndpoint()
 {
     static const EndpointDispatcher endpoint(
         QStringLiteral("cetak-antrian-online"),
-        {Row{QStringLiteral("cetak"), Status, std::nullopt, {[](const Values &v) {
-                 frmCetakAntrian::cetakTiketAntrianOnline(v.at(1), copiesOf(v), v.at(2));
-             }}}});
+        {Row{QStringLiteral("cetak"), Status, std::nullopt,
+             {PRINT_MEMBER(frmCetakAntrian, cetakTiketAntrianOnline)(1, Copies{0}, 2)}}});
     return endpoint;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/EndpointDispatcher.h"
-#include "modules/kasir/KasirMembers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +12,6 @@ class frmKasir {
 public:
     static QByteArray Kasir(const QString &QueryText);
 
-    // The endpoint's key table with its calls going to members.
-    static EndpointDispatcher endpoint(const KasirMembers::Table &members);
+    // The endpoint's key table, its calls going to the members themselves.
+    static const EndpointDispatcher &endpoint();
 };

@@ -1,12 +1,12 @@
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 
 #include "data/EndpointDispatcher.h"
+#include "data/MemberCall.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 
 namespace {
 
 using Row = EndpointDispatcher::Row;
-using Values = QueryValues;
 
 const EndpointDispatcher &dispatcher()
 {
@@ -14,10 +14,7 @@ const EndpointDispatcher &dispatcher()
         QStringLiteral("laporanPelayanan"),
         {
             Row{QStringLiteral("cetak-BukuRegisterPelayanan"), QStringLiteral("Cetak Buku Register Pelayanan!!"), {},
-                {[](const Values &v) {
-                    ReportWindow::instance<frmCRCetakBukuRegisterPelayanan>().CetakBukuRegisterPelayanan(
-                        v.at(1), v.at(2), v.at(3), v.at(4), v.at(5), v.at(6), v.at(7), v.at(8));
-                }}},
+                {PRINT_MEMBER(frmCRCetakBukuRegisterPelayanan, CetakBukuRegisterPelayanan)(1, 2, 3, 4, 5, 6, 7, 8)}},
             // No report exists for the radiology recap; the key is answered all the same.
             Row{QStringLiteral("cetak-rekapRadiologi"), QStringLiteral("Cetak Laporan Rekap Pemeriksaan"), {}, {}},
         });

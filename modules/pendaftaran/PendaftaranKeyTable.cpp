@@ -1,89 +1,90 @@
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
 
+#include "data/MemberCall.h"
 #include "data/Settings.h"
+#include "modules/daftarpasien/frmCRCetakDaftarPasien.h"
+#include "modules/daftarpasien/frmCRCetakSensus.h"
+#include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
+#include "modules/pendaftaran/RisViewer.h"
+#include "modules/pendaftaran/frmBuktiLayananOrder.h"
+#include "modules/pendaftaran/frmCRCetakPasienPerjanjian.h"
+#include "modules/pendaftaran/frmCetakPendaftaran.h"
+#include "modules/pendaftaran/frmFoto.h"
+#include "modules/pendaftaran/frmLembarIdentitas.h"
+#include "modules/pendaftaran/frmLembarRanap.h"
+#include "modules/pendaftaran/frmPendaftaran.h"
 
 namespace {
 
+using Row = EndpointDispatcher::Row;
+
 const QString Printing = QStringLiteral("Sedang Dicetak!!");
-const QString Window = QStringLiteral("frmCetakPendaftaran.");
 
-struct Key {
-    QString key;
-    QString member;
-    // Values 1 to values go to the member, in order.
-    int values;
-    std::optional<QString> by;
-    QString status = Printing;
-    // Rows that print patient labels choose their member by the label printer.
-    bool labelPrinterChoice = false;
-};
+// Rows that print patient labels choose the label printer's layout by the printer name.
+KeyCall labels(const MemberCall &report)
+{
+    const MemberCall labelPrinter = PRINT_MEMBER(frmCetakPendaftaran, cetakLabelPasienZebra)(1, 2, 3);
+    return KeyCall(report.member(), [report, labelPrinter](const QueryValues &values, const Invoker &invoker) {
+        const QString printer = ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"),
+                                            QStringLiteral("LabelPasien"));
+        KeyCall::call(PendaftaranKeyTable::isLabelPrinter(printer) ? labelPrinter : report, values, invoker);
+    });
+}
 
-QList<Key> keys()
+} // namespace
+
+bool PendaftaranKeyTable::isLabelPrinter(const QString &labelPrinterName)
+{
+    return labelPrinterName.toUpper().contains(QLatin1String("ZT410"));
+}
+
+QList<EndpointDispatcher::Row> PendaftaranKeyTable::rows()
 {
     const QString tbo = QStringLiteral("tbo@norwik");
     const QString ul = QStringLiteral("ul@norwik");
     const QString ir = QStringLiteral("ir@norwik");
     const QString m = QStringLiteral("m@norwik");
     return {
-        {QStringLiteral("cetak-kartupasien"), QStringLiteral("frmPendaftaran.cetakKartuPasienLangsung"), 1, std::nullopt},
-        {QStringLiteral("cetak-buktipendaftaran"), Window + "cetakBuktiPendaftaran", 3, tbo},
-        {QStringLiteral("cetak-tracer"), Window + "cetakTracer", 2, tbo},
-        {QStringLiteral("cetak-sep"), Window + "cetakSep", 3, tbo},
-        {QStringLiteral("cetak-sep-new"), Window + "cetakSepNew", 2, tbo},
-        {QStringLiteral("cetak-buktilayanan"), Window + "cetakBuktiLayanan", 3, tbo},
-        {QStringLiteral("cetak-buktilayanan-ruangan"), Window + "cetakBuktiLayananRuangan", 4, tbo},
-        {QStringLiteral("cetak-labelpasien"), Window + "cetakLabelPasien", 3, tbo, Printing, true},
-        {QStringLiteral("cetak-summarylist"), Window + "cetakSummaryList", 2, tbo},
-        {QStringLiteral("cetak-lembarmasukkeluar-byNorec"), Window + "cetakLembarMasukByNorec_APD", 3, tbo},
-        {QStringLiteral("cetak-lembarpersetujuan"), Window + "cetakPersetujuan", 2, tbo},
-        {QStringLiteral("cetak-pasiendaftar"), QStringLiteral("frmCRCetakDaftarPasien.CetakPasienDaftar"), 7, tbo},
-        {QStringLiteral("cetak-sensus"), QStringLiteral("frmCRCetakSensus.CetakSensus"), 7, tbo},
-        {QStringLiteral("cetak-sensusbpjs"), QStringLiteral("frmCRCetakSensusBPJS.CetakSensusBPJS"), 7, tbo},
-        {QStringLiteral("cetak-buktilayanan-ruangan-pertindakan"), Window + "cetakBuktiLayananRuanganPerTindakan", 5, tbo},
-        {QStringLiteral("cetak-buktilayanan-norec_apd"), Window + "cetakBuktiLayananRuanganPerTindakanByNorec", 4, ul},
-        {QStringLiteral("cetak-buktilayanan-jasa-norec_apd"), Window + "cetakBuktiLayananJasa", 4, m},
-        {QStringLiteral("cetak-suratPerjanjian"), QStringLiteral("frmCRCetakPasienPerjanjian.CetakPerjanjian"), 3, m},
-        {QStringLiteral("cetak-suratPerjanjian-bypasienID"),
-         QStringLiteral("frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID"), 3, m},
-        {QStringLiteral("cetak-buktilayananBedah-norec_apd"), Window + "cetakBuktiLayananRuanganBedah", 4, ul},
-        {QStringLiteral("RIS"), QStringLiteral("RIS"), 2, ul},
-        {QStringLiteral("cetak-buktipendaftaran-online"), Window + "cetakBuktiPendaftaranOnlines", 3, tbo},
-        {QStringLiteral("cetak-lembar-identitas"), QStringLiteral("frmLembarIdentitas.Cetak"), 6, tbo},
-        {QStringLiteral("cetak-labelpasien-satu"), Window + "cetakLabelPasien_3", 3, tbo, Printing, true},
-        {QStringLiteral("cetak-triage"), Window + "cetakTriage", 2, tbo},
-        {QStringLiteral("simpan-foto-pasien"), QStringLiteral("frmFoto.LoadForm"), 3,
-         QStringLiteral("ul@norwik & odar"), QStringLiteral("nampil atuh!!")},
-        {QStringLiteral("cetak-blangko-bpjs"), Window + "cetakBlangkoBpjs", 3, ir},
-        {QStringLiteral("cetak-lembar-ranap"), QStringLiteral("frmLembarRanap.Cetak"), 6, tbo},
-        {QStringLiteral("cetak-buktilayanan-order-penunjang"), QStringLiteral("frmBuktiLayananOrder.Cetak"), 3, ir},
+        EndpointDispatcher::connectionCheck(),
+        {"cetak-kartupasien", Printing, std::nullopt, {PRINT_MEMBER(frmPendaftaran, cetakKartuPasienLangsung)(1)}},
+        {"cetak-buktipendaftaran", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiPendaftaran)(1, 2, 3)}},
+        {"cetak-tracer", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakTracer)(1, 2)}},
+        {"cetak-sep", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakSep)(1, 2, 3)}},
+        {"cetak-sep-new", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakSepNew)(1, 2)}},
+        {"cetak-buktilayanan", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiLayanan)(1, 2, 3)}},
+        {"cetak-buktilayanan-ruangan", Printing, tbo,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiLayananRuangan)(1, 2, 3, 4)}},
+        {"cetak-labelpasien", Printing, tbo, {labels(PRINT_MEMBER(frmCetakPendaftaran, cetakLabelPasien)(1, 2, 3))}},
+        {"cetak-summarylist", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakSummaryList)(1, 2)}},
+        {"cetak-lembarmasukkeluar-byNorec", Printing, tbo,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakLembarMasukByNorec_APD)(1, 2, 3)}},
+        {"cetak-lembarpersetujuan", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakPersetujuan)(1, 2)}},
+        {"cetak-pasiendaftar", Printing, tbo,
+         {PRINT_MEMBER(frmCRCetakDaftarPasien, CetakPasienDaftar)(1, 2, 3, 4, 5, 6, 7)}},
+        {"cetak-sensus", Printing, tbo, {PRINT_MEMBER(frmCRCetakSensus, CetakSensus)(1, 2, 3, 4, 5, 6, 7)}},
+        {"cetak-sensusbpjs", Printing, tbo, {PRINT_MEMBER(frmCRCetakSensusBPJS, CetakSensusBPJS)(1, 2, 3, 4, 5, 6, 7)}},
+        {"cetak-buktilayanan-ruangan-pertindakan", Printing, tbo,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiLayananRuanganPerTindakan)(1, 2, 3, 4, 5)}},
+        {"cetak-buktilayanan-norec_apd", Printing, ul,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiLayananRuanganPerTindakanByNorec)(1, 2, 3, 4)}},
+        {"cetak-buktilayanan-jasa-norec_apd", Printing, m,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiLayananJasa)(1, 2, 3, 4)}},
+        {"cetak-suratPerjanjian", Printing, m, {PRINT_MEMBER(frmCRCetakPasienPerjanjian, CetakPerjanjian)(1, 2, 3)}},
+        {"cetak-suratPerjanjian-bypasienID", Printing, m,
+         {PRINT_MEMBER(frmCRCetakPasienPerjanjian, CetakPerjanjianbypasienID)(1, 2, 3)}},
+        {"cetak-buktilayananBedah-norec_apd", Printing, ul,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiLayananRuanganBedah)(1, 2, 3, 4)}},
+        {"RIS", Printing, ul, {PRINT_MEMBER(RisViewer, open)(1, 2)}},
+        {"cetak-buktipendaftaran-online", Printing, tbo,
+         {PRINT_MEMBER(frmCetakPendaftaran, cetakBuktiPendaftaranOnlines)(1, 2, 3)}},
+        {"cetak-lembar-identitas", Printing, tbo, {PRINT_MEMBER(frmLembarIdentitas, Cetak)(1, 2, 3, 4, 5, 6)}},
+        {"cetak-labelpasien-satu", Printing, tbo,
+         {labels(PRINT_MEMBER(frmCetakPendaftaran, cetakLabelPasien_3)(1, 2, 3))}},
+        {"cetak-triage", Printing, tbo, {PRINT_MEMBER(frmCetakPendaftaran, cetakTriage)(1, 2)}},
+        {"simpan-foto-pasien", QStringLiteral("nampil atuh!!"), QStringLiteral("ul@norwik & odar"),
+         {PRINT_MEMBER(frmFoto, LoadForm)(1, 2, 3)}},
+        {"cetak-blangko-bpjs", Printing, ir, {PRINT_MEMBER(frmCetakPendaftaran, cetakBlangkoBpjs)(1, 2, 3)}},
+        {"cetak-lembar-ranap", Printing, tbo, {PRINT_MEMBER(frmLembarRanap, Cetak)(1, 2, 3, 4, 5, 6)}},
+        {"cetak-buktilayanan-order-penunjang", Printing, ir, {PRINT_MEMBER(frmBuktiLayananOrder, Cetak)(1, 2, 3)}},
     };
-}
-
-} // namespace
-
-QString PendaftaranKeyTable::labelMember(const QString &labelPrinterName, const QString &reportMember)
-{
-    if (labelPrinterName.toUpper().contains(QLatin1String("ZT410")))
-        return Window + "cetakLabelPasienZebra";
-    return reportMember;
-}
-
-QList<EndpointDispatcher::Row> PendaftaranKeyTable::rows(CallTarget call)
-{
-    QList<EndpointDispatcher::Row> rows{EndpointDispatcher::connectionCheck()};
-    for (const Key &key : keys()) {
-        auto run = [call, key](const QueryValues &values) {
-            QStringList arguments;
-            for (int n = 1; n <= key.values; ++n)
-                arguments << values.at(n);
-            QString member = key.member;
-            if (key.labelPrinterChoice)
-                member = labelMember(ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"),
-                                                 QStringLiteral("LabelPasien")),
-                                     key.member);
-            call(member, arguments);
-        };
-        rows.append({key.key, key.status, key.by, {run}});
-    }
-    return rows;
 }

@@ -4,22 +4,14 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
-#include <functional>
 
-// The keys of the registration endpoint, in the order they are compared: each names
-// its status, its author tag and the member it calls with values 1 to n. The members
-// are reached through one call target by their qualified names
-// ("frmCetakPendaftaran.cetakTracer"), so the table can be run against any target.
+// The keys of the registration endpoint, in the order they are compared: each names its
+// status, its author tag and the member it calls with values 1 to n.
 class PendaftaranKeyTable {
 public:
-    // Runs member with the values of the key's row; throws Failure when the member is
-    // not there.
-    using CallTarget = std::function<void(const QString &member, const QStringList &arguments)>;
+    static QList<EndpointDispatcher::Row> rows();
 
-    static QList<EndpointDispatcher::Row> rows(CallTarget call);
-
-    // The labels of a row that prints them: those for the label printer when the
-    // upper-cased printer name of "LabelPasien" holds "ZT410", else the row's own.
-    static QString labelMember(const QString &labelPrinterName, const QString &reportMember);
+    // Whether the labels go to the label printer's layout: the upper-cased printer name
+    // of "LabelPasien" holds "ZT410".
+    static bool isLabelPrinter(const QString &labelPrinterName);
 };
