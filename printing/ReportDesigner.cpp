@@ -1,9 +1,6 @@
 #include "printing/ReportDesigner.h"
 
 #include "printing/DefinitionReader.h"
-#include "printing/PrinterSetupDialog.h"
-#include "printing/ReportPrintJob.h"
-
 
 std::unique_ptr<ReportDesigner> ReportDesigner::create(const QString &definitionName)
 {
@@ -65,19 +62,6 @@ void ReportDesigner::SelectPrinter(const QString &, const QString &printerName, 
 void ReportDesigner::SelectPrinter(const QString &printerName)
 {
     printerName_ = printerName;
-}
-
-void ReportDesigner::PrintOut(bool, int copies, bool collate, int startPage, int endPage)
-{
-    ReportPrintJob job(*this);
-    job.setCopies(copies, collate);
-    job.setPageRange(startPage, endPage);
-    job.print(printerName_);
-}
-
-void ReportDesigner::PrinterSetup(QWidget *window)
-{
-    PrinterSetupDialog::run(*this, window);
 }
 
 void ReportDesigner::addSection(std::unique_ptr<ReportSection> section)

@@ -12,11 +12,9 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 // One report: a fresh copy of a definition's sections and objects, the rows it prints,
-// the printer it goes to. Report windows bind it, set its objects, then print it or hand
-// it to a preview; the layout (ReportLayout) reads it.
+// the printer it goes to. Report windows bind it, set its objects, then print it
+// (ReportPrintJob::PrintOut) or hand it to a preview; the layout (ReportLayout) reads it.
 class ReportDesigner {
 public:
     // The definition of that name from the program's reports folder, else the copy built
@@ -48,12 +46,6 @@ public:
     void SelectPrinter(const QString &printerName);
     const QString &printerName() const { return printerName_; }
 
-    // Prints without a dialog on the selected printer: copies of pages startPage to
-    // endPage (0 for all). Throws Failure naming the printer when it is empty or not
-    // installed, before anything is printed.
-    void PrintOut(bool promptUser = false, int copies = 1, bool collate = true, int startPage = 0, int endPage = 0);
-    // The printer-setup dialog, through the operator: printer and orientation.
-    void PrinterSetup(QWidget *window);
 
     void addSection(std::unique_ptr<ReportSection> section);
     const std::vector<std::unique_ptr<ReportSection>> &sections() const { return sections_; }

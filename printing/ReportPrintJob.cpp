@@ -13,6 +13,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+void ReportPrintJob::PrintOut(ReportDesigner &report, bool, int copies, bool collate, int startPage, int endPage)
+{
+    ReportPrintJob job(report);
+    job.setCopies(copies, collate);
+    job.setPageRange(startPage, endPage);
+    job.print(report.printerName());
+}
+
 ReportPrintJob::ReportPrintJob(ReportDesigner &report) : report_(report) {}
 
 void ReportPrintJob::setCopies(int copies, bool collate)

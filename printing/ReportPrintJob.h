@@ -10,6 +10,12 @@ class ReportDesigner;
 // installed printer or into a "file:" folder as one PDF.
 class ReportPrintJob {
 public:
+    // Prints the report without a dialog on its selected printer (promptUser asks
+    // nothing): copies of pages startPage to endPage (0 for all). Throws Failure naming
+    // the printer when it is empty or not installed, before anything is printed.
+    static void PrintOut(ReportDesigner &report, bool promptUser = false, int copies = 1, bool collate = true,
+                         int startPage = 0, int endPage = 0);
+
     explicit ReportPrintJob(ReportDesigner &report);
 
     void setCopies(int copies, bool collate);

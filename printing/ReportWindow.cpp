@@ -3,7 +3,9 @@
 #include "data/Koneksi.h"
 #include "data/Settings.h"
 #include "printing/HeadlessPreview.h"
+#include "printing/PrinterSetupDialog.h"
 #include "printing/ReportPreview.h"
+#include "printing/ReportPrintJob.h"
 #include "printing/ReportPrinters.h"
 #include "text/Failure.h"
 #include "text/Operator.h"
@@ -140,7 +142,7 @@ void ReportWindow::printAndUnload(const QString &printKey, const PrintRun &run)
         report.SelectPrinter(QStringLiteral("winspool"),
                              ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
                              QStringLiteral("Ne00:"));
-        report.PrintOut(false, run.copies, true, run.firstPage, run.lastPage);
+        ReportPrintJob::PrintOut(report, false, run.copies, true, run.firstPage, run.lastPage);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("printer key %1: %2").arg(printKey, failure.description()), failure.number());
     }
@@ -183,7 +185,7 @@ void ReportWindow::cmdCetak_Click()
         if (!report)
             return;
         report->SelectPrinter(QStringLiteral("winspool"), cboPrinter->currentText(), QStringLiteral("Ne00:"));
-        report->PrintOut(false);
+        ReportPrintJob::PrintOut(*report, false);
     });
 }
 
@@ -193,7 +195,7 @@ void ReportWindow::cmdOption_Click()
         ReportDesigner *report = shownReport();
         if (!report)
             return;
-        report->PrinterSetup(this);
+        PrinterSetupDialog::run(*report, this);
         ReportViewer1->Refresh();
     });
 }

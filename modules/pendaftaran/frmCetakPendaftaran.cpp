@@ -5,6 +5,7 @@
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 #include "printing/NumberFormat.h"
+#include "printing/ReportPrintJob.h"
 #include "printing/ReportTexts.h"
 #include "text/DecimalAmount.h"
 #include "text/Failure.h"
@@ -83,7 +84,7 @@ void frmCetakPendaftaran::cmdCetak_Click()
     try {
         report->SelectPrinter(QStringLiteral("winspool"), printer, QStringLiteral("Ne00:"));
         chosenPrinter_ = printer;
-        report->PrintOut(false);
+        ReportPrintJob::PrintOut(*report, false);
         PreviewPrinterSetting::write(chosenPrinter_);
     } catch (const std::exception &failure) {
         showFailure(failure);
