@@ -1,8 +1,8 @@
-#include "printing/RawPrintJob.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportPrintJob.h"
-#include "printing/ReportSection.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportSection.h"
+#include "printing/output/RawPrintJob.h"
+#include "printing/output/ReportPrintJob.h"
 #include "tests/support/CupsSandbox.h"
 #include "text/Failure.h"
 

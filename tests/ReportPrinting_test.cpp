@@ -1,10 +1,10 @@
 #include "data/ProgramPaths.h"
-#include "printing/HeadlessPreview.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportPreview.h"
-#include "printing/ReportPrintJob.h"
-#include "printing/ReportPrinters.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/output/HeadlessPreview.h"
+#include "printing/output/ReportPrintJob.h"
+#include "printing/output/ReportPrinters.h"
+#include "printing/shell/ReportPreview.h"
 #include "text/Failure.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "data/Koneksi.h"
 #include "data/Settings.h"
 #include "modules/antrian/QueueTicket.h"
-#include "printing/PlainTextPrinter.h"
-#include "printing/RegionalFormat.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/output/PlainTextPrinter.h"
 #include "text/Protected.h"
 #include "text/Val.h"
 
