@@ -258,7 +258,7 @@ QString DefinitionReader::locate(const QString &definitionName)
     const QString onDisk = QDir(ProgramPaths::inAppDir("reports")).filePath(definitionName + ".json");
     if (QFileInfo::exists(onDisk))
         return onDisk;
-    const QString builtIn = ":/reports/" + definitionName + ".json";
+    const QString builtIn = QDir(ProgramPaths::builtInReports()).filePath(definitionName + ".json");
     return QFileInfo::exists(builtIn) ? builtIn : QString();
 }
 
