@@ -15,6 +15,11 @@ QString &driveRootSlot()
     static QString dir;
     return dir;
 }
+QString &builtInReportsSlot()
+{
+    static QString dir = QStringLiteral(":/reports");
+    return dir;
+}
 } // namespace
 
 namespace ProgramPaths {
@@ -41,6 +46,16 @@ QString driveRoot()
 void setDriveRoot(const QString &dir)
 {
     driveRootSlot() = QDir(dir).absolutePath();
+}
+
+QString builtInReports()
+{
+    return builtInReportsSlot();
+}
+
+void setBuiltInReports(const QString &dir)
+{
+    builtInReportsSlot() = dir;
 }
 
 QString atDriveRoot(const QString &fileName)

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Where the program keeps its files: the program's folder (program-folder Setting.ini,
-// report definitions) and the root of the drive that holds it (log.txt, drive-root
-// Setting.ini, preview PDFs). Set once by app/ from the command line.
+// report definitions), the definitions built into it and the root of the drive that
+// holds it (log.txt, drive-root Setting.ini, preview PDFs). Set once by app/ from the
+// command line.
 namespace ProgramPaths {
 
 // The folder of the program: --app-dir, else the executable's folder.
@@ -15,6 +16,12 @@ void setAppDir(const QString &dir);
 // --drive-root overrides it.
 QString driveRoot();
 void setDriveRoot(const QString &dir);
+
+// The folder of the report definitions built into the program (":/reports"), read where
+// the program folder's reports folder lacks a definition. In-process tests point it at
+// the source folder, so that they are not linked with the built-in copy.
+QString builtInReports();
+void setBuiltInReports(const QString &dir);
 
 // A file at the drive root / in the program's folder.
 QString atDriveRoot(const QString &fileName);

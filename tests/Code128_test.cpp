@@ -1,5 +1,5 @@
-#include "printing/Barcode128Picture.h"
-#include "printing/Code128.h"
+#include "printing/engine/Barcode128Picture.h"
+#include "printing/engine/Code128.h"
 #include "text/Failure.h"
 
 #include <QSet>

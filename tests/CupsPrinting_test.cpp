@@ -1,7 +1,8 @@
-#include "printing/RawPrintJob.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportSection.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportSection.h"
+#include "printing/output/RawPrintJob.h"
+#include "printing/output/ReportPrintJob.h"
 #include "tests/support/CupsSandbox.h"
 #include "text/Failure.h"
 
@@ -72,13 +73,13 @@ TEST_F(CupsPrinting, ThePdfQueuePrintsOneJobTitledAfterTheDocumentWithTheFolders
         auto report = salesReport(name);
 
         report->SelectPrinter("file:" + folder.filePath("folder-" + name));
-        report->PrintOut(false, c.copies, c.collate);
+        ReportPrintJob::PrintOut(*report, false, c.copies, c.collate);
         const QStringList files = QDir(folder.filePath("folder-" + name)).entryList({"*.pdf"}, QDir::Files);
         ASSERT_EQ(files.size(), 1);
         const QStringList folderPages = pagesOf(CupsSandbox::pdfText(folder.filePath("folder-" + name + "/" + files[0])));
 
         report->SelectPrinter("winspool", CupsSandbox::pdfQueue(), "Ne00:");
-        report->PrintOut(false, c.copies, c.collate);
+        ReportPrintJob::PrintOut(*report, false, c.copies, c.collate);
         const QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), name);
         ASSERT_EQ(jobs.size(), 1);
         const QString output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), jobs[0]);
@@ -126,7 +127,7 @@ TEST_F(CupsPrinting, AQueueThatCannotTakeTheJobFailsThePrintNamingDocumentAndPri
         report->SelectPrinter("winspool", c.queue, "Ne00:");
         const QString rawTitle = name + "-label";
         for (const auto &print : std::initializer_list<std::pair<QString, std::function<void()>>>{
-                 {name, [&] { report->PrintOut(false); }},
+                 {name, [&] { ReportPrintJob::PrintOut(*report, false); }},
                  {rawTitle, [&] { RawPrintJob::print(c.queue, rawTitle, "^XA^XZ"); }},
              }) {
             SCOPED_TRACE(print.first.toStdString());

@@ -1,9 +1,9 @@
-#include "printing/NumberFormat.h"
-#include "printing/PageSink.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportLayout.h"
-#include "printing/ReportPage.h"
+#include "printing/engine/NumberFormat.h"
+#include "printing/engine/PageSink.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportLayout.h"
+#include "printing/engine/ReportPage.h"
 #include "text/DecimalAmount.h"
 
 #include <gtest/gtest.h>

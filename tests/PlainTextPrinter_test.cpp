@@ -1,4 +1,4 @@
-#include "printing/PlainTextPrinter.h"
+#include "printing/output/PlainTextPrinter.h"
 #include "tests/support/CupsSandbox.h"
 #include "text/Failure.h"
 

@@ -1,5 +1,5 @@
 #include "data/ProgramPaths.h"
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 #include "service/frmSettingPrinter.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/ScriptedOperator.h"

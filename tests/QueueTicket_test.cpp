@@ -1,7 +1,7 @@
 #include "data/ProgramPaths.h"
 #include "modules/antrian/QueueTicket.h"
 #include "modules/antrian/frmCetakAntrian.h"
-#include "printing/PlainTextPrinter.h"
+#include "printing/output/PlainTextPrinter.h"
 
 #include <QDir>
 #include <QFile>

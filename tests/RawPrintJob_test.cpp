@@ -1,4 +1,4 @@
-#include "printing/RawPrintJob.h"
+#include "printing/output/RawPrintJob.h"
 #include "text/Failure.h"
 
 #include <QDir>

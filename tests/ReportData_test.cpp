@@ -1,9 +1,9 @@
 #include "data/Koneksi.h"
-#include "printing/PageSink.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportLayout.h"
-#include "printing/ReportPage.h"
+#include "printing/engine/PageSink.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportLayout.h"
+#include "printing/engine/ReportPage.h"
 #include "text/Failure.h"
 
 #include <QSqlDatabase>

@@ -1,5 +1,5 @@
 #include "data/ProgramPaths.h"
-#include "printing/ReportDesigner.h"
+#include "printing/engine/ReportDesigner.h"
 #include "text/Failure.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "printing/DateFormat.h"
-#include "printing/FieldSource.h"
-#include "printing/NumberFormat.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ValueFormat.h"
+#include "printing/engine/DateFormat.h"
+#include "printing/engine/FieldSource.h"
+#include "printing/engine/NumberFormat.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ValueFormat.h"
 #include "text/Failure.h"
 
 #include <gtest/gtest.h>

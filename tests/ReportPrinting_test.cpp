@@ -1,9 +1,10 @@
 #include "data/ProgramPaths.h"
-#include "printing/HeadlessPreview.h"
-#include "printing/RegionalFormat.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportPreview.h"
-#include "printing/ReportPrinters.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/output/HeadlessPreview.h"
+#include "printing/output/ReportPrintJob.h"
+#include "printing/output/ReportPrinters.h"
+#include "printing/shell/ReportPreview.h"
 #include "text/Failure.h"
 
 #include <QApplication>
@@ -59,8 +60,8 @@ TEST(ReportPrinting, FilePrinterWritesEachJobAsItsOwnPdf)
     QTemporaryDir folder;
     auto report = salesReport();
     report->SelectPrinter("winspool", "file:" + folder.path() + "/out", "Ne00:");
-    report->PrintOut(false);
-    report->PrintOut(false);
+    ReportPrintJob::PrintOut(*report, false);
+    ReportPrintJob::PrintOut(*report, false);
     const QStringList files = pdfsIn(folder.path() + "/out");
     ASSERT_EQ(files.size(), 2);
     for (const QString &file : files) {
@@ -93,7 +94,7 @@ TEST(ReportPrinting, CopiesAndPageRanges)
         QTemporaryDir folder;
         auto report = salesReport();
         report->SelectPrinter("file:" + folder.path());
-        report->PrintOut(false, c.copies, c.collate, c.first, c.last);
+        ReportPrintJob::PrintOut(*report, false, c.copies, c.collate, c.first, c.last);
         const QStringList files = pdfsIn(folder.path());
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(pageNumbersOf(pdfPages(folder.filePath(files[0]))), c.pages);
@@ -109,7 +110,7 @@ TEST(ReportPrinting, AMissingPrinterFailsBeforeAnythingIsLaidOut)
         report->Sections().Item("Rincian").onFormat([&] { ++formatted; });
         report->SelectPrinter("winspool", name, "Ne00:");
         try {
-            report->PrintOut(false);
+            ReportPrintJob::PrintOut(*report, false);
             ADD_FAILURE() << "printed";
         } catch (const Failure &failure) {
             EXPECT_TRUE(failure.description().contains(name)) << failure.description().toStdString();
@@ -152,7 +153,7 @@ TEST(ReportPrinting, PreviewDrawsTheSamePages)
     QApplication::processEvents();
     QTemporaryDir folder;
     report->SelectPrinter("file:" + folder.path());
-    report->PrintOut();
+    ReportPrintJob::PrintOut(*report);
     EXPECT_EQ(preview.pageCount(), pdfPages(folder.filePath(pdfsIn(folder.path()).first())).size());
     EXPECT_GT(preview.pageCount(), 1);
 }

@@ -1,6 +1,6 @@
 #include "data/ProgramPaths.h"
-#include "printing/ReportTexts.h"
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportTexts.h"
+#include "printing/shell/ReportWindow.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"
 

@@ -5,8 +5,8 @@
 #include "data/MemberCall.h"
 #include "data/Settings.h"
 #include "modules/antrian/QueueTicket.h"
-#include "printing/PlainTextPrinter.h"
-#include "printing/RegionalFormat.h"
+#include "printing/engine/RegionalFormat.h"
+#include "printing/output/PlainTextPrinter.h"
 #include "text/Protected.h"
 
 #include <QDate>

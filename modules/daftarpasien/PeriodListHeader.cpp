@@ -1,8 +1,8 @@
 #include "modules/daftarpasien/PeriodListHeader.h"
 
 #include "modules/daftarpasien/PatientTypeText.h"
-#include "printing/ReportDesigner.h"
-#include "printing/ReportTexts.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/shell/ReportTexts.h"
 
 void setPeriodListHeader(ReportDesigner &report, const QString &tglAwal, const QString &tglAkhir,
                          const QString &strIdKelompokPasien, const QString &strIdPegawai)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 // The registered-patient list of the registration desk: the registrations of a period
 // with their visit rooms, cancelled registrations left out, optionally narrowed to a

@@ -2,7 +2,7 @@
 
 #include "data/QueryBuilder.h"
 #include "modules/daftarpasien/PatientTypeText.h"
-#include "printing/ReportTexts.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 // The patient census: the patients registered between two moments who have not gone
 // home, with room, doctor and diagnosis; optionally narrowed to a room, its department

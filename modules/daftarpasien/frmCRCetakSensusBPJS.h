@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 // The insured-patient census: the visits registered in a period with last room, ward,
 // bed and whether the patient is an inpatient; optionally narrowed to the visit's room,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "modules/kasir/KwitansiWindow.h"
 
 #include "data/PlaceName.h"
-#include "printing/DateFormat.h"
-#include "printing/NumberFormat.h"
+#include "printing/engine/DateFormat.h"
+#include "printing/engine/NumberFormat.h"
 #include "text/AmountInWords.h"
 #include "text/Failure.h"
 

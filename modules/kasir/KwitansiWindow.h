@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Recordset.h"
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 #include "text/DecimalAmount.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
 
 #include "data/Koneksi.h"
-#include "printing/DateFormat.h"
-#include "printing/ReportTexts.h"
+#include "printing/engine/DateFormat.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 #include "text/Failure.h"
 

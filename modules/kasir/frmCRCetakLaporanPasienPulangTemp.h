@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 // The payment list of discharged patients for one run the web application computed and
 // stored in templaporanpasienpulang_t; the request's period and filters only label it.

@@ -2,7 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/PlaceName.h"
-#include "printing/NumberFormat.h"
+#include "printing/engine/NumberFormat.h"
 #include "text/DateText.h"
 #include "text/DateWords.h"
 #include "text/Failure.h"

@@ -1,7 +1,7 @@
 #include "modules/kasir/frmKwitansiLayanan.h"
 
 #include "data/Koneksi.h"
-#include "printing/NumberFormat.h"
+#include "printing/engine/NumberFormat.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 
 #include "data/QueryBuilder.h"
-#include "printing/ReportTexts.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 

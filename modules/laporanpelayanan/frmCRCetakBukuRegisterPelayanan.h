@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 // The service register: every service line given to registered patients in a period,
 // optionally narrowed to a room, its department, a payer group and a doctor.

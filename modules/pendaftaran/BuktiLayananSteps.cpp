@@ -3,7 +3,7 @@
 #include "BuildInfo.h"
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
-#include "printing/ReportDesigner.h"
+#include "printing/engine/ReportDesigner.h"
 #include "text/AmountInWords.h"
 #include "text/DecimalAmount.h"
 

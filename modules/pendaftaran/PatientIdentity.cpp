@@ -1,7 +1,7 @@
 #include "modules/pendaftaran/PatientIdentity.h"
 
 #include "data/Koneksi.h"
-#include "printing/ReportDesigner.h"
+#include "printing/engine/ReportDesigner.h"
 
 namespace {
 

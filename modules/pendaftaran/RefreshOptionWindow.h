@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/ReportPreview.h"
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportPreview.h"
+#include "printing/shell/ReportWindow.h"
 
 // A report window whose Option button opens no printer setup: it only draws the
 // preview again.

@@ -2,7 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/PlaceName.h"
-#include "printing/DateFormat.h"
+#include "printing/engine/DateFormat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportWindow.h"
+#include "printing/shell/ReportWindow.h"
 
 // The appointment letter: appointment number, patient, doctor, clinic, date and time of
 // the appointment, its remark, the place-and-date line and the staff text the caller

@@ -4,8 +4,9 @@
 #include "data/PreviewPrinterSetting.h"
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
-#include "printing/NumberFormat.h"
-#include "printing/ReportTexts.h"
+#include "printing/engine/NumberFormat.h"
+#include "printing/output/ReportPrintJob.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/DecimalAmount.h"
 #include "text/Failure.h"
 #include "text/Operator.h"
@@ -83,7 +84,7 @@ void frmCetakPendaftaran::cmdCetak_Click()
     try {
         report->SelectPrinter(QStringLiteral("winspool"), printer, QStringLiteral("Ne00:"));
         chosenPrinter_ = printer;
-        report->PrintOut(false);
+        ReportPrintJob::PrintOut(*report, false);
         PreviewPrinterSetting::write(chosenPrinter_);
     } catch (const std::exception &failure) {
         showFailure(failure);

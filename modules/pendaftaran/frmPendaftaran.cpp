@@ -6,9 +6,9 @@
 #include "data/SharedWindow.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
 #include "modules/pendaftaran/frmFoto.h"
-#include "printing/Barcode128Picture.h"
-#include "printing/Code128.h"
-#include "printing/PlainTextPrinter.h"
+#include "printing/engine/Barcode128Picture.h"
+#include "printing/engine/Code128.h"
+#include "printing/output/PlainTextPrinter.h"
 #include "text/Failure.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The patient card, requested over HTTP like the registration desk does, printed as
 // plain text on the card printer and read back from the PDF.
-#include "printing/Code128.h"
+#include "printing/engine/Code128.h"
 #include "tests/support/DocumentTest.h"
 
 #include <QImage>

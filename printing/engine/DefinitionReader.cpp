@@ -1,0 +1,289 @@
+#include "printing/engine/DefinitionReader.h"
+
+#include "data/ProgramPaths.h"
+#include "printing/engine/DefinitionNode.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportFonts.h"
+#include "text/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+using Kind = DesignObject::Kind;
+
+QFont readFont(const DefinitionNode &parent, const QString &key, const QFont &inherited)
+{
+    if (!parent.has(key))
+        return inherited;
+    const DefinitionNode node = parent.child(key, parent.where() + " font", {"family", "size", "bold", "italic", "underline"});
+    return ReportFonts::font(node.has("family") ? node.text("family") : inherited.family(),
+                             node.number("size", inherited.pointSizeF()), node.flag("bold", inherited.bold()),
+                             node.flag("italic", inherited.italic()), node.flag("underline", inherited.underline()));
+}
+
+QColor readColor(const DefinitionNode &node, const QString &key, const QColor &fallback)
+{
+    if (!node.has(key))
+        return fallback;
+    const QColor color = QColor::fromString(node.text(key));
+    if (!color.isValid())
+        node.fail(QStringLiteral("\"%1\" is not a colour").arg(key));
+    return color;
+}
+
+PageSetup readPage(const DefinitionNode &root)
+{
+    PageSetup page;
+    if (!root.has("page"))
+        return page;
+    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins"});
+    const QString size = node.text("size", "A4");
+    if (size == "A4")
+        page.paper = {210.0, 297.0};
+    else if (size == "folio")
+        page.paper = {215.0, 330.0};
+    else if (size == "letter")
+        page.paper = {215.9, 279.4};
+    else if (size == "custom")
+        page.paper = {node.requiredNumber("width"), node.requiredNumber("height")};
+    else
+        node.fail(QStringLiteral("\"size\" cannot be \"%1\"").arg(size));
+    if (size != "custom" && (node.has("width") || node.has("height")))
+        node.fail(QStringLiteral("\"width\" and \"height\" belong to a custom size"));
+    if (page.paper.isEmpty())
+        node.fail(QStringLiteral("the paper has no area"));
+    page.landscape = node.choice<bool>("orientation", {{"portrait", false}, {"landscape", true}}, false);
+    if (node.has("margins")) {
+        const DefinitionNode margins = node.child("margins", node.where() + " margins", {"left", "top", "right", "bottom"});
+        page.margins = QMarginsF(margins.number("left", 10), margins.number("top", 10), margins.number("right", 10),
+                                 margins.number("bottom", 10));
+    }
+    if (page.body().isEmpty())
+        node.fail(QStringLiteral("the margins leave no room to print"));
+    return page;
+}
+
+class Reader {
+public:
+    explicit Reader(QString folder) : folder_(std::move(folder)) {}
+
+    std::unique_ptr<ReportDesigner> readReport(const QJsonObject &json, const QString &name, const QString &owner,
+                                               const QStringList &topKeys, const QFont &inherited)
+    {
+        const DefinitionNode root(json, owner, topKeys);
+        const QFont font = readFont(root, "font", inherited);
+        auto report = std::make_unique<ReportDesigner>(name, owner, readPage(root), font);
+        QSet<QString> sectionNames, objectNames, groupColumns;
+        const QJsonArray sections = root.array("sections");
+        for (const QJsonValue &value : sections)
+            if (value.isObject() && value.toObject()["group"].isString())
+                groupColumns.insert(value.toObject()["group"].toString().toLower());
+        for (int i = 0; i < sections.size(); ++i) {
+            if (!sections[i].isObject())
+                root.fail(QStringLiteral("section %1 is not an object").arg(i + 1));
+            report->addSection(readSection(*report, sections[i].toObject(), owner + ": section " + QString::number(i + 1),
+                                           sectionNames, objectNames, groupColumns));
+        }
+        return report;
+    }
+
+private:
+    std::unique_ptr<ReportSection> readSection(ReportDesigner &report, const QJsonObject &json, const QString &where,
+                                               QSet<QString> &sectionNames, QSet<QString> &objectNames,
+                                               const QSet<QString> &groupColumns)
+    {
+        using SectionKind = ReportSection::Kind;
+        ReportSection::Design design;
+        design.name = json["name"].toString();
+        const DefinitionNode node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
+                        {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "objects"});
+        node.requiredText("name");
+        if (sectionNames.contains(design.name.toLower()))
+            node.fail(QStringLiteral("a second section of this name"));
+        sectionNames.insert(design.name.toLower());
+        node.requiredText("kind");
+        design.kind = node.choice<SectionKind>("kind",
+                                               {{"reportHeader", SectionKind::ReportHeader},
+                                                {"pageHeader", SectionKind::PageHeader},
+                                                {"groupHeader", SectionKind::GroupHeader},
+                                                {"detail", SectionKind::Detail},
+                                                {"groupFooter", SectionKind::GroupFooter},
+                                                {"pageFooter", SectionKind::PageFooter},
+                                                {"reportFooter", SectionKind::ReportFooter}},
+                                               SectionKind::Detail);
+        const bool isGroup = design.kind == SectionKind::GroupHeader || design.kind == SectionKind::GroupFooter;
+        if (!isGroup && node.has("group"))
+            node.fail(QStringLiteral("only group sections break on a column"));
+        design.groupColumn = isGroup ? node.requiredText("group") : QString();
+        design.height = node.requiredNumber("height");
+        design.suppressed = node.flag("suppress");
+        design.newPageBefore = node.flag("newPageBefore");
+        design.newPageAfter = node.flag("newPageAfter");
+
+        auto section = std::make_unique<ReportSection>(design, report.owner());
+        const QJsonArray objects = node.array("objects");
+        for (int i = 0; i < objects.size(); ++i) {
+            if (!objects[i].isObject())
+                node.fail(QStringLiteral("object %1 is not an object").arg(i + 1));
+            section->addObject(readObject(report, objects[i].toObject(), node.where() + ": object " + QString::number(i + 1),
+                                          objectNames, groupColumns));
+        }
+        return section;
+    }
+
+    std::unique_ptr<DesignObject> readObject(ReportDesigner &report, const QJsonObject &json, const QString &where,
+                                             QSet<QString> &objectNames, const QSet<QString> &groupColumns)
+    {
+        const QString name = json["name"].toString();
+        const QString owner = name.isEmpty() ? where : report.owner() + ": object \"" + name + "\"";
+        static const QStringList common = {"name", "kind", "x", "y", "width", "height", "suppress"};
+        static const QStringList textual = {"font", "align", "valign", "color"};
+        const QString kindName = json["kind"].toString();
+        QStringList allowed = common;
+        if (kindName == "text")
+            allowed << textual << "wrap" << "canGrow" << "text";
+        else if (kindName == "field")
+            allowed << textual << "wrap" << "canGrow" << "source" << "format" << "nullText";
+        else if (kindName == "summary")
+            allowed << textual << "source" << "format" << "function" << "resetOn";
+        else if (kindName == "special")
+            allowed << textual << "special" << "format";
+        else if (kindName == "line")
+            allowed << "color" << "lineWidth";
+        else if (kindName == "box")
+            allowed << "color" << "lineWidth" << "fill";
+        else if (kindName == "picture")
+            allowed << "file" << "scale";
+        else if (kindName == "subreport")
+            allowed << "report";
+        else if (kindName.isEmpty())
+            throw Failure(owner + ": \"kind\" is missing", Failure::InvalidArgument);
+        else
+            throw Failure(owner + QStringLiteral(": \"kind\" cannot be \"%1\"").arg(kindName), Failure::InvalidArgument);
+        const DefinitionNode node(json, owner, allowed);
+        if (name.isEmpty())
+            node.fail(QStringLiteral("\"name\" is missing"));
+        if (objectNames.contains(name.toLower()))
+            node.fail(QStringLiteral("a second object of this name"));
+        objectNames.insert(name.toLower());
+
+        DesignObject::Design design;
+        design.name = name;
+        design.rect = QRectF(node.requiredNumber("x"), node.requiredNumber("y"), node.requiredNumber("width"),
+                             node.requiredNumber("height"));
+        design.suppressed = node.flag("suppress");
+        design.font = readFont(node, "font", report.defaultFont());
+        design.color = readColor(node, "color", Qt::black);
+        const Qt::Alignment horizontal = node.choice<Qt::Alignment>(
+            "align", {{"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}, {"justify", Qt::AlignJustify}},
+            Qt::AlignLeft);
+        const Qt::Alignment vertical = node.choice<Qt::Alignment>(
+            "valign", {{"top", Qt::AlignTop}, {"middle", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}}, Qt::AlignTop);
+        design.alignment = horizontal | vertical;
+        design.canGrow = node.flag("canGrow");
+        design.wrap = node.flag("wrap", design.canGrow);
+        design.text = node.text("text");
+        design.source = node.text("source");
+        design.format = node.text("format");
+        design.nullText = node.text("nullText");
+        design.lineWidth = node.number("lineWidth", 0.2);
+        design.fill = readColor(node, "fill", QColor());
+
+        if (kindName == "text") {
+            design.kind = Kind::Text;
+        } else if (kindName == "field") {
+            design.kind = Kind::Field;
+        } else if (kindName == "summary") {
+            design.kind = Kind::Summary;
+            design.source = node.requiredText("source");
+            design.summary = node.choice<DesignObject::SummaryFunction>(
+                "function", {{"sum", DesignObject::SummaryFunction::Sum}, {"count", DesignObject::SummaryFunction::Count}},
+                DesignObject::SummaryFunction::Sum);
+            design.resetGroup = node.text("resetOn");
+            if (!design.resetGroup.isEmpty() && !groupColumns.contains(design.resetGroup.toLower()))
+                node.fail(QStringLiteral("no group breaks on \"%1\"").arg(design.resetGroup));
+        } else if (kindName == "special") {
+            using Special = DesignObject::SpecialField;
+            design.kind = Kind::Special;
+            node.requiredText("special");
+            design.special = node.choice<Special>("special",
+                                                  {{"pageNumber", Special::PageNumber},
+                                                   {"pageCount", Special::PageCount},
+                                                   {"printDate", Special::PrintDate},
+                                                   {"printTime", Special::PrintTime}},
+                                                  Special::PageNumber);
+        } else if (kindName == "line") {
+            design.kind = Kind::Line;
+        } else if (kindName == "box") {
+            design.kind = Kind::Box;
+        } else if (kindName == "picture") {
+            design.kind = Kind::Picture;
+            design.scale = node.choice<DesignObject::PictureScale>(
+                "scale", {{"fit", DesignObject::PictureScale::Fit}, {"stretch", DesignObject::PictureScale::Stretch}},
+                DesignObject::PictureScale::Fit);
+            if (node.has("file")) {
+                const QString file = QDir(folder_).filePath(node.text("file"));
+                if (!design.picture.load(file))
+                    node.fail(QStringLiteral("cannot read the picture \"%1\"").arg(node.text("file")));
+            }
+        } else {
+            design.kind = Kind::Subreport;
+        }
+
+        auto object = std::make_unique<DesignObject>(design, report.cursor(), report.owner());
+        if (design.kind == Kind::Subreport) {
+            if (!json["report"].isObject())
+                node.fail(QStringLiteral("\"report\" must be an object"));
+            object->setSubreport(readReport(json["report"].toObject(), report.definitionName() + "." + name,
+                                            report.owner() + ": subreport \"" + name + "\"", {"font", "sections"},
+                                            report.defaultFont()));
+        }
+        return object;
+    }
+
+    QString folder_;
+};
+
+} // namespace
+
+QString DefinitionReader::locate(const QString &definitionName)
+{
+    const QString onDisk = QDir(ProgramPaths::inAppDir("reports")).filePath(definitionName + ".json");
+    if (QFileInfo::exists(onDisk))
+        return onDisk;
+    const QString builtIn = QDir(ProgramPaths::builtInReports()).filePath(definitionName + ".json");
+    return QFileInfo::exists(builtIn) ? builtIn : QString();
+}
+
+std::unique_ptr<ReportDesigner> DefinitionReader::readNamed(const QString &definitionName)
+{
+    const QString path = locate(definitionName);
+    if (path.isEmpty())
+        throw Failure(QStringLiteral("no report definition \"%1\"").arg(definitionName), Failure::InvalidArgument);
+    return readFile(path);
+}
+
+std::unique_ptr<ReportDesigner> DefinitionReader::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()), Failure::InvalidArgument);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Failure(QStringLiteral("%1: not JSON at offset %2: %3").arg(path).arg(error.offset).arg(error.errorString()),
+                      Failure::InvalidArgument);
+    if (!document.isObject())
+        throw Failure(QStringLiteral("%1: the definition must be a JSON object").arg(path), Failure::InvalidArgument);
+    const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
+    Reader reader(QFileInfo(path).absolutePath());
+    return reader.readReport(document.object(), QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
+                             defaultFont);
+}

@@ -1,0 +1,158 @@
+#include "printing/engine/DesignObject.h"
+
+#include "printing/engine/DateFormat.h"
+#include "printing/engine/ReportCursor.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportRows.h"
+#include "printing/engine/ValueFormat.h"
+#include "text/Failure.h"
+
+DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
+    : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner))
+{
+    if (!design_.source.isEmpty())
+        SetUnboundFieldSource(design_.source);
+}
+
+DesignObject::~DesignObject() = default;
+
+void DesignObject::fail(const QString &what) const
+{
+    throw Failure(QStringLiteral("%1: object \"%2\": %3").arg(owner_, design_.name, what), Failure::InvalidArgument);
+}
+
+void DesignObject::SetText(const QString &text)
+{
+    if (design_.kind != Kind::Text)
+        fail(QStringLiteral("only a text object takes a text"));
+    design_.text = text;
+}
+
+void DesignObject::SetUnboundFieldSource(const QString &source)
+{
+    if (design_.kind != Kind::Field && design_.kind != Kind::Summary)
+        fail(QStringLiteral("only a field or a summary takes a field source"));
+    try {
+        source_ = FieldSource::parse(source);
+    } catch (const Failure &failure) {
+        fail(failure.description());
+    }
+    design_.source = source;
+    resolvedRows_ = nullptr;
+}
+
+void DesignObject::Suppress(bool suppressed)
+{
+    design_.suppressed = suppressed;
+}
+
+void DesignObject::setFormattedPicture(const QImage &picture)
+{
+    if (design_.kind != Kind::Picture)
+        fail(QStringLiteral("only a picture object takes a picture"));
+    design_.picture = picture;
+}
+
+void DesignObject::loadFormattedPicture(const QString &fileName)
+{
+    QImage picture;
+    if (!picture.load(fileName))
+        fail(QStringLiteral("cannot read the picture \"%1\"").arg(fileName));
+    setFormattedPicture(picture);
+}
+
+void DesignObject::setFormattedPictureBytes(const QByteArray &bytes)
+{
+    QImage picture;
+    if (!picture.loadFromData(bytes))
+        fail(QStringLiteral("the bytes given are not a picture"));
+    setFormattedPicture(picture);
+}
+
+void DesignObject::setSubreport(std::unique_ptr<ReportDesigner> report)
+{
+    subreport_ = std::move(report);
+}
+
+QVariant DesignObject::sourceValue() const
+{
+    if (!source_ || !cursor_.rows)
+        return QVariant();
+    const ReportRows &rows = *cursor_.rows;
+    if (resolvedRows_ != &rows) {
+        column_ = rows.columnIndex(source_->column());
+        elseColumn_ = rows.columnIndex(source_->elseColumn());
+        if (column_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
+        if (elseColumn_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
+        resolvedRows_ = &rows;
+    }
+    const int row = cursor_.row;
+    if (row < 0 || row >= rows.rowCount())
+        return QVariant();
+    if (source_->replacesNull()) {
+        const QVariant tested = rows.value(row, column_);
+        return tested.isNull() ? source_->nullReplacement() : rows.value(row, elseColumn_);
+    }
+    return rows.value(row, column_);
+}
+
+QVariant DesignObject::Value() const
+{
+    switch (design_.kind) {
+    case Kind::Field:
+        return sourceValue();
+    case Kind::Summary:
+        return design_.summary == SummaryFunction::Count ? QVariant(count_) : QVariant(sum_.plainText());
+    case Kind::Special:
+        switch (design_.special) {
+        case SpecialField::PageNumber:
+            return cursor_.pageNumber;
+        case SpecialField::PageCount:
+            return cursor_.pageCount;
+        case SpecialField::PrintDate:
+        case SpecialField::PrintTime:
+            return cursor_.printMoment;
+        }
+        return QVariant();
+    case Kind::Text:
+        return design_.text;
+    default:
+        return QVariant();
+    }
+}
+
+QString DesignObject::displayText() const
+{
+    switch (design_.kind) {
+    case Kind::Text:
+        return design_.text;
+    case Kind::Field:
+    case Kind::Summary:
+        return ValueFormat::display(Value(), design_.format, design_.nullText);
+    case Kind::Special:
+        if (design_.special == SpecialField::PrintDate || design_.special == SpecialField::PrintTime) {
+            const QString fallback = design_.special == SpecialField::PrintDate ? "dd/MM/yyyy" : "HH:mm";
+            return DateFormat::apply(cursor_.printMoment, design_.format.isEmpty() ? fallback : design_.format);
+        }
+        return ValueFormat::display(Value(), design_.format);
+    default:
+        return QString();
+    }
+}
+
+void DesignObject::resetSummary()
+{
+    sum_ = DecimalAmount();
+    count_ = 0;
+}
+
+void DesignObject::accumulate()
+{
+    const QVariant value = sourceValue();
+    if (value.isNull() || !value.isValid())
+        return;
+    ++count_;
+    sum_ += ValueFormat::amount(value);
+}

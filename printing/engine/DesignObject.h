@@ -1,0 +1,101 @@
+#pragma once
+
+#include "printing/engine/FieldSource.h"
+#include "text/DecimalAmount.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class ReportDesigner;
+struct ReportCursor;
+
+// A named object of a report definition: a text, a field bound to a column, a summary
+// of a column, a special field (page number, page count, print date or time), a line,
+// a box, a picture or a subreport. Its place is in millimetres from the top left of its
+// section. Report windows and section events change its text, source, picture and
+// suppression; the layout reads them.
+class DesignObject {
+public:
+    enum class Kind { Text, Field, Summary, Special, Line, Box, Picture, Subreport };
+    enum class SummaryFunction { Sum, Count };
+    enum class SpecialField { PageNumber, PageCount, PrintDate, PrintTime };
+    enum class PictureScale { Fit, Stretch };
+
+    struct Design {
+        Kind kind = Kind::Text;
+        QString name;
+        QRectF rect;
+        QFont font;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+        bool wrap = false;
+        bool canGrow = false;
+        QColor color = Qt::black;
+        QColor fill;                 // boxes; invalid for none
+        double lineWidth = 0.2;      // millimetres
+        QString text;                // design text of a text object
+        QString source;              // field and summary source, "" when unbound
+        QString format;              // display pattern of fields, summaries, special fields
+        QString nullText;
+        SummaryFunction summary = SummaryFunction::Sum;
+        QString resetGroup;          // group column a summary restarts on; "" for the report
+        SpecialField special = SpecialField::PageNumber;
+        PictureScale scale = PictureScale::Fit;
+        QImage picture;
+        bool suppressed = false;
+    };
+
+    DesignObject(Design design, const ReportCursor &cursor, QString owner);
+    ~DesignObject();
+
+    static QString collectionNoun() { return QStringLiteral("object"); }
+    const QString &name() const { return design_.name; }
+    Kind kind() const { return design_.kind; }
+    const Design &design() const { return design_; }
+
+    void SetText(const QString &text);
+    // Binds a field or summary to "{ado.<column>}" or the null-replacing formula.
+    void SetUnboundFieldSource(const QString &source);
+    void Suppress(bool suppressed);
+    bool isSuppressed() const { return design_.suppressed; }
+
+    // The picture a section event gives a picture object.
+    void setFormattedPicture(const QImage &picture);
+    void loadFormattedPicture(const QString &fileName);
+    void setFormattedPictureBytes(const QByteArray &bytes);
+
+    // A field's value in the current row, a summary's value so far, a text's text.
+    QVariant Value() const;
+    // What the object prints now.
+    QString displayText() const;
+
+    // Summaries: start again, and take in the current row.
+    void resetSummary();
+    void accumulate();
+
+    // The report a subreport object lays out; null for other kinds.
+    ReportDesigner *subreport() const { return subreport_.get(); }
+    void setSubreport(std::unique_ptr<ReportDesigner> report);
+
+private:
+    QVariant sourceValue() const;
+    [[noreturn]] void fail(const QString &what) const;
+
+    Design design_;
+    const ReportCursor &cursor_;
+    QString owner_;
+    std::optional<FieldSource> source_;
+    mutable const void *resolvedRows_ = nullptr;
+    mutable int column_ = -1;
+    mutable int elseColumn_ = -1;
+    // Exact, so a column of amounts totals to the rupiah.
+    DecimalAmount sum_;
+    qint64 count_ = 0;
+    std::unique_ptr<ReportDesigner> subreport_;
+};

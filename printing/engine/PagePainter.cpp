@@ -1,0 +1,56 @@
+#include "printing/engine/PagePainter.h"
+
+#include "printing/engine/ReportPage.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+constexpr double MillimetresPerInch = 25.4;
+
+QRectF toDevice(const QRectF &rect, double dotsPerMmX, double dotsPerMmY)
+{
+    return QRectF(rect.x() * dotsPerMmX, rect.y() * dotsPerMmY, rect.width() * dotsPerMmX, rect.height() * dotsPerMmY);
+}
+
+QRectF fitted(const QSizeF &picture, const QRectF &box)
+{
+    const QSizeF size = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
+}
+} // namespace
+
+void PagePainter::paint(QPainter &painter, const ReportPage &page)
+{
+    const QPaintDevice *device = painter.device();
+    const double dotsX = device->logicalDpiX() / MillimetresPerInch;
+    const double dotsY = device->logicalDpiY() / MillimetresPerInch;
+    for (const PageItem &item : page.items) {
+        const QRectF rect = toDevice(item.rect, dotsX, dotsY);
+        switch (item.kind) {
+        case PageItem::Kind::Text:
+            if (item.text.isEmpty())
+                break;
+            if (painter.font() != item.font)
+                painter.setFont(item.font);
+            if (painter.pen().color() != item.color || painter.pen().style() != Qt::SolidLine)
+                painter.setPen(item.color);
+            painter.drawText(rect, item.flags, item.text);
+            break;
+        case PageItem::Kind::Line:
+            painter.setPen(QPen(item.color, item.lineWidth * dotsX));
+            painter.drawLine(rect.topLeft(), rect.bottomRight());
+            break;
+        case PageItem::Kind::Box:
+            painter.setPen(item.lineWidth > 0 ? QPen(item.color, item.lineWidth * dotsX) : QPen(Qt::NoPen));
+            painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+            painter.drawRect(rect);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case PageItem::Kind::Picture:
+            if (!item.picture.isNull())
+                painter.drawImage(item.stretch ? rect : fitted(item.picture.size(), rect), item.picture);
+            break;
+        }
+    }
+}

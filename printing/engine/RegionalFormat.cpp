@@ -1,0 +1,53 @@
+#include "printing/engine/RegionalFormat.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+std::optional<QLocale> &pinnedLocale()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+} // namespace
+
+QLocale RegionalFormat::locale()
+{
+    return pinnedLocale().value_or(QLocale::system());
+}
+
+void RegionalFormat::pin(const QLocale &locale)
+{
+    pinnedLocale() = locale;
+}
+
+void RegionalFormat::unpin()
+{
+    pinnedLocale().reset();
+}
+
+QChar RegionalFormat::groupSeparator()
+{
+    const QString mark = locale().groupSeparator();
+    return mark.isEmpty() ? QChar(',') : mark.front();
+}
+
+QChar RegionalFormat::decimalSeparator()
+{
+    const QString mark = locale().decimalPoint();
+    return mark.isEmpty() ? QChar('.') : mark.front();
+}
+
+QString RegionalFormat::shortMonthName(int month)
+{
+    return locale().monthName(month, QLocale::ShortFormat);
+}
+
+QChar RegionalFormat::timeSeparator()
+{
+    const QString format = locale().timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression afterHour(QStringLiteral("[Hh]+([^Hhm'\\s])m"));
+    const auto match = afterHour.match(format);
+    return match.hasMatch() ? match.captured(1).front() : QLatin1Char(':');
+}

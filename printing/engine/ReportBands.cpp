@@ -1,0 +1,104 @@
+#include "printing/engine/ReportBands.h"
+
+#include "printing/engine/ReportDesigner.h"
+#include "text/Failure.h"
+
+#include <QStringList>
+
+namespace {
+
+using Kind = ReportSection::Kind;
+
+struct GroupLevel {
+    QString column;
+    int columnIndex = -1;
+    QList<ReportSection *> headers;
+    QList<ReportSection *> footers;
+};
+
+QList<GroupLevel> groupLevels(const ReportDesigner &report)
+{
+    QList<GroupLevel> levels;
+    for (const auto &section : report.sections()) {
+        if (section->kind() != Kind::GroupHeader && section->kind() != Kind::GroupFooter)
+            continue;
+        const QString column = section->design().groupColumn;
+        auto level = std::find_if(levels.begin(), levels.end(),
+                                  [&](const GroupLevel &l) { return l.column.compare(column, Qt::CaseInsensitive) == 0; });
+        if (level == levels.end()) {
+            levels << GroupLevel{column, report.Database().rows().columnIndex(column), {}, {}};
+            level = levels.end() - 1;
+            if (report.Database().isBound() && level->columnIndex < 0)
+                throw Failure(QStringLiteral("%1: section \"%2\": the rows have no column \"%3\"")
+                                  .arg(report.owner(), section->name(), column),
+                              Failure::InvalidArgument);
+        }
+        (section->kind() == Kind::GroupHeader ? level->headers : level->footers) << section.get();
+    }
+    return levels;
+}
+
+QList<DesignObject *> summaries(const ReportDesigner &report)
+{
+    QList<DesignObject *> found;
+    for (const auto &section : report.sections())
+        for (const auto &object : section->objects())
+            if (object->kind() == DesignObject::Kind::Summary)
+                found << object.get();
+    return found;
+}
+
+} // namespace
+
+void ReportBands::walk(ReportDesigner &report, const Visit &visit)
+{
+    const ReportRows &rows = report.Database().rows();
+    ReportCursor &cursor = report.cursor();
+    cursor.rows = &rows;
+    cursor.row = rows.rowCount() > 0 ? 0 : -1;
+
+    const QList<GroupLevel> levels = groupLevels(report);
+    const QList<DesignObject *> summaryObjects = summaries(report);
+    for (DesignObject *summary : summaryObjects)
+        summary->resetSummary();
+
+    auto visitKind = [&](Kind kind) {
+        for (const auto &section : report.sections())
+            if (section->kind() == kind)
+                visit(*section);
+    };
+    auto visitFooters = [&](int fromLevel) {
+        for (int level = int(levels.size()) - 1; level >= fromLevel; --level)
+            for (ReportSection *footer : levels[level].footers)
+                visit(*footer);
+    };
+
+    visitKind(Kind::ReportHeader);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        int changed = 0;
+        if (row > 0) {
+            changed = int(levels.size());
+            for (int level = 0; level < levels.size(); ++level)
+                if (rows.value(row, levels[level].columnIndex) != rows.value(row - 1, levels[level].columnIndex)) {
+                    changed = level;
+                    break;
+                }
+            cursor.row = row - 1;
+            visitFooters(changed);
+        }
+        cursor.row = row;
+        for (int level = changed; level < levels.size(); ++level) {
+            for (DesignObject *summary : summaryObjects)
+                if (summary->design().resetGroup.compare(levels[level].column, Qt::CaseInsensitive) == 0)
+                    summary->resetSummary();
+            for (ReportSection *header : levels[level].headers)
+                visit(*header);
+        }
+        for (DesignObject *summary : summaryObjects)
+            summary->accumulate();
+        visitKind(Kind::Detail);
+    }
+    if (rows.rowCount() > 0)
+        visitFooters(0);
+    visitKind(Kind::ReportFooter);
+}

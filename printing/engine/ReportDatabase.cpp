@@ -1,0 +1,28 @@
+#include "printing/engine/ReportDatabase.h"
+
+#include "data/Koneksi.h"
+#include "text/Failure.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+ReportDatabase::ReportDatabase(QString reportName) : reportName_(std::move(reportName)) {}
+
+void ReportDatabase::AddADOCommand(const QString &, const ReportCommand &command)
+{
+    QSqlQuery query(Koneksi::cnKoneksi());
+    query.setForwardOnly(true);
+    if (!query.prepare(command.CommandText))
+        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, query.lastError().text()));
+    for (const QVariant &value : command.parameters)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, query.lastError().text()));
+    setRows(ReportRows::fromQuery(query));
+}
+
+void ReportDatabase::setRows(ReportRows rows)
+{
+    rows_ = std::move(rows);
+    bound_ = true;
+}

@@ -1,0 +1,83 @@
+#include "printing/engine/ReportDesigner.h"
+
+#include "printing/engine/DefinitionReader.h"
+
+std::unique_ptr<ReportDesigner> ReportDesigner::create(const QString &definitionName)
+{
+    return DefinitionReader::readNamed(definitionName);
+}
+
+std::unique_ptr<ReportDesigner> ReportDesigner::fromFile(const QString &path)
+{
+    return DefinitionReader::readFile(path);
+}
+
+ReportDesigner::ReportDesigner(QString definitionName, QString sourceFile, PageSetup page, QFont font)
+    : definitionName_(std::move(definitionName)),
+      sourceFile_(std::move(sourceFile)),
+      page_(page),
+      font_(std::move(font)),
+      database_(definitionName_)
+{
+}
+
+ReportDesigner::~ReportDesigner() = default;
+
+QString ReportDesigner::owner() const
+{
+    return sourceFile_;
+}
+
+NamedCollection<ReportSection> ReportDesigner::Sections() const
+{
+    QList<ReportSection *> items;
+    for (const auto &section : sections_)
+        items << section.get();
+    return NamedCollection<ReportSection>(items, owner());
+}
+
+NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
+{
+    QList<DesignObject *> items;
+    for (const auto &section : sections_)
+        for (const auto &object : section->objects())
+            items << object.get();
+    return NamedCollection<DesignObject>(items, owner());
+}
+
+ReportDesigner &ReportDesigner::OpenSubreport(const QString &subreportName) const
+{
+    DesignObject &object = ReportObjects().Item(subreportName);
+    if (!object.subreport())
+        throw Failure(QStringLiteral("%1: object \"%2\" is not a subreport").arg(owner(), object.name()),
+                      Failure::InvalidArgument);
+    return *object.subreport();
+}
+
+void ReportDesigner::SelectPrinter(const QString &, const QString &printerName, const QString &)
+{
+    SelectPrinter(printerName);
+}
+
+void ReportDesigner::SelectPrinter(const QString &printerName)
+{
+    printerName_ = printerName;
+}
+
+void ReportDesigner::addSection(std::unique_ptr<ReportSection> section)
+{
+    sections_.push_back(std::move(section));
+}
+
+bool ReportDesigner::printsPageCount() const
+{
+    for (const auto &section : sections_)
+        for (const auto &object : section->objects()) {
+            if (object->kind() == DesignObject::Kind::Special
+                && object->design().special == DesignObject::SpecialField::PageCount)
+                return true;
+            if (object->subreport() && object->subreport()->printsPageCount())
+                return true;
+        }
+    return false;
+}

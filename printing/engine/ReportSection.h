@@ -1,0 +1,53 @@
+#pragma once
+
+#include "printing/engine/DesignObject.h"
+#include "printing/engine/NamedCollection.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A band of a report: its kind, the column a group section breaks on, its height in
+// millimetres and its objects. Report windows register Format handlers, which run each
+// time an instance of the section is laid out, before its objects are read, so that a
+// handler can read the row's values and set texts, pictures and suppression.
+class ReportSection {
+public:
+    enum class Kind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+    using FormatHandler = std::function<void()>;
+
+    struct Design {
+        QString name;
+        Kind kind = Kind::Detail;
+        QString groupColumn;
+        double height = 0.0;
+        bool suppressed = false;
+        bool newPageBefore = false;
+        bool newPageAfter = false;
+    };
+
+    ReportSection(Design design, QString owner);
+
+    static QString collectionNoun() { return QStringLiteral("section"); }
+    const QString &name() const { return design_.name; }
+    Kind kind() const { return design_.kind; }
+    const Design &design() const { return design_; }
+
+    NamedCollection<DesignObject> ReportObjects() const;
+    void Suppress(bool suppressed);
+    bool isSuppressed() const { return design_.suppressed; }
+
+    void onFormat(FormatHandler handler);
+    void raiseFormat();
+
+    void addObject(std::unique_ptr<DesignObject> object);
+    const std::vector<std::unique_ptr<DesignObject>> &objects() const { return objects_; }
+
+private:
+    Design design_;
+    QString owner_;
+    std::vector<std::unique_ptr<DesignObject>> objects_;
+    std::vector<FormatHandler> formatHandlers_;
+};

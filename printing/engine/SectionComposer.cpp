@@ -1,0 +1,146 @@
+#include "printing/engine/SectionComposer.h"
+
+#include "printing/engine/ReportBands.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/TextMeasure.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double Tolerance = 0.01;
+
+using Kind = DesignObject::Kind;
+
+bool isTextual(Kind kind)
+{
+    return kind == Kind::Text || kind == Kind::Field || kind == Kind::Summary || kind == Kind::Special;
+}
+
+int textFlags(const DesignObject::Design &design)
+{
+    return int(design.alignment) | (design.wrap ? int(Qt::TextWordWrap) : 0);
+}
+
+struct Placed {
+    const DesignObject *object;
+    QString text;
+    SectionBlock subreport;
+    double grow = 0.0;
+    double shift = 0.0;
+};
+
+PageItem textItem(const Placed &placed, const QRectF &rect)
+{
+    const auto &design = placed.object->design();
+    PageItem item;
+    item.kind = PageItem::Kind::Text;
+    item.rect = rect;
+    item.text = placed.text;
+    item.font = design.font;
+    item.flags = textFlags(design);
+    item.color = design.color;
+    if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageNumber) {
+        item.placeholder = PageItem::Placeholder::PageNumber;
+        item.format = design.format;
+    }
+    return item;
+}
+
+PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect)
+{
+    PageItem item;
+    item.rect = rect;
+    item.color = design.color;
+    item.lineWidth = design.lineWidth;
+    if (design.kind == Kind::Line) {
+        item.kind = PageItem::Kind::Line;
+    } else if (design.kind == Kind::Box) {
+        item.kind = PageItem::Kind::Box;
+        item.fill = design.fill;
+    } else {
+        item.kind = PageItem::Kind::Picture;
+        item.picture = design.picture;
+        item.stretch = design.scale == DesignObject::PictureScale::Stretch;
+    }
+    return item;
+}
+
+} // namespace
+
+SectionBlock SectionComposer::compose(const ReportSection &section, double left)
+{
+    QList<Placed> placed;
+    for (const auto &object : section.objects()) {
+        if (object->isSuppressed())
+            continue;
+        const auto &design = object->design();
+        Placed entry{object.get(), {}, {}, 0.0, 0.0};
+        if (isTextual(design.kind)) {
+            entry.text = object->displayText();
+            if (design.canGrow)
+                entry.grow = qMax(0.0, TextMeasure::height(entry.text, design.font, design.rect.width(), textFlags(design))
+                                           - design.rect.height());
+        } else if (design.kind == Kind::Subreport && object->subreport()) {
+            entry.subreport = composeSubreport(*object->subreport(), left + design.rect.x());
+            entry.grow = qMax(0.0, entry.subreport.height - design.rect.height());
+        }
+        placed << entry;
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed &a, const Placed &b) { return a.object->design().rect.top() < b.object->design().rect.top(); });
+
+    // An object moves down by as much as the growing objects that end above it grew.
+    double extra = 0.0;
+    for (int i = 0; i < placed.size(); ++i) {
+        const QRectF rect = placed[i].object->design().rect;
+        for (int j = 0; j < i; ++j) {
+            const Placed &above = placed[j];
+            if (above.grow + above.shift > 0 && above.object->design().rect.bottom() <= rect.top() + Tolerance)
+                placed[i].shift = qMax(placed[i].shift, above.shift + above.grow);
+        }
+        extra = qMax(extra, placed[i].shift + placed[i].grow);
+    }
+
+    const double designHeight = section.design().height;
+    SectionBlock block;
+    block.height = designHeight + extra;
+    for (const Placed &entry : placed) {
+        const auto &design = entry.object->design();
+        QRectF rect = design.rect.translated(left, entry.shift);
+        if (isTextual(design.kind)) {
+            rect.setHeight(rect.height() + entry.grow);
+            block.items << textItem(entry, rect);
+        } else if (design.kind == Kind::Subreport) {
+            block.append(entry.subreport, rect.top());
+        } else {
+            const bool reachesBottom = design.rect.bottom() >= designHeight - Tolerance;
+            if (reachesBottom && extra > entry.shift) {
+                if (design.rect.height() <= Tolerance)
+                    rect.translate(0, extra - entry.shift);
+                else if (design.kind != Kind::Picture)
+                    rect.setBottom(rect.bottom() + extra - entry.shift);
+            }
+            block.items << shapeItem(design, rect);
+        }
+    }
+    block.height = qMax(block.height, designHeight + extra);
+    std::sort(block.breakPoints.begin(), block.breakPoints.end());
+    return block;
+}
+
+SectionBlock SectionComposer::composeSubreport(ReportDesigner &subreport, double left)
+{
+    SectionBlock stacked;
+    double top = 0.0;
+    ReportBands::walk(subreport, [&](ReportSection &section) {
+        section.raiseFormat();
+        if (section.isSuppressed())
+            return;
+        const SectionBlock band = compose(section, left);
+        stacked.append(band, top);
+        top += band.height;
+        stacked.height = top;
+    });
+    return stacked;
+}

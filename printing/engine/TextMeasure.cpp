@@ -1,0 +1,29 @@
+#include "printing/engine/TextMeasure.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace {
+constexpr double MillimetresPerInch = 25.4;
+
+const QImage &measuringDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = qRound(TextMeasure::Resolution / MillimetresPerInch * 1000.0);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return device;
+}
+} // namespace
+
+double TextMeasure::height(const QString &text, const QFont &font, double widthMm, int flags)
+{
+    const double pixelsPerMm = Resolution / MillimetresPerInch;
+    const QFontMetricsF metrics(font, &measuringDevice());
+    const QRectF box(0, 0, widthMm * pixelsPerMm, 1e9);
+    const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
+    return metrics.boundingRect(box, flags | Qt::TextWordWrap, measured).height() / pixelsPerMm;
+}

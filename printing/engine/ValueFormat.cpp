@@ -1,0 +1,110 @@
+#include "printing/engine/ValueFormat.h"
+
+#include "printing/engine/DateFormat.h"
+#include "printing/engine/NumberFormat.h"
+
+#include <QDateTime>
+
+namespace {
+
+bool isNumeric(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDatePattern(const QString &pattern)
+{
+    for (QChar c : pattern) {
+        const QChar lower = c.toLower();
+        if (lower == 'd' || lower == 'y' || c == 'M' || lower == 'h' || lower == 'n' || lower == 's')
+            return true;
+    }
+    return false;
+}
+
+QString plainText(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    case QMetaType::QDate:
+        return value.toDate().toString("dd/MM/yyyy");
+    case QMetaType::QTime:
+        return value.toTime().toString("HH:mm:ss");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+QString ValueFormat::display(const QVariant &value, const QString &pattern, const QString &nullText)
+{
+    if (!value.isValid() || value.isNull())
+        return nullText;
+    if (pattern.isEmpty())
+        return plainText(value);
+
+    const int type = value.metaType().id();
+    if (type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime)
+        return DateFormat::apply(value.toDateTime().isValid() ? value.toDateTime()
+                                                              : QDateTime(QDate(1899, 12, 30), value.toTime()),
+                                 pattern);
+    if (isNumeric(value)) {
+        if (isDatePattern(pattern))
+            return plainText(value);
+        if (type == QMetaType::Double || type == QMetaType::Float)
+            return NumberFormat::apply(value.toDouble(), pattern);
+        return NumberFormat::apply(*DecimalAmount::fromText(value.toString()), pattern);
+    }
+
+    const QString text = value.toString();
+    if (isDatePattern(pattern)) {
+        const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+        return moment.isValid() ? DateFormat::apply(moment, pattern) : text;
+    }
+    // The driver's text of a numeric column prints exactly the digits it holds.
+    if (const auto amount = DecimalAmount::fromText(text))
+        return NumberFormat::apply(*amount, pattern);
+    bool ok = false;
+    const double amount = text.trimmed().toDouble(&ok);
+    return ok ? NumberFormat::apply(amount, pattern) : text;
+}
+
+DecimalAmount ValueFormat::amount(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return DecimalAmount();
+    const int type = value.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        return DecimalAmount::fromDouble(value.toDouble());
+    if (const auto exact = DecimalAmount::fromText(value.toString()))
+        return *exact;
+    return DecimalAmount::fromDouble(number(value));
+}
+
+double ValueFormat::number(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return 0.0;
+    bool ok = false;
+    const double amount = value.toString().trimmed().toDouble(&ok);
+    if (isNumeric(value))
+        return value.toDouble();
+    return ok ? amount : 0.0;
+}

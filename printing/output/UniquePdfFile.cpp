@@ -1,0 +1,26 @@
+#include "printing/output/UniquePdfFile.h"
+
+#include "text/Failure.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+QString UniquePdfFile::create(const QString &folder, const QString &documentName, const QString &suffix)
+{
+    static int counter = 0;
+    QDir dir(folder);
+    if (!dir.mkpath("."))
+        throw Failure(QStringLiteral("the folder \"%1\" cannot be made").arg(folder));
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString number = QStringLiteral("%1").arg(++counter, 4, 10, QChar('0'));
+        const QString name = QStringLiteral("%1-%2-%3.%4").arg(documentName, stamp, number, suffix);
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
+        if (!file.exists())
+            throw Failure(QStringLiteral("cannot write in \"%1\": %2").arg(folder, file.errorString()));
+    }
+    throw Failure(QStringLiteral("no free file name in \"%1\"").arg(folder));
+}

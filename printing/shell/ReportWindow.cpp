@@ -1,0 +1,230 @@
+#include "printing/shell/ReportWindow.h"
+
+#include "data/Koneksi.h"
+#include "data/Settings.h"
+#include "printing/output/HeadlessPreview.h"
+#include "printing/output/ReportPrintJob.h"
+#include "printing/output/ReportPrinters.h"
+#include "printing/shell/PrinterSetupDialog.h"
+#include "printing/shell/ReportPreview.h"
+#include "text/Failure.h"
+#include "text/Operator.h"
+#include "text/Protected.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <map>
+
+namespace {
+
+std::map<std::type_index, QWidget *> &sharedInstances()
+{
+    static std::map<std::type_index, QWidget *> windows;
+    return windows;
+}
+
+// Places and sizes of the designed window, in twips.
+constexpr int Twip = 15;
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / Twip, top / Twip, width / Twip, height / Twip};
+}
+
+} // namespace
+
+QWidget *ReportWindow::slotOf(std::type_index type)
+{
+    const auto found = sharedInstances().find(type);
+    return found == sharedInstances().end() ? nullptr : found->second;
+}
+
+void ReportWindow::setSlot(std::type_index type, QWidget *window)
+{
+    sharedInstances()[type] = window;
+}
+
+ReportWindow::ReportWindow(QString loadKey, const QString &caption)
+    : loadKey_(std::move(loadKey))
+{
+    setWindowTitle(caption);
+    setGeometry(twips(60, 345, 5820, 7005));
+    QFont controls(QStringLiteral("Tahoma"));
+    controls.setPointSizeF(8.25);
+
+    ReportViewer1 = new ReportPreview(this);
+    ReportViewer1->setGeometry(twips(0, 0, 5800, 7000));
+    cboPrinter = new QComboBox(this);
+    cboPrinter->setEditable(true);
+    cboPrinter->setFont(controls);
+    cboPrinter->setGeometry(twips(960, 480, 3015, 315));
+    cmdCetak = new QPushButton(QStringLiteral("Cetak"), this);
+    cmdCetak->setFont(controls);
+    cmdCetak->setGeometry(twips(3960, 480, 975, 315));
+    cmdOption = new QPushButton(QStringLiteral("Option"), this);
+    cmdOption->setFont(controls);
+    cmdOption->setGeometry(twips(4920, 480, 975, 315));
+
+    connect(cmdCetak, &QPushButton::clicked, this, [this] { cmdCetak_Click(); });
+    connect(cmdOption, &QPushButton::clicked, this, [this] { cmdOption_Click(); });
+}
+
+ReportWindow::~ReportWindow()
+{
+    leaveSlot();
+}
+
+ReportDesigner &ReportWindow::newReport(const QString &definitionName)
+{
+    report_ = ReportDesigner::create(definitionName);
+    return *report_;
+}
+
+void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values, int commandType)
+{
+    Koneksi::strSqlKoneksi = sql;
+    ReportCommand command;
+    command.CommandText = sql;
+    command.CommandType = commandType;
+    command.parameters = values;
+    report.Database().AddADOCommand(Koneksi::strKoneksi(), command);
+}
+
+void ReportWindow::bindFields(ReportDesigner &report, const QStringList &columns, const QString &table)
+{
+    const auto objects = report.ReportObjects();
+    for (const QString &column : columns)
+        objects.Item(column).SetUnboundFieldSource(QStringLiteral("{%1.%2}").arg(table, column));
+}
+
+void ReportWindow::bindFieldsOrDash(ReportDesigner &report, const QStringList &columns)
+{
+    const auto objects = report.ReportObjects();
+    for (const QString &column : columns)
+        objects.Item(column).SetUnboundFieldSource(
+            QStringLiteral(R"(if isnull({ado.%1})  then " - " else {ado.%1} )").arg(column));
+}
+
+void ReportWindow::setTexts(ReportDesigner &report, const QList<QPair<QString, QString>> &texts)
+{
+    const auto objects = report.ReportObjects();
+    for (const auto &[name, text] : texts)
+        objects.Item(name).SetText(text);
+}
+
+void ReportWindow::printOrPreview(const QString &view, const QString &printKey)
+{
+    printOrPreview(view, printKey, PrintRun{});
+}
+
+void ReportWindow::printOrPreview(const QString &view, const QString &printKey, const PrintRun &run)
+{
+    if (view == QLatin1String("false"))
+        printAndUnload(printKey, run);
+    else
+        preview();
+}
+
+void ReportWindow::printAndUnload(const QString &printKey)
+{
+    printAndUnload(printKey, PrintRun{});
+}
+
+void ReportWindow::printAndUnload(const QString &printKey, const PrintRun &run)
+{
+    // The window goes whatever happens: a print that fails has still used it up.
+    leaveSlot();
+    const auto unloadAtEnd = qScopeGuard([this] { unload(); });
+    try {
+        ReportDesigner &report = *shownReport();
+        report.SelectPrinter(QStringLiteral("winspool"),
+                             ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
+                             QStringLiteral("Ne00:"));
+        ReportPrintJob::PrintOut(report, false, run.copies, true, run.firstPage, run.lastPage);
+    } catch (const Failure &failure) {
+        throw Failure(QStringLiteral("printer key %1: %2").arg(printKey, failure.description()), failure.number());
+    }
+}
+
+void ReportWindow::preview()
+{
+    leaveSlot();
+    if (!Operator::current().hasScreen()) {
+        const auto unloadAtEnd = qScopeGuard([this] { unload(); });
+        HeadlessPreview::write(*shownReport());
+        return;
+    }
+    Form_Load();
+    ReportViewer1->setReportSource(shownReport());
+    ReportViewer1->ViewReport();
+    ReportViewer1->Zoom(1);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Operator::current().showWindow(*this);
+    showMaximized();
+}
+
+QString ReportWindow::loadPrinterName() const
+{
+    return ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), loadKey_);
+}
+
+void ReportWindow::Form_Load()
+{
+    cboPrinter->clear();
+    cboPrinter->addItems(ReportPrinters::installedNames());
+    protectedStep(QStringLiteral("report window: printer of %1").arg(loadKey_),
+                  [this] { cboPrinter->setEditText(loadPrinterName()); });
+}
+
+void ReportWindow::cmdCetak_Click()
+{
+    protectedStep(QStringLiteral("report window: print"), [this] {
+        ReportDesigner *report = shownReport();
+        if (!report)
+            return;
+        report->SelectPrinter(QStringLiteral("winspool"), cboPrinter->currentText(), QStringLiteral("Ne00:"));
+        ReportPrintJob::PrintOut(*report, false);
+    });
+}
+
+void ReportWindow::cmdOption_Click()
+{
+    protectedStep(QStringLiteral("report window: printer setup"), [this] {
+        ReportDesigner *report = shownReport();
+        if (!report)
+            return;
+        PrinterSetupDialog::run(*report, this);
+        ReportViewer1->Refresh();
+    });
+}
+
+void ReportWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ReportViewer1->setGeometry(0, 0, width(), height());
+    // The list and buttons stay reachable above the preview.
+    cboPrinter->raise();
+    cmdCetak->raise();
+    cmdOption->raise();
+}
+
+void ReportWindow::closeEvent(QCloseEvent *event)
+{
+    leaveSlot();
+    QWidget::closeEvent(event);
+}
+
+void ReportWindow::leaveSlot()
+{
+    for (auto &[type, window] : sharedInstances())
+        if (window == this)
+            window = nullptr;
+}
+
+void ReportWindow::unload()
+{
+    leaveSlot();
+    deleteLater();
+}
