@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/DecimalAmount.h"
+
 #include <QString>
 
 // Texts that many reports set the same way.
@@ -13,5 +15,29 @@ QString PeriodText(const QString &startDate, const QString &endDate);
 // pegawai_m row (an empty id names none) or its name is NULL. Opens the shared
 // connection when it is closed.
 QString PrintedByName(const QString &pegawaiId);
+
+// What a place-and-date line holds while no place name is set.
+enum class WithoutPlace {
+    DateAlone,
+    // ", " and the date: the deposit demand letter always writes the comma after the name.
+    CommaAndDate,
+};
+// The place-and-date line of letters and receipts: the place name (PlaceName()), ", "
+// and dateText.
+QString PlaceAndDate(const QString &dateText, WithoutPlace withoutPlace = WithoutPlace::DateAlone);
+// The same line dated today as "dd MMM yyyy" (the month's short name from the
+// workstation's regional settings).
+QString PlaceAndToday();
+
+// Money in figures: thousands grouped, two decimals, the workstation's marks
+// ("1.234.567,50"). The patterns "##,##0.00", "#,##0.00" and "#,##0.#0" all print this.
+QString AmountFigures(const DecimalAmount &amount);
+// The same after "Rp. ": "Rp. 1.234.567,50", "Rp. -10.000,00".
+QString Rupiah(const DecimalAmount &amount);
+
+// The receipts' amount in upper-case words ending in "RUPIAH", the decimals rounded to
+// cents and read as cents (",5" is "LIMA PULUH"). A negative amount has no words: the
+// words routine would tell the operator in a box, and a receipt prints unattended.
+QString RupiahInWords(const DecimalAmount &amount);
 
 } // namespace ReportTexts

@@ -1,8 +1,7 @@
 #include "modules/kasir/frmCRSuratTagihanDeposit.h"
 
 #include "data/Koneksi.h"
-#include "data/PlaceName.h"
-#include "printing/NumberFormat.h"
+#include "printing/ReportTexts.h"
 #include "text/DateText.h"
 #include "text/DateWords.h"
 #include "text/Failure.h"
@@ -39,11 +38,6 @@ QString upperOrDash(const Recordset &rows, const QString &column)
     return value.isNull() ? QStringLiteral("-") : value.toString().toUpper();
 }
 
-QString figures(const DecimalAmount &value)
-{
-    return NumberFormat::apply(value, QStringLiteral("##,##0.00"));
-}
-
 } // namespace
 
 frmCRSuratTagihanDeposit::frmCRSuratTagihanDeposit() : KwitansiWindow(QStringLiteral("LaporanPasienPulang")) {}
@@ -73,16 +67,16 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
     bindCommand(report, Registration, {Noregistrasi});
 
     setTexts(report, {
-        {QStringLiteral("txtTempatTanggal"), PlaceName() + QStringLiteral(", ") + today},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndDate(today, ReportTexts::WithoutPlace::CommaAndDate)},
         {QStringLiteral("txtTglRegistrasi"), registered},
         {QStringLiteral("txtNoCM"), nocm},
         {QStringLiteral("txtNamaPasien"), name},
         {QStringLiteral("txtNamaPasien2"), name},
         {QStringLiteral("txtRuangan"), room},
-        {QStringLiteral("txtTotal"), figures(totalAmount)},
-        {QStringLiteral("txtDeposit"), figures(number(QStringLiteral("deposit"), deposit))},
-        {QStringLiteral("txtKekurangan"), figures(shortfall)},
-        {QStringLiteral("txtTerbilang"), inWords(shortfall)},
+        {QStringLiteral("txtTotal"), ReportTexts::AmountFigures(totalAmount)},
+        {QStringLiteral("txtDeposit"), ReportTexts::AmountFigures(number(QStringLiteral("deposit"), deposit))},
+        {QStringLiteral("txtKekurangan"), ReportTexts::AmountFigures(shortfall)},
+        {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(shortfall)},
     });
     printOrPreview(view, QStringLiteral("LaporanPasienPulang"));
 }

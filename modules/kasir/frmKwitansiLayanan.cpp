@@ -1,7 +1,7 @@
 #include "modules/kasir/frmKwitansiLayanan.h"
 
 #include "data/Koneksi.h"
-#include "printing/NumberFormat.h"
+#include "printing/ReportTexts.h"
 
 #include <QCoreApplication>
 
@@ -67,7 +67,7 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
     };
     QString amountPaid = paymentText("totaldibayar");
     if (const auto amount = DecimalAmount::fromText(amountPaid))
-        amountPaid = NumberFormat::apply(*amount, QStringLiteral("#,##0.#0"));
+        amountPaid = ReportTexts::AmountFigures(*amount);
 
     const auto objects = report.ReportObjects();
     const QList<QPair<const char *, QString>> headFields = {

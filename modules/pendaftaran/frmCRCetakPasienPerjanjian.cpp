@@ -1,8 +1,8 @@
 #include "modules/pendaftaran/frmCRCetakPasienPerjanjian.h"
 
 #include "data/Koneksi.h"
-#include "data/PlaceName.h"
 #include "printing/DateFormat.h"
+#include "printing/ReportTexts.h"
 
 namespace {
 
@@ -75,8 +75,7 @@ void frmCRCetakPasienPerjanjian::printLetter(const QString &filter, const QStrin
         {QStringLiteral("txtRuangan"), textOf(row, "namaruangan")},
         {QStringLiteral("txtDokter"), textOf(row, "namalengkap")},
         {QStringLiteral("txtKeterangan"), textOf(row, "keterangan")},
-        {QStringLiteral("txtTempatTanggal"),
-         PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMM yyyy")))},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndToday()},
         {QStringLiteral("txtPetugas"), strIdPegawai},
     });
 

@@ -4,7 +4,6 @@
 #include "data/PreviewPrinterSetting.h"
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
-#include "printing/NumberFormat.h"
 #include "printing/ReportTexts.h"
 #include "text/DecimalAmount.h"
 #include "text/Failure.h"
@@ -232,7 +231,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                           for (const QString &column : BuktiLayananQuery::feeSumColumns()) {
                               const auto sum = DecimalAmount::fromText(fees.field(column).toString());
                               objects.Item(column).SetText(
-                                  NumberFormat::apply(sum.value_or(DecimalAmount()), QStringLiteral("#,##0.00")));
+                                  ReportTexts::AmountFigures(sum.value_or(DecimalAmount())));
                           }
                       }
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));

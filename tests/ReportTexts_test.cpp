@@ -1,0 +1,82 @@
+#include "printing/ReportTexts.h"
+
+#include "data/ProgramPaths.h"
+#include "data/Settings.h"
+#include "printing/RegionalFormat.h"
+#include "tests/support/ScriptedOperator.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+DecimalAmount amountOf(const char *text)
+{
+    return *DecimalAmount::fromText(QString::fromLatin1(text));
+}
+
+} // namespace
+
+TEST(ReportTexts, ThePlaceAndDateLineBeginsWithThePlaceNameWhenOneIsSet)
+{
+    using ReportTexts::WithoutPlace;
+    QTemporaryDir programFolder;
+    ProgramPaths::setAppDir(programFolder.path());
+    EXPECT_EQ(ReportTexts::PlaceAndDate(QStringLiteral("05 Jul 2022")), QStringLiteral("05 Jul 2022"));
+
+    const struct {
+        const char *place;
+        WithoutPlace withoutPlace;
+        const char *date;
+        const char *line;
+    } cases[] = {
+        {"Wenhaven", WithoutPlace::DateAlone, "05 Jul 2022", "Wenhaven, 05 Jul 2022"},
+        {"Wenhaven", WithoutPlace::CommaAndDate, "", "Wenhaven, "},
+        {"", WithoutPlace::DateAlone, "05 Jul 2022", "05 Jul 2022"},
+        {"", WithoutPlace::CommaAndDate, "Selasa 05 Juli 2022", ", Selasa 05 Juli 2022"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " / " + c.date);
+        WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QStringLiteral("Tempat"),
+                        QString::fromUtf8(c.place));
+        EXPECT_EQ(ReportTexts::PlaceAndDate(QString::fromUtf8(c.date), c.withoutPlace).toStdString(), c.line);
+    }
+}
+
+TEST(ReportTexts, RupiahGroupsThousandsAndRoundsToTwoDecimals)
+{
+    RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    const struct {
+        const char *amount;
+        const char *text;
+    } cases[] = {
+        {"1234567.5", "Rp. 1.234.567,50"},
+        {"-10000", "Rp. -10.000,00"},
+        {"0.005", "Rp. 0,01"},
+        {"999.995", "Rp. 1.000,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(ReportTexts::Rupiah(amountOf(c.amount)).toStdString(), c.text);
+    }
+    RegionalFormat::unpin();
+}
+
+TEST(ReportTexts, ReceiptWordsReadTheDecimalsAsCentsAndANegativeAmountAsNone)
+{
+    const struct {
+        const char *amount;
+        const char *words;
+    } cases[] = {
+        {"150000", "SERATUS LIMA PULUH RIBU  RUPIAH"},
+        {"25000.5", "DUA PULUH LIMA RIBU  KOMA LIMA PULUH  RUPIAH"},
+        {"1.995", "DUA  RUPIAH"},
+        {"-10000", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        ScriptedOperator op;
+        EXPECT_EQ(ReportTexts::RupiahInWords(amountOf(c.amount)).toStdString(), c.words);
+        EXPECT_TRUE(op.messages.isEmpty());
+    }
+}
