@@ -62,4 +62,20 @@ QString RupiahInWords(const DecimalAmount &amount)
     return AmountTextInWords(amountText, QStringLiteral("rupiah"));
 }
 
+QString FramedWords(const QString &words)
+{
+    return QStringLiteral("# ") + words + QStringLiteral(" #");
+}
+
+QString FramedWordsOfValue(const QVariant &amount)
+{
+    std::optional<DecimalAmount> exact = DecimalAmount::fromText(amount.toString());
+    if (!exact)
+        exact = DecimalAmount::fromDouble(amount.toDouble());
+    const bool negative = exact->isNegative();
+    const QString digits = (negative ? exact->negated() : *exact).plainText();
+    const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
+    return FramedWords((negative ? QStringLiteral("MINUS ") : QString()) + words);
+}
+
 } // namespace ReportTexts

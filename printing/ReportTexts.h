@@ -3,6 +3,7 @@
 #include "text/DecimalAmount.h"
 
 #include <QString>
+#include <QVariant>
 
 // Texts that many reports set the same way.
 namespace ReportTexts {
@@ -39,5 +40,12 @@ QString Rupiah(const DecimalAmount &amount);
 // cents and read as cents (",5" is "LIMA PULUH"). A negative amount has no words: the
 // words routine would tell the operator in a box, and a receipt prints unattended.
 QString RupiahInWords(const DecimalAmount &amount);
+// Words between the marks the documents frame them with: "# " + words + " #".
+QString FramedWords(const QString &words);
+// The service proofs' words of a report field's amount in any form (decimal text or a
+// number), framed. They are read from its plain digits, so no form of the figure stops a
+// layout with a message; the decimals go to the words routine as they stand (",5" is
+// read as five cents) and a negative amount reads "MINUS" before its words.
+QString FramedWordsOfValue(const QVariant &amount);
 
 } // namespace ReportTexts

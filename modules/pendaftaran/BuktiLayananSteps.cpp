@@ -4,8 +4,7 @@
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
 #include "printing/ReportDesigner.h"
-#include "text/AmountInWords.h"
-#include "text/DecimalAmount.h"
+#include "printing/ReportTexts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,7 +33,7 @@ void BuktiLayananSteps::wordsOnFormat(ReportDesigner &report, const QString &sec
 {
     report.Sections().Item(section).onFormat([&report, totalObject, wordsObject] {
         const auto objects = report.ReportObjects();
-        objects.Item(wordsObject).SetText(framedWords(objects.Item(totalObject).Value()));
+        objects.Item(wordsObject).SetText(ReportTexts::FramedWordsOfValue(objects.Item(totalObject).Value()));
     });
 }
 
@@ -43,17 +42,6 @@ void BuktiLayananSteps::buildCommentOnFormat(ReportDesigner &report, const QStri
     report.Sections().Item(section).onFormat([&report, object] {
         report.ReportObjects().Item(object).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
     });
-}
-
-QString BuktiLayananSteps::framedWords(const QVariant &amount)
-{
-    std::optional<DecimalAmount> exact = DecimalAmount::fromText(amount.toString());
-    if (!exact)
-        exact = DecimalAmount::fromDouble(amount.toDouble());
-    const bool negative = exact->isNegative();
-    const QString digits = (negative ? exact->negated() : *exact).plainText();
-    const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
-    return QStringLiteral("# ") + (negative ? QStringLiteral("MINUS ") : QString()) + words + QStringLiteral(" #");
 }
 
 QString BuktiLayananSteps::dashWhenNull(const QString &column)
