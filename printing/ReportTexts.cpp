@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/PlaceName.h"
+#include "data/Recordset.h"
 #include "printing/DateFormat.h"
 #include "printing/NumberFormat.h"
 #include "text/AmountInWords.h"
@@ -21,10 +22,7 @@ QString PrintedByName(const QString &pegawaiId)
     if (pegawaiId.isEmpty())
         return QStringLiteral("-");
     Koneksi::OpenRecordset3(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = ?"), {pegawaiId});
-    if (Koneksi::rsKoneksi3.eof())
-        return QStringLiteral("-");
-    const QVariant name = Koneksi::rsKoneksi3.field(QStringLiteral("namalengkap"));
-    return name.isNull() ? QStringLiteral("-") : name.toString().toUpper();
+    return FieldOrDash(Koneksi::rsKoneksi3, QStringLiteral("namalengkap")).toUpper();
 }
 
 QString PlaceAndDate(const QString &dateText, WithoutPlace withoutPlace)
@@ -76,6 +74,26 @@ QString FramedWordsOfValue(const QVariant &amount)
     const QString digits = (negative ? exact->negated() : *exact).plainText();
     const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
     return FramedWords((negative ? QStringLiteral("MINUS ") : QString()) + words);
+}
+
+QString ValueOrDash(const QVariant &value, const QString &dash)
+{
+    return value.isNull() ? dash : value.toString();
+}
+
+QString FieldOrDash(const Recordset &rows, const QString &column)
+{
+    return rows.eof() ? QStringLiteral("-") : ValueOrDash(rows.field(column));
+}
+
+QString TextOrDash(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QString DashWhenNull(const QString &column)
+{
+    return QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1} ").arg(column);
 }
 
 } // namespace ReportTexts

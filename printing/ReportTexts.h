@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+class Recordset;
+
 // Texts that many reports set the same way.
 namespace ReportTexts {
 
@@ -47,5 +49,17 @@ QString FramedWords(const QString &words);
 // layout with a message; the decimals go to the words routine as they stand (",5" is
 // read as five cents) and a negative amount reads "MINUS" before its words.
 QString FramedWordsOfValue(const QVariant &amount);
+
+// The value's text; dash when it is NULL (an empty text stays empty).
+QString ValueOrDash(const QVariant &value, const QString &dash = QStringLiteral("-"));
+// The column of the current row as ValueOrDash gives it; "-" as well when the rows have
+// no current row.
+QString FieldOrDash(const Recordset &rows, const QString &column);
+// A caller's text; "-" when it is empty.
+QString TextOrDash(const QString &text);
+// The field formula that prints the column's value, and " - " where it is NULL, written
+// with one blank before "then" as the service proofs and the service receipt name it
+// (ReportWindow::bindFieldsOrDash writes the lists' form, with two).
+QString DashWhenNull(const QString &column);
 
 } // namespace ReportTexts

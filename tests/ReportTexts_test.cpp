@@ -1,9 +1,12 @@
 #include "printing/ReportTexts.h"
 
+#include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "data/Settings.h"
+#include "printing/FieldSource.h"
 #include "printing/RegionalFormat.h"
 #include "tests/support/ScriptedOperator.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -98,4 +101,57 @@ TEST(ReportTexts, ProofWordsFrameTheWordsOfATotalInAnyFormWithoutAMessage)
         EXPECT_EQ(ReportTexts::FramedWordsOfValue(row.total).toStdString(), row.words);
         EXPECT_TRUE(op.messages.isEmpty());
     }
+}
+
+TEST(ReportTexts, OnlyAMissingValuePrintsADash)
+{
+    const struct {
+        QVariant value;
+        const char *dash;
+        const char *text;
+    } values[] = {
+        {QVariant(), "-", "-"},
+        // The database driver's NULL of a text column.
+        {QVariant(QMetaType::fromType<QString>()), "-", "-"},
+        {QString(), "-", ""},
+        {QStringLiteral("Siti"), "-", "Siti"},
+        {42, "-", "42"},
+        {QVariant(), " - ", " - "},
+    };
+    for (const auto &c : values) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " / " + c.dash);
+        EXPECT_EQ(ReportTexts::ValueOrDash(c.value, QString::fromLatin1(c.dash)).toStdString(), c.text);
+    }
+
+    const struct {
+        const char *text;
+        const char *printed;
+    } texts[] = {{"", "-"}, {" ", " "}, {"Petugas Jaga", "Petugas Jaga"}};
+    for (const auto &c : texts) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReportTexts::TextOrDash(QString::fromUtf8(c.text)).toStdString(), c.printed);
+    }
+
+    const FieldSource formula = FieldSource::parse(ReportTexts::DashWhenNull(QStringLiteral("namakelas")));
+    EXPECT_EQ(formula.column(), QStringLiteral("namakelas"));
+    EXPECT_EQ(formula.elseColumn(), QStringLiteral("namakelas"));
+    EXPECT_EQ(formula.nullReplacement(), QVariant(QStringLiteral(" - ")));
+}
+
+TEST(ReportTexts, PrintedByNameIsTheStaffMembersNameUpperCasedOrADash)
+{
+    QTemporaryDir programFolder;
+    TestDatabase database;
+    ProgramPaths::setAppDir(programFolder.path());
+    database.writeConnectionSettings(programFolder.path());
+    database.execute("INSERT INTO pegawai_m (id, namalengkap) VALUES (1, 'Dr. Ani'), (3, NULL)");
+    const struct {
+        const char *pegawaiId;
+        const char *name;
+    } cases[] = {{"1", "DR. ANI"}, {"3", "-"}, {"9", "-"}, {"", "-"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pegawaiId);
+        EXPECT_EQ(ReportTexts::PrintedByName(QString::fromLatin1(c.pegawaiId)).toStdString(), c.name);
+    }
+    Koneksi::closeConnection();
 }

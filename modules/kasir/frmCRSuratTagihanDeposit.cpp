@@ -32,12 +32,6 @@ QString dateInWords(const QDate &date, const QString &afterWeekday)
            date.toString(QStringLiteral("yyyy"));
 }
 
-QString upperOrDash(const Recordset &rows, const QString &column)
-{
-    const QVariant value = rows.field(column);
-    return value.isNull() ? QStringLiteral("-") : value.toString().toUpper();
-}
-
 } // namespace
 
 frmCRSuratTagihanDeposit::frmCRSuratTagihanDeposit() : KwitansiWindow(QStringLiteral("LaporanPasienPulang")) {}
@@ -60,9 +54,9 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
     if (!rows.eof()) {
         today = dateInWords(DateOfText(text(rows, QStringLiteral("dates"))), QStringLiteral(" "));
         registered = dateInWords(DateOfText(text(rows, QStringLiteral("tglregistrasi"))), QStringLiteral(", "));
-        name = upperOrDash(rows, QStringLiteral("namapasien"));
-        nocm = upperOrDash(rows, QStringLiteral("nocm"));
-        room = upperOrDash(rows, QStringLiteral("namaruangan"));
+        name = ReportTexts::FieldOrDash(rows, QStringLiteral("namapasien")).toUpper();
+        nocm = ReportTexts::FieldOrDash(rows, QStringLiteral("nocm")).toUpper();
+        room = ReportTexts::FieldOrDash(rows, QStringLiteral("namaruangan")).toUpper();
     }
     bindCommand(report, Registration, {Noregistrasi});
 

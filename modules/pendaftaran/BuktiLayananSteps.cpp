@@ -15,10 +15,8 @@ QString BuktiLayananSteps::firstRowText(const QString &sql, const QVariantList &
     const Recordset &rows = Koneksi::rsKoneksi1;
     if (rows.eof())
         return QStringLiteral("-");
-    if (read == FirstRow::BirthDate) {
-        const QVariant text = rows.field(QStringLiteral("tglKelahiran"));
-        return text.isNull() ? QStringLiteral("-") : text.toString();
-    }
+    if (read == FirstRow::BirthDate)
+        return ReportTexts::FieldOrDash(rows, QStringLiteral("tglKelahiran"));
     const QVariant born = rows.field(QStringLiteral("tgllahir"));
     if (born.isNull())
         return QStringLiteral("-");
@@ -42,9 +40,4 @@ void BuktiLayananSteps::buildCommentOnFormat(ReportDesigner &report, const QStri
     report.Sections().Item(section).onFormat([&report, object] {
         report.ReportObjects().Item(object).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
     });
-}
-
-QString BuktiLayananSteps::dashWhenNull(const QString &column)
-{
-    return QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1} ").arg(column);
 }

@@ -30,7 +30,4 @@ public:
                               const QString &wordsObject);
     // Each time section is laid out, object shows the program's build comment.
     static void buildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object);
-
-    // The formula that shows " - " for a NULL of the column.
-    static QString dashWhenNull(const QString &column);
 };

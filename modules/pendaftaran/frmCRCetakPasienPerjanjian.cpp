@@ -23,8 +23,7 @@ const QString Missing = QStringLiteral(" - ");
 
 QString textOf(const Recordset &row, const char *column)
 {
-    const QVariant value = row.field(QLatin1String(column));
-    return value.isNull() ? Missing : value.toString();
+    return ReportTexts::ValueOrDash(row.field(QLatin1String(column)), Missing);
 }
 
 QString momentOf(const Recordset &row, const char *column, const QString &pattern)

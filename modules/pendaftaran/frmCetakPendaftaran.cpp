@@ -250,7 +250,7 @@ void frmCetakPendaftaran::bindRoomFields(ReportDesigner &report)
 
 void frmCetakPendaftaran::bindListFields(ReportDesigner &report, const QString &classColumn)
 {
-    report.ReportObjects().Item(QStringLiteral("namakelas")).SetUnboundFieldSource(Steps::dashWhenNull(classColumn));
+    report.ReportObjects().Item(QStringLiteral("namakelas")).SetUnboundFieldSource(ReportTexts::DashWhenNull(classColumn));
     bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter"), QStringLiteral("tglpelayanan"),
                         QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"), QStringLiteral("diskon"),
                         QStringLiteral("jumlah")});
