@@ -11,9 +11,3 @@ QString PlaceName()
         return {};
     }
 }
-
-QString PlaceAndDate(const QString &dateText)
-{
-    const QString place = PlaceName();
-    return place.isEmpty() ? dateText : place + QStringLiteral(", ") + dateText;
-}

@@ -3,10 +3,7 @@
 #include <QString>
 
 // The hospital's place name, which begins the place-and-date lines of letters and
-// receipts: key "Tempat" of section "RumahSakit" in the program-folder Setting.ini, an
-// installation setting like the hospital's address lines; "" while it is not set.
+// receipts (ReportTexts::PlaceAndDate): key "Tempat" of section "RumahSakit" in the
+// program-folder Setting.ini, an installation setting like the hospital's address lines;
+// "" while it is not set.
 QString PlaceName();
-
-// The place name, a comma and a blank, then the date; the date alone while no place
-// name is set.
-QString PlaceAndDate(const QString &dateText);

@@ -8,8 +8,8 @@
 #include <QPair>
 
 // The shell of the cashier's receipts: they print on the receipt printer (Printer key
-// "Kwitansi") and share how an amount is read, totalled, written in figures and words,
-// and how the place-and-date line reads.
+// "Kwitansi") and share how an amount is read and totalled; they write it in figures and
+// words, and their place-and-date line, with ReportTexts.
 class KwitansiWindow : public ReportWindow {
     Q_OBJECT
 protected:
@@ -21,11 +21,4 @@ protected:
     static DecimalAmount amount(const Recordset &rows, const QString &column);
     // The sum of a column over every row, leaving the first row current.
     static DecimalAmount total(Recordset &rows, const QString &column);
-
-    // "Rp. 1.234.567,50": thousands grouped, two decimals, the workstation's marks.
-    static QString rupiah(const DecimalAmount &value);
-    // The amount in upper-case words ending in "RUPIAH"; a negative amount has none.
-    static QString inWords(const DecimalAmount &value);
-    // The place name, a comma and today as "dd MMM yyyy".
-    static QString placeAndDate();
 };

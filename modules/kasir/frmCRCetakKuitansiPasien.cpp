@@ -1,6 +1,7 @@
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -36,12 +37,12 @@ void frmCRCetakKuitansiPasien::CetakUlangJenisKuitansi(const QString &strNoregis
         {QStringLiteral("txtTerimaDari"), namapasien},
         {QStringLiteral("txtNamaPasien"), namapasien},
         {QStringLiteral("txtUntukPembayaran"), text(rows, QStringLiteral("keteranganlainnya"))},
-        {QStringLiteral("txtTerbilang"), zero ? QStringLiteral("NOL") : inWords(paid)},
-        {QStringLiteral("txtJumlah"), QStringLiteral("Jumlah : ") + rupiah(paid)},
+        {QStringLiteral("txtTerbilang"), zero ? QStringLiteral("NOL") : ReportTexts::RupiahInWords(paid)},
+        {QStringLiteral("txtJumlah"), QStringLiteral("Jumlah : ") + ReportTexts::Rupiah(paid)},
         {QStringLiteral("txtRuangan"), text(rows, QStringLiteral("namaruangan"))},
         {QStringLiteral("txtNoRegistrasi"), noregistrasi},
         {QStringLiteral("txtNoCM"), text(rows, QStringLiteral("nocm"))},
-        {QStringLiteral("txtTempatTanggal"), placeAndDate()},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndToday()},
         {QStringLiteral("txtKasir"), text(rows, QStringLiteral("namalengkap"))},
     });
     printOrPreview(view, QStringLiteral("Kwitansi"));

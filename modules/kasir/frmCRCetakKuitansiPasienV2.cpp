@@ -1,6 +1,7 @@
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
 
 #include <optional>
@@ -198,8 +199,8 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
         {QStringLiteral("txtTerimaDari"), payer},
         {QStringLiteral("txtNamaPasien"), namapasien.toUpper()},
         {QStringLiteral("txtUntukPembayaran"), purpose},
-        {QStringLiteral("txtJumlah"), rupiah(sum)},
-        {QStringLiteral("txtTerbilang"), inWords(sum)},
+        {QStringLiteral("txtJumlah"), ReportTexts::Rupiah(sum)},
+        {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(sum)},
         {QStringLiteral("txtRuangan"), room},
         {QStringLiteral("txtNoCM"), nocm},
         {QStringLiteral("txtNoCM2"), nocm},

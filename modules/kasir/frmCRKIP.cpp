@@ -1,6 +1,7 @@
 #include "modules/kasir/frmCRKIP.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void frmCRKIP::CetakKIP(const QString &strNoregistrasi, qint16, const QString &s
         {QStringLiteral("txtDokter"), text(rows, QStringLiteral("namalengkap"))},
         {QStringLiteral("txtTglRegistrasi"), moment(rows.field(QStringLiteral("tglregistrasi")))},
         {QStringLiteral("txtTglPulang"), moment(rows.field(QStringLiteral("tglpulang")))},
-        {QStringLiteral("txtTempatTanggal"), placeAndDate()},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndToday()},
         {QStringLiteral("txtPetugas"), strIdPegawai},
     });
     printOrPreview(view, QStringLiteral("Kwitansi"));

@@ -1,8 +1,7 @@
 #include "modules/kasir/frmCRSuratTagihanDeposit.h"
 
 #include "data/Koneksi.h"
-#include "data/PlaceName.h"
-#include "printing/engine/NumberFormat.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 #include "text/DateWords.h"
 #include "text/Failure.h"
@@ -33,17 +32,6 @@ QString dateInWords(const QDate &date, const QString &afterWeekday)
            date.toString(QStringLiteral("yyyy"));
 }
 
-QString upperOrDash(const Recordset &rows, const QString &column)
-{
-    const QVariant value = rows.field(column);
-    return value.isNull() ? QStringLiteral("-") : value.toString().toUpper();
-}
-
-QString figures(const DecimalAmount &value)
-{
-    return NumberFormat::apply(value, QStringLiteral("##,##0.00"));
-}
-
 } // namespace
 
 frmCRSuratTagihanDeposit::frmCRSuratTagihanDeposit() : KwitansiWindow(QStringLiteral("LaporanPasienPulang")) {}
@@ -66,23 +54,23 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
     if (!rows.eof()) {
         today = dateInWords(DateOfText(text(rows, QStringLiteral("dates"))), QStringLiteral(" "));
         registered = dateInWords(DateOfText(text(rows, QStringLiteral("tglregistrasi"))), QStringLiteral(", "));
-        name = upperOrDash(rows, QStringLiteral("namapasien"));
-        nocm = upperOrDash(rows, QStringLiteral("nocm"));
-        room = upperOrDash(rows, QStringLiteral("namaruangan"));
+        name = ReportTexts::FieldOrDash(rows, QStringLiteral("namapasien")).toUpper();
+        nocm = ReportTexts::FieldOrDash(rows, QStringLiteral("nocm")).toUpper();
+        room = ReportTexts::FieldOrDash(rows, QStringLiteral("namaruangan")).toUpper();
     }
     bindCommand(report, Registration, {Noregistrasi});
 
     setTexts(report, {
-        {QStringLiteral("txtTempatTanggal"), PlaceName() + QStringLiteral(", ") + today},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndDate(today, ReportTexts::WithoutPlace::CommaAndDate)},
         {QStringLiteral("txtTglRegistrasi"), registered},
         {QStringLiteral("txtNoCM"), nocm},
         {QStringLiteral("txtNamaPasien"), name},
         {QStringLiteral("txtNamaPasien2"), name},
         {QStringLiteral("txtRuangan"), room},
-        {QStringLiteral("txtTotal"), figures(totalAmount)},
-        {QStringLiteral("txtDeposit"), figures(number(QStringLiteral("deposit"), deposit))},
-        {QStringLiteral("txtKekurangan"), figures(shortfall)},
-        {QStringLiteral("txtTerbilang"), inWords(shortfall)},
+        {QStringLiteral("txtTotal"), ReportTexts::AmountFigures(totalAmount)},
+        {QStringLiteral("txtDeposit"), ReportTexts::AmountFigures(number(QStringLiteral("deposit"), deposit))},
+        {QStringLiteral("txtKekurangan"), ReportTexts::AmountFigures(shortfall)},
+        {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(shortfall)},
     });
     printOrPreview(view, QStringLiteral("LaporanPasienPulang"));
 }

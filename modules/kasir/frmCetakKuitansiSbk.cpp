@@ -1,6 +1,7 @@
 #include "modules/kasir/frmCetakKuitansiSbk.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -36,12 +37,12 @@ void frmCetakKuitansiSbk::CetakUlangJenisKuitansi(const QString &strNoSbk, qint1
         {QStringLiteral("txtTerimaDari"), namapasien.toUpper()},
         {QStringLiteral("txtNamaPasien"), namapasien.toUpper()},
         {QStringLiteral("txtUntukPembayaran"), (QStringLiteral("Biaya Layanan ") + room).toUpper()},
-        {QStringLiteral("txtJumlah"), rupiah(sum)},
-        {QStringLiteral("txtTerbilang"), inWords(sum)},
+        {QStringLiteral("txtJumlah"), ReportTexts::Rupiah(sum)},
+        {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(sum)},
         {QStringLiteral("txtRuangan"), room.toUpper()},
         {QStringLiteral("txtNoRegistrasi"), noregistrasi},
         {QStringLiteral("txtNoCM"), nocm},
-        {QStringLiteral("txtTanggal"), placeAndDate()},
+        {QStringLiteral("txtTanggal"), ReportTexts::PlaceAndToday()},
         {QStringLiteral("txtKasir"), text(rows, QStringLiteral("namalengkap"))},
         {QStringLiteral("txtKeterangan"),
          (QStringLiteral("NAMA/MR/No.REG  : ") + namapasien + "/ " + nocm + "/ " + noregistrasi).toUpper()},

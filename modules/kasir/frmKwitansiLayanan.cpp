@@ -1,7 +1,7 @@
 #include "modules/kasir/frmKwitansiLayanan.h"
 
 #include "data/Koneksi.h"
-#include "printing/engine/NumberFormat.h"
+#include "printing/shell/ReportTexts.h"
 
 #include <QCoreApplication>
 
@@ -27,19 +27,12 @@ const QString Payment = QStringLiteral(
 
 QString orNull(const char *column)
 {
-    return QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1} ").arg(QLatin1String(column));
+    return ReportTexts::DashWhenNull(QLatin1String(column));
 }
 
 QString field(const char *column)
 {
     return QStringLiteral("{ado.%1}").arg(QLatin1String(column));
-}
-
-// A payment without a cashier's name still prints, with "-" in its place.
-QString orDash(const Recordset &rows, const QString &column)
-{
-    const QVariant value = rows.field(column);
-    return value.isNull() ? QStringLiteral("-") : value.toString();
 }
 
 } // namespace
@@ -60,14 +53,15 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
 
     QString birthDate = QStringLiteral("-");
     if (!lines.eof() && !lines.field(QStringLiteral("tgllahir")).isNull())
-        birthDate = orDash(lines, QStringLiteral("tglkelahiran"));
-    const bool paid = !payment.eof();
+        birthDate = ReportTexts::FieldOrDash(lines, QStringLiteral("tglkelahiran"));
+    // A receipt not yet paid, or a payment without a cashier's name, still prints, with
+    // "-" in the place of what is missing.
     const auto paymentText = [&](const char *column) {
-        return paid ? orDash(payment, QString::fromLatin1(column)) : QStringLiteral("-");
+        return ReportTexts::FieldOrDash(payment, QString::fromLatin1(column));
     };
     QString amountPaid = paymentText("totaldibayar");
     if (const auto amount = DecimalAmount::fromText(amountPaid))
-        amountPaid = NumberFormat::apply(*amount, QStringLiteral("#,##0.#0"));
+        amountPaid = ReportTexts::AmountFigures(*amount);
 
     const auto objects = report.ReportObjects();
     const QList<QPair<const char *, QString>> headFields = {

@@ -4,8 +4,7 @@
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
 #include "printing/engine/ReportDesigner.h"
-#include "text/AmountInWords.h"
-#include "text/DecimalAmount.h"
+#include "printing/shell/ReportTexts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,10 +15,8 @@ QString BuktiLayananSteps::firstRowText(const QString &sql, const QVariantList &
     const Recordset &rows = Koneksi::rsKoneksi1;
     if (rows.eof())
         return QStringLiteral("-");
-    if (read == FirstRow::BirthDate) {
-        const QVariant text = rows.field(QStringLiteral("tglKelahiran"));
-        return text.isNull() ? QStringLiteral("-") : text.toString();
-    }
+    if (read == FirstRow::BirthDate)
+        return ReportTexts::FieldOrDash(rows, QStringLiteral("tglKelahiran"));
     const QVariant born = rows.field(QStringLiteral("tgllahir"));
     if (born.isNull())
         return QStringLiteral("-");
@@ -34,7 +31,7 @@ void BuktiLayananSteps::wordsOnFormat(ReportDesigner &report, const QString &sec
 {
     report.Sections().Item(section).onFormat([&report, totalObject, wordsObject] {
         const auto objects = report.ReportObjects();
-        objects.Item(wordsObject).SetText(framedWords(objects.Item(totalObject).Value()));
+        objects.Item(wordsObject).SetText(ReportTexts::FramedWordsOfValue(objects.Item(totalObject).Value()));
     });
 }
 
@@ -43,20 +40,4 @@ void BuktiLayananSteps::buildCommentOnFormat(ReportDesigner &report, const QStri
     report.Sections().Item(section).onFormat([&report, object] {
         report.ReportObjects().Item(object).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
     });
-}
-
-QString BuktiLayananSteps::framedWords(const QVariant &amount)
-{
-    std::optional<DecimalAmount> exact = DecimalAmount::fromText(amount.toString());
-    if (!exact)
-        exact = DecimalAmount::fromDouble(amount.toDouble());
-    const bool negative = exact->isNegative();
-    const QString digits = (negative ? exact->negated() : *exact).plainText();
-    const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
-    return QStringLiteral("# ") + (negative ? QStringLiteral("MINUS ") : QString()) + words + QStringLiteral(" #");
-}
-
-QString BuktiLayananSteps::dashWhenNull(const QString &column)
-{
-    return QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1} ").arg(column);
 }

@@ -25,17 +25,9 @@ public:
     static QString firstRowText(const QString &sql, const QVariantList &values, FirstRow read);
 
     // Each time section is laid out, wordsObject shows the amount of totalObject in
-    // words, framed "# ... #".
+    // words, framed "# ... #" (ReportTexts::FramedWordsOfValue).
     static void wordsOnFormat(ReportDesigner &report, const QString &section, const QString &totalObject,
                               const QString &wordsObject);
     // Each time section is laid out, object shows the program's build comment.
     static void buildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object);
-
-    // The words of an amount in any form the report hands over, framed "# ... #". The
-    // words are read from its plain decimal digits, so no form of the figure can stop a
-    // layout with a message; a negative amount reads "MINUS" before its words.
-    static QString framedWords(const QVariant &amount);
-
-    // The formula that shows " - " for a NULL of the column.
-    static QString dashWhenNull(const QString &column);
 };

@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "printing/engine/ReportDesigner.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -43,18 +44,9 @@ QString PatientIdentity::ageText(const QString &umur)
     return umur.isEmpty() ? QStringLiteral("0") : umur;
 }
 
-QString PatientIdentity::textOrDash(const QString &text)
-{
-    return text.isEmpty() ? QStringLiteral("-") : text;
-}
-
 QString PatientIdentity::responsiblePersonText()
 {
-    const Recordset &patient = Koneksi::rsKoneksi3;
-    if (patient.eof())
-        return QStringLiteral("-");
-    const QVariant name = patient.field(QStringLiteral("penanggungjawab"));
-    return name.isNull() ? QStringLiteral("-") : name.toString();
+    return ReportTexts::FieldOrDash(Koneksi::rsKoneksi3, QStringLiteral("penanggungjawab"));
 }
 
 const QStringList &PatientIdentity::subreports()

@@ -17,8 +17,6 @@ public:
 
     // The caller's age text, "0" when empty.
     static QString ageText(const QString &umur);
-    // The caller's officer or payer text, "-" when empty.
-    static QString textOrDash(const QString &text);
     // The responsible person of the row the patient query left in rsKoneksi3; "-" when
     // there is no row or no responsible person.
     static QString responsiblePersonText();

@@ -1,8 +1,8 @@
 #include "modules/pendaftaran/frmCRCetakPasienPerjanjian.h"
 
 #include "data/Koneksi.h"
-#include "data/PlaceName.h"
 #include "printing/engine/DateFormat.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ const QString Missing = QStringLiteral(" - ");
 
 QString textOf(const Recordset &row, const char *column)
 {
-    const QVariant value = row.field(QLatin1String(column));
-    return value.isNull() ? Missing : value.toString();
+    return ReportTexts::ValueOrDash(row.field(QLatin1String(column)), Missing);
 }
 
 QString momentOf(const Recordset &row, const char *column, const QString &pattern)
@@ -75,8 +74,7 @@ void frmCRCetakPasienPerjanjian::printLetter(const QString &filter, const QStrin
         {QStringLiteral("txtRuangan"), textOf(row, "namaruangan")},
         {QStringLiteral("txtDokter"), textOf(row, "namalengkap")},
         {QStringLiteral("txtKeterangan"), textOf(row, "keterangan")},
-        {QStringLiteral("txtTempatTanggal"),
-         PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMM yyyy")))},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndToday()},
         {QStringLiteral("txtPetugas"), strIdPegawai},
     });
 

@@ -4,7 +4,6 @@
 #include "data/PreviewPrinterSetting.h"
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
-#include "printing/engine/NumberFormat.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DecimalAmount.h"
@@ -233,7 +232,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                           for (const QString &column : BuktiLayananQuery::feeSumColumns()) {
                               const auto sum = DecimalAmount::fromText(fees.field(column).toString());
                               objects.Item(column).SetText(
-                                  NumberFormat::apply(sum.value_or(DecimalAmount()), QStringLiteral("#,##0.00")));
+                                  ReportTexts::AmountFigures(sum.value_or(DecimalAmount())));
                           }
                       }
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
@@ -252,7 +251,7 @@ void frmCetakPendaftaran::bindRoomFields(ReportDesigner &report)
 
 void frmCetakPendaftaran::bindListFields(ReportDesigner &report, const QString &classColumn)
 {
-    report.ReportObjects().Item(QStringLiteral("namakelas")).SetUnboundFieldSource(Steps::dashWhenNull(classColumn));
+    report.ReportObjects().Item(QStringLiteral("namakelas")).SetUnboundFieldSource(ReportTexts::DashWhenNull(classColumn));
     bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter"), QStringLiteral("tglpelayanan"),
                         QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"), QStringLiteral("diskon"),
                         QStringLiteral("jumlah")});

@@ -1,6 +1,8 @@
 // The registration proofs and the tracer sheet of frmCetakPendaftaran.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
+#include "printing/shell/ReportTexts.h"
+
 #include <QHostInfo>
 
 namespace {
@@ -68,7 +70,7 @@ void frmCetakPendaftaran::cetakBuktiPendaftaran(const QString &strNorec, const Q
                                           "tgllahir", "alamatlengkap", "mobilephone2", "kelompokpasien",
                                           "ruanganPeriksa", "namadokter", "tanggalreservasi", "statuspasien", "ruid"});
                       report.ReportObjects().Item(QStringLiteral("txtPetugas"))
-                          .SetText(Petugas.isEmpty() ? QStringLiteral("-") : Petugas);
+                          .SetText(ReportTexts::TextOrDash(Petugas));
 
                       ReportDesigner *proof = &report;
                       report.Sections().Item(QStringLiteral("Section6")).onFormat([proof] {

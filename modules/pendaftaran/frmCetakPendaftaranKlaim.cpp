@@ -2,6 +2,7 @@
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ const QString ClaimFormQuery = QStringLiteral(
 
 const QString OfficerQuery = QStringLiteral("SELECT namalengkap, nippns FROM pegawai_m WHERE id = ? ORDER BY id LIMIT 1");
 
-QString orDash(const QVariant &value)
-{
-    return value.isNull() ? QStringLiteral("-") : value.toString();
-}
+using ReportTexts::ValueOrDash;
 
 struct Officer {
     QString name = QStringLiteral("-");
@@ -52,7 +50,7 @@ Officer officerOf(const QString &Petugas)
     const Recordset &staff = Koneksi::rsKoneksi3;
     if (staff.eof())
         return {};
-    return {orDash(staff.field("namalengkap")), orDash(staff.field("nippns"))};
+    return {ValueOrDash(staff.field("namalengkap")), ValueOrDash(staff.field("nippns"))};
 }
 
 } // namespace
@@ -71,9 +69,9 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(const QString &strNorec, const QStrin
                           return;
                       // A registration whose patient lacks a name, birth date, gender or
                       // number still gets its form, with the gap marked.
-                      const QString name = orDash(claim.field("namapasien"));
-                      const QString born = orDash(claim.field("tgllahir"));
-                      const QString gender = orDash(claim.field("jeniskelamin"));
+                      const QString name = ValueOrDash(claim.field("namapasien"));
+                      const QString born = ValueOrDash(claim.field("tgllahir"));
+                      const QString gender = ValueOrDash(claim.field("jeniskelamin"));
                       setTexts(report, {
                           {QStringLiteral("txtNamaPasien"), name},
                           {QStringLiteral("txtNamaPasien2"), name},
@@ -81,12 +79,12 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(const QString &strNorec, const QStrin
                           {QStringLiteral("txtTglLahir2"), born},
                           {QStringLiteral("txtJenisKelamin"), gender},
                           {QStringLiteral("txtJenisKelamin2"), gender},
-                          {QStringLiteral("txtNoCm"), orDash(claim.field("nocm"))},
-                          {QStringLiteral("txtTglRegistrasi"), orDash(claim.field("tglregistrasi"))},
-                          {QStringLiteral("txtNoAsuransiLain"), orDash(claim.field("noasuransilain"))},
+                          {QStringLiteral("txtNoCm"), ValueOrDash(claim.field("nocm"))},
+                          {QStringLiteral("txtTglRegistrasi"), ValueOrDash(claim.field("tglregistrasi"))},
+                          {QStringLiteral("txtNoAsuransiLain"), ValueOrDash(claim.field("noasuransilain"))},
                           {QStringLiteral("txtTitik"), QString(35, u'.')},
-                          {QStringLiteral("txtAlamat"), orDash(claim.field("alamatlengkap"))},
-                          {QStringLiteral("txtHubungan"), orDash(claim.field("hubungankeluargapj"))},
+                          {QStringLiteral("txtAlamat"), ValueOrDash(claim.field("alamatlengkap"))},
+                          {QStringLiteral("txtHubungan"), ValueOrDash(claim.field("hubungankeluargapj"))},
                           {QStringLiteral("txtPetugas"), officer.name},
                           {QStringLiteral("txtNip"), QStringLiteral("Nip. ") + officer.number},
                       });

@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
+#include "printing/shell/ReportTexts.h"
 
 #include <QDate>
 
@@ -114,10 +115,7 @@ const QString ConsentQuery = QStringLiteral(
 
 constexpr int NoRmBoxes = 8;
 
-QString orDash(const QVariant &value)
-{
-    return value.isNull() ? QStringLiteral("-") : value.toString();
-}
+using ReportTexts::ValueOrDash;
 
 // The birth date of the first row the member opened on rsKoneksi1, written as pattern,
 // "-" when it is not known; with no row the definition's text stays.
@@ -177,7 +175,7 @@ void frmCetakPendaftaran::cetakLembarMasukByNorec_APD(const QString &strNorec, c
 {
     printDocument({QStringLiteral("Cr_cetakRmkBaru"), QStringLiteral("CetakRMK")}, view, OnFailure::ReachCaller,
                   [&](ReportDesigner &report) {
-                      const QString age = umur.isEmpty() ? QStringLiteral("-") : umur;
+                      const QString age = ReportTexts::TextOrDash(umur);
 
                       Koneksi::OpenRecordset3(MedicineQuery, {strNorec});
                       Koneksi::OpenRecordset1(AdmissionSheetQuery, {strNorec});
@@ -225,10 +223,10 @@ void frmCetakPendaftaran::cetakPersetujuan(const QString &strNorec, const QStrin
                       // A patient without a recorded father (or any of these) still gets a
                       // consent to sign; the blank is marked, not left to look forgotten.
                       setTexts(report, {
-                          {QStringLiteral("txtNamaAyah"), orDash(visit.field("namaayah"))},
-                          {QStringLiteral("txtNamaPasien"), orDash(visit.field("namapasien"))},
-                          {QStringLiteral("txtRuangan"), orDash(visit.field("namaruangan"))},
-                          {QStringLiteral("txtKelas"), orDash(visit.field("namakelas"))},
+                          {QStringLiteral("txtNamaAyah"), ValueOrDash(visit.field("namaayah"))},
+                          {QStringLiteral("txtNamaPasien"), ValueOrDash(visit.field("namapasien"))},
+                          {QStringLiteral("txtRuangan"), ValueOrDash(visit.field("namaruangan"))},
+                          {QStringLiteral("txtKelas"), ValueOrDash(visit.field("namakelas"))},
                       });
                       // The gender that does not apply is struck out; the other keeps its word.
                       const bool female = visit.field("jk").toString() == QLatin1String("P");

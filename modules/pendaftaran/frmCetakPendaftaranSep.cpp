@@ -2,6 +2,7 @@
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ const QString LetterQuery = QStringLiteral(
 
 const QString ProfileQuery = QStringLiteral("SELECT namalengkap FROM profile_m WHERE id = ?");
 
-QString orDash(const Recordset &row, const QString &column)
-{
-    const QVariant value = row.field(column);
-    return value.isNull() ? QStringLiteral("-") : value.toString();
-}
+using ReportTexts::FieldOrDash;
 
 // Letters are dated day/month/year with a slash whatever the workstation's settings.
 QString dateOrDash(const Recordset &row, const QString &column)
@@ -65,22 +62,22 @@ QString orEmpty(const Recordset &row, const QString &column)
 QList<QPair<QString, QString>> letterTexts(const Recordset &row)
 {
     return {
-        {QStringLiteral("txtNoSep"), orDash(row, QStringLiteral("nosep"))},
+        {QStringLiteral("txtNoSep"), FieldOrDash(row, QStringLiteral("nosep"))},
         {QStringLiteral("txtTglSep"), dateOrDash(row, QStringLiteral("tanggalsep"))},
-        {QStringLiteral("txtNoKartu"), orDash(row, QStringLiteral("nokepesertaan"))},
-        {QStringLiteral("txtNamaPeserta"), orDash(row, QStringLiteral("namapeserta"))},
-        {QStringLiteral("txtJenisKelamin"), orDash(row, QStringLiteral("jeniskelamin"))},
+        {QStringLiteral("txtNoKartu"), FieldOrDash(row, QStringLiteral("nokepesertaan"))},
+        {QStringLiteral("txtNamaPeserta"), FieldOrDash(row, QStringLiteral("namapeserta"))},
+        {QStringLiteral("txtJenisKelamin"), FieldOrDash(row, QStringLiteral("jeniskelamin"))},
         {QStringLiteral("txtTglLahir"), dateOrDash(row, QStringLiteral("tgllahir"))},
         {QStringLiteral("txtPoli"), orEmpty(row, QStringLiteral("namapolibpjs")) + QStringLiteral(" / ")
                                         + orEmpty(row, QStringLiteral("namaruangan"))},
-        {QStringLiteral("txtFaskes"), orDash(row, QStringLiteral("nmprovider"))},
-        {QStringLiteral("txtPeserta"), orDash(row, QStringLiteral("jenispeserta"))},
-        {QStringLiteral("txtJenisRawat"), orDash(row, QStringLiteral("jenisrawat"))},
-        {QStringLiteral("txtNoCm"), orDash(row, QStringLiteral("nocm"))},
-        {QStringLiteral("txtDiagnosa"), orDash(row, QStringLiteral("namadiagnosa"))},
-        {QStringLiteral("txtKelas"), orDash(row, QStringLiteral("namakelas"))},
-        {QStringLiteral("txtCatatan"), orDash(row, QStringLiteral("catatan"))},
-        {QStringLiteral("txtNoRegistrasi"), orDash(row, QStringLiteral("noregistrasi"))},
+        {QStringLiteral("txtFaskes"), FieldOrDash(row, QStringLiteral("nmprovider"))},
+        {QStringLiteral("txtPeserta"), FieldOrDash(row, QStringLiteral("jenispeserta"))},
+        {QStringLiteral("txtJenisRawat"), FieldOrDash(row, QStringLiteral("jenisrawat"))},
+        {QStringLiteral("txtNoCm"), FieldOrDash(row, QStringLiteral("nocm"))},
+        {QStringLiteral("txtDiagnosa"), FieldOrDash(row, QStringLiteral("namadiagnosa"))},
+        {QStringLiteral("txtKelas"), FieldOrDash(row, QStringLiteral("namakelas"))},
+        {QStringLiteral("txtCatatan"), FieldOrDash(row, QStringLiteral("catatan"))},
+        {QStringLiteral("txtNoRegistrasi"), FieldOrDash(row, QStringLiteral("noregistrasi"))},
     };
 }
 
@@ -94,7 +91,7 @@ void frmCetakPendaftaran::cetakSep(const QString &strNorec, const QString &kdPro
                       if (!kdProfile.isEmpty()) {
                           Koneksi::OpenRecordset3(ProfileQuery, {kdProfile});
                           const Recordset &profile = Koneksi::rsKoneksi3;
-                          hospital = profile.eof() ? QStringLiteral("-") : orDash(profile, QStringLiteral("namalengkap"));
+                          hospital = FieldOrDash(profile, QStringLiteral("namalengkap"));
                       }
                       Koneksi::OpenRecordset1(OlderLetterQuery, {strNorec});
                       bindQuery(report, OlderLetterQuery, {strNorec});
@@ -116,9 +113,9 @@ void frmCetakPendaftaran::cetakSepNew(const QString &strNorec, const QString &vi
                           return;
                       setTexts(report, letterTexts(letter));
                       setTexts(report, {
-                          {QStringLiteral("txtNoTelp"), orDash(letter, QStringLiteral("notelpmobile"))},
-                          {QStringLiteral("txtPenjamin"), orDash(letter, QStringLiteral("penjaminlakalantas"))},
-                          {QStringLiteral("txtProlanis"), orDash(letter, QStringLiteral("prolanisprb"))},
+                          {QStringLiteral("txtNoTelp"), FieldOrDash(letter, QStringLiteral("notelpmobile"))},
+                          {QStringLiteral("txtPenjamin"), FieldOrDash(letter, QStringLiteral("penjaminlakalantas"))},
+                          {QStringLiteral("txtProlanis"), FieldOrDash(letter, QStringLiteral("prolanisprb"))},
                       });
                   });
 }

@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/PatientIdentity.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/Protected.h"
 
 namespace {
@@ -27,13 +28,6 @@ QByteArray photoOf(const QString &noCm)
     return Koneksi::rsKoneksi2.field(QStringLiteral("foto")).toByteArray();
 }
 
-// A registration without a time reads like one that is not found.
-QString registrationText(const Recordset &rows, const QString &column)
-{
-    const QVariant value = rows.eof() ? QVariant() : rows.field(column);
-    return value.isNull() ? QStringLiteral("-") : value.toString();
-}
-
 } // namespace
 
 frmLembarIdentitas::frmLembarIdentitas()
@@ -50,8 +44,9 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
     QString registrationDate, registrationTime;
     if (!Noreg.isEmpty()) {
         Koneksi::OpenRecordset4(RegistrationTime, {Noreg});
-        registrationDate = registrationText(Koneksi::rsKoneksi4, QStringLiteral("tglregis"));
-        registrationTime = registrationText(Koneksi::rsKoneksi4, QStringLiteral("jamregistrasi"));
+        // A registration without a time reads like one that is not found.
+        registrationDate = ReportTexts::FieldOrDash(Koneksi::rsKoneksi4, QStringLiteral("tglregis"));
+        registrationTime = ReportTexts::FieldOrDash(Koneksi::rsKoneksi4, QStringLiteral("jamregistrasi"));
     }
     Koneksi::OpenRecordset3(PatientIdentity::query(), patient);
 
@@ -75,7 +70,7 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
                             QStringLiteral("kodepos"), QStringLiteral("notelepon"), QStringLiteral("penanggungjawab"),
                             QStringLiteral("alamatrmh"), QStringLiteral("namaayah"), QStringLiteral("namaibu"),
                             QStringLiteral("namasuamiistri")});
-        setTexts(report, {{QStringLiteral("txtCaraBayar"), PatientIdentity::textOrDash(caraBayar)}});
+        setTexts(report, {{QStringLiteral("txtCaraBayar"), ReportTexts::TextOrDash(caraBayar)}});
         bindFields(report, {QStringLiteral("dokterpengirim"), QStringLiteral("alamatdokterpengirim"),
                             QStringLiteral("teleponpenanggungjawab"), QStringLiteral("bahasa")});
         setTexts(report, {{QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
@@ -88,7 +83,7 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
                                  QStringLiteral("tgllahir")};
         ReportDesigner &consent = report.OpenSubreport(QStringLiteral("Subreport1"));
         bindFields(consent, header);
-        setTexts(consent, {{QStringLiteral("txtPetugas"), PatientIdentity::textOrDash(Petugas)},
+        setTexts(consent, {{QStringLiteral("txtPetugas"), ReportTexts::TextOrDash(Petugas)},
                            {QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
         ReportDesigner &admission = report.OpenSubreport(QStringLiteral("Subreport2"));
         bindFields(admission, header);

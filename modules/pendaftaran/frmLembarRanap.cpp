@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/PatientIdentity.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
 {
     ReportDesigner &report = newReport(QStringLiteral("crSubSuratPernyataanRanap"));
     const QVariantList patient{noCm};
-    const QString payer = PatientIdentity::textOrDash(caraBayar);
-    const QString officer = PatientIdentity::textOrDash(Petugas);
+    const QString payer = ReportTexts::TextOrDash(caraBayar);
+    const QString officer = ReportTexts::TextOrDash(Petugas);
     Koneksi::strSqlKoneksi2 = Admission;
 
     Koneksi::OpenRecordset5(InpatientStays, patient);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "text/DecimalAmount.h"
+
 #include <QString>
+#include <QVariant>
+
+class Recordset;
 
 // Texts that many reports set the same way.
 namespace ReportTexts {
@@ -13,5 +18,48 @@ QString PeriodText(const QString &startDate, const QString &endDate);
 // pegawai_m row (an empty id names none) or its name is NULL. Opens the shared
 // connection when it is closed.
 QString PrintedByName(const QString &pegawaiId);
+
+// What a place-and-date line holds while no place name is set.
+enum class WithoutPlace {
+    DateAlone,
+    // ", " and the date: the deposit demand letter always writes the comma after the name.
+    CommaAndDate,
+};
+// The place-and-date line of letters and receipts: the place name (PlaceName()), ", "
+// and dateText.
+QString PlaceAndDate(const QString &dateText, WithoutPlace withoutPlace = WithoutPlace::DateAlone);
+// The same line dated today as "dd MMM yyyy" (the month's short name from the
+// workstation's regional settings).
+QString PlaceAndToday();
+
+// Money in figures: thousands grouped, two decimals, the workstation's marks
+// ("1.234.567,50"). The patterns "##,##0.00", "#,##0.00" and "#,##0.#0" all print this.
+QString AmountFigures(const DecimalAmount &amount);
+// The same after "Rp. ": "Rp. 1.234.567,50", "Rp. -10.000,00".
+QString Rupiah(const DecimalAmount &amount);
+
+// The receipts' amount in upper-case words ending in "RUPIAH", the decimals rounded to
+// cents and read as cents (",5" is "LIMA PULUH"). A negative amount has no words: the
+// words routine would tell the operator in a box, and a receipt prints unattended.
+QString RupiahInWords(const DecimalAmount &amount);
+// Words between the marks the documents frame them with: "# " + words + " #".
+QString FramedWords(const QString &words);
+// The service proofs' words of a report field's amount in any form (decimal text or a
+// number), framed. They are read from its plain digits, so no form of the figure stops a
+// layout with a message; the decimals go to the words routine as they stand (",5" is
+// read as five cents) and a negative amount reads "MINUS" before its words.
+QString FramedWordsOfValue(const QVariant &amount);
+
+// The value's text; dash when it is NULL (an empty text stays empty).
+QString ValueOrDash(const QVariant &value, const QString &dash = QStringLiteral("-"));
+// The column of the current row as ValueOrDash gives it; "-" as well when the rows have
+// no current row.
+QString FieldOrDash(const Recordset &rows, const QString &column);
+// A caller's text; "-" when it is empty.
+QString TextOrDash(const QString &text);
+// The field formula that prints the column's value, and " - " where it is NULL, written
+// with one blank before "then" as the service proofs and the service receipt name it
+// (ReportWindow::bindFieldsOrDash writes the lists' form, with two).
+QString DashWhenNull(const QString &column);
 
 } // namespace ReportTexts
