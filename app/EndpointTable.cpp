@@ -5,6 +5,8 @@
 #include "modules/kasir/frmTataRekening.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
+#include "modules/pharmacy/FormFarmasi.h"
+#include "modules/pharmacy/frmFarmasiApotik.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -17,10 +19,10 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\kasir"), &frmKasir::Kasir},
         {QStringLiteral("\\printvb\\tata-rekening"), &frmTataRekening::TataRekening},
         {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
-        {QStringLiteral("\\printvb\\farmasiApotik"), {}},
+        {QStringLiteral("\\printvb\\farmasiApotik"), &frmFarmasiApotik::farmasiApotik},
         {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},
         {QStringLiteral("\\formvb\\rawat-jalan"), {}},
-        {QStringLiteral("\\printvb\\farmasi"), {}},
+        {QStringLiteral("\\printvb\\farmasi"), &FormFarmasi::Farmasi},
         {QStringLiteral("\\printvb\\Piutang"), {}},
         {QStringLiteral("\\printvb\\akuntansi"), {}},
         {QStringLiteral("\\printvb\\logistik"), {}},

@@ -1,0 +1,121 @@
+#include "modules/pharmacy/FormFarmasi.h"
+
+#include "data/MemberCall.h"
+#include "modules/pharmacy/PharmacyEndpoint.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+// The value sets most keys pass, in the members' parameter order.
+
+// namaPrinted, tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai, view
+MemberCall reportValues(const char *member)
+{
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
+}
+
+// The report values with karyawan before view.
+MemberCall reportValuesWithStaff(const char *member)
+{
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+// a (unused by the reports), tglAwal, tglAkhir, namaPrinted, view
+MemberCall periodValues(const char *member)
+{
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4);
+}
+
+// norec, view
+MemberCall labelValues(const char *member)
+{
+    return MemberCall::toCome(member, 0, 1);
+}
+
+// norec, ProdukFk, view, user
+MemberCall checklistLabelValues(const char *member)
+{
+    return MemberCall::toCome(member, 0, 1, 2, 3);
+}
+
+QList<Row> rows()
+{
+    // Several keys answer a text that names another document; the web application
+    // knows them as they are.
+    const QString Harian = QStringLiteral("Cetak Rekap Penjualan Harian Farmasi");
+    const QString PerDokter = QStringLiteral("Cetak Penjualan Obat Per Dokter");
+    const QString Label = QStringLiteral("Cetak Label Farmasi");
+    const QString NonLayanan = QStringLiteral("Cetak Detail Penjualan Obat Non Layanan");
+    const QString Detail = QStringLiteral("Cetak Detail Penjualan Obat");
+    const QString Rekap = QStringLiteral("Cetak Rekap Penjualan Obat");
+    const std::optional<QString> none;
+    return {
+        {"cetak-RekapPenjualanHarian", Harian, none,
+         {reportValues("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi")}},
+        {"cetak-RekapPenjualanHarianBebas", Harian, none,
+         {reportValues("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasiBebas")}},
+        {"cetak-RekapPenjualanFarmasi", Harian, none, {reportValues("frmCRPenjualanFarmasi.CetakPenjualanFarmasi")}},
+        {"cetak-PenjualanObatPerDokter", PerDokter, none,
+         {reportValues("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter")}},
+        {"cetak-LabelFarmasi", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
+        {"cetak-DetailPengeluaranObat", PerDokter, none, {reportValues("frmCRDetailPengeluaranObat.Cetak")}},
+        {"cetak-DetailPengeluaranObatBebas", NonLayanan, none,
+         {reportValuesWithStaff("frmCRPenjualanObatBebas.Cetak")}},
+        {"cetak-RekapPenjualanKaryawan", QStringLiteral("Cetak Penjualan Obat Non Layanan Karyawan"), none,
+         {reportValuesWithStaff("frmCRPenjualanKaryawanFarmasi.Cetak")}},
+        {"cetak-RekapReturObat", NonLayanan, none, {periodValues("frmCRLaporanRekapRetur.Cetak")}},
+        {"cetak-detailPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.CetakDetail")}},
+        {"cetak-RekapPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.cetakRekap")}},
+        {"cetak-LabelFarmasiOB", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB")}},
+        {"cetak-LabelFarmasiCeklis", Label, none,
+         {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis")}},
+        // norec, view, user
+        {"cetak-LabelIdentitasPasien", Label, none,
+         {MemberCall::toCome("frmCetakLabelIdentitasPasien.CetakLabel", 0, 1, 2)}},
+        {"cetak-DetailPenjualanObat", Detail, none, {reportValues("frmPenjualanObatDetail.Cetak")}},
+        {"cetak-RekapPenjualanObat", Rekap, none, {reportValues("frmPenjualanObatDetail.cetakRekap")}},
+        {"cetak-DetailPenjualanObat-Bhp", Detail, none, {reportValues("frmPenjualanObatBhp.Cetak")}},
+        {"cetak-RekapPenjualanObat-Bhp", Rekap, none, {reportValues("frmPenjualanObatBhp.cetakRekap")}},
+        {"cetak-LabelFarmasiKecil", Label, none, {labelValues("frmCetakLabelFarmasiKecil.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiTelemedis", Label, none,
+         {labelValues("frmCetakLabelFarmasiTelemedis.CetakLabelFarmasi")}},
+        // norec, waktuMinum, view
+        {"cetak-LabelFarmasiRekap", Label, none,
+         {MemberCall::toCome("frmCetakLabelFarmasiRekap.CetakLabelFarmasi", 0, 1, 2)}},
+        // strNorec, strNoregis, view
+        {"cetak-buktiantrianfarmasi", QStringLiteral("Sedang Dicetak!!"), QStringLiteral("ir@norwik"),
+         {MemberCall::toCome("frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi", 0, 1, 2)}},
+        {"cetak-LabelFarmasiKecil-ceklis", Label, none,
+         {checklistLabelValues("frmCetakLabelFarmasiKecil.CetakLabelKecilCeklis")}},
+        {"cetak-LabelFarmasiRekap-ceklis", Label, none,
+         {checklistLabelValues("frmCetakLabelFarmasiRekap.CetakLabelFarmasiRekapCeklis")}},
+        {"cetak-LabelFarmasiOBKecil", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOBKecil")}},
+        {"cetak-KwitansiApotik", Detail, none, {reportValues("frmKwitansiApotik.Cetak")}},
+        // Noregistrasi, view: the key's own value is not passed.
+        {"cetak-formulir-delegasi-pemberi-obat", QStringLiteral("Delegasi Pemberian Obat"),
+         QStringLiteral("tbo@norwik"),
+         {MemberCall::toCome("frmCetakFormasiDelegasiPemberianObat.Cetak", 1, 2)}},
+        {"cetak-labelrekap-rajal", Label, none,
+         {labelValues("frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal")}},
+        {"cetak-LabelFarmasi-ok", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasiOk")}},
+        {"cetak-LabelFarmasiCeklis-Ok", Label, none,
+         {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklisOk")}},
+    };
+}
+
+} // namespace
+
+const EndpointDispatcher &FormFarmasi::endpoint()
+{
+    static const EndpointDispatcher farmasi(QStringLiteral("farmasi"), rows(), PharmacyEndpoint::options());
+    return farmasi;
+}
+
+QByteArray FormFarmasi::Farmasi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}

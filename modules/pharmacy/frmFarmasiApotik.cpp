@@ -1,0 +1,40 @@
+#include "modules/pharmacy/frmFarmasiApotik.h"
+
+#include "data/MemberCall.h"
+#include "modules/pharmacy/PharmacyEndpoint.h"
+
+namespace {
+
+QList<EndpointDispatcher::Row> rows()
+{
+    const QString Printing = QStringLiteral("Sedang Dicetak!!");
+    const QString tbo = QStringLiteral("tbo@norwik");
+    const QString ul = QStringLiteral("ul@norwik");
+    // The receipts take strNores, view and strUser; the two prescription receipts also
+    // take counterId, the key's own value, last.
+    return {
+        EndpointDispatcher::connectionCheck(),
+        {"cetak-strukresep", Printing, tbo,
+         {MemberCall::toCome("frmCetakBuktiLayananFarmasi.cetakStrukResep", 1, 2, 3, 0)}},
+        {"cetak-strukresep_old", Printing, tbo, {MemberCall::toCome("frmCetakFarmasiApotik.cetakStrukResep", 1, 2, 3)}},
+        {"cetak-struk-retur", Printing, ul, {MemberCall::toCome("frmCetakFarmasiRetur.cetakStrukRetur", 1, 2, 3)}},
+        // The prescription's record number and the copies of each label.
+        {"cetak-label-etiket", Printing, ul, {MemberCall::toCome("frmFarmasiApotik.cetakLabelEtiket", 1, Copies{2})}},
+        {"cetak-strukresep-ok", Printing, tbo,
+         {MemberCall::toCome("frmCetakBuktiLayananFarmasi.cetakStrukResepOK", 1, 2, 3, 0)}},
+    };
+}
+
+} // namespace
+
+const EndpointDispatcher &frmFarmasiApotik::endpoint()
+{
+    static const EndpointDispatcher farmasiApotik(QStringLiteral("farmasiApotik"), rows(),
+                                                  PharmacyEndpoint::options());
+    return farmasiApotik;
+}
+
+QByteArray frmFarmasiApotik::farmasiApotik(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/EndpointDispatcher.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The dispensing counter's endpoint: the prescription, over-the-counter, chronic-medicine
+// and return receipts, and the medicine labels sent to the label printer, each key
+// calling its member with the request's values by position; "cek-konek" answers "Ok!!"
+// whether or not the database opened. It holds nothing between requests.
+class frmFarmasiApotik {
+public:
+    static QByteArray farmasiApotik(const QString &QueryText);
+
+    // The endpoint's key table, its calls going to the members themselves.
+    static const EndpointDispatcher &endpoint();
+};

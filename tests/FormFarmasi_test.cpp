@@ -1,0 +1,187 @@
+#include "modules/pharmacy/FormFarmasi.h"
+#include "tests/support/MemberRecorder.h"
+#include "tests/support/ScriptedOperator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const Harian = R"({"Status":"Cetak Rekap Penjualan Harian Farmasi"})";
+const char *const PerDokter = R"({"Status":"Cetak Penjualan Obat Per Dokter"})";
+const char *const Label = R"({"Status":"Cetak Label Farmasi"})";
+const char *const NonLayanan = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
+const char *const Detail = R"({"Status":"Cetak Detail Penjualan Obat"})";
+const char *const Rekap = R"({"Status":"Cetak Rekap Penjualan Obat"})";
+const char *const Delegasi = R"({"Status":"Delegasi Pemberian Obat","by":"tbo@norwik"})";
+const char *const Error = R"({"Status":"Error"})";
+
+const QList<int> ReportValues{0, 1, 2, 3, 4, 5, 6};
+const QList<int> ReportValuesWithStaff{0, 1, 2, 3, 4, 5, 6, 7};
+const QList<int> PeriodValues{0, 1, 2, 3, 4};
+const QList<int> LabelValues{0, 1};
+const QList<int> ChecklistLabelValues{0, 1, 2, 3};
+
+struct KeyRow {
+    const char *key;
+    const char *member;
+    QList<int> positions;
+    const char *answer;
+};
+
+// The endpoint's keys in the order they are compared, each with the member it calls, the
+// positions of the values it passes in parameter order, and its answer.
+const KeyRow Keys[] = {
+    {"cetak-RekapPenjualanHarian", "frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi", ReportValues, Harian},
+    {"cetak-RekapPenjualanHarianBebas", "frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasiBebas", ReportValues,
+     Harian},
+    {"cetak-RekapPenjualanFarmasi", "frmCRPenjualanFarmasi.CetakPenjualanFarmasi", ReportValues, Harian},
+    {"cetak-PenjualanObatPerDokter", "frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter", ReportValues,
+     PerDokter},
+    {"cetak-LabelFarmasi", "frmCetakLabelFarmasi.CetakLabelFarmasi", LabelValues, Label},
+    {"cetak-LabelFarmasiAdmin", "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi", LabelValues, Label},
+    {"cetak-LabelFarmasiKemo", "frmCetakLabelFarmasiKemo.CetakLabelFarmasi", LabelValues, Label},
+    {"cetak-LabelFarmasiTPN", "frmCetakLabelFarmasiTPN.CetakLabelFarmasi", LabelValues, Label},
+    {"cetak-DetailPengeluaranObat", "frmCRDetailPengeluaranObat.Cetak", ReportValues, PerDokter},
+    {"cetak-DetailPengeluaranObatBebas", "frmCRPenjualanObatBebas.Cetak", ReportValuesWithStaff, NonLayanan},
+    {"cetak-RekapPenjualanKaryawan", "frmCRPenjualanKaryawanFarmasi.Cetak", ReportValuesWithStaff,
+     R"({"Status":"Cetak Penjualan Obat Non Layanan Karyawan"})"},
+    {"cetak-RekapReturObat", "frmCRLaporanRekapRetur.Cetak", PeriodValues, NonLayanan},
+    {"cetak-detailPemakaianVaksin", "frmCRPemakaianVaksin.CetakDetail", PeriodValues, NonLayanan},
+    {"cetak-RekapPemakaianVaksin", "frmCRPemakaianVaksin.cetakRekap", PeriodValues, NonLayanan},
+    {"cetak-LabelFarmasiOB", "frmCetakLabelFarmasiOB.CetakLabelFarmasiOB", LabelValues, Label},
+    {"cetak-LabelFarmasiCeklis", "frmCetakLabelFarmasi.CetakLabelFarmasiCeklis", ChecklistLabelValues, Label},
+    {"cetak-LabelIdentitasPasien", "frmCetakLabelIdentitasPasien.CetakLabel", {0, 1, 2}, Label},
+    {"cetak-DetailPenjualanObat", "frmPenjualanObatDetail.Cetak", ReportValues, Detail},
+    {"cetak-RekapPenjualanObat", "frmPenjualanObatDetail.cetakRekap", ReportValues, Rekap},
+    {"cetak-DetailPenjualanObat-Bhp", "frmPenjualanObatBhp.Cetak", ReportValues, Detail},
+    {"cetak-RekapPenjualanObat-Bhp", "frmPenjualanObatBhp.cetakRekap", ReportValues, Rekap},
+    {"cetak-LabelFarmasiKecil", "frmCetakLabelFarmasiKecil.CetakLabelFarmasi", LabelValues, Label},
+    {"cetak-LabelFarmasiTelemedis", "frmCetakLabelFarmasiTelemedis.CetakLabelFarmasi", LabelValues, Label},
+    {"cetak-LabelFarmasiRekap", "frmCetakLabelFarmasiRekap.CetakLabelFarmasi", {0, 1, 2}, Label},
+    {"cetak-buktiantrianfarmasi", "frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi", {0, 1, 2},
+     R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})"},
+    {"cetak-LabelFarmasiKecil-ceklis", "frmCetakLabelFarmasiKecil.CetakLabelKecilCeklis", ChecklistLabelValues, Label},
+    {"cetak-LabelFarmasiRekap-ceklis", "frmCetakLabelFarmasiRekap.CetakLabelFarmasiRekapCeklis", ChecklistLabelValues,
+     Label},
+    {"cetak-LabelFarmasiOBKecil", "frmCetakLabelFarmasiOB.CetakLabelFarmasiOBKecil", LabelValues, Label},
+    {"cetak-KwitansiApotik", "frmKwitansiApotik.Cetak", ReportValues, Detail},
+    {"cetak-formulir-delegasi-pemberi-obat", "frmCetakFormasiDelegasiPemberianObat.Cetak", {1, 2}, Delegasi},
+    {"cetak-labelrekap-rajal", "frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal", LabelValues, Label},
+    {"cetak-LabelFarmasi-ok", "frmCetakLabelFarmasi.CetakLabelFarmasiOk", LabelValues, Label},
+    {"cetak-LabelFarmasiCeklis-Ok", "frmCetakLabelFarmasi.CetakLabelFarmasiCeklisOk", ChecklistLabelValues, Label},
+};
+
+// key=v0&n1=v1&...: the key and the values v0 onwards on parts 0 to count - 1; a bare
+// part is written without its "=".
+QString queryOf(const char *key, int count, int bare = -1)
+{
+    QString query = QString::fromLatin1(key);
+    for (int part = 0; part < count; ++part) {
+        const QString value = QStringLiteral("v%1").arg(part);
+        if (part > 0)
+            query += QStringLiteral("&n%1").arg(part);
+        if (part != bare)
+            query += u'=' + value;
+    }
+    return query;
+}
+
+QString callOf(const KeyRow &row)
+{
+    QStringList values;
+    for (int position : row.positions)
+        values << QStringLiteral("v%1").arg(position);
+    return QString::fromLatin1(row.member) + u'(' + values.join(u'|') + u')';
+}
+
+class FormFarmasiTest : public ::testing::Test {
+protected:
+    std::string answer(const QString &query)
+    {
+        recorder.calls.clear();
+        return FormFarmasi::endpoint().withInvoker(recorder.invoker()).dispatch(query).toStdString();
+    }
+
+    // Opening the connection without settings tells the operator.
+    ScriptedOperator operatorOfTest;
+    MemberRecorder recorder;
+};
+
+} // namespace
+
+TEST_F(FormFarmasiTest, ComparesItsKeysInTheirOrder)
+{
+    QStringList expected;
+    for (const KeyRow &row : Keys)
+        expected << QString::fromLatin1(row.key);
+    QStringList keys;
+    for (const EndpointDispatcher::Row &row : FormFarmasi::endpoint().rows())
+        keys << row.key;
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(FormFarmasiTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
+{
+    for (const KeyRow &row : Keys) {
+        SCOPED_TRACE(row.key);
+        // Ten parts: those after the ones the key reads play no part.
+        EXPECT_EQ(answer(queryOf(row.key, 10)), row.answer);
+        EXPECT_EQ(recorder.calls, QStringList{callOf(row)});
+    }
+}
+
+TEST_F(FormFarmasiTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
+{
+    for (const KeyRow &row : Keys) {
+        SCOPED_TRACE(row.key);
+        const int last = row.positions.last();
+        // The last value's part missing, or there without "=".
+        EXPECT_EQ(answer(queryOf(row.key, last)), row.answer);
+        EXPECT_TRUE(recorder.calls.isEmpty());
+        EXPECT_EQ(answer(queryOf(row.key, 10, last)), row.answer);
+        EXPECT_TRUE(recorder.calls.isEmpty());
+        // Only the key's own value bare: the delegation form, which does not take it, is still called.
+        EXPECT_EQ(answer(queryOf(row.key, 10, 0)), row.answer);
+        EXPECT_EQ(recorder.calls.size(), row.positions.contains(0) ? 0 : 1);
+    }
+}
+
+TEST_F(FormFarmasiTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
+{
+    const char *const label = "frmCetakLabelFarmasi.CetakLabelFarmasi";
+    const auto labelCall = [&](const char *norec, const char *view) {
+        return QStringList{
+            QStringLiteral("%1(%2|%3)").arg(QLatin1String(label), QLatin1String(norec), QLatin1String(view))};
+    };
+    const struct {
+        const char *query;
+        const char *answer;
+        QStringList calls;
+    } cases[] = {
+        {"cetak-LabelFarmasi=123&view=false", Label, labelCall("123", "false")},
+        {"cetak-LabelFarmasi=123&x=false", Label, labelCall("123", "false")},
+        {"cetak-LabelFarmasi=123&view=fal=se", Label, labelCall("123", "fal")},
+        {"cetak-LabelFarmasi=12=3&view=true", Label, labelCall("12", "true")},
+        {"cetak-LabelFarmasi=&view=", Label, labelCall("", "")},
+        {"cetak-LabelFarmasi", Label, {}},
+        {"cetak-LabelFarmasi=123", Label, {}},
+        {"cetak-RekapPenjualanHarian=Dewi&a=2024-03-01&b=2024-03-31&c=&d=", Harian, {}},
+        {"cetak-formulir-delegasi-pemberi-obat=x&REG-1&false", Delegasi, {}},
+        {"cetak-formulir-delegasi-pemberi-obat=diabaikan&noreg=REG-1&view=false", Delegasi,
+         {"frmCetakFormasiDelegasiPemberianObat.Cetak(REG-1|false)"}},
+        {"cetak-DetailPengeluaranObatBebas=Dewi&a=1&b=2&c=3&d=4&e=5&f=Karyawan&g=false&h=9&i=10&j=11",
+         NonLayanan, {"frmCRPenjualanObatBebas.Cetak(Dewi|1|2|3|4|5|Karyawan|false)"}},
+        {"cetak-labelfarmasi=123&view=false", Error, {}},
+        {"CETAK-LABELFARMASI=123&view=false", Error, {}},
+        {"cetak-LabelFarmasi =123&view=false", Error, {}},
+        {"&cetak-LabelFarmasi=123&view=false", Error, {}},
+        {"cek-konek", Error, {}},
+        {"cetak-tidakada=1&view=false", Error, {}},
+        {"", "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(answer(QString::fromUtf8(c.query)), c.answer);
+        EXPECT_EQ(recorder.calls, c.calls);
+    }
+}
