@@ -37,11 +37,15 @@ int pagesOf(const QString &pdf)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-int printThroughTheEngine(const QString &folder)
+void printThroughTheEngine()
 {
     auto &window = ReportWindow::instance<frmCRCetakBukuRegisterPelayanan>();
     window.CetakBukuRegisterPelayanan(QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"), {}, {}, {}, {},
                                       QStringLiteral("21"), QStringLiteral("false"));
+}
+
+int pagesPrintedIn(const QString &folder)
+{
     const QStringList printed = QDir(folder).entryList({QStringLiteral("*.pdf")});
     return printed.isEmpty() ? 0 : pagesOf(QDir(folder).filePath(printed.first()));
 }
@@ -73,10 +77,17 @@ int main(int argc, char **argv)
     printers.close();
     Koneksi::OpenConnection();
 
+    // Only the drawing is timed; the pages are counted afterwards.
     QElapsedTimer timer;
     timer.start();
-    const int pages = engine ? printThroughTheEngine(printed) : drawRegisterDirectly(dir.filePath(QStringLiteral("direct.pdf")));
+    int pages = 0;
+    if (engine)
+        printThroughTheEngine();
+    else
+        pages = drawRegisterDirectly(dir.filePath(QStringLiteral("direct.pdf")));
     const double seconds = timer.nsecsElapsed() / 1e9;
+    if (engine)
+        pages = pagesPrintedIn(printed);
     std::printf("%s %d %.3f %d %.1f\n", engine ? "engine" : "direct", lines, seconds, pages, peakResidentMb());
     Koneksi::closeConnection();
     return pages > 0 ? 0 : 1;

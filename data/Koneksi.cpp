@@ -1,5 +1,6 @@
 #include "data/Koneksi.h"
 
+#include "data/KoneksiSession.h"
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
 #include "text/Operator.h"
@@ -13,13 +14,7 @@
 
 namespace {
 
-struct ConnectionSettings {
-    QString host;
-    QString port;
-    QString user;
-    QString password;
-    QString database;
-};
+using ConnectionSettings = KoneksiSession::Settings;
 
 QString &connectionText()
 {
@@ -31,6 +26,22 @@ std::function<void()> &settingsWindowOpener()
 {
     static std::function<void()> opener;
     return opener;
+}
+
+KoneksiSession &session()
+{
+    static KoneksiSession login{QLatin1String(Koneksi::ConnectionName)};
+    return login;
+}
+
+// What cnKoneksi is while its login is kept: a connection never opened, so that queries
+// on it fail as they fail on a closed connection.
+QSqlDatabase closedConnection()
+{
+    const QString name = QLatin1String(Koneksi::ConnectionName) + QStringLiteral(" (closed)");
+    if (!QSqlDatabase::contains(name))
+        return QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    return QSqlDatabase::database(name, false);
 }
 
 // Every key is read before anything is built, so one missing key fails the whole open.
@@ -55,32 +66,6 @@ QString connectionTextOf(const ConnectionSettings &settings)
         + settings.host;
 }
 
-// Every open sets all of the connection's parameters afresh, so nothing of a failed or
-// earlier open is carried into this one.
-bool openWith(const ConnectionSettings &settings)
-{
-    QSqlDatabase database = Koneksi::cnKoneksi();
-    database.close();
-    database.setHostName(settings.host);
-    database.setPort(-1);
-    if (!settings.port.isEmpty()) {
-        bool numeric = false;
-        const int port = settings.port.toInt(&numeric);
-        if (!numeric)
-            return false;
-        database.setPort(port);
-    }
-    database.setUserName(settings.user);
-    database.setPassword(settings.password);
-    database.setDatabaseName(settings.database);
-    // The wait an unreachable server costs the request, as the connection has always had.
-    database.setConnectOptions(QStringLiteral("connect_timeout=15"));
-    const bool opened = database.open();
-    if (!opened)
-        database.close();
-    return opened;
-}
-
 void writeConnectionFailure(const QString &reason)
 {
     std::fprintf(stderr, "database connection: %s\n", qPrintable(reason.trimmed()));
@@ -102,7 +87,7 @@ void tellConnectionFailed()
 
 void tellNotOpen()
 {
-    const QSqlError error = Koneksi::cnKoneksi().lastError();
+    const QSqlError error = session().database().lastError();
     const QString number = error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode();
     Operator::current().message({QStringLiteral("Koneksi ke database error, hubungi administrator !\r\n")
                                      + error.text() + QStringLiteral(" (") + number + QStringLiteral(")"),
@@ -124,14 +109,12 @@ QString strSqlKoneksi, strSqlKoneksi2, strSqlKoneksi3;
 
 QSqlDatabase cnKoneksi()
 {
-    if (!QSqlDatabase::contains(QLatin1String(ConnectionName)))
-        return QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(ConnectionName));
-    return QSqlDatabase::database(QLatin1String(ConnectionName), false);
+    return session().isKept() ? closedConnection() : session().database();
 }
 
 bool isOpen()
 {
-    return cnKoneksi().isOpen();
+    return !session().isKept() && session().database().isOpen();
 }
 
 void OpenConnection()
@@ -141,9 +124,9 @@ void OpenConnection()
     try {
         const ConnectionSettings settings = readConnectionSettings();
         connectionText() = connectionTextOf(settings);
-        if (!openWith(settings)) {
+        if (!session().resume(settings) && !session().logIn(settings)) {
             // The driver's message names the server and the user, never the password.
-            writeConnectionFailure(cnKoneksi().lastError().text());
+            writeConnectionFailure(session().database().lastError().text());
             tellConnectionFailed();
             return;
         }
@@ -160,7 +143,12 @@ void OpenConnection()
 void closeConnection()
 {
     if (isOpen())
-        cnKoneksi().close();
+        session().keep();
+}
+
+void endLogin()
+{
+    session().logOut();
 }
 
 QString strKoneksi()

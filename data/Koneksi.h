@@ -9,18 +9,22 @@
 
 // The shared hospital-database connection of the process, opened on demand from the
 // program-folder Setting.ini and closed at the end of most requests, so every request
-// opens it with the settings then in the file. It is the Qt connection named
-// "cnKoneksi"; the report engine runs its commands on it too.
+// opens it with the settings then in the file. While open it is the Qt connection named
+// "cnKoneksi"; the report engine runs its commands on it too. Closing keeps the server
+// login for the next open with the same settings (KoneksiSession), but to its users the
+// connection is closed all the same: its queries fail until it is opened again.
 namespace Koneksi {
 
 inline constexpr const char *ConnectionName = "cnKoneksi";
 
 QSqlDatabase cnKoneksi();
 bool isOpen();
-// Opens the connection when it is closed; on failure tells the operator and opens the
-// connection settings window. Never fails to its caller.
+// Opens the connection when it is closed, in a clean session; on failure tells the
+// operator and opens the connection settings window. Never fails to its caller.
 void OpenConnection();
 void closeConnection();
+// Closes the connection and ends the server login that closing keeps.
+void endLogin();
 
 // The connection text of the last open, which report windows hand to the report
 // engine with their query. It holds the password in clear: it stays in memory and

@@ -8,15 +8,12 @@
 #include "service/StaticFileCache.h"
 
 #include <QFileInfo>
-#include <QHostAddress>
 
 namespace {
 
-QString addressText(const QHostAddress &address)
+QString seconds(int ms)
 {
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    return isV4 ? QHostAddress(v4).toString() : address.toString();
+    return QString::number(ms / 1000.0) + QStringLiteral(" s");
 }
 
 } // namespace
@@ -24,7 +21,9 @@ QString addressText(const QHostAddress &address)
 DuvaClient::DuvaClient(DuvaServer &server, QObject *parent) : QObject(parent), server_(server)
 {
     idleTimer_.setSingleShot(true);
+    requestTimer_.setSingleShot(true);
     connect(&idleTimer_, &QTimer::timeout, this, &DuvaClient::onIdleTimeout);
+    connect(&requestTimer_, &QTimer::timeout, this, &DuvaClient::onRequestTimeout);
 }
 
 DuvaClient::~DuvaClient()
@@ -33,7 +32,7 @@ DuvaClient::~DuvaClient()
         wskClient->disconnect(this);
 }
 
-void DuvaClient::Accept(QTcpSocket *connection)
+void DuvaClient::Accept(ClientSocket *connection)
 {
     inUse_ = true;
     ++connectionSerial_;
@@ -43,31 +42,29 @@ void DuvaClient::Accept(QTcpSocket *connection)
     // An answer leaves as a header piece followed by its body; with Nagle's algorithm
     // the body would wait for the client's delayed acknowledgement of the header.
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    remoteAddress_ = addressText(connection->peerAddress());
-    remotePort_ = connection->peerPort();
+    remoteAddress_ = connection->clientAddress();
+    remotePort_ = connection->clientPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
     connect(connection, &QTcpSocket::bytesWritten, this, &DuvaClient::onSendComplete);
-    connect(connection, &QTcpSocket::disconnected, this, &DuvaClient::closeConnection);
+    connect(connection, &QTcpSocket::disconnected, this, &DuvaClient::onClientClosed);
     connect(connection, &QTcpSocket::errorOccurred, this, &DuvaClient::onError);
-    idleTimer_.start(server_.IdleTimeoutMs());
+    waitForNextRequest();
     // A connection that waited for a free handler may have sent its request, or gone.
     if (connection->bytesAvailable() > 0)
         onDataArrival();
-    else if (connection->state() != QAbstractSocket::ConnectedState)
-        closeConnection();
+    if (inUse_ && connection->state() != QAbstractSocket::ConnectedState)
+        onClientClosed();
 }
 
 void DuvaClient::onDataArrival()
 {
     if (!wskClient)
         return;
-    if (!request_.append(wskClient->readAll())) {
-        DuvaEvent event = connectionEvent();
-        event.EventSubtype = DuvaEvent::Malformed;
-        event.Method = QStringLiteral("ERROR");
-        event.Text = QStringLiteral("Too much data before the answer");
-        server_.RaiseLogEvent(event, index_);
-        closeConnection();
+    const QByteArray bytes = wskClient->readAll();
+    if (bytes.isEmpty())
+        return;
+    if (!request_.append(bytes)) {
+        closeBecause(QStringLiteral("Too much data before the answer"));
         return;
     }
     if (!answering_ && request_.state() != RequestCollector::State::RequestComplete)
@@ -76,26 +73,54 @@ void DuvaClient::onDataArrival()
 
 void DuvaClient::collectRequest()
 {
+    // The time a request has to arrive runs from its first byte, or from the end of the
+    // answer before it for bytes that arrived while that answer was being made.
+    if (!requestTimer_.isActive()) {
+        idleTimer_.stop();
+        requestTimer_.start(server_.RequestTimeoutMs());
+    }
     const RequestCollector::Outcome outcome = request_.collect();
     switch (outcome) {
     case RequestCollector::Outcome::NeedMore:
-        idleTimer_.start(server_.IdleTimeoutMs());
         return;
     case RequestCollector::Outcome::Complete:
-        idleTimer_.stop();
+        requestTimer_.stop();
         server_.requestReady(this);
         return;
     case RequestCollector::Outcome::BadContentLength:
-    case RequestCollector::Outcome::TooLarge: {
-        DuvaEvent event = connectionEvent();
-        event.EventSubtype = DuvaEvent::Malformed;
-        event.Method = QStringLiteral("ERROR");
-        event.Text = request_.problem();
-        server_.RaiseLogEvent(event, index_);
-        closeConnection();
+    case RequestCollector::Outcome::TooLarge:
+        closeBecause(request_.problem());
         return;
     }
-    }
+}
+
+void DuvaClient::waitForNextRequest()
+{
+    requestTimer_.stop();
+    idleSince_.start();
+    idleTimer_.start(server_.IdleTimeoutMs());
+}
+
+bool DuvaClient::isIdle() const
+{
+    // Bytes the socket has not read yet may be the next request, already on its way.
+    return inUse_ && !answering_ && request_.state() == RequestCollector::State::AwaitingRequestLine
+        && !request_.hasBufferedBytes() && wskClient && wskClient->pending() != ClientSocket::Pending::Bytes;
+}
+
+void DuvaClient::makeRoom()
+{
+    closeBecause(QStringLiteral("Idle connection closed to make room for a new one"));
+}
+
+void DuvaClient::closeBecause(const QString &reason)
+{
+    DuvaEvent event = connectionEvent();
+    event.EventSubtype = DuvaEvent::Closed;
+    event.Method = QStringLiteral("ERROR");
+    event.Text = reason;
+    server_.RaiseLogEvent(event, index_);
+    closeConnection();
 }
 
 DuvaEvent DuvaClient::connectionEvent() const
@@ -111,17 +136,19 @@ void DuvaClient::ProcessRequest()
 {
     if (!wskClient || request_.state() != RequestCollector::State::RequestComplete)
         return;
-    const RequestDecision decision =
-        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
-    DuvaEvent event = connectionEvent();
-    if (decision.action == RequestDecision::Action::BadRequestLine) {
-        event.EventSubtype = DuvaEvent::Malformed;
-        event.Method = QStringLiteral("ERROR");
-        event.Text = QStringLiteral("Bad Request Line: ") + request_.requestLine();
-        server_.RaiseLogEvent(event, index_);
-        closeConnection();
+    // The client may have closed while earlier requests were served, with the event loop
+    // not yet run to tell: a page that gave up must not get its document printed.
+    if (wskClient->clientHasClosed()) {
+        onClientClosed();
         return;
     }
+    const RequestDecision decision =
+        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
+    if (decision.action == RequestDecision::Action::BadRequestLine) {
+        closeBecause(QStringLiteral("Bad Request Line: ") + request_.requestLine());
+        return;
+    }
+    DuvaEvent event = connectionEvent();
     if (decision.closeAfterAnswer)
         closeAfterAnswer_ = true;
     httpVersion_ = decision.httpVersion;
@@ -315,6 +342,8 @@ void DuvaClient::finishAnswer()
     }
     if (request_.hasBufferedBytes())
         collectRequest();
+    else
+        waitForNextRequest();
 }
 
 void DuvaClient::onError(QAbstractSocket::SocketError error)
@@ -330,10 +359,25 @@ void DuvaClient::onError(QAbstractSocket::SocketError error)
     server_.RaiseLogEvent(event, index_);
 }
 
+void DuvaClient::onClientClosed()
+{
+    // A request that waits for its turn is not served once its client has gone.
+    if (request_.state() == RequestCollector::State::RequestComplete && !answering_) {
+        closeBecause(QStringLiteral("Client closed before its turn: ") + request_.requestLine());
+        return;
+    }
+    closeConnection();
+}
+
 void DuvaClient::onIdleTimeout()
 {
     if (request_.state() != RequestCollector::State::RequestComplete)
-        closeConnection();
+        closeBecause(QStringLiteral("Connection idle for ") + seconds(server_.IdleTimeoutMs()));
+}
+
+void DuvaClient::onRequestTimeout()
+{
+    closeBecause(QStringLiteral("Request not complete within ") + seconds(server_.RequestTimeoutMs()));
 }
 
 void DuvaClient::closeConnection()
@@ -352,6 +396,7 @@ void DuvaClient::closeConnection()
     closeAfterAnswer_ = false;
     remotePort_ = 0;
     idleTimer_.stop();
+    requestTimer_.stop();
     inUse_ = false;
     server_.clientIdle(this);
 }

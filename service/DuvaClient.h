@@ -1,15 +1,16 @@
 #pragma once
 
+#include "service/ClientSocket.h"
 #include "service/DuvaEvent.h"
 #include "service/RequestCollector.h"
 #include "service/RequestDecision.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTcpSocket>
 #include <QTimer>
 
 class DuvaServer;
@@ -21,6 +22,11 @@ class DuvaServer;
 // to FileBytesPerWrite of them at a time. Every answer is handed to the socket at once. The connection stays open
 // for the next request unless the client asked to close it; a request already received
 // behind the current one is taken up as soon as the current answer has gone.
+//
+// Each request must arrive within the server's RequestTimeoutMs of its first byte, and a
+// connection waiting for its next request is closed after IdleTimeoutMs or when the
+// server needs its handler for a new connection. A request whose client has closed
+// before its turn is not served. Each of these closings is one line of the log.
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
@@ -33,18 +39,29 @@ public:
     bool InUse() const { return inUse_; }
     qint16 index() const { return index_; }
     void Init(qint16 IndexValue) { index_ = IndexValue; }
-    void Accept(QTcpSocket *connection);
+    void Accept(ClientSocket *connection);
     void Shutdown() { closeConnection(); }
     // Answers the complete request; called by the server when it is this handler's turn.
     void ProcessRequest();
+
+    // Holds a connection that has no part of a request yet and no answer to send.
+    bool isIdle() const;
+    qint64 idleNanoseconds() const { return idleSince_.nsecsElapsed(); }
+    // Closes the idle connection so that a new one can have the handler.
+    void makeRoom();
 
 private:
     void onDataArrival();
     void onSendComplete();
     void onError(QAbstractSocket::SocketError error);
+    void onClientClosed();
     void onIdleTimeout();
+    void onRequestTimeout();
 
     void collectRequest();
+    void waitForNextRequest();
+    // Logs, as one line of the closing kind, why the connection is closed, and closes it.
+    void closeBecause(const QString &reason);
     void closeConnection();
     void serveStaticFile(const QString &method, const QString &target);
     void serveDynamic(const RequestDecision &decision);
@@ -63,7 +80,7 @@ private:
     DuvaServer &server_;
     qint16 index_ = 0;
     bool inUse_ = false;
-    QPointer<QTcpSocket> wskClient;
+    QPointer<ClientSocket> wskClient;
     quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
     QString remoteAddress_;
     quint16 remotePort_ = 0;
@@ -73,4 +90,6 @@ private:
     bool answering_ = false;
     QFile file_;
     QTimer idleTimer_;
+    QTimer requestTimer_;
+    QElapsedTimer idleSince_;
 };

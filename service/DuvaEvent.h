@@ -17,7 +17,10 @@ struct DuvaEvent {
     static constexpr int OtherMethod = -1;
     static constexpr int StaticFile = 0;
     static constexpr int DynamicGet = 1;
-    static constexpr int Malformed = 2;
+    // The server closed the connection (method "ERROR"): a request it cannot serve, a
+    // request not complete in time, an idle connection, room made for a new one, or a
+    // request whose client left before its turn.
+    static constexpr int Closed = 2;
     static constexpr int Post = 3;
 
     int EventSubtype = 0;

@@ -76,23 +76,38 @@ void DuvaServer::StopListening()
 void DuvaServer::acceptPendingConnections()
 {
     while (wskRequest.hasPendingConnections()) {
-        DuvaClient *chosen = nullptr;
-        for (DuvaClient *client : std::as_const(gcClients)) {
-            if (!client->InUse()) {
-                chosen = client;
-                break;
-            }
-        }
-        if (!chosen) {
-            // A full pool leaves the connection waiting unanswered until a handler is free.
-            if (gcClients.size() >= maxConnections_)
-                return;
-            chosen = new DuvaClient(*this, this);
-            chosen->Init(static_cast<qint16>(gcClients.size()));
-            gcClients.append(chosen);
-        }
-        chosen->Accept(wskRequest.nextPendingConnection());
+        DuvaClient *chosen = freeHandler();
+        if (!chosen)
+            chosen = handlerOfLongestIdle();
+        // Every handler is busy with a request: the connection waits unanswered.
+        if (!chosen)
+            return;
+        chosen->Accept(wskRequest.nextClient());
     }
+}
+
+DuvaClient *DuvaServer::freeHandler()
+{
+    for (DuvaClient *client : std::as_const(gcClients))
+        if (!client->InUse())
+            return client;
+    if (gcClients.size() >= maxConnections_)
+        return nullptr;
+    auto *created = new DuvaClient(*this, this);
+    created->Init(static_cast<qint16>(gcClients.size()));
+    gcClients.append(created);
+    return created;
+}
+
+DuvaClient *DuvaServer::handlerOfLongestIdle()
+{
+    DuvaClient *longest = nullptr;
+    for (DuvaClient *client : std::as_const(gcClients))
+        if (client->isIdle() && (!longest || client->idleNanoseconds() > longest->idleNanoseconds()))
+            longest = client;
+    if (longest)
+        longest->makeRoom();
+    return longest;
 }
 
 void DuvaServer::onListenerError(QAbstractSocket::SocketError error)

@@ -2,6 +2,7 @@
 
 #include "service/DuvaEvent.h"
 #include "service/DynamicRequestArgs.h"
+#include "service/Listener.h"
 #include "service/ServerIdentity.h"
 #include "service/StaticFileCache.h"
 
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QQueue>
 #include <QString>
-#include <QTcpServer>
 
 class DuvaClient;
 
@@ -22,6 +22,11 @@ class DuvaClient;
 // lets the handlers process their requests in arrival order, never two at once. While a
 // dispatcher waits for the operator (a message box runs its own event loop), sockets keep
 // receiving, but requests that complete meanwhile wait in the queue.
+//
+// Nobody holds a handler for long without sending a request: a request must be complete
+// within RequestTimeoutMs of its first byte, a connection that waits for its next request
+// is closed after IdleTimeoutMs, and when every handler is taken a new connection takes
+// the handler of the connection that has waited longest for its next request.
 class DuvaServer : public QObject {
     Q_OBJECT
 public:
@@ -42,9 +47,13 @@ public:
     QString VDirPath() const { return vDirPath_; }
     QString ServerHeader() const { return serverHeader_; }
     QString AllowedOrigin() const { return allowedOrigin_; }
-    // How long a connection may wait for the next bytes of a request before it is closed.
+    // How long a connection may wait for its next request, or for the client to take
+    // more of an answer, before it is closed.
     int IdleTimeoutMs() const { return idleTimeoutMs_; }
     void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms; }
+    // How long a request (line, headers and body) may take to arrive, from its first byte.
+    int RequestTimeoutMs() const { return requestTimeoutMs_; }
+    void setRequestTimeoutMs(int ms) { requestTimeoutMs_ = ms; }
 
     bool isListening() const { return wskRequest.isListening(); }
     // A port of 0 or more replaces Port first; an empty adapter address binds all adapters.
@@ -68,10 +77,12 @@ signals:
 
 private:
     void acceptPendingConnections();
+    DuvaClient *freeHandler();
+    DuvaClient *handlerOfLongestIdle();
     void onListenerError(QAbstractSocket::SocketError error);
     void serveReadyClients();
 
-    QTcpServer wskRequest;
+    Listener wskRequest;
     QList<DuvaClient *> gcClients;
     QQueue<DuvaClient *> readyClients_;
     StaticFileCache fileCache_;
@@ -85,4 +96,5 @@ private:
     QString serverHeader_;
     QString allowedOrigin_;
     int idleTimeoutMs_ = 60000;
+    int requestTimeoutMs_ = 10000;
 };

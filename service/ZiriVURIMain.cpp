@@ -192,8 +192,7 @@ void ZiriVURIMain::closeEvent(QCloseEvent *event)
         log_.close();
         if (trayIcon_)
             trayIcon_->hide();
-        if (Koneksi::isOpen())
-            Koneksi::closeConnection();
+        Koneksi::endLogin();
     }
     // The process ends once no other window of the program (a report preview) is open.
     QApplication::setQuitOnLastWindowClosed(true);

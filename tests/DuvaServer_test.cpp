@@ -3,12 +3,15 @@
 #include "tests/support/RawHttpClient.h"
 #include "text/Failure.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,26 @@ protected:
             if (logged.event.EventType == type)
                 found.append(logged);
         return found;
+    }
+
+    // The lines the server logged as it closed connections, with this text.
+    QList<LoggedEvent> closings(const QString &text) const
+    {
+        QList<LoggedEvent> found;
+        for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
+            if (logged.event.EventSubtype == DuvaEvent::Closed && logged.event.Text == text)
+                found.append(logged);
+        return found;
+    }
+
+    // Every closing line is in the one form, with the address of the client.
+    static void expectClosingForm(const QList<LoggedEvent> &lines)
+    {
+        for (const LoggedEvent &line : lines) {
+            EXPECT_EQ(line.event.Method.toStdString(), "ERROR");
+            EXPECT_EQ(line.event.IP.toStdString(), "127.0.0.1");
+            EXPECT_GE(line.index, 0);
+        }
     }
 
     QTemporaryDir vdir;
@@ -124,6 +147,10 @@ TEST_F(InProcessServer, AFullPoolLeavesTheNextConnectionWaitingUntilAHandlerIsFr
     auto second = connectedClient();
     ASSERT_TRUE(first->get("/one?x").isValid());
     ASSERT_TRUE(second->get("/two?x").isValid());
+    // Both begin their next request, so neither is idle and makes room.
+    first->send("GET /more");
+    second->send("GET /more");
+    QTest::qWait(100);
     const qsizetype eventsBefore = events.size();
 
     auto third = connectedClient();
@@ -208,6 +235,7 @@ TEST_F(InProcessServer, DropsTheAnswerOfAConnectionThatClosedWhileItsDispatcherR
 TEST_F(InProcessServer, ClosesAConnectionThatStaysIdle)
 {
     server.setIdleTimeoutMs(200);
+    server.setRequestTimeoutMs(300);
     listen();
     auto partial = connectedClient();
     partial->send("GET / HTT");
@@ -216,4 +244,104 @@ TEST_F(InProcessServer, ClosesAConnectionThatStaysIdle)
     ASSERT_TRUE(kept->get("/a?b").isValid());
     EXPECT_TRUE(kept->waitForClose(3000));
     EXPECT_TRUE(eventsOfType(DuvaEvent::SocketError).isEmpty());
+    const QList<LoggedEvent> late = closings(QStringLiteral("Request not complete within 0.3 s"));
+    const QList<LoggedEvent> idle = closings(QStringLiteral("Connection idle for 0.2 s"));
+    EXPECT_EQ(late.size(), 1);
+    EXPECT_EQ(idle.size(), 1);
+    expectClosingForm(late + idle);
+}
+
+TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
+{
+    const int handlers = server.MaxConnections();
+    server.setRequestTimeoutMs(2500);
+    listen();
+    // Connections that send nothing hold every handler.
+    std::vector<std::unique_ptr<RawHttpClient>> silent;
+    for (int i = 0; i < handlers; ++i)
+        silent.push_back(connectedClient());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == handlers; }, 5000));
+
+    // Each new connection takes the handler of the one that has been idle longest, and
+    // then sends its request a byte a second.
+    const QByteArray slowRequest = "GET /slow?x HTTP/1.1\r\n\r\n";
+    std::vector<std::unique_ptr<RawHttpClient>> slow;
+    for (int i = 0; i < handlers; ++i) {
+        slow.push_back(connectedClient());
+        slow.back()->send(slowRequest.left(1));
+    }
+    QElapsedTimer sinceFirstBytes;
+    sinceFirstBytes.start();
+    int sent = 1;
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        for (const auto &client : slow)
+            if (client->isConnected())
+                client->send(slowRequest.mid(sent, 1));
+        ++sent;
+    });
+    trickle.start(1000);
+    for (const auto &client : silent)
+        EXPECT_TRUE(client->waitForClose(2000));
+    const QList<LoggedEvent> madeRoom = closings(QStringLiteral("Idle connection closed to make room for a new one"));
+    EXPECT_EQ(madeRoom.size(), handlers);
+
+    // Once the slow ones have sent a second byte, a normal request is answered as soon as
+    // their time is up, however steadily their bytes come.
+    QTest::qWait(int(std::max<qint64>(0, 1600 - sinceFirstBytes.elapsed())));
+    ASSERT_EQ(sent, 2);
+    QElapsedTimer waited;
+    waited.start();
+    auto normal = connectedClient();
+    const HttpResponse answer = normal->get("/normal?x");
+    EXPECT_EQ(answer.body.toStdString(), "\\normal");
+    EXPECT_LT(waited.elapsed(), 1000);
+    for (const auto &client : slow)
+        EXPECT_TRUE(client->waitForClose(1000));
+    const QList<LoggedEvent> late = closings(QStringLiteral("Request not complete within 2.5 s"));
+    EXPECT_EQ(late.size(), handlers);
+    expectClosingForm(madeRoom + late);
+}
+
+TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
+{
+    QStringList served;
+    answer = [&](DynamicRequestArgs &args) {
+        served.append(args.URI);
+        if (args.URI == QLatin1String("\\slow")) {
+            QEventLoop operatorWaits;
+            QTimer::singleShot(400, &operatorWaits, &QEventLoop::quit);
+            operatorWaits.exec();
+        }
+        args.RespStatus = 200;
+    };
+    server.setMaxConnections(2);
+    listen();
+    // One waits behind a request whose dispatcher waits for the operator.
+    auto slow = connectedClient();
+    auto queued = connectedClient();
+    slow->send("GET /slow?x HTTP/1.1\r\n\r\n");
+    QTimer::singleShot(100, [&] { queued->send("GET /queued?x HTTP/1.1\r\n\r\n"); });
+    QTimer::singleShot(200, [&] { queued.reset(); });
+    EXPECT_TRUE(slow->readResponse().isValid());
+
+    // One waits for a handler while both are busy with a request.
+    auto busy = connectedClient();
+    slow->send("GET /more");
+    busy->send("GET /more");
+    QTest::qWait(100);
+    auto waiting = connectedClient();
+    waiting->send("GET /waiting?x HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(waiting->staysSilentFor(200));
+    waiting.reset();
+    QTest::qWait(100);
+    busy.reset();
+
+    const QString left = QStringLiteral("Client closed before its turn: ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /waiting?x HTTP/1.1")).isEmpty(); }, 3000));
+    const QList<LoggedEvent> lines =
+        closings(left + QStringLiteral("GET /queued?x HTTP/1.1")) + closings(left + QStringLiteral("GET /waiting?x HTTP/1.1"));
+    EXPECT_EQ(lines.size(), 2);
+    expectClosingForm(lines);
+    EXPECT_EQ(served, QStringList{QStringLiteral("\\slow")});
 }

@@ -8,7 +8,10 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,3 +166,103 @@ TEST_F(KoneksiTest, AFailedOpenLeavesNothingBehindForTheNextOne)
 }
 
 } // namespace
+
+namespace {
+
+QVariant valueOnTheConnection(const QString &sql)
+{
+    QSqlQuery query(Koneksi::cnKoneksi());
+    if (!query.exec(sql) || !query.next())
+        return {};
+    return query.value(0);
+}
+
+void runOnTheConnection(const QString &sql)
+{
+    QSqlQuery query(Koneksi::cnKoneksi());
+    ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+}
+
+// The session's own settings: those made for it (by the driver or by SET), not the
+// server's.
+QString sessionSettings()
+{
+    return valueOnTheConnection("SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings"
+                                " WHERE source = 'session'")
+        .toString();
+}
+
+} // namespace
+
+TEST_F(KoneksiTest, TheNextOpenWithTheSameSettingsTakesUpTheLoginInACleanSession)
+{
+    database.writeConnectionSettings(programFolder.path());
+    Koneksi::OpenConnection();
+    ASSERT_TRUE(Koneksi::isOpen());
+    const QVariant login = valueOnTheConnection("SELECT pg_backend_pid()");
+    const QString fresh = sessionSettings();
+    ASSERT_FALSE(fresh.isEmpty());
+    const QVariant name = valueOnTheConnection("SELECT current_setting('application_name')");
+    runOnTheConnection("CREATE TEMP TABLE left_behind (x integer)");
+    runOnTheConnection("SET application_name TO 'left behind'");
+    runOnTheConnection("SET DateStyle TO 'German'");
+    runOnTheConnection("PREPARE left_behind AS SELECT 1");
+    runOnTheConnection("SELECT pg_advisory_lock(21)");
+    Koneksi::closeConnection();
+    EXPECT_FALSE(Koneksi::isOpen());
+    EXPECT_FALSE(valueOnTheConnection("SELECT 1").isValid());
+
+    // The same settings, the password now stored protected.
+    setKey("d", ProtectedPassword::protect(database.password()));
+    Koneksi::OpenConnection();
+    ASSERT_TRUE(Koneksi::isOpen());
+    EXPECT_EQ(valueOnTheConnection("SELECT pg_backend_pid()"), login);
+    EXPECT_EQ(sessionSettings().toStdString(), fresh.toStdString());
+    EXPECT_TRUE(valueOnTheConnection("SELECT to_regclass('left_behind') IS NULL").toBool());
+    EXPECT_EQ(valueOnTheConnection("SELECT current_setting('application_name')"), name);
+    EXPECT_EQ(valueOnTheConnection("SELECT count(*) FROM pg_prepared_statements WHERE name = 'left_behind'").toInt(), 0);
+    EXPECT_EQ(valueOnTheConnection("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()").toInt(), 0);
+    // Values still read back in the forms the driver expects.
+    EXPECT_EQ(valueOnTheConnection("SELECT date '2024-03-01'").toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(valueOnTheConnection("SELECT 'Ä'::text").toString(), QStringLiteral("Ä"));
+    EXPECT_TRUE(op.messages.isEmpty());
+}
+
+TEST_F(KoneksiTest, ALoginThatCannotBeResetOrWhoseSettingsChangedIsNotTakenUp)
+{
+    const struct {
+        const char *name;
+        std::function<void(KoneksiTest &)> between;
+        bool opens;
+    } cases[] = {
+        {"a transaction left open", [](KoneksiTest &) { runOnTheConnection("BEGIN"); }, true},
+        {"a failed statement in a transaction",
+         [](KoneksiTest &) {
+             runOnTheConnection("BEGIN");
+             QSqlQuery(Koneksi::cnKoneksi()).exec("SELECT no_such_column");
+         },
+         true},
+        {"the password changed to a wrong one", [](KoneksiTest &t) { t.setKey("d", "wrong password"); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        database.writeConnectionSettings(programFolder.path());
+        op.messages.clear();
+        settingsWindowsOpened = 0;
+        Koneksi::OpenConnection();
+        ASSERT_TRUE(Koneksi::isOpen());
+        const QVariant login = valueOnTheConnection("SELECT pg_backend_pid()");
+        c.between(*this);
+        Koneksi::closeConnection();
+        Koneksi::OpenConnection();
+        if (c.opens) {
+            ASSERT_TRUE(Koneksi::isOpen());
+            EXPECT_NE(valueOnTheConnection("SELECT pg_backend_pid()"), login);
+            EXPECT_TRUE(op.messages.isEmpty());
+        } else {
+            expectOneValidasiMessage();
+        }
+        EXPECT_FALSE(database.column("SELECT pid FROM pg_stat_activity").contains(login));
+        Koneksi::closeConnection();
+    }
+}

@@ -3,6 +3,7 @@
 #include "data/SettingFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +14,13 @@ void DocumentTest::SetUp()
     program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("id_ID.UTF-8"));
     ASSERT_TRUE(program.start()) << program.output().toStdString();
     ASSERT_TRUE(client.connectTo(program.port()));
+}
+
+QString DocumentTest::sharedFixture(const QString &name)
+{
+    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QString::fromUtf8(file.readAll());
 }
 
 QString DocumentTest::printerFolder(const QString &key) const

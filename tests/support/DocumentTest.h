@@ -20,6 +20,8 @@ protected:
 
     // Rows of the test, on top of the schema.
     void givenRows(const QString &sql) const { database.execute(sql); }
+    // The SQL of a file in tests/fixtures shared by several tests.
+    static QString sharedFixture(const QString &name);
     // Points a Printer key of the drive-root Setting.ini at a file: folder of its own.
     void usePrinterFolder(const QString &key) { setPrinterName(key, QStringLiteral("file:") + printerFolder(key)); }
     void setPrinterName(const QString &key, const QString &printerName);

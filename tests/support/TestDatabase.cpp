@@ -95,6 +95,16 @@ void TestDatabase::execute(const QString &sql) const
     ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n" << sql.toStdString();
 }
 
+QVariantList TestDatabase::column(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName_));
+    QVariantList values;
+    EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n" << sql.toStdString();
+    while (query.next())
+        values.append(query.value(0));
+    return values;
+}
+
 void TestDatabase::writeConnectionSettings(const QString &programFolder) const
 {
     const SettingFile file(QDir(programFolder).filePath(QStringLiteral("Setting.ini")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 // A fresh database of its own on the test server (the PG* variables pg_virtualenv
 // exports) with db/schema.sql loaded, dropped again when the object goes. Its settings
@@ -21,6 +22,8 @@ public:
 
     // Runs one or more SQL statements on this database; fails the test when they fail.
     void execute(const QString &sql) const;
+    // The first column of every row of a query on this database.
+    QVariantList column(const QString &sql) const;
 
     // Writes section Koneksi (a host, b port, c user, d password in plain form, e
     // database) into programFolder/Setting.ini.

@@ -1,0 +1,99 @@
+#include "data/KoneksiSession.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+QSqlDatabase KoneksiSession::database() const
+{
+    if (!QSqlDatabase::contains(connectionName_))
+        return QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+bool KoneksiSession::resume(const Settings &settings)
+{
+    if (!loggedInWith_ || *loggedInWith_ != settings || !database().isOpen())
+        return false;
+    // The first exchange since the last request: a login the server has ended fails it.
+    if (restoreDriverSettings()) {
+        kept_ = false;
+        return true;
+    }
+    logOut();
+    return false;
+}
+
+bool KoneksiSession::logIn(const Settings &settings)
+{
+    logOut();
+    QSqlDatabase connection = database();
+    // Every login sets all of the connection's parameters afresh, so nothing of a failed
+    // or earlier one is carried into this one.
+    connection.setHostName(settings.host);
+    connection.setPort(-1);
+    if (!settings.port.isEmpty()) {
+        bool numeric = false;
+        const int port = settings.port.toInt(&numeric);
+        if (!numeric)
+            return false;
+        connection.setPort(port);
+    }
+    connection.setUserName(settings.user);
+    connection.setPassword(settings.password);
+    connection.setDatabaseName(settings.database);
+    // The wait an unreachable server costs the request, as the connection has always had.
+    connection.setConnectOptions(QStringLiteral("connect_timeout=15"));
+    if (!connection.open()) {
+        connection.close();
+        return false;
+    }
+    // The session settings the driver has just made (date style, encoding and the like)
+    // are the ones it reads values with; a login whose settings cannot be read is not kept.
+    QSqlQuery made(connection);
+    if (made.exec(QStringLiteral("SELECT name, current_setting(name) FROM pg_settings WHERE source = 'session'"))) {
+        while (made.next())
+            driverSettings_.append({made.value(0).toString(), made.value(1).toString()});
+        loggedInWith_ = settings;
+    }
+    return true;
+}
+
+void KoneksiSession::keep()
+{
+    QSqlDatabase connection = database();
+    if (!loggedInWith_ || !connection.isOpen()) {
+        logOut();
+        return;
+    }
+    // Ends what the request left in its session: prepared statements, temporary tables,
+    // session settings, locks. In an open transaction it fails, and the login goes.
+    QSqlQuery reset(connection);
+    if (reset.exec(QStringLiteral("DISCARD ALL")))
+        kept_ = true;
+    else
+        logOut();
+}
+
+void KoneksiSession::logOut()
+{
+    kept_ = false;
+    loggedInWith_.reset();
+    driverSettings_.clear();
+    if (QSqlDatabase::contains(connectionName_))
+        database().close();
+}
+
+bool KoneksiSession::restoreDriverSettings() const
+{
+    QStringList calls;
+    for (qsizetype i = 0; i < driverSettings_.size(); ++i)
+        calls << QStringLiteral("set_config(?, ?, false)");
+    QSqlQuery restore(database());
+    if (!restore.prepare(QStringLiteral("SELECT ") + (calls.isEmpty() ? QStringLiteral("1") : calls.join(u','))))
+        return false;
+    for (const auto &[name, value] : driverSettings_) {
+        restore.addBindValue(name);
+        restore.addBindValue(value);
+    }
+    return restore.exec();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTcpSocket>
+
+// One accepted connection, with the client's address and port as they were when the
+// listener accepted it: a socket forgets its peer once the peer has closed, and a
+// connection that waited for a free handler may have been closed by then.
+class ClientSocket : public QTcpSocket {
+    Q_OBJECT
+public:
+    using QTcpSocket::QTcpSocket;
+
+    // Takes over an accepted socket and notes who the client is.
+    void adopt(qintptr descriptor);
+    // The address in its IPv4 form where it has one.
+    QString clientAddress() const { return clientAddress_; }
+    quint16 clientPort() const { return clientPort_; }
+    // What the system holds for the socket that the socket has not read yet (the event
+    // loop may not have run since it came).
+    enum class Pending { Nothing, Bytes, Closed };
+    Pending pending() const;
+    // True when the client has closed its side, noticed by the socket or not.
+    bool clientHasClosed() const;
+
+private:
+    QString clientAddress_;
+    quint16 clientPort_ = 0;
+};

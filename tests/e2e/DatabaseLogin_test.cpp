@@ -1,0 +1,90 @@
+// The real program's server login: documents in a row share one, and a new one follows
+// a change of the connection settings or a login the server has ended, so every
+// document is read with the settings as they are at its request.
+#include "tests/support/DocumentTest.h"
+
+#include <QTest>
+
+namespace {
+
+const QByteArray Receipt = "/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false";
+const char ReceiptAnswer[] = R"({"Status":"Cetak Kwitansi"})";
+
+class DatabaseLogin : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sharedFixture(QStringLiteral("receipt.sql")));
+        usePrinterFolder(QStringLiteral("Kwitansi"));
+        DocumentTest::SetUp();
+    }
+
+    // The text of the receipt one request printed; empty when it printed none.
+    QString printReceipt()
+    {
+        const qsizetype before = printedTexts(QStringLiteral("Kwitansi")).size();
+        EXPECT_EQ(request(Receipt).toStdString(), ReceiptAnswer);
+        const QStringList printed = printedTexts(QStringLiteral("Kwitansi"));
+        return printed.size() == before + 1 ? oneLine(printed.last()) : QString();
+    }
+
+    // The server's sessions on db, but for the test's own.
+    static QVariantList sessionsOn(const TestDatabase &db)
+    {
+        return db.column(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"
+                                        " AND pid <> pg_backend_pid() ORDER BY pid"));
+    }
+
+    // A login that is ended goes from the server's list a moment later.
+    static bool noSessionsOn(const TestDatabase &db)
+    {
+        return QTest::qWaitFor([&] { return sessionsOn(db).isEmpty(); }, 5000);
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseLogin, DocumentsInARowShareOneLoginAndALoginTheServerEndedIsRenewed)
+{
+    EXPECT_TRUE(printReceipt().contains(QStringLiteral("Ahmad Fauzi")));
+    const QVariantList first = sessionsOn(database);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(printReceipt().contains(QStringLiteral("Ahmad Fauzi")));
+    EXPECT_EQ(sessionsOn(database), first);
+
+    // A restart of the server ends the program's login just as this does.
+    database.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(first[0].toInt()));
+    ASSERT_TRUE(noSessionsOn(database));
+    EXPECT_TRUE(printReceipt().contains(QStringLiteral("Ahmad Fauzi")));
+    const QVariantList renewed = sessionsOn(database);
+    ASSERT_EQ(renewed.size(), 1);
+    EXPECT_NE(renewed, first);
+    EXPECT_FALSE(program.output().contains(QStringLiteral("Koneksi ke database error"))) << program.output().toStdString();
+}
+
+TEST_F(DatabaseLogin, ASettingChangedBetweenTwoRequestsTakesEffectOnTheSecond)
+{
+    TestDatabase other;
+    other.execute(sharedFixture(QStringLiteral("receipt.sql")));
+    other.execute(QStringLiteral("UPDATE pasien_m SET namapasien = 'Siti Rahma'"));
+    EXPECT_TRUE(printReceipt().contains(QStringLiteral("Ahmad Fauzi")));
+    const QVariantList first = sessionsOn(database);
+    ASSERT_EQ(first.size(), 1);
+
+    other.writeConnectionSettings(program.appDir());
+    EXPECT_TRUE(printReceipt().contains(QStringLiteral("Siti Rahma")));
+    EXPECT_TRUE(noSessionsOn(database));
+    EXPECT_EQ(sessionsOn(other).size(), 1);
+
+    // A password the server refuses fails the document, as a failed open always has.
+    setAppSetting(QStringLiteral("Koneksi"), QStringLiteral("d"), QStringLiteral("wrong password"));
+    EXPECT_TRUE(printReceipt().isEmpty());
+    EXPECT_TRUE(program.output().contains(QStringLiteral("Koneksi ke database error"))) << program.output().toStdString();
+    EXPECT_TRUE(noSessionsOn(other));
+
+    database.writeConnectionSettings(program.appDir());
+    EXPECT_TRUE(printReceipt().contains(QStringLiteral("Ahmad Fauzi")));
+    const QVariantList again = sessionsOn(database);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_NE(again, first);
+}
