@@ -287,3 +287,21 @@ INSERT INTO strukorder_t (norec, noorder, noregistrasifk, tglorder, objectruanga
 INSERT INTO orderpelayanan_t (norec, noorderfk, objectprodukfk, qtyproduk, hargasatuan, hargadiscount, tglpelayanan) VALUES
     ('op-0001', 'so-0001', 505, 1, 85000, NULL, current_date + time '08:15'),
     ('op-0002', 'so-0001', 506, 1, 30000, 5000, current_date + time '08:16');
+
+-- The lines of the outpatient's bill as the hospital system prepares them for the service
+-- receipt of its first payment.
+INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, tglregistrasi, noregistrasi, nocm,
+                                  namapasien, jk, tgllahir, tglkelahiran, ruanganperiksa, ruangakhir, kelompokpasien,
+                                  namakelas, namapenjamin, keteranganlainnya, namaproduk, jumlah, hargasatuan, diskon,
+                                  jasa, qtyoranglast, alamatlengkap, dpjp)
+SELECT 'sp-0001', pp.tglpelayanan, 'Rawat Jalan', pd.tglregistrasi, pd.noregistrasi, ps.nocm, ps.namapasien, 'L',
+       ps.tgllahir, to_char(ps.tgllahir, 'DD-MM-YYYY'), ru.namaruangan, 'Poli Penyakit Dalam', 'Umum/Pribadi',
+       'Non Kelas', '-', 'Pembayaran Tagihan Pasien', pr.namaproduk, pp.hargajual * pp.jumlah, pp.hargajual, 0, 0, 1,
+       'Jl. Merdeka No. 12, Wenhaven', 'dr. Ratna Wulandari, Sp.PD'
+  FROM pelayananpasien_t pp
+  JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk
+  JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk
+  JOIN pasien_m ps ON ps.id = pd.nocmfk
+  JOIN ruangan_m ru ON ru.id = apd.objectruanganfk
+  JOIN produk_m pr ON pr.id = pp.produkfk
+ WHERE pd.norec = 'pd-0001';
