@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+# CheckLayers_test.py SCRIPT QT_HEADERS: scripts/check-layers on small trees. A tree that keeps
+# the layers passes; each case adds one file that breaks a rule, and the check must fail
+# naming that file, the line and the rule.
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+script, qt_headers = sys.argv[1:3]
+
+KEEPS_THE_LAYERS = {
+    'app/main.cpp': '#include "modules/a/A.h"\n#include "service/S.h"\n',
+    'modules/a/A.h': '#include "modules/b/B.h"\n#include "printing/shell/W.h"\n',
+    'modules/b/B.h': '#include "printing/engine/E.h"\n',
+    'printing/shell/W.h': '#include "printing/output/O.h"\n#include <QWidget>\n',
+    'printing/output/O.h': '#include "printing/engine/E.h"\n#include <QPrinter>\n',
+    'printing/engine/E.h': '#include "data/D.h"\n#include <QFont>\n',
+    'service/S.h': '#include "data/D.h"\n#include <QDialog>\n',
+    'data/D.h': '#include "text/T.h"\n#include "BuildInfo.h"\n',
+    'text/T.h': '#include <QString>\n',
+}
+
+# (file, content, what the check must print)
+CASES = [
+    ('text/Up.h', '#pragma once\n#include "data/D.h"\n', 'text/Up.h:2: text/ may include only text: "data/D.h"'),
+    ('data/Up.cpp', '#include "printing/engine/E.h"\n', 'data/Up.cpp:1: data/ may include only data, text'),
+    ('service/M.cpp', '#include "modules/a/A.h"\n', 'service/M.cpp:1: service/ may include only data, service, text'),
+    ('printing/engine/P.cpp', '#include "printing/output/O.h"\n', 'printing/engine/P.cpp:1: printing/engine/ may'),
+    ('printing/output/P.cpp', '\n#include "printing/shell/W.h"\n', 'printing/output/P.cpp:2: printing/output/ may'),
+    ('modules/b/Back.cpp', '#include "app/X.h"\n', 'modules/b/Back.cpp:1: modules/ may include only'),
+    ('data/W.cpp', '#include <QComboBox>\n', 'data/W.cpp:1: data/ includes no Qt Widgets: <QComboBox>'),
+    ('printing/engine/W.cpp', '#include <QtWidgets/QMessageBox>\n', 'printing/engine/W.cpp:1: printing/engine/ includes no Qt Widgets'),
+    ('printing/output/W.cpp', '#include <QPrintPreviewWidget>\n', 'printing/output/W.cpp:1: printing/output/ includes no Qt Widgets'),
+    ('text/G.cpp', '#include <QString>\n#include <QImage>\n', 'text/G.cpp:2: text/ includes no Qt Gui: <QImage>'),
+    ('modules/b/Circle.cpp', '#include "modules/a/A.h"\n',
+     'modules/b/Circle.cpp:1: module folders include each other in a circle (a -> b -> a): modules/b includes modules/a'),
+    ('printing/Loose.h', '#pragma once\n', 'printing/Loose.h:1: printing/ holds engine/, output/ and shell/'),
+]
+
+
+def check(extra):
+    with tempfile.TemporaryDirectory() as root:
+        for path, content in {**KEEPS_THE_LAYERS, **extra}.items():
+            (Path(root) / path).parent.mkdir(parents=True, exist_ok=True)
+            (Path(root) / path).write_text(content)
+        run = subprocess.run([script, '--qt-headers', qt_headers, root], capture_output=True, text=True)
+        return run.returncode, run.stdout + run.stderr
+
+
+failures = []
+status, output = check({})
+if status != 0 or output:
+    failures.append(f'a tree that keeps the layers: status {status}\n{output}')
+for path, content, expected in CASES:
+    status, output = check({path: content})
+    if status != 1 or expected not in output:
+        failures.append(f'{path}: status {status}, expected "{expected}" in:\n{output}')
+print('\n'.join(failures) or f'{len(CASES) + 1} trees checked')
+sys.exit(1 if failures else 0)
