@@ -138,6 +138,18 @@ TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
     }
 }
 
+TEST_F(ReportDefinitionTest, PartsComeFromBesideTheDefinitionElseFromTheProgram)
+{
+    ProgramPaths::setAppDir(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("reports/parts"));
+    write("reports/parts/Letterhead", R"({"objects":[{"name":"NamaRS","kind":"text","text":"RS DI FOLDER","x":0,"y":0,"width":5,"height":5}]})");
+    write("reports/crKop", withObject(R"({"kind":"part","part":"Letterhead","prefix":"Folder","x":0,"y":0},
+                                         {"kind":"part","part":"SlipLetterhead","prefix":"Program","x":0,"y":0})"));
+    auto report = ReportDesigner::create("crKop");
+    EXPECT_EQ(report->ReportObjects().Item("FolderNamaRS").design().text, "RS DI FOLDER");
+    EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
+}
+
 TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
 {
     const QString path = write("crHuruf", R"({"font":{"family":"Tahoma","size":9},"sections":[
