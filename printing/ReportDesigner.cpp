@@ -3,6 +3,7 @@
 #include "printing/DefinitionReader.h"
 #include "printing/PrinterSetupDialog.h"
 #include "printing/ReportPrintJob.h"
+#include "printing/StrictNames.h"
 
 
 std::unique_ptr<ReportDesigner> ReportDesigner::create(const QString &definitionName)
@@ -51,9 +52,11 @@ NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
 ReportDesigner &ReportDesigner::OpenSubreport(const QString &subreportName) const
 {
     DesignObject &object = ReportObjects().Item(subreportName);
-    if (!object.subreport())
-        throw Failure(QStringLiteral("%1: object \"%2\" is not a subreport").arg(owner(), object.name()),
-                      Failure::InvalidArgument);
+    if (!object.subreport()) {
+        const QString description = QStringLiteral("%1: object \"%2\" is not a subreport").arg(owner(), object.name());
+        StrictNames::lacking(description);
+        throw Failure(description, Failure::InvalidArgument);
+    }
     return *object.subreport();
 }
 

@@ -3,6 +3,7 @@
 #include "printing/ReportDesigner.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportPage.h"
+#include "printing/StrictNames.h"
 #include "text/Failure.h"
 
 #include <QDir>
@@ -118,6 +119,13 @@ TEST_F(ReportDefinitionTest, NamesTheReportLacksAreErrorsNamingFileAndName)
         }
     }
     EXPECT_EQ(&report->Sections().Item("section2"), &report->Sections().Item("Section2"));
+
+    // The strict mode of the test run writes each lacking name down, for the test to fail on;
+    // the last call names an object the report has, with a source it cannot read.
+    const QStringList lacking = StrictNames::take();
+    ASSERT_EQ(lacking.size(), int(std::size(calls)) - 1);
+    for (int i = 0; i < lacking.size(); ++i)
+        EXPECT_TRUE(lacking[i].contains(path) && lacking[i].contains(names[i])) << lacking[i].toStdString();
 }
 
 TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
