@@ -158,6 +158,17 @@ TEST_F(ReportDefinitionTest, PartsComeFromBesideTheDefinitionElseFromTheProgram)
     EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
 }
 
+TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
+{
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    const QStringList definitions = reports.entryList({"*.json"}, QDir::Files, QDir::Name);
+    EXPECT_FALSE(definitions.isEmpty());
+    for (const QString &definition : definitions) {
+        SCOPED_TRACE(definition.toStdString());
+        EXPECT_NO_THROW(ReportDesigner::fromFile(reports.filePath(definition)));
+    }
+}
+
 TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
 {
     const QString path = write("crHuruf", R"({"font":{"family":"Tahoma","size":9},"sections":[
