@@ -1,5 +1,6 @@
 #include "printing/DefinitionFile.h"
 
+#include "data/ProgramPaths.h"
 #include "text/Failure.h"
 
 #include <QDir>
@@ -28,7 +29,12 @@ QString locatePart(const QString &partName, const QString &definitionFolder)
 {
     if (partName.contains(u'/') || partName.contains(u'\\'))
         return QString();
-    for (const QString &folder : {QDir(definitionFolder).filePath(QStringLiteral("parts")), QStringLiteral(":/reports/parts")}) {
+    QStringList folders;
+    if (!definitionFolder.startsWith(u':'))
+        folders << QDir(definitionFolder).filePath(QStringLiteral("parts"));
+    folders << QDir(ProgramPaths::inAppDir(QStringLiteral("reports"))).filePath(QStringLiteral("parts"))
+            << QStringLiteral(":/reports/parts");
+    for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(partName + QStringLiteral(".json"));
         if (QFileInfo::exists(path))
             return path;

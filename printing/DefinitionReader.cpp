@@ -175,8 +175,8 @@ private:
         node.requiredText("part");
         const QString path = DefinitionFile::locatePart(partName, folder_);
         if (path.isEmpty())
-            node.fail(QStringLiteral("no part file %1.json in %2 or built into the program")
-                          .arg(partName, QDir(folder_).filePath(QStringLiteral("parts"))));
+            node.fail(QStringLiteral("no part file %1.json beside the definition, in the program's reports folder or built into it")
+                          .arg(partName));
         if (including_.contains(path))
             node.fail(QStringLiteral("the part includes itself"));
         including_.append(path);

@@ -146,7 +146,7 @@ TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
     }
 }
 
-TEST_F(ReportDefinitionTest, PartsComeFromBesideTheDefinitionElseFromTheProgram)
+TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromTheProgram)
 {
     ProgramPaths::setAppDir(folder.path());
     ASSERT_TRUE(QDir(folder.path()).mkpath("reports/parts"));
@@ -156,6 +156,10 @@ TEST_F(ReportDefinitionTest, PartsComeFromBesideTheDefinitionElseFromTheProgram)
     auto report = ReportDesigner::create("crKop");
     EXPECT_EQ(report->ReportObjects().Item("FolderNamaRS").design().text, "RS DI FOLDER");
     EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
+
+    auto builtIn = ReportDesigner::create("Cr_cetakbuktilayanan");
+    ASSERT_TRUE(builtIn->sourceFile().startsWith(":/"));
+    EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI FOLDER");
 }
 
 TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
