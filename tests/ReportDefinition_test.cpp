@@ -1,5 +1,9 @@
 #include "data/ProgramPaths.h"
+#include "printing/engine/PageSink.h"
 #include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportLayout.h"
+#include "printing/engine/ReportPage.h"
+#include "printing/engine/StrictNames.h"
 #include "text/Failure.h"
 
 #include <QDir>
@@ -115,6 +119,13 @@ TEST_F(ReportDefinitionTest, NamesTheReportLacksAreErrorsNamingFileAndName)
         }
     }
     EXPECT_EQ(&report->Sections().Item("section2"), &report->Sections().Item("Section2"));
+
+    // The strict mode of the test run writes each lacking name down, for the test to fail on;
+    // the last call names an object the report has, with a source it cannot read.
+    const QStringList lacking = StrictNames::take();
+    ASSERT_EQ(lacking.size(), int(std::size(calls)) - 1);
+    for (int i = 0; i < lacking.size(); ++i)
+        EXPECT_TRUE(lacking[i].contains(path) && lacking[i].contains(names[i])) << lacking[i].toStdString();
 }
 
 TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
@@ -135,6 +146,33 @@ TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
     }
 }
 
+TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromTheProgram)
+{
+    ProgramPaths::setAppDir(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("reports/parts"));
+    write("reports/parts/Letterhead", R"({"objects":[{"name":"NamaRS","kind":"text","text":"RS DI FOLDER","x":0,"y":0,"width":5,"height":5}]})");
+    write("reports/crKop", withObject(R"({"kind":"part","part":"Letterhead","prefix":"Folder","x":0,"y":0},
+                                         {"kind":"part","part":"SlipLetterhead","prefix":"Program","x":0,"y":0})"));
+    auto report = ReportDesigner::create("crKop");
+    EXPECT_EQ(report->ReportObjects().Item("FolderNamaRS").design().text, "RS DI FOLDER");
+    EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
+
+    auto builtIn = ReportDesigner::create("Cr_cetakbuktilayanan");
+    ASSERT_TRUE(builtIn->sourceFile().startsWith(":/"));
+    EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI FOLDER");
+}
+
+TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
+{
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    const QStringList definitions = reports.entryList({"*.json"}, QDir::Files, QDir::Name);
+    EXPECT_FALSE(definitions.isEmpty());
+    for (const QString &definition : definitions) {
+        SCOPED_TRACE(definition.toStdString());
+        EXPECT_NO_THROW(ReportDesigner::fromFile(reports.filePath(definition)));
+    }
+}
+
 TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
 {
     const QString path = write("crHuruf", R"({"font":{"family":"Tahoma","size":9},"sections":[
@@ -149,6 +187,95 @@ TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
     EXPECT_DOUBLE_EQ(arial.pointSizeF(), 9);
     EXPECT_EQ(tahoma.family().toStdString(), "DejaVu Sans");
     EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "DejaVu Sans");
+}
+
+class CollectingSink : public PageSink {
+public:
+    void addPage(const ReportPage &page) override { pages.push_back(page); }
+    std::vector<ReportPage> pages;
+};
+
+QRectF placeOf(const ReportPage &page, const QString &text)
+{
+    for (const PageItem &item : page.items)
+        if (item.text == text)
+            return item.rect;
+    return QRectF();
+}
+
+TEST_F(ReportDefinitionTest, APartIncludedTwiceGivesTwoSetsOfObjectsSetApartByTheirPrefixes)
+{
+    auto report = ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/letterheads.json");
+    const auto objects = report->Sections().Item("Kepala").ReportObjects();
+    const struct {
+        QString name;
+        QRectF rect;
+        double size;
+        bool bold;
+    } placed[] = {
+        {"KiriNama", {0, 2, 60, 5}, 10, true},     {"KiriAlamat", {0, 7, 60, 4}, 10, false},
+        {"KananNama", {100, 2, 60, 5}, 12, true},  {"KananAlamat", {100, 7, 60, 4}, 12, false},
+        {"Judul", {0, 12, 60, 4}, 8, false},
+    };
+    for (const auto &object : placed) {
+        SCOPED_TRACE(object.name.toStdString());
+        const DesignObject::Design &design = objects.Item(object.name).design();
+        EXPECT_EQ(design.rect, object.rect);
+        EXPECT_EQ(design.font.family().toStdString(), "Liberation Sans") << "the report's family";
+        EXPECT_DOUBLE_EQ(design.font.pointSizeF(), object.size);
+        EXPECT_EQ(design.font.bold(), object.bold);
+    }
+    EXPECT_EQ(report->sections().front()->objects().size(), std::size(placed));
+
+    // Set apart, and growing like any other object: the long address pushes the title down.
+    objects.Item("KiriAlamat").SetText("Jl. Uji 1, Kelurahan Sukamaju, Kecamatan Sukajadi, Kota Wenhaven 40115");
+    objects.Item("KananAlamat").SetText("Jl. Kanan 2");
+    CollectingSink sink;
+    ReportLayout(*report, sink).run();
+    ASSERT_EQ(sink.pages.size(), 1u);
+    const ReportPage &page = sink.pages.front();
+    const QRectF left = placeOf(page, "Jl. Uji 1, Kelurahan Sukamaju, Kecamatan Sukajadi, Kota Wenhaven 40115");
+    EXPECT_GT(left.height(), 4);
+    EXPECT_DOUBLE_EQ(placeOf(page, "Jl. Kanan 2").left() - left.left(), 100);
+    EXPECT_DOUBLE_EQ(placeOf(page, "JUDUL").top() - placeOf(page, "RS UJI").top(), 10 + left.height() - 4);
+}
+
+TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndTheDefinition)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
+    const QString kop = write("parts/Kop", R"({"objects":[{"name":"Nama","kind":"text","x":0,"y":0,"width":5,"height":5}]})");
+    const QString broken = write("parts/Rusak", R"({"objects":[{"name":"Nama","kind":"text","x":0,"y":0,"width":5}]})");
+    const QString notJson = write("parts/BukanJson", R"({"objects":[)");
+    const QString itself = write("parts/Ulang", R"({"objects":[
+        {"name":"Sub","kind":"subreport","x":0,"y":0,"width":5,"height":5,"report":{"sections":[
+          {"name":"S","kind":"detail","height":5,"objects":[{"kind":"part","part":"Ulang","prefix":"U","x":0,"y":0}]}]}}]})");
+    const QString kopPart = R"({"kind":"part","part":"Kop","prefix":"Kop","x":0,"y":0})";
+    const struct {
+        QString objects;
+        QStringList said;
+    } cases[] = {
+        {R"({"kind":"part","part":"Tiada","prefix":"A","x":0,"y":0})", {"part \"Tiada\"", "no part file Tiada.json"}},
+        {R"({"kind":"part","part":"../Kop","prefix":"A","x":0,"y":0})", {"part \"../Kop\"", "no part file"}},
+        {R"({"kind":"part","part":"Kop","x":0,"y":0})", {"part \"Kop\"", "\"prefix\" is missing"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","y":0})", {"part \"Kop\"", "\"x\" is missing"}},
+        {R"({"kind":"part","prefix":"A","x":0,"y":0})", {"object 1", "\"part\" is missing"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"width":5})", {"part \"Kop\"", "unknown key \"width\""}},
+        {R"({"kind":"part","part":"Rusak","prefix":"A","x":0,"y":0})", {broken, "object \"ANama\"", "\"height\" is missing"}},
+        {R"({"kind":"part","part":"BukanJson","prefix":"A","x":0,"y":0})", {notJson, "not JSON"}},
+        {R"({"kind":"part","part":"Ulang","prefix":"A","x":0,"y":0})", {itself, "the part includes itself"}},
+        {kopPart + "," + kopPart, {kop, "object \"KopNama\": a second object of this name (the first: ", kop}},
+        {R"({"name":"KopNama","kind":"text","x":0,"y":0,"width":5,"height":5},)" + kopPart,
+         {kop, "object \"KopNama\": a second object of this name (the first: ", "object \"KopNama\")"}},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        const QString path = write(QStringLiteral("crBagian%1").arg(++index), withObject(c.objects));
+        SCOPED_TRACE(c.objects.toStdString());
+        const QString message = failureOf(path);
+        EXPECT_TRUE(message.startsWith(path + ": ")) << message.toStdString();
+        for (const QString &part : c.said)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+    }
 }
 
 } // namespace

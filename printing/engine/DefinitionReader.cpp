@@ -1,17 +1,18 @@
 #include "printing/engine/DefinitionReader.h"
 
 #include "data/ProgramPaths.h"
+#include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportFonts.h"
 #include "text/Failure.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointF>
 #include <QSet>
 
 namespace {
@@ -70,6 +71,19 @@ PageSetup readPage(const DefinitionNode &root)
     return page;
 }
 
+// Where the objects being read come from: the definition itself, or a part placed in one
+// of its sections, which moves and renames them and gives them its font.
+struct Origin {
+    QString owner;  // how errors name the file: the definition, or the part within it
+    QFont font;     // what an object's own font keys change
+    QString folder; // where its pictures are
+    QString prefix; // put before every object name
+    QPointF offset; // added to every object's place
+};
+
+// Object names read so far (lower-cased), each with how errors name where it was read.
+using ObjectNames = QHash<QString, QString>;
+
 class Reader {
 public:
     explicit Reader(QString folder) : folder_(std::move(folder)) {}
@@ -80,7 +94,8 @@ public:
         const DefinitionNode root(json, owner, topKeys);
         const QFont font = readFont(root, "font", inherited);
         auto report = std::make_unique<ReportDesigner>(name, owner, readPage(root), font);
-        QSet<QString> sectionNames, objectNames, groupColumns;
+        QSet<QString> sectionNames, groupColumns;
+        ObjectNames objectNames;
         const QJsonArray sections = root.array("sections");
         for (const QJsonValue &value : sections)
             if (value.isObject() && value.toObject()["group"].isString())
@@ -96,7 +111,7 @@ public:
 
 private:
     std::unique_ptr<ReportSection> readSection(ReportDesigner &report, const QJsonObject &json, const QString &where,
-                                               QSet<QString> &sectionNames, QSet<QString> &objectNames,
+                                               QSet<QString> &sectionNames, ObjectNames &objectNames,
                                                const QSet<QString> &groupColumns)
     {
         using SectionKind = ReportSection::Kind;
@@ -128,21 +143,58 @@ private:
         design.newPageAfter = node.flag("newPageAfter");
 
         auto section = std::make_unique<ReportSection>(design, report.owner());
-        const QJsonArray objects = node.array("objects");
-        for (int i = 0; i < objects.size(); ++i) {
-            if (!objects[i].isObject())
-                node.fail(QStringLiteral("object %1 is not an object").arg(i + 1));
-            section->addObject(readObject(report, objects[i].toObject(), node.where() + ": object " + QString::number(i + 1),
-                                          objectNames, groupColumns));
-        }
+        readObjects(report, *section, node, "objects", {report.owner(), report.defaultFont(), folder_, QString(), QPointF()},
+                    objectNames, groupColumns);
         return section;
     }
 
-    std::unique_ptr<DesignObject> readObject(ReportDesigner &report, const QJsonObject &json, const QString &where,
-                                             QSet<QString> &objectNames, const QSet<QString> &groupColumns)
+    // The objects listed under key of node (a section or a part) into the section.
+    void readObjects(ReportDesigner &report, ReportSection &section, const DefinitionNode &node, const QString &key,
+                     const Origin &origin, ObjectNames &objectNames, const QSet<QString> &groupColumns)
     {
-        const QString name = json["name"].toString();
-        const QString owner = name.isEmpty() ? where : report.owner() + ": object \"" + name + "\"";
+        const QJsonArray objects = node.array(key);
+        for (int i = 0; i < objects.size(); ++i) {
+            if (!objects[i].isObject())
+                node.fail(QStringLiteral("object %1 is not an object").arg(i + 1));
+            const QString where = node.where() + ": object " + QString::number(i + 1);
+            if (objects[i].toObject()["kind"].toString() == QLatin1String("part"))
+                includePart(report, section, objects[i].toObject(), where, origin, objectNames, groupColumns);
+            else
+                section.addObject(readObject(report, objects[i].toObject(), where, origin, objectNames, groupColumns));
+        }
+    }
+
+    // {"kind": "part", "part": name, "prefix": ..., "x": ..., "y": ..., "font": ...}: the
+    // part's objects, named with the prefix and placed at (x, y), as objects of the section.
+    void includePart(ReportDesigner &report, ReportSection &section, const QJsonObject &json, const QString &where,
+                     const Origin &origin, ObjectNames &objectNames, const QSet<QString> &groupColumns)
+    {
+        const QString partName = json["part"].toString();
+        const DefinitionNode node(json, partName.isEmpty() ? where : origin.owner + ": part \"" + partName + "\"",
+                                  {"kind", "part", "prefix", "x", "y", "font"});
+        node.requiredText("part");
+        const QString path = DefinitionFile::locatePart(partName, folder_);
+        if (path.isEmpty())
+            node.fail(QStringLiteral("no part file %1.json beside the definition, in the program's reports folder or built into it")
+                          .arg(partName));
+        if (including_.contains(path))
+            node.fail(QStringLiteral("the part includes itself"));
+        including_.append(path);
+        const DefinitionNode part(DefinitionFile::read(path, node.where() + " (" + path + ")"), node.where() + " (" + path + ")",
+                                  {"font", "objects"});
+        const QFont font = readFont(node, "font", readFont(part, "font", origin.font));
+        const Origin placed{part.where(), font, QFileInfo(path).absolutePath(), origin.prefix + node.requiredText("prefix"),
+                            origin.offset + QPointF(node.requiredNumber("x"), node.requiredNumber("y"))};
+        readObjects(report, section, part, "objects", placed, objectNames, groupColumns);
+        including_.removeLast();
+    }
+
+    std::unique_ptr<DesignObject> readObject(ReportDesigner &report, const QJsonObject &json, const QString &where,
+                                             const Origin &origin, ObjectNames &objectNames,
+                                             const QSet<QString> &groupColumns)
+    {
+        const QString name = json["name"].toString().isEmpty() ? QString() : origin.prefix + json["name"].toString();
+        const QString owner = name.isEmpty() ? where : origin.owner + ": object \"" + name + "\"";
         static const QStringList common = {"name", "kind", "x", "y", "width", "height", "suppress"};
         static const QStringList textual = {"font", "align", "valign", "color"};
         const QString kindName = json["kind"].toString();
@@ -171,15 +223,16 @@ private:
         if (name.isEmpty())
             node.fail(QStringLiteral("\"name\" is missing"));
         if (objectNames.contains(name.toLower()))
-            node.fail(QStringLiteral("a second object of this name"));
-        objectNames.insert(name.toLower());
+            node.fail(QStringLiteral("a second object of this name (the first: %1)").arg(objectNames[name.toLower()]));
+        objectNames.insert(name.toLower(), owner);
 
         DesignObject::Design design;
         design.name = name;
         design.rect = QRectF(node.requiredNumber("x"), node.requiredNumber("y"), node.requiredNumber("width"),
-                             node.requiredNumber("height"));
+                             node.requiredNumber("height"))
+                          .translated(origin.offset);
         design.suppressed = node.flag("suppress");
-        design.font = readFont(node, "font", report.defaultFont());
+        design.font = readFont(node, "font", origin.font);
         design.color = readColor(node, "color", Qt::black);
         const Qt::Alignment horizontal = node.choice<Qt::Alignment>(
             "align", {{"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}, {"justify", Qt::AlignJustify}},
@@ -229,7 +282,7 @@ private:
                 "scale", {{"fit", DesignObject::PictureScale::Fit}, {"stretch", DesignObject::PictureScale::Stretch}},
                 DesignObject::PictureScale::Fit);
             if (node.has("file")) {
-                const QString file = QDir(folder_).filePath(node.text("file"));
+                const QString file = QDir(origin.folder).filePath(node.text("file"));
                 if (!design.picture.load(file))
                     node.fail(QStringLiteral("cannot read the picture \"%1\"").arg(node.text("file")));
             }
@@ -242,13 +295,15 @@ private:
             if (!json["report"].isObject())
                 node.fail(QStringLiteral("\"report\" must be an object"));
             object->setSubreport(readReport(json["report"].toObject(), report.definitionName() + "." + name,
-                                            report.owner() + ": subreport \"" + name + "\"", {"font", "sections"},
-                                            report.defaultFont()));
+                                            origin.owner + ": subreport \"" + name + "\"", {"font", "sections"},
+                                            origin.font));
         }
         return object;
     }
 
     QString folder_;
+    // The part files being included, innermost last.
+    QStringList including_;
 };
 
 } // namespace
@@ -272,18 +327,9 @@ std::unique_ptr<ReportDesigner> DefinitionReader::readNamed(const QString &defin
 
 std::unique_ptr<ReportDesigner> DefinitionReader::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()), Failure::InvalidArgument);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw Failure(QStringLiteral("%1: not JSON at offset %2: %3").arg(path).arg(error.offset).arg(error.errorString()),
-                      Failure::InvalidArgument);
-    if (!document.isObject())
-        throw Failure(QStringLiteral("%1: the definition must be a JSON object").arg(path), Failure::InvalidArgument);
+    const QJsonObject definition = DefinitionFile::read(path, path);
     const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
     Reader reader(QFileInfo(path).absolutePath());
-    return reader.readReport(document.object(), QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
+    return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
                              defaultFont);
 }

@@ -4,6 +4,7 @@
 #include "printing/engine/ReportCursor.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportRows.h"
+#include "printing/engine/StrictNames.h"
 #include "printing/engine/ValueFormat.h"
 #include "text/Failure.h"
 
@@ -21,17 +22,23 @@ void DesignObject::fail(const QString &what) const
     throw Failure(QStringLiteral("%1: object \"%2\": %3").arg(owner_, design_.name, what), Failure::InvalidArgument);
 }
 
+void DesignObject::failKind(const QString &what) const
+{
+    StrictNames::lacking(QStringLiteral("%1: object \"%2\": %3").arg(owner_, design_.name, what));
+    fail(what);
+}
+
 void DesignObject::SetText(const QString &text)
 {
     if (design_.kind != Kind::Text)
-        fail(QStringLiteral("only a text object takes a text"));
+        failKind(QStringLiteral("only a text object takes a text"));
     design_.text = text;
 }
 
 void DesignObject::SetUnboundFieldSource(const QString &source)
 {
     if (design_.kind != Kind::Field && design_.kind != Kind::Summary)
-        fail(QStringLiteral("only a field or a summary takes a field source"));
+        failKind(QStringLiteral("only a field or a summary takes a field source"));
     try {
         source_ = FieldSource::parse(source);
     } catch (const Failure &failure) {
@@ -49,7 +56,7 @@ void DesignObject::Suppress(bool suppressed)
 void DesignObject::setFormattedPicture(const QImage &picture)
 {
     if (design_.kind != Kind::Picture)
-        fail(QStringLiteral("only a picture object takes a picture"));
+        failKind(QStringLiteral("only a picture object takes a picture"));
     design_.picture = picture;
 }
 

@@ -86,6 +86,9 @@ public:
 private:
     QVariant sourceValue() const;
     [[noreturn]] void fail(const QString &what) const;
+    // A member asking this object for what only another kind does: the definition lacks
+    // the object the member means.
+    [[noreturn]] void failKind(const QString &what) const;
 
     Design design_;
     const ReportCursor &cursor_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/engine/StrictNames.h"
 #include "text/Failure.h"
 
 #include <QList>
@@ -18,8 +19,9 @@ public:
         for (auto *item : items_)
             if (item->name().compare(name, Qt::CaseInsensitive) == 0)
                 return *item;
-        throw Failure(QStringLiteral("%1: no %2 named \"%3\"").arg(owner_, T::collectionNoun(), name),
-                      Failure::InvalidArgument);
+        const QString description = QStringLiteral("%1: no %2 named \"%3\"").arg(owner_, T::collectionNoun(), name);
+        StrictNames::lacking(description);
+        throw Failure(description, Failure::InvalidArgument);
     }
 
 private:

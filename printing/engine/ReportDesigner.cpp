@@ -1,6 +1,7 @@
 #include "printing/engine/ReportDesigner.h"
 
 #include "printing/engine/DefinitionReader.h"
+#include "printing/engine/StrictNames.h"
 
 std::unique_ptr<ReportDesigner> ReportDesigner::create(const QString &definitionName)
 {
@@ -48,9 +49,11 @@ NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
 ReportDesigner &ReportDesigner::OpenSubreport(const QString &subreportName) const
 {
     DesignObject &object = ReportObjects().Item(subreportName);
-    if (!object.subreport())
-        throw Failure(QStringLiteral("%1: object \"%2\" is not a subreport").arg(owner(), object.name()),
-                      Failure::InvalidArgument);
+    if (!object.subreport()) {
+        const QString description = QStringLiteral("%1: object \"%2\" is not a subreport").arg(owner(), object.name());
+        StrictNames::lacking(description);
+        throw Failure(description, Failure::InvalidArgument);
+    }
     return *object.subreport();
 }
 

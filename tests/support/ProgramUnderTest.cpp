@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 ProgramUnderTest::ProgramUnderTest()
 {
@@ -15,6 +18,7 @@ ProgramUnderTest::ProgramUnderTest()
     process_.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TOLVANE_STRICT_NAMES"), QStringLiteral("1"));
     process_.setProcessEnvironment(environment);
 }
 
@@ -80,6 +84,7 @@ int ProgramUnderTest::runToEnd(const QStringList &arguments, int timeoutMs)
         process_.waitForFinished();
         return -1;
     }
+    expectNoLackingNames();
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
@@ -92,6 +97,13 @@ void ProgramUnderTest::stop()
         process_.kill();
         process_.waitForFinished();
     }
+    expectNoLackingNames();
+}
+
+void ProgramUnderTest::expectNoLackingNames()
+{
+    const QStringList lacking = output().split(u'\n').filter(QRegularExpression(QStringLiteral("^strict names: ")));
+    EXPECT_TRUE(lacking.isEmpty()) << "names the definitions lack:\n" << lacking.join(u'\n').toStdString();
 }
 
 QByteArray ProgramUnderTest::log() const

@@ -41,6 +41,8 @@ public:
 
 private:
     QStringList standardArguments() const;
+    // The program runs in the engine's strict mode: a name it wrote down as lacking fails the test.
+    void expectNoLackingNames();
 
     QTemporaryDir dir_;
     QProcess process_;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The files a definition is read from: its own and those of the parts it includes.
+namespace DefinitionFile {
+
+// The one JSON object the file holds; a Failure beginning with `owner` when the file
+// cannot be read or holds anything else.
+QJsonObject read(const QString &path, const QString &owner);
+
+// The part of that name (a plain name, no folder): from <definitionFolder>/parts when the
+// definition is a file on disk, else from the program's reports/parts folder, else the copy
+// built into the program (:/reports/parts/<name>.json); "" when none has it. A part changed
+// in the program's folder so serves the definitions built into the program as well.
+QString locatePart(const QString &partName, const QString &definitionFolder);
+
+} // namespace DefinitionFile
