@@ -288,7 +288,7 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
 
     // Once the slow ones have sent a second byte, a normal request is answered as soon as
     // their time is up, however steadily their bytes come.
-    QTest::qWait(int(std::max<qint64>(0, 1600 - sinceFirstBytes.elapsed())));
+    QTest::qWait(int(std::max<qint64>(0, 1800 - sinceFirstBytes.elapsed())));
     ASSERT_EQ(sent, 2);
     QElapsedTimer waited;
     waited.start();

@@ -158,7 +158,7 @@ TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromThePro
     EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
 
     auto builtIn = ReportDesigner::create("Cr_cetakbuktilayanan");
-    ASSERT_TRUE(builtIn->sourceFile().startsWith(":/"));
+    ASSERT_TRUE(builtIn->sourceFile().startsWith(ProgramPaths::builtInReports()));
     EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI FOLDER");
 }
 

@@ -30,10 +30,11 @@ QString locatePart(const QString &partName, const QString &definitionFolder)
     if (partName.contains(u'/') || partName.contains(u'\\'))
         return QString();
     QStringList folders;
-    if (!definitionFolder.startsWith(u':'))
+    const bool builtIn = QDir(definitionFolder) == QDir(ProgramPaths::builtInReports());
+    if (!builtIn)
         folders << QDir(definitionFolder).filePath(QStringLiteral("parts"));
     folders << QDir(ProgramPaths::inAppDir(QStringLiteral("reports"))).filePath(QStringLiteral("parts"))
-            << QStringLiteral(":/reports/parts");
+            << QDir(ProgramPaths::builtInReports()).filePath(QStringLiteral("parts"));
     for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(partName + QStringLiteral(".json"));
         if (QFileInfo::exists(path))
