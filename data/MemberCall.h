@@ -118,18 +118,12 @@ constexpr bool placesFit()
         return allFit<S, Places...>(std::make_index_sequence<S::count>());
 }
 
-template <typename Value>
-Value fromVariant(const QVariant &variant)
-{
-    return variant.value<Value>();
-}
-
 template <auto Member, std::size_t... I>
 void call(QVariantList &arguments, std::index_sequence<I...>)
 {
     using S = Signature<decltype(Member)>;
     typename S::Arguments values{
-        fromVariant<std::tuple_element_t<I, typename S::Arguments>>(arguments.at(qsizetype(I)))...};
+        arguments.at(qsizetype(I)).template value<std::tuple_element_t<I, typename S::Arguments>>()...};
     if constexpr (std::is_void_v<typename S::Owner>)
         Member(std::get<I>(values)...);
     else

@@ -1,5 +1,6 @@
 #include "data/EndpointDispatcher.h"
 #include "data/MemberCall.h"
+#include "tests/support/MemberRecorder.h"
 #include "text/Failure.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +90,7 @@ TEST(MemberCall, ARowCallsItsMemberWithTheValuesInParameterOrder)
         QStringList recorded;
         const EndpointDispatcher program(QStringLiteral("test"), rows(), withoutConnection());
         const EndpointDispatcher recording = program.withInvoker([&](const MemberCall &call, QVariantList &arguments) {
-            QStringList texts;
-            for (const QVariant &argument : arguments)
-                texts << argument.toString();
-            recorded << call.member() + u'(' + texts.join(u'|') + u')';
+            recorded << MemberRecorder::describe(call, arguments);
             KeyCall::invokeMember(call, arguments);
         });
         EXPECT_EQ(recording.dispatch(QString::fromUtf8(c.query)).toStdString(), c.answer);

@@ -1,5 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "modules/pendaftaran/PendaftaranKeyTable.h"
+#include "tests/support/MemberRecorder.h"
 #include "text/Failure.h"
 
 #include <QFile>
@@ -25,10 +26,7 @@ protected:
         options.pairsSplitBeforeKey = 4;
         options.usesConnection = false;
         options.invoker = [this](const MemberCall &call, QVariantList &arguments) {
-            QStringList texts;
-            for (const QVariant &argument : arguments)
-                texts << argument.toString();
-            calls.append({call.member(), texts});
+            calls.append({call.member(), MemberRecorder::texts(arguments)});
             if (failingMember == call.member())
                 throw Failure(QStringLiteral("the document failed"));
         };

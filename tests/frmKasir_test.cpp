@@ -1,4 +1,5 @@
 #include "modules/kasir/frmKasir.h"
+#include "tests/support/MemberRecorder.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"
 
@@ -18,12 +19,10 @@ struct RecordedMembers {
     EndpointDispatcher endpoint()
     {
         return frmKasir::endpoint().withInvoker([this](const MemberCall &call, QVariantList &arguments) {
-            QStringList texts;
-            for (const QVariant &argument : arguments)
-                texts << argument.toString();
-            calls << call.member() + u'(' + texts.join(u'|') + u')';
+            calls << MemberRecorder::describe(call, arguments);
             // A total receipt takes its amount from STD and leaves it empty.
-            if (call.member() == QLatin1String(Receipt) && texts[0].startsWith(QLatin1String("KWITANSITOTAL")))
+            if (call.member() == QLatin1String(Receipt)
+                && arguments[0].toString().startsWith(QLatin1String("KWITANSITOTAL")))
                 arguments[3] = QString();
         });
     }

@@ -84,37 +84,31 @@ Row byRole(const char *key, const std::vector<MemberCall> &reports)
     return chosen;
 }
 
-template <typename... Places>
-MemberCall toCome(const char *member, Places... places)
-{
-    return MemberCall::toCome(member, places...);
-}
-
 // The members still to come: the itemised bills with values 1 to 5, the cashier's
 // revenue and fee-for-service reports with their filters from value 0 on.
 MemberCall bill(const char *member)
 {
-    return toCome(member, 1, 2, 3, 4, 5);
+    return MemberCall::toCome(member, 1, 2, 3, 4, 5);
 }
 
 MemberCall receipts(const char *member)
 {
-    return toCome(member, 0, 1, 2, 3, 4, 5, 6);
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
 }
 
 MemberCall cashiers(const char *member)
 {
-    return toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
 MemberCall inCare(const char *member)
 {
-    return toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8);
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8);
 }
 
 MemberCall outpatientFees(const char *member)
 {
-    return toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
+    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
 }
 
 QList<Row> rows()
@@ -124,7 +118,8 @@ QList<Row> rows()
     const char *const Penerimaan = "Cetak Laporan Penerimaan Kasir";
     const char *const Laporan = "Cetak Laporan";
     return {
-        row("cetak-billing", "Cetak Billing!!", false, {toCome("frmCRCetakBilling.CetakBilling", 1, Copies0, 2)}),
+        row("cetak-billing", "Cetak Billing!!", false,
+            {MemberCall::toCome("frmCRCetakBilling.CetakBilling", 1, Copies0, 2)}),
         row("cetak-kwitansi", Kwitansi, false,
             {PRINT_MEMBER(frmCRCetakKuitansiPasien, CetakUlangJenisKuitansi)(1, Copies0, 2)}),
         row("cetak-kwitansiv2", Kwitansi, false,
@@ -132,17 +127,18 @@ QList<Row> rows()
         row("cetak-kwitansiv2-kembali-deposit", Kwitansi, false, {receiptAndDepositRefund()}),
         // Names no document of its own; the discharge card is "cetak-kip-pasien".
         row("cetak-kip", Kwitansi, false, {}),
-        row("cetak-kip-pasien", "Cetak Kartu Pulang Pasien", false, {PRINT_MEMBER(frmCRKIP, CetakKIP)(1, Copies0, 2, 3)}),
+        row("cetak-kip-pasien", "Cetak Kartu Pulang Pasien", false,
+            {PRINT_MEMBER(frmCRKIP, CetakKIP)(1, Copies0, 2, 3)}),
         row("cetak-LaporanPasienPulang", "Cetak Laporan Pasien Pulang", false,
             {PRINT_MEMBER(frmCRCetakLaporanPasienPulangTemp, CetakLaporanPasienPulang)(1, 2, 3, 4, 5, 6, 7, 8, 0)}),
         row("cetak-LaporanPendapatanRuangan", "Cetak Laporan Pendapatan Ruangan", false,
-            {toCome("frmCRCetakLaporanPendapatanRuangan.CetakLaporanPendapatanRuangan", 1, 2, 3, 4, 5, 6)}),
+            {MemberCall::toCome("frmCRCetakLaporanPendapatanRuangan.CetakLaporanPendapatanRuangan", 1, 2, 3, 4, 5, 6)}),
         row("cetak-RincianBiaya", Rincian, false, {bill("frmCRCetakRincianBiaya.CetakRincianBiaya")}),
         row("cetak-RincianBiaya-kelas-dijamin", Rincian, false,
             {bill("frmCRCetakRincianBiaya_kelasdijamin.CetakRincianBiaya")}),
         row("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
-            {toCome("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail", 1, 2, 3, 4, 5,
-                    6)}),
+            {MemberCall::toCome("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
+                                1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan", Penerimaan, true, {receipts("frmCRLaporanPenerimaan.CetakLaporanPenerimaan")}),
         row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
             {receipts("frmCRLaporanPenerimaanFFS.CetakLaporanPenerimaan")}),
@@ -165,8 +161,8 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-kasir", Penerimaan, true,
             {cashiers("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir")}),
         row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
-            {toCome("frmLaporanPenerimaanKasirPerusahaan.CetakLaporanPenerimaanKasirPerusahaan", 0, 1, 2, 5, 4, 3,
-                    6)}),
+            {MemberCall::toCome("frmLaporanPenerimaanKasirPerusahaan.CetakLaporanPenerimaanKasirPerusahaan",
+                                0, 1, 2, 5, 4, 3, 6)}),
         row("cetak-laporan-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRLaporanffsIGD.CetakLaporan")}),
         row("cetak-rekap-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRRekapffsIGD.CetakLaporan")}),
         row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),
@@ -192,7 +188,7 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-pertransaksi", Penerimaan, true,
             {receipts("frmCRLaporanPenerimaanPertransaksi.CetakLaporanPenerimaanPertransaksi")}),
         row("cetak-laporan-harian-kasbank", "Cetak Laporan Harian Kas Bank", true,
-            {toCome("frmCRLaporanHarianKasBank.Cetak", 0, 1, 2, 3, 4, 5)}),
+            {MemberCall::toCome("frmCRLaporanHarianKasBank.Cetak", 0, 1, 2, 3, 4, 5)}),
         row("cetak-lapporan-detailkasir-pertransaksi", "Cetak Laporan Penerimaan Kasir Detail", true,
             {receipts("frmPenerimaanPertransaksiDetail.Cetak")}),
         row("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
@@ -206,9 +202,9 @@ QList<Row> rows()
         row("cetak-laporan-ffs-ravazevi", Laporan, true, {outpatientFees("frmLaporanRavazeviFfs.CetakLaporan")}),
         row("cetak-rekap-ffs-ravazevi", Laporan, true, {outpatientFees("frmRekapRavazeviffs.CetakLaporan")}),
         row("cetak-berita-acara-kasbank", "Cetak Laporan Harian Kas Bank", true,
-            {toCome("frmCRBeritaAcaraKasBank.Cetak", 0, 1, 2, 3, 4)}),
+            {MemberCall::toCome("frmCRBeritaAcaraKasBank.Cetak", 0, 1, 2, 3, 4)}),
         row("cetak-lampiran-berita-acara-kasbank", "Cetak Lampiran Berita Acara", true,
-            {toCome("frmCRLampiranBeritaAcaraKasBank.Cetak", 0, 1)}),
+            {MemberCall::toCome("frmCRLampiranBeritaAcaraKasBank.Cetak", 0, 1)}),
         row("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiayaRanap", Rincian, false, {bill("frmCRCetakRincianBiayaRanap.CetakRincianBiayaRanap")}),

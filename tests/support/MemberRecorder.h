@@ -12,11 +12,20 @@ struct MemberRecorder {
 
     Invoker invoker()
     {
-        return [this](const MemberCall &call, QVariantList &arguments) {
-            QStringList texts;
-            for (const QVariant &argument : arguments)
-                texts << argument.toString();
-            calls << call.member() + u'(' + texts.join(u'|') + u')';
-        };
+        return [this](const MemberCall &call, QVariantList &arguments) { calls << describe(call, arguments); };
+    }
+
+    // The arguments as texts, a copies count as its number's.
+    static QStringList texts(const QVariantList &arguments)
+    {
+        QStringList list;
+        for (const QVariant &argument : arguments)
+            list << argument.toString();
+        return list;
+    }
+
+    static QString describe(const MemberCall &call, const QVariantList &arguments)
+    {
+        return call.member() + u'(' + texts(arguments).join(u'|') + u')';
     }
 };
