@@ -50,16 +50,24 @@ quint16 ProgramUnderTest::freePort()
     return probe.serverPort();
 }
 
+void ProgramUnderTest::useInstalledProgram(const QString &programFile)
+{
+    programFile_ = programFile;
+    appDir_ = QFileInfo(programFile).absolutePath();
+}
+
 QStringList ProgramUnderTest::standardArguments() const
 {
-    return {QStringLiteral("--headless"), QStringLiteral("--drive-root"), driveRoot(), QStringLiteral("--app-dir"),
-            appDir()};
+    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--drive-root"), driveRoot()};
+    if (programFile_ == QStringLiteral(TOLVANE_BINARY))
+        arguments << QStringLiteral("--app-dir") << appDir();
+    return arguments;
 }
 
 bool ProgramUnderTest::start(const QStringList &extraArguments)
 {
     port_ = freePort();
-    process_.start(QStringLiteral(TOLVANE_BINARY),
+    process_.start(programFile_,
                    standardArguments() + QStringList{QStringLiteral("--port"), QString::number(port_)}
                        + extraArguments);
     if (!process_.waitForStarted(5000))
@@ -78,7 +86,7 @@ bool ProgramUnderTest::start(const QStringList &extraArguments)
 
 int ProgramUnderTest::runToEnd(const QStringList &arguments, int timeoutMs)
 {
-    process_.start(QStringLiteral(TOLVANE_BINARY), standardArguments() + arguments);
+    process_.start(programFile_, standardArguments() + arguments);
     if (!process_.waitForFinished(timeoutMs)) {
         process_.kill();
         process_.waitForFinished();

@@ -17,9 +17,13 @@ public:
     QString root() const { return dir_.path(); }
     QString vdir() const { return dir_.filePath(QStringLiteral("VDir")); }
     QString driveRoot() const { return dir_.filePath(QStringLiteral("drive")); }
-    QString appDir() const { return dir_.filePath(QStringLiteral("app")); }
+    QString appDir() const { return appDir_; }
     // Writes a file under root (folders made as needed).
     void writeFile(const QString &relativePath, const QByteArray &content) const;
+
+    // Runs an installed copy of the program instead of the build's, from its own folder:
+    // the program folder is then the one it was installed into.
+    void useInstalledProgram(const QString &programFile);
 
     // An environment variable of the program's process, for the next start.
     void setEnvironment(const QString &name, const QString &value);
@@ -45,6 +49,8 @@ private:
     void expectNoLackingNames();
 
     QTemporaryDir dir_;
+    QString programFile_ = QStringLiteral(TOLVANE_BINARY);
+    QString appDir_ = dir_.filePath(QStringLiteral("app"));
     QProcess process_;
     quint16 port_ = 0;
     QByteArray output_;
