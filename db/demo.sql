@@ -305,3 +305,46 @@ SELECT 'sp-0001', pp.tglpelayanan, 'Rawat Jalan', pd.tglregistrasi, pd.noregistr
   JOIN ruangan_m ru ON ru.id = apd.objectruanganfk
   JOIN produk_m pr ON pr.id = pp.produkfk
  WHERE pd.norec = 'pd-0001';
+
+-- The dispensing counter: the inpatient's prescription and his chronic-medicine
+-- prescription, an over-the-counter sale to a walk-in buyer and the return of part of the
+-- prescription.
+INSERT INTO ruangan_m (id, namaruangan) VALUES (41, 'Depo Farmasi Rawat Inap'), (42, 'Apotek Rawat Jalan');
+INSERT INTO pegawai_m (id, namalengkap, statusenabled) VALUES (23, 'Rina Apriyani, S.Farm., Apt.', true);
+INSERT INTO jeniskemasan_m (id, jeniskemasan) VALUES (1, 'Racikan'), (2, 'Non Racikan');
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Tablet'), (2, 'Botol'), (3, 'Kapsul');
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (603, 'Amoxicillin 500 mg Kapsul'), (604, 'Amlodipine 10 mg Tablet'), (605, 'Minyak Kayu Putih 60 ml'),
+    (606, 'Vitamin C 500 mg Tablet Hisap');
+UPDATE antrianpasiendiperiksa_t SET nobed = 3, tglregistrasi = current_date - 1 + time '22:40' WHERE norec = 'apd-0005';
+UPDATE strukresep_t SET noresep = 'RSP' || to_char(current_date - 1, 'YYMM') || '00041', ruanganfk = 41,
+    penulisresepfk = 13 WHERE norec = 'sr-0001';
+UPDATE pelayananpasien_t SET rke = 1, jeniskemasanfk = 2, satuanviewfk = 1, qtydetailresep = 10, jasa = 500
+    WHERE norec = 'pp-0017';
+UPDATE pelayananpasien_t SET rke = 2, jeniskemasanfk = 2, satuanviewfk = 2, qtydetailresep = 2, hargadiscount = 1500,
+    jasa = 500 WHERE norec = 'pp-0018';
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargasatuan,
+                               hargadiscount, jasa, strukresepfk, rke, jeniskemasanfk, satuanviewfk, qtydetailresep) VALUES
+    ('pp-0019', 'apd-0005', 603, current_date - 1 + time '23:15', 15, 1200, 1200, NULL, 500, 'sr-0001', 3, 2, 3, 15);
+
+INSERT INTO strukresep_t (norec, pasienfk, noresep, ruanganfk, penulisresepfk) VALUES
+    ('sr-0002', 'apd-0005', 'RSP' || to_char(current_date - 1, 'YYMM') || '00042', 41, 13);
+INSERT INTO pelayananpasienobatkronis_t (norec, noregistrasifk, strukresepfk, produkfk, tglpelayanan, rke, jeniskemasanfk,
+                                         satuanviewfk, jumlah, qtydetailresep, hargasatuan, hargadiscount, jasa) VALUES
+    ('ppk-0001', 'apd-0005', 'sr-0002', 604, current_date + time '08:30', 1, 2, 1, 30, 30, 2500, NULL, 500);
+
+INSERT INTO strukpelayanan_t (norec, nostruk, nostruk_intern, namapasien_klien, tglstruk, tglfaktur, namarekanan,
+                              noteleponfaks, namatempattujuan, objectruanganfk, objectpegawaipenanggungjawabfk) VALUES
+    ('sp-ob-0001', 'OB' || to_char(current_date, 'YYMM') || '00007', 'NL-00007', 'Bapak Sutrisno', current_date + time '10:05',
+     current_date + time '10:05', 'Umum', '081298760007', 'Jl. Kenanga No. 5, Wenhaven', 42, 23);
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectjeniskemasanfk, resepke, qtyproduk,
+                                    qtydetailresep, hargasatuan, hargadiscount, hargatambahan) VALUES
+    ('spd-0001', 'sp-ob-0001', 605, 2, 1, 1, 1, 27500, 2500, NULL),
+    ('spd-0002', 'sp-ob-0001', 606, 2, 2, 20, 20, 1500, NULL, NULL);
+
+INSERT INTO strukretur_t (norec, noretur, tglretur, strukresepfk, objectpegawaifk, objectruanganfk, keteranganlainnya) VALUES
+    ('srt-0001', 'RET' || to_char(current_date, 'YYMM') || '00003', current_date + time '09:10', 'sr-0001', 23, 41,
+     'Pasien alergi amoxicillin');
+INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, rke, jumlah, hargasatuan) VALUES
+    ('ppr-0001', 'srt-0001', 603, 2, 3, 10, 1200),
+    ('ppr-0002', 'srt-0001', 601, 2, 1, 4, 500);

@@ -430,3 +430,85 @@ CREATE TABLE photopasien_m (
     id    integer PRIMARY KEY,
     image bytea
 );
+
+-- The dispensing counter's receipts: prescriptions with their medicine and chronic-medicine
+-- lines, over-the-counter sales with their detail lines, and medicine returns.
+ALTER TABLE strukresep_t
+    ADD COLUMN IF NOT EXISTS noresep        text,
+    ADD COLUMN IF NOT EXISTS ruanganfk      integer REFERENCES ruangan_m (id),
+    ADD COLUMN IF NOT EXISTS penulisresepfk integer REFERENCES pegawai_m (id);
+
+CREATE TABLE jeniskemasan_m (
+    id           integer PRIMARY KEY,
+    jeniskemasan text
+);
+
+CREATE TABLE satuanstandar_m (
+    id            integer PRIMARY KEY,
+    satuanstandar text
+);
+
+ALTER TABLE pelayananpasien_t
+    ADD COLUMN IF NOT EXISTS rke            integer,
+    ADD COLUMN IF NOT EXISTS jeniskemasanfk integer REFERENCES jeniskemasan_m (id),
+    ADD COLUMN IF NOT EXISTS satuanviewfk   integer REFERENCES satuanstandar_m (id),
+    ADD COLUMN IF NOT EXISTS qtydetailresep numeric;
+
+CREATE TABLE pelayananpasienobatkronis_t (
+    norec          text PRIMARY KEY,
+    noregistrasifk text REFERENCES antrianpasiendiperiksa_t (norec),
+    strukresepfk   text REFERENCES strukresep_t (norec),
+    produkfk       integer REFERENCES produk_m (id),
+    tglpelayanan   timestamp,
+    rke            integer,
+    jeniskemasanfk integer REFERENCES jeniskemasan_m (id),
+    satuanviewfk   integer REFERENCES satuanstandar_m (id),
+    jumlah         numeric,
+    qtydetailresep numeric,
+    hargasatuan    numeric,
+    hargadiscount  numeric,
+    jasa           numeric
+);
+
+ALTER TABLE strukpelayanan_t
+    ADD COLUMN IF NOT EXISTS nostruk_intern                 text,
+    ADD COLUMN IF NOT EXISTS tglstruk                       timestamp,
+    ADD COLUMN IF NOT EXISTS tglfaktur                      timestamp,
+    ADD COLUMN IF NOT EXISTS namarekanan                    text,
+    ADD COLUMN IF NOT EXISTS noteleponfaks                  text,
+    ADD COLUMN IF NOT EXISTS namatempattujuan               text,
+    ADD COLUMN IF NOT EXISTS objectruanganfk                integer REFERENCES ruangan_m (id),
+    ADD COLUMN IF NOT EXISTS objectpegawaipenanggungjawabfk integer REFERENCES pegawai_m (id);
+
+CREATE TABLE strukpelayanandetail_t (
+    norec                text PRIMARY KEY,
+    nostrukfk            text REFERENCES strukpelayanan_t (norec),
+    objectprodukfk       integer REFERENCES produk_m (id),
+    objectjeniskemasanfk integer REFERENCES jeniskemasan_m (id),
+    resepke              integer,
+    qtyproduk            numeric,
+    qtydetailresep       numeric,
+    hargasatuan          numeric,
+    hargadiscount        numeric,
+    hargatambahan        numeric
+);
+
+CREATE TABLE strukretur_t (
+    norec             text PRIMARY KEY,
+    noretur           text,
+    tglretur          timestamp,
+    strukresepfk      text REFERENCES strukresep_t (norec),
+    objectpegawaifk   integer REFERENCES pegawai_m (id),
+    objectruanganfk   integer REFERENCES ruangan_m (id),
+    keteranganlainnya text
+);
+
+CREATE TABLE pelayananpasienretur_t (
+    norec          text PRIMARY KEY,
+    strukreturfk   text REFERENCES strukretur_t (norec),
+    produkfk       integer REFERENCES produk_m (id),
+    jeniskemasanfk integer REFERENCES jeniskemasan_m (id),
+    rke            integer,
+    jumlah         numeric,
+    hargasatuan    numeric
+);

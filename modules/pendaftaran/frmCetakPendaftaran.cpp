@@ -5,6 +5,7 @@
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 #include "printing/output/ReportPrintJob.h"
+#include "printing/shell/BuildTag.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DecimalAmount.h"
 #include "text/Failure.h"
@@ -71,12 +72,9 @@ QString frmCetakPendaftaran::loadPrinterName() const
 
 void frmCetakPendaftaran::cmdCetak_Click()
 {
-    const QString printer = cboPrinter->currentText();
-    if (printer.isEmpty()) {
-        Operator::current().message({QStringLiteral("Printer belum dipilih"), QStringLiteral(".: Information"),
-                                     Operator::Icon::Information, Operator::Buttons::Ok});
+    if (!printerChosen())
         return;
-    }
+    const QString printer = cboPrinter->currentText();
     ReportDesigner *report = shownReport();
     if (!report)
         return;
@@ -162,7 +160,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakan(const QString &str
                             QStringLiteral("jumlah")});
         objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
         Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
-        Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+        BuildTag::onFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
     });
 }
 
@@ -181,7 +179,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakanByNorec(const QStri
         bindFields(report, {QStringLiteral("dktrdpjp"), QStringLiteral("alamatlengkap")});
         objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
         Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
-        Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+        BuildTag::onFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
     });
 }
 
@@ -236,7 +234,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                           }
                       }
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
-                      Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+                      BuildTag::onFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
                   });
 }
 

@@ -2,9 +2,9 @@
 // emergency triage sheet, the inpatient admission sheet and the general consent.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
-#include "BuildInfo.h"
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
+#include "printing/shell/BuildTag.h"
 #include "printing/shell/ReportTexts.h"
 
 #include <QDate>
@@ -203,7 +203,7 @@ void frmCetakPendaftaran::cetakLembarMasukByNorec_APD(const QString &strNorec, c
                       objects.Item(QStringLiteral("txtObat")).SetText(medicines);
                       bindFields(report, {"kddiagnosa", "namadiagnosa"});
                       objects.Item(QStringLiteral("txtAsalRuangan")).SetText(origin);
-                      objects.Item(QStringLiteral("txtBuildComment")).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
+                      objects.Item(QStringLiteral("txtBuildComment")).SetText(BuildTag::text());
                       objects.Item(QStringLiteral("txtRawatKe")).SetText(QString::number(stays));
                   });
 }

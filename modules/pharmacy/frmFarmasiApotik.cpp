@@ -2,6 +2,9 @@
 
 #include "data/MemberCall.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
+#include "modules/pharmacy/frmCetakBuktiLayananFarmasi.h"
+#include "modules/pharmacy/frmCetakFarmasiApotik.h"
+#include "modules/pharmacy/frmCetakFarmasiRetur.h"
 
 namespace {
 
@@ -14,14 +17,13 @@ QList<EndpointDispatcher::Row> rows()
     // take counterId, the key's own value, last.
     return {
         EndpointDispatcher::connectionCheck(),
-        {"cetak-strukresep", Printing, tbo,
-         {MemberCall::toCome("frmCetakBuktiLayananFarmasi.cetakStrukResep", 1, 2, 3, 0)}},
-        {"cetak-strukresep_old", Printing, tbo, {MemberCall::toCome("frmCetakFarmasiApotik.cetakStrukResep", 1, 2, 3)}},
-        {"cetak-struk-retur", Printing, ul, {MemberCall::toCome("frmCetakFarmasiRetur.cetakStrukRetur", 1, 2, 3)}},
+        {"cetak-strukresep", Printing, tbo, {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResep)(1, 2, 3, 0)}},
+        {"cetak-strukresep_old", Printing, tbo, {PRINT_MEMBER(frmCetakFarmasiApotik, cetakStrukResep)(1, 2, 3)}},
+        {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
         // The prescription's record number and the copies of each label.
         {"cetak-label-etiket", Printing, ul, {MemberCall::toCome("frmFarmasiApotik.cetakLabelEtiket", 1, Copies{2})}},
         {"cetak-strukresep-ok", Printing, tbo,
-         {MemberCall::toCome("frmCetakBuktiLayananFarmasi.cetakStrukResepOK", 1, 2, 3, 0)}},
+         {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResepOK)(1, 2, 3, 0)}},
     };
 }
 

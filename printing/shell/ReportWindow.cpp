@@ -200,6 +200,15 @@ void ReportWindow::cmdOption_Click()
     });
 }
 
+bool ReportWindow::printerChosen() const
+{
+    if (!cboPrinter->currentText().isEmpty())
+        return true;
+    Operator::current().message({QStringLiteral("Printer belum dipilih"), QStringLiteral(".: Information"),
+                                 Operator::Icon::Information, Operator::Buttons::Ok});
+    return false;
+}
+
 void ReportWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

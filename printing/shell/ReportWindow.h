@@ -82,6 +82,9 @@ protected:
     virtual void cmdCetak_Click();
     // The option button: the printer-setup dialog, then the preview drawn again.
     virtual void cmdOption_Click();
+    // Whether the list names a printer; when it is empty the person is told "Printer belum
+    // dipilih", for windows whose list starts empty.
+    bool printerChosen() const;
 
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
