@@ -2,6 +2,8 @@
 
 #include "data/MemberCall.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
+#include "modules/laporanpelayanan/frmCRCetakLaporanPendapatanPoli.h"
+#include "modules/laporanpelayanan/frmCRCetakRekapLaporanPendapatanPoli.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -60,10 +62,9 @@ QList<Row> rows()
         row("cetak-BukuRegisterPelayanan", "Cetak Buku Register Pelayanan!!",
             {PRINT_MEMBER(frmCRCetakBukuRegisterPelayanan, CetakBukuRegisterPelayanan)(1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanPendapatanPoli", "Cetak Laporan Pendapatan Poli",
-            {MemberCall::toCome("frmCRCetakLaporanPendapatanPoli.CetakLaporanPendapatanPoli", 1, 2, 3, 4, 5, 6, 7, 8)}),
+            {PRINT_MEMBER(frmCRCetakLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-RekapLaporanPendapatanPoli", "Cetak Rekap Laporan Pendapatan Poli",
-            {MemberCall::toCome("frmCRCetakRekapLaporanPendapatanPoli.CetakLaporanPendapatanPoli", 1, 2, 3, 4, 5, 6, 7,
-                                8)}),
+            {PRINT_MEMBER(frmCRCetakRekapLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanPendapatanInap", Volume,
             {MemberCall::toCome("frmLaporanPendapatanInap.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-LaporanPendapatan-perkelas", VolumePerKelas,
