@@ -1,6 +1,8 @@
 #include "data/QueryBuilder.h"
 
 #include "text/DateText.h"
+#include "text/Failure.h"
+#include "text/NumberText.h"
 
 QueryBuilder::QueryBuilder(QString head, QVariantList headValues)
     : head_(std::move(head)), values_(std::move(headValues))
@@ -20,6 +22,27 @@ QueryBuilder &QueryBuilder::period(const QString &column, const QString &startDa
     // shifts the bounds of the day.
     return where(column + QStringLiteral(" BETWEEN CAST(? AS timestamp) AND CAST(? AS timestamp)"),
                  {dayStart(startDate), dayEnd(endDate)});
+}
+
+QueryBuilder &QueryBuilder::periodAsSent(const QString &column, const QString &start, const QString &end)
+{
+    return where(column + QStringLiteral(" BETWEEN CAST(? AS timestamp) AND CAST(? AS timestamp)"),
+                 {moment(start), moment(end)});
+}
+
+QueryBuilder &QueryBuilder::filterByNumber(const QString &value, const QList<NumberChoice> &choices,
+                                           const QString &condition)
+{
+    if (value.isEmpty())
+        return *this;
+    const std::optional<double> number = NumberOfText(value);
+    if (!number)
+        throw Failure(QStringLiteral("\"%1\" is not a number").arg(value));
+    for (const NumberChoice &choice : choices) {
+        if (*number == choice.number)
+            return where(choice.condition);
+    }
+    return where(condition, {value});
 }
 
 QueryBuilder &QueryBuilder::filter(const QString &condition, const QString &value)
@@ -53,4 +76,9 @@ QString QueryBuilder::dayStart(const QString &dateText)
 QString QueryBuilder::dayEnd(const QString &dateText)
 {
     return DateOfText(dateText).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
+}
+
+QString QueryBuilder::moment(const QString &dateText)
+{
+    return DateTimeOfText(dateText).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

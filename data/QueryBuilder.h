@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -17,8 +18,22 @@ public:
     // column between the start day at 00:00:00 and the end day at 23:59:59; the time
     // part of the given texts is discarded. A text that is no date raises a Failure.
     QueryBuilder &period(const QString &column, const QString &startDate, const QString &endDate);
+    // column between the two moments as the request gives them, to the second; a date
+    // without a time of day is that day's first instant (so an end date alone leaves the
+    // rest of its day out). A text that is no date raises a Failure.
+    QueryBuilder &periodAsSent(const QString &column, const QString &start, const QString &end);
     // A condition with one "?", added only when value is not "" ("0" does add it).
     QueryBuilder &filter(const QString &condition, const QString &value);
+
+    // A fixed condition that a value stands for when it equals number.
+    struct NumberChoice {
+        double number;
+        QString condition;
+    };
+    // A filter whose value is read as a number (NumberOfText): the fixed condition of the
+    // first choice it equals, else condition with the value bound; nothing for "". A
+    // value that is no number raises a Failure.
+    QueryBuilder &filterByNumber(const QString &value, const QList<NumberChoice> &choices, const QString &condition);
     // Fixed text after the conditions: GROUP BY, ORDER BY.
     QueryBuilder &tail(const QString &text);
 
@@ -28,6 +43,8 @@ public:
     // The bounds that period() binds, as timestamp texts.
     static QString dayStart(const QString &dateText);
     static QString dayEnd(const QString &dateText);
+    // The bound that periodAsSent() binds, as a timestamp text.
+    static QString moment(const QString &dateText);
 
 private:
     QString head_;

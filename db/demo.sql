@@ -348,3 +348,19 @@ INSERT INTO strukretur_t (norec, noretur, tglretur, strukresepfk, objectpegawaif
 INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, rke, jumlah, hargasatuan) VALUES
     ('ppr-0001', 'srt-0001', 603, 2, 3, 10, 1200),
     ('ppr-0002', 'srt-0001', 601, 2, 1, 4, 500);
+-- Service and unit revenue reports: product groups, the registration ticket and card of
+-- yesterday's outpatients, and which services are billed and paid.
+INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES
+    (1, 'Tindakan Medis'), (3, 'Laboratorium'), (25, 'Karcis dan Kartu'), (26, 'Konsultasi'), (5, 'Akomodasi');
+UPDATE jenisproduk_m SET objectkelompokprodukfk = CASE id WHEN 1 THEN 26 WHEN 2 THEN 1 WHEN 3 THEN 3 ELSE 5 END;
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES (25, 'Karcis', 25);
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (25, 'Karcis dan Kartu', 25);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (395, 'Karcis Poliklinik', 25), (10013116, 'Kartu Pasien (Embos)', 25);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount) VALUES
+    ('pp-0101', 'apd-0001', 395, current_date - 1 + time '08:06', 1, 25000, NULL),
+    ('pp-0102', 'apd-0001', 10013116, current_date - 1 + time '08:06', 1, 15000, NULL),
+    ('pp-0103', 'apd-0003', 395, current_date - 1 + time '08:41', 1, 25000, NULL),
+    ('pp-0104', 'apd-0006', 395, current_date + time '07:46', 1, 25000, 5000);
+UPDATE pelayananpasien_t SET strukfk = 'sp-0001' WHERE noregistrasifk IN ('apd-0001', 'apd-0002');
+UPDATE strukpelayanan_t SET nosbmlastfk = 'sbm-0002' WHERE norec = 'sp-0001';

@@ -512,3 +512,18 @@ CREATE TABLE pelayananpasienretur_t (
     jumlah         numeric,
     hargasatuan    numeric
 );
+
+-- Service and unit revenue reports: the product groups, a service's bill and the bill's
+-- last receipt, the guarantors of a bill, and visits switched off.
+CREATE TABLE IF NOT EXISTS kelompokproduk_m (
+    id             integer PRIMARY KEY,
+    kelompokproduk text
+);
+ALTER TABLE jenisproduk_m ADD COLUMN IF NOT EXISTS objectkelompokprodukfk integer REFERENCES kelompokproduk_m (id);
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS strukfk text REFERENCES strukpelayanan_t (norec);
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS nosbmlastfk text;
+ALTER TABLE antrianpasiendiperiksa_t ADD COLUMN IF NOT EXISTS statusenabled boolean;
+CREATE TABLE IF NOT EXISTS strukpelayananpenjamin_t (
+    norec     text PRIMARY KEY,
+    nostrukfk text REFERENCES strukpelayanan_t (norec)
+);

@@ -7,6 +7,7 @@
 #include "printing/engine/RegionalFormat.h"
 #include "tests/support/ScriptedOperator.h"
 #include "tests/support/TestDatabase.h"
+#include "text/Failure.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -101,6 +102,19 @@ TEST(ReportTexts, ProofWordsFrameTheWordsOfATotalInAnyFormWithoutAMessage)
         EXPECT_EQ(ReportTexts::FramedWordsOfValue(row.total).toStdString(), row.words);
         EXPECT_TRUE(op.messages.isEmpty());
     }
+}
+
+TEST(ReportTexts, APeriodBetweenTwoMomentsShowsThemAsTheRequestGaveThem)
+{
+    const QString minutes = QStringLiteral("dd-MM-yyyy HH:mm");
+    EXPECT_EQ(ReportTexts::PeriodBetween(QStringLiteral("2024-03-01 07:30:59"), QStringLiteral("2024-03-31"), minutes)
+                  .toStdString(),
+              "01-03-2024 07:30  s/d  31-03-2024 00:00");
+    EXPECT_EQ(ReportTexts::PeriodBetween(QStringLiteral("2024-03-01T23:05"), QStringLiteral("05/03/2024 12:00"),
+                                         QStringLiteral("dd-MM-yyyy"))
+                  .toStdString(),
+              "01-03-2024  s/d  05-03-2024");
+    EXPECT_THROW(ReportTexts::PeriodBetween(QStringLiteral("2024-03-01"), QStringLiteral("nanti"), minutes), Failure);
 }
 
 TEST(ReportTexts, OnlyAMissingValuePrintsADash)

@@ -1,6 +1,6 @@
 #include "modules/daftarpasien/PeriodListHeader.h"
 
-#include "modules/daftarpasien/PatientTypeText.h"
+#include "printing/shell/PatientTypeText.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/shell/ReportTexts.h"
 

@@ -1,7 +1,7 @@
 #include "modules/daftarpasien/frmCRCetakSensus.h"
 
 #include "data/QueryBuilder.h"
-#include "modules/daftarpasien/PatientTypeText.h"
+#include "printing/shell/PatientTypeText.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 

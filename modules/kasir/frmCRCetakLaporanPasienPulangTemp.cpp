@@ -1,10 +1,9 @@
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
 
-#include "data/Koneksi.h"
 #include "printing/engine/DateFormat.h"
+#include "printing/shell/PatientTypeText.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
-#include "text/Failure.h"
 
 namespace {
 
@@ -20,19 +19,6 @@ const QString Run = QStringLiteral(
 QString moment(const QString &dateText)
 {
     return DateFormat::apply(DateTimeOfText(dateText), QStringLiteral("dd/MM/yyyy HH:mm"));
-}
-
-// A group id that names no patient group fails the list.
-QString patientTypeHeading(const QString &strIdKelompokPasien)
-{
-    if (strIdKelompokPasien.isEmpty())
-        return QStringLiteral("SEMUA TIPE PASIEN");
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = ?"),
-                            {strIdKelompokPasien});
-    if (Koneksi::rsKoneksi3.eof())
-        throw Failure(QStringLiteral("no patient group %1").arg(strIdKelompokPasien));
-    const QVariant name = Koneksi::rsKoneksi3.field(QStringLiteral("kelompokpasien"));
-    return QStringLiteral("TIPE PASIEN ") + (name.isNull() ? QStringLiteral("SEMUA") : name.toString().toUpper());
 }
 
 } // namespace
@@ -57,7 +43,7 @@ void frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang(
 
     const auto objects = report.ReportObjects();
     objects.Item(QStringLiteral("txtPeriode")).SetText(moment(tglAwal) + QStringLiteral("  s/d  ") + moment(tglAkhir));
-    objects.Item(QStringLiteral("txtTipePasien")).SetText(patientTypeHeading(strIdKelompokPasien));
+    objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
 
     printOrPreview(view, QStringLiteral("LaporanPasienPulang"));

@@ -12,9 +12,8 @@
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
 #include "text/Failure.h"
+#include "text/NumberText.h"
 #include "text/Protected.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -64,9 +63,8 @@ KeyCall receiptAndDepositRefund()
 // 1 to 3, or 0 when value 6 (a number in the workstation's format) is none of them.
 int roleOf(const QueryValues &values)
 {
-    bool number = false;
-    const double role = QLocale::system().toDouble(values.at(6).trimmed(), &number);
-    return number && (role == 1 || role == 2 || role == 3) ? int(role) : 0;
+    const std::optional<double> role = NumberOfText(values.at(6));
+    return role && (*role == 1 || *role == 2 || *role == 3) ? int(*role) : 0;
 }
 
 // Value 6 chooses the operator's, the anaesthetist's or the assistant's report; a key of

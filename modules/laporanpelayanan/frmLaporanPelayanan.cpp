@@ -1,29 +1,116 @@
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 
-#include "data/EndpointDispatcher.h"
 #include "data/MemberCall.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
+#include "modules/laporanpelayanan/frmCRCetakLaporanPendapatanPoli.h"
+#include "modules/laporanpelayanan/frmCRCetakRekapLaporanPendapatanPoli.h"
+#include "text/Failure.h"
+#include "text/NumberText.h"
+
+#include <optional>
 
 namespace {
 
 using Row = EndpointDispatcher::Row;
 
-const EndpointDispatcher &dispatcher()
+Row row(const char *key, const char *status, std::vector<KeyCall> calls)
 {
-    static const EndpointDispatcher endpoint(
-        QStringLiteral("laporanPelayanan"),
-        {
-            Row{QStringLiteral("cetak-BukuRegisterPelayanan"), QStringLiteral("Cetak Buku Register Pelayanan!!"), {},
-                {PRINT_MEMBER(frmCRCetakBukuRegisterPelayanan, CetakBukuRegisterPelayanan)(1, 2, 3, 4, 5, 6, 7, 8)}},
-            // No report exists for the radiology recap; the key is answered all the same.
-            Row{QStringLiteral("cetak-rekapRadiologi"), QStringLiteral("Cetak Laporan Rekap Pemeriksaan"), {}, {}},
-        });
-    return endpoint;
+    return Row{QString::fromLatin1(key), QString::fromLatin1(status), std::nullopt, std::move(calls)};
+}
+
+// The examination recap's department, value 2, as a number; none when it is no number
+// or the request has no value 2.
+std::optional<double> departmentOf(const QueryValues &values)
+{
+    try {
+        return NumberOfText(values.at(2));
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+bool isRecapDepartment(const std::optional<double> &department)
+{
+    return !department || *department == 18 || *department == 16;
+}
+
+// Inpatient care (16) gets the ward recap; outpatient care (18), and a department that is
+// no number, the clinics' recap; another department has no recap and no answer.
+Row examinationRecap()
+{
+    const MemberCall outpatient = MemberCall::toCome("frmCrRekapHarianPemeriksaan.Cetak", 0, 1, 2, 3, 4);
+    const MemberCall inpatient = MemberCall::toCome("frmCrRekapHarianPemeriksaan.cetakinap", 0, 1, 2, 3, 4);
+    Row chosen = row("cetak-rekapPemeriksaan", "Cetak Laporan Rekap Pemeriksaan",
+                     {KeyCall(QString(), [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
+                         const std::optional<double> department = departmentOf(values);
+                         if (!isRecapDepartment(department))
+                             throw Failure(QStringLiteral("no examination recap for department %1").arg(values.at(2)));
+                         KeyCall::call(department == 16.0 ? inpatient : outpatient, values, invoker);
+                     })});
+    chosen.answersWhen = [](const QueryValues &values) { return isRecapDepartment(departmentOf(values)); };
+    return chosen;
+}
+
+QList<Row> rows()
+{
+    const char *const Volume = "Cetak Laporan Volume Kegiatan dan Pendapatan";
+    const char *const VolumePerKelas = "Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas";
+    const char *const Layanan = "Cetak Laporan Rekap Layanan";
+    const char *const Pemeriksaan = "Cetak Laporan Rekap Pemeriksaan";
+    const char *const PendapatanRuangan = "Cetak Laporan Rekap Pendapatan Ruangan";
+    return {
+        row("cetak-BukuRegisterPelayanan", "Cetak Buku Register Pelayanan!!",
+            {PRINT_MEMBER(frmCRCetakBukuRegisterPelayanan, CetakBukuRegisterPelayanan)(1, 2, 3, 4, 5, 6, 7, 8)}),
+        row("cetak-LaporanPendapatanPoli", "Cetak Laporan Pendapatan Poli",
+            {PRINT_MEMBER(frmCRCetakLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
+        row("cetak-RekapLaporanPendapatanPoli", "Cetak Rekap Laporan Pendapatan Poli",
+            {PRINT_MEMBER(frmCRCetakRekapLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
+        row("cetak-LaporanPendapatanInap", Volume,
+            {MemberCall::toCome("frmLaporanPendapatanInap.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-LaporanPendapatan-perkelas", VolumePerKelas,
+            {MemberCall::toCome("frmCrRincianPendapatanHarianPerKelas.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6,
+                                7, 8)}),
+        row("cetak-LaporanRekapPendapataninap", VolumePerKelas,
+            {MemberCall::toCome("frmCrRekapPendapatanInap.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6)}),
+        row("cetak-detaillayanan", Layanan,
+            {MemberCall::toCome("frmCetakDetailLayananDokter.CetakDetailLayanan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
+        row("cetak-rekaplayanan", Layanan,
+            {MemberCall::toCome("frmCetakRekapLayananDokter.CetakRekapLayanan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
+        row("cetak-rekapJasaMedisRI", "Cetak Laporan Jasa Medis",
+            {MemberCall::toCome("frmLaporanJasaMedisRI.CetakLaporan", 1, 2, 3, 4, 5)}),
+        row("cetak-rekapLaboratorium", Pemeriksaan,
+            {MemberCall::toCome("frmCrRekapHarianPemeriksaanLaborat.Cetak", 1, 2, 3, 4, 5, 6, 7)}),
+        examinationRecap(),
+        // No report exists for the radiology recap; the key is answered all the same.
+        row("cetak-rekapRadiologi", Pemeriksaan, {}),
+        row("cetak-rekapPendapatanObat", "Cetak Pendapatan Obat",
+            {MemberCall::toCome("frmCrRekapHarianPemeriksaan.cetakobat", 0, 1, 2, 3)}),
+        row("cetak-LaporanPendapatanksm", Volume,
+            {MemberCall::toCome("frmLaporanPendapatanInapKsm.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
+        row("cetak-LaporanReservasiOnline", "Cetak Laporan Reservasi Online",
+            {MemberCall::toCome("frmLaporanReservasiOnline.CetakLaporanPendapatan", 1, 2, 3, 4, 5)}),
+        row("cetak-LaporanPendapatanInapPerKelas", Volume,
+            {MemberCall::toCome("frmLaporanPendapatanInapPerKelas.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7,
+                                8)}),
+        row("cetak-pendapatanruangan", PendapatanRuangan,
+            {MemberCall::toCome("frmCetakRekapPendapatanRuangan.CetakRekapPendapatanRuangan", 0, 1, 2, 3, 4, 5, 6)}),
+        row("cetak-detailpendapatanruangan", PendapatanRuangan,
+            {MemberCall::toCome("frmCetakDetailPendapatanRuangan.CetakDetailPendapatanRuangan", 0, 1, 2, 3, 4, 5,
+                                6)}),
+        row("cetak-sensusharianranap", "Cetak Laporan Sensus Harian Rawat Inap",
+            {MemberCall::toCome("frmLaporanSensusHarian.Cetak", 0, 1, 2, 3, 4)}),
+    };
 }
 
 } // namespace
 
+const EndpointDispatcher &frmLaporanPelayanan::endpoint()
+{
+    static const EndpointDispatcher laporanPelayanan(QStringLiteral("laporanPelayanan"), rows());
+    return laporanPelayanan;
+}
+
 QByteArray frmLaporanPelayanan::laporanPelayanan(const QString &QueryText)
 {
-    return dispatcher().dispatch(QueryText);
+    return endpoint().dispatch(QueryText);
 }

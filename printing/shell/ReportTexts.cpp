@@ -17,6 +17,11 @@ QString PeriodText(const QString &startDate, const QString &endDate)
          + DateOfText(endDate).toString(dayFormat) + QStringLiteral(" 23:59:59");
 }
 
+QString PeriodBetween(const QString &start, const QString &end, const QString &format)
+{
+    return DateTimeOfText(start).toString(format) + QStringLiteral("  s/d  ") + DateTimeOfText(end).toString(format);
+}
+
 QString PrintedByName(const QString &pegawaiId)
 {
     if (pegawaiId.isEmpty())

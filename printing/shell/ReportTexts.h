@@ -13,6 +13,10 @@ namespace ReportTexts {
 // "dd/MM/yyyy 00:00:00  s/d  dd/MM/yyyy 23:59:59" for the first and last day of a
 // period; a text that is no date raises a Failure.
 QString PeriodText(const QString &startDate, const QString &endDate);
+// The two moments of a period as the request gave them, each in format ("dd-MM-yyyy
+// HH:mm"; a bare date shows its 00:00), joined by "  s/d  "; a text that is no date
+// raises a Failure.
+QString PeriodBetween(const QString &start, const QString &end, const QString &format);
 
 // The name of the staff member who prints, upper-cased; "-" when there is no such
 // pegawai_m row (an empty id names none) or its name is NULL. Opens the shared

@@ -1,4 +1,4 @@
-#include "modules/daftarpasien/PatientTypeText.h"
+#include "printing/shell/PatientTypeText.h"
 
 #include "data/Koneksi.h"
 #include "text/Failure.h"

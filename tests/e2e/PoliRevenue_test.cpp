@@ -1,0 +1,230 @@
+// The polyclinic revenue detail and recap, requested over HTTP like the web application does.
+#include "tests/support/DocumentTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// One day of services in four rooms: the clinic and the laboratory (outpatient care in
+// both reports), radiology (department 25: outpatient care in the recap only) and a ward.
+// The period under test is 1 March 2024 07:00 to the bare date 2 March 2024.
+const char *const Fixture = R"(
+INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra');
+INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
+INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES
+  (1, 'RM-0001', 'AHMAD', 1, '1980-05-10'), (2, 'RM-0002', 'SITI', 2, '2019-01-31'),
+  (3, 'RM-0003', 'BUDI', 1, NULL), (4, 'RM-0004', 'RANAP', 1, '1950-01-01'), (5, 'RM-0005', 'BATAL', 1, NULL);
+INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan'), (25, 'Radiologi'), (27, 'Laboratorium');
+INSERT INTO ruangan_m VALUES (31, 'Poli Dalam', 18), (34, 'Lab Klinik', 27), (36, 'Radiologi', 25), (35, 'Ruang Melati', 16);
+INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS');
+INSERT INTO kelompokproduk_m VALUES (1, 'Tindakan'), (3, 'Laboratorium'), (5, 'Akomodasi'), (25, 'Karcis'), (26, 'Konsultasi');
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
+  (1, 'Konsultasi', 26), (2, 'Tindakan', 1), (3, 'Laboratorium', 3), (4, 'Kamar', 5), (25, 'Karcis', 25);
+INSERT INTO detailjenisproduk_m VALUES (1, 'Konsul', 1), (2, 'Tindakan', 2), (3, 'Hematologi', 3), (4, 'Kamar', 4), (25, 'Karcis', 25);
+INSERT INTO produk_m VALUES (395, 'Karcis', 25), (10013116, 'Kartu', 25), (501, 'Konsultasi', 1), (503, 'Infus', 2),
+  (505, 'Darah Lengkap', 3), (507, 'Kamar', 4);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk) VALUES
+  ('pd1', 'REG-A', 1, '2024-03-01 07:30', 1), ('pd2', 'REG-B', 2, '2024-03-01 09:45', 2),
+  ('pd3', 'REG-C', 3, '2024-03-01 10:00', 1), ('pd4', 'REG-D', 4, '2024-02-28 10:00', 1),
+  ('pd5', 'REG-E', 5, '2024-03-01 11:00', 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk, statuskunjungan, statusenabled) VALUES
+  ('apd1', 'pd1', 31, 11, 'BARU', true), ('apd2', 'pd1', 34, NULL, 'BARU', NULL), ('apd3', 'pd2', 31, 12, 'LAMA', true),
+  ('apd4', 'pd3', 36, 11, 'BARU', true), ('apd5', 'pd4', 35, 12, 'LAMA', true), ('apd6', 'pd5', 31, 11, 'BARU', false);
+INSERT INTO strukpelayanan_t (norec, nostruk, nosbmlastfk) VALUES ('sp1', 'S1', 'sbm1'), ('sp2', 'S2', NULL);
+-- The second bill has two guarantors.
+INSERT INTO strukpelayananpenjamin_t VALUES ('sppj1', 'sp2'), ('sppj2', 'sp2');
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
+  ('pp1', 'apd1', 395, '2024-03-01 07:31', 1, 25000, NULL, 'sp1'),
+  ('pp2', 'apd1', 10013116, '2024-03-01 07:31', 1, 15000, NULL, 'sp1'),
+  ('pp3', 'apd1', 501, '2024-03-01 08:00', 1, 150000, NULL, 'sp1'),
+  ('pp4', 'apd1', 503, '2024-03-01 08:30', 2, 60000, 10000, NULL),
+  ('pp5', 'apd2', 505, '2024-03-01 09:00', 1, 85000, NULL, 'sp1'),
+  ('pp7', 'apd3', 395, '2024-03-01 09:46', 1, 25000, NULL, 'sp2'),
+  ('pp8', 'apd3', 501, '2024-03-01 10:00', 1, 150000, NULL, 'sp2'),
+  ('pp9', 'apd3', 501, '2024-03-02 08:00', 1, 150000, NULL, 'sp2'),
+  ('pp10', 'apd3', 501, '2024-03-01 06:59', 1, 150000, NULL, 'sp2'),
+  ('pp11', 'apd4', 503, '2024-03-01 10:30', 1, 100000, NULL, NULL),
+  ('pp12', 'apd5', 507, '2024-03-01 12:00', 1, 350000, NULL, NULL),
+  ('pp13', 'apd6', 395, '2024-03-01 11:00', 1, 25000, NULL, NULL);
+)";
+
+const QString PrinterKey = QStringLiteral("LaporanPendapatanPoli");
+
+// The one line that holds every part, in that order.
+QString lineWith(const QStringList &lines, const QStringList &parts)
+{
+    QString found;
+    for (const QString &line : lines) {
+        qsizetype at = 0;
+        bool all = true;
+        for (const QString &part : parts) {
+            at = line.indexOf(part, at);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            at += part.size();
+        }
+        if (all) {
+            EXPECT_TRUE(found.isEmpty()) << "two lines hold " << parts.join(u' ').toStdString();
+            found = line;
+        }
+    }
+    return found;
+}
+
+class PoliRevenue : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(QString::fromUtf8(Fixture));
+        usePrinterFolder(PrinterKey);
+        DocumentTest::SetUp();
+    }
+
+    // The lines of what the key printed for these values (department, room, patient
+    // group, doctor); none when it printed nothing. The answer is the key's status either way.
+    QStringList print(const char *key, const QString &filters, const QString &end = QStringLiteral("2024-03-02"))
+    {
+        const QByteArray answer = request("/printvb/laporanPelayanan?" + QByteArray(key)
+                                          + "=1&tglAwal=2024-03-01+07:00&tglAkhir=" + end.toUtf8() + "&"
+                                          + filters.toUtf8() + "&idPegawai=5&view=false");
+        const char *status = QByteArray(key) == "cetak-LaporanPendapatanPoli" ? "Cetak Laporan Pendapatan Poli"
+                                                                              : "Cetak Rekap Laporan Pendapatan Poli";
+        EXPECT_EQ(answer.toStdString(), std::string(R"({"Status":")") + status + R"("})");
+        const QStringList printed = printedTexts(PrinterKey);
+        if (printed.size() == printedBefore_)
+            return {};
+        EXPECT_EQ(printed.size(), printedBefore_ + 1);
+        printedBefore_ = printed.size();
+        return linesOf(printed.last());
+    }
+
+    // Each printed line on its own (DocumentTest::oneLine).
+    static QStringList linesOf(const QString &text)
+    {
+        QStringList lines;
+        for (const QString &line : text.split(u'\n')) {
+            const QString simple = oneLine(line);
+            if (!simple.isEmpty())
+                lines << simple;
+        }
+        return lines;
+    }
+
+private:
+    qsizetype printedBefore_ = 0;
+};
+
+const char *const Detail = "cetak-LaporanPendapatanPoli";
+const char *const Recap = "cetak-RekapLaporanPendapatanPoli";
+
+} // namespace
+
+TEST_F(PoliRevenue, TheDetailListsEachRegistrationsServicesByRoomAndPatientTypeWithTotals)
+{
+    const QStringList lines = print(Detail, QStringLiteral("d=&r=&k=&dr="));
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+
+    EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENDAPATAN POLI")));
+    EXPECT_TRUE(text.contains(QStringLiteral("01-03-2024 07:00 s/d 02-03-2024 00:00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SEMUA TIPE PASIEN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dicetak oleh : DEWI LESTARI")));
+
+    // The paid services of a visit make one line, its unpaid ones another.
+    const QString paid =
+        lineWith(lines, {"REG-A", "RM-0001", "AHMAD", "dr. Ratna", "BARU", "1 25.000 1 15.000 1 150.000 0 0 0 Sudah"});
+    EXPECT_FALSE(paid.isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"REG-A", "0 0 0 0 0 0 2 120.000 20.000 Belum"}).isEmpty()) << text.toStdString();
+    // The age in the hospital's own words.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("AHMAD \\d+ thn")).match(paid).hasMatch()) << paid.toStdString();
+    // A guarantor's bill counts its services once, however many guarantors it has.
+    EXPECT_FALSE(lineWith(lines, {"REG-B", "SITI", "dr. Hendra", "LAMA", "1 25.000 0 0 1 150.000 0 0 0 Belum"}).isEmpty())
+        << text.toStdString();
+    // A visit without a doctor prints " - "; laboratory tests are procedures.
+    EXPECT_FALSE(lineWith(lines, {"REG-A", "AHMAD", " - ", "BARU", "0 0 0 0 0 0 1 85.000 0 Sudah"}).isEmpty());
+
+    // The rooms in name order, the patient types within each.
+    const qsizetype lab = text.indexOf(QStringLiteral("Ruangan : Lab Klinik"));
+    const qsizetype clinic = text.indexOf(QStringLiteral("Ruangan : Poli Dalam"));
+    ASSERT_GE(lab, 0) << text.toStdString();
+    ASSERT_GT(clinic, lab);
+    EXPECT_LT(text.indexOf(QStringLiteral("Tipe Pasien : BPJS"), clinic), text.indexOf(QStringLiteral("Tipe Pasien : Umum"), clinic));
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Poli Dalam", "2 50.000 1 15.000 2 300.000 2 120.000 20.000"}).isEmpty())
+        << text.toStdString();
+    // The ward's accommodation counts in none of the columns; services outside the period,
+    // and the visit switched off, not at all.
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Ruang Melati", "0 0 0 0 0 0 0 0 0"}).isEmpty());
+    EXPECT_FALSE(text.contains(QStringLiteral("BATAL")));
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 50.000 1 15.000 2 300.000 4 305.000 20.000"}).isEmpty()) << text.toStdString();
+}
+
+TEST_F(PoliRevenue, TheRecapGivesOneLinePerRoomAndPatientType)
+{
+    const QStringList lines = print(Recap, QStringLiteral("d=&r=&k=&dr="));
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+
+    EXPECT_TRUE(text.contains(QStringLiteral("REKAP LAPORAN PENDAPATAN POLI")));
+    EXPECT_TRUE(text.contains(QStringLiteral("01-03-2024 07:00 s/d 02-03-2024 00:00")));
+    EXPECT_FALSE(text.contains(QStringLiteral("AHMAD")));
+    EXPECT_FALSE(lineWith(lines, {"Poli Dalam BPJS", "1 25.000 0 0 1 150.000 0 0 0"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Poli Dalam Umum", "1 25.000 1 15.000 1 150.000 2 120.000 20.000"}).isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Poli Dalam", "2 50.000 1 15.000 2 300.000 2 120.000 20.000"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"Lab Klinik Umum", "1 85.000 0"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 50.000 1 15.000 2 300.000 4 305.000 20.000"}).isEmpty()) << text.toStdString();
+}
+
+TEST_F(PoliRevenue, OutpatientCareIsTheClinicsAndUnitsInTheDetailAndAllButTheWardsInTheRecap)
+{
+    const QStringList detail = print(Detail, QStringLiteral("d=18&r=&k=&dr="));
+    const QString detailText = detail.join(u'\n');
+    EXPECT_TRUE(detailText.contains(QStringLiteral("Poli Dalam")));
+    EXPECT_TRUE(detailText.contains(QStringLiteral("Lab Klinik")));
+    EXPECT_FALSE(detailText.contains(QStringLiteral("Radiologi")));
+    EXPECT_FALSE(detailText.contains(QStringLiteral("Ruang Melati")));
+    EXPECT_FALSE(lineWith(detail, {"TOTAL", "2 50.000 1 15.000 2 300.000 3 205.000 20.000"}).isEmpty());
+
+    const QString recap = print(Recap, QStringLiteral("d=18&r=&k=&dr=")).join(u'\n');
+    EXPECT_TRUE(recap.contains(QStringLiteral("Radiologi")));
+    EXPECT_FALSE(recap.contains(QStringLiteral("Ruang Melati")));
+
+    // Another department is that department alone.
+    const QString radiology = print(Recap, QStringLiteral("d=25&r=&k=&dr=")).join(u'\n');
+    EXPECT_TRUE(radiology.contains(QStringLiteral("Radiologi")));
+    EXPECT_FALSE(radiology.contains(QStringLiteral("Poli Dalam")));
+}
+
+TEST_F(PoliRevenue, NarrowsToARoomAPatientTypeAndADoctor)
+{
+    const QString bpjs = print(Detail, QStringLiteral("d=&r=31&k=2&dr=")).join(u'\n');
+    EXPECT_TRUE(bpjs.contains(QStringLiteral("TIPE PASIEN BPJS")));
+    EXPECT_TRUE(bpjs.contains(QStringLiteral("SITI")));
+    EXPECT_FALSE(bpjs.contains(QStringLiteral("AHMAD")));
+
+    // A visit without a doctor never matches a doctor.
+    const QString ratna = print(Detail, QStringLiteral("d=&r=&k=&dr=11")).join(u'\n');
+    EXPECT_TRUE(ratna.contains(QStringLiteral("BUDI")));
+    EXPECT_FALSE(ratna.contains(QStringLiteral("Lab Klinik")));
+    EXPECT_FALSE(ratna.contains(QStringLiteral("SITI")));
+}
+
+TEST_F(PoliRevenue, AnEndDateWithoutATimeEndsAtItsFirstInstant)
+{
+    // The service at 08:00 on 2 March is in once the end has that time.
+    const QStringList lines = print(Detail, QStringLiteral("d=&r=31&k=2&dr="), QStringLiteral("2024-03-02+08:00"));
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("s/d 02-03-2024 08:00")));
+    EXPECT_FALSE(lineWith(lines, {"SITI", "1 25.000 0 0 2 300.000"}).isEmpty()) << lines.join(u'\n').toStdString();
+}
+
+TEST_F(PoliRevenue, AnUnknownPatientTypeOrADepartmentThatIsNoNumberPrintsNothing)
+{
+    for (const char *key : {Detail, Recap}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(print(key, QStringLiteral("d=&r=&k=9&dr=")).isEmpty());
+        EXPECT_TRUE(print(key, QStringLiteral("d=rawat&r=&k=&dr=")).isEmpty());
+    }
+    EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+}
