@@ -7,6 +7,7 @@
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
+#include "modules/rekammedis/frmRekamMedis.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -27,7 +28,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\akuntansi"), {}},
         {QStringLiteral("\\printvb\\logistik"), {}},
         {QStringLiteral("\\printvb\\simakbmn"), {}},
-        {QStringLiteral("\\printvb\\rekammedis"), {}},
+        {QStringLiteral("\\printvb\\rekammedis"), &frmRekamMedis::Fungsi},
         {QStringLiteral("\\printvb\\sdm"), {}},
         {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
         {QStringLiteral("\\printvb\\jenazah"), {}},

@@ -364,3 +364,40 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
     ('pp-0104', 'apd-0006', 395, current_date + time '07:46', 1, 25000, 5000);
 UPDATE pelayananpasien_t SET strukfk = 'sp-0001' WHERE noregistrasifk IN ('apd-0001', 'apd-0002');
 UPDATE strukpelayanan_t SET nosbmlastfk = 'sbm-0002' WHERE norec = 'sp-0001';
+
+-- Medical records: the address masters, an outpatient resume of yesterday's and of today's
+-- visit to internal medicine, and the discharge summary of this morning's discharged patient.
+INSERT INTO kotakabupaten_m (id, namakotakabupaten) VALUES (1, 'Kota Wenhaven');
+INSERT INTO kecamatan_m (id, namakecamatan) VALUES (1, 'Wenhaven Tengah');
+INSERT INTO desakelurahan_m (id, namadesakelurahan) VALUES (1, 'Sukamaju');
+UPDATE alamat_m SET objectkotakabupatenfk = 1, objectkecamatanfk = 1, objectdesakelurahanfk = 1 WHERE id IN (1, 2, 3, 4);
+UPDATE pasien_m SET paspor = 'C4821937' WHERE id = 101;
+INSERT INTO resumemedis_t (norec, noregistrasifk, tglresume, pegawaifk, statusenabled, keteranganlainnya, diagnosisawal,
+                           icd, jenispemeriksaan, riwayatlalu) VALUES
+    ('RJ-0001', 'apd-0001', current_date - 1 + time '08:50', 11, true, 'RawatJalan',
+     'Hipertensi esensial dengan penyakit jantung hipertensif tanpa gagal jantung', 'I11.9',
+     'Tekanan darah 168/102 mmHg, nadi 92 kali per menit reguler, pernapasan 20 kali per menit, suhu 36,7 derajat '
+     'Celsius. Jantung: iktus kordis teraba di sela iga V garis aksila anterior kiri, bunyi jantung I-II reguler, '
+     'tanpa murmur. Paru: vesikuler, tanpa ronki. EKG: irama sinus, hipertrofi ventrikel kiri. '
+     'Laboratorium: kolesterol total 246 mg/dL, kreatinin 1,1 mg/dL.',
+     'Hipertensi sejak 2012, berobat tidak teratur; ayah meninggal karena stroke; merokok 1 bungkus sehari sampai 2019'),
+    ('RJ-0002', 'apd-0006', current_date + time '08:20', 11, true, 'RawatJalan', 'Kontrol pasca rawat inap demam tifoid',
+     'Z09.8', 'Keadaan umum baik, tidak demam, nyeri tekan epigastrium minimal', 'Demam tifoid, dirawat di Ruang Melati');
+INSERT INTO resumemedis_t (norec, noregistrasifk, tglresume, pegawaifk, statusenabled, keteranganlainnya, koderesume,
+                           ringkasanriwayatpenyakit, pemeriksaanfisik, pemeriksaanpenunjang, hasilkonsultasi, terapi,
+                           diagnosisawal, diagnosissekunder, tindakanprosedur, alergi, diet, instruksianjuran, hasillab,
+                           kondisiwaktukeluar, pengobatandilanjutkan) VALUES
+    ('RI-0001', 'apd-0009', current_date + time '08:30', 11, true, 'RawatInap', 'RSM-0001',
+     'Demam naik turun sejak tujuh hari sebelum masuk rumah sakit, terutama sore dan malam hari, disertai nyeri kepala, '
+     'mual, nyeri ulu hati dan sulit buang air besar. Sudah berobat ke puskesmas dan mendapat parasetamol tanpa perbaikan.',
+     'Suhu 38,9 derajat Celsius, lidah kotor dengan tepi hiperemis, nyeri tekan epigastrium, hepatomegali ringan.',
+     'Tes Tubex 6, widal S. typhi O 1/320.', 'Konsultasi gizi: diet lunak rendah serat.',
+     'Seftriakson 2 g intravena sekali sehari selama lima hari, parasetamol 500 mg bila demam, omeprazol 20 mg.',
+     'Demam tifoid', 'Dispepsia', 'Pemasangan infus', 'Tidak ada', 'Lunak rendah serat',
+     'Kontrol ke Poli Penyakit Dalam tiga hari lagi; minum obat sampai habis; kembali bila demam tinggi atau BAB hitam.',
+     'Leukosit 4.300/uL, trombosit 162.000/uL, SGOT 48 U/L, SGPT 52 U/L', 'Membaik, tidak demam 48 jam',
+     'Sefiksim oral dan omeprazol');
+INSERT INTO resumemedisdetail_t (norec, resumefk, namaobat, jumlah, dosis, frekuensi, carapemberian) VALUES
+    ('RMD-0001', 'RI-0001', 'Sefiksim 100 mg kapsul', 10, '100 mg', '2 x sehari', 'Oral, sesudah makan'),
+    ('RMD-0002', 'RI-0001', 'Omeprazol 20 mg kapsul', 7, '20 mg', '1 x sehari', 'Oral, sebelum makan pagi'),
+    ('RMD-0003', 'RI-0001', 'Parasetamol 500 mg tablet', 10, '500 mg', '3 x sehari bila demam', 'Oral');

@@ -527,3 +527,65 @@ CREATE TABLE IF NOT EXISTS strukpelayananpenjamin_t (
     norec     text PRIMARY KEY,
     nostrukfk text REFERENCES strukpelayanan_t (norec)
 );
+
+-- Medical records: the visit resumes, their medicine lines, and the patient's passport and
+-- the address masters the resumes print.
+ALTER TABLE pasien_m ADD COLUMN paspor text;
+
+CREATE TABLE kotakabupaten_m (
+    id                integer PRIMARY KEY,
+    namakotakabupaten text
+);
+
+CREATE TABLE kecamatan_m (
+    id            integer PRIMARY KEY,
+    namakecamatan text
+);
+
+CREATE TABLE desakelurahan_m (
+    id                integer PRIMARY KEY,
+    namadesakelurahan text
+);
+
+ALTER TABLE alamat_m
+    ADD COLUMN objectkotakabupatenfk integer REFERENCES kotakabupaten_m (id),
+    ADD COLUMN objectkecamatanfk     integer REFERENCES kecamatan_m (id),
+    ADD COLUMN objectdesakelurahanfk integer REFERENCES desakelurahan_m (id);
+
+-- keteranganlainnya tells the kind: 'RawatJalan' or 'RawatInap'.
+CREATE TABLE resumemedis_t (
+    norec                    text PRIMARY KEY,
+    noregistrasifk           text REFERENCES antrianpasiendiperiksa_t (norec),
+    tglresume                timestamp,
+    pegawaifk                integer REFERENCES pegawai_m (id),
+    statusenabled            boolean,
+    keteranganlainnya        text,
+    koderesume               text,
+    diagnosisawal            text,
+    icd                      text,
+    jenispemeriksaan         text,
+    riwayatlalu              text,
+    ringkasanriwayatpenyakit text,
+    pemeriksaanfisik         text,
+    pemeriksaanpenunjang     text,
+    hasilkonsultasi          text,
+    terapi                   text,
+    diagnosissekunder        text,
+    tindakanprosedur         text,
+    alergi                   text,
+    diet                     text,
+    instruksianjuran         text,
+    hasillab                 text,
+    kondisiwaktukeluar       text,
+    pengobatandilanjutkan    text
+);
+
+CREATE TABLE resumemedisdetail_t (
+    norec         text PRIMARY KEY,
+    resumefk      text REFERENCES resumemedis_t (norec),
+    namaobat      text,
+    jumlah        numeric,
+    dosis         text,
+    frekuensi     text,
+    carapemberian text
+);

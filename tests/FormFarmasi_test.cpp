@@ -1,4 +1,5 @@
 #include "modules/pharmacy/FormFarmasi.h"
+#include "tests/support/KeyTableQuery.h"
 #include "tests/support/MemberRecorder.h"
 #include "tests/support/ScriptedOperator.h"
 
@@ -71,29 +72,6 @@ const KeyRow Keys[] = {
     {"cetak-LabelFarmasiCeklis-Ok", "frmCetakLabelFarmasi.CetakLabelFarmasiCeklisOk", ChecklistLabelValues, Label},
 };
 
-// key=v0&n1=v1&...: the key and the values v0 onwards on parts 0 to count - 1; a bare
-// part is written without its "=".
-QString queryOf(const char *key, int count, int bare = -1)
-{
-    QString query = QString::fromLatin1(key);
-    for (int part = 0; part < count; ++part) {
-        const QString value = QStringLiteral("v%1").arg(part);
-        if (part > 0)
-            query += QStringLiteral("&n%1").arg(part);
-        if (part != bare)
-            query += u'=' + value;
-    }
-    return query;
-}
-
-QString callOf(const KeyRow &row)
-{
-    QStringList values;
-    for (int position : row.positions)
-        values << QStringLiteral("v%1").arg(position);
-    return QString::fromLatin1(row.member) + u'(' + values.join(u'|') + u')';
-}
-
 class FormFarmasiTest : public ::testing::Test {
 protected:
     std::string answer(const QString &query)
@@ -108,6 +86,9 @@ protected:
 };
 
 } // namespace
+
+using KeyTableQuery::callOf;
+using KeyTableQuery::queryOf;
 
 TEST_F(FormFarmasiTest, ComparesItsKeysInTheirOrder)
 {
@@ -126,7 +107,7 @@ TEST_F(FormFarmasiTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsS
         SCOPED_TRACE(row.key);
         // Ten parts: those after the ones the key reads play no part.
         EXPECT_EQ(answer(queryOf(row.key, 10)), row.answer);
-        EXPECT_EQ(recorder.calls, QStringList{callOf(row)});
+        EXPECT_EQ(recorder.calls, QStringList{callOf(row.member, row.positions)});
     }
 }
 

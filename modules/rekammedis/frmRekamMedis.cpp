@@ -1,0 +1,75 @@
+#include "modules/rekammedis/frmRekamMedis.h"
+
+#include "data/MemberCall.h"
+#include "modules/rekammedis/frmCrResumeRawatInap.h"
+#include "modules/rekammedis/frmCrResumeRawatJalan.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+// The web application's author tags: the resumes' and the workbooks'.
+const QString ResumeBy = QStringLiteral("tbo@norwik");
+const QString WorkbookBy = QStringLiteral("vesmar");
+const QString Printing = QStringLiteral("Sedang Dicetak!!");
+
+// A workbook that needs no value.
+Row workbook(const char *key, const char *member)
+{
+    return {QString::fromLatin1(key), Printing, WorkbookBy, {MemberCall::toCome(member)}};
+}
+
+// A workbook of one year, which the web application sends as the second value.
+Row workbookOfYear(const char *key, const char *member)
+{
+    return {QString::fromLatin1(key), Printing, WorkbookBy, {MemberCall::toCome(member, 1)}};
+}
+
+QList<Row> rows()
+{
+    return {
+        EndpointDispatcher::connectionCheck(),
+        // The medical-record number travels as the key's own value.
+        {QStringLiteral("cetak-resume-rj"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}},
+        {QStringLiteral("cetak-resume-ri"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}},
+        workbook("cetak-data-dasar-rumah-sakit", "frmCetakDataDasarRumahSakit.Cetak"),
+        workbook("cetak-data-fasilitas-tempat-tidur", "frmCetakDataFasilitasTempatTidur.Cetak"),
+        workbook("cetak-ketenagaan", "frmCetakDataKetenagaan.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-cara-bayar", "frmCetakCaraBayar.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan", "frmCetakKegiatanRujukan.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-rawat-darurat",
+                       "frmCetakDataKegiatanPelayananRawatdarurat.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-radiologi", "frmCetakKegiatanRadiologi.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-jiwa",
+                       "frmCetakKegiatanKesehatanJiwa.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-khusus",
+                       "frmCetakKegiatanPelayananKhusus.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pelayanan-rehabilitasi-medik",
+                       "frmCetakPelayananRehabilitasiMedik.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pemeriksaan-laboratorium",
+                       "frmCetakPemeriksaanLaboratorium.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-gigi-mulut",
+                       "frmCetakKegiatanKesehatanGigiMulut.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pembedahan", "frmCetakKegiatanPembedahan.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pengadaan-obat-penulisan-pelayanan-resep",
+                       "frmPengadaanObatPenulisanPelayananResep.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-keluarga-berencana",
+                       "frmKegiatanKeluargaBerencana.Cetak"),
+        // tglAwal, tglAkhir, view
+        {QStringLiteral("cetak-lap-sensus-harian"), QStringLiteral("Cetak Laporan Sensus Harian"), std::nullopt,
+         {MemberCall::toCome("frmCetakLapSensusHarian.Cetak", 1, 2, 3)}},
+    };
+}
+
+} // namespace
+
+const EndpointDispatcher &frmRekamMedis::endpoint()
+{
+    static const EndpointDispatcher rekamMedis(QStringLiteral("rekammedis"), rows());
+    return rekamMedis;
+}
+
+QByteArray frmRekamMedis::Fungsi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}

@@ -1,0 +1,88 @@
+#include "printing/shell/WorkbookWindow.h"
+
+#include "data/ProgramPaths.h"
+#include "printing/output/UniquePdfFile.h"
+#include "printing/output/XlsxWorkbook.h"
+#include "text/Failure.h"
+#include "text/Operator.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+// The hourglass while a workbook is filled, given back on every way out.
+class BusyPointer {
+public:
+    BusyPointer()
+    {
+        // A console application (a unit test) has no pointer to set.
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            set_ = true;
+        }
+    }
+    ~BusyPointer()
+    {
+        if (set_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+
+private:
+    bool set_ = false;
+};
+
+// The template's bytes into the new, empty copy.
+void copyTemplate(const QString &templatePath, const QString &copyPath)
+{
+    QFile source(templatePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("%1: the template cannot be opened: %2").arg(templatePath, source.errorString()));
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(source.readAll()) < 0 || !copy.flush())
+        throw Failure(QStringLiteral("%1: the workbook cannot be written: %2").arg(copyPath, copy.errorString()));
+}
+
+void handOver(const QString &copyPath)
+{
+    if (Operator::current().hasScreen())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(copyPath));
+    else
+        std::fprintf(stderr, "workbook: %s\n", QFile::encodeName(copyPath).constData());
+}
+
+} // namespace
+
+void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill)
+{
+    const BusyPointer busy;
+    const QString form = QStringLiteral("Formulir RL ") + formNumber;
+    QString copyPath;
+    try {
+        const QString templatePath = ProgramPaths::inAppDir(form + QStringLiteral(".xlsx"));
+        if (!QFile::exists(templatePath))
+            throw Failure(QStringLiteral("%1: the template is missing").arg(templatePath));
+        copyPath = UniquePdfFile::create(ProgramPaths::atDriveRoot(QStringLiteral("workbooks")), form, QStringLiteral("xlsx"));
+        copyTemplate(templatePath, copyPath);
+        {
+            XlsxWorkbook workbook(copyPath);
+            fill(workbook);
+            workbook.save();
+        }
+    } catch (const std::exception &failure) {
+        if (!copyPath.isEmpty())
+            QFile::remove(copyPath);
+        Operator::current().message({QString::fromStdString(failure.what()), QCoreApplication::applicationName(),
+                                     Operator::Icon::None, Operator::Buttons::Ok});
+        return;
+    }
+    handOver(copyPath);
+}

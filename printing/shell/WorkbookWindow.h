@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class XlsxWorkbook;
+
+// What every statistics workbook shares: a fresh copy of its form's template from the
+// program's folder ("Formulir RL <number>.xlsx") in the folder "workbooks" at the root of
+// the program's drive, filled, saved and handed to the desktop's spreadsheet program (with
+// no screen, its path goes to standard error). The template itself is never written, so a
+// save in the spreadsheet program cannot overwrite the form. A failure shows its
+// description in one message box and leaves no copy; it never reaches the caller.
+class WorkbookWindow {
+public:
+    virtual ~WorkbookWindow() = default;
+
+protected:
+    // fill writes the form's cells into the copy's active sheet.
+    static void fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill);
+};

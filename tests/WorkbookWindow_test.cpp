@@ -1,0 +1,124 @@
+#include "data/ProgramPaths.h"
+#include "printing/output/XlsxWorkbook.h"
+#include "printing/shell/WorkbookWindow.h"
+#include "tests/support/ScriptedOperator.h"
+#include "text/Failure.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const MakeTemplate = R"py(
+import sys
+from openpyxl import Workbook
+book = Workbook()
+book.active.title = "RL 9.9"
+book.active["A1"] = "FORMULIR RL 9.9"
+book.save(sys.argv[1])
+)py";
+
+// The values of the cells named after the file, one a line.
+const char *const ReadCells = R"py(
+import sys
+from openpyxl import load_workbook
+sheet = load_workbook(sys.argv[1]).active
+print("\n".join(str(sheet[reference].value) for reference in sys.argv[2:]))
+)py";
+
+QString python(const char *script, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOLVANE_PYTHON3), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+struct TestWorkbook : WorkbookWindow {
+    using WorkbookWindow::fillWorkbook;
+};
+
+class WorkbookWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramPaths::setAppDir(programFolder.path());
+        ProgramPaths::setDriveRoot(drive.path());
+        python(MakeTemplate, {templatePath});
+    }
+
+    QStringList workbooks() const
+    {
+        return QDir(drive.filePath(QStringLiteral("workbooks"))).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+    }
+
+    QByteArray templateBytes() const
+    {
+        QFile file(templatePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir programFolder, drive;
+    const QString templatePath = programFolder.filePath(QStringLiteral("Formulir RL 9.9.xlsx"));
+    ScriptedOperator operatorOfTest;
+};
+
+} // namespace
+
+TEST_F(WorkbookWindowTest, FillsANewCopyOfTheTemplateEachTimeAndNamesIt)
+{
+    const QByteArray before = templateBytes();
+    for (const char *year : {"2024", "2025"}) {
+        testing::internal::CaptureStderr();
+        TestWorkbook::fillWorkbook(QStringLiteral("9.9"), [&](XlsxWorkbook &workbook) {
+            workbook.setText(7, 4, QString::fromLatin1(year));
+        });
+        const std::string written = testing::internal::GetCapturedStderr();
+        const QStringList copies = workbooks();
+        ASSERT_FALSE(copies.isEmpty());
+        const QString copy = QDir(drive.filePath(QStringLiteral("workbooks"))).filePath(copies.last());
+        EXPECT_NE(written.find("workbook: " + copy.toStdString()), std::string::npos) << written;
+        EXPECT_EQ(python(ReadCells, {copy, QStringLiteral("D7"), QStringLiteral("A1")}),
+                  QLatin1String(year) + QStringLiteral("\nFORMULIR RL 9.9"));
+    }
+    EXPECT_EQ(workbooks().size(), 2);
+    EXPECT_TRUE(workbooks().first().startsWith(QStringLiteral("Formulir RL 9.9")));
+    EXPECT_EQ(templateBytes(), before);
+    EXPECT_TRUE(operatorOfTest.messages.isEmpty());
+}
+
+TEST_F(WorkbookWindowTest, AFailureShowsOneMessageAndLeavesNoWorkbook)
+{
+    const struct {
+        const char *what;
+        const char *form;
+        std::function<void(XlsxWorkbook &)> fill;
+        QString message;
+    } cases[] = {
+        {"no template", "1.1", [](XlsxWorkbook &) {},
+         programFolder.filePath(QStringLiteral("Formulir RL 1.1.xlsx")) + QStringLiteral(": the template is missing")},
+        {"a failing query", "9.9", [](XlsxWorkbook &) { throw Failure(QStringLiteral("the query failed")); },
+         QStringLiteral("the query failed")},
+        {"a cell after others", "9.9",
+         [](XlsxWorkbook &workbook) {
+             workbook.setNumber(8, 4, 1);
+             workbook.selectSheet(QStringLiteral("RL 3.1"));
+         },
+         QStringLiteral(": the workbook has no sheet \"RL 3.1\"")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        operatorOfTest.messages.clear();
+        TestWorkbook::fillWorkbook(QString::fromLatin1(c.form), c.fill);
+        ASSERT_EQ(operatorOfTest.messages.size(), 1);
+        EXPECT_TRUE(operatorOfTest.messages.first().text.contains(c.message))
+            << operatorOfTest.messages.first().text.toStdString();
+        EXPECT_EQ(operatorOfTest.messages.first().buttons, Operator::Buttons::Ok);
+        EXPECT_TRUE(workbooks().isEmpty());
+    }
+}
