@@ -1,20 +1,16 @@
 #include "modules/medical_record_forms/frmRekamMedisElektronik.h"
 
 #include "data/MemberCall.h"
+#include "modules/medical_record_forms/IdentityFormWindow.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
 
 namespace {
 
 using Row = EndpointDispatcher::Row;
 
-// The value layouts of the windows' Cetak, by request position:
-// A noCm, view; B noCm, emr, view; C noCm, emr, view, idEmr; D noCm, emr, emrfk, view;
+// The value layouts of the windows' Cetak, by request position (the identity-only forms
+// take A): A noCm, view; B noCm, emr, view; C noCm, emr, view, idEmr; D noCm, emr, emrfk, view;
 // E noCm, emr, idEmr, view (idEmr unread). C, D and E all take positions 1 to 4.
-MemberCall layoutA(const char *window)
-{
-    return MemberCall::toCome(window, 1, 2);
-}
-
 MemberCall layoutB(const char *window)
 {
     return MemberCall::toCome(window, 1, 2, 3);
@@ -34,16 +30,16 @@ QList<Row> rows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
-        document("cetak-tindakan-anastersi-Umum", layoutA("frmCetakTindakanAnastesiUmum.Cetak")),
-        document("cetak-tindakan-fiksasi-mekanik", layoutA("frmCetakTindakanFiksasi.Cetak")),
-        document("cetak-tindakan-injeksi", layoutA("frmCetakTindakanInjeksi.Cetak")),
-        document("cetak-tindakan-ECT", layoutA("frmCetakTindakanECT.Cetak")),
-        document("cetak-surat-pernyataan-penolakan", layoutA("frmCetakSuratPernyataanPenolakan.Cetak")),
-        document("cetak-pemberian-informasi", layoutA("frmCetakPemberianInformasi.Cetak")),
-        document("cetak-barang-milik-pasien", layoutA("frmCetakSuratBarangMilikPasien.Cetak")),
-        document("cetak-kebutuhan-rencana-pulang", layoutA("frmCetakKebutuhanRencanaPulang.Cetak")),
-        document("cetak-tindakan-infus", layoutA("frmCetakTindakanInfus.Cetak")),
-        document("cetak-tindakan-kateter", layoutA("frmCetakTindakanKateter.Cetak")),
+        document("cetak-tindakan-anastersi-Umum", PRINT_MEMBER(frmCetakTindakanAnastesiUmum, Cetak)(1, 2)),
+        document("cetak-tindakan-fiksasi-mekanik", PRINT_MEMBER(frmCetakTindakanFiksasi, Cetak)(1, 2)),
+        document("cetak-tindakan-injeksi", PRINT_MEMBER(frmCetakTindakanInjeksi, Cetak)(1, 2)),
+        document("cetak-tindakan-ECT", PRINT_MEMBER(frmCetakTindakanECT, Cetak)(1, 2)),
+        document("cetak-surat-pernyataan-penolakan", PRINT_MEMBER(frmCetakSuratPernyataanPenolakan, Cetak)(1, 2)),
+        document("cetak-pemberian-informasi", PRINT_MEMBER(frmCetakPemberianInformasi, Cetak)(1, 2)),
+        document("cetak-barang-milik-pasien", PRINT_MEMBER(frmCetakSuratBarangMilikPasien, Cetak)(1, 2)),
+        document("cetak-kebutuhan-rencana-pulang", PRINT_MEMBER(frmCetakKebutuhanRencanaPulang, Cetak)(1, 2)),
+        document("cetak-tindakan-infus", PRINT_MEMBER(frmCetakTindakanInfus, Cetak)(1, 2)),
+        document("cetak-tindakan-kateter", PRINT_MEMBER(frmCetakTindakanKateter, Cetak)(1, 2)),
         document("cetak-surat-permintaan-ri", layoutB("frmCetakSuratPermintaanRawatInap.Cetak")),
         document("cetak-emr-asesmen-gd", layoutB("frmCetakEmrAsesmenMedisGadar.Cetak")),
         document("cetak-emr-asesmen-rj", layoutB("frmCetakEmrAsesmenMedisRaJal.Cetak")),
