@@ -4,6 +4,7 @@
 #include "modules/kasir/frmKasir.h"
 #include "modules/kasir/frmTataRekening.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
+#include "modules/medical_record_forms/frmRekamMedisElektronik.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
@@ -34,7 +35,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\jenazah"), {}},
         {QStringLiteral("\\printvb\\remun"), {}},
         {QStringLiteral("\\printvb\\gizi"), {}},
-        {QStringLiteral("\\printvb\\e-rekammedis"), {}},
+        {QStringLiteral("\\printvb\\e-rekammedis"), &frmRekamMedisElektronik::Fungsi},
         {QStringLiteral("\\printvb\\bridging"), {}},
         {QStringLiteral("\\printvb\\pmkp"), {}},
         {QStringLiteral("\\printvb\\ipsrs"), {}},

@@ -401,3 +401,28 @@ INSERT INTO resumemedisdetail_t (norec, resumefk, namaobat, jumlah, dosis, freku
     ('RMD-0001', 'RI-0001', 'Sefiksim 100 mg kapsul', 10, '100 mg', '2 x sehari', 'Oral, sesudah makan'),
     ('RMD-0002', 'RI-0001', 'Omeprazol 20 mg kapsul', 7, '20 mg', '1 x sehari', 'Oral, sebelum makan pagi'),
     ('RMD-0003', 'RI-0001', 'Parasetamol 500 mg tablet', 10, '500 mg', '3 x sehari bila demam', 'Oral');
+
+-- Medical-record forms: the HIV assessment of AHMAD FAUZI, filled in yesterday.
+INSERT INTO emr_t (id, caption) VALUES (127, 'Asesmen HIV');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
+    (3164, 'Tanggal asesmen', 'datetime', 1, NULL, true),
+    (3165, 'Jam asesmen', 'time', 2, NULL, true),
+    (3166, 'Alasan tes', 'combobox', 3, 'Alasan dilakukan tes HIV', true),
+    (3167, 'Hubungan seksual berisiko', 'checkbox', 4, 'Faktor risiko: hubungan seksual berisiko', true),
+    (3168, 'Transfusi darah', 'checkbox', 5, 'Faktor risiko: riwayat transfusi darah', true),
+    (3169, 'Riwayat ARV', 'checkboxtextbox', 6, 'Pernah mendapat obat ARV', true),
+    (3170, 'Keluhan', 'textarea', 7, 'Keluhan dan gejala klinis', true),
+    (3171, 'Stadium klinis', 'combobox', 8, 'Stadium klinis WHO', true),
+    (3172, 'Rencana tindak lanjut', 'textarea', 9, NULL, true),
+    (4265, 'Kesimpulan', 'combobox', 10, NULL, true);
+INSERT INTO emrpasien_t (norec, noemr, nocm) VALUES ('emr-hiv-0001', 'EMR-0001', '00012345');
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emrd-0001', 'EMR-0001', 127, 3164, to_char(current_date - 1, 'YYYY-MM-DD') || ' 09:15:00', true),
+    ('emrd-0002', 'EMR-0001', 127, 3165, to_char(current_date - 1, 'YYYY-MM-DD') || ' 09:15:00', true),
+    ('emrd-0003', 'EMR-0001', 127, 3166, '2~Pasangan dengan HIV positif', true),
+    ('emrd-0004', 'EMR-0001', 127, 3167, '1', true),
+    ('emrd-0005', 'EMR-0001', 127, 3169, 'Tenofovir, Lamivudin dan Efavirenz (TLE) satu kali sehari sejak Maret 2022, berhenti sendiri enam bulan lalu', true),
+    ('emrd-0006', 'EMR-0001', 127, 3170, 'Demam hilang timbul sejak tiga bulan, berat badan turun 8 kg dalam dua bulan terakhir, diare kronis lebih dari satu bulan, kandidiasis oral dan batuk berdahak dua minggu; pasien tampak lemah dan kurus.', true),
+    ('emrd-0007', 'EMR-0001', 127, 3171, '3~Stadium III', true),
+    ('emrd-0008', 'EMR-0001', 127, 3172, 'Konseling kepatuhan minum obat bersama pasangan, pemeriksaan CD4 dan viral load, skrining TB (dahak TCM), kontrol ke klinik VCT satu minggu lagi.', true),
+    ('emrd-0009', 'EMR-0001', 127, 4265, '1~Reaktif', true);

@@ -589,3 +589,36 @@ CREATE TABLE resumemedisdetail_t (
     frekuensi     text,
     carapemberian text
 );
+
+-- Medical-record forms: the forms and their elements, one filled-in document of a patient
+-- and one answer per element, as the web application stores them.
+CREATE TABLE emr_t (
+    id      integer PRIMARY KEY,
+    caption text
+);
+
+CREATE TABLE emrd_t (
+    id            integer PRIMARY KEY,
+    caption       text,
+    type          text,
+    nourut        integer,
+    reportdisplay text,
+    kodeexternal  text,
+    satuan        text,
+    statusenabled boolean
+);
+
+CREATE TABLE emrpasien_t (
+    norec text PRIMARY KEY,
+    noemr text,
+    nocm  text
+);
+
+CREATE TABLE emrpasiend_t (
+    norec         text PRIMARY KEY,
+    emrpasienfk   text,
+    emrfk         integer REFERENCES emr_t (id),
+    emrdfk        integer REFERENCES emrd_t (id),
+    value         text,
+    statusenabled boolean
+);

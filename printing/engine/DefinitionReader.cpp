@@ -118,7 +118,8 @@ private:
         ReportSection::Design design;
         design.name = json["name"].toString();
         const DefinitionNode node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
-                        {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "objects"});
+                        {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "objects",
+                                   "series"});
         node.requiredText("name");
         if (sectionNames.contains(design.name.toLower()))
             node.fail(QStringLiteral("a second section of this name"));
@@ -145,7 +146,48 @@ private:
         auto section = std::make_unique<ReportSection>(design, report.owner());
         readObjects(report, *section, node, "objects", {report.owner(), report.defaultFont(), folder_, QString(), QPointF()},
                     objectNames, groupColumns);
+        const QJsonArray series = node.array("series");
+        for (int i = 0; i < series.size(); ++i) {
+            if (!series[i].isObject())
+                node.fail(QStringLiteral("series %1 is not an object").arg(i + 1));
+            section->addSeries(readSeries(report, series[i].toObject(), node.where() + ": series " + QString::number(i + 1)));
+        }
         return section;
+    }
+
+    // {"prefix": ..., "keys": [{"from": n, "to": m}, ...], "except": [...], "x", "y", "width",
+    // "height", "labelWidth", "markWidth", "font"}: answer objects named by a rule.
+    std::unique_ptr<AnswerSeries> readSeries(ReportDesigner &report, const QJsonObject &json, const QString &where)
+    {
+        const DefinitionNode node(json, where,
+                                  {"prefix", "keys", "except", "x", "y", "width", "height", "labelWidth", "markWidth", "font"});
+        AnswerSeries::Design design;
+        design.prefix = node.requiredText("prefix");
+        const QJsonArray keys = node.array("keys");
+        for (int i = 0; i < keys.size(); ++i) {
+            if (!keys[i].isObject())
+                node.fail(QStringLiteral("key range %1 is not an object").arg(i + 1));
+            const DefinitionNode range(keys[i].toObject(), where + ": key range " + QString::number(i + 1), {"from", "to"});
+            AnswerSeries::Range read{qint64(range.requiredNumber("from")), std::nullopt};
+            if (range.has("to"))
+                read.to = qint64(range.requiredNumber("to"));
+            if (read.to && *read.to < read.from)
+                range.fail(QStringLiteral("\"to\" lies below \"from\""));
+            design.ranges << read;
+        }
+        for (const QJsonValue &key : node.array("except")) {
+            if (!key.isDouble())
+                node.fail(QStringLiteral("\"except\" must list key numbers"));
+            design.excluded.insert(qint64(key.toDouble()));
+        }
+        design.rect = QRectF(node.requiredNumber("x"), node.requiredNumber("y"), node.requiredNumber("width"),
+                             node.number("height", 0.0));
+        design.labelWidth = node.number("labelWidth", design.labelWidth);
+        design.markWidth = node.number("markWidth", design.markWidth);
+        if (design.labelWidth + design.markWidth >= design.rect.width())
+            node.fail(QStringLiteral("the label and the mark leave no room for the answer"));
+        design.font = readFont(node, "font", report.defaultFont());
+        return std::make_unique<AnswerSeries>(design, report.cursor(), report.owner());
     }
 
     // The objects listed under key of node (a section or a part) into the section.

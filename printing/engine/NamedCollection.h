@@ -6,19 +6,35 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The sections or objects of a report, reached by name as report windows name them.
 // Names are matched without regard to case; a name the report lacks is an error that
-// says which report file and which name.
+// says which report file and which name. Items that exist only once asked for (the
+// objects of an answer series) come from the maker, after the listed items.
 template <typename T>
 class NamedCollection {
 public:
-    NamedCollection(QList<T *> items, QString owner) : items_(std::move(items)), owner_(std::move(owner)) {}
+    using Maker = std::function<T *(const QString &name)>;
 
-    T &Item(const QString &name) const
+    NamedCollection(QList<T *> items, QString owner, Maker maker = {})
+        : items_(std::move(items)), owner_(std::move(owner)), maker_(std::move(maker))
+    {
+    }
+
+    // The item of that name, null where there is none: for callers that go on without it.
+    T *find(const QString &name) const
     {
         for (auto *item : items_)
             if (item->name().compare(name, Qt::CaseInsensitive) == 0)
-                return *item;
+                return item;
+        return maker_ ? maker_(name) : nullptr;
+    }
+
+    T &Item(const QString &name) const
+    {
+        if (T *item = find(name))
+            return *item;
         const QString description = QStringLiteral("%1: no %2 named \"%3\"").arg(owner_, T::collectionNoun(), name);
         StrictNames::lacking(description);
         throw Failure(description, Failure::InvalidArgument);
@@ -27,4 +43,5 @@ public:
 private:
     QList<T *> items_;
     QString owner_;
+    Maker maker_;
 };

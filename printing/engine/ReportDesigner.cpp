@@ -43,7 +43,12 @@ NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
     for (const auto &section : sections_)
         for (const auto &object : section->objects())
             items << object.get();
-    return NamedCollection<DesignObject>(items, owner());
+    return NamedCollection<DesignObject>(items, owner(), [this](const QString &name) -> DesignObject * {
+        for (const auto &section : sections_)
+            if (DesignObject *object = section->seriesObject(name))
+                return object;
+        return nullptr;
+    });
 }
 
 ReportDesigner &ReportDesigner::OpenSubreport(const QString &subreportName) const

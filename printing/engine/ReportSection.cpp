@@ -7,7 +7,24 @@ NamedCollection<DesignObject> ReportSection::ReportObjects() const
     QList<DesignObject *> items;
     for (const auto &object : objects_)
         items << object.get();
-    return NamedCollection<DesignObject>(items, QStringLiteral("%1: section \"%2\"").arg(owner_, design_.name));
+    return NamedCollection<DesignObject>(items, QStringLiteral("%1: section \"%2\"").arg(owner_, design_.name),
+                                         [this](const QString &name) { return seriesObject(name); });
+}
+
+DesignObject *ReportSection::seriesObject(const QString &name) const
+{
+    for (const auto &series : series_)
+        if (DesignObject *object = series->object(name))
+            return object;
+    return nullptr;
+}
+
+bool ReportSection::labelAnswer(const QString &name, const QString &label)
+{
+    for (const auto &series : series_)
+        if (series->setLabel(name, label))
+            return true;
+    return false;
 }
 
 void ReportSection::Suppress(bool suppressed)
@@ -29,4 +46,9 @@ void ReportSection::raiseFormat()
 void ReportSection::addObject(std::unique_ptr<DesignObject> object)
 {
     objects_.push_back(std::move(object));
+}
+
+void ReportSection::addSeries(std::unique_ptr<AnswerSeries> series)
+{
+    series_.push_back(std::move(series));
 }

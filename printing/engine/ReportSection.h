@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/engine/AnswerSeries.h"
 #include "printing/engine/DesignObject.h"
 #include "printing/engine/NamedCollection.h"
 
@@ -35,7 +36,12 @@ public:
     Kind kind() const { return design_.kind; }
     const Design &design() const { return design_; }
 
+    // Its objects, and the objects of its answer series as they are asked for.
     NamedCollection<DesignObject> ReportObjects() const;
+    // The object of that name in one of its answer series, made on first use; null when none.
+    DesignObject *seriesObject(const QString &name) const;
+    // The label printed before the series object of that name; false when no series has it.
+    bool labelAnswer(const QString &name, const QString &label);
     void Suppress(bool suppressed);
     bool isSuppressed() const { return design_.suppressed; }
 
@@ -44,10 +50,13 @@ public:
 
     void addObject(std::unique_ptr<DesignObject> object);
     const std::vector<std::unique_ptr<DesignObject>> &objects() const { return objects_; }
+    void addSeries(std::unique_ptr<AnswerSeries> series);
+    const std::vector<std::unique_ptr<AnswerSeries>> &series() const { return series_; }
 
 private:
     Design design_;
     QString owner_;
     std::vector<std::unique_ptr<DesignObject>> objects_;
+    std::vector<std::unique_ptr<AnswerSeries>> series_;
     std::vector<FormatHandler> formatHandlers_;
 };

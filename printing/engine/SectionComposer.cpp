@@ -22,10 +22,12 @@ int textFlags(const DesignObject::Design &design)
     return int(design.alignment) | (design.wrap ? int(Qt::TextWordWrap) : 0);
 }
 
+// An object, or an answer series (no object) with its list laid out in `nested`.
 struct Placed {
     const DesignObject *object;
+    QRectF rect;
     QString text;
-    SectionBlock subreport;
+    SectionBlock nested;
     double grow = 0.0;
     double shift = 0.0;
 };
@@ -75,28 +77,33 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left)
         if (object->isSuppressed())
             continue;
         const auto &design = object->design();
-        Placed entry{object.get(), {}, {}, 0.0, 0.0};
+        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0};
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
             if (design.canGrow)
                 entry.grow = qMax(0.0, TextMeasure::height(entry.text, design.font, design.rect.width(), textFlags(design))
                                            - design.rect.height());
         } else if (design.kind == Kind::Subreport && object->subreport()) {
-            entry.subreport = composeSubreport(*object->subreport(), left + design.rect.x());
-            entry.grow = qMax(0.0, entry.subreport.height - design.rect.height());
+            entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
+            entry.grow = qMax(0.0, entry.nested.height - design.rect.height());
         }
         placed << entry;
     }
+    for (const auto &series : section.series()) {
+        Placed entry{nullptr, series->design().rect, {}, series->compose(left), 0.0, 0.0};
+        entry.grow = qMax(0.0, entry.nested.height - entry.rect.height());
+        placed << entry;
+    }
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed &a, const Placed &b) { return a.object->design().rect.top() < b.object->design().rect.top(); });
+                     [](const Placed &a, const Placed &b) { return a.rect.top() < b.rect.top(); });
 
     // An object moves down by as much as the growing objects that end above it grew.
     double extra = 0.0;
     for (int i = 0; i < placed.size(); ++i) {
-        const QRectF rect = placed[i].object->design().rect;
+        const QRectF rect = placed[i].rect;
         for (int j = 0; j < i; ++j) {
             const Placed &above = placed[j];
-            if (above.grow + above.shift > 0 && above.object->design().rect.bottom() <= rect.top() + Tolerance)
+            if (above.grow + above.shift > 0 && above.rect.bottom() <= rect.top() + Tolerance)
                 placed[i].shift = qMax(placed[i].shift, above.shift + above.grow);
         }
         extra = qMax(extra, placed[i].shift + placed[i].grow);
@@ -106,13 +113,17 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left)
     SectionBlock block;
     block.height = designHeight + extra;
     for (const Placed &entry : placed) {
+        if (!entry.object) {
+            block.append(entry.nested, entry.rect.top() + entry.shift);
+            continue;
+        }
         const auto &design = entry.object->design();
         QRectF rect = design.rect.translated(left, entry.shift);
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
             block.items << textItem(entry, rect);
         } else if (design.kind == Kind::Subreport) {
-            block.append(entry.subreport, rect.top());
+            block.append(entry.nested, rect.top());
         } else {
             const bool reachesBottom = design.rect.bottom() >= designHeight - Tolerance;
             if (reachesBottom && extra > entry.shift) {

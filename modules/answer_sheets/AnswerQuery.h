@@ -1,0 +1,16 @@
+#pragma once
+
+#include "modules/answer_sheets/AnswerSheetProfile.h"
+
+#include <QString>
+#include <QVariantList>
+
+// The enabled answers of one filled-in document of one patient, of the profile's forms
+// (or the form the request names) and element range, in element order.
+struct AnswerQuery {
+    QString text;
+    QVariantList values;
+
+    static AnswerQuery of(const AnswerSheetProfile &profile, const QString &noCm, const QString &emr,
+                          const QString &formId = QString());
+};

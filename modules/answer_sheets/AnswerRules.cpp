@@ -1,0 +1,189 @@
+#include "modules/answer_sheets/AnswerRules.h"
+
+#include "printing/engine/DateFormat.h"
+
+#include <QDateTime>
+#include <QMap>
+
+#include <functional>
+
+namespace AnswerRules {
+
+namespace {
+
+using Profile = AnswerSheetProfile;
+using Rule = std::function<Outcome(const Profile &, const AnswerRow &, const QString &name)>;
+
+Outcome nothing()
+{
+    return {};
+}
+
+Outcome problem(const QString &why)
+{
+    return {{}, why};
+}
+
+Outcome one(const QString &object, const QString &text)
+{
+    return {{{object, text}}, {}};
+}
+
+QString valueText(const AnswerRow &row)
+{
+    return row.value.toString();
+}
+
+Outcome mark(const Profile &profile, const AnswerRow &row, const QString &name)
+{
+    switch (profile.checkboxWhen) {
+    case Profile::MarkCondition::Always:
+        return one(name, profile.checkboxMark);
+    case Profile::MarkCondition::ValueIsOneText:
+        return one(name, valueText(row) == QLatin1String("1") ? profile.checkboxMark : QString());
+    case Profile::MarkCondition::ValueIsOneNumber: {
+        bool isNumber = false;
+        const double number = valueText(row).trimmed().toDouble(&isNumber);
+        return one(name, isNumber && number == 1.0 ? profile.checkboxMark : QString());
+    }
+    }
+    return nothing();
+}
+
+// "code~label~…": the label.
+Outcome label(const Profile &, const AnswerRow &row, const QString &name)
+{
+    if (row.value.isNull())
+        return problem(QStringLiteral("no value to take the label of"));
+    const QStringList pieces = valueText(row).split(u'~');
+    if (pieces.size() < 2)
+        return problem(QStringLiteral("\"%1\" holds no \"~\" before its label").arg(valueText(row)));
+    return one(name, pieces.at(1));
+}
+
+// The stored texts are written year first: a date, then a blank or "T" and the time.
+QDateTime readMoment(const QString &text)
+{
+    for (const QString &format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-dd HH:mm"),
+                                  QStringLiteral("yyyy-MM-ddTHH:mm"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                  QStringLiteral("yyyy-MM-ddTHH:mm:ss")}) {
+        if (format.size() != text.size())
+            continue;
+        const QDateTime moment = QDateTime::fromString(text, format);
+        if (moment.isValid())
+            return moment;
+    }
+    return {};
+}
+
+Outcome date(const Profile &profile, const AnswerRow &row, const QString &name)
+{
+    if (row.value.isNull())
+        return nothing();
+    const QString taken = valueText(row).left(profile.datetime.length);
+    const QDateTime moment = readMoment(taken);
+    if (!moment.isValid())
+        return problem(QStringLiteral("\"%1\" is no date").arg(taken));
+    return one(name, DateFormat::apply(moment, profile.datetime.pattern));
+}
+
+Outcome time(const Profile &profile, const AnswerRow &row, const QString &name)
+{
+    if (row.value.isNull())
+        return nothing();
+    const QString taken = valueText(row).mid(profile.time.start - 1, profile.time.length);
+    QTime clock = QTime::fromString(taken, QStringLiteral("HH:mm:ss"));
+    if (!clock.isValid())
+        clock = QTime::fromString(taken, QStringLiteral("HH:mm"));
+    if (!clock.isValid())
+        return problem(QStringLiteral("\"%1\" is no time of day").arg(taken));
+    return one(name, DateFormat::apply(QDateTime(QDate(2000, 1, 1), clock), profile.time.pattern));
+}
+
+Outcome text(const Profile &, const AnswerRow &row, const QString &name)
+{
+    if (row.value.isNull())
+        return nothing();
+    return one(name, valueText(row));
+}
+
+// A ticked box with a free text: the mark in the object named name + "1", then the text.
+Outcome markAndText(const Profile &profile, const AnswerRow &row, const QString &name)
+{
+    Outcome written = one(name + u'1', profile.checkboxTextboxMark);
+    written.writes << text(profile, row, name).writes;
+    return written;
+}
+
+const QMap<QString, Rule> &namedRules()
+{
+    static const QMap<QString, Rule> rules{
+        {QStringLiteral("mark"), &mark},        {QStringLiteral("label"), &label},
+        {QStringLiteral("date"), &date},        {QStringLiteral("time"), &time},
+        {QStringLiteral("text"), &text},        {QStringLiteral("markAndText"), &markAndText},
+    };
+    return rules;
+}
+
+// The engine's own types, compared exactly; any other type writes its text.
+QString ruleOfType(const Profile &profile, const QString &type)
+{
+    static const QMap<QString, QString> ownTypes{
+        {QStringLiteral("checkbox"), QStringLiteral("mark")},
+        {QStringLiteral("combobox"), QStringLiteral("label")},
+        {QStringLiteral("datetime"), QStringLiteral("date")},
+        {QStringLiteral("time"), QStringLiteral("time")},
+        {QStringLiteral("textarea"), QStringLiteral("text")},
+        {QStringLiteral("checkboxtextbox"), QStringLiteral("markAndText")},
+    };
+    if (ownTypes.contains(type))
+        return ownTypes.value(type);
+    for (const auto &extra : profile.extraTypes)
+        if (extra.type == type)
+            return extra.rule;
+    return QStringLiteral("text");
+}
+
+Outcome byRule(const QString &ruleName, const Profile &profile, const AnswerRow &row, const QString &name)
+{
+    const auto rule = namedRules().constFind(ruleName);
+    if (rule == namedRules().constEnd())
+        return problem(QStringLiteral("the profile names no rule \"%1\"").arg(ruleName));
+    return (*rule)(profile, row, name);
+}
+
+// Hooks of special elements. "writeInto": the type's rule, its own object's writes going
+// to the special element's object instead.
+Outcome special(const Profile &profile, const AnswerRow &row, const Profile::SpecialElement &element,
+                const QString &name)
+{
+    if (element.hook != QLatin1String("writeInto"))
+        return problem(QStringLiteral("the profile names no hook \"%1\"").arg(element.hook));
+    Outcome written = byRule(ruleOfType(profile, row.type), profile, row, name);
+    for (Write &write : written.writes)
+        if (write.object == name)
+            write.object = element.object;
+    return written;
+}
+
+} // namespace
+
+QString objectName(const AnswerSheetProfile &profile, const AnswerRow &row)
+{
+    if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Emrdfk)
+        return profile.prefix + QString::number(row.emrdfk);
+    return profile.prefix + QString::number(row.nourut.toLongLong());
+}
+
+Outcome outcome(const AnswerSheetProfile &profile, const AnswerRow &row)
+{
+    if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut && row.nourut.isNull())
+        return problem(QStringLiteral("the element has no order number to name its object"));
+    const QString name = objectName(profile, row);
+    for (const auto &element : profile.specialElements)
+        if (element.elementId == row.emrdfk)
+            return special(profile, row, element, name);
+    return byRule(ruleOfType(profile, row.type), profile, row, name);
+}
+
+} // namespace AnswerRules

@@ -1,0 +1,125 @@
+#include "modules/answer_sheets/AnswerSheetDefinition.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+
+namespace AnswerSheetDefinition {
+
+namespace {
+
+// JSON written with its keys in the order given.
+using Member = QPair<QString, QString>;
+
+QString quoted(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+QString object(const QList<Member> &members)
+{
+    QStringList texts;
+    for (const auto &[key, value] : members)
+        texts << quoted(key) + QStringLiteral(": ") + value;
+    return u'{' + texts.join(QStringLiteral(", ")) + u'}';
+}
+
+QString list(const QStringList &items)
+{
+    return u'[' + items.join(QStringLiteral(", ")) + u']';
+}
+
+QList<Member> place(double x, double y, double width, double height)
+{
+    return {{"x", number(x)}, {"y", number(y)}, {"width", number(width)}, {"height", number(height)}};
+}
+
+QString text(const QString &name, const QString &words, const QList<Member> &placed, const QList<Member> &more = {})
+{
+    return object(QList<Member>{{"name", quoted(name)}, {"kind", quoted("text")}, {"text", quoted(words)}} + placed + more);
+}
+
+// Labels of the patient header's columns.
+QString headerLabel(const QString &column)
+{
+    static const QMap<QString, QString> labels{
+        {QStringLiteral("nocm"), QStringLiteral("No. RM")},
+        {QStringLiteral("namapasien"), QStringLiteral("Nama Pasien")},
+        {QStringLiteral("jk"), QStringLiteral("Jenis Kelamin")},
+        {QStringLiteral("tgllahir"), QStringLiteral("Tanggal Lahir")},
+        {QStringLiteral("alamatlengkap"), QStringLiteral("Alamat")},
+        {QStringLiteral("kecamatan"), QStringLiteral("Kecamatan")},
+        {QStringLiteral("kotakabupaten"), QStringLiteral("Kota/Kabupaten")},
+    };
+    return labels.value(column, column);
+}
+
+constexpr double BodyWidth = 190.0;
+constexpr double RowHeight = 4.5;
+constexpr double LabelWidth = 60.0;
+
+QString series(const AnswerSheetProfile &profile, double top)
+{
+    QList<Member> members{{"prefix", quoted(profile.prefix)}};
+    if (profile.elements && profile.keyColumn == AnswerSheetProfile::KeyColumn::Emrdfk) {
+        members << Member{"keys", list({object({{"from", number(profile.elements->from)},
+                                                {"to", number(profile.elements->to)}})})};
+        QStringList excluded;
+        for (const qint64 id : profile.elements->excluded)
+            excluded << number(id);
+        if (!excluded.isEmpty())
+            members << Member{"except", list(excluded)};
+    }
+    members << place(0, top, BodyWidth, 0) << Member{"labelWidth", number(LabelWidth)} << Member{"markWidth", number(5)};
+    return object(members);
+}
+
+} // namespace
+
+QString json(const AnswerSheetProfile &profile)
+{
+    QStringList objects;
+    objects << object({{"kind", quoted("part")}, {"part", quoted("MedicalRecordsLetterhead")}, {"prefix", quoted("Kop")},
+                       {"x", "0"}, {"y", "0"}});
+    // The patient block at the right of the letterhead; a long name grows it downwards.
+    double y = 0.0;
+    for (const QString &column : profile.headerFields) {
+        objects << text(QStringLiteral("lbl") + column, headerLabel(column), place(122, y, 24, RowHeight));
+        objects << object(QList<Member>{{"name", quoted(column)}, {"kind", quoted("field")}} + place(147, y, 43, RowHeight)
+                          + QList<Member>{{"canGrow", "true"}});
+        y += RowHeight;
+    }
+    y = qMax(y, 14.0) + 1.0;
+    objects << object(QList<Member>{{"name", quoted("lineKop")}, {"kind", quoted("line")}} + place(0, y, BodyWidth, 0)
+                      + QList<Member>{{"lineWidth", "0.4"}});
+    y += 2.0;
+    objects << text(QStringLiteral("txtJudul"), profile.title, place(0, y, BodyWidth, 6),
+                    {{"font", object({{"size", "11"}, {"bold", "true"}})}, {"align", quoted("center")}});
+    y += 8.0;
+    for (const auto &fixed : profile.fixedObjects) {
+        objects << text(QStringLiteral("lbl") + fixed.name, fixed.label, place(0, y, LabelWidth, RowHeight));
+        objects << text(fixed.name, QString(), place(LabelWidth + 5, y, BodyWidth - LabelWidth - 5, RowHeight),
+                        {{"canGrow", "true"}});
+        y += RowHeight + 0.8;
+    }
+    y += 1.0;
+
+    const QString section = object({{"name", quoted("Jawaban")},
+                                    {"kind", quoted("reportHeader")},
+                                    {"height", number(y + 1.0)},
+                                    {"objects", list(objects)},
+                                    {"series", list({series(profile, y)})}});
+    const QString page = object({{"size", quoted("A4")}, {"orientation", quoted("portrait")}});
+    return object({{"page", page}, {"sections", list({section})}}) + u'\n';
+}
+
+} // namespace AnswerSheetDefinition

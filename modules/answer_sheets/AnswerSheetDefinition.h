@@ -1,0 +1,18 @@
+#pragma once
+
+#include "modules/answer_sheets/AnswerSheetProfile.h"
+
+#include <QString>
+
+// The report definition of an answer sheet, made from its profile: A4 portrait, the
+// medical-records letterhead, the patient block (the header fields, named after their
+// columns as the engine binds them), the form's title, the fixed objects the profile
+// names with their labels, and the answer series of the profile's prefix over its element
+// range. Everything is in the first section, where the engine looks for the answers.
+namespace AnswerSheetDefinition {
+
+// The definition as JSON text, keys in the order reports/README.md writes them (to be
+// laid out by scripts/format-reports).
+QString json(const AnswerSheetProfile &profile);
+
+} // namespace AnswerSheetDefinition

@@ -1,0 +1,56 @@
+#include "modules/answer_sheets/AnswerSheetEngine.h"
+
+#include "modules/answer_sheets/AnswerRules.h"
+#include "printing/engine/ReportDesigner.h"
+#include "text/Failure.h"
+
+#include <cstdio>
+
+namespace AnswerSheetEngine {
+
+namespace {
+
+void leaveOut(const AnswerSheetProfile &profile, const AnswerRow &row, const QString &why)
+{
+    std::fprintf(stderr, "%s: element %lld: %s; the answer is left out\n", qPrintable(profile.window),
+                 static_cast<long long>(row.emrdfk), why.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, const QList<AnswerRow> &rows)
+{
+    if (report.sections().empty())
+        throw Failure(report.owner() + QStringLiteral(": no section to write the answers into"), Failure::InvalidArgument);
+    ReportSection &answers = *report.sections().front();
+    const auto objects = answers.ReportObjects();
+    for (const AnswerRow &row : rows) {
+        const AnswerRules::Outcome outcome = AnswerRules::outcome(profile, row);
+        if (!outcome.problem.isEmpty()) {
+            leaveOut(profile, row, outcome.problem);
+            continue;
+        }
+        // Every object first, so that a name the definition lacks writes none of the row.
+        QList<DesignObject *> targets;
+        for (const auto &write : outcome.writes)
+            targets << objects.find(write.object);
+        if (const qsizetype lacking = targets.indexOf(nullptr); lacking >= 0) {
+            leaveOut(profile, row,
+                     QStringLiteral("%1 has no object \"%2\"").arg(report.definitionName(), outcome.writes.at(lacking).object));
+            continue;
+        }
+        const QString ownName = AnswerRules::objectName(profile, row);
+        bool writesOwn = false;
+        for (qsizetype i = 0; i < targets.size(); ++i) {
+            targets.at(i)->SetText(outcome.writes.at(i).text);
+            const QString &object = outcome.writes.at(i).object;
+            writesOwn = writesOwn || object == ownName || object == ownName + u'1';
+        }
+        // An answer that a special element sends elsewhere leaves its own row out of the list.
+        if (writesOwn)
+            answers.labelAnswer(ownName, row.label());
+    }
+}
+
+} // namespace AnswerSheetEngine

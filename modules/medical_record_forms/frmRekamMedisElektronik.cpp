@@ -1,0 +1,96 @@
+#include "modules/medical_record_forms/frmRekamMedisElektronik.h"
+
+#include "data/MemberCall.h"
+#include "modules/medical_record_forms/IdentityFormWindow.h"
+#include "modules/medical_record_forms/frmCetakEmrHiv.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+// The value layouts of the windows' Cetak, by request position (the identity-only forms
+// take A): A noCm, view; B noCm, emr, view; C noCm, emr, view, idEmr; D noCm, emr, emrfk, view;
+// E noCm, emr, idEmr, view (idEmr unread). C, D and E all take positions 1 to 4.
+MemberCall layoutB(const char *window)
+{
+    return MemberCall::toCome(window, 1, 2, 3);
+}
+
+MemberCall fourValues(const char *window)
+{
+    return MemberCall::toCome(window, 1, 2, 3, 4);
+}
+
+Row document(const char *key, MemberCall call)
+{
+    return Row{QString::fromLatin1(key), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"), {call}};
+}
+
+QList<Row> rows()
+{
+    return {
+        EndpointDispatcher::connectionCheck(),
+        document("cetak-tindakan-anastersi-Umum", PRINT_MEMBER(frmCetakTindakanAnastesiUmum, Cetak)(1, 2)),
+        document("cetak-tindakan-fiksasi-mekanik", PRINT_MEMBER(frmCetakTindakanFiksasi, Cetak)(1, 2)),
+        document("cetak-tindakan-injeksi", PRINT_MEMBER(frmCetakTindakanInjeksi, Cetak)(1, 2)),
+        document("cetak-tindakan-ECT", PRINT_MEMBER(frmCetakTindakanECT, Cetak)(1, 2)),
+        document("cetak-surat-pernyataan-penolakan", PRINT_MEMBER(frmCetakSuratPernyataanPenolakan, Cetak)(1, 2)),
+        document("cetak-pemberian-informasi", PRINT_MEMBER(frmCetakPemberianInformasi, Cetak)(1, 2)),
+        document("cetak-barang-milik-pasien", PRINT_MEMBER(frmCetakSuratBarangMilikPasien, Cetak)(1, 2)),
+        document("cetak-kebutuhan-rencana-pulang", PRINT_MEMBER(frmCetakKebutuhanRencanaPulang, Cetak)(1, 2)),
+        document("cetak-tindakan-infus", PRINT_MEMBER(frmCetakTindakanInfus, Cetak)(1, 2)),
+        document("cetak-tindakan-kateter", PRINT_MEMBER(frmCetakTindakanKateter, Cetak)(1, 2)),
+        document("cetak-surat-permintaan-ri", layoutB("frmCetakSuratPermintaanRawatInap.Cetak")),
+        document("cetak-emr-asesmen-gd", layoutB("frmCetakEmrAsesmenMedisGadar.Cetak")),
+        document("cetak-emr-asesmen-rj", layoutB("frmCetakEmrAsesmenMedisRaJal.Cetak")),
+        document("cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj",
+                 layoutB("frmCetakEmrAsesmenKeperawatanJiwaARRaJal.Cetak")),
+        document("cetak-emr-asesmen-pemeriksaandaycare", layoutB("frmCetakEmrPemeriksaanDayCare.Cetak")),
+        document("cetak-emr-asesmen-ctrs", layoutB("frmCetakEmrCTRS.Cetak")),
+        document("cetak-emr-asesmen-pansssingkat", fourValues("frmCetakPanssSingkat.Cetak")),
+        document("cetak-emr-cpk", layoutB("frmCetakEmrCPK.Cetak")),
+        document("cetak-emr-hpp-wisc", layoutB("frmCetakEmrHPPwisc.Cetak")),
+        document("cetak-emr-hpp-nst", layoutB("frmCetakEmrHPPNst.Cetak")),
+        document("cetak-emr-asesmen-ri", layoutB("frmCetakEmrAsesmenMedisRanap.Cetak")),
+        document("cetak-emr-asesmen-hiv", PRINT_MEMBER(frmCetakEmrHiv, Cetak)(1, 2, 3)),
+        document("cetak-emr-skriningtb", layoutB("frmCetakEmrSkriningTB.Cetak")),
+        document("cetak-emr-hasilrad", fourValues("frmCetakEmrHasilRad.Cetak")),
+        document("cetak-emr-smpp", layoutB("frmCetakEmrSkriningMpp.Cetak")),
+        document("cetak-emr-hasilradd", layoutB("frmCetakEmrHasilRadkosong.Cetak")),
+        document("cetak-emr-totalcare", layoutB("frmCetakEmrTotalcare.Cetak")),
+        document("cetak-emr-forma", layoutB("frmCetakEmrForma.Cetak")),
+        document("cetak-emr-pans", layoutB("frmCetakAsesmenPanssSingkatReal.Cetak")),
+        document("cetak-emr-observasifisik", fourValues("frmCetakEmrObservasiFisik.Cetak")),
+        document("cetak-emr-cppt", fourValues("frmCetakEmrCpptNew.Cetak")),
+        document("cetak-emr-restrain", fourValues("frmCetakEmrRestrain.Cetak")),
+        document("cetak-emr-asesmen-awal-perawat-igd", layoutB("frmCetakEmrAsesmenAwalKeperawatanGadar.Cetak")),
+        document("cetak-emr-asesmen-awal-perawat-inap", layoutB("frmCetakEmrAsesmenAwalKeperawatanInap.Cetak")),
+        document("cetak-emr-grafik-tanda-vital", layoutB("frmCetakEmrGrafikTandaVital.Cetak")),
+        document("cetak-emr-formanew", layoutB("frmCetakEmrFormaNew.Cetak")),
+        document("cetak-emr-shj", layoutB("frmCetakEmrSHJ.Cetak")),
+        document("cetak-emr-beritaalihdpjp", layoutB("frmCetakEmrBeritaAlihDpjp.Cetak")),
+        document("cetak-emr-formb", fourValues("frmCetakEmrFormb.Cetak")),
+        document("cetak-emr-daftarmecta", fourValues("frmCetakEmrDaftarMecta.Cetak")),
+        document("cetak-emr-traseprimer", layoutB("frmCetakEmrTriasePrimer.Cetak")),
+        document("cetak-emr-formulirtransfer", fourValues("frmCetakEmrFormulirTransfer.Cetak")),
+        document("cetak-emr-assawalpasienberesiko", layoutB("frmCetakEmrAssAwalPasienBeresiko.Cetak")),
+        // The radiology result has no document here; the key is answered all the same.
+        Row{QStringLiteral("cetak-hasil-rad"), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"), {}},
+        document("cetak-emr-kebutuhanedukasi", fourValues("frmCetakEmrKebutuhanEdukasi.Cetak")),
+        document("cetak-emr-riwayatperkembangan", layoutB("frmCetakEmrRiwayatPerkembangan.Cetak")),
+        document("cetak-emr-cppt-new", layoutB("frmCetakEmrCppt.Cetak")),
+    };
+}
+
+} // namespace
+
+const EndpointDispatcher &frmRekamMedisElektronik::endpoint()
+{
+    static const EndpointDispatcher eRekamMedis(QStringLiteral("e-rekammedis"), rows());
+    return eRekamMedis;
+}
+
+QByteArray frmRekamMedisElektronik::Fungsi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}

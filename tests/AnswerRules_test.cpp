@@ -1,0 +1,126 @@
+#include "modules/answer_sheets/AnswerRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AnswerSheetProfile profileOf(AnswerSheetProfile::MarkCondition when = AnswerSheetProfile::MarkCondition::Always)
+{
+    AnswerSheetProfile profile;
+    profile.window = QStringLiteral("frmTest");
+    profile.checkboxWhen = when;
+    profile.extraTypes = {{QStringLiteral("tanggal"), QStringLiteral("date")}};
+    profile.specialElements = {{4265, QStringLiteral("writeInto"), QStringLiteral("Text83")}};
+    return profile;
+}
+
+AnswerRow rowOf(qint64 element, const char *type, const QVariant &value)
+{
+    AnswerRow row;
+    row.emrdfk = element;
+    row.type = type ? QString::fromLatin1(type) : QString();
+    row.value = value;
+    row.nourut = 7;
+    return row;
+}
+
+// "object=text" for each write, in order; "!" and the reason for a row left out.
+QString written(const AnswerRules::Outcome &outcome)
+{
+    if (!outcome.problem.isEmpty())
+        return u'!' + outcome.problem;
+    QStringList writes;
+    for (const auto &write : outcome.writes)
+        writes << write.object + u'=' + write.text;
+    return writes.join(u' ');
+}
+
+const QVariant Null;
+
+} // namespace
+
+TEST(AnswerRules, EachTypeWritesItsValueAsTheRuleReadsIt)
+{
+    const struct {
+        const char *type;
+        QVariant value;
+        const char *expected;
+    } cases[] = {
+        {"checkbox", QStringLiteral("whatever"), "Text3164=V"},
+        {"checkbox", Null, "Text3164=V"},
+        {"combobox", QStringLiteral("2~B"), "Text3164=B"},
+        {"combobox", QStringLiteral("2~B~C"), "Text3164=B"},
+        {"combobox", QStringLiteral("2~"), "Text3164="},
+        {"combobox", QStringLiteral("B"), "!\"B\" holds no \"~\" before its label"},
+        {"combobox", Null, "!no value to take the label of"},
+        {"datetime", QStringLiteral("2024-03-05 14:30:00"), "Text3164=05-03-2024"},
+        {"datetime", QStringLiteral("2024-03-05"), "Text3164=05-03-2024"},
+        {"datetime", Null, ""},
+        {"datetime", QStringLiteral("kemarin sore"), "!\"kemarin so\" is no date"},
+        {"datetime", QStringLiteral("2024-02-30 10:00"), "!\"2024-02-30\" is no date"},
+        {"time", QStringLiteral("2024-03-05 07:05:00"), "Text3164=07:05"},
+        {"time", QStringLiteral("2024-03-05T23:59:59"), "Text3164=23:59"},
+        {"time", QStringLiteral("2024-03-05"), "!\"\" is no time of day"},
+        {"time", Null, ""},
+        {"textarea", QStringLiteral("Demam ~ 3 hari"), "Text3164=Demam ~ 3 hari"},
+        {"textarea", Null, ""},
+        {"checkboxtextbox", QStringLiteral("abc"), "Text31641=P Text3164=abc"},
+        {"checkboxtextbox", Null, "Text31641=P"},
+        {"tanggal", QStringLiteral("2024-12-31 01:00"), "Text3164=31-12-2024"},
+        {"Checkbox", QStringLiteral("1"), "Text3164=1"},
+        {"radio", QStringLiteral("Ya"), "Text3164=Ya"},
+        {nullptr, QStringLiteral("Ya"), "Text3164=Ya"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.type ? c.type : "(null)") + " " + c.value.toString().toStdString());
+        EXPECT_EQ(written(AnswerRules::outcome(profileOf(), rowOf(3164, c.type, c.value))).toStdString(), c.expected);
+    }
+}
+
+TEST(AnswerRules, ACheckboxMarkMayHangOnItsStoredValue)
+{
+    using When = AnswerSheetProfile::MarkCondition;
+    const struct {
+        When when;
+        QVariant value;
+        const char *expected;
+    } cases[] = {
+        {When::ValueIsOneText, QStringLiteral("1"), "Text3164=V"},
+        {When::ValueIsOneText, QStringLiteral("1.0"), "Text3164="},
+        {When::ValueIsOneText, Null, "Text3164="},
+        {When::ValueIsOneNumber, QStringLiteral("1.0"), "Text3164=V"},
+        {When::ValueIsOneNumber, QStringLiteral(" 1 "), "Text3164=V"},
+        {When::ValueIsOneNumber, QStringLiteral("0"), "Text3164="},
+        {When::ValueIsOneNumber, QStringLiteral("ya"), "Text3164="},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(written(AnswerRules::outcome(profileOf(c.when), rowOf(3164, "checkbox", c.value))).toStdString(),
+                  c.expected);
+    }
+}
+
+TEST(AnswerRules, ASpecialElementWritesWhereItsHookSays)
+{
+    const AnswerSheetProfile profile = profileOf();
+    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(4265, "combobox", QStringLiteral("1~Reaktif")))),
+              QStringLiteral("Text83=Reaktif"));
+    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(4266, "combobox", QStringLiteral("1~Reaktif")))),
+              QStringLiteral("Text4266=Reaktif"));
+    // The hook writes what the type's rule reads: a bad value is still left out.
+    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(4265, "combobox", QStringLiteral("Reaktif")))),
+              QStringLiteral("!\"Reaktif\" holds no \"~\" before its label"));
+}
+
+TEST(AnswerRules, AnOrderNumberNamesTheObjectWhereTheProfileSaysSo)
+{
+    AnswerSheetProfile profile = profileOf();
+    profile.prefix = QStringLiteral("txt");
+    profile.keyColumn = AnswerSheetProfile::KeyColumn::Nourut;
+    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(3164, "textarea", QStringLiteral("x")))),
+              QStringLiteral("txt7=x"));
+    AnswerRow unnumbered = rowOf(3164, "textarea", QStringLiteral("x"));
+    unnumbered.nourut = QVariant();
+    EXPECT_EQ(written(AnswerRules::outcome(profile, unnumbered)),
+              QStringLiteral("!the element has no order number to name its object"));
+}

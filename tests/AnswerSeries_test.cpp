@@ -1,0 +1,140 @@
+#include "modules/answer_sheets/AnswerSheetEngine.h"
+#include "printing/engine/PageSink.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportLayout.h"
+#include "printing/engine/ReportPage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CollectingSink : public PageSink {
+public:
+    void addPage(const ReportPage &page) override { pages.push_back(page); }
+    std::vector<ReportPage> pages;
+};
+
+std::unique_ptr<ReportDesigner> sheet()
+{
+    return ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/answerSeries.json"));
+}
+
+// Every text of every page, top to bottom and left to right, empty ones left out.
+QStringList printed(ReportDesigner &report)
+{
+    CollectingSink sink;
+    ReportLayout(report, sink).run();
+    QStringList texts;
+    for (const ReportPage &page : sink.pages) {
+        QList<PageItem> items = page.items;
+        std::stable_sort(items.begin(), items.end(), [](const PageItem &a, const PageItem &b) {
+            return qRound(a.rect.top() * 10) != qRound(b.rect.top() * 10) ? a.rect.top() < b.rect.top()
+                                                                            : a.rect.left() < b.rect.left();
+        });
+        for (const PageItem &item : items)
+            if (item.kind == PageItem::Kind::Text && !item.text.isEmpty())
+                texts << item.text;
+    }
+    return texts;
+}
+
+AnswerRow rowOf(qint64 element, const char *type, const QVariant &value, const char *caption,
+                const char *reportdisplay = "")
+{
+    AnswerRow row;
+    row.emrdfk = element;
+    row.type = QString::fromLatin1(type);
+    row.value = value;
+    row.caption = QString::fromUtf8(caption);
+    row.reportdisplay = QString::fromUtf8(reportdisplay);
+    return row;
+}
+
+AnswerSheetProfile profile()
+{
+    AnswerSheetProfile p;
+    p.window = QStringLiteral("frmTest");
+    p.specialElements = {{4265, QStringLiteral("writeInto"), QStringLiteral("Text83")}};
+    return p;
+}
+
+} // namespace
+
+TEST(AnswerSeries, FindsItsObjectsByTheirNamingRuleOnlyOnceAsked)
+{
+    auto report = sheet();
+    const auto objects = report->Sections().Item(QStringLiteral("Jawaban")).ReportObjects();
+    const struct {
+        const char *name;
+        bool found;
+    } cases[] = {
+        {"Text3164", true},    {"text3164", true},  {"TEXT102504", true}, {"Text31641", true},
+        {"Text1025041", true}, {"Text200000", true}, {"Text99999999", true}, {"Text3163", false},
+        {"Text102505", false}, {"Text4000", false},  {"Text40001", true},  {"Text03164", false},
+        {"Text", false},       {"Text31x", false},   {"Txt3164", false},    {"Text150000", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(objects.find(QString::fromLatin1(c.name)) != nullptr, c.found);
+    }
+    // The report's own list reaches them too, and a name asked twice is one object.
+    EXPECT_EQ(&report->ReportObjects().Item(QStringLiteral("Text3164")), objects.find(QStringLiteral("TEXT3164")));
+    // A fixed object keeps its name's place before the series.
+    EXPECT_EQ(objects.find(QStringLiteral("Text83"))->design().rect.y(), 6.0);
+    // Only the section that declares the series holds its objects.
+    EXPECT_EQ(report->Sections().Item(QStringLiteral("Kaki")).ReportObjects().find(QStringLiteral("Text3164")), nullptr);
+}
+
+TEST(AnswerSeries, PrintsTheWrittenAnswersInKeyOrderAsLabelledRows)
+{
+    auto report = sheet();
+    AnswerSheetEngine::writeAnswers(
+        *report, profile(),
+        {rowOf(3170, "textarea", QStringLiteral("Demam tiga hari"), "Keluhan", "Keluhan utama"),
+         rowOf(3164, "checkboxtextbox", QStringLiteral("alergi udang"), "Riwayat alergi"),
+         rowOf(3168, "textarea", QVariant(), "Kosong"),
+         rowOf(4265, "combobox", QStringLiteral("1~Non reaktif"), "Kesimpulan"),
+         rowOf(3170, "textarea", QStringLiteral("Demam empat hari"), "Keluhan", "Keluhan utama")});
+    EXPECT_EQ(printed(*report),
+              (QStringList{"ASESMEN", "Non reaktif", "Riwayat alergi", "P", "alergi udang", "Keluhan utama",
+                           "Demam empat hari", "PENUTUP"}));
+}
+
+TEST(AnswerSeries, MovesWhatFollowsItDownAndBreaksThePageBetweenRows)
+{
+    auto report = sheet();
+    QList<AnswerRow> rows;
+    for (int element = 3164; element < 3164 + 120; ++element)
+        rows << rowOf(element, "textarea", QStringLiteral("jawaban %1").arg(element), "Pertanyaan");
+    AnswerSheetEngine::writeAnswers(*report, profile(), rows);
+    CollectingSink sink;
+    ReportLayout(*report, sink).run();
+    ASSERT_GE(sink.pages.size(), 2u);
+    const QStringList texts = printed(*report);
+    EXPECT_EQ(texts.filter(QStringLiteral("jawaban")).size(), 120);
+    EXPECT_EQ(texts.last(), QStringLiteral("PENUTUP"));
+    // No row is cut by the page break: each answer stands whole on one page.
+    for (const ReportPage &page : sink.pages)
+        for (const PageItem &item : page.items)
+            EXPECT_LE(item.rect.bottom(), page.size.height() - 10 + 0.01) << item.text.toStdString();
+}
+
+TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
+{
+    auto report = sheet();
+    testing::internal::CaptureStderr();
+    AnswerSheetEngine::writeAnswers(
+        *report, profile(),
+        {rowOf(3164, "combobox", QStringLiteral("tanpa tanda"), "Pilihan"),
+         rowOf(3165, "datetime", QStringLiteral("bukan tanggal"), "Tanggal"),
+         rowOf(4000, "checkboxtextbox", QStringLiteral("teks"), "Dikecualikan"),
+         rowOf(3166, "datetime", QStringLiteral("2024-03-05 14:30:00"), "Tanggal periksa")});
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Tanggal periksa", "05-03-2024", "PENUTUP"}));
+    EXPECT_NE(errors.find("frmTest: element 3164: \"tanpa tanda\" holds no \"~\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("frmTest: element 3165: \"bukan tang\" is no date"), std::string::npos) << errors;
+    // Its mark could be written, its answer not: neither is.
+    EXPECT_NE(errors.find("frmTest: element 4000: answerSeries has no object \"Text4000\""), std::string::npos)
+        << errors;
+    EXPECT_EQ(report->ReportObjects().find(QStringLiteral("Text40001"))->displayText(), QString());
+}
