@@ -305,3 +305,43 @@ SELECT 'sp-0001', pp.tglpelayanan, 'Rawat Jalan', pd.tglregistrasi, pd.noregistr
   JOIN ruangan_m ru ON ru.id = apd.objectruanganfk
   JOIN produk_m pr ON pr.id = pp.produkfk
  WHERE pd.norec = 'pd-0001';
+
+-- Pharmacy reports: yesterday's prescriptions and over-the-counter sales at the two depots,
+-- with the longest names a depot, a doctor and a customer typed at the counter have.
+INSERT INTO ruangan_m (id, namaruangan) VALUES
+    (41, 'Depo Farmasi Rawat Jalan'), (42, 'Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap');
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Tablet'), (2, 'Botol');
+INSERT INTO jeniskemasan_m (id, jeniskemasan) VALUES (1, 'Non Racikan'), (2, 'Racikan');
+INSERT INTO produk_m (id, namaproduk) VALUES (603, 'Amoxicillin 500 mg Kapsul');
+UPDATE produk_m SET kdproduk = 'OBT-' || id WHERE id IN (601, 602, 603);
+UPDATE strukresep_t SET tglresep = current_date - 1 + time '23:10',
+    noresep = 'RS' || to_char(current_date - 1, 'YYMMDD') || '0002', penulisresepfk = 12, ruanganfk = 42
+    WHERE norec = 'sr-0001';
+UPDATE pelayananpasien_t SET rke = '1', jasa = 1500 WHERE norec = 'pp-0017';
+UPDATE pelayananpasien_t SET rke = '2', hargadiscount = 1000, jasa = 0 WHERE norec = 'pp-0018';
+INSERT INTO strukresep_t (norec, pasienfk, tglresep, noresep, penulisresepfk, ruanganfk) VALUES
+    ('sr-0002', 'apd-0001', current_date - 1 + time '09:40', 'RS' || to_char(current_date - 1, 'YYMMDD') || '0001',
+     11, 41);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount,
+                               hargasatuan, jasa, strukresepfk, rke) VALUES
+    ('pp-0019', 'apd-0001', 603, current_date - 1 + time '09:40', 15, 1250.50, NULL, 1250.50, 1000, 'sr-0002', '1'),
+    ('pp-0020', 'apd-0001', 601, current_date - 1 + time '09:40', 10, 500, 50, 500, 0, 'sr-0002', '2');
+
+INSERT INTO strukpelayanan_t (norec, nostruk, namapasien_klien, tglstruk, nostruk_intern,
+                              objectpegawaipenanggungjawabfk, objectruanganfk, objectkelompoktransaksifk,
+                              tglfaktur, namatempattujuan) VALUES
+    ('sp-0101', 'OB' || to_char(current_date - 1, 'YYMM') || '0001',
+     'Hj. Siti Nurhaliza binti Muhammad Abdurrahman Wahid', current_date - 1 + time '14:05', '-', 22, 41, 2,
+     date '1979-05-14', 'Jl. Kenanga No. 8, Wenhaven'),
+    ('sp-0102', 'OB' || to_char(current_date - 1, 'YYMM') || '0002', 'Muhammad Rizky', current_date - 1 + time '16:30',
+     '00012347', 21, 42, 2, date '2016-07-21', NULL);
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectpegawaipenerimafk, iscorona) VALUES
+    ('sbm-0101', 'BKM' || to_char(current_date - 1, 'YYMM') || '000101', 'sp-0101', current_date - 1 + time '14:10',
+     21500, 'Pembayaran Obat Bebas', 1, false);
+UPDATE strukpelayanan_t SET nosbmlastfk = 'sbm-0101' WHERE norec = 'sp-0101';
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatuanstandarfk, objectjeniskemasanfk,
+                                    qtyproduk, hargasatuan, hargadiscount, hargatambahan, resepke) VALUES
+    ('spd-0101', 'sp-0101', 601, 1, 1, 10, 500, 50, 0, 1),
+    ('spd-0102', 'sp-0101', 602, 2, 1, 1, 15000, NULL, 2000, 2),
+    ('spd-0103', 'sp-0102', 601, 1, 2, 20, 500, NULL, NULL, 1);

@@ -2,6 +2,8 @@
 
 #include "data/MemberCall.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
+#include "modules/pharmacyreports/frmCRPenjualanFarmasi.h"
+#include "modules/pharmacyreports/frmCRPenjualanHarianFarmasi.h"
 
 namespace {
 
@@ -52,10 +54,11 @@ QList<Row> rows()
     const std::optional<QString> none;
     return {
         {"cetak-RekapPenjualanHarian", Harian, none,
-         {reportValues("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi")}},
+         {PRINT_MEMBER(frmCRPenjualanHarianFarmasi, CetakPenjualanHarianFarmasi)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-RekapPenjualanHarianBebas", Harian, none,
-         {reportValues("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasiBebas")}},
-        {"cetak-RekapPenjualanFarmasi", Harian, none, {reportValues("frmCRPenjualanFarmasi.CetakPenjualanFarmasi")}},
+         {PRINT_MEMBER(frmCRPenjualanHarianFarmasi, CetakPenjualanHarianFarmasiBebas)(0, 1, 2, 3, 4, 5, 6)}},
+        {"cetak-RekapPenjualanFarmasi", Harian, none,
+         {PRINT_MEMBER(frmCRPenjualanFarmasi, CetakPenjualanFarmasi)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-PenjualanObatPerDokter", PerDokter, none,
          {reportValues("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter")}},
         {"cetak-LabelFarmasi", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasi")}},
