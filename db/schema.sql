@@ -464,3 +464,4 @@ ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargasatuan numeric;
 ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargadiscount numeric;
 ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargatambahan numeric;
 ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS resepke integer;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS namakurirpengirim text;

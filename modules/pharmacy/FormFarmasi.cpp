@@ -4,6 +4,8 @@
 #include "modules/pharmacy/PharmacyEndpoint.h"
 #include "modules/pharmacyreports/frmCRPenjualanFarmasi.h"
 #include "modules/pharmacyreports/frmCRPenjualanHarianFarmasi.h"
+#include "modules/pharmacyreports/frmCRPenjualanKaryawanFarmasi.h"
+#include "modules/pharmacyreports/frmCRPenjualanObatBebas.h"
 
 namespace {
 
@@ -15,12 +17,6 @@ using Row = EndpointDispatcher::Row;
 MemberCall reportValues(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
-}
-
-// The report values with karyawan before view.
-MemberCall reportValuesWithStaff(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
 // a (unused by the reports), tglAwal, tglAkhir, namaPrinted, view
@@ -67,9 +63,9 @@ QList<Row> rows()
         {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
         {"cetak-DetailPengeluaranObat", PerDokter, none, {reportValues("frmCRDetailPengeluaranObat.Cetak")}},
         {"cetak-DetailPengeluaranObatBebas", NonLayanan, none,
-         {reportValuesWithStaff("frmCRPenjualanObatBebas.Cetak")}},
+         {PRINT_MEMBER(frmCRPenjualanObatBebas, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
         {"cetak-RekapPenjualanKaryawan", QStringLiteral("Cetak Penjualan Obat Non Layanan Karyawan"), none,
-         {reportValuesWithStaff("frmCRPenjualanKaryawanFarmasi.Cetak")}},
+         {PRINT_MEMBER(frmCRPenjualanKaryawanFarmasi, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
         {"cetak-RekapReturObat", NonLayanan, none, {periodValues("frmCRLaporanRekapRetur.Cetak")}},
         {"cetak-detailPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.CetakDetail")}},
         {"cetak-RekapPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.cetakRekap")}},

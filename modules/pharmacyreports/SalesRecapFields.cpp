@@ -38,5 +38,6 @@ void SalesRecapFields::bind(ReportDesigner &report) const
     };
     const auto objects = report.ReportObjects();
     for (const auto &[name, column] : sources)
-        objects.Item(QLatin1String(name)).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(column));
+        if (!column.isEmpty())
+            objects.Item(QLatin1String(name)).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(column));
 }

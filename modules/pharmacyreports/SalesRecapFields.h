@@ -6,8 +6,9 @@ class ReportDesigner;
 
 // The fields of crPenjualanHarianFarmasi, each named after what it shows, and the column a
 // member binds to each. The defaults are the columns most members bind; a member names
-// only where it differs. The grand totals (quantity, subtotal, discount total, fee) add
-// up the columns their fields show, so they always add up as printed.
+// only where it differs, and an empty column leaves its field unbound. The grand totals
+// (quantity, subtotal, discount total, fee) add up the columns their fields show, so they
+// always add up as printed.
 struct SalesRecapFields {
     QString date = QStringLiteral("tglresep");
     QString documentNumber = QStringLiteral("noresep");

@@ -73,7 +73,7 @@ QueryBuilder overTheCounterLines(const QString &columns, Customer customer, cons
     return overTheCounterConditions(select, customer, filters);
 }
 
-QueryBuilder dailyOverTheCounterLines(const QString &columns, Customer customer, const Filters &filters)
+QueryBuilder overTheCounterDetailLines(const QString &columns, Customer customer, const Filters &filters)
 {
     const bool walkIn = customer == Customer::WalkIn;
     QString tables = QStringLiteral(" FROM strukpelayanan_t sp")
@@ -87,8 +87,29 @@ QueryBuilder dailyOverTheCounterLines(const QString &columns, Customer customer,
                                  " INNER JOIN alamat_m al ON al.nocmfk = ps.id"
                                  " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk");
     QueryBuilder select(QStringLiteral("SELECT ") + columns + tables + SaleStaffAndRoom);
-    overTheCounterConditions(select, customer, filters);
-    return select.where(QStringLiteral("sp.objectkelompoktransaksifk = 2"));
+    return overTheCounterConditions(select, customer, filters);
+}
+
+QString overTheCounterDetailColumns(Customer customer, const QString &afterDiscount)
+{
+    const bool walkIn = customer == Customer::WalkIn;
+    return QStringLiteral(
+               "sp.norec, pg.namalengkap, ru.namaruangan AS ruangan, '-'::text AS namadepartemen,"
+               " '-'::text AS namaruangan, sp.tglstruk AS tglresep, to_char(sp.tglstruk, 'HH24:MI:SS') AS jamresep,"
+               " sp.nostruk AS noresep, pr.kdproduk, pr.id AS idproduk, pr.namaproduk, ss.satuanstandar,"
+               " spd.qtyproduk::text AS jumlah, spd.hargasatuan::text AS hargajual,"
+               " COALESCE(spd.hargadiscount, 0)::text AS diskon%4, COALESCE(spd.hargatambahan, 0)::text AS jasa,"
+               " '0'::text AS ppn, (spd.qtyproduk * spd.hargasatuan)::text AS subtotal,"
+               " COALESCE(jkm.jeniskemasan, '-') AS jeniskemasan,"
+               " CASE WHEN sp.nosbmlastfk IS NULL THEN 'N' ELSE 'P' END AS statuspaid, '-'::text AS jenisracikan,"
+               " '-'::text AS kodefarmatologi, upper(sp.namapasien_klien) AS namapasien, sp.tglfaktur AS tgllahir,"
+               " %1 AS nocm, '-'::text AS noregistrasi, '-'::text AS jeniskelamin,"
+               " 'umum/sendiri'::text AS kelompokpasien, %2 AS alamatlengkap, %3 AS namaibu,"
+               " spd.resepke::text AS resepke, pg3.namalengkap AS namakasir,"
+               " (spd.qtyproduk * spd.hargadiscount)::text AS diskontotal")
+        .arg(walkIn ? QStringLiteral("'-'::text") : QStringLiteral("ps.nocm"),
+             walkIn ? QStringLiteral("sp.namatempattujuan") : QStringLiteral("al.alamatlengkap"),
+             walkIn ? QStringLiteral("'-'::text") : QStringLiteral("ps.namaibu"), afterDiscount);
 }
 
 } // namespace SalesRecapQueries

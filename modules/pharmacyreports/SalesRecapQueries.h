@@ -32,10 +32,13 @@ enum class Customer { WalkIn, Registered };
 // registered patient, ps and jk.
 QueryBuilder overTheCounterLines(const QString &columns, Customer customer, const Filters &filters);
 
-// The same lines as the daily over-the-counter recap counts them: only sales of
-// transaction group 2, a walk-in sale only with lines, a registered patient's sale only
-// when the patient is found with an address and a sex; each line also names its product,
-// unit and packaging (pr, ss, jkm) and the patient's address (al).
-QueryBuilder dailyOverTheCounterLines(const QString &columns, Customer customer, const Filters &filters);
+// The same lines with what the detail recaps print of them: a walk-in sale only with
+// lines, a registered patient's sale only when the patient is found with an address and a
+// sex; each line also names its product, unit and packaging (pr, ss, jkm) and the
+// patient's address (al).
+QueryBuilder overTheCounterDetailLines(const QString &columns, Customer customer, const Filters &filters);
+// Their columns, the registered patient's own values standing in for the walk-in's "-" and
+// typed address; afterDiscount is inserted after the unit discount.
+QString overTheCounterDetailColumns(Customer customer, const QString &afterDiscount = {});
 
 } // namespace SalesRecapQueries

@@ -10,30 +10,6 @@ namespace {
 
 const QString Definition = QStringLiteral("crPenjualanHarianFarmasi");
 
-// The same columns for both kinds of customer but where the registered patient's own
-// values stand in for the walk-in's "-" and typed address.
-QString overTheCounterColumns(Customer customer)
-{
-    const bool walkIn = customer == Customer::WalkIn;
-    return QStringLiteral(
-               "sp.norec, pg.namalengkap, ru.namaruangan AS ruangan, '-'::text AS namadepartemen,"
-               " '-'::text AS namaruangan, sp.tglstruk AS tglresep, to_char(sp.tglstruk, 'HH24:MI:SS') AS jamresep,"
-               " sp.nostruk AS noresep, pr.kdproduk, pr.id AS idproduk, pr.namaproduk, ss.satuanstandar,"
-               " spd.qtyproduk::text AS jumlah, spd.hargasatuan::text AS hargajual,"
-               " COALESCE(spd.hargadiscount, 0)::text AS diskon, COALESCE(spd.hargatambahan, 0)::text AS jasa,"
-               " '0'::text AS ppn, (spd.qtyproduk * spd.hargasatuan)::text AS subtotal,"
-               " COALESCE(jkm.jeniskemasan, '-') AS jeniskemasan,"
-               " CASE WHEN sp.nosbmlastfk IS NULL THEN 'N' ELSE 'P' END AS statuspaid, '-'::text AS jenisracikan,"
-               " '-'::text AS kodefarmatologi, upper(sp.namapasien_klien) AS namapasien, sp.tglfaktur AS tgllahir,"
-               " %1 AS nocm, '-'::text AS noregistrasi, '-'::text AS jeniskelamin,"
-               " 'umum/sendiri'::text AS kelompokpasien, %2 AS alamatlengkap, %3 AS namaibu,"
-               " spd.resepke::text AS resepke, pg3.namalengkap AS namakasir,"
-               " (spd.qtyproduk * spd.hargadiscount)::text AS diskontotal")
-        .arg(walkIn ? QStringLiteral("'-'::text") : QStringLiteral("ps.nocm"),
-             walkIn ? QStringLiteral("sp.namatempattujuan") : QStringLiteral("al.alamatlengkap"),
-             walkIn ? QStringLiteral("'-'::text") : QStringLiteral("ps.namaibu"));
-}
-
 } // namespace
 
 frmCRPenjualanHarianFarmasi::frmCRPenjualanHarianFarmasi()
@@ -70,7 +46,9 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas(const QString
     const SalesRecapQueries::Filters filters{tglAwal, tglAkhir, idRuangan, {}, idPegawai};
     UnionQuery query;
     for (const Customer customer : {Customer::WalkIn, Customer::Registered})
-        query.add(SalesRecapQueries::dailyOverTheCounterLines(overTheCounterColumns(customer), customer, filters));
+        query.add(SalesRecapQueries::overTheCounterDetailLines(SalesRecapQueries::overTheCounterDetailColumns(customer),
+                                                               customer, filters)
+                      .where(QStringLiteral("sp.objectkelompoktransaksifk = 2")));
     query.tail(QStringLiteral("ORDER BY tglresep, noresep, norec, idproduk, resepke"));
 
     ReportDesigner &report = newPharmacyReport(Definition, query.text(), query.values());
