@@ -345,3 +345,20 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatu
     ('spd-0101', 'sp-0101', 601, 1, 1, 10, 500, 50, 0, 1),
     ('spd-0102', 'sp-0101', 602, 2, 1, 1, 15000, NULL, 2000, 2),
     ('spd-0103', 'sp-0102', 601, 1, 2, 20, 500, NULL, NULL, 1);
+-- A medicine returned against yesterday's outpatient prescription, and the vaccines the
+-- children's clinic gave yesterday.
+INSERT INTO strukretur_t (norec, tglretur, noretur, strukresepfk, objectpegawaifk, objectruanganfk, statusenabled,
+                          keteranganlainnya) VALUES
+    ('srt-0001', current_date - 1 + time '11:20', 'RT' || to_char(current_date - 1, 'YYMM') || '0001', 'sr-0002', 22,
+     41, true, 'Obat tidak cocok');
+INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, satuanviewfk, tglpelayanan, rke,
+                                    jumlah, hargajual, hargasatuan, hargadiscount, jasa) VALUES
+    ('ppr-0001', 'srt-0001', 603, 1, 1, current_date - 1 + time '09:40', '1', 5, 1250.50, 1250.50, NULL, NULL);
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (3, 'Vial');
+INSERT INTO produk_m (id, namaproduk, kdproduk, objectsatuanstandarfk) VALUES
+    (10017198, 'Vaksin BCG', 'VKS-BCG', 3), (18861, 'Vaksin Polio Oral (bOPV)', 'VKS-OPV', 3);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargasatuan) VALUES
+    ('pp-0021', 'apd-0003', 10017198, current_date - 1 + time '09:05', 1, 85000, 85000),
+    ('pp-0022', 'apd-0003', 18861, current_date - 1 + time '09:06', 2, 45000, 45000);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk) VALUES
+    ('ppp-0021', 'pp-0021', 13), ('ppp-0022', 'pp-0022', 13);

@@ -465,3 +465,28 @@ ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargadiscount numeri
 ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargatambahan numeric;
 ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS resepke integer;
 ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS namakurirpengirim text;
+
+-- Pharmacy reports: medicine returns and their lines.
+CREATE TABLE IF NOT EXISTS strukretur_t (norec text PRIMARY KEY);
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS tglretur timestamp;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS noretur text;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS strukresepfk text;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS objectpegawaifk integer;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS objectruanganfk integer;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS statusenabled boolean;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS keteranganlainnya text;
+
+CREATE TABLE IF NOT EXISTS pelayananpasienretur_t (norec text PRIMARY KEY);
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS strukreturfk text;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS produkfk integer;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS satuanviewfk integer;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS tglpelayanan timestamp;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS rke text;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jumlah numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargajual numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargasatuan numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargadiscount numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jasa numeric;
+-- Pharmacy reports: the unit a product is counted in.
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer;

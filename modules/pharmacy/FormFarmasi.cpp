@@ -2,6 +2,8 @@
 
 #include "data/MemberCall.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
+#include "modules/pharmacyreports/frmCRLaporanRekapRetur.h"
+#include "modules/pharmacyreports/frmCRPemakaianVaksin.h"
 #include "modules/pharmacyreports/frmCRPenjualanFarmasi.h"
 #include "modules/pharmacyreports/frmCRPenjualanHarianFarmasi.h"
 #include "modules/pharmacyreports/frmCRPenjualanKaryawanFarmasi.h"
@@ -17,12 +19,6 @@ using Row = EndpointDispatcher::Row;
 MemberCall reportValues(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
-}
-
-// a (unused by the reports), tglAwal, tglAkhir, namaPrinted, view
-MemberCall periodValues(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4);
 }
 
 // norec, view
@@ -66,9 +62,10 @@ QList<Row> rows()
          {PRINT_MEMBER(frmCRPenjualanObatBebas, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
         {"cetak-RekapPenjualanKaryawan", QStringLiteral("Cetak Penjualan Obat Non Layanan Karyawan"), none,
          {PRINT_MEMBER(frmCRPenjualanKaryawanFarmasi, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
-        {"cetak-RekapReturObat", NonLayanan, none, {periodValues("frmCRLaporanRekapRetur.Cetak")}},
-        {"cetak-detailPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.CetakDetail")}},
-        {"cetak-RekapPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.cetakRekap")}},
+        {"cetak-RekapReturObat", NonLayanan, none, {PRINT_MEMBER(frmCRLaporanRekapRetur, Cetak)(0, 1, 2, 3, 4)}},
+        {"cetak-detailPemakaianVaksin", NonLayanan, none,
+         {PRINT_MEMBER(frmCRPemakaianVaksin, CetakDetail)(0, 1, 2, 3, 4)}},
+        {"cetak-RekapPemakaianVaksin", NonLayanan, none, {PRINT_MEMBER(frmCRPemakaianVaksin, cetakRekap)(0, 1, 2, 3, 4)}},
         {"cetak-LabelFarmasiOB", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB")}},
         {"cetak-LabelFarmasiCeklis", Label, none,
          {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis")}},
