@@ -490,3 +490,8 @@ ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargadiscount numeri
 ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jasa numeric;
 -- Pharmacy reports: the unit a product is counted in.
 ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer;
+-- Pharmacy reports: the packaging and the compounding kind of a prescription line.
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jenisobatfk integer;
+CREATE TABLE IF NOT EXISTS jenisracikan_m (id integer PRIMARY KEY);
+ALTER TABLE jenisracikan_m ADD COLUMN IF NOT EXISTS jenisracikan text;

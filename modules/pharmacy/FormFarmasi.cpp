@@ -2,6 +2,7 @@
 
 #include "data/MemberCall.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
+#include "modules/pharmacyreports/frmCRDetailPengeluaranObat.h"
 #include "modules/pharmacyreports/frmCRLaporanRekapRetur.h"
 #include "modules/pharmacyreports/frmCRPemakaianVaksin.h"
 #include "modules/pharmacyreports/frmCRPenjualanFarmasi.h"
@@ -57,7 +58,8 @@ QList<Row> rows()
         {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
-        {"cetak-DetailPengeluaranObat", PerDokter, none, {reportValues("frmCRDetailPengeluaranObat.Cetak")}},
+        {"cetak-DetailPengeluaranObat", PerDokter, none,
+         {PRINT_MEMBER(frmCRDetailPengeluaranObat, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-DetailPengeluaranObatBebas", NonLayanan, none,
          {PRINT_MEMBER(frmCRPenjualanObatBebas, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
         {"cetak-RekapPenjualanKaryawan", QStringLiteral("Cetak Penjualan Obat Non Layanan Karyawan"), none,
