@@ -4,22 +4,27 @@
 
 namespace SalesRecapQueries {
 
+QString prescriptionTables()
+{
+    return QStringLiteral(" FROM strukresep_t sr"
+                          " LEFT JOIN pelayananpasien_t pp ON pp.strukresepfk = sr.norec"
+                          " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
+                          " LEFT JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+                          " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
+                          " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
+                          " LEFT JOIN pegawai_m pg ON pg.id = sr.penulisresepfk"
+                          " LEFT JOIN ruangan_m ru ON ru.id = sr.ruanganfk"
+                          " LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk"
+                          " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
+}
+
 namespace {
 
-const QString PrescriptionTables = QStringLiteral(
-    " FROM strukresep_t sr"
-    " LEFT JOIN pelayananpasien_t pp ON pp.strukresepfk = sr.norec"
-    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
-    " LEFT JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
-    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
-    " LEFT JOIN pegawai_m pg ON pg.id = sr.penulisresepfk"
-    " LEFT JOIN ruangan_m ru ON ru.id = sr.ruanganfk"
-    " LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk"
-    " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
-    " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = pd.nosbmlastfk"
-    " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
-    " LEFT JOIN pegawai_m pg3 ON pg3.id = lu.objectpegawaifk");
+// With the cashier of the registration's last payment.
+const QString PrescriptionTables = prescriptionTables()
+                                   + QStringLiteral(" LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = pd.nosbmlastfk"
+                                                    " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
+                                                    " LEFT JOIN pegawai_m pg3 ON pg3.id = lu.objectpegawaifk");
 
 // Who took the payment of a sale and in which room it was made.
 const QString SaleStaffAndRoom = QStringLiteral(

@@ -21,6 +21,10 @@ struct Filters {
 // (patient), jk (sex), pg (prescriber), ru (dispensing room), ru2 (visit room), kp
 // (patient group) and pg3 (cashier).
 QueryBuilder prescriptionLines(const QString &columns, const Filters &filters);
+// FROM the prescriptions with their lines and each line's visit (apd), registration, patient
+// and sex, the prescriber, the dispensing room (ru), the visit room (ru2) and the patient
+// group, all left joins; a prescription without lines is one row.
+QString prescriptionTables();
 // The columns the two recaps read of a prescription line, from norec to ppn.
 QString prescriptionColumns();
 

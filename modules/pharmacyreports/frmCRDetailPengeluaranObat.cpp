@@ -2,6 +2,7 @@
 
 #include "data/UnionQuery.h"
 #include "modules/pharmacyreports/PharmacyQuery.h"
+#include "modules/pharmacyreports/SalesRecapQueries.h"
 
 namespace {
 
@@ -14,23 +15,14 @@ const QString Prescriptions = QStringLiteral(
     " (pp.jumlah * pp.hargajual)::text AS subtotal, COALESCE(jkm.jeniskemasan, '-') AS jeniskemasan,"
     " COALESCE(jr.jenisracikan, '-') AS jenisracikan, '-'::text AS kodefarmatologi, ps.namapasien, ps.tgllahir,"
     " ps.nocm, pd.noregistrasi, CASE WHEN jk.id = 1 THEN 'l' ELSE 'p' END AS jeniskelamin, kp.kelompokpasien,"
-    " ps.namaibu, al.alamatlengkap, (pp.jumlah * pp.hargadiscount)::text AS diskontotal"
-    " FROM strukresep_t sr"
-    " LEFT JOIN pelayananpasien_t pp ON pp.strukresepfk = sr.norec"
-    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
-    " LEFT JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
-    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
-    " LEFT JOIN pegawai_m pg ON pg.id = sr.penulisresepfk"
-    " LEFT JOIN ruangan_m ru ON ru.id = sr.ruanganfk"
-    " LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk"
-    " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
-    " LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
-    " LEFT JOIN satuanstandar_m ss ON ss.id = pr.objectsatuanstandarfk"
-    " LEFT JOIN jeniskemasan_m jkm ON jkm.id = pp.jeniskemasanfk"
-    " LEFT JOIN jenisracikan_m jr ON jr.id = pp.jenisobatfk"
-    " LEFT JOIN departemen_m dp ON dp.id = ru2.objectdepartemenfk");
+    " ps.namaibu, al.alamatlengkap, (pp.jumlah * pp.hargadiscount)::text AS diskontotal")
+    + SalesRecapQueries::prescriptionTables()
+    + QStringLiteral(" LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+                     " LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
+                     " LEFT JOIN satuanstandar_m ss ON ss.id = pr.objectsatuanstandarfk"
+                     " LEFT JOIN jeniskemasan_m jkm ON jkm.id = pp.jeniskemasanfk"
+                     " LEFT JOIN jenisracikan_m jr ON jr.id = pp.jenisobatfk"
+                     " LEFT JOIN departemen_m dp ON dp.id = ru2.objectdepartemenfk");
 
 // The columns of the prescriptions by position, for a sale line.
 const QString SaleColumns = QStringLiteral(
