@@ -426,3 +426,52 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenable
     ('emrd-0007', 'EMR-0001', 127, 3171, '3~Stadium III', true),
     ('emrd-0008', 'EMR-0001', 127, 3172, 'Konseling kepatuhan minum obat bersama pasangan, pemeriksaan CD4 dan viral load, skrining TB (dahak TCM), kontrol ke klinik VCT satu minggu lagi.', true),
     ('emrd-0009', 'EMR-0001', 127, 4265, '1~Reaktif', true);
+
+-- Pharmacy reports: yesterday's prescriptions and over-the-counter sales at the two depots,
+-- with the longest names a depot, a doctor and a customer typed at the counter have.
+UPDATE ruangan_m SET namaruangan = 'Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap' WHERE id = 41;
+UPDATE produk_m SET kdproduk = 'OBT-' || id WHERE id IN (601, 602, 603);
+UPDATE strukresep_t SET tglresep = current_date - 1 + time '23:10' WHERE norec = 'sr-0001';
+INSERT INTO strukresep_t (norec, pasienfk, tglresep, noresep, penulisresepfk, ruanganfk) VALUES
+    ('sr-0003', 'apd-0001', current_date - 1 + time '09:40', 'RS' || to_char(current_date - 1, 'YYMMDD') || '0001',
+     11, 41);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount,
+                               hargasatuan, jasa, strukresepfk, rke) VALUES
+    ('pp-0023', 'apd-0001', 603, current_date - 1 + time '09:40', 15, 1250.50, NULL, 1250.50, 1000, 'sr-0003', '1'),
+    ('pp-0024', 'apd-0001', 601, current_date - 1 + time '09:40', 10, 500, 50, 500, 0, 'sr-0003', '2');
+
+INSERT INTO strukpelayanan_t (norec, nostruk, namapasien_klien, tglstruk, nostruk_intern,
+                              objectpegawaipenanggungjawabfk, objectruanganfk, objectkelompoktransaksifk,
+                              tglfaktur, namatempattujuan) VALUES
+    ('sp-0101', 'OB' || to_char(current_date - 1, 'YYMM') || '0001',
+     'Hj. Siti Nurhaliza binti Muhammad Abdurrahman Wahid', current_date - 1 + time '14:05', '-', 22, 41, 2,
+     date '1979-05-14', 'Jl. Kenanga No. 8, Wenhaven'),
+    ('sp-0102', 'OB' || to_char(current_date - 1, 'YYMM') || '0002', 'Muhammad Rizky', current_date - 1 + time '16:30',
+     '00012347', 21, 42, 2, date '2016-07-21', NULL);
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectpegawaipenerimafk, iscorona) VALUES
+    ('sbm-0101', 'BKM' || to_char(current_date - 1, 'YYMM') || '000101', 'sp-0101', current_date - 1 + time '14:10',
+     21500, 'Pembayaran Obat Bebas', 1, false);
+UPDATE strukpelayanan_t SET nosbmlastfk = 'sbm-0101' WHERE norec = 'sp-0101';
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatuanstandarfk, objectjeniskemasanfk,
+                                    qtyproduk, hargasatuan, hargadiscount, hargatambahan, resepke) VALUES
+    ('spd-0101', 'sp-0101', 601, 1, 1, 10, 500, 50, 0, 1),
+    ('spd-0102', 'sp-0101', 602, 2, 1, 1, 15000, NULL, 2000, 2),
+    ('spd-0103', 'sp-0102', 601, 1, 2, 20, 500, NULL, NULL, 1);
+-- A medicine returned against yesterday's outpatient prescription, and the vaccines the
+-- children's clinic gave yesterday.
+INSERT INTO strukretur_t (norec, tglretur, noretur, strukresepfk, objectpegawaifk, objectruanganfk, statusenabled,
+                          keteranganlainnya) VALUES
+    ('srt-0002', current_date - 1 + time '11:20', 'RT' || to_char(current_date - 1, 'YYMM') || '0001', 'sr-0003', 22,
+     41, true, 'Obat tidak cocok');
+INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, satuanviewfk, tglpelayanan, rke,
+                                    jumlah, hargajual, hargasatuan, hargadiscount, jasa) VALUES
+    ('ppr-0003', 'srt-0002', 603, 2, 1, current_date - 1 + time '09:40', '1', 5, 1250.50, 1250.50, NULL, NULL);
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (4, 'Vial');
+INSERT INTO produk_m (id, namaproduk, kdproduk, objectsatuanstandarfk) VALUES
+    (10017198, 'Vaksin BCG', 'VKS-BCG', 4), (18861, 'Vaksin Polio Oral (bOPV)', 'VKS-OPV', 4);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargasatuan) VALUES
+    ('pp-0021', 'apd-0003', 10017198, current_date - 1 + time '09:05', 1, 85000, 85000),
+    ('pp-0022', 'apd-0003', 18861, current_date - 1 + time '09:06', 2, 45000, 45000);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk) VALUES
+    ('ppp-0021', 'pp-0021', 13), ('ppp-0022', 'pp-0022', 13);

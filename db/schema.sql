@@ -622,3 +622,68 @@ CREATE TABLE emrpasiend_t (
     value         text,
     statusenabled boolean
 );
+
+-- Pharmacy reports: prescriptions and their lines, over-the-counter sales and their lines.
+-- Columns other areas may add too are added only when missing, so either block can come first.
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS tglresep timestamp;
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS noresep text;
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS penulisresepfk integer;
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS ruanganfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS rke text;
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS kdproduk text;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS tglstruk timestamp;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS nostruk_intern text;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS objectpegawaipenanggungjawabfk integer;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS nosbmlastfk text;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS objectruanganfk integer;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS objectkelompoktransaksifk integer;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS tglfaktur timestamp;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS namatempattujuan text;
+
+CREATE TABLE IF NOT EXISTS satuanstandar_m (id integer PRIMARY KEY);
+ALTER TABLE satuanstandar_m ADD COLUMN IF NOT EXISTS satuanstandar text;
+
+CREATE TABLE IF NOT EXISTS jeniskemasan_m (id integer PRIMARY KEY);
+ALTER TABLE jeniskemasan_m ADD COLUMN IF NOT EXISTS jeniskemasan text;
+
+CREATE TABLE IF NOT EXISTS strukpelayanandetail_t (norec text PRIMARY KEY);
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS nostrukfk text;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS objectprodukfk integer;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS objectjeniskemasanfk integer;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS qtyproduk numeric;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargasatuan numeric;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargadiscount numeric;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargatambahan numeric;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS resepke integer;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS namakurirpengirim text;
+
+-- Pharmacy reports: medicine returns and their lines.
+CREATE TABLE IF NOT EXISTS strukretur_t (norec text PRIMARY KEY);
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS tglretur timestamp;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS noretur text;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS strukresepfk text;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS objectpegawaifk integer;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS objectruanganfk integer;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS statusenabled boolean;
+ALTER TABLE strukretur_t ADD COLUMN IF NOT EXISTS keteranganlainnya text;
+
+CREATE TABLE IF NOT EXISTS pelayananpasienretur_t (norec text PRIMARY KEY);
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS strukreturfk text;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS produkfk integer;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS satuanviewfk integer;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS tglpelayanan timestamp;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS rke text;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jumlah numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargajual numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargasatuan numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS hargadiscount numeric;
+ALTER TABLE pelayananpasienretur_t ADD COLUMN IF NOT EXISTS jasa numeric;
+-- Pharmacy reports: the unit a product is counted in.
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer;
+-- Pharmacy reports: the packaging and the compounding kind of a prescription line.
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jenisobatfk integer;
+CREATE TABLE IF NOT EXISTS jenisracikan_m (id integer PRIMARY KEY);
+ALTER TABLE jenisracikan_m ADD COLUMN IF NOT EXISTS jenisracikan text;

@@ -2,6 +2,13 @@
 
 #include "data/MemberCall.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
+#include "modules/pharmacyreports/frmCRDetailPengeluaranObat.h"
+#include "modules/pharmacyreports/frmCRLaporanRekapRetur.h"
+#include "modules/pharmacyreports/frmCRPemakaianVaksin.h"
+#include "modules/pharmacyreports/frmCRPenjualanFarmasi.h"
+#include "modules/pharmacyreports/frmCRPenjualanHarianFarmasi.h"
+#include "modules/pharmacyreports/frmCRPenjualanKaryawanFarmasi.h"
+#include "modules/pharmacyreports/frmCRPenjualanObatBebas.h"
 
 namespace {
 
@@ -13,18 +20,6 @@ using Row = EndpointDispatcher::Row;
 MemberCall reportValues(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
-}
-
-// The report values with karyawan before view.
-MemberCall reportValuesWithStaff(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-
-// a (unused by the reports), tglAwal, tglAkhir, namaPrinted, view
-MemberCall periodValues(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4);
 }
 
 // norec, view
@@ -52,24 +47,27 @@ QList<Row> rows()
     const std::optional<QString> none;
     return {
         {"cetak-RekapPenjualanHarian", Harian, none,
-         {reportValues("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi")}},
+         {PRINT_MEMBER(frmCRPenjualanHarianFarmasi, CetakPenjualanHarianFarmasi)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-RekapPenjualanHarianBebas", Harian, none,
-         {reportValues("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasiBebas")}},
-        {"cetak-RekapPenjualanFarmasi", Harian, none, {reportValues("frmCRPenjualanFarmasi.CetakPenjualanFarmasi")}},
+         {PRINT_MEMBER(frmCRPenjualanHarianFarmasi, CetakPenjualanHarianFarmasiBebas)(0, 1, 2, 3, 4, 5, 6)}},
+        {"cetak-RekapPenjualanFarmasi", Harian, none,
+         {PRINT_MEMBER(frmCRPenjualanFarmasi, CetakPenjualanFarmasi)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-PenjualanObatPerDokter", PerDokter, none,
          {reportValues("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter")}},
         {"cetak-LabelFarmasi", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
-        {"cetak-DetailPengeluaranObat", PerDokter, none, {reportValues("frmCRDetailPengeluaranObat.Cetak")}},
+        {"cetak-DetailPengeluaranObat", PerDokter, none,
+         {PRINT_MEMBER(frmCRDetailPengeluaranObat, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-DetailPengeluaranObatBebas", NonLayanan, none,
-         {reportValuesWithStaff("frmCRPenjualanObatBebas.Cetak")}},
+         {PRINT_MEMBER(frmCRPenjualanObatBebas, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
         {"cetak-RekapPenjualanKaryawan", QStringLiteral("Cetak Penjualan Obat Non Layanan Karyawan"), none,
-         {reportValuesWithStaff("frmCRPenjualanKaryawanFarmasi.Cetak")}},
-        {"cetak-RekapReturObat", NonLayanan, none, {periodValues("frmCRLaporanRekapRetur.Cetak")}},
-        {"cetak-detailPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.CetakDetail")}},
-        {"cetak-RekapPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.cetakRekap")}},
+         {PRINT_MEMBER(frmCRPenjualanKaryawanFarmasi, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}},
+        {"cetak-RekapReturObat", NonLayanan, none, {PRINT_MEMBER(frmCRLaporanRekapRetur, Cetak)(0, 1, 2, 3, 4)}},
+        {"cetak-detailPemakaianVaksin", NonLayanan, none,
+         {PRINT_MEMBER(frmCRPemakaianVaksin, CetakDetail)(0, 1, 2, 3, 4)}},
+        {"cetak-RekapPemakaianVaksin", NonLayanan, none, {PRINT_MEMBER(frmCRPemakaianVaksin, cetakRekap)(0, 1, 2, 3, 4)}},
         {"cetak-LabelFarmasiOB", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB")}},
         {"cetak-LabelFarmasiCeklis", Label, none,
          {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis")}},

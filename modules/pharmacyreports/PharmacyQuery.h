@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/QueryBuilder.h"
+
+#include <QString>
+
+// How every pharmacy report narrows its selects. The period is the two texts exactly as
+// the request sends them, both ends in: the web application sends the first and the
+// last moment it means, so a day is not widened here. An optional id adds its condition
+// only when it is not ""; a value that is no number fails the query when it runs, as a
+// wrong id would on the hospital's own database.
+namespace PharmacyQuery {
+
+QueryBuilder &period(QueryBuilder &select, const QString &column, const QString &tglAwal, const QString &tglAkhir);
+QueryBuilder &idFilter(QueryBuilder &select, const QString &column, const QString &id);
+
+} // namespace PharmacyQuery
