@@ -185,8 +185,9 @@ TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
     EXPECT_EQ(arial.family().toStdString(), "Liberation Sans");
     EXPECT_TRUE(arial.bold());
     EXPECT_DOUBLE_EQ(arial.pointSizeF(), 9);
-    EXPECT_EQ(tahoma.family().toStdString(), "DejaVu Sans");
-    EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "DejaVu Sans");
+    // Tahoma itself: Debian's fonts-wine has it with Tahoma's metrics.
+    EXPECT_EQ(tahoma.family().toStdString(), "Tahoma");
+    EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "Tahoma");
 }
 
 class CollectingSink : public PageSink {
