@@ -123,7 +123,7 @@ TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
         {"KEMBALIDEPOSITBKM2403000005", "Siapa Saja",
          {"No. Kwitansi : BKM2403000005", "Sudah terima dari : WENHAVEN",
           "Untuk pembayaran : PENGEMBALIAN KEMBALI DEPOSIT", "Rp. 250.000,00", "# DUA RATUS LIMA PULUH RIBU RUPIAH #",
-          "Siti O'Neil"}},
+          "Yang Menerima, Siti O'Neil"}},
         // The cashier's amount, the registration's last payment, the printing user's name.
         {"KWITANSITOTAL2403010001", "150000",
          {"No. Kwitansi : 2403010001", "BKM2403000002", "Sudah terima dari : AHMAD FAUZI", "POLI DALAM",
