@@ -25,10 +25,10 @@ QString PrintedByName(const QString &pegawaiId)
     return FieldOrDash(Koneksi::rsKoneksi3, QStringLiteral("namalengkap")).toUpper();
 }
 
-QString PlaceAndDate(const QString &dateText, WithoutPlace withoutPlace)
+QString PlaceAndDate(const QString &dateText)
 {
     const QString place = PlaceName();
-    if (place.isEmpty() && withoutPlace == WithoutPlace::DateAlone)
+    if (place.isEmpty())
         return dateText;
     return place + QStringLiteral(", ") + dateText;
 }
