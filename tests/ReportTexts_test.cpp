@@ -93,6 +93,10 @@ TEST(ReportTexts, ProofWordsFrameTheWordsOfATotalInAnyFormWithoutAMessage)
         {QStringLiteral("-25000"), "# MINUS DUA PULUH LIMA RIBU  RUPIAH #"},
         {1.5e6, "# SATU JUTA LIMA RATUS RIBU  RUPIAH #"},
         {1e15, "# (maksimal 15 digit) #"},
+        // The figures print 150.000,50 and 1,05: the words say the same cents.
+        {QStringLiteral("150000.5"), "# SERATUS LIMA PULUH RIBU  KOMA LIMA PULUH  RUPIAH #"},
+        {QStringLiteral("1.05"), "# SATU  KOMA LIMA  RUPIAH #"},
+        {QStringLiteral("2.999"), "# TIGA  RUPIAH #"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.total.toString().toStdString());
