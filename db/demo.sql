@@ -296,7 +296,7 @@ INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, tg
                                   jasa, qtyoranglast, alamatlengkap, dpjp)
 SELECT 'sp-0001', pp.tglpelayanan, 'Rawat Jalan', pd.tglregistrasi, pd.noregistrasi, ps.nocm, ps.namapasien, 'L',
        ps.tgllahir, to_char(ps.tgllahir, 'DD-MM-YYYY'), ru.namaruangan, 'Poli Penyakit Dalam', 'Umum/Pribadi',
-       'Non Kelas', '-', 'Pembayaran Tagihan Pasien', pr.namaproduk, pp.hargajual * pp.jumlah, pp.hargajual, 0, 0, 1,
+       'Non Kelas', '-', 'Pembayaran Tagihan Pasien', pr.namaproduk, pp.jumlah, pp.hargajual, 0, 0, 1,
        'Jl. Merdeka No. 12, Wenhaven', 'dr. Ratna Wulandari, Sp.PD'
   FROM pelayananpasien_t pp
   JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk
