@@ -114,6 +114,41 @@ TEST_F(ReportLayoutTest, PageHeaderAndFooterRepeatOnEveryPageWithNumberAndCount)
     EXPECT_EQ(itemWithText(pages[1], "KEPALA")->rect.top(), 5);
 }
 
+TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
+{
+    // A page holds seven rows under its header; the total needs room of its own.
+    const struct {
+        int rows;
+        QList<QStringList> pages;
+    } cases[] = {
+        {3, {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "TOTAL", "3"}}},
+        {5, {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5", "TOTAL", "5"}}},
+        {6, {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5"}, {"KEPALA", "Baris 6", "TOTAL", "6"}}},
+        {7,
+         {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5", "Baris 6"},
+          {"KEPALA", "Baris 7", "TOTAL", "7"}}},
+        // A page that the rows fill leaves room on the next for the total with the next row.
+        {8,
+         {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5", "Baris 6", "Baris 7"},
+          {"KEPALA", "Baris 8", "TOTAL", "8"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        auto report = fixture("grandtotal");
+        QList<QVariantList> rows;
+        for (int row = 1; row <= c.rows; ++row)
+            rows << QVariantList{QStringLiteral("Baris %1").arg(row)};
+        report->Database().setRows(ReportRows({"produk"}, rows));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), size_t(c.pages.size()));
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_EQ(textsOf(pages[page]), c.pages[qsizetype(page)]) << "page " << page + 1;
+        // The row that moved stands where a first row stands.
+        if (c.rows == 7)
+            EXPECT_EQ(itemWithText(pages[1], "Baris 7")->rect.top(), 10);
+    }
+}
+
 TEST_F(ReportLayoutTest, ZeroRowsOrNoCommandStillLayOutTheFixedSections)
 {
     for (bool bound : {true, false}) {
