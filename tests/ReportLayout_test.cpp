@@ -3,6 +3,7 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/TextMeasure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -146,6 +147,38 @@ TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
         // The row that moved stands where a first row stands.
         if (c.rows == 7)
             EXPECT_EQ(itemWithText(pages[1], "Baris 7")->rect.top(), 10);
+    }
+}
+
+TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllipsis)
+{
+    const struct {
+        const char *name;
+        double pointSize;
+        bool whole;
+    } cases[] = {
+        {"AHMAD FAUZI", 8, true},
+        {"ABDURRAHMAN WICAKSONO SAPUTRA", 0, true},
+        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA BIN SULAIMAN", 6, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = fixture("fitting");
+        report->Database().setRows(ReportRows({"nama", "alamat"}, {{QString::fromLatin1(c.name), QStringLiteral("Jl. Merdeka 12")}}));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), 1u);
+        const PageItem &name = pages[0].items.at(0);
+        const QFont design = report->ReportObjects().Item("Nama").design().font;
+        EXPECT_LE(TextMeasure::width(name.text, name.font), 40.01);
+        if (c.pointSize > 0)
+            EXPECT_DOUBLE_EQ(name.font.pointSizeF(), c.pointSize);
+        else
+            EXPECT_TRUE(name.font.pointSizeF() < design.pointSizeF() && name.font.pointSizeF() >= 6);
+        EXPECT_EQ(name.text == QString::fromLatin1(c.name), c.whole) << name.text.toStdString();
+        if (!c.whole)
+            EXPECT_TRUE(name.text.endsWith(QStringLiteral("…")));
+        // A wrapped text of one line keeps its size.
+        EXPECT_DOUBLE_EQ(pages[0].items.at(1).font.pointSizeF(), 8);
     }
 }
 
