@@ -133,7 +133,7 @@ TEST(PlainTextPrinter, TitleAndPaperLastForOneDocumentAndTooLongALineEndsInAnEll
     const QString card = folder.filePath(files.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 0 : 1));
     const QString next = folder.filePath(files.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 1 : 0));
     EXPECT_EQ(pdfInfo(card, QStringLiteral("Title")), QStringLiteral("KartuPasien"));
-    EXPECT_TRUE(pdfInfo(card, QStringLiteral("Page size")).startsWith(QStringLiteral("242.6"))) << "85.6 mm wide";
+    EXPECT_TRUE(pdfInfo(card, QStringLiteral("Page size")).startsWith(QStringLiteral("243 x 153"))) << "85.6 by 54 mm";
     EXPECT_EQ(pdfInfo(next, QStringLiteral("Title")), QStringLiteral("Tolvane"));
     EXPECT_TRUE(pdfInfo(next, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
 

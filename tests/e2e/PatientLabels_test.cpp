@@ -104,7 +104,7 @@ TEST_F(PatientLabels, EachLayoutPrintsQtyRowsOfItsLabels)
             // The label printer's roll holds one row of two labels, 100 by 25.4 mm, to a label.
             if (layout.labelPrinter)
                 EXPECT_EQ(pagesAndSize(printerFolder(folder)),
-                          (QStringList{QString::number(rows), QStringLiteral("283.465 x 72 pts")}));
+                          (QStringList{QString::number(rows), QStringLiteral("283 x 72 pts")}));
             if (layout.key == "cetak-labelpasien-satu" && !layout.labelPrinter) {
                 EXPECT_EQ(printed[0].count(QStringLiteral("JL. MELATI 5")), rows);
                 EXPECT_EQ(printed[0].count(QStringLiteral("02-03-1980")), rows * 2);
