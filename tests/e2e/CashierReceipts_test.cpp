@@ -44,7 +44,7 @@ INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, no
   ('sp2', '2024-03-01 10:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
    '17-05-1990', 'Ruang Melati', 'Ambulans', 3, 25000.10, 75000.10, 0, 15, 'dr. Ratna'),
   ('sp2', '2024-03-01 11:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
-   '17-05-1990', 'Ruang Melati', 'Visite Dokter', 2, 0.10, 0, 0, 1, 'dr. Ratna');
+   '17-05-1990', 'Ruang Melati', 'Visite Dokter', 2, 0.05, 0.10, 0, 1, 'dr. Ratna');
 )";
 
 QString oneSpaced(QString text)
@@ -196,7 +196,7 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
     expectTexts(printed[0], {"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990", "Jenis Kelamin : -",
                              "Qty Per Org/Per Km", "1.234.567.890,10", "TOTAL 1.234.567.890,30",
                              // Quantity at the unit price less the discount, on each line and in the total.
-                             "Ambulans", "3 25.000,10 75.000,10 0,20", "Visite Dokter", "2 0,10 0,00 0,20",
+                             "Ambulans", "3 25.000,10 75.000,10 0,20", "Visite Dokter", "2 0,05 0,10 0,00",
                              "Dibayar : Rp. 1.234.567.890,50", "BKM2403000003", "DEWI"});
 }
 

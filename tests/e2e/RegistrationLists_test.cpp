@@ -36,10 +36,10 @@ TEST_F(RegistrationLists, EachListKeyPrintsItsListOnItsPrinter)
 {
     const struct {
         const char *key, *printerKey;
-        bool printsDatabaseAge;
+        bool printsDatabaseAge; // the insured-patient census lists no age
     } cases[] = {{"cetak-pasiendaftar", "PasienDaftar", false},
                  {"cetak-sensus", "Sensus", true},
-                 {"cetak-sensusbpjs", "SensusBPJS", true}};
+                 {"cetak-sensusbpjs", "SensusBPJS", false}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.key);
         const QByteArray answer = request("/printvb/Pendaftaran?" + QByteArray(row.key)
