@@ -105,7 +105,7 @@ QString dateLineNow()
 }
 
 // The 80 mm roll of a ticket printer, cut after the ticket's last line.
-const QSizeF TicketPaperMm(80, 85);
+const QSizeF TicketPaperMm(80, 95);
 
 template <typename Lines>
 void printCopies(PlainTextPrinter &printer, qint16 copies, Lines linesOfCopy)
