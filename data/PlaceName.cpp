@@ -1,13 +1,8 @@
 #include "data/PlaceName.h"
 
-#include "data/Settings.h"
-#include "text/Failure.h"
+#include "data/HospitalSetting.h"
 
 QString PlaceName()
 {
-    try {
-        return ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QStringLiteral("Tempat"));
-    } catch (const Failure &) {
-        return {};
-    }
+    return HospitalSetting(QStringLiteral("Tempat"));
 }

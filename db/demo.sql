@@ -14,10 +14,10 @@ INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES
     (2, 'Perempuan', 'P');
 
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk) VALUES
-    (101, '00012345', 'AHMAD FAUZI', 1),
+    (101, '00012345', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', 1),
     (102, '00012346', 'SRI HANDAYANI', 2),
     (103, '00012347', 'MUHAMMAD RIZKY', 1),
-    (104, '00012348', 'NURUL AINI', 2),
+    (104, '00012348', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI', 2),
     (105, '00012349', 'YOHANES PURBA', 1);
 
 INSERT INTO departemen_m (id, namadepartemen) VALUES
@@ -124,10 +124,10 @@ UPDATE pasien_m SET tgllahir = date '1992-01-30' WHERE id = 104;
 UPDATE pasien_m SET tgllahir = date '1957-09-09' WHERE id = 105;
 
 INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES
-    (1, 101, 'Jl. Merdeka No. 12, Wenhaven'),
+    (1, 101, 'Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, Kel. Sukajadi, Kec. Wenhaven'),
     (2, 102, 'Jl. Pahlawan No. 3, Wenhaven'),
     (3, 103, 'Perum Griya Asri Blok C-7, Wenhaven'),
-    (4, 104, 'Jl. Diponegoro No. 45, Wenhaven'),
+    (4, 104, 'Perumahan Griya Permata Indah Blok C-7 No. 12A, RT 004 RW 011, Kel. Sukamaju, Kec. Wenhaven Barat'),
     (5, 105, 'Desa Sukamaju RT 02 RW 01');
 
 UPDATE antrianpasiendiperiksa_t apd SET tglregistrasi = pd.tglregistrasi, statuskunjungan = 'BARU'
@@ -220,10 +220,10 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 -- A discharged-patient run the web application prepared under the key 'demo-1'.
 INSERT INTO templaporanpasienpulang_t VALUES
     ('demo-1', current_date - 1 + time '06:30', current_date + time '09:00', '0301R0010000V000101',
-     to_char(current_date - 1, 'YYMMDD') || '0007', 'NURUL AINI', 'Ruang Melati', 'Umum', 'Kelas II', 'BL-000101',
+     to_char(current_date - 1, 'YYMMDD') || '0007', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI', 'Ruang Melati', 'Umum', 'Kelas II', 'BL-000101',
      0, 375000, 750000, 0, 0, 0, 0, NULL, 'RI'),
     ('demo-1', current_date - 1 + time '08:05', current_date - 1 + time '10:30', '0301R0010000V000102',
-     to_char(current_date - 1, 'YYMMDD') || '0001', 'AHMAD FAUZI', 'Poli Penyakit Dalam', 'Umum', NULL, 'BL-000102',
+     to_char(current_date - 1, 'YYMMDD') || '0001', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', 'Poli Penyakit Dalam', 'Umum', NULL, 'BL-000102',
      42500, 235000, 0, 5000, 0, 272500, 0, NULL, 'RJ');
 
 -- The medical-record forms: the patients' social data and the person responsible for
@@ -296,7 +296,7 @@ INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, tg
                                   jasa, qtyoranglast, alamatlengkap, dpjp)
 SELECT 'sp-0001', pp.tglpelayanan, 'Rawat Jalan', pd.tglregistrasi, pd.noregistrasi, ps.nocm, ps.namapasien, 'L',
        ps.tgllahir, to_char(ps.tgllahir, 'DD-MM-YYYY'), ru.namaruangan, 'Poli Penyakit Dalam', 'Umum/Pribadi',
-       'Non Kelas', '-', 'Pembayaran Tagihan Pasien', pr.namaproduk, pp.hargajual * pp.jumlah, pp.hargajual, 0, 0, 1,
+       'Non Kelas', '-', 'Pembayaran Tagihan Pasien', pr.namaproduk, pp.jumlah, pp.hargajual, 0, 0, 1,
        'Jl. Merdeka No. 12, Wenhaven', 'dr. Ratna Wulandari, Sp.PD'
   FROM pelayananpasien_t pp
   JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk

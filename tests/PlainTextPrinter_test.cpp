@@ -104,6 +104,45 @@ TEST(PlainTextPrinter, ChoiceOfUnknownNameLeavesCurrentPrinterAndFontsInForce)
     EXPECT_EQ(printer.fontSize(), 14) << "a font outlives the document";
 }
 
+// "Title: …" and "Page size: …" of pdfinfo.
+QString pdfInfo(const QString &file, const QString &line)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    pdfinfo.waitForFinished();
+    for (const QString &info : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
+        if (info.startsWith(line + ':'))
+            return info.mid(line.size() + 1).trimmed();
+    return {};
+}
+
+TEST(PlainTextPrinter, TitleAndPaperLastForOneDocumentAndTooLongALineEndsInAnEllipsis)
+{
+    QTemporaryDir folder;
+    PlainTextPrinter printer;
+    ASSERT_TRUE(printer.chooseByName(fileName(folder)));
+    printer.setDocumentName(QStringLiteral("KartuPasien"));
+    printer.setFilePaper(QSizeF(85.6, 53.98));
+    printer.printLine(QStringLiteral("   ") + QString(60, u'W'));
+    printer.endDoc();
+    printer.printLine(QStringLiteral("TIKET"));
+    printer.endDoc();
+
+    const QStringList files = pdfsIn(folder);
+    ASSERT_EQ(files.size(), 2);
+    const QString card = folder.filePath(files.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 0 : 1));
+    const QString next = folder.filePath(files.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 1 : 0));
+    EXPECT_EQ(pdfInfo(card, QStringLiteral("Title")), QStringLiteral("KartuPasien"));
+    EXPECT_TRUE(pdfInfo(card, QStringLiteral("Page size")).startsWith(QStringLiteral("243 x 153"))) << "85.6 by 54 mm";
+    EXPECT_EQ(pdfInfo(next, QStringLiteral("Title")), QStringLiteral("Tolvane"));
+    EXPECT_TRUE(pdfInfo(next, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
+
+    const QStringList texts = pdfTexts(folder);
+    const QString cardText = texts.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 0 : 1).trimmed();
+    EXPECT_TRUE(cardText.endsWith(QStringLiteral("…"))) << cardText.toStdString();
+    EXPECT_LT(cardText.count(u'W'), 30) << "a line ends at the card's edge";
+}
+
 TEST(PlainTextPrinter, FailedJobDropsItsOutput)
 {
     QTemporaryDir folder;

@@ -1,4 +1,5 @@
 #include "data/ProgramPaths.h"
+#include "data/Settings.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
@@ -162,6 +163,52 @@ TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromThePro
     EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI FOLDER");
 }
 
+// The texts of every object of a report and its subreports whose name ends so, but for
+// the older eligibility letter's hospital name, which its member sets from the hospital profile.
+QStringList textsEndingIn(const ReportDesigner &report, const QString &ending)
+{
+    QStringList texts;
+    for (const auto &section : report.sections())
+        for (const auto &object : section->objects()) {
+            if (object->name().endsWith(ending) && object->name() != "txtNamaRS")
+                texts << object->design().text;
+            if (object->subreport())
+                texts << textsEndingIn(*object->subreport(), ending);
+        }
+    return texts;
+}
+
+TEST_F(ReportDefinitionTest, EveryLetterheadPrintsTheHospitalOfTheSettings)
+{
+    ProgramPaths::setAppDir(folder.path());
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    const QStringList definitions = reports.entryList({"*.json"}, QDir::Files, QDir::Name);
+    const auto letterheads = [&] {
+        QStringList names, addresses;
+        for (const QString &definition : definitions) {
+            auto report = ReportDesigner::fromFile(reports.filePath(definition));
+            names << textsEndingIn(*report, "NamaRS");
+            addresses << textsEndingIn(*report, "AlamatRS");
+        }
+        return std::pair{names, addresses};
+    };
+
+    const auto [unsetNames, unsetAddresses] = letterheads();
+    EXPECT_GT(unsetNames.size(), 20);
+    EXPECT_EQ(unsetNames.count("RSUD WENHAVEN"), unsetNames.size()) << unsetNames.join(" | ").toStdString();
+    EXPECT_EQ(unsetAddresses.count(""), unsetAddresses.size()) << unsetAddresses.join(" | ").toStdString();
+
+    WriteAppSetting("Setting.ini", "RumahSakit", "Nama", "RUMAH SAKIT UMUM DAERAH UJI");
+    WriteAppSetting("Setting.ini", "RumahSakit", "Alamat", "Jl. Uji No. 1");
+    WriteAppSetting("Setting.ini", "RumahSakit", "Telepon", "Telp. (022) 555-0100");
+    const auto [names, addresses] = letterheads();
+    EXPECT_EQ(names.size(), unsetNames.size());
+    EXPECT_EQ(names.count("RUMAH SAKIT UMUM DAERAH UJI"), names.size()) << names.join(" | ").toStdString();
+    EXPECT_GT(addresses.size(), 10);
+    EXPECT_EQ(addresses.count("Jl. Uji No. 1, Telp. (022) 555-0100"), addresses.size())
+        << addresses.join(" | ").toStdString();
+}
+
 TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
 {
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
@@ -185,8 +232,9 @@ TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
     EXPECT_EQ(arial.family().toStdString(), "Liberation Sans");
     EXPECT_TRUE(arial.bold());
     EXPECT_DOUBLE_EQ(arial.pointSizeF(), 9);
-    EXPECT_EQ(tahoma.family().toStdString(), "DejaVu Sans");
-    EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "DejaVu Sans");
+    // Tahoma itself: Debian's fonts-wine has it with Tahoma's metrics.
+    EXPECT_EQ(tahoma.family().toStdString(), "Tahoma");
+    EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "Tahoma");
 }
 
 class CollectingSink : public PageSink {

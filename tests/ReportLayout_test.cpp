@@ -3,6 +3,7 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/TextMeasure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -112,6 +113,73 @@ TEST_F(ReportLayoutTest, PageHeaderAndFooterRepeatOnEveryPageWithNumberAndCount)
     // The report header stands above the first page header.
     EXPECT_LT(itemWithText(pages[0], "LAPORAN")->rect.top(), itemWithText(pages[0], "KEPALA")->rect.top());
     EXPECT_EQ(itemWithText(pages[1], "KEPALA")->rect.top(), 5);
+}
+
+TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
+{
+    // A page holds seven rows under its header; the total needs room of its own.
+    const struct {
+        int rows;
+        QList<QStringList> pages;
+    } cases[] = {
+        {3, {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "TOTAL", "3"}}},
+        {5, {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5", "TOTAL", "5"}}},
+        {6, {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5"}, {"KEPALA", "Baris 6", "TOTAL", "6"}}},
+        {7,
+         {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5", "Baris 6"},
+          {"KEPALA", "Baris 7", "TOTAL", "7"}}},
+        // A page that the rows fill leaves room on the next for the total with the next row.
+        {8,
+         {{"KEPALA", "Baris 1", "Baris 2", "Baris 3", "Baris 4", "Baris 5", "Baris 6", "Baris 7"},
+          {"KEPALA", "Baris 8", "TOTAL", "8"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        auto report = fixture("grandtotal");
+        QList<QVariantList> rows;
+        for (int row = 1; row <= c.rows; ++row)
+            rows << QVariantList{QStringLiteral("Baris %1").arg(row)};
+        report->Database().setRows(ReportRows({"produk"}, rows));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), size_t(c.pages.size()));
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_EQ(textsOf(pages[page]), c.pages[qsizetype(page)]) << "page " << page + 1;
+        // The row that moved stands where a first row stands.
+        if (c.rows == 7)
+            EXPECT_EQ(itemWithText(pages[1], "Baris 7")->rect.top(), 10);
+    }
+}
+
+TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllipsis)
+{
+    const struct {
+        const char *name;
+        double pointSize;
+        bool whole;
+    } cases[] = {
+        {"AHMAD FAUZI", 8, true},
+        {"ABDURRAHMAN WICAKSONO SAPUTRA", 0, true},
+        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA BIN SULAIMAN", 6, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = fixture("fitting");
+        report->Database().setRows(ReportRows({"nama", "alamat"}, {{QString::fromLatin1(c.name), QStringLiteral("Jl. Merdeka 12")}}));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), 1u);
+        const PageItem &name = pages[0].items.at(0);
+        const QFont design = report->ReportObjects().Item("Nama").design().font;
+        EXPECT_LE(TextMeasure::width(name.text, name.font), 40.01);
+        if (c.pointSize > 0)
+            EXPECT_DOUBLE_EQ(name.font.pointSizeF(), c.pointSize);
+        else
+            EXPECT_TRUE(name.font.pointSizeF() < design.pointSizeF() && name.font.pointSizeF() >= 6);
+        EXPECT_EQ(name.text == QString::fromLatin1(c.name), c.whole) << name.text.toStdString();
+        if (!c.whole)
+            EXPECT_TRUE(name.text.endsWith(QStringLiteral("…")));
+        // A wrapped text of one line keeps its size.
+        EXPECT_DOUBLE_EQ(pages[0].items.at(1).font.pointSizeF(), 8);
+    }
 }
 
 TEST_F(ReportLayoutTest, ZeroRowsOrNoCommandStillLayOutTheFixedSections)

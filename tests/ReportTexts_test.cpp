@@ -23,27 +23,26 @@ DecimalAmount amountOf(const char *text)
 
 TEST(ReportTexts, ThePlaceAndDateLineBeginsWithThePlaceNameWhenOneIsSet)
 {
-    using ReportTexts::WithoutPlace;
     QTemporaryDir programFolder;
     ProgramPaths::setAppDir(programFolder.path());
     EXPECT_EQ(ReportTexts::PlaceAndDate(QStringLiteral("05 Jul 2022")), QStringLiteral("05 Jul 2022"));
 
+    // The deposit demand letter of an unknown registration has no date: the place and ", " stand alone.
     const struct {
         const char *place;
-        WithoutPlace withoutPlace;
         const char *date;
         const char *line;
     } cases[] = {
-        {"Wenhaven", WithoutPlace::DateAlone, "05 Jul 2022", "Wenhaven, 05 Jul 2022"},
-        {"Wenhaven", WithoutPlace::CommaAndDate, "", "Wenhaven, "},
-        {"", WithoutPlace::DateAlone, "05 Jul 2022", "05 Jul 2022"},
-        {"", WithoutPlace::CommaAndDate, "Selasa 05 Juli 2022", ", Selasa 05 Juli 2022"},
+        {"Wenhaven", "05 Jul 2022", "Wenhaven, 05 Jul 2022"},
+        {"Wenhaven", "", "Wenhaven, "},
+        {"", "05 Jul 2022", "05 Jul 2022"},
+        {"", "Selasa 05 Juli 2022", "Selasa 05 Juli 2022"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.place) + " / " + c.date);
         WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QStringLiteral("Tempat"),
                         QString::fromUtf8(c.place));
-        EXPECT_EQ(ReportTexts::PlaceAndDate(QString::fromUtf8(c.date), c.withoutPlace).toStdString(), c.line);
+        EXPECT_EQ(ReportTexts::PlaceAndDate(QString::fromUtf8(c.date)).toStdString(), c.line);
     }
 }
 
@@ -95,6 +94,10 @@ TEST(ReportTexts, ProofWordsFrameTheWordsOfATotalInAnyFormWithoutAMessage)
         {QStringLiteral("-25000"), "# MINUS DUA PULUH LIMA RIBU  RUPIAH #"},
         {1.5e6, "# SATU JUTA LIMA RATUS RIBU  RUPIAH #"},
         {1e15, "# (maksimal 15 digit) #"},
+        // The figures print 150.000,50 and 1,05: the words say the same cents.
+        {QStringLiteral("150000.5"), "# SERATUS LIMA PULUH RIBU  KOMA LIMA PULUH  RUPIAH #"},
+        {QStringLiteral("1.05"), "# SATU  KOMA LIMA  RUPIAH #"},
+        {QStringLiteral("2.999"), "# TIGA  RUPIAH #"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.total.toString().toStdString());

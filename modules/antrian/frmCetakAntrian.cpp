@@ -104,11 +104,16 @@ QString dateLineNow()
     return QueueTicket::dateLine(QDateTime::currentDateTime(), RegionalFormat::timeSeparator());
 }
 
+// The 80 mm roll of a ticket printer, cut after the ticket's last line.
+const QSizeF TicketPaperMm(80, 95);
+
 template <typename Lines>
 void printCopies(PlainTextPrinter &printer, qint16 copies, Lines linesOfCopy)
 {
     for (int copy = 1; copy <= copies; ++copy) {
         protectedStep(QStringLiteral("queue ticket: copy %1").arg(copy), [&] {
+            printer.setDocumentName(QStringLiteral("CetakAntrian"));
+            printer.setFilePaper(TicketPaperMm);
             for (const QueueTicket::Line &line : linesOfCopy()) {
                 if (line.bold)
                     printer.setFontBold(*line.bold);

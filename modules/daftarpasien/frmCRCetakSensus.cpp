@@ -1,6 +1,7 @@
 #include "modules/daftarpasien/frmCRCetakSensus.h"
 
 #include "data/QueryBuilder.h"
+#include "modules/daftarpasien/CensusAge.h"
 #include "printing/shell/PatientTypeText.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
@@ -8,8 +9,8 @@
 namespace {
 
 // A visit with several diagnosis details is listed once per detail.
-const QString Head = QStringLiteral(
-    "SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, age(ps.tgllahir) AS umur,"
+const QString Head = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, ")
+                     + CensusAgeColumn() + QStringLiteral(","
     " jk.reportdisplay AS jk, ru.namaruangan AS ruanganakhir, pg.namalengkap AS dokter, klp.kelompokpasien,"
     " dp.namadepartemen, COALESCE(ddp.keterangan, '-') AS diagnosa"
     " FROM pasiendaftar_t pd"

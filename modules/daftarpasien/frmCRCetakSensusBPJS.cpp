@@ -1,14 +1,15 @@
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 
 #include "data/QueryBuilder.h"
+#include "modules/daftarpasien/CensusAge.h"
 #include "modules/daftarpasien/PeriodListHeader.h"
 
 namespace {
 
 // Departments 16 and 35 are the hospital's inpatient departments. A patient with
 // several addresses is listed once per address.
-const QString Head = QStringLiteral(
-    "SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, age(ps.tgllahir) AS umur,"
+const QString Head = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, ")
+                     + CensusAgeColumn() + QStringLiteral(","
     " jk.reportdisplay AS jk, rul.namaruangan AS ruanganakhir, kl.namakelas, pg.namalengkap AS dokterpj,"
     " apd.tglregistrasi, pd.tglpulang, rk.namarekanan, ru.namaruangan AS ruangandaftar,"
     " CASE WHEN rul.objectdepartemenfk IN (16, 35) THEN 'Y' ELSE 'N' END AS inap,"

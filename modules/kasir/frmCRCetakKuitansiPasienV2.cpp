@@ -178,9 +178,12 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
                                                                                  : QStringLiteral("-");
     QString payer = STD.isEmpty() ? namapasien.toUpper() : STD.toUpper();
     QString signer = text(rows, QStringLiteral("namalengkap"));
+    // A refund is money the patient receives: the patient signs it, as its receiver, not as the cashier.
+    QString signerCaption = QStringLiteral("Kasir,");
     if (kind->depositRefund) {
         payer = QStringLiteral("WENHAVEN");
         signer = namapasien;
+        signerCaption = QStringLiteral("Yang Menerima,");
     }
 
     QString purpose;
@@ -205,6 +208,7 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
         {QStringLiteral("txtNoCM"), nocm},
         {QStringLiteral("txtNoCM2"), nocm},
         {QStringLiteral("txtTanggal"), text(rows, QStringLiteral("tanggal"))},
+        {QStringLiteral("lblKasir"), signerCaption},
         {QStringLiteral("txtKasir"), signer},
         {QStringLiteral("txtKeterangan"), (QStringLiteral("NAMA/MR/No.REG/KET  : ") + namapasien + "/ " + nocm + "/ "
                                            + noregistrasi + "/ " + outbreak)

@@ -61,7 +61,7 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
     bindCommand(report, Registration, {Noregistrasi});
 
     setTexts(report, {
-        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndDate(today, ReportTexts::WithoutPlace::CommaAndDate)},
+        {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndDate(today)},
         {QStringLiteral("txtTglRegistrasi"), registered},
         {QStringLiteral("txtNoCM"), nocm},
         {QStringLiteral("txtNamaPasien"), name},

@@ -7,12 +7,15 @@
 
 namespace {
 
-// Amounts come as the database's decimal text, so they print to the rupiah.
+// Amounts come as the database's decimal text, so they print to the rupiah. A line's
+// subtotal is its quantity at the unit price less its discount: the receipt prints it
+// beside them and totals it, so every figure on the page adds up to the total.
 const QString Lines = QStringLiteral(
     "SELECT nostrukfk, tglpelayanan, keteranganlayanan, tglregistrasi, noregistrasi, nocm, namapasien, jk,"
     " tgllahir, tglkelahiran, ruanganperiksa, ruangakhir, kelompokpasien, iscorona, asalrujukan, namakamar,"
     " namakelas, namapenjamin, keteranganlainnya, namaproduk, jumlah::text AS jumlah,"
-    " hargasatuan::text AS hargasatuan, diskon::text AS diskon, jasa::text AS jasa, qtyoranglast, alamatlengkap, dpjp"
+    " hargasatuan::text AS hargasatuan, diskon::text AS diskon, jasa::text AS jasa, qtyoranglast, alamatlengkap, dpjp,"
+    " (COALESCE(jumlah, 0) * COALESCE(hargasatuan, 0) - COALESCE(diskon, 0))::text AS subtotal"
     " FROM temp_kwitansilayanan WHERE nostrukfk = ? ORDER BY tglpelayanan, namaproduk");
 
 const QString Payment = QStringLiteral(

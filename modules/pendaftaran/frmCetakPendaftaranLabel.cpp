@@ -4,6 +4,7 @@
 
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/LabelRows.h"
+#include "printing/engine/PageSetup.h"
 #include "text/Failure.h"
 
 #include <QImage>
@@ -12,6 +13,9 @@ namespace {
 
 const QString LabelPrinter = QStringLiteral("LabelPasien");
 const QString SheetLabels = QStringLiteral("Cr_cetakLabel");
+// The label printer's roll: two labels of the sheet's first two positions side by side,
+// one row of labels to a label, cut after each row.
+const PageSetup LabelPrinterRoll{QSizeF(100, 25.4), false, QMarginsF(2.75, 0, 2.75, 0)};
 
 // Every row of a print is a copy of the registration's row: the copies come from one
 // bound count, the copy number first in the order so each printed row is one copy.
@@ -99,6 +103,7 @@ void frmCetakPendaftaran::cetakLabelPasien(const QString &strNorec, const QStrin
 void frmCetakPendaftaran::cetakLabelPasienZebra(const QString &strNorec, const QString &view, const QString &qty)
 {
     printDocument({SheetLabels, LabelPrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
+        report.setPageSetup(LabelPrinterRoll);
         bindQuery(report, LabelPrinterQuery, {LabelRows::fromQty(qty), strNorec});
         bindLabelPositions(report, 2);
     });

@@ -28,6 +28,8 @@ constexpr double BarcodeLeft = -80;
 constexpr double BarcodeTop = 2100;
 constexpr double BarcodeWidth = 6375;
 constexpr double BarcodeHeight = 525;
+// A card of the ID-1 size that card printers take.
+const QSizeF CardPaperMm(85.6, 53.98);
 
 } // namespace
 
@@ -65,6 +67,7 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
                       TypeMismatch);
 
     printer.setDocumentName(QStringLiteral("KartuPasien"));
+    printer.setFilePaper(CardPaperMm);
     printer.setFontName(QStringLiteral("Tahoma"));
     printer.setFontSize(10);
     for (int line = 0; line < 4; ++line)

@@ -1,5 +1,6 @@
 #include "printing/engine/DefinitionReader.h"
 
+#include "data/HospitalSetting.h"
 #include "data/ProgramPaths.h"
 #include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
@@ -27,6 +28,17 @@ QFont readFont(const DefinitionNode &parent, const QString &key, const QFont &in
     return ReportFonts::font(node.has("family") ? node.text("family") : inherited.family(),
                              node.number("size", inherited.pointSizeF()), node.flag("bold", inherited.bold()),
                              node.flag("italic", inherited.italic()), node.flag("underline", inherited.underline()));
+}
+
+QStringList textList(const DefinitionNode &node, const QString &key)
+{
+    QStringList texts;
+    for (const QJsonValue &value : node.array(key)) {
+        if (!value.isString() || value.toString().isEmpty())
+            node.fail(QStringLiteral("\"%1\" must be a list of names").arg(key));
+        texts << value.toString();
+    }
+    return texts;
 }
 
 QColor readColor(const DefinitionNode &node, const QString &key, const QColor &fallback)
@@ -242,7 +254,7 @@ private:
         const QString kindName = json["kind"].toString();
         QStringList allowed = common;
         if (kindName == "text")
-            allowed << textual << "wrap" << "canGrow" << "text";
+            allowed << textual << "wrap" << "canGrow" << "text" << "settings";
         else if (kindName == "field")
             allowed << textual << "wrap" << "canGrow" << "source" << "format" << "nullText";
         else if (kindName == "summary")
@@ -293,6 +305,9 @@ private:
 
         if (kindName == "text") {
             design.kind = Kind::Text;
+            const QString fromSettings = HospitalSettingsLine(textList(node, "settings"));
+            if (!fromSettings.isEmpty())
+                design.text = fromSettings;
         } else if (kindName == "field") {
             design.kind = Kind::Field;
         } else if (kindName == "summary") {

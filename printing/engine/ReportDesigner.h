@@ -31,6 +31,8 @@ public:
     const QString &sourceFile() const { return sourceFile_; }
     const PageSetup &pageSetup() const { return page_; }
     void setLandscape(bool landscape) { page_.landscape = landscape; }
+    // Another paper for one print of the definition (a label printer's roll for a sheet layout).
+    void setPageSetup(const PageSetup &page) { page_ = page; }
     const QFont &defaultFont() const { return font_; }
 
     NamedCollection<ReportSection> Sections() const;

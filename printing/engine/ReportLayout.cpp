@@ -60,7 +60,18 @@ void ReportLayout::visit(ReportSection &section)
     ensurePage();
     if (pageHeadersPending_ && section.kind() != ReportSection::Kind::ReportHeader)
         placePageHeaders();
-    place(SectionComposer::compose(section, report_.pageSetup().margins.left()));
+    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left());
+    if (section.kind() == ReportSection::Kind::ReportFooter)
+        keepWithLastRows(block);
+    const bool row = section.kind() == ReportSection::Kind::Detail;
+    const bool trailsRow = section.kind() == ReportSection::Kind::GroupFooter && !lastRows_.isEmpty();
+    if (!place(block) || !(row || trailsRow)) {
+        lastRows_.clear();
+    } else {
+        if (row)
+            lastRows_.clear();
+        lastRows_ << PlacedBlock{block, page_.items.size() - block.items.size(), y_ - block.height};
+    }
     if (section.design().newPageAfter)
         finishPage();
 }
@@ -83,6 +94,8 @@ void ReportLayout::startPage()
     pageOpen_ = true;
     pageHasBody_ = false;
     pageHeadersPending_ = false;
+    blocksOnPage_ = 0;
+    lastRows_.clear();
     y_ = setup.margins.top();
     bodyBottom_ = setup.pageSize().height() - setup.margins.bottom() - footerReserve();
 }
@@ -149,8 +162,24 @@ void ReportLayout::finishPage()
     pageOpen_ = false;
 }
 
-void ReportLayout::place(SectionBlock block)
+void ReportLayout::keepWithLastRows(const SectionBlock &grandTotal)
 {
+    if (lastRows_.isEmpty() || grandTotal.height <= bodyBottom_ - y_ + Tolerance)
+        return;
+    // Rows that are all the page holds stay: moving them would leave the page empty.
+    if (blocksOnPage_ <= lastRows_.size())
+        return;
+    const QList<PlacedBlock> moving = lastRows_;
+    page_.items.resize(moving.first().firstItem);
+    y_ = moving.first().top;
+    finishPage();
+    for (const PlacedBlock &placed : moving)
+        place(placed.block);
+}
+
+bool ReportLayout::place(SectionBlock block)
+{
+    bool whole = true;
     for (;;) {
         ensurePage();
         const double room = bodyBottom_ - y_;
@@ -161,23 +190,27 @@ void ReportLayout::place(SectionBlock block)
             }
             y_ += block.height;
             pageHasBody_ = true;
-            return;
+            ++blocksOnPage_;
+            return whole;
         }
         double split = 0.0;
         for (double point : block.breakPoints)
             if (point <= room + Tolerance)
                 split = point;
         if (split > 0.0) {
+            whole = false;
             SectionBlock rest = block.splitAt(split);
             for (PageItem item : block.items) {
                 item.rect.translate(0, y_);
                 page_.items << item;
             }
             pageHasBody_ = true;
+            ++blocksOnPage_;
             block = rest;
         } else if (!pageHasBody_) {
             // Not even its first band fits an empty page: it is drawn past the body, as
             // a section taller than the paper has nowhere better to go.
+            whole = false;
             const double first = block.breakPoints.first();
             SectionBlock rest = block.splitAt(first);
             for (PageItem item : block.items) {
@@ -185,6 +218,7 @@ void ReportLayout::place(SectionBlock block)
                 page_.items << item;
             }
             pageHasBody_ = true;
+            ++blocksOnPage_;
             block = rest;
         }
         finishPage();

@@ -30,7 +30,36 @@ struct Placed {
     SectionBlock nested;
     double grow = 0.0;
     double shift = 0.0;
+    QFont font;
 };
+
+// The smallest size a text shrinks to before it is cut.
+constexpr double SmallestPointSize = 6.0;
+
+// A text that does not grow keeps to its box: it shrinks, a quarter point at a time, down
+// to 6 pt until it fits, and what still does not fit is cut to one line that ends in "…",
+// so a cut never passes unseen.
+void fitToBox(Placed &entry)
+{
+    const auto &design = entry.object->design();
+    const QRectF box = design.rect;
+    const int flags = textFlags(design);
+    const auto fits = [&](const QFont &font) {
+        if (!design.wrap)
+            return TextMeasure::width(entry.text, font) <= box.width() + Tolerance;
+        // A box lower than one line still shows its one line.
+        const double room = qMax(box.height(), TextMeasure::height(QStringLiteral(" "), font, box.width(), flags));
+        return TextMeasure::height(entry.text, font, box.width(), flags) <= room + Tolerance;
+    };
+    if (entry.text.isEmpty() || fits(entry.font))
+        return;
+    QFont font = entry.font;
+    while (font.pointSizeF() - 0.25 >= SmallestPointSize - Tolerance && !fits(font))
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    entry.font = font;
+    if (!fits(font))
+        entry.text = TextMeasure::elided(entry.text, font, box.width());
+}
 
 PageItem textItem(const Placed &placed, const QRectF &rect)
 {
@@ -39,7 +68,7 @@ PageItem textItem(const Placed &placed, const QRectF &rect)
     item.kind = PageItem::Kind::Text;
     item.rect = rect;
     item.text = placed.text;
-    item.font = design.font;
+    item.font = placed.font;
     item.flags = textFlags(design);
     item.color = design.color;
     if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageNumber) {
@@ -77,12 +106,14 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left)
         if (object->isSuppressed())
             continue;
         const auto &design = object->design();
-        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0};
+        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font};
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
             if (design.canGrow)
                 entry.grow = qMax(0.0, TextMeasure::height(entry.text, design.font, design.rect.width(), textFlags(design))
                                            - design.rect.height());
+            else
+                fitToBox(entry);
         } else if (design.kind == Kind::Subreport && object->subreport()) {
             entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
             entry.grow = qMax(0.0, entry.nested.height - design.rect.height());

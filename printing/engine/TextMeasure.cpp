@@ -27,3 +27,15 @@ double TextMeasure::height(const QString &text, const QFont &font, double widthM
     const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
     return metrics.boundingRect(box, flags | Qt::TextWordWrap, measured).height() / pixelsPerMm;
 }
+
+double TextMeasure::width(const QString &text, const QFont &font)
+{
+    const double pixelsPerMm = Resolution / MillimetresPerInch;
+    return QFontMetricsF(font, &measuringDevice()).horizontalAdvance(text) / pixelsPerMm;
+}
+
+QString TextMeasure::elided(const QString &text, const QFont &font, double widthMm)
+{
+    const double pixelsPerMm = Resolution / MillimetresPerInch;
+    return QFontMetricsF(font, &measuringDevice()).elidedText(text, Qt::ElideRight, widthMm * pixelsPerMm);
+}

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -91,7 +92,11 @@ void PlainTextPrinter::draw(QPaintDevice &device) const
             painter.drawImage(QRectF(at, QSizeF(item.width * scaleX, item.height * scaleY)), item.picture);
         } else if (!item.text.isEmpty()) {
             painter.setFont(item.font);
-            painter.drawText(at + QPointF(0, QFontMetricsF(item.font, &device).ascent()), item.text);
+            const QFontMetricsF metrics(item.font, &device);
+            const QString text = metrics.horizontalAdvance(item.text) <= device.width() - at.x()
+                                     ? item.text
+                                     : metrics.elidedText(item.text, Qt::ElideRight, device.width() - at.x());
+            painter.drawText(at + QPointF(0, metrics.ascent()), text);
         }
     }
     if (!painter.end())
@@ -106,6 +111,8 @@ void PlainTextPrinter::endDoc()
         items_.clear();
         currentX_ = 0;
         currentY_ = 0;
+        documentName_ = DefaultDocumentName;
+        filePaper_ = DefaultFilePaper;
     });
     if (deviceName_.isEmpty())
         throw Failure(QStringLiteral("plain-text document: no printer is installed"));
@@ -115,6 +122,7 @@ void PlainTextPrinter::endDoc()
         QPdfWriter writer(writtenFile_);
         writer.setCreator(QStringLiteral("Tolvane"));
         writer.setTitle(documentName_);
+        writer.setPageSize(QPageSize(filePaper_, QPageSize::Millimeter));
         writer.setResolution(int(TwipsPerInch));
         writer.setPageMargins(QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm),
                               QPageLayout::Millimeter);

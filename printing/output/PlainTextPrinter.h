@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -21,8 +22,10 @@ class QPaintDevice;
 //
 // Positions and sizes are in twips (1/1440 inch) from the top-left corner of the
 // printable area; font sizes in points. A "file:<folder>" printer counts as installed
-// and writes each job as one PDF into that folder: an A4 page whose printable area
-// starts 5 mm from its edges, as a card or ticket printer's driver keeps a margin.
+// and writes each job as one PDF into that folder, on the paper the document names (A4
+// until it names one) with a printable area 5 mm inside its edges, as a card or ticket
+// printer's driver keeps a margin. A line that runs past the printable area's right edge
+// ends in "…" there, so a cut never passes unseen.
 //
 //     PlainTextPrinter &printer = PlainTextPrinter::current();
 //     printer.chooseByName(ReadSetting("Setting.ini", "Printer", "CetakAntrian"));
@@ -71,6 +74,11 @@ public:
 
     // The title of the next job in the spooler (and of its PDF file); "Tolvane" until set.
     void setDocumentName(const QString &name) { documentName_ = name; }
+    // The paper of the next job into a "file:" folder, in millimetres: the card's or the
+    // ticket roll's, which a real printer takes from its driver. A4 until set.
+    void setFilePaper(const QSizeF &millimetres) { filePaper_ = millimetres; }
+    // Title and paper belong to one document: after each end of document they are back
+    // at "Tolvane" and A4.
 
     // Whether something was printed since the last end of document.
     bool hasPendingOutput() const { return !items_.empty(); }
@@ -84,6 +92,9 @@ public:
     QString writtenFile() const { return writtenFile_; }
 
 private:
+    static inline const QString DefaultDocumentName = QStringLiteral("Tolvane");
+    static inline const QSizeF DefaultFilePaper{210, 297};
+
     struct Item {
         double x = 0;
         double y = 0;
@@ -98,7 +109,8 @@ private:
     void draw(QPaintDevice &device) const;
 
     QString deviceName_;
-    QString documentName_ = QStringLiteral("Tolvane");
+    QString documentName_ = DefaultDocumentName;
+    QSizeF filePaper_ = DefaultFilePaper;
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool fontBold_ = false;

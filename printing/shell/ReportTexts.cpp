@@ -30,10 +30,10 @@ QString PrintedByName(const QString &pegawaiId)
     return FieldOrDash(Koneksi::rsKoneksi3, QStringLiteral("namalengkap")).toUpper();
 }
 
-QString PlaceAndDate(const QString &dateText, WithoutPlace withoutPlace)
+QString PlaceAndDate(const QString &dateText)
 {
     const QString place = PlaceName();
-    if (place.isEmpty() && withoutPlace == WithoutPlace::DateAlone)
+    if (place.isEmpty())
         return dateText;
     return place + QStringLiteral(", ") + dateText;
 }
@@ -53,16 +53,23 @@ QString Rupiah(const DecimalAmount &amount)
     return QStringLiteral("Rp. ") + AmountFigures(amount);
 }
 
-QString RupiahInWords(const DecimalAmount &amount)
+// The words of an amount that is not negative. The words routine reads decimals as a
+// number of cents, ".5" as five cents: an amount reaches it rounded to the cent, with two
+// decimals when it has any, so ",50" in the figures is "koma lima puluh" in the words.
+static QString wordsOfCents(const DecimalAmount &amount)
 {
-    if (amount.isNegative())
-        return QString();
-    // The words routine reads decimals as a number of cents: ".5" must reach it as ".50".
     const QString cents = amount.scaledDigits(2).rightJustified(3, u'0');
     QString amountText = cents.left(cents.size() - 2);
     if (!cents.endsWith(QLatin1String("00")))
         amountText += u'.' + cents.right(2);
     return AmountTextInWords(amountText, QStringLiteral("rupiah"));
+}
+
+QString RupiahInWords(const DecimalAmount &amount)
+{
+    if (amount.isNegative())
+        return QString();
+    return wordsOfCents(amount);
 }
 
 QString FramedWords(const QString &words)
@@ -76,8 +83,7 @@ QString FramedWordsOfValue(const QVariant &amount)
     if (!exact)
         exact = DecimalAmount::fromDouble(amount.toDouble());
     const bool negative = exact->isNegative();
-    const QString digits = (negative ? exact->negated() : *exact).plainText();
-    const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
+    const QString words = wordsOfCents(negative ? exact->negated() : *exact);
     return FramedWords((negative ? QStringLiteral("MINUS ") : QString()) + words);
 }
 

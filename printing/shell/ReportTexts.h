@@ -23,15 +23,9 @@ QString PeriodBetween(const QString &start, const QString &end, const QString &f
 // connection when it is closed.
 QString PrintedByName(const QString &pegawaiId);
 
-// What a place-and-date line holds while no place name is set.
-enum class WithoutPlace {
-    DateAlone,
-    // ", " and the date: the deposit demand letter always writes the comma after the name.
-    CommaAndDate,
-};
 // The place-and-date line of letters and receipts: the place name (PlaceName()), ", "
-// and dateText.
-QString PlaceAndDate(const QString &dateText, WithoutPlace withoutPlace = WithoutPlace::DateAlone);
+// and dateText; dateText alone while no place name is set.
+QString PlaceAndDate(const QString &dateText);
 // The same line dated today as "dd MMM yyyy" (the month's short name from the
 // workstation's regional settings).
 QString PlaceAndToday();

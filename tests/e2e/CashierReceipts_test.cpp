@@ -40,9 +40,11 @@ INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, no
                                   tgllahir, tglkelahiran, ruanganperiksa, namaproduk, jumlah, hargasatuan, diskon,
                                   jasa, qtyoranglast, dpjp) VALUES
   ('sp2', '2024-03-01 09:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
-   '17-05-1990', 'Ruang Melati', 'Operasi Besar', 1234567890.10, 1234567890.10, 0, 500000, 2, 'dr. Ratna'),
+   '17-05-1990', 'Ruang Melati', 'Operasi Besar', 1, 1234567890.10, 0, 500000, 2, 'dr. Ratna'),
   ('sp2', '2024-03-01 10:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
-   '17-05-1990', 'Ruang Melati', 'Ambulans', 0.20, 0.20, 0, 0, 15, 'dr. Ratna');
+   '17-05-1990', 'Ruang Melati', 'Ambulans', 3, 25000.10, 75000.10, 0, 15, 'dr. Ratna'),
+  ('sp2', '2024-03-01 11:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
+   '17-05-1990', 'Ruang Melati', 'Visite Dokter', 2, 0.05, 0.10, 0, 1, 'dr. Ratna');
 )";
 
 QString oneSpaced(QString text)
@@ -123,7 +125,7 @@ TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
         {"KEMBALIDEPOSITBKM2403000005", "Siapa Saja",
          {"No. Kwitansi : BKM2403000005", "Sudah terima dari : WENHAVEN",
           "Untuk pembayaran : PENGEMBALIAN KEMBALI DEPOSIT", "Rp. 250.000,00", "# DUA RATUS LIMA PULUH RIBU RUPIAH #",
-          "Siti O'Neil"}},
+          "Yang Menerima, Siti O'Neil"}},
         // The cashier's amount, the registration's last payment, the printing user's name.
         {"KWITANSITOTAL2403010001", "150000",
          {"No. Kwitansi : 2403010001", "BKM2403000002", "Sudah terima dari : AHMAD FAUZI", "POLI DALAM",
@@ -193,6 +195,8 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
     ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
     expectTexts(printed[0], {"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990", "Jenis Kelamin : -",
                              "Qty Per Org/Per Km", "1.234.567.890,10", "TOTAL 1.234.567.890,30",
+                             // Quantity at the unit price less the discount, on each line and in the total.
+                             "Ambulans", "3 25.000,10 75.000,10 0,20", "Visite Dokter", "2 0,05 0,10 0,00",
                              "Dibayar : Rp. 1.234.567.890,50", "BKM2403000003", "DEWI"});
 }
 

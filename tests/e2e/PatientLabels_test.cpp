@@ -5,8 +5,25 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 
 namespace {
+
+// pdfinfo's "Pages" and "Page size" of the one PDF in a folder.
+QStringList pagesAndSize(const QString &folder)
+{
+    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (pdfs.size() != 1)
+        return {};
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(folder).filePath(pdfs.first())});
+    pdfinfo.waitForFinished();
+    QStringList found;
+    for (const QString &line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QLatin1String("Pages:")) || line.startsWith(QLatin1String("Page size:")))
+            found << line.section(u':', 1).simplified();
+    return found;
+}
 
 // Patient 1 has a red photo and two addresses, patient 2 none of either; the default
 // photo is blue.
@@ -84,6 +101,10 @@ TEST_F(PatientLabels, EachLayoutPrintsQtyRowsOfItsLabels)
             EXPECT_EQ(printed[0].count(QStringLiteral("AHMAD FAUZI")), rows * layout.labelsPerCopy) << printed[0].toStdString();
             EXPECT_EQ(printed[0].count(QStringLiteral("000101")), rows * layout.labelsPerCopy);
             EXPECT_FALSE(printed[0].contains(QStringLiteral("SITI AMINAH")));
+            // The label printer's roll holds one row of two labels, 100 by 25.4 mm, to a label.
+            if (layout.labelPrinter)
+                EXPECT_EQ(pagesAndSize(printerFolder(folder)),
+                          (QStringList{QString::number(rows), QStringLiteral("283 x 72 pts")}));
             if (layout.key == "cetak-labelpasien-satu" && !layout.labelPrinter) {
                 EXPECT_EQ(printed[0].count(QStringLiteral("JL. MELATI 5")), rows);
                 EXPECT_EQ(printed[0].count(QStringLiteral("02-03-1980")), rows * 2);

@@ -1,6 +1,9 @@
 // The registration endpoint's period lists, asked over HTTP.
 #include "tests/support/DocumentTest.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 namespace {
 
 const char *const Fixture = R"(
@@ -33,7 +36,10 @@ TEST_F(RegistrationLists, EachListKeyPrintsItsListOnItsPrinter)
 {
     const struct {
         const char *key, *printerKey;
-    } cases[] = {{"cetak-pasiendaftar", "PasienDaftar"}, {"cetak-sensus", "Sensus"}, {"cetak-sensusbpjs", "SensusBPJS"}};
+        bool printsDatabaseAge; // the insured-patient census lists no age
+    } cases[] = {{"cetak-pasiendaftar", "PasienDaftar", false},
+                 {"cetak-sensus", "Sensus", true},
+                 {"cetak-sensusbpjs", "SensusBPJS", false}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.key);
         const QByteArray answer = request("/printvb/Pendaftaran?" + QByteArray(row.key)
@@ -43,5 +49,14 @@ TEST_F(RegistrationLists, EachListKeyPrintsItsListOnItsPrinter)
         ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
         EXPECT_TRUE(printed.first().contains(QStringLiteral("AHMAD")));
         EXPECT_TRUE(printed.first().contains(QStringLiteral("SEMUA TIPE PASIEN")));
+        if (row.printsDatabaseAge) {
+            // The age as every document writes it, not the database's English interval.
+            const QDate born(1980, 3, 2);
+            const int years = QDate::currentDate().year() - born.year()
+                              - (QDate::currentDate() < born.addYears(QDate::currentDate().year() - born.year()));
+            const QRegularExpression age(QStringLiteral("\\b%1 thn \\d+ bln \\d+ hari\\b").arg(years));
+            EXPECT_TRUE(printed.first().contains(age)) << printed.first().toStdString();
+            EXPECT_FALSE(printed.first().contains(QStringLiteral("years")));
+        }
     }
 }
