@@ -430,3 +430,76 @@ CREATE TABLE photopasien_m (
     id    integer PRIMARY KEY,
     image bytea
 );
+
+-- Medicine labels: prescriptions with their medicine and chronic-medicine lines, the
+-- pharmacy queue, over-the-counter sales with their lines, units and compounding kinds.
+-- Columns are added where they are missing, so another area that needs the same ones
+-- can add them too.
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS noresep text;
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS tglresep timestamp;
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS kekuatan numeric;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS tglstruk timestamp;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS nostruk_intern text;
+
+CREATE TABLE IF NOT EXISTS satuanstandar_m (
+    id            integer PRIMARY KEY,
+    satuanstandar text
+);
+
+CREATE TABLE IF NOT EXISTS jenisracikan_m (
+    id           integer PRIMARY KEY,
+    jenisracikan text
+);
+
+CREATE TABLE IF NOT EXISTS jeniskemasan_m (
+    id           integer PRIMARY KEY,
+    jeniskemasan text
+);
+
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS aturanpakai text;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS rke integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS keteranganpakai text;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS ispagi smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS issiang smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS issore smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS ismalam smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS satuanviewfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS qtydetailresep numeric;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS dosis numeric;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jenisobatfk integer;
+
+CREATE TABLE IF NOT EXISTS pelayananpasienobatkronis_t (
+    norec          text PRIMARY KEY,
+    noregistrasifk text,
+    produkfk       integer,
+    strukresepfk   text,
+    aturanpakai    text,
+    rke            integer,
+    jeniskemasanfk integer
+);
+
+CREATE TABLE IF NOT EXISTS antrianapotik_t (
+    norec    text PRIMARY KEY,
+    noresep  text,
+    jenis    text,
+    noantri  integer,
+    tglresep timestamp
+);
+
+CREATE TABLE IF NOT EXISTS strukpelayanandetail_t (
+    norec                 text PRIMARY KEY,
+    nostrukfk             text,
+    objectprodukfk        integer,
+    aturanpakai           text,
+    resepke               integer,
+    objectjeniskemasanfk  integer,
+    ispagi                smallint,
+    issiang               smallint,
+    issore                smallint,
+    ismalam               smallint,
+    qtyproduk             numeric,
+    qtydetailresep        numeric,
+    dosis                 numeric,
+    objectsatuanstandarfk integer
+);

@@ -1,6 +1,10 @@
 #include "modules/pharmacy/FormFarmasi.h"
 
 #include "data/MemberCall.h"
+#include "modules/labels/frmCetakLabelFarmasi.h"
+#include "modules/labels/frmCetakLabelFarmasiKecil.h"
+#include "modules/labels/frmCetakLabelFarmasiOB.h"
+#include "modules/labels/frmCetakLabelFarmasiTelemedis.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
 
 namespace {
@@ -58,7 +62,7 @@ QList<Row> rows()
         {"cetak-RekapPenjualanFarmasi", Harian, none, {reportValues("frmCRPenjualanFarmasi.CetakPenjualanFarmasi")}},
         {"cetak-PenjualanObatPerDokter", PerDokter, none,
          {reportValues("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter")}},
-        {"cetak-LabelFarmasi", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasi", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasi)(0, 1)}},
         {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
@@ -70,9 +74,9 @@ QList<Row> rows()
         {"cetak-RekapReturObat", NonLayanan, none, {periodValues("frmCRLaporanRekapRetur.Cetak")}},
         {"cetak-detailPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.CetakDetail")}},
         {"cetak-RekapPemakaianVaksin", NonLayanan, none, {periodValues("frmCRPemakaianVaksin.cetakRekap")}},
-        {"cetak-LabelFarmasiOB", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB")}},
+        {"cetak-LabelFarmasiOB", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiOB, CetakLabelFarmasiOB)(0, 1)}},
         {"cetak-LabelFarmasiCeklis", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiCeklis)(0, 1, 2, 3)}},
         // norec, view, user
         {"cetak-LabelIdentitasPasien", Label, none,
          {MemberCall::toCome("frmCetakLabelIdentitasPasien.CetakLabel", 0, 1, 2)}},
@@ -80,9 +84,9 @@ QList<Row> rows()
         {"cetak-RekapPenjualanObat", Rekap, none, {reportValues("frmPenjualanObatDetail.cetakRekap")}},
         {"cetak-DetailPenjualanObat-Bhp", Detail, none, {reportValues("frmPenjualanObatBhp.Cetak")}},
         {"cetak-RekapPenjualanObat-Bhp", Rekap, none, {reportValues("frmPenjualanObatBhp.cetakRekap")}},
-        {"cetak-LabelFarmasiKecil", Label, none, {labelValues("frmCetakLabelFarmasiKecil.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelFarmasi)(0, 1)}},
         {"cetak-LabelFarmasiTelemedis", Label, none,
-         {labelValues("frmCetakLabelFarmasiTelemedis.CetakLabelFarmasi")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiTelemedis, CetakLabelFarmasi)(0, 1)}},
         // norec, waktuMinum, view
         {"cetak-LabelFarmasiRekap", Label, none,
          {MemberCall::toCome("frmCetakLabelFarmasiRekap.CetakLabelFarmasi", 0, 1, 2)}},
@@ -90,10 +94,10 @@ QList<Row> rows()
         {"cetak-buktiantrianfarmasi", QStringLiteral("Sedang Dicetak!!"), QStringLiteral("ir@norwik"),
          {MemberCall::toCome("frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi", 0, 1, 2)}},
         {"cetak-LabelFarmasiKecil-ceklis", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasiKecil.CetakLabelKecilCeklis")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelKecilCeklis)(0, 1, 2, 3)}},
         {"cetak-LabelFarmasiRekap-ceklis", Label, none,
          {checklistLabelValues("frmCetakLabelFarmasiRekap.CetakLabelFarmasiRekapCeklis")}},
-        {"cetak-LabelFarmasiOBKecil", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOBKecil")}},
+        {"cetak-LabelFarmasiOBKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiOB, CetakLabelFarmasiOBKecil)(0, 1)}},
         {"cetak-KwitansiApotik", Detail, none, {reportValues("frmKwitansiApotik.Cetak")}},
         // Noregistrasi, view: the key's own value is not passed.
         {"cetak-formulir-delegasi-pemberi-obat", QStringLiteral("Delegasi Pemberian Obat"),
@@ -101,9 +105,9 @@ QList<Row> rows()
          {MemberCall::toCome("frmCetakFormasiDelegasiPemberianObat.Cetak", 1, 2)}},
         {"cetak-labelrekap-rajal", Label, none,
          {labelValues("frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal")}},
-        {"cetak-LabelFarmasi-ok", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasiOk")}},
+        {"cetak-LabelFarmasi-ok", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiOk)(0, 1)}},
         {"cetak-LabelFarmasiCeklis-Ok", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklisOk")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiCeklisOk)(0, 1, 2, 3)}},
     };
 }
 

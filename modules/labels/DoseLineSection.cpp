@@ -1,0 +1,17 @@
+#include "modules/labels/DoseLineSection.h"
+
+#include "modules/labels/DoseLine.h"
+#include "printing/engine/ReportDesigner.h"
+
+void DoseLineSection::Section10_Format(const ReportDesigner &report)
+{
+    const auto objects = report.ReportObjects();
+    objects.Item(QStringLiteral("txtDosis"))
+        .SetText(DoseLine::of(objects.Item(QStringLiteral("aturanpakai")).Value(),
+                              objects.Item(QStringLiteral("satuanstandar")).Value()));
+}
+
+void DoseLineSection::attach(ReportDesigner &report)
+{
+    report.Sections().Item(QStringLiteral("Section10")).onFormat([&report] { Section10_Format(report); });
+}
