@@ -1,5 +1,49 @@
 #include "modules/labels/LabelSql.h"
 
+#include "text/Failure.h"
+
+void LabelSql::requireRecordNumber(const QString &norec, const QString &what)
+{
+    if (norec.isEmpty())
+        throw Failure(QStringLiteral("no %1 record number").arg(what), Failure::InvalidArgument);
+}
+
+QString LabelSql::medicineLines(const QString &lineTable)
+{
+    return QStringLiteral(" FROM %1 pp INNER JOIN strukresep_t sr ON sr.norec = pp.strukresepfk"
+                          " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
+                          " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk")
+               .arg(lineTable)
+           + patientOfVisit();
+}
+
+QString LabelSql::recipeLines(const QString &lineTable)
+{
+    return QStringLiteral(" FROM strukresep_t sr INNER JOIN %1 pp ON sr.norec = pp.strukresepfk"
+                          " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = sr.pasienfk")
+               .arg(lineTable)
+           + patientOfVisit();
+}
+
+QString LabelSql::medicinesWithUnit()
+{
+    return medicineLines(QStringLiteral("pelayananpasien_t"))
+           + QStringLiteral(" INNER JOIN satuanstandar_m ss ON ss.id = pp.satuanviewfk");
+}
+
+QString LabelSql::recipesWithKind()
+{
+    return recipeLines(QStringLiteral("pelayananpasien_t"))
+           + QStringLiteral(" INNER JOIN produk_m pr ON pr.id = pp.produkfk"
+                            " INNER JOIN satuanstandar_m ss ON ss.id = pp.satuanviewfk"
+                            " INNER JOIN jenisracikan_m jr ON jr.id = pp.jenisobatfk");
+}
+
+QString LabelSql::byRecipeThenName()
+{
+    return QStringLiteral(" ORDER BY rke NULLS FIRST, namaproduk, aturanpakai");
+}
+
 QString LabelSql::patientOfVisit()
 {
     return QStringLiteral(

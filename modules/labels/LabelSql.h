@@ -5,6 +5,23 @@
 // Pieces of SQL that several label queries share.
 namespace LabelSql {
 
+// Fails when the record number of the prescription or sale ("prescription", "sale") is
+// empty: there is nothing to label.
+void requireRecordNumber(const QString &norec, const QString &what);
+// The lines (alias "pp") of a prescription table from the line table: their
+// prescription "sr", product "pr" and, through the line's visit "apd", the patient.
+QString medicineLines(const QString &lineTable);
+// The same for compounded recipes, reached through the prescription's visit; no product.
+QString recipeLines(const QString &lineTable);
+// The medicine lines of pelayananpasien_t with their unit "ss" (a line whose unit is
+// unknown has no label).
+QString medicinesWithUnit();
+// Its compounded recipes with the ingredient's product "pr", unit "ss" and compounding
+// kind "jr".
+QString recipesWithKind();
+// Label rows by recipe number (non-compounded lines first), then medicine name and usage.
+QString byRecipeThenName();
+
 // From the visit "apd" to the patient "ps" and the patient's first recorded address
 // "alm": a patient with several address rows still gets one label per line.
 QString patientOfVisit();

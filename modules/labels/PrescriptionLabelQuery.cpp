@@ -2,50 +2,18 @@
 
 #include "modules/labels/LabelSql.h"
 #include "modules/labels/ProductList.h"
-#include "text/Failure.h"
 
 namespace {
 
-const QString Order = QStringLiteral(" ORDER BY rke NULLS FIRST, namaproduk, aturanpakai");
-// Distinct small-label entries may agree in those and differ in the rest.
-const QString SmallOrder = Order + QStringLiteral(", jumlah, pagi, siang, sore, malam, keteranganpakai");
-
-void requireRecordNumber(const QString &norec)
-{
-    if (norec.isEmpty())
-        throw Failure(QStringLiteral("no prescription record number"), Failure::InvalidArgument);
-}
+// Distinct small-label entries may agree in recipe, name and usage and differ in the rest.
+const QString SmallOrder =
+    LabelSql::byRecipeThenName() + QStringLiteral(", jumlah, pagi, siang, sore, malam, keteranganpakai");
 
 // The prescription condition and the product filter of one select.
 QString conditions(int packagingKind, const ProductList &products)
 {
     return QStringLiteral(" WHERE pp.jeniskemasanfk = %1 AND sr.norec = ?").arg(packagingKind)
            + products.condition(QStringLiteral("pp.produkfk"));
-}
-
-QVariantList valuesOfBothSelects(const QString &norec, const ProductList &products)
-{
-    QVariantList values{norec};
-    values << products.values() << norec << products.values();
-    return values;
-}
-
-// The first select reaches the visit through the line, the second through the prescription.
-QString lineJoins(const QString &lineTable)
-{
-    return QStringLiteral(" FROM %1 pp INNER JOIN strukresep_t sr ON sr.norec = pp.strukresepfk"
-                          " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
-                          " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk")
-               .arg(lineTable)
-           + LabelSql::patientOfVisit();
-}
-
-QString recipeJoins(const QString &lineTable)
-{
-    return QStringLiteral(" FROM strukresep_t sr INNER JOIN %1 pp ON sr.norec = pp.strukresepfk"
-                          " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = sr.pasienfk")
-               .arg(lineTable)
-           + LabelSql::patientOfVisit();
 }
 
 QString standardColumns(const QString &name, PrescriptionLabelQuery::Lines lines)
@@ -85,32 +53,28 @@ QString smallColumns(const SmallColumns &line, PrescriptionLabelQuery::Small kin
 
 LabelQuery PrescriptionLabelQuery::standard(const QString &norec, Lines lines, const ProductList &products)
 {
-    requireRecordNumber(norec);
+    LabelSql::requireRecordNumber(norec, QStringLiteral("prescription"));
     const QString table =
         lines == Lines::Chronic ? QStringLiteral("pelayananpasienobatkronis_t") : QStringLiteral("pelayananpasien_t");
     const QString sql = QStringLiteral("SELECT ") + standardColumns(QStringLiteral("pr.namaproduk"), lines)
-                        + lineJoins(table) + conditions(2, products) + QStringLiteral(" UNION ALL SELECT DISTINCT ")
-                        + standardColumns(QStringLiteral("'Racikan'"), lines) + recipeJoins(table)
-                        + conditions(1, products) + Order;
-    return {sql, valuesOfBothSelects(norec, products)};
+                        + LabelSql::medicineLines(table) + conditions(2, products) + QStringLiteral(" UNION ALL SELECT DISTINCT ")
+                        + standardColumns(QStringLiteral("'Racikan'"), lines) + LabelSql::recipeLines(table)
+                        + conditions(1, products) + LabelSql::byRecipeThenName();
+    return {sql, products.valuesAfter(norec) + products.valuesAfter(norec)};
 }
 
 LabelQuery PrescriptionLabelQuery::small(const QString &norec, Small kind, const ProductList &products)
 {
-    requireRecordNumber(norec);
-    const QString table = QStringLiteral("pelayananpasien_t");
+    LabelSql::requireRecordNumber(norec, QStringLiteral("prescription"));
     const QString queue = kind == Small::Plain ? LabelSql::newestQueueEntry() : QString();
     const SmallColumns medicine{QStringLiteral("pr.namaproduk"), QStringLiteral("ss.satuanstandar"),
                                 QStringLiteral("pp.jumlah")};
     const SmallColumns recipe{QStringLiteral("' Racikan'"), QStringLiteral("COALESCE(jr.jenisracikan, '')"),
                               LabelSql::recipeQuantity(QStringLiteral("pp"), QStringLiteral("pr"))};
     const QString sql =
-        QStringLiteral("SELECT DISTINCT ") + smallColumns(medicine, kind) + lineJoins(table)
-        + QStringLiteral(" INNER JOIN satuanstandar_m ss ON ss.id = pp.satuanviewfk") + queue + conditions(2, products)
-        + QStringLiteral(" UNION ALL SELECT DISTINCT ") + smallColumns(recipe, kind) + recipeJoins(table)
-        + QStringLiteral(" INNER JOIN produk_m pr ON pr.id = pp.produkfk"
-                         " INNER JOIN satuanstandar_m ss ON ss.id = pp.satuanviewfk"
-                         " INNER JOIN jenisracikan_m jr ON jr.id = pp.jenisobatfk")
+        QStringLiteral("SELECT DISTINCT ") + smallColumns(medicine, kind) + LabelSql::medicinesWithUnit() + queue
+        + conditions(2, products)
+        + QStringLiteral(" UNION ALL SELECT DISTINCT ") + smallColumns(recipe, kind) + LabelSql::recipesWithKind()
         + queue + conditions(1, products) + SmallOrder;
-    return {sql, valuesOfBothSelects(norec, products)};
+    return {sql, products.valuesAfter(norec) + products.valuesAfter(norec)};
 }

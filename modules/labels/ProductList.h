@@ -17,6 +17,8 @@ public:
     QString condition(const QString &column) const;
     // The ids as integers, in the order of the condition's markers.
     const QVariantList &values() const { return ids_; }
+    // The values of a select whose one condition before the filter takes recordNumber.
+    QVariantList valuesAfter(const QString &recordNumber) const { return QVariantList{recordNumber} + ids_; }
 
 private:
     QVariantList ids_;

@@ -1,17 +1,8 @@
 #include "modules/labels/SaleLabelQuery.h"
 
 #include "modules/labels/LabelSql.h"
-#include "text/Failure.h"
 
 namespace {
-
-const QString Order = QStringLiteral(" ORDER BY rke NULLS FIRST, namaproduk, aturanpakai");
-
-void requireRecordNumber(const QString &norec)
-{
-    if (norec.isEmpty())
-        throw Failure(QStringLiteral("no sale record number"), Failure::InvalidArgument);
-}
 
 QString saleJoins()
 {
@@ -38,26 +29,26 @@ QString smallSelect(const QString &name, const QString &quantity, int packagingK
 
 LabelQuery SaleLabelQuery::normal(const QString &norec)
 {
-    requireRecordNumber(norec);
+    LabelSql::requireRecordNumber(norec, QStringLiteral("sale"));
     const QString sql =
         QStringLiteral("SELECT sp.namapasien_klien AS namapasien, ps.tgllahir, sp.nostruk AS noresep,"
                        " sp.tglstruk AS tglresep, sp.nostruk_intern AS nocm, pr.namaproduk, spd.aturanpakai,"
                        " spd.resepke AS rke")
         + saleJoins() + QStringLiteral(" INNER JOIN produk_m pr ON pr.id = spd.objectprodukfk") + Buyer
-        + QStringLiteral(" WHERE spd.objectjeniskemasanfk IN (1, 2) AND sp.norec = ?") + Order
+        + QStringLiteral(" WHERE spd.objectjeniskemasanfk IN (1, 2) AND sp.norec = ?") + LabelSql::byRecipeThenName()
         + QStringLiteral(", spd.norec");
     return {sql, {norec}};
 }
 
 LabelQuery SaleLabelQuery::small(const QString &norec)
 {
-    requireRecordNumber(norec);
+    LabelSql::requireRecordNumber(norec, QStringLiteral("sale"));
     const QString recipeName =
         QStringLiteral("'rke-' || COALESCE(left(spd.resepke::text, 10), '') || ' Racikan'");
     const QString sql = smallSelect(QStringLiteral("pr.namaproduk"), QStringLiteral("spd.qtyproduk"), 2)
                         + QStringLiteral(" UNION ALL ")
                         + smallSelect(recipeName,
                                       LabelSql::recipeQuantity(QStringLiteral("spd"), QStringLiteral("pr")), 1)
-                        + Order + QStringLiteral(", jumlah");
+                        + LabelSql::byRecipeThenName() + QStringLiteral(", jumlah");
     return {sql, {norec, norec}};
 }

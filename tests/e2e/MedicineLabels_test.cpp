@@ -8,60 +8,6 @@
 
 namespace {
 
-// Prescription r1 (Ahmad, two addresses, two queue entries): two medicines and one
-// recipe of three ingredients with one usage, one chronic medicine. r2 (Siti, no
-// address, no queue entry, empty notes): recipes 1 (two ingredients), 2 (a zero dose)
-// and 3 (two usages). r3: its first medicine's usage holds no "x". r4: no lines.
-// Sale s1 of registered patient 000101: a medicine, a recipe of two ingredients (one
-// with a zero dose) and a line of another packaging kind; s2 of a walk-in buyer.
-// Flags are written as '1' and '0', which both a boolean and a number column take.
-const char *const Fixture = R"SQL(
-INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, notelepon) VALUES
- (1, '000101', 'Ahmad Fauzi', '1980-03-02', '0812-1111-2222'),
- (2, '000102', 'Siti Aminah', '1991-12-24', NULL);
-INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Melati 5'), (2, 1, 'Jl. Kenanga 9');
-INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk) VALUES ('p1', '2403050001', 1), ('p2', '2403050002', 2);
-INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk) VALUES ('apd1', 'p1'), ('apd2', 'p2');
-INSERT INTO produk_m (id, namaproduk, kekuatan) VALUES
- (601, 'Paracetamol 500 mg Tablet', 500), (602, 'Amoxicillin 500 mg Kapsul', 500), (603, 'CTM 4 mg Tablet', 4),
- (604, 'Salbutamol 2 mg Tablet', 2), (605, 'Metformin 500 mg Tablet', 500), (606, 'Antasida Doen Tablet', 200);
-INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Tablet'), (2, 'Kapsul');
-INSERT INTO jenisracikan_m (id, jenisracikan) VALUES (1, 'Puyer'), (2, 'Kapsul');
-INSERT INTO strukresep_t (norec, pasienfk, noresep, tglresep) VALUES
- ('r1', 'apd1', 'RSP-0001', '2024-03-05 09:00'), ('r2', 'apd2', 'RSP-0002', '2024-03-06 10:00'),
- ('r3', 'apd1', 'RSP-0003', '2024-03-07 11:00'), ('r4', 'apd2', 'RSP-0004', '2024-03-08 12:00');
-INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, strukresepfk, aturanpakai, rke,
-  jeniskemasanfk, keteranganpakai, ispagi, issiang, issore, ismalam, satuanviewfk, qtydetailresep, dosis, jenisobatfk)
-VALUES
- ('l1', 'apd1', 601, 10, 'r1', '3x1', NULL, 2, 'Sesudah makan', '1', '1', '0', '1', 1, NULL, NULL, NULL),
- ('l2', 'apd1', 602, 12.50, 'r1', '3X1', NULL, 2, NULL, '1', '0', '1', '0', 2, NULL, NULL, NULL),
- ('l3', 'apd1', 603, 1, 'r1', '2x1', 1, 1, NULL, '1', '0', '0', '1', 1, 5, 4, 1),
- ('l4', 'apd1', 604, 1, 'r1', '2x1', 1, 1, NULL, '1', '0', '0', '1', 1, 5, 2, 1),
- ('l5', 'apd1', 601, 1, 'r1', '2x1', 1, 1, NULL, '1', '0', '0', '1', 1, 5, 500, 1),
- ('l6', 'apd2', 603, 1, 'r2', '3x1', 1, 1, '', '0', '1', '0', '0', 1, 2, 4, 1),
- ('l7', 'apd2', 604, 1, 'r2', '3x1', 1, 1, '', '0', '1', '0', '0', 1, 4, 4, 1),
- ('l8', 'apd2', 601, 1, 'r2', '1x1', 2, 1, NULL, '0', '0', '0', '1', 1, 1, 0, 2),
- ('l9', 'apd2', 603, 1, 'r2', '2x1', 3, 1, NULL, '1', '0', '0', '0', 1, 4, 4, 1),
- ('l10', 'apd2', 604, 1, 'r2', '1x1', 3, 1, NULL, '1', '0', '0', '0', 1, 2, 2, 1),
- ('l11', 'apd1', 606, 1, 'r3', 'bila perlu', NULL, 2, NULL, '0', '0', '0', '0', 1, NULL, NULL, NULL),
- ('l12', 'apd1', 603, 1, 'r3', '1x1', NULL, 2, NULL, '0', '0', '0', '1', 1, NULL, NULL, NULL);
-INSERT INTO pelayananpasienobatkronis_t (norec, noregistrasifk, produkfk, strukresepfk, aturanpakai, rke, jeniskemasanfk)
-VALUES ('k1', 'apd1', 605, 'r1', '1x1', NULL, 2);
-INSERT INTO antrianapotik_t (norec, noresep, jenis, noantri, tglresep) VALUES
- ('q1', 'RSP-0001', 'A', 7, '2024-03-05 09:10'), ('q2', 'RSP-0001', 'B', 12, '2024-03-05 09:40');
-INSERT INTO strukpelayanan_t (norec, nostruk, namapasien_klien, tglstruk, nostruk_intern) VALUES
- ('s1', 'OB-0001', 'Budi Santoso', '2024-03-05 10:00', '000101'),
- ('s2', 'OB-0002', 'Pembeli Umum', '2024-03-05 10:30', NULL);
-INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, aturanpakai, resepke, objectjeniskemasanfk,
-  ispagi, issiang, issore, ismalam, qtyproduk, qtydetailresep, dosis, objectsatuanstandarfk)
-VALUES
- ('d1', 's1', 601, '3x1', NULL, 2, '0', '1', '1', '0', 10, NULL, NULL, 1),
- ('d2', 's1', 603, '2x1', 1, 1, '1', '0', '0', '1', 1, 5, 4, 1),
- ('d3', 's1', 604, '2x1', 1, 1, '1', '0', '0', '1', 1, 5, 0, 1),
- ('d4', 's1', 602, '1x1', NULL, 3, '1', '1', '1', '1', 1, NULL, NULL, 2),
- ('d5', 's2', 602, '3x1', NULL, 2, '1', '0', '0', '0', 6, NULL, NULL, 2);
-)SQL";
-
 const QByteArray Answer = R"({"Status":"Cetak Label Farmasi"})";
 const QString Printer = QStringLiteral("LabelFarmasi");
 
@@ -69,7 +15,8 @@ class MedicineLabels : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromLatin1(Fixture));
+        // Prescriptions r1 to r4 and over-the-counter sales s1, s2.
+        givenRows(sharedFixture(QStringLiteral("prescriptions.sql")));
         usePrinterFolder(Printer);
         DocumentTest::SetUp();
     }
