@@ -348,3 +348,7 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, aturanpaka
     ('spd-0101', 'sp-0101', 601, '3x1', NULL, 2, '1', '1', '0', '1', 10, NULL, NULL, 1),
     ('spd-0102', 'sp-0101', 612, '2x1', 1, 1, '1', '0', '0', '1', 2, 6, 4, 1),
     ('spd-0103', 'sp-0101', 613, '2x1', 1, 1, '1', '0', '0', '1', 3, 6, 2, 1);
+
+-- Medicine label recaps: the prescription was entered by Budi Santoso at the pharmacy.
+INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (2, 'farmasi1', 22);
+INSERT INTO logginguser_t (id, noreff, objectloginuserfk) VALUES (1, 'sr-0001', 2);

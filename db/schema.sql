@@ -503,3 +503,11 @@ CREATE TABLE IF NOT EXISTS strukpelayanandetail_t (
     dosis                 numeric,
     objectsatuanstandarfk integer
 );
+
+-- Medicine label recaps: the user-action log entries that name the pharmacist of a
+-- prescription.
+CREATE TABLE IF NOT EXISTS logginguser_t (
+    id                integer PRIMARY KEY,
+    noreff            text,
+    objectloginuserfk integer
+);

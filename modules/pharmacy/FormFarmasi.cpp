@@ -4,6 +4,8 @@
 #include "modules/labels/frmCetakLabelFarmasi.h"
 #include "modules/labels/frmCetakLabelFarmasiKecil.h"
 #include "modules/labels/frmCetakLabelFarmasiOB.h"
+#include "modules/labels/frmCetakLabelFarmasiRajal.h"
+#include "modules/labels/frmCetakLabelFarmasiRekap.h"
 #include "modules/labels/frmCetakLabelFarmasiTelemedis.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
 
@@ -35,12 +37,6 @@ MemberCall periodValues(const char *member)
 MemberCall labelValues(const char *member)
 {
     return MemberCall::toCome(member, 0, 1);
-}
-
-// norec, ProdukFk, view, user
-MemberCall checklistLabelValues(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3);
 }
 
 QList<Row> rows()
@@ -89,14 +85,14 @@ QList<Row> rows()
          {PRINT_MEMBER(frmCetakLabelFarmasiTelemedis, CetakLabelFarmasi)(0, 1)}},
         // norec, waktuMinum, view
         {"cetak-LabelFarmasiRekap", Label, none,
-         {MemberCall::toCome("frmCetakLabelFarmasiRekap.CetakLabelFarmasi", 0, 1, 2)}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiRekap, CetakLabelFarmasi)(0, 1, 2)}},
         // strNorec, strNoregis, view
         {"cetak-buktiantrianfarmasi", QStringLiteral("Sedang Dicetak!!"), QStringLiteral("ir@norwik"),
          {MemberCall::toCome("frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi", 0, 1, 2)}},
         {"cetak-LabelFarmasiKecil-ceklis", Label, none,
          {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelKecilCeklis)(0, 1, 2, 3)}},
         {"cetak-LabelFarmasiRekap-ceklis", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasiRekap.CetakLabelFarmasiRekapCeklis")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiRekap, CetakLabelFarmasiRekapCeklis)(0, 1, 2, 3)}},
         {"cetak-LabelFarmasiOBKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiOB, CetakLabelFarmasiOBKecil)(0, 1)}},
         {"cetak-KwitansiApotik", Detail, none, {reportValues("frmKwitansiApotik.Cetak")}},
         // Noregistrasi, view: the key's own value is not passed.
@@ -104,7 +100,7 @@ QList<Row> rows()
          QStringLiteral("tbo@norwik"),
          {MemberCall::toCome("frmCetakFormasiDelegasiPemberianObat.Cetak", 1, 2)}},
         {"cetak-labelrekap-rajal", Label, none,
-         {labelValues("frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiRajal, CetakLabelFarmasiRekapRajal)(0, 1)}},
         {"cetak-LabelFarmasi-ok", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiOk)(0, 1)}},
         {"cetak-LabelFarmasiCeklis-Ok", Label, none,
          {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiCeklisOk)(0, 1, 2, 3)}},
