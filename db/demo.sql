@@ -475,3 +475,48 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
     ('pp-0022', 'apd-0003', 18861, current_date - 1 + time '09:06', 2, 45000, 45000);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk) VALUES
     ('ppp-0021', 'pp-0021', 13), ('ppp-0022', 'pp-0022', 13);
+
+-- Medicine labels: the inpatient prescription sr-0001 with its usage, a recipe of three
+-- ingredients, a chronic medicine and its pharmacy-queue ticket, and an over-the-counter
+-- sale to a registered patient.
+INSERT INTO jenisracikan_m (id, jenisracikan) VALUES (1, 'Puyer'), (2, 'Kapsul');
+INSERT INTO produk_m (id, namaproduk, kekuatan) VALUES
+    (611, 'Ambroxol Hydrochloride 30 mg / 5 ml Sirup Generik (Botol 60 ml)', 30),
+    (612, 'CTM (Chlorpheniramine Maleate) 4 mg Tablet', 4),
+    (613, 'Salbutamol 2 mg Tablet', 2),
+    (614, 'Metformin Hydrochloride 500 mg Tablet Salut Selaput', 500);
+UPDATE produk_m SET kekuatan = 500 WHERE id = 601;
+UPDATE strukresep_t SET noresep = 'RSP' || to_char(current_date - 1, 'YYMMDD') || '0001',
+    tglresep = current_date - 1 + time '23:10' WHERE norec = 'sr-0001';
+UPDATE pelayananpasien_t SET aturanpakai = '3x1', jeniskemasanfk = 2, satuanviewfk = 1, ispagi = '1', issiang = '1',
+    issore = '0', ismalam = '1', keteranganpakai = 'Diminum sesudah makan, bila demam lebih dari 38 derajat'
+    WHERE norec = 'pp-0017';
+UPDATE pelayananpasien_t SET aturanpakai = '1x1', jeniskemasanfk = 2, satuanviewfk = 2, ispagi = '1', issiang = '0',
+    issore = '0', ismalam = '0' WHERE norec = 'pp-0018';
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargasatuan,
+                               strukresepfk, aturanpakai, rke, jeniskemasanfk, keteranganpakai, ispagi, issiang, issore,
+                               ismalam, satuanviewfk, qtydetailresep, dosis, jenisobatfk) VALUES
+    ('pp-0111', 'apd-0005', 611, current_date - 1 + time '23:15', 1, 18000, 18000, 'sr-0001', '3x5 ml', NULL, 2,
+     'Kocok dahulu sebelum diminum', '1', '1', '1', '0', 2, NULL, NULL, NULL),
+    ('pp-0112', 'apd-0005', 612, current_date - 1 + time '23:15', 3, 250, 250, 'sr-0001', '3x1', 1, 1, NULL,
+     '1', '1', '0', '1', 1, 10, 4, 1),
+    ('pp-0113', 'apd-0005', 613, current_date - 1 + time '23:15', 5, 300, 300, 'sr-0001', '3x1', 1, 1, NULL,
+     '1', '1', '0', '1', 1, 5, 1, 1),
+    ('pp-0114', 'apd-0005', 601, current_date - 1 + time '23:15', 5, 500, 500, 'sr-0001', '3x1', 1, 1, NULL,
+     '1', '1', '0', '1', 1, 10, 1000, 1);
+INSERT INTO pelayananpasienobatkronis_t (norec, noregistrasifk, produkfk, strukresepfk, aturanpakai, rke, jeniskemasanfk)
+VALUES ('ppk-0002', 'apd-0005', 614, 'sr-0001', '2x1', NULL, 2);
+INSERT INTO antrianapotik_t (norec, noresep, jenis, noantri, tglresep) VALUES
+    ('aa-0001', 'RSP' || to_char(current_date - 1, 'YYMMDD') || '0001', 'B', 14, current_date - 1 + time '23:20');
+INSERT INTO strukpelayanan_t (norec, nostruk, namapasien_klien, tglstruk, nostruk_intern) VALUES
+    ('sp-0201', 'OB' || to_char(current_date, 'YYMM') || '0201', 'NURUL AINI', current_date + time '10:05', '00012348');
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, aturanpakai, resepke, objectjeniskemasanfk,
+                                    ispagi, issiang, issore, ismalam, qtyproduk, qtydetailresep, dosis,
+                                    objectsatuanstandarfk) VALUES
+    ('spd-0201', 'sp-0201', 601, '3x1', NULL, 2, '1', '1', '0', '1', 10, NULL, NULL, 1),
+    ('spd-0202', 'sp-0201', 612, '2x1', 1, 1, '1', '0', '0', '1', 2, 6, 4, 1),
+    ('spd-0203', 'sp-0201', 613, '2x1', 1, 1, '1', '0', '0', '1', 3, 6, 2, 1);
+
+-- Medicine label recaps: the prescription was entered by Budi Santoso at the pharmacy.
+INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (2, 'farmasi1', 22);
+INSERT INTO logginguser_t (id, noreff, objectloginuserfk) VALUES (1, 'sr-0001', 2);

@@ -687,3 +687,119 @@ ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
 ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jenisobatfk integer;
 CREATE TABLE IF NOT EXISTS jenisracikan_m (id integer PRIMARY KEY);
 ALTER TABLE jenisracikan_m ADD COLUMN IF NOT EXISTS jenisracikan text;
+
+-- Medicine labels: prescriptions with their medicine and chronic-medicine lines, the
+-- pharmacy queue, over-the-counter sales with their lines, units and compounding kinds.
+-- Columns are added where they are missing, so another area that needs the same ones
+-- can add them too.
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS noresep text;
+ALTER TABLE strukresep_t ADD COLUMN IF NOT EXISTS tglresep timestamp;
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS kekuatan numeric;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS tglstruk timestamp;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS nostruk_intern text;
+
+CREATE TABLE IF NOT EXISTS satuanstandar_m (
+    id            integer PRIMARY KEY,
+    satuanstandar text
+);
+ALTER TABLE satuanstandar_m
+    ADD COLUMN IF NOT EXISTS satuanstandar text;
+
+CREATE TABLE IF NOT EXISTS jenisracikan_m (
+    id           integer PRIMARY KEY,
+    jenisracikan text
+);
+ALTER TABLE jenisracikan_m
+    ADD COLUMN IF NOT EXISTS jenisracikan text;
+
+CREATE TABLE IF NOT EXISTS jeniskemasan_m (
+    id           integer PRIMARY KEY,
+    jeniskemasan text
+);
+ALTER TABLE jeniskemasan_m
+    ADD COLUMN IF NOT EXISTS jeniskemasan text;
+
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS aturanpakai text;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS rke integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS keteranganpakai text;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS ispagi smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS issiang smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS issore smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS ismalam smallint;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS satuanviewfk integer;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS qtydetailresep numeric;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS dosis numeric;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS jenisobatfk integer;
+
+CREATE TABLE IF NOT EXISTS pelayananpasienobatkronis_t (
+    norec          text PRIMARY KEY,
+    noregistrasifk text,
+    produkfk       integer,
+    strukresepfk   text,
+    aturanpakai    text,
+    rke            integer,
+    jeniskemasanfk integer
+);
+ALTER TABLE pelayananpasienobatkronis_t
+    ADD COLUMN IF NOT EXISTS noregistrasifk text,
+    ADD COLUMN IF NOT EXISTS produkfk integer,
+    ADD COLUMN IF NOT EXISTS strukresepfk text,
+    ADD COLUMN IF NOT EXISTS aturanpakai text,
+    ADD COLUMN IF NOT EXISTS rke integer,
+    ADD COLUMN IF NOT EXISTS jeniskemasanfk integer;
+
+CREATE TABLE IF NOT EXISTS antrianapotik_t (
+    norec    text PRIMARY KEY,
+    noresep  text,
+    jenis    text,
+    noantri  integer,
+    tglresep timestamp
+);
+ALTER TABLE antrianapotik_t
+    ADD COLUMN IF NOT EXISTS noresep text,
+    ADD COLUMN IF NOT EXISTS jenis text,
+    ADD COLUMN IF NOT EXISTS noantri integer,
+    ADD COLUMN IF NOT EXISTS tglresep timestamp;
+
+CREATE TABLE IF NOT EXISTS strukpelayanandetail_t (
+    norec                 text PRIMARY KEY,
+    nostrukfk             text,
+    objectprodukfk        integer,
+    aturanpakai           text,
+    resepke               integer,
+    objectjeniskemasanfk  integer,
+    ispagi                smallint,
+    issiang               smallint,
+    issore                smallint,
+    ismalam               smallint,
+    qtyproduk             numeric,
+    qtydetailresep        numeric,
+    dosis                 numeric,
+    objectsatuanstandarfk integer
+);
+ALTER TABLE strukpelayanandetail_t
+    ADD COLUMN IF NOT EXISTS nostrukfk text,
+    ADD COLUMN IF NOT EXISTS objectprodukfk integer,
+    ADD COLUMN IF NOT EXISTS aturanpakai text,
+    ADD COLUMN IF NOT EXISTS resepke integer,
+    ADD COLUMN IF NOT EXISTS objectjeniskemasanfk integer,
+    ADD COLUMN IF NOT EXISTS ispagi smallint,
+    ADD COLUMN IF NOT EXISTS issiang smallint,
+    ADD COLUMN IF NOT EXISTS issore smallint,
+    ADD COLUMN IF NOT EXISTS ismalam smallint,
+    ADD COLUMN IF NOT EXISTS qtyproduk numeric,
+    ADD COLUMN IF NOT EXISTS qtydetailresep numeric,
+    ADD COLUMN IF NOT EXISTS dosis numeric,
+    ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer;
+
+-- Medicine label recaps: the user-action log entries that name the pharmacist of a
+-- prescription.
+CREATE TABLE IF NOT EXISTS logginguser_t (
+    id                integer PRIMARY KEY,
+    noreff            text,
+    objectloginuserfk integer
+);
+ALTER TABLE logginguser_t
+    ADD COLUMN IF NOT EXISTS noreff text,
+    ADD COLUMN IF NOT EXISTS objectloginuserfk integer;

@@ -1,6 +1,12 @@
 #include "modules/pharmacy/FormFarmasi.h"
 
 #include "data/MemberCall.h"
+#include "modules/labels/frmCetakLabelFarmasi.h"
+#include "modules/labels/frmCetakLabelFarmasiKecil.h"
+#include "modules/labels/frmCetakLabelFarmasiOB.h"
+#include "modules/labels/frmCetakLabelFarmasiRajal.h"
+#include "modules/labels/frmCetakLabelFarmasiRekap.h"
+#include "modules/labels/frmCetakLabelFarmasiTelemedis.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
 #include "modules/pharmacyreports/frmCRDetailPengeluaranObat.h"
 #include "modules/pharmacyreports/frmCRLaporanRekapRetur.h"
@@ -28,12 +34,6 @@ MemberCall labelValues(const char *member)
     return MemberCall::toCome(member, 0, 1);
 }
 
-// norec, ProdukFk, view, user
-MemberCall checklistLabelValues(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3);
-}
-
 QList<Row> rows()
 {
     // Several keys answer a text that names another document; the web application
@@ -54,7 +54,7 @@ QList<Row> rows()
          {PRINT_MEMBER(frmCRPenjualanFarmasi, CetakPenjualanFarmasi)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-PenjualanObatPerDokter", PerDokter, none,
          {reportValues("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter")}},
-        {"cetak-LabelFarmasi", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasi", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasi)(0, 1)}},
         {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
@@ -68,9 +68,9 @@ QList<Row> rows()
         {"cetak-detailPemakaianVaksin", NonLayanan, none,
          {PRINT_MEMBER(frmCRPemakaianVaksin, CetakDetail)(0, 1, 2, 3, 4)}},
         {"cetak-RekapPemakaianVaksin", NonLayanan, none, {PRINT_MEMBER(frmCRPemakaianVaksin, cetakRekap)(0, 1, 2, 3, 4)}},
-        {"cetak-LabelFarmasiOB", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB")}},
+        {"cetak-LabelFarmasiOB", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiOB, CetakLabelFarmasiOB)(0, 1)}},
         {"cetak-LabelFarmasiCeklis", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiCeklis)(0, 1, 2, 3)}},
         // norec, view, user
         {"cetak-LabelIdentitasPasien", Label, none,
          {MemberCall::toCome("frmCetakLabelIdentitasPasien.CetakLabel", 0, 1, 2)}},
@@ -78,30 +78,30 @@ QList<Row> rows()
         {"cetak-RekapPenjualanObat", Rekap, none, {reportValues("frmPenjualanObatDetail.cetakRekap")}},
         {"cetak-DetailPenjualanObat-Bhp", Detail, none, {reportValues("frmPenjualanObatBhp.Cetak")}},
         {"cetak-RekapPenjualanObat-Bhp", Rekap, none, {reportValues("frmPenjualanObatBhp.cetakRekap")}},
-        {"cetak-LabelFarmasiKecil", Label, none, {labelValues("frmCetakLabelFarmasiKecil.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelFarmasi)(0, 1)}},
         {"cetak-LabelFarmasiTelemedis", Label, none,
-         {labelValues("frmCetakLabelFarmasiTelemedis.CetakLabelFarmasi")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiTelemedis, CetakLabelFarmasi)(0, 1)}},
         // norec, waktuMinum, view
         {"cetak-LabelFarmasiRekap", Label, none,
-         {MemberCall::toCome("frmCetakLabelFarmasiRekap.CetakLabelFarmasi", 0, 1, 2)}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiRekap, CetakLabelFarmasi)(0, 1, 2)}},
         // strNorec, strNoregis, view
         {"cetak-buktiantrianfarmasi", QStringLiteral("Sedang Dicetak!!"), QStringLiteral("ir@norwik"),
          {MemberCall::toCome("frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi", 0, 1, 2)}},
         {"cetak-LabelFarmasiKecil-ceklis", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasiKecil.CetakLabelKecilCeklis")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelKecilCeklis)(0, 1, 2, 3)}},
         {"cetak-LabelFarmasiRekap-ceklis", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasiRekap.CetakLabelFarmasiRekapCeklis")}},
-        {"cetak-LabelFarmasiOBKecil", Label, none, {labelValues("frmCetakLabelFarmasiOB.CetakLabelFarmasiOBKecil")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiRekap, CetakLabelFarmasiRekapCeklis)(0, 1, 2, 3)}},
+        {"cetak-LabelFarmasiOBKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiOB, CetakLabelFarmasiOBKecil)(0, 1)}},
         {"cetak-KwitansiApotik", Detail, none, {reportValues("frmKwitansiApotik.Cetak")}},
         // Noregistrasi, view: the key's own value is not passed.
         {"cetak-formulir-delegasi-pemberi-obat", QStringLiteral("Delegasi Pemberian Obat"),
          QStringLiteral("tbo@norwik"),
          {MemberCall::toCome("frmCetakFormasiDelegasiPemberianObat.Cetak", 1, 2)}},
         {"cetak-labelrekap-rajal", Label, none,
-         {labelValues("frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal")}},
-        {"cetak-LabelFarmasi-ok", Label, none, {labelValues("frmCetakLabelFarmasi.CetakLabelFarmasiOk")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasiRajal, CetakLabelFarmasiRekapRajal)(0, 1)}},
+        {"cetak-LabelFarmasi-ok", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiOk)(0, 1)}},
         {"cetak-LabelFarmasiCeklis-Ok", Label, none,
-         {checklistLabelValues("frmCetakLabelFarmasi.CetakLabelFarmasiCeklisOk")}},
+         {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiCeklisOk)(0, 1, 2, 3)}},
     };
 }
 

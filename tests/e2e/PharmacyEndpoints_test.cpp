@@ -40,7 +40,7 @@ TEST_F(PharmacyEndpoints, AnswerTheirConnectionCheckAndUnknownKeys)
         {"/printvb/farmasiApotik?cetak-strukresep-OK=K2&nores=SR-1&view=false&user=Dewi", R"({"Status":"Error"})"},
         {"/printvb/farmasiApotik?Cek-konek", R"({"Status":"Error"})"},
         // Keys whose documents are still to come are answered all the same.
-        {"/printvb/farmasi?cetak-LabelFarmasi=R1&view=false", R"({"Status":"Cetak Label Farmasi"})"},
+        {"/printvb/farmasi?cetak-LabelFarmasiAdmin=R1&view=false", R"({"Status":"Cetak Label Farmasi"})"},
         {"/printvb/farmasi?cetak-buktiantrianfarmasi=Q1&noreg=REG-1&view=false",
          R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})"},
         {"/printvb/farmasiApotik?cetak-label-etiket=K2&norec=SR-1&copies=40000",
@@ -56,7 +56,7 @@ TEST_F(PharmacyEndpoints, AnswerTheirConnectionCheckAndUnknownKeys)
         EXPECT_EQ(response.body.toStdString(), row.body);
     }
     const QString stillToCome = QStringLiteral(
-        "frmCetakLabelFarmasi.CetakLabelFarmasi: the document is not available yet; values \"R1\", \"false\"");
+        "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi: the document is not available yet; values \"R1\", \"false\"");
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(stillToCome); }, 5000))
         << program.output().toStdString();
     EXPECT_EQ(failedOpens(), 0) << program.output().toStdString();

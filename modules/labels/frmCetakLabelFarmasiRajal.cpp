@@ -1,0 +1,18 @@
+#include "modules/labels/frmCetakLabelFarmasiRajal.h"
+
+#include "modules/labels/DoseLineSection.h"
+#include "modules/labels/RecapLabelQuery.h"
+
+void frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal(const QString &norec, const QString &)
+{
+    ReportDesigner &report =
+        labelReport(QStringLiteral("Cr_cetakLabelRekapKecil"), RecapLabelQuery::outpatient(norec),
+                    prescriptionFields() << QStringLiteral("aturanpakai2=aturanpakai")
+                                         << QStringLiteral("satuanstandar") << slotFields());
+    const ReportRows &rows = report.Database().rows();
+    if (rows.rowCount() > 0)
+        setTexts(report, {{QStringLiteral("txtKeterangan"),
+                           rows.value(0, rows.columnIndex(QStringLiteral("keteranganpakai"))).toString()}});
+    DoseLineSection::attach(report);
+    printAnyLabels(report);
+}
