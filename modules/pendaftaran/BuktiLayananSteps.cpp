@@ -1,6 +1,5 @@
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 
-#include "BuildInfo.h"
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
 #include "printing/engine/ReportDesigner.h"
@@ -32,12 +31,5 @@ void BuktiLayananSteps::wordsOnFormat(ReportDesigner &report, const QString &sec
     report.Sections().Item(section).onFormat([&report, totalObject, wordsObject] {
         const auto objects = report.ReportObjects();
         objects.Item(wordsObject).SetText(ReportTexts::FramedWordsOfValue(objects.Item(totalObject).Value()));
-    });
-}
-
-void BuktiLayananSteps::buildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object)
-{
-    report.Sections().Item(section).onFormat([&report, object] {
-        report.ReportObjects().Item(object).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
     });
 }

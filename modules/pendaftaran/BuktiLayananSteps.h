@@ -7,8 +7,7 @@
 class ReportDesigner;
 
 // What every service proof does besides its query: the patient's age or birth date read
-// from the first line, the amount in words of the
-// proof's total and the build comment at the foot of its pages.
+// from the first line and the amount in words of the proof's total.
 class BuktiLayananSteps {
 public:
     enum class FirstRow {
@@ -28,6 +27,4 @@ public:
     // words, framed "# ... #" (ReportTexts::FramedWordsOfValue).
     static void wordsOnFormat(ReportDesigner &report, const QString &section, const QString &totalObject,
                               const QString &wordsObject);
-    // Each time section is laid out, object shows the program's build comment.
-    static void buildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object);
 };

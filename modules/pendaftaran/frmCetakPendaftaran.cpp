@@ -162,7 +162,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakan(const QString &str
                             QStringLiteral("jumlah")});
         objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
         Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
-        Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+        ReportTexts::BuildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
     });
 }
 
@@ -181,7 +181,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakanByNorec(const QStri
         bindFields(report, {QStringLiteral("dktrdpjp"), QStringLiteral("alamatlengkap")});
         objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
         Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
-        Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+        ReportTexts::BuildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
     });
 }
 
@@ -236,7 +236,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                           }
                       }
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
-                      Steps::buildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
+                      ReportTexts::BuildCommentOnFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
                   });
 }
 

@@ -1,10 +1,13 @@
 #include "printing/shell/ReportTexts.h"
 
+#include "BuildInfo.h"
 #include "data/Koneksi.h"
 #include "data/PlaceName.h"
 #include "data/Recordset.h"
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/NumberFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ValueFormat.h"
 #include "text/AmountInWords.h"
 #include "text/DateText.h"
 
@@ -67,13 +70,18 @@ QString FramedWords(const QString &words)
 
 QString FramedWordsOfValue(const QVariant &amount)
 {
-    std::optional<DecimalAmount> exact = DecimalAmount::fromText(amount.toString());
-    if (!exact)
-        exact = DecimalAmount::fromDouble(amount.toDouble());
-    const bool negative = exact->isNegative();
-    const QString digits = (negative ? exact->negated() : *exact).plainText();
+    const DecimalAmount exact = ValueFormat::amount(amount);
+    const bool negative = exact.isNegative();
+    const QString digits = (negative ? exact.negated() : exact).plainText();
     const QString words = AmountTextInWords(digits, QStringLiteral("rupiah"));
     return FramedWords((negative ? QStringLiteral("MINUS ") : QString()) + words);
+}
+
+void BuildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object)
+{
+    report.Sections().Item(section).onFormat([&report, object] {
+        report.ReportObjects().Item(object).SetText(QStringLiteral(TOLVANE_BUILD_COMMENT));
+    });
 }
 
 QString ValueOrDash(const QVariant &value, const QString &dash)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+class ReportDesigner;
+
 class Recordset;
 
 // Texts that many reports set the same way.
@@ -49,6 +51,10 @@ QString FramedWords(const QString &words);
 // layout with a message; the decimals go to the words routine as they stand (",5" is
 // read as five cents) and a negative amount reads "MINUS" before its words.
 QString FramedWordsOfValue(const QVariant &amount);
+
+// Each time section is laid out, object shows the program's build comment (the footers'
+// build tag).
+void BuildCommentOnFormat(ReportDesigner &report, const QString &section, const QString &object);
 
 // The value's text; dash when it is NULL (an empty text stays empty).
 QString ValueOrDash(const QVariant &value, const QString &dash = QStringLiteral("-"));
