@@ -320,7 +320,7 @@ SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( L )', 'Instalasi Rawat Ina
        'BL' || to_char(current_date, 'YYMM') || '000103', NULL, l.tglpelayanan, l.namaproduk, l.jenisproduk,
        l.jenisprodukmaster, 'Kelas I', l.dokter, l.ruangan, l.departemen, l.norec_pp, l.penulisresep, l.jumlah,
        l.harga, l.diskon, l.jumlah * l.harga - l.diskon, 'Kelas II', l.harga * 0.8, (l.jumlah * l.harga - l.diskon) * 0.8,
-       0, 601500, 0, 0, 'admin.kasir'
+       696500, 0, 696500, 0, 'admin.kasir'
   FROM pasiendaftar_t pd
   JOIN pasien_m ps ON ps.id = pd.nocmfk
  CROSS JOIN (VALUES
