@@ -471,3 +471,13 @@ CREATE TABLE temp_billing_t (
     totalbiayatambahan  numeric,
     "user"              text
 );
+
+-- Itemised bills: the guarantor's part of a registration's bills, and which bills are active.
+ALTER TABLE strukpelayanan_t ADD COLUMN tglstruk timestamp, ADD COLUMN statusenabled boolean;
+
+CREATE TABLE strukpelayananpenjamindetail_t (
+    norec             text PRIMARY KEY,
+    nostrukfk         text REFERENCES strukpelayanan_t (norec),
+    kdrekananpenjamin integer REFERENCES rekanan_m (id),
+    totalppenjamin    numeric
+);

@@ -30,7 +30,7 @@ void showWords(ReportDesigner &report, const DecimalAmount &amount)
 void totalsOnFormat(ReportDesigner &report, const QString &section, NegativeToPay negativeToPay)
 {
     report.Sections().Item(section).onFormat([&report, negativeToPay] {
-        DecimalAmount toPay = valueOf(report, QStringLiteral("fldHarusDibayar"));
+        DecimalAmount toPay = valueOf(report, AmountToPay);
         if (negativeToPay == NegativeToPay::AsZero && toPay.isNegative())
             toPay = DecimalAmount();
         const auto objects = report.ReportObjects();
@@ -50,11 +50,11 @@ void wordsOnFormat(ReportDesigner &report, const QString &section, const QString
     report.Sections().Item(section).onFormat([&report, amountObject] { showWords(report, valueOf(report, amountObject)); });
 }
 
-void wordsOfShareOrTotalOnFormat(ReportDesigner &report, const QString &section)
+void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const QString &fallbackObject)
 {
-    report.Sections().Item(section).onFormat([&report] {
+    report.Sections().Item(section).onFormat([&report, fallbackObject] {
         const DecimalAmount share = valueOf(report, Share);
-        showWords(report, share.isZero() ? valueOf(report, DesignTotal) : share);
+        showWords(report, share.isZero() ? valueOf(report, fallbackObject) : share);
     });
 }
 

@@ -15,6 +15,7 @@ namespace BillEvents {
 // "DesignTotal", and the guarantor's share the words of the itemised bill may read.
 inline const QString DesignTotal = QStringLiteral("DesignTotal");
 inline const QString Share = QStringLiteral("fldTotalPrekanan");
+inline const QString AmountToPay = QStringLiteral("fldHarusDibayar");
 
 enum class NegativeToPay {
     AsItIs,
@@ -29,9 +30,9 @@ void totalsOnFormat(ReportDesigner &report, const QString &section, NegativeToPa
 
 // txtTerbilang: the words of the amount object's value.
 void wordsOnFormat(ReportDesigner &report, const QString &section, const QString &amountObject);
-// txtTerbilang: the words of the guarantor's share, or of the design total while the
-// share is 0.
-void wordsOfShareOrTotalOnFormat(ReportDesigner &report, const QString &section);
+// txtTerbilang: the words of the guarantor's share, or of the fallback object's value
+// while the share is 0.
+void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const QString &fallbackObject);
 
 // "# " + the amount's upper-case words ending in "RUPIAH" + " #", read from its plain
 // decimal text. A negative amount has no words: the words stay empty between the marks

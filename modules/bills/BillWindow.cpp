@@ -35,7 +35,7 @@ const QStringList LineColumns = {"jenisproduk", "tglpelayanan", "namaproduk", "n
                                  "hargajual", "diskon", "total", "ruangantindakan", "objectdepartemenfk", "norec_pp",
                                  "penulisresep"};
 
-QString orDash(const QString &column)
+QString orDashSource(const QString &column)
 {
     return QStringLiteral(R"(if isnull({ado.%1}) then "-" else {ado.%1})").arg(column);
 }
@@ -47,27 +47,43 @@ QString exact(const DecimalAmount &amount)
 
 } // namespace
 
+QString BillWindow::datedLinesWithoutFees()
+{
+    return QStringLiteral("noregistrasi = ? AND tglpelayanan IS NOT NULL") + WithoutFees;
+}
+
 BillWindow::BillWindow() : ReportWindow(PrinterKey) {}
 
 BillFigures BillWindow::bindBill(const QString &definitionName, const QString &strNoregistrasi, FeeLines feeLines,
                                  const QStringList &extraColumns)
 {
-    ReportDesigner &bill = newReport(definitionName);
     const QString sql = Lines + (feeLines == FeeLines::LeftOut ? WithoutFees : QString()) + Order;
-    const BillFigures figures = BillFigures::read(strNoregistrasi);
-    bindCommand(bill, sql, {strNoregistrasi});
-
-    const auto objects = bill.ReportObjects();
-    for (const QString &column : HeaderColumns)
-        objects.Item(QStringLiteral("hdr_") + column).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(column));
-    for (const QString &column : HeaderColumnsOrDash)
-        objects.Item(QStringLiteral("hdr_") + column).SetUnboundFieldSource(orDash(column));
-    bindFields(bill, LineColumns + extraColumns);
-    objects.Item(QStringLiteral("tglpelayanan2")).SetUnboundFieldSource(QStringLiteral("{ado.tglpelayanan}"));
+    const BillFigures figures = bindRows(definitionName, sql, strNoregistrasi);
+    bindHeader(HeaderColumns, HeaderColumnsOrDash);
+    bindFields(report(), LineColumns + extraColumns);
+    report().ReportObjects().Item(QStringLiteral("tglpelayanan2"))
+        .SetUnboundFieldSource(QStringLiteral("{ado.tglpelayanan}"));
     return figures;
 }
 
-void BillWindow::setFooterFields(const BillFigures &figures, const DecimalAmount &deposit)
+BillFigures BillWindow::bindRows(const QString &definitionName, const QString &sql, const QString &strNoregistrasi)
+{
+    ReportDesigner &bill = newReport(definitionName);
+    const BillFigures figures = BillFigures::read(strNoregistrasi);
+    bindCommand(bill, sql, {strNoregistrasi});
+    return figures;
+}
+
+void BillWindow::bindHeader(const QStringList &columns, const QStringList &orDash)
+{
+    const auto objects = report().ReportObjects();
+    for (const QString &column : columns)
+        objects.Item(QStringLiteral("hdr_") + column).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(column));
+    for (const QString &column : orDash)
+        objects.Item(QStringLiteral("hdr_") + column).SetUnboundFieldSource(orDashSource(column));
+}
+
+void BillWindow::setFooterFields(const BillFigures &figures, const DecimalAmount &deposit, const QString &userColumn)
 {
     const auto objects = report().ReportObjects();
     const QPair<const char *, QString> sources[] = {
@@ -78,10 +94,10 @@ void BillWindow::setFooterFields(const BillFigures &figures, const DecimalAmount
         {"fldNol1", QStringLiteral("0")},
         {"fldHarusDibayar", QStringLiteral("{ado.totalharusdibayar}")},
         {"fldNol2", QStringLiteral("0")},
-        {"user", QStringLiteral("{ado.user}")},
     };
     for (const auto &[object, source] : sources)
         objects.Item(QLatin1String(object)).SetUnboundFieldSource(source);
+    objects.Item(userColumn).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(userColumn));
 }
 
 void BillWindow::showLetter(const BillFigures &figures, WithoutInsuranceUse withoutUse)
@@ -109,10 +125,10 @@ void BillWindow::printEveryLine(const QString &definitionName, const QString &wo
     finish(strIdPegawai, view);
 }
 
-void BillWindow::finish(const QString &strIdPegawai, const QString &view)
+void BillWindow::finish(const QString &strIdPegawai, const QString &view, const QString &printKey)
 {
     ReportDesigner &bill = report();
     bill.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(strIdPegawai.toUpper());
     ReportTexts::BuildCommentOnFormat(bill, QStringLiteral("Section20"), QStringLiteral("txtBuildTag"));
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, printKey);
 }

@@ -11,6 +11,11 @@
 // the footer amounts, the insurer's letter, the printed-by name and the build tag.
 class BillWindow : public ReportWindow {
     Q_OBJECT
+public:
+    // The condition of every bill's lines on temp_billing_t: the registration's lines with
+    // a service date, less the administration fee and the stamp duty.
+    static QString datedLinesWithoutFees();
+
 protected:
     BillWindow();
 
@@ -35,15 +40,23 @@ protected:
     // extraColumns), and the companion figures read.
     BillFigures bindBill(const QString &definitionName, const QString &strNoregistrasi, FeeLines feeLines,
                          const QStringList &extraColumns = {});
-    // The seven footer amount fields (the three figures as exact constants) and the
-    // preparing user.
-    void setFooterFields(const BillFigures &figures, const DecimalAmount &deposit);
+    // A fresh report of the definition over the rows of sql (the registration number its
+    // one value), and the companion figures read.
+    BillFigures bindRows(const QString &definitionName, const QString &sql, const QString &strNoregistrasi);
+    // The header fields of the BillHeader part ("hdr_<column>"); orDash ones print "-"
+    // where the row holds nothing.
+    void bindHeader(const QStringList &columns, const QStringList &orDash);
+    // The seven footer amount fields (the three figures as exact constants) and the user
+    // field, a field named after its column.
+    void setFooterFields(const BillFigures &figures, const DecimalAmount &deposit,
+                         const QString &userColumn = QStringLiteral("user"));
     // The letter number for patient groups 2 and 4; otherwise the letter and its
     // companions are suppressed.
     void showLetter(const BillFigures &figures, WithoutInsuranceUse withoutUse);
     // The printed-by name upper-cased, the build tag in the page footer, then printing or
     // the preview.
-    void finish(const QString &strIdPegawai, const QString &view);
+    void finish(const QString &strIdPegawai, const QString &view,
+                const QString &printKey = QStringLiteral("RincianBiayaPelayanan"));
 
     ReportDesigner &report() { return *shownReport(); }
 };

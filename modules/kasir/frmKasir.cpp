@@ -4,8 +4,10 @@
 #include "data/MemberCall.h"
 #include "modules/bills/frmCRCetakRekapBiaya.h"
 #include "modules/bills/frmCRCetakRekapBilling.h"
+#include "modules/bills/frmCRCetakRekapRincianBiaya.h"
 #include "modules/bills/frmCRCetakRincianBiaya.h"
 #include "modules/bills/frmCRCetakRincianBiayaBPJS.h"
+#include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
@@ -214,12 +216,14 @@ QList<Row> rows()
             {MemberCall::toCome("frmCRLampiranBeritaAcaraKasBank.Cetak", 0, 1)}),
         row("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
-        row("cetak-RincianBiayaRanap", Rincian, false, {bill("frmCRCetakRincianBiayaRanap.CetakRincianBiayaRanap")}),
+        row("cetak-RincianBiayaRanap", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRincianBiayaRanap, CetakRincianBiayaRanap)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiayaObatAlkes", Rincian, false, {bill("frmCRCetakRincianBiayaObat.CetakRincianBiayaObat")}),
         row("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
             {cashiers("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama")}),
         row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true, {cashiers("frmCRLaporanPenerimaanKasirApd.Cetak")}),
-        row("cetak-RekapRincianBiaya", Rincian, false, {bill("frmCRCetakRekapRincianBiaya.Cetak")}),
+        row("cetak-RekapRincianBiaya", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRekapRincianBiaya, Cetak)(1, 2, 3, 4, 5)}),
     };
 }
 
