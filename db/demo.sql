@@ -520,3 +520,43 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, aturanpaka
 -- Medicine label recaps: the prescription was entered by Budi Santoso at the pharmacy.
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (2, 'farmasi1', 22);
 INSERT INTO logginguser_t (id, noreff, objectloginuserfk) VALUES (1, 'sr-0001', 2);
+
+-- Itemised bills: the billing rows the hospital system prepares for the inpatient in Ruang
+-- Melati, each service line with the registration's header, the fee lines and a medicine
+-- line with a long name.
+INSERT INTO temp_billing_t (noregistrasi, nocm, namapasienjk, unit, namakamar, namakelaspd, dokterpj, tglregistrasi,
+                            tglpulang, namarekanan, tipepasien, tglstruk, nobilling, nokwitansi, tglpelayanan,
+                            namaproduk, jenisproduk, jenisprodukmaster, namakelas, dokter, ruangantindakan,
+                            objectdepartemenfk, norec_pp, penulisresep, jumlah, hargajual, diskon, total,
+                            nama_kelasasal, hargajual_kelasasal, total_kelasasal, totalprekanan, totalharusdibayar,
+                            totalppenjamin, totalbiayatambahan, "user")
+SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( L )', 'Instalasi Rawat Inap', 'Melati 01', 'Kelas I',
+       'dr. Ratna Wulandari, Sp.PD', pd.tglregistrasi, pd.tglpulang, 'BPJS Kesehatan', 'BPJS', current_date,
+       'BL' || to_char(current_date, 'YYMM') || '000103', NULL, l.tglpelayanan, l.namaproduk, l.jenisproduk,
+       l.jenisprodukmaster, 'Kelas I', l.dokter, l.ruangan, l.departemen, l.norec_pp, l.penulisresep, l.jumlah,
+       l.harga, l.diskon, l.jumlah * l.harga - l.diskon, 'Kelas II', l.harga * 0.8, (l.jumlah * l.harga - l.diskon) * 0.8,
+       696500, 0, 696500, 0, 'admin.kasir'
+  FROM pasiendaftar_t pd
+  JOIN pasien_m ps ON ps.id = pd.nocmfk
+ CROSS JOIN (VALUES
+    (current_date - 1 + time '21:20', 'Konsultasi Dokter Umum', 'Konsultasi', 'Jasa', 'dr. Hendra Gunawan', 'IGD', 24,
+     'pp-0006', NULL, 1, 75000, 0),
+    (current_date - 1 + time '21:35', 'Pemasangan Infus', 'Tindakan', 'Jasa', 'dr. Hendra Gunawan', 'IGD', 24,
+     'pp-0007', NULL, 1, 60000, 0),
+    (current_date - 1 + time '23:00', 'Kamar Kelas I', 'Akomodasi', 'Akomodasi', NULL, 'Ruang Melati', 16,
+     'pp-0008', NULL, 1, 350000, 0),
+    (current_date - 1 + time '23:30', 'Pemasangan Infus', 'Tindakan', 'Jasa', 'dr. Ratna Wulandari, Sp.PD',
+     'Ruang Melati', 16, 'pp-0009', NULL, 1, 60000, 10000),
+    (current_date - 1 + time '23:40',
+     'Ringer Laktat 500 ml Infus Larutan Elektrolit Steril Kantong Plastik Fleksibel dengan Set Infus Dewasa',
+     'Cairan Infus', 'Jenis Barang Farmasi', NULL, 'Depo Farmasi Rawat Inap', 16, 'pp-0015',
+     'dr. Ratna Wulandari, Sp.PD', 2, 33250, 0),
+    (current_date - 1 + time '23:45', 'Pemasangan Infus', 'Tindakan', 'Jasa', 'dr. Hendra Gunawan', 'Ruang Melati', 16,
+     'pp-0010', NULL, 1, 60000, 0),
+    (current_date + time '08:00', 'Biaya Administrasi', 'Administrasi', 'Administrasi', NULL, 'Kasir', 16, NULL, NULL,
+     1, 25000, 0),
+    (current_date + time '08:00', 'Biaya Materai', 'Administrasi', 'Administrasi', NULL, 'Kasir', 16, NULL, NULL, 1,
+     10000, 0)
+ ) AS l (tglpelayanan, namaproduk, jenisproduk, jenisprodukmaster, dokter, ruangan, departemen, norec_pp, penulisresep,
+         jumlah, harga, diskon)
+ WHERE pd.norec = 'pd-0003';

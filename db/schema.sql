@@ -803,3 +803,54 @@ CREATE TABLE IF NOT EXISTS logginguser_t (
 ALTER TABLE logginguser_t
     ADD COLUMN IF NOT EXISTS noreff text,
     ADD COLUMN IF NOT EXISTS objectloginuserfk integer;
+
+-- Itemised bills: the billing rows the web application prepares for a registration's bills,
+-- one row per bill line with the registration's header values repeated.
+CREATE TABLE temp_billing_t (
+    noregistrasi        text,
+    nocm                text,
+    namapasienjk        text,
+    unit                text,
+    namakamar           text,
+    namakelaspd         text,
+    dokterpj            text,
+    tglregistrasi       timestamp,
+    tglpulang           timestamp,
+    namarekanan         text,
+    tipepasien          text,
+    tglstruk            timestamp,
+    nobilling           text,
+    nokwitansi          text,
+    tglpelayanan        timestamp,
+    namaproduk          text,
+    jenisproduk         text,
+    jenisprodukmaster   text,
+    namakelas           text,
+    dokter              text,
+    ruangantindakan     text,
+    objectdepartemenfk  integer,
+    norec_pp            text,
+    penulisresep        text,
+    jumlah              numeric,
+    hargajual           numeric,
+    diskon              numeric,
+    total               numeric,
+    nama_kelasasal      text,
+    hargajual_kelasasal numeric,
+    total_kelasasal     numeric,
+    totalprekanan       numeric,
+    totalharusdibayar   numeric,
+    totalppenjamin      numeric,
+    totalbiayatambahan  numeric,
+    "user"              text
+);
+
+-- Itemised bills: the guarantor's part of a registration's bills, and which bills are active.
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS tglstruk timestamp, ADD COLUMN IF NOT EXISTS statusenabled boolean;
+
+CREATE TABLE strukpelayananpenjamindetail_t (
+    norec             text PRIMARY KEY,
+    nostrukfk         text REFERENCES strukpelayanan_t (norec),
+    kdrekananpenjamin integer REFERENCES rekanan_m (id),
+    totalppenjamin    numeric
+);

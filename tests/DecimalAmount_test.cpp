@@ -55,6 +55,23 @@ TEST(DecimalAmount, AddsAmountsOfEitherSignWithoutRounding)
         EXPECT_FALSE(DecimalAmount::fromText(QString::fromLatin1(notAnAmount))) << notAnAmount;
 }
 
+TEST(DecimalAmount, RoundsToAWholeAmountTakingHalvesToTheEvenNeighbour)
+{
+    const struct {
+        const char *amount;
+        const char *whole;
+    } cases[] = {
+        {"2500.5", "2500"},    {"2501.5", "2502"},   {"2500.50001", "2501"}, {"2500.49999", "2500"},
+        {"9999.5", "10000"},   {"0.5", "0"},         {"1.5", "2"},           {"-2501.5", "-2502"},
+        {"-2500.5", "-2500"},  {"-0.5", "0"},        {"-0.6", "-1"},         {"1234.000", "1234"},
+        {"99999999999999999.5", "100000000000000000"}, {"7", "7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(amount(c.amount).wholeHalfToEven().plainText().toStdString(), c.whole);
+    }
+}
+
 TEST_F(IndonesianMarks, FormatsAnExactAmountRoundingHalvesAwayFromZero)
 {
     const struct {

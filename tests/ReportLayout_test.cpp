@@ -4,6 +4,7 @@
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
 #include "printing/engine/TextMeasure.h"
+#include "text/Failure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -226,6 +227,31 @@ TEST_F(ReportLayoutTest, FieldsReadColumnsWithoutRegardToCaseAndShowTheirNullTex
     // Of two columns named alike the first counts, so the price is NULL.
     EXPECT_TRUE(texts.contains(" - "));
     EXPECT_FALSE(texts.contains("5,00"));
+}
+
+TEST_F(ReportLayoutTest, ANumberConstantSourceShowsItsExactFigureOnEveryRowAndWithoutRows)
+{
+    for (const bool withRows : {true, false}) {
+        SCOPED_TRACE(withRows ? "rows" : "no rows");
+        auto report = fixture("groups");
+        report->Database().setRows(withRows ? salesRows() : ReportRows({"ruangan", "produk", "HARGA"}, {}));
+        DesignObject &price = report->ReportObjects().Item("Harga");
+        price.SetUnboundFieldSource("1234567890123456.75");
+        EXPECT_EQ(price.Value().toString().toStdString(), "1234567890123456.75");
+        report->ReportObjects().Item("NamaRuang").SetUnboundFieldSource("-0250.50");
+        QStringList constants;
+        for (const auto &page : layOut(*report))
+            for (const QString &text : textsOf(page))
+                if (text == "1.234.567.890.123.456,75")
+                    constants << text;
+        // The detail band shows it on each of the twelve rows.
+        EXPECT_EQ(constants.size(), withRows ? 12 : 0);
+        EXPECT_EQ(report->ReportObjects().Item("NamaRuang").Value().toString().toStdString(), "-250.5");
+        EXPECT_EQ(report->ReportObjects().Item("Harga").displayText().toStdString(), "1.234.567.890.123.456,75");
+    }
+    auto report = fixture("groups");
+    for (const char *notAConstant : {"1,5", "1e3", "12a", "."})
+        EXPECT_THROW(report->ReportObjects().Item("Harga").SetUnboundFieldSource(notAConstant), Failure) << notAConstant;
 }
 
 TEST_F(ReportLayoutTest, CanGrowTextPushesObjectsBelowAndStretchesFullHeightLines)

@@ -131,6 +131,22 @@ QString DecimalAmount::scaledDigits(int decimals) const
     return kept;
 }
 
+DecimalAmount DecimalAmount::wholeHalfToEven() const
+{
+    DecimalAmount whole = *this;
+    whole.digits_ = digits_.left(digits_.size() - scale_);
+    whole.scale_ = 0;
+    const QString fraction = digits_.right(scale_);
+    const QChar first = fraction.isEmpty() ? u'0' : fraction[0];
+    const bool aboveHalf = first > u'5' || (first == u'5' && fraction.mid(1).count(u'0') != fraction.size() - 1);
+    const bool half = first == u'5' && !aboveHalf;
+    const bool odd = whole.digits_.back().digitValue() % 2 == 1;
+    if (aboveHalf || (half && odd))
+        whole.digits_ = added(whole.digits_, QString(whole.digits_.size() - 1, u'0') + u'1');
+    whole.normalise();
+    return whole;
+}
+
 void DecimalAmount::normalise()
 {
     // The whole part keeps at least one digit, so a magnitude below one reads "0.x".

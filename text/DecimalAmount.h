@@ -18,6 +18,7 @@ public:
     DecimalAmount &operator+=(const DecimalAmount &other);
     DecimalAmount negated() const;
     bool isNegative() const { return negative_; }
+    bool isZero() const { return digits_.count(u'0') == digits_.size(); }
 
     // Digits, a leading "-" when negative, "." before decimals that are not all zeros;
     // no grouping ("-1234.5", "0").
@@ -25,6 +26,9 @@ public:
     // The magnitude rounded to decimals places, halves away from zero, as digits
     // without a point: 12.345 at 2 places is "1235".
     QString scaledDigits(int decimals) const;
+    // The nearest whole amount, a half going to the even neighbour (2500.5 is 2500,
+    // 2501.5 is 2502), as the bills round their totals.
+    DecimalAmount wholeHalfToEven() const;
 
 private:
     void normalise();

@@ -2,6 +2,13 @@
 
 #include "data/Koneksi.h"
 #include "data/MemberCall.h"
+#include "modules/bills/frmCRCetakRekapBiaya.h"
+#include "modules/bills/frmCRCetakRekapBilling.h"
+#include "modules/bills/frmCRCetakRekapRincianBiaya.h"
+#include "modules/bills/frmCRCetakRincianBiaya.h"
+#include "modules/bills/frmCRCetakRincianBiayaBPJS.h"
+#include "modules/bills/frmCRCetakRincianBiayaRanap.h"
+#include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
@@ -131,9 +138,10 @@ QList<Row> rows()
             {PRINT_MEMBER(frmCRCetakLaporanPasienPulangTemp, CetakLaporanPasienPulang)(1, 2, 3, 4, 5, 6, 7, 8, 0)}),
         row("cetak-LaporanPendapatanRuangan", "Cetak Laporan Pendapatan Ruangan", false,
             {MemberCall::toCome("frmCRCetakLaporanPendapatanRuangan.CetakLaporanPendapatanRuangan", 1, 2, 3, 4, 5, 6)}),
-        row("cetak-RincianBiaya", Rincian, false, {bill("frmCRCetakRincianBiaya.CetakRincianBiaya")}),
+        row("cetak-RincianBiaya", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRincianBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiaya-kelas-dijamin", Rincian, false,
-            {bill("frmCRCetakRincianBiaya_kelasdijamin.CetakRincianBiaya")}),
+            {PRINT_MEMBER(frmCRCetakRincianBiaya_kelasdijamin, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
             {MemberCall::toCome("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
                                 1, 2, 3, 4, 5, 6)}),
@@ -177,9 +185,10 @@ QList<Row> rows()
         row("cetak-rekap-ffs-penunjangRad", Laporan, true, {cashiers("frmCRRekapffsPenunjangRad.CetakLaporan")}),
         row("cetak-laporan-ffs-penunjang", Laporan, true, {receipts("frmCRLaporanffsPenunjang.CetakLaporan")}),
         row("cetak-rekap-ffs-penunjang", Laporan, true, {receipts("frmCRRekapffsPenunjang.CetakLaporan")}),
-        row("cetak-RekapBiaya", Rincian, false, {bill("frmCRCetakRekapBiaya.CetakRincianBiaya")}),
-        row("cetak-RekapBiayaPelayanan", Rincian, false, {bill("frmCRCetakRekapBilling.CetakRincianBiaya")}),
-        row("xxx", Rincian, false, {bill("frmCRCetakRincianBiayaBPJS.CetakRincianBiaya")}),
+        row("cetak-RekapBiaya", Rincian, false, {PRINT_MEMBER(frmCRCetakRekapBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
+        row("cetak-RekapBiayaPelayanan", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRekapBilling, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
+        row("xxx", Rincian, false, {PRINT_MEMBER(frmCRCetakRincianBiayaBPJS, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-suratTagihanDeposit", Laporan, true, {PRINT_MEMBER(frmCRSuratTagihanDeposit, Cetak)(1, 2, 3, 4)}),
         // Names no document of its own.
         row("cetak-setoranKasir", Laporan, true, {}),
@@ -205,12 +214,14 @@ QList<Row> rows()
             {MemberCall::toCome("frmCRLampiranBeritaAcaraKasBank.Cetak", 0, 1)}),
         row("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
-        row("cetak-RincianBiayaRanap", Rincian, false, {bill("frmCRCetakRincianBiayaRanap.CetakRincianBiayaRanap")}),
+        row("cetak-RincianBiayaRanap", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRincianBiayaRanap, CetakRincianBiayaRanap)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiayaObatAlkes", Rincian, false, {bill("frmCRCetakRincianBiayaObat.CetakRincianBiayaObat")}),
         row("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
             {cashiers("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama")}),
         row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true, {cashiers("frmCRLaporanPenerimaanKasirApd.Cetak")}),
-        row("cetak-RekapRincianBiaya", Rincian, false, {bill("frmCRCetakRekapRincianBiaya.Cetak")}),
+        row("cetak-RekapRincianBiaya", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRekapRincianBiaya, Cetak)(1, 2, 3, 4, 5)}),
     };
 }
 

@@ -83,6 +83,8 @@ void DesignObject::setSubreport(std::unique_ptr<ReportDesigner> report)
 
 QVariant DesignObject::sourceValue() const
 {
+    if (source_ && !source_->constant().isNull())
+        return source_->constant();
     if (!source_ || !cursor_.rows)
         return QVariant();
     const ReportRows &rows = *cursor_.rows;

@@ -1,5 +1,6 @@
 #include "printing/engine/FieldSource.h"
 
+#include "text/DecimalAmount.h"
 #include "text/Failure.h"
 
 #include <QRegularExpression>
@@ -23,6 +24,12 @@ FieldSource FieldSource::parse(const QString &text)
     source.column_ = columnOf(text);
     if (!source.column_.isEmpty()) {
         source.elseColumn_ = source.column_;
+        return source;
+    }
+
+    static const QRegularExpression number(QStringLiteral(R"(^\s*-?[0-9]+(?:\.[0-9]+)?\s*$)"));
+    if (number.match(text).hasMatch()) {
+        source.constant_ = DecimalAmount::fromText(text)->plainText();
         return source;
     }
 

@@ -1,0 +1,71 @@
+#include "modules/bills/BillEvents.h"
+
+#include "printing/engine/NumberFormat.h"
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ValueFormat.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/AmountInWords.h"
+
+#include <cstdio>
+
+namespace BillEvents {
+
+namespace {
+
+const QString Whole = QStringLiteral("##,##0.00");
+const QString Amount = QStringLiteral("##,##0.#0");
+
+DecimalAmount valueOf(const ReportDesigner &report, const QString &object)
+{
+    return ValueFormat::amount(report.ReportObjects().Item(object).Value());
+}
+
+void showWords(ReportDesigner &report, const DecimalAmount &amount)
+{
+    report.ReportObjects().Item(QStringLiteral("txtTerbilang")).SetText(framedWords(amount, report.definitionName()));
+}
+
+} // namespace
+
+void totalsOnFormat(ReportDesigner &report, const QString &section, NegativeToPay negativeToPay)
+{
+    report.Sections().Item(section).onFormat([&report, negativeToPay] {
+        DecimalAmount toPay = valueOf(report, AmountToPay);
+        if (negativeToPay == NegativeToPay::AsZero && toPay.isNegative())
+            toPay = DecimalAmount();
+        const auto objects = report.ReportObjects();
+        objects.Item(QStringLiteral("txtTotal"))
+            .SetText(NumberFormat::apply(valueOf(report, DesignTotal).wholeHalfToEven(), Whole));
+        objects.Item(QStringLiteral("txtTotalPrekanan")).SetText(NumberFormat::apply(valueOf(report, Share), Amount));
+        objects.Item(QStringLiteral("txtNol1"))
+            .SetText(NumberFormat::apply(valueOf(report, QStringLiteral("fldNol1")), Amount));
+        objects.Item(QStringLiteral("txtHarusDibayar")).SetText(NumberFormat::apply(toPay, Amount));
+        objects.Item(QStringLiteral("txtNol2"))
+            .SetText(NumberFormat::apply(valueOf(report, QStringLiteral("fldNol2")), Amount));
+    });
+}
+
+void wordsOnFormat(ReportDesigner &report, const QString &section, const QString &amountObject)
+{
+    report.Sections().Item(section).onFormat([&report, amountObject] { showWords(report, valueOf(report, amountObject)); });
+}
+
+void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const QString &fallbackObject)
+{
+    report.Sections().Item(section).onFormat([&report, fallbackObject] {
+        const DecimalAmount share = valueOf(report, Share);
+        showWords(report, share.isZero() ? valueOf(report, fallbackObject) : share);
+    });
+}
+
+QString framedWords(const DecimalAmount &amount, const QString &document)
+{
+    if (amount.isNegative()) {
+        std::fprintf(stderr, "%s: the amount %s is below 0 and has no words\n", qPrintable(document),
+                     qPrintable(amount.plainText()));
+        return ReportTexts::FramedWords(QString());
+    }
+    return ReportTexts::FramedWords(AmountTextInWords(amount.plainText(), QStringLiteral("rupiah")));
+}
+
+} // namespace BillEvents

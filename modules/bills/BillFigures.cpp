@@ -1,0 +1,77 @@
+#include "modules/bills/BillFigures.h"
+
+#include "data/Koneksi.h"
+#include "text/Failure.h"
+
+namespace {
+
+const QString InsuranceUse = QStringLiteral(
+    "SELECT COALESCE(pa.nosep, '-') AS sep, pd.objectkelompokpasienlastfk AS kelompokpasien"
+    " FROM pemakaianasuransi_t pa"
+    " LEFT JOIN pasiendaftar_t pd ON pd.norec = pa.noregistrasifk"
+    " WHERE pd.noregistrasi = ?"
+    " ORDER BY pa.norec"
+    " LIMIT 1");
+
+const QString ServiceRows = QStringLiteral(
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec");
+
+const QString Deposit = QStringLiteral("SELECT SUM(pp.hargajual)::text AS totaldeposit") + ServiceRows
+                      + QStringLiteral(" WHERE pd.noregistrasi = ? AND pp.produkfk = ?");
+
+const QString Discounts =
+    QStringLiteral("SELECT SUM(ppd.hargadiscount)::text AS hargadiscount, ppd.komponenhargafk") + ServiceRows
+    + QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
+                     " WHERE pd.noregistrasi = ? AND pp.produkfk <> ?"
+                     " GROUP BY ppd.komponenhargafk"
+                     " ORDER BY ppd.komponenhargafk");
+
+// A summed column; a sum over no rows (NULL) is 0.
+DecimalAmount sumOf(const QVariant &value)
+{
+    if (value.isNull())
+        return DecimalAmount();
+    const auto amount = DecimalAmount::fromText(value.toString());
+    if (!amount)
+        throw Failure(QStringLiteral("the bill's figures: %1 is no amount").arg(value.toString()));
+    return *amount;
+}
+
+} // namespace
+
+BillFigures BillFigures::read(const QString &strNoregistrasi)
+{
+    BillFigures figures;
+
+    Koneksi::OpenRecordset1(InsuranceUse, {strNoregistrasi});
+    const Recordset &use = Koneksi::rsKoneksi1;
+    figures.hasInsuranceUse = !use.eof();
+    if (figures.hasInsuranceUse) {
+        figures.letterNumber = use.field(QStringLiteral("sep")).toString();
+        figures.patientGroup = use.field(QStringLiteral("kelompokpasien"));
+    }
+
+    Koneksi::OpenRecordset3(Deposit, {strNoregistrasi, DepositProduct});
+    figures.deposit = sumOf(Koneksi::rsKoneksi3.field(0));
+
+    Koneksi::OpenRecordset4(Discounts, {strNoregistrasi, DepositProduct});
+    Recordset &discounts = Koneksi::rsKoneksi4;
+    for (discounts.moveFirst(); !discounts.eof(); discounts.moveNext()) {
+        const QVariant component = discounts.field(QStringLiteral("komponenhargafk"));
+        if (component.isNull())
+            continue;
+        const DecimalAmount discount = sumOf(discounts.field(QStringLiteral("hargadiscount")));
+        (component.toInt() == ServiceComponent ? figures.serviceDiscount : figures.otherDiscounts) += discount;
+    }
+    return figures;
+}
+
+bool BillFigures::showsLetter() const
+{
+    if (!hasInsuranceUse || patientGroup.isNull())
+        return false;
+    const int group = patientGroup.toInt();
+    return group == 2 || group == 4;
+}

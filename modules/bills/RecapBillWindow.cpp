@@ -1,0 +1,46 @@
+#include "modules/bills/RecapBillWindow.h"
+
+#include "data/Koneksi.h"
+#include "modules/bills/BillEvents.h"
+
+namespace {
+
+const QString Receivables = QStringLiteral(
+    "SELECT 'Piutang' AS jenis, sp.nostruk, rk.namarekanan, sp.tglstruk, spd.totalppenjamin::text AS totalppenjamin"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec AND sp.statusenabled IS NULL"
+    " INNER JOIN strukpelayananpenjamindetail_t spd ON spd.nostrukfk = sp.norec"
+    " INNER JOIN rekanan_m rk ON rk.id = spd.kdrekananpenjamin"
+    " WHERE pd.noregistrasi = ?"
+    " ORDER BY sp.tglstruk, sp.nostruk, spd.totalppenjamin");
+
+} // namespace
+
+void RecapBillWindow::finishRecap(const BillFigures &figures, const QString &strNoregistrasi,
+                                  const QString &strNoStruk, const QString &strIdPegawai, const QString &view,
+                                  WordsFallback wordsFallback)
+{
+    const bool totalBill = strNoStruk == QLatin1String("TOTALTOTALTOTAL");
+    report().Sections().Item(QStringLiteral("Section11")).Suppress(totalBill);
+    showLetter(figures, WithoutInsuranceUse::Suppress);
+    setFooterFields(figures, totalBill ? DecimalAmount() : figures.deposit, QStringLiteral("namauser"));
+    showReceivables(strNoregistrasi);
+    BillEvents::totalsOnFormat(report(), QStringLiteral("Section14"), BillEvents::NegativeToPay::AsItIs);
+    BillEvents::wordsOfShareOnFormat(report(), QStringLiteral("Section14"),
+                                     wordsFallback == WordsFallback::AmountToPay ? BillEvents::AmountToPay
+                                                                                 : BillEvents::DesignTotal);
+    finish(strIdPegawai, view, QStringLiteral("RincianBiayaRekap"));
+}
+
+void RecapBillWindow::showReceivables(const QString &strNoregistrasi)
+{
+    Koneksi::OpenRecordset3(Receivables, {strNoregistrasi});
+    const bool none = Koneksi::rsKoneksi3.eof();
+    report().ReportObjects().Item(QStringLiteral("subPiutang")).Suppress(none);
+    if (none)
+        return;
+    ReportDesigner &receivables = report().OpenSubreport(QStringLiteral("subPiutang"));
+    bindCommand(receivables, Receivables, {strNoregistrasi});
+    bindFields(receivables, {QStringLiteral("jenis"), QStringLiteral("nostruk"), QStringLiteral("namarekanan"),
+                             QStringLiteral("tglstruk"), QStringLiteral("totalppenjamin")});
+}

@@ -1,0 +1,34 @@
+#include "modules/bills/frmCRCetakRekapRincianBiaya.h"
+
+#include "data/Koneksi.h"
+#include "modules/bills/GroupedBillQueries.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+// The room of the registration's first billing row by its service row key.
+const QString Room = QStringLiteral(
+    "SELECT namakamar, namakelaspd FROM temp_billing_t WHERE noregistrasi = ?"
+    " ORDER BY norec_pp NULLS LAST, tglpelayanan NULLS LAST, namaproduk LIMIT 1");
+
+} // namespace
+
+void frmCRCetakRekapRincianBiaya::Cetak(const QString &strNoregistrasi, const QString &strNoStruk, const QString &,
+                                       const QString &strIdPegawai, const QString &view)
+{
+    const BillFigures figures =
+        bindRows(QStringLiteral("crRekapRincianBiaya"), GroupedBillQueries::recapLines(), strNoregistrasi);
+    Koneksi::OpenRecordset5(Room, {strNoregistrasi});
+    setTexts(report(), {
+        {QStringLiteral("txtKamar"), ReportTexts::FieldOrDash(Koneksi::rsKoneksi5, QStringLiteral("namakamar"))},
+        {QStringLiteral("txtKelasKamar"), ReportTexts::FieldOrDash(Koneksi::rsKoneksi5, QStringLiteral("namakelaspd"))},
+    });
+    bindHeader({QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasienjk"),
+                QStringLiteral("unit"), QStringLiteral("namakelaspd"), QStringLiteral("dokterpj"),
+                QStringLiteral("tglregistrasi"), QStringLiteral("tipepasien"), QStringLiteral("nobilling")},
+               {QStringLiteral("tglpulang"), QStringLiteral("namarekanan")});
+    bindFields(report(), {QStringLiteral("norec_pp"), QStringLiteral("penulisresep"), QStringLiteral("namaproduk"),
+                          QStringLiteral("jumlah"), QStringLiteral("total"), QStringLiteral("grouping")});
+    report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
+    finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, WordsFallback::AmountToPay);
+}

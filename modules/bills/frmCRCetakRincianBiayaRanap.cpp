@@ -1,0 +1,21 @@
+#include "modules/bills/frmCRCetakRincianBiayaRanap.h"
+
+#include "modules/bills/GroupedBillQueries.h"
+
+void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(const QString &strNoregistrasi, const QString &strNoStruk,
+                                                         const QString &, const QString &strIdPegawai,
+                                                         const QString &view)
+{
+    const BillFigures figures =
+        bindRows(QStringLiteral("crRincianBiayaRanap"), GroupedBillQueries::inpatientLines(), strNoregistrasi);
+    bindHeader({QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasienjk"),
+                QStringLiteral("unit"), QStringLiteral("namakelaspd"), QStringLiteral("dokterpj"),
+                QStringLiteral("tglregistrasi"), QStringLiteral("tipepasien"), QStringLiteral("nobilling")},
+               {QStringLiteral("namakamar"), QStringLiteral("tglpulang"), QStringLiteral("namarekanan")});
+    bindFields(report(), {QStringLiteral("nomor"), QStringLiteral("namaproduk"), QStringLiteral("jumlah"),
+                          QStringLiteral("total"), QStringLiteral("ruangantindakan"),
+                          QStringLiteral("objectdepartemenfk"), QStringLiteral("norec_pp"),
+                          QStringLiteral("penulisresep")});
+    report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
+    finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, WordsFallback::DesignTotal);
+}
