@@ -435,8 +435,8 @@ CREATE TABLE photopasien_m (
 -- lines, over-the-counter sales with their detail lines, and medicine returns.
 ALTER TABLE strukresep_t
     ADD COLUMN IF NOT EXISTS noresep        text,
-    ADD COLUMN IF NOT EXISTS ruanganfk      integer REFERENCES ruangan_m (id),
-    ADD COLUMN IF NOT EXISTS penulisresepfk integer REFERENCES pegawai_m (id);
+    ADD COLUMN IF NOT EXISTS ruanganfk      integer,
+    ADD COLUMN IF NOT EXISTS penulisresepfk integer;
 
 CREATE TABLE jeniskemasan_m (
     id           integer PRIMARY KEY,
@@ -450,19 +450,19 @@ CREATE TABLE satuanstandar_m (
 
 ALTER TABLE pelayananpasien_t
     ADD COLUMN IF NOT EXISTS rke            integer,
-    ADD COLUMN IF NOT EXISTS jeniskemasanfk integer REFERENCES jeniskemasan_m (id),
-    ADD COLUMN IF NOT EXISTS satuanviewfk   integer REFERENCES satuanstandar_m (id),
+    ADD COLUMN IF NOT EXISTS jeniskemasanfk integer,
+    ADD COLUMN IF NOT EXISTS satuanviewfk   integer,
     ADD COLUMN IF NOT EXISTS qtydetailresep numeric;
 
 CREATE TABLE pelayananpasienobatkronis_t (
     norec          text PRIMARY KEY,
-    noregistrasifk text REFERENCES antrianpasiendiperiksa_t (norec),
-    strukresepfk   text REFERENCES strukresep_t (norec),
-    produkfk       integer REFERENCES produk_m (id),
+    noregistrasifk text,
+    strukresepfk   text,
+    produkfk       integer,
     tglpelayanan   timestamp,
     rke            integer,
-    jeniskemasanfk integer REFERENCES jeniskemasan_m (id),
-    satuanviewfk   integer REFERENCES satuanstandar_m (id),
+    jeniskemasanfk integer,
+    satuanviewfk   integer,
     jumlah         numeric,
     qtydetailresep numeric,
     hargasatuan    numeric,
@@ -477,14 +477,14 @@ ALTER TABLE strukpelayanan_t
     ADD COLUMN IF NOT EXISTS namarekanan                    text,
     ADD COLUMN IF NOT EXISTS noteleponfaks                  text,
     ADD COLUMN IF NOT EXISTS namatempattujuan               text,
-    ADD COLUMN IF NOT EXISTS objectruanganfk                integer REFERENCES ruangan_m (id),
-    ADD COLUMN IF NOT EXISTS objectpegawaipenanggungjawabfk integer REFERENCES pegawai_m (id);
+    ADD COLUMN IF NOT EXISTS objectruanganfk                integer,
+    ADD COLUMN IF NOT EXISTS objectpegawaipenanggungjawabfk integer;
 
 CREATE TABLE strukpelayanandetail_t (
     norec                text PRIMARY KEY,
-    nostrukfk            text REFERENCES strukpelayanan_t (norec),
-    objectprodukfk       integer REFERENCES produk_m (id),
-    objectjeniskemasanfk integer REFERENCES jeniskemasan_m (id),
+    nostrukfk            text,
+    objectprodukfk       integer,
+    objectjeniskemasanfk integer,
     resepke              integer,
     qtyproduk            numeric,
     qtydetailresep       numeric,
@@ -497,17 +497,17 @@ CREATE TABLE strukretur_t (
     norec             text PRIMARY KEY,
     noretur           text,
     tglretur          timestamp,
-    strukresepfk      text REFERENCES strukresep_t (norec),
-    objectpegawaifk   integer REFERENCES pegawai_m (id),
-    objectruanganfk   integer REFERENCES ruangan_m (id),
+    strukresepfk      text,
+    objectpegawaifk   integer,
+    objectruanganfk   integer,
     keteranganlainnya text
 );
 
 CREATE TABLE pelayananpasienretur_t (
     norec          text PRIMARY KEY,
-    strukreturfk   text REFERENCES strukretur_t (norec),
-    produkfk       integer REFERENCES produk_m (id),
-    jeniskemasanfk integer REFERENCES jeniskemasan_m (id),
+    strukreturfk   text,
+    produkfk       integer,
+    jeniskemasanfk integer,
     rke            integer,
     jumlah         numeric,
     hargasatuan    numeric

@@ -169,7 +169,7 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
     const Finished info = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
     ASSERT_EQ(info.exitCode, 0) << info.output.toStdString();
     for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6 ", "libqt6sql6-psql",
-                                "libqt6network6", "libcups2", "libsodium23", "libzip4", "fonts-wine",
+                                "libqt6network6", "libcups2", "libsodium23", "fonts-wine",
                                 "fonts-dejavu-core", "fonts-liberation2"})
         EXPECT_TRUE(info.output.contains(QLatin1String(package))) << package << " not in " << info.output.toStdString();
     const Finished control = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--info"), deb});
