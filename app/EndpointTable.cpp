@@ -9,6 +9,7 @@
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
 #include "modules/rekammedis/frmRekamMedis.h"
+#include "modules/remunerasi/frmRemun.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -33,7 +34,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\sdm"), {}},
         {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
         {QStringLiteral("\\printvb\\jenazah"), {}},
-        {QStringLiteral("\\printvb\\remun"), {}},
+        {QStringLiteral("\\printvb\\remun"), &frmRemun::Remun},
         {QStringLiteral("\\printvb\\gizi"), {}},
         {QStringLiteral("\\printvb\\e-rekammedis"), &frmRekamMedisElektronik::Fungsi},
         {QStringLiteral("\\printvb\\bridging"), {}},

@@ -560,3 +560,27 @@ SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( L )', 'Instalasi Rawat Ina
  ) AS l (tglpelayanan, namaproduk, jenisproduk, jenisprodukmaster, dokter, ruangan, departemen, norec_pp, penulisresep,
          jumlah, harga, diskon)
  WHERE pd.norec = 'pd-0003';
+
+-- Remuneration: an allocation of yesterday's services to the doctors and nurses, and
+-- its closing; the inpatient ward's doctor visit is paid in the executive class.
+UPDATE ruangan_m SET iseksekutif = (id = 35);
+UPDATE pelayananpasien_t SET isparamedis = (norec = 'pp-0005'), iscito = (norec = 'pp-0016')
+    WHERE norec IN ('pp-0001', 'pp-0005', 'pp-0016');
+INSERT INTO detailjenispagu_t (id, detailjenispagu) VALUES (1, 'Jasa Pelayanan'), (2, 'Jasa Manajemen');
+INSERT INTO strukpagu_t (norec, periodeawal) VALUES ('spg-0001', current_date - 1);
+INSERT INTO strukdetailpagu_t (norec, strukpagufk, pelayananpasienfk, produkfk, dokterid, ruanganfk, jenispagufk,
+                               jenispagunilai, tglpelayanan) VALUES
+    ('sdp-0001', 'spg-0001', 'pp-0001', 501, 11, 31, 7, 52500, current_date - 1 + time '08:30'),
+    ('sdp-0002', 'spg-0001', 'pp-0001', 501, 22, 31, 8, 12750.50, current_date - 1 + time '08:30'),
+    ('sdp-0003', 'spg-0001', 'pp-0005', 504, 13, 32, 7, 31500, current_date - 1 + time '09:20'),
+    ('sdp-0004', 'spg-0001', 'pp-0016', 507, 11, 35, 7, 122500, current_date - 1 + time '23:00'),
+    ('sdp-0005', 'spg-0001', NULL, NULL, 21, 31, 12, 18325.75, current_date - 1 + time '23:59');
+INSERT INTO strukclosing_t (norec, noclosing, tglclosing, statusenabled) VALUES
+    ('scl-0001', 'REMUN/2024/001', current_date, true);
+INSERT INTO detailpegawaipagu_t (norec, strukclosingfk, norec_sdp, pegawaiid, jenis, jenispaginilaitotal, jpid, djpid)
+VALUES
+    ('dpp-0001', 'scl-0001', 'sdp-0001', 11, 'Jasa Dokter', 52500, 7, 1),
+    ('dpp-0002', 'scl-0001', 'sdp-0002', 22, 'Jasa Paramedis', 12750.50, 8, 1),
+    ('dpp-0003', 'scl-0001', 'sdp-0003', 13, 'Jasa Dokter', 31500, 7, 1),
+    ('dpp-0004', 'scl-0001', 'sdp-0004', 11, 'Jasa Dokter Visite Kelas Eksekutif', 122500, 7, 1),
+    ('dpp-0005', 'scl-0001', 'sdp-0005', 21, 'Insentif Manajemen Unit Pelayanan Rawat Jalan', 18325.75, 12, 2);

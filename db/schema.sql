@@ -854,3 +854,45 @@ CREATE TABLE strukpelayananpenjamindetail_t (
     kdrekananpenjamin integer REFERENCES rekanan_m (id),
     totalppenjamin    numeric
 );
+
+-- Remuneration: allocations of a period with their lines, closings with each staff
+-- member's amount, and the room and service flags the remuneration reports read.
+CREATE TABLE IF NOT EXISTS strukclosing_t (
+    norec         text PRIMARY KEY,
+    noclosing     text,
+    tglclosing    timestamp,
+    statusenabled boolean
+);
+CREATE TABLE IF NOT EXISTS strukpagu_t (
+    norec        text PRIMARY KEY,
+    periodeawal  timestamp
+);
+CREATE TABLE IF NOT EXISTS detailjenispagu_t (
+    id              integer PRIMARY KEY,
+    detailjenispagu text
+);
+CREATE TABLE IF NOT EXISTS strukdetailpagu_t (
+    norec             text PRIMARY KEY,
+    strukpagufk       text REFERENCES strukpagu_t (norec),
+    pelayananpasienfk text REFERENCES pelayananpasien_t (norec),
+    produkfk          integer REFERENCES produk_m (id),
+    dokterid          integer REFERENCES pegawai_m (id),
+    ruanganfk         integer REFERENCES ruangan_m (id),
+    jenispagufk       integer,
+    jenispagunilai    numeric,
+    tglpelayanan      timestamp
+);
+CREATE TABLE IF NOT EXISTS detailpegawaipagu_t (
+    norec               text PRIMARY KEY,
+    strukclosingfk      text REFERENCES strukclosing_t (norec),
+    norec_sdp           text,
+    pegawaiid           integer REFERENCES pegawai_m (id),
+    jenis               text,
+    jenispaginilaitotal numeric,
+    jpid                integer,
+    djpid               integer
+);
+ALTER TABLE ruangan_m ADD COLUMN IF NOT EXISTS iseksekutif boolean;
+ALTER TABLE pelayananpasien_t
+    ADD COLUMN IF NOT EXISTS isparamedis boolean,
+    ADD COLUMN IF NOT EXISTS iscito boolean;

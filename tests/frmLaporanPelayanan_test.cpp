@@ -1,26 +1,16 @@
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
-#include "tests/support/MemberRecorder.h"
-#include "tests/support/ScriptedOperator.h"
+#include "tests/support/KeyTableQuery.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The endpoint's key table with a recorder in place of its members. Where the test has
-// no database, opening the connection fails and tells the operator.
 std::string answerOf(const QString &query, QStringList &calls)
 {
-    ScriptedOperator operatorOfTest;
-    MemberRecorder recorder;
-    const QByteArray answer = frmLaporanPelayanan::endpoint().withInvoker(recorder.invoker()).dispatch(query);
-    calls = recorder.calls;
-    return answer.toStdString();
+    return KeyTableQuery::answerOf(frmLaporanPelayanan::endpoint(), query, calls);
 }
 
-std::string status(const char *text)
-{
-    return std::string(R"({"Status":")") + text + R"("})";
-}
+using KeyTableQuery::status;
 
 // Eleven pairs: the key with value "v0", then "v1" to "v10"; each later name is ignored.
 QString queryOf(const QString &key)

@@ -1,6 +1,7 @@
 #include "modules/kasir/InpatientListWindow.h"
 
 #include "data/QueryBuilder.h"
+#include "printing/shell/ReportTexts.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void InpatientListWindow::print(const Kind &kind, const QString &tglAwal, const 
 
     const auto objects = report.ReportObjects();
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(namaLogin);
-    objects.Item(QStringLiteral("txtPeriode")).SetText(QStringLiteral("Periode : ") + tglAwal + QStringLiteral(" s/d ") + tglAkhir);
+    objects.Item(QStringLiteral("txtPeriode")).SetText(ReportTexts::PeriodAsSent(tglAwal, tglAkhir));
     bindFields(report, kind.fields);
 
     printOrPreview(view, QStringLiteral("LaporanPenerimaan"));

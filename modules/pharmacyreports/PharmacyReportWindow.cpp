@@ -1,6 +1,7 @@
 #include "modules/pharmacyreports/PharmacyReportWindow.h"
 
 #include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
 
 PharmacyReportWindow::PharmacyReportWindow(const QString &loadKey, QString printKey)
     : ReportWindow(loadKey), printKey_(std::move(printKey))
@@ -19,11 +20,6 @@ QString PharmacyReportWindow::roomHeading(const QString &idRuangan)
     return QStringLiteral("Ruangan : ") + (name.isEmpty() ? QStringLiteral("SEMUA DEPO") : name);
 }
 
-QString PharmacyReportWindow::periodText(const QString &tglAwal, const QString &tglAkhir)
-{
-    return QStringLiteral("Periode : ") + tglAwal + QStringLiteral(" s/d ") + tglAkhir;
-}
-
 ReportDesigner &PharmacyReportWindow::newPharmacyReport(const QString &definitionName, const QString &sql,
                                                         const QVariantList &values)
 {
@@ -36,7 +32,7 @@ void PharmacyReportWindow::setHeadingTexts(ReportDesigner &report, const QString
                                            const QString &tglAwal, const QString &tglAkhir)
 {
     setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
-                      {QStringLiteral("txtPeriode"), periodText(tglAwal, tglAkhir)}});
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
 }
 
 void PharmacyReportWindow::setTitle(ReportDesigner &report, const QString &title)

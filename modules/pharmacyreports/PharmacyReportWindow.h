@@ -21,8 +21,6 @@ public:
     // id is "", names no room or a room without a name. Opens the shared connection when
     // it is closed.
     static QString roomHeading(const QString &idRuangan);
-    // "Periode : " + tglAwal + " s/d " + tglAkhir, the two texts as sent.
-    static QString periodText(const QString &tglAwal, const QString &tglAkhir);
 
 protected:
     PharmacyReportWindow(const QString &loadKey, QString printKey);

@@ -22,6 +22,11 @@ QString PeriodBetween(const QString &start, const QString &end, const QString &f
     return DateTimeOfText(start).toString(format) + QStringLiteral("  s/d  ") + DateTimeOfText(end).toString(format);
 }
 
+QString PeriodAsSent(const QString &start, const QString &end)
+{
+    return QStringLiteral("Periode : ") + start + QStringLiteral(" s/d ") + end;
+}
+
 QString PrintedByName(const QString &pegawaiId)
 {
     if (pegawaiId.isEmpty())

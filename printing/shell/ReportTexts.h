@@ -17,6 +17,8 @@ QString PeriodText(const QString &startDate, const QString &endDate);
 // HH:mm"; a bare date shows its 00:00), joined by "  s/d  "; a text that is no date
 // raises a Failure.
 QString PeriodBetween(const QString &start, const QString &end, const QString &format);
+// "Periode : " + start + " s/d " + end, the two texts exactly as the request sent them.
+QString PeriodAsSent(const QString &start, const QString &end);
 
 // The name of the staff member who prints, upper-cased; "-" when there is no such
 // pegawai_m row (an empty id names none) or its name is NULL. Opens the shared

@@ -37,15 +37,6 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk) V
 const QString PrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
 const char *const Answer = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
 
-QStringList linesOf(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split(u'\n'))
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 class VaccineUsage : public DocumentTest {
 protected:
     void SetUp() override

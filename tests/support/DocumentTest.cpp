@@ -94,6 +94,15 @@ QList<QImage> DocumentTest::printedPictures(const QString &key) const
     return pictures;
 }
 
+QStringList DocumentTest::linesOf(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
 QString DocumentTest::oneLine(QString text)
 {
     text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));

@@ -41,6 +41,8 @@ protected:
     // colon but those of a time (pdftotext leaves out the blank between a colon and a
     // short value).
     static QString oneLine(QString text);
+    // The lines of a printed text that hold anything, each with its blanks made one.
+    static QStringList linesOf(const QString &text);
     // The pictures of one PDF, as pdfimages takes them out.
     static QList<QImage> pdfPictures(const QString &pdfFile);
     // The pictures of every PDF printed under a Printer key, in the order they were written.

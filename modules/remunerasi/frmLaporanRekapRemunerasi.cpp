@@ -1,0 +1,46 @@
+#include "modules/remunerasi/frmLaporanRekapRemunerasi.h"
+
+#include "data/QueryBuilder.h"
+#include "modules/remunerasi/FeeKindPivot.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+QString head()
+{
+    return QStringLiteral("SELECT pg.namalengkap, ") + FeeKindPivot::sums(QStringLiteral("sdp.jenispagufk"),
+                                                                           QStringLiteral("sdp.jenispagunilai"))
+           + QStringLiteral(" FROM strukdetailpagu_t sdp"
+                            " INNER JOIN ruangan_m ru ON ru.id = sdp.ruanganfk"
+                            " INNER JOIN strukpagu_t sp ON sp.norec = sdp.strukpagufk"
+                            " INNER JOIN pegawai_m pg ON pg.id = sdp.dokterid");
+}
+
+// A staff member is told apart by the id, so two people of one name keep a line each.
+const QString Tail = QStringLiteral("GROUP BY pg.id, pg.namalengkap ORDER BY pg.namalengkap, pg.id");
+
+} // namespace
+
+frmLaporanRekapRemunerasi::frmLaporanRekapRemunerasi() : ReportWindow(QStringLiteral("Billing")) {}
+
+void frmLaporanRekapRemunerasi::CetakLaporan(const QString &namaPrinted, const QString &tglAwal,
+                                             const QString &tglAkhir, const QString &strDokter,
+                                             const QString &strStatus, const QString &view)
+{
+    QueryBuilder query(head());
+    query.periodAsSent(QStringLiteral("sp.periodeawal"), tglAwal, tglAkhir)
+        .where(FeeKindPivot::floor(QStringLiteral("sdp.tglpelayanan")))
+        .filter(QStringLiteral("pg.id = CAST(? AS integer)"), strDokter);
+    if (strStatus == QLatin1String("true"))
+        query.where(QStringLiteral("ru.iseksekutif::int = 1"));
+    else if (!strStatus.isEmpty())
+        query.where(QStringLiteral("ru.iseksekutif::int = 0"));
+    query.tail(Tail);
+
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanRekapRemunerasi"));
+    bindCommand(report, query.text(), query.values());
+    setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+    bindFields(report, QStringList{QStringLiteral("namalengkap")} + FeeKindPivot::columns());
+    printOrPreview(view, QStringLiteral("LaporanRekapRemun"));
+}

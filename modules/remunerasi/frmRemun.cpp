@@ -1,0 +1,46 @@
+#include "modules/remunerasi/frmRemun.h"
+
+#include "data/MemberCall.h"
+#include "modules/remunerasi/frmLaporanRekapRemunerasi.h"
+#include "modules/remunerasi/frmLaporanRemunerasi.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+Row row(const char *key, const char *status, MemberCall call)
+{
+    return Row{QString::fromLatin1(key), QString::fromLatin1(status), std::nullopt, {KeyCall(std::move(call))}};
+}
+
+QList<Row> rows()
+{
+    const char *const Remunerasi = "Cetak Laporan Remunerasi!!";
+    return {
+        row("cetak-laporan-remunerasi", Remunerasi,
+            PRINT_MEMBER(frmLaporanRemunerasi, CetakLaporan)(1, 2, 3, 4, 5)),
+        row("cetak-laporan-detail-remunerasi", "Cetak Laporan Detail Remunerasi!!",
+            MemberCall::toCome("frmLaporanDetailRemunerasi.CetakLaporan", 0, 1, 2, 3, 4, 5, 6)),
+        row("cetak-laporan-rekap-remunerasi", "Cetak Laporan Rekap Remunerasi!!",
+            PRINT_MEMBER(frmLaporanRekapRemunerasi, CetakLaporan)(0, 1, 2, 3, 4, 5)),
+        row("cetak-laporan-detail-remunerasi-dokter", "Cetak Laporan Detail Remunerasi Dokter!!",
+            MemberCall::toCome("frmLaporanDetailRemunerasi.CetakLaporanDetailDokter", 0, 1, 2, 3, 4, 5, 6, 7)),
+        row("cetak-laporan-detail-remunerasi-paramedis", "Cetak Laporan Detail Remunerasi Paramedis!!",
+            MemberCall::toCome("frmLaporanDetailRemunerasi.CetakLaporanDetailParamedis", 0, 1, 2, 3, 4, 5, 6)),
+        row("cetak-laporan-remunerasi-pegawai", Remunerasi,
+            MemberCall::toCome("frmLaporanDaftarRemunerasiPegawai.CetakLaporan", 1, 2, 3, 4, 5, 6, 7, 8, 9)),
+    };
+}
+
+} // namespace
+
+const EndpointDispatcher &frmRemun::endpoint()
+{
+    static const EndpointDispatcher remun(QStringLiteral("Remun"), rows());
+    return remun;
+}
+
+QByteArray frmRemun::Remun(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
