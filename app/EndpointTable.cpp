@@ -10,6 +10,7 @@
 #include "modules/pharmacy/frmFarmasiApotik.h"
 #include "modules/rekammedis/frmRekamMedis.h"
 #include "modules/remunerasi/frmRemun.h"
+#include "modules/simakbmn/frmSimakBmn.h"
 #include "service/QueryAnswer.h"
 
 QList<Endpoint> EndpointTable()
@@ -29,7 +30,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\Piutang"), {}},
         {QStringLiteral("\\printvb\\akuntansi"), {}},
         {QStringLiteral("\\printvb\\logistik"), {}},
-        {QStringLiteral("\\printvb\\simakbmn"), {}},
+        {QStringLiteral("\\printvb\\simakbmn"), &frmSimakBmn::Fungsi},
         {QStringLiteral("\\printvb\\rekammedis"), &frmRekamMedis::Fungsi},
         {QStringLiteral("\\printvb\\sdm"), {}},
         {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},

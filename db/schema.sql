@@ -896,3 +896,18 @@ ALTER TABLE ruangan_m ADD COLUMN IF NOT EXISTS iseksekutif boolean;
 ALTER TABLE pelayananpasien_t
     ADD COLUMN IF NOT EXISTS isparamedis boolean,
     ADD COLUMN IF NOT EXISTS iscito boolean;
+
+-- State-asset export: the transaction groups of the goods movements, the products'
+-- asset codes, the receipts' suppliers and tax, the prescription lines' receipts.
+CREATE TABLE IF NOT EXISTS kelompoktransaksi_m (
+    id                integer PRIMARY KEY,
+    kelompoktransaksi text
+);
+ALTER TABLE produk_m
+    ADD COLUMN IF NOT EXISTS kodebmn text,
+    ADD COLUMN IF NOT EXISTS statusenabled boolean;
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS objectrekananfk integer;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargappn numeric;
+ALTER TABLE pelayananpasien_t
+    ADD COLUMN IF NOT EXISTS strukterimafk text,
+    ADD COLUMN IF NOT EXISTS kdkelompoktransaksi integer;

@@ -1,8 +1,7 @@
 #include "service/URLDecode.h"
 
 #include "text/Failure.h"
-
-#include <array>
+#include "text/Windows1252.h"
 
 namespace {
 
@@ -15,20 +14,6 @@ int hexDigit(QChar c)
     if (c >= u'A' && c <= u'F')
         return c.unicode() - u'A' + 10;
     return -1;
-}
-
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned codes keep
-// their C1 control character, as Windows' own conversion does.
-QChar windows1252(unsigned char byte)
-{
-    static constexpr std::array<char16_t, 32> high = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(high[byte - 0x80]);
-    return QChar(byte);
 }
 
 // The length of the valid UTF-8 sequence that starts at bytes[at], 0 when there is none
@@ -71,7 +56,7 @@ QString decodeBytes(const QByteArray &bytes)
         char32_t code = 0;
         const int length = utf8SequenceLength(bytes, at, code);
         if (length == 0) {
-            text.append(windows1252(static_cast<unsigned char>(bytes[at])));
+            text.append(Windows1252::character(static_cast<unsigned char>(bytes[at])));
             ++at;
             continue;
         }

@@ -1,0 +1,96 @@
+#include "modules/simakbmn/frmLaporanSimakBMN.h"
+
+#include "data/ExportFolder.h"
+#include "data/Koneksi.h"
+#include "data/LineFile.h"
+#include "data/Recordset.h"
+#include "modules/simakbmn/SimakLine.h"
+#include "modules/simakbmn/SimakQueries.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// The columns that differ between the receipts' and the prescriptions' queries.
+struct MovementColumns {
+    const char *documentNumber;
+    const char *date;
+    const char *productId;
+    const char *quantity;
+};
+
+const MovementColumns ReceiptColumns{"nostruk", "tglstruk", "id", "qtyproduk"};
+const MovementColumns PrescriptionColumns{"noresep", "tglpelayanan", "produkfk", "jumlah"};
+
+const SimakKind Supplied{QStringLiteral("M"), QStringLiteral("M02"), true};
+const SimakKind Issued{QStringLiteral("K"), QStringLiteral("K01"), false};
+
+void complain(const QString &line)
+{
+    std::fprintf(stderr, "frmLaporanSimakBMN.CetakLaporan: %s\n", line.toLocal8Bit().constData());
+}
+
+SimakSettings settings()
+{
+    const QString section = QStringLiteral("SimakBMN");
+    const QString year = ExportSetting(section, QStringLiteral("Tahun"));
+    return {ExportSetting(section, QStringLiteral("WorkUnitCode")), ExportSetting(section, QStringLiteral("HospitalShortCode")),
+            year.isEmpty() ? QStringLiteral("2018") : year};
+}
+
+SimakMovement movementOf(const Recordset &rows, const MovementColumns &columns, const SimakKind &kind)
+{
+    const auto field = [&](const char *column) { return rows.field(QString::fromLatin1(column)); };
+    return {field(columns.documentNumber), field(columns.date),     field(columns.productId),
+            field("namaproduk"),           field("kodebmn"),         field(columns.quantity),
+            field("satuanstandar"),        kind.namesSupplier ? field("namarekanan") : QVariant(),
+            field("harga"),                field("jumlahharga")};
+}
+
+// A movement without date or document number has no transaction the bookkeeping could
+// take; it is left out and the export goes on.
+void writeMovements(LineFile &file, const SimakSettings &settings, Recordset &rows, const MovementColumns &columns,
+                    const SimakKind &kind)
+{
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const SimakMovement movement = movementOf(rows, columns, kind);
+        if (movement.date.isNull() || movement.documentNumber.isNull()) {
+            complain(QStringLiteral("movement %1 left out: it has no date or document number")
+                         .arg(rows.field(QStringLiteral("norec")).toString()));
+            continue;
+        }
+        file.writeLine(SimakLine(settings, kind, movement));
+    }
+}
+
+} // namespace
+
+QString frmLaporanSimakBMN::fileNameAt(const QDateTime &localTime)
+{
+    return QStringLiteral("SimakBMN") + localTime.toString(QStringLiteral("yyyyMMdd_HHmm")) + QStringLiteral(".txt");
+}
+
+void frmLaporanSimakBMN::CetakLaporan(QString &tglAwal, QString &tglAkhir, QString &)
+{
+    try {
+        LineFile file(ExportFolder(), fileNameAt(QDateTime::currentDateTime()), LineFile::Mode::Append);
+        const SimakSettings lineSettings = settings();
+        const QVariantList period{tglAwal, tglAkhir};
+
+        Koneksi::strSqlKoneksi = SimakQueries::supplied();
+        Koneksi::OpenRecordset1(Koneksi::strSqlKoneksi, period);
+        writeMovements(file, lineSettings, Koneksi::rsKoneksi1, ReceiptColumns, Supplied);
+
+        Koneksi::strSqlKoneksi2 = SimakQueries::received();
+        Koneksi::OpenRecordset3(Koneksi::strSqlKoneksi2, period);
+        writeMovements(file, lineSettings, Koneksi::rsKoneksi3, ReceiptColumns, Issued);
+
+        Koneksi::OpenRecordset4(SimakQueries::prescribed(), period);
+        writeMovements(file, lineSettings, Koneksi::rsKoneksi4, PrescriptionColumns, Issued);
+    } catch (const std::exception &failure) {
+        complain(QString::fromLocal8Bit(failure.what()));
+    }
+}
