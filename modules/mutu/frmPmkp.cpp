@@ -1,6 +1,9 @@
 #include "modules/mutu/frmPmkp.h"
 
 #include "data/MemberCall.h"
+#include "modules/mutu/frmLaporanSensusBulananKeselamatan.h"
+#include "modules/mutu/frmLaporanSensusHarianKeselamatan.h"
+#include "modules/mutu/frmLaporanSensusTahunanKeselamatan.h"
 
 namespace {
 
@@ -22,11 +25,11 @@ QList<Row> rows()
     return {
         EndpointDispatcher::connectionCheck(),
         row("cetak-lap-sensus-keselamatan-bulanan", CensusBy,
-            MemberCall::toCome("frmLaporanSensusBulananKeselamatan.Cetak", 1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmLaporanSensusBulananKeselamatan, Cetak)(1, 2, 3, 4, 5)),
         row("cetak-lap-sensus-keselamatan-tahunan", CensusBy,
-            MemberCall::toCome("frmLaporanSensusTahunanKeselamatan.Cetak", 1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmLaporanSensusTahunanKeselamatan, Cetak)(1, 2, 3, 4, 5)),
         row("cetak-lap-sensus-keselamatan-Harian", CensusBy,
-            MemberCall::toCome("frmLaporanSensusHarianKeselamatan.Cetak", 1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5)),
         // norec, view
         row("cetak-lap-insiden-keomite-mutu", CommitteeBy,
             MemberCall::toCome("frmLaporanInsedenKeKomiteMutu.Cetak", 1, 2)),
