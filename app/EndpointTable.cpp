@@ -5,6 +5,7 @@
 #include "modules/kasir/frmTataRekening.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
 #include "modules/medical_record_forms/frmRekamMedisElektronik.h"
+#include "modules/mutu/frmPmkp.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
@@ -39,7 +40,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\gizi"), {}},
         {QStringLiteral("\\printvb\\e-rekammedis"), &frmRekamMedisElektronik::Fungsi},
         {QStringLiteral("\\printvb\\bridging"), {}},
-        {QStringLiteral("\\printvb\\pmkp"), {}},
+        {QStringLiteral("\\printvb\\pmkp"), &frmPmkp::pmkp},
         {QStringLiteral("\\printvb\\ipsrs"), {}},
     };
 }

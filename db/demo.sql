@@ -584,3 +584,22 @@ VALUES
     ('dpp-0003', 'scl-0001', 'sdp-0003', 13, 'Jasa Dokter', 31500, 7, 1),
     ('dpp-0004', 'scl-0001', 'sdp-0004', 11, 'Jasa Dokter Visite Kelas Eksekutif', 122500, 7, 1),
     ('dpp-0005', 'scl-0001', 'sdp-0005', 21, 'Insentif Manajemen Unit Pelayanan Rawat Jalan', 18325.75, 12, 2);
+
+-- Patient safety: the five reporting classes with their incident types, and yesterday's
+-- incident reports with their investigation worksheets.
+INSERT INTO jeniskeselamatan_m (id, nourut, jeniskeselamatan) VALUES
+    (1, '1', 'Kejadian Sentinel'), (2, '2', 'Kejadian Tidak Diharapkan (KTD)'),
+    (3, '3', 'Kejadian Tidak Cedera (KTC)'), (4, '4', 'Kejadian Nyaris Cedera (KNC)'),
+    (5, '5', 'Kondisi Potensial Cedera (KPC)');
+INSERT INTO insidenkeselamatan_m (id, jeniskesalamatanfk, namakeselamatan, nourut) VALUES
+    (1, 1, 'Kematian yang tidak terduga dan tidak terkait dengan perjalanan penyakit pasien', 1),
+    (2, 2, 'Pasien jatuh', 1), (3, 2, 'Kesalahan pemberian obat', 2), (4, 3, 'Salah identifikasi pasien', 1),
+    (5, 4, 'Obat yang salah hampir diberikan', 1), (6, 5, 'Lantai licin di koridor rawat inap', 1);
+INSERT INTO laporaninsideninternal_t (norec, noregistrasifk, insidenkeselamatanfk, ruanganfk, tglinsiden, insiden) VALUES
+    ('li-0001', 'pd-0001', 2, 31, current_date - 1 + time '09:15',
+     'Pasien terjatuh dari tempat tidur saat hendak ke kamar mandi tanpa pendampingan keluarga'),
+    ('li-0002', 'pd-0002', 5, 32, current_date - 1 + time '10:40',
+     'Perawat hampir memberikan obat pasien lain, diketahui saat verifikasi gelang identitas'),
+    ('li-0003', 'pd-0003', 4, 35, current_date - 1 + time '22:05', 'Label spesimen darah tertukar dengan pasien sekamar');
+INSERT INTO lembarkerjainvestigasi_t (norec, laporaninsidenfk, regrading) VALUES
+    ('lk-0001', 'li-0001', 'Kuning'), ('lk-0002', 'li-0002', 'Hijau'), ('lk-0003', 'li-0003', 'Biru');

@@ -911,3 +911,40 @@ ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS hargappn numeric;
 ALTER TABLE pelayananpasien_t
     ADD COLUMN IF NOT EXISTS strukterimafk text,
     ADD COLUMN IF NOT EXISTS kdkelompoktransaksi integer;
+
+-- Patient safety: the internal incident reports, their investigation worksheets, and the
+-- incident types with their classes. Columns are added where they are missing, so another
+-- area that needs the same ones can add them too.
+CREATE TABLE IF NOT EXISTS jeniskeselamatan_m (
+    id               integer PRIMARY KEY,
+    nourut           text,
+    jeniskeselamatan text
+);
+CREATE TABLE IF NOT EXISTS insidenkeselamatan_m (
+    id                 integer PRIMARY KEY,
+    jeniskesalamatanfk integer,
+    namakeselamatan    text,
+    nourut             integer
+);
+CREATE TABLE IF NOT EXISTS laporaninsideninternal_t (
+    norec                text PRIMARY KEY,
+    noregistrasifk       text,
+    insidenkeselamatanfk integer,
+    ruanganfk            integer,
+    tglinsiden           timestamp,
+    insiden              text
+);
+ALTER TABLE laporaninsideninternal_t
+    ADD COLUMN IF NOT EXISTS noregistrasifk text,
+    ADD COLUMN IF NOT EXISTS insidenkeselamatanfk integer,
+    ADD COLUMN IF NOT EXISTS ruanganfk integer,
+    ADD COLUMN IF NOT EXISTS tglinsiden timestamp,
+    ADD COLUMN IF NOT EXISTS insiden text;
+CREATE TABLE IF NOT EXISTS lembarkerjainvestigasi_t (
+    norec             text PRIMARY KEY,
+    laporaninsidenfk  text,
+    regrading         text
+);
+ALTER TABLE lembarkerjainvestigasi_t
+    ADD COLUMN IF NOT EXISTS laporaninsidenfk text,
+    ADD COLUMN IF NOT EXISTS regrading text;

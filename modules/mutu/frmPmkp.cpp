@@ -1,0 +1,60 @@
+#include "modules/mutu/frmPmkp.h"
+
+#include "data/MemberCall.h"
+#include "modules/mutu/frmLaporanSensusBulananKeselamatan.h"
+#include "modules/mutu/frmLaporanSensusHarianKeselamatan.h"
+#include "modules/mutu/frmLaporanSensusTahunanKeselamatan.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+const QString Printing = QStringLiteral("Cetak Laporan Pmkp");
+// The web application's author tags: the censuses' and the committee report's.
+const QString CensusBy = QStringLiteral("ir@norwik");
+const QString CommitteeBy = QStringLiteral("tbo@norwik");
+
+Row row(const char *key, const QString &by, MemberCall call)
+{
+    return {QString::fromLatin1(key), Printing, by, {std::move(call)}};
+}
+
+QList<Row> rows()
+{
+    // The censuses take tglAwal, tglAkhir, strIdRuangan, strUser and view.
+    return {
+        EndpointDispatcher::connectionCheck(),
+        row("cetak-lap-sensus-keselamatan-bulanan", CensusBy,
+            PRINT_MEMBER(frmLaporanSensusBulananKeselamatan, Cetak)(1, 2, 3, 4, 5)),
+        row("cetak-lap-sensus-keselamatan-tahunan", CensusBy,
+            PRINT_MEMBER(frmLaporanSensusTahunanKeselamatan, Cetak)(1, 2, 3, 4, 5)),
+        row("cetak-lap-sensus-keselamatan-Harian", CensusBy,
+            PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5)),
+        // norec, view
+        row("cetak-lap-insiden-keomite-mutu", CommitteeBy,
+            MemberCall::toCome("frmLaporanInsedenKeKomiteMutu.Cetak", 1, 2)),
+        // tanggal, strIdDept, strIdRuangan, view
+        row("cetak-lap-sensus-indikator-mutu", CensusBy,
+            MemberCall::toCome("frmLaporanSensusHarianIndikatorMutu.Cetak", 1, 2, 3, 4)),
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 9;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmPmkp::endpoint()
+{
+    static const EndpointDispatcher pmkp(QStringLiteral("pmkp"), rows(), options());
+    return pmkp;
+}
+
+QByteArray frmPmkp::pmkp(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
