@@ -197,22 +197,16 @@ bool ReportLayout::place(SectionBlock block)
         for (double point : block.breakPoints)
             if (point <= room + Tolerance)
                 split = point;
-        if (split > 0.0) {
-            whole = false;
-            SectionBlock rest = block.splitAt(split);
-            for (PageItem item : block.items) {
-                item.rect.translate(0, y_);
-                page_.items << item;
-            }
-            pageHasBody_ = true;
-            ++blocksOnPage_;
-            block = rest;
-        } else if (!pageHasBody_) {
+        bool splits = split > 0.0;
+        if (!splits && !pageHasBody_) {
             // Not even its first band fits an empty page: it is drawn past the body, as
             // a section taller than the paper has nowhere better to go.
+            split = block.breakPoints.first();
+            splits = true;
+        }
+        if (splits) {
             whole = false;
-            const double first = block.breakPoints.first();
-            SectionBlock rest = block.splitAt(first);
+            SectionBlock rest = block.splitAt(split);
             for (PageItem item : block.items) {
                 item.rect.translate(0, y_);
                 page_.items << item;
