@@ -66,13 +66,27 @@ QStringList ProgramUnderTest::standardArguments() const
 
 bool ProgramUnderTest::start(const QStringList &extraArguments)
 {
+    // Another test's program can take the port freePort() chose before this one binds it;
+    // this one then ends saying so, and starts again on another port.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnFreePort(extraArguments))
+            return true;
+        if (process_.state() != QProcess::NotRunning || !output().contains(QStringLiteral("Cannot listen on port")))
+            return false;
+    }
+    return false;
+}
+
+bool ProgramUnderTest::startOnFreePort(const QStringList &extraArguments)
+{
     port_ = freePort();
+    const int logLinesBefore = logLines().size();
     process_.start(programFile_,
                    standardArguments() + QStringList{QStringLiteral("--port"), QString::number(port_)}
                        + extraArguments);
     if (!process_.waitForStarted(5000))
         return false;
-    return QTest::qWaitFor(
+    const bool answers = QTest::qWaitFor(
         [&] {
             if (process_.state() != QProcess::Running)
                 return true;
@@ -80,8 +94,10 @@ bool ProgramUnderTest::start(const QStringList &extraArguments)
             probe.connectToHost(QHostAddress::LocalHost, port_);
             return probe.waitForConnected(100);
         },
-        10000)
-        && process_.state() == QProcess::Running;
+        10000);
+    // The port may answer for another program: this one has logged its start once it has
+    // tried to listen, and ends right after when it could not.
+    return answers && waitForLogLines(logLinesBefore + 1) && !process_.waitForFinished(50);
 }
 
 int ProgramUnderTest::runToEnd(const QStringList &arguments, int timeoutMs)

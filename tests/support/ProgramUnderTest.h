@@ -44,6 +44,7 @@ public:
     static quint16 freePort();
 
 private:
+    bool startOnFreePort(const QStringList &extraArguments);
     QStringList standardArguments() const;
     // The program runs in the engine's strict mode: a name it wrote down as lacking fails the test.
     void expectNoLackingNames();
