@@ -603,3 +603,15 @@ INSERT INTO laporaninsideninternal_t (norec, noregistrasifk, insidenkeselamatanf
     ('li-0003', 'pd-0003', 4, 35, current_date - 1 + time '22:05', 'Label spesimen darah tertukar dengan pasien sekamar');
 INSERT INTO lembarkerjainvestigasi_t (norec, laporaninsidenfk, regrading) VALUES
     ('lk-0001', 'li-0001', 'Kuning'), ('lk-0002', 'li-0002', 'Hijau'), ('lk-0003', 'li-0003', 'Biru');
+
+-- Pharmacy sales detail and receipts: the products' detail types (an infusion fluid is a
+-- consumable), and the bills of yesterday's two prescriptions, the BPJS one paid by its guarantor.
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk) VALUES
+    (1517, 'Obat'), (1518, 'Bahan Medis Habis Pakai'), (1519, 'Alat Kesehatan');
+UPDATE produk_m SET objectdetailjenisprodukfk = 1517 WHERE id IN (601, 603, 604, 605, 606);
+UPDATE produk_m SET objectdetailjenisprodukfk = 1518 WHERE id = 602;
+INSERT INTO strukpelayanan_t (norec, nostruk, tglstruk, totalharusdibayar, totalprekanan) VALUES
+    ('sp-rsp-0001', 'SP' || to_char(current_date - 1, 'YYMM') || '00041', current_date - 1 + time '23:20', 0, 51750),
+    ('sp-rsp-0003', 'SP' || to_char(current_date - 1, 'YYMM') || '00043', current_date - 1 + time '09:50', 23757.50, 0);
+UPDATE pelayananpasien_t SET strukfk = 'sp-rsp-0001' WHERE strukresepfk = 'sr-0001';
+UPDATE pelayananpasien_t SET strukfk = 'sp-rsp-0003' WHERE strukresepfk = 'sr-0003';

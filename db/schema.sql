@@ -948,3 +948,6 @@ CREATE TABLE IF NOT EXISTS lembarkerjainvestigasi_t (
 ALTER TABLE lembarkerjainvestigasi_t
     ADD COLUMN IF NOT EXISTS laporaninsidenfk text,
     ADD COLUMN IF NOT EXISTS regrading text;
+
+-- Pharmacy receipts: the guarantor's share of a bill.
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS totalprekanan numeric;

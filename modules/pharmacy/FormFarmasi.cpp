@@ -8,6 +8,7 @@
 #include "modules/labels/frmCetakLabelFarmasiRekap.h"
 #include "modules/labels/frmCetakLabelFarmasiTelemedis.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
+#include "modules/pharmacyreports/DrugSalesWindow.h"
 #include "modules/pharmacyreports/frmCRDetailPengeluaranObat.h"
 #include "modules/pharmacyreports/frmCRLaporanRekapRetur.h"
 #include "modules/pharmacyreports/frmCRPemakaianVaksin.h"
@@ -15,18 +16,14 @@
 #include "modules/pharmacyreports/frmCRPenjualanHarianFarmasi.h"
 #include "modules/pharmacyreports/frmCRPenjualanKaryawanFarmasi.h"
 #include "modules/pharmacyreports/frmCRPenjualanObatBebas.h"
+#include "modules/pharmacyreports/frmCRPenjualanObatPerDokter.h"
+#include "modules/pharmacyreports/frmKwitansiApotik.h"
 
 namespace {
 
 using Row = EndpointDispatcher::Row;
 
 // The value sets most keys pass, in the members' parameter order.
-
-// namaPrinted, tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai, view
-MemberCall reportValues(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
-}
 
 // norec, view
 MemberCall labelValues(const char *member)
@@ -53,7 +50,7 @@ QList<Row> rows()
         {"cetak-RekapPenjualanFarmasi", Harian, none,
          {PRINT_MEMBER(frmCRPenjualanFarmasi, CetakPenjualanFarmasi)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-PenjualanObatPerDokter", PerDokter, none,
-         {reportValues("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter")}},
+         {PRINT_MEMBER(frmCRPenjualanObatPerDokter, CetakPenjualanObatPerDokter)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-LabelFarmasi", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasi)(0, 1)}},
         {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
         {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
@@ -74,10 +71,10 @@ QList<Row> rows()
         // norec, view, user
         {"cetak-LabelIdentitasPasien", Label, none,
          {MemberCall::toCome("frmCetakLabelIdentitasPasien.CetakLabel", 0, 1, 2)}},
-        {"cetak-DetailPenjualanObat", Detail, none, {reportValues("frmPenjualanObatDetail.Cetak")}},
-        {"cetak-RekapPenjualanObat", Rekap, none, {reportValues("frmPenjualanObatDetail.cetakRekap")}},
-        {"cetak-DetailPenjualanObat-Bhp", Detail, none, {reportValues("frmPenjualanObatBhp.Cetak")}},
-        {"cetak-RekapPenjualanObat-Bhp", Rekap, none, {reportValues("frmPenjualanObatBhp.cetakRekap")}},
+        {"cetak-DetailPenjualanObat", Detail, none, {PRINT_MEMBER(frmPenjualanObatDetail, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
+        {"cetak-RekapPenjualanObat", Rekap, none, {PRINT_MEMBER(frmPenjualanObatDetail, cetakRekap)(0, 1, 2, 3, 4, 5, 6)}},
+        {"cetak-DetailPenjualanObat-Bhp", Detail, none, {PRINT_MEMBER(frmPenjualanObatBhp, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
+        {"cetak-RekapPenjualanObat-Bhp", Rekap, none, {PRINT_MEMBER(frmPenjualanObatBhp, cetakRekap)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-LabelFarmasiKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelFarmasi)(0, 1)}},
         {"cetak-LabelFarmasiTelemedis", Label, none,
          {PRINT_MEMBER(frmCetakLabelFarmasiTelemedis, CetakLabelFarmasi)(0, 1)}},
@@ -92,7 +89,7 @@ QList<Row> rows()
         {"cetak-LabelFarmasiRekap-ceklis", Label, none,
          {PRINT_MEMBER(frmCetakLabelFarmasiRekap, CetakLabelFarmasiRekapCeklis)(0, 1, 2, 3)}},
         {"cetak-LabelFarmasiOBKecil", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiOB, CetakLabelFarmasiOBKecil)(0, 1)}},
-        {"cetak-KwitansiApotik", Detail, none, {reportValues("frmKwitansiApotik.Cetak")}},
+        {"cetak-KwitansiApotik", Detail, none, {PRINT_MEMBER(frmKwitansiApotik, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
         // Noregistrasi, view: the key's own value is not passed.
         {"cetak-formulir-delegasi-pemberi-obat", QStringLiteral("Delegasi Pemberian Obat"),
          QStringLiteral("tbo@norwik"),

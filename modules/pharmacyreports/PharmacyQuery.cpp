@@ -13,4 +13,13 @@ QueryBuilder &idFilter(QueryBuilder &select, const QString &column, const QStrin
     return select.filter(column + QStringLiteral(" = CAST(? AS integer)"), id);
 }
 
+QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters, const QString &roomColumn,
+                                  const QString &groupColumn)
+{
+    period(select, QStringLiteral("sr.tglresep"), filters.tglAwal, filters.tglAkhir);
+    idFilter(select, QStringLiteral("sr.penulisresepfk"), filters.idPegawai);
+    idFilter(select, roomColumn, filters.idRuangan);
+    return idFilter(select, groupColumn, filters.idKelompokPasien);
+}
+
 } // namespace PharmacyQuery

@@ -14,4 +14,15 @@ namespace PharmacyQuery {
 QueryBuilder &period(QueryBuilder &select, const QString &column, const QString &tglAwal, const QString &tglAkhir);
 QueryBuilder &idFilter(QueryBuilder &select, const QString &column, const QString &id);
 
+// The values by which the pharmacy reports narrow what they list.
+struct Filters {
+    QString tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai;
+};
+
+// A select of prescriptions (sr) narrowed to the period, the prescriber, the room in
+// roomColumn and the patient group in groupColumn.
+QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters,
+                                  const QString &roomColumn = QStringLiteral("ru.id"),
+                                  const QString &groupColumn = QStringLiteral("kp.id"));
+
 } // namespace PharmacyQuery

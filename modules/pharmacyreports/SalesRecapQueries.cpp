@@ -49,10 +49,7 @@ QueryBuilder &overTheCounterConditions(QueryBuilder &select, Customer customer, 
 QueryBuilder prescriptionLines(const QString &columns, const Filters &filters)
 {
     QueryBuilder select(QStringLiteral("SELECT ") + columns + PrescriptionTables);
-    PharmacyQuery::period(select, QStringLiteral("sr.tglresep"), filters.tglAwal, filters.tglAkhir);
-    PharmacyQuery::idFilter(select, QStringLiteral("sr.penulisresepfk"), filters.idPegawai);
-    PharmacyQuery::idFilter(select, QStringLiteral("ru.id"), filters.idRuangan);
-    return PharmacyQuery::idFilter(select, QStringLiteral("kp.id"), filters.idKelompokPasien);
+    return PharmacyQuery::prescriptionFilters(select, filters);
 }
 
 QString prescriptionColumns()

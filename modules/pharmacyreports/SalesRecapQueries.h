@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/QueryBuilder.h"
+#include "modules/pharmacyreports/PharmacyQuery.h"
 
 #include <QString>
 
@@ -11,9 +12,7 @@
 // neither kind).
 namespace SalesRecapQueries {
 
-struct Filters {
-    QString tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai;
-};
+using Filters = PharmacyQuery::Filters;
 
 // The prescription lines of the period, a prescription without lines as one row without
 // line values, narrowed to the prescriber, the dispensing room and the patient group.

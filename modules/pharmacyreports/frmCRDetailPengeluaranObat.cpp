@@ -63,10 +63,7 @@ void frmCRDetailPengeluaranObat::Cetak(const QString &namaPrinted, const QString
                                        const QString &idPegawai, const QString &view)
 {
     QueryBuilder prescriptions(Prescriptions);
-    PharmacyQuery::period(prescriptions, QStringLiteral("sr.tglresep"), tglAwal, tglAkhir);
-    PharmacyQuery::idFilter(prescriptions, QStringLiteral("sr.penulisresepfk"), idPegawai);
-    PharmacyQuery::idFilter(prescriptions, QStringLiteral("ru.id"), idRuangan);
-    PharmacyQuery::idFilter(prescriptions, QStringLiteral("kp.id"), idKelompokPasien);
+    PharmacyQuery::prescriptionFilters(prescriptions, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai});
     UnionQuery query;
     query.add(prescriptions)
         .add(saleLines(true, tglAwal, tglAkhir, idRuangan, idPegawai))
