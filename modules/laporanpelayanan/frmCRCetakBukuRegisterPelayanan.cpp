@@ -14,7 +14,10 @@ const QString Head = QStringLiteral(
     " SUM(pp.jumlah) AS jumlah, pp.hargajual, SUM(COALESCE(pp.hargadiscount, 0)) AS diskon,"
     " SUM(pp.jumlah * (pp.hargajual - COALESCE(pp.hargadiscount, 0))) AS total, kmr.namakamar,"
     " ru2.id AS \"idRuanganTindakan\", ru2.objectdepartemenfk AS \"idDepartementTindakan\","
-    " klp.id AS \"IdKelompokPasien\", klp.kelompokpasien, pg2.id AS \"idDokter\""
+    " klp.id AS \"IdKelompokPasien\", klp.kelompokpasien, pg2.id AS \"idDokter\","
+    // What the discounts take off the row, printed so that quantity, price, discount and
+    // total add up.
+    " SUM(pp.jumlah * COALESCE(pp.hargadiscount, 0)) AS diskontotal"
     " FROM pasiendaftar_t pd"
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
@@ -67,7 +70,7 @@ void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
                         QStringLiteral("namapasienjk"), QStringLiteral("ruanganTindakan"),
                         QStringLiteral("kelompokpasien"), QStringLiteral("namakelas"), QStringLiteral("jenisproduk"),
                         QStringLiteral("namaproduk"), QStringLiteral("jumlah"), QStringLiteral("hargajual"),
-                        QStringLiteral("total")});
+                        QStringLiteral("diskontotal"), QStringLiteral("total")});
     report.ReportObjects().Item(QStringLiteral("txtPeriode")).SetText(ReportTexts::PeriodText(tglAwal, tglAkhir));
     report.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
 

@@ -83,15 +83,15 @@ TEST_F(ServiceRegister, PrintsTheLinesOfThePeriodAddedUpWithItsTexts)
     EXPECT_TRUE(text.contains(QStringLiteral("01/03/2024 00:00:00 s/d 02/03/2024 23:59:59"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DEWI LESTARI")));
     // One product at one price in one room adds up: 1 + 2 lines of 85.000 (one with 5.000 off).
-    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 3 85.000 250.000"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 1 90.000 90.000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 3 85.000 5.000 250.000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 1 90.000 0 90.000")));
     EXPECT_TRUE(text.contains(QStringLiteral("AHMAD ( L )")));
     // 23:59:59 on the last day is in; midnight after it and the day before the period are not.
     EXPECT_EQ(text.count(QStringLiteral("SITI ( P )")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("BUDI")));
     // Without a payer group a registration is not in the register.
     EXPECT_FALSE(text.contains(QStringLiteral("TANPA KELOMPOK")));
-    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 6 640.000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 6 5.000 640.000"))) << text.toStdString();
 }
 
 TEST_F(ServiceRegister, NarrowsToEachFilterOnlyWhenItHasAValue)
@@ -132,7 +132,7 @@ TEST_F(ServiceRegister, ShowsAPreviewForAnyViewButFalse)
     }
     const QStringList previews = previewTexts();
     ASSERT_EQ(previews.size(), 4);
-    EXPECT_TRUE(oneSpaced(previews.first()).contains(QStringLiteral("TOTAL 6 640.000")));
+    EXPECT_TRUE(oneSpaced(previews.first()).contains(QStringLiteral("TOTAL 6 5.000 640.000")));
     EXPECT_TRUE(printedTexts(QStringLiteral("RegisterPelayanan")).isEmpty());
 }
 
