@@ -18,7 +18,12 @@ void DocumentTest::SetUp()
 
 QString DocumentTest::sharedFixture(const QString &name)
 {
-    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/") + name);
+    return sourceText(QStringLiteral("tests/fixtures/") + name);
+}
+
+QString DocumentTest::sourceText(const QString &path)
+{
+    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/") + path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return QString::fromUtf8(file.readAll());
 }

@@ -22,6 +22,8 @@ protected:
     void givenRows(const QString &sql) const { database.execute(sql); }
     // The SQL of a file in tests/fixtures shared by several tests.
     static QString sharedFixture(const QString &name);
+    // A text file of the source tree, by its path from the top.
+    static QString sourceText(const QString &path);
     // Points a Printer key of the drive-root Setting.ini at a file: folder of its own.
     void usePrinterFolder(const QString &key) { setPrinterName(key, QStringLiteral("file:") + printerFolder(key)); }
     void setPrinterName(const QString &key, const QString &printerName);

@@ -1,0 +1,127 @@
+// Every document the demo prints, printed on the demo's rows (the longest names,
+// addresses and numbers a hospital has) under a long hospital name, and read back word by
+// word: nothing drawn past the page or over another word, nothing cut but where the paper
+// is too small and the cut is marked, and every long value whole wherever it begins.
+#include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSet>
+
+namespace {
+
+const QString HospitalName = QStringLiteral("RSUD dr. Soekardjo Kota Tasikmalaya");
+const QString HospitalStreet = QStringLiteral("Jl. Rumah Sakit No. 33");
+const QString HospitalCity = QStringLiteral("Kota Tasikmalaya, Jawa Barat 46116");
+const QString HospitalPhone = QStringLiteral("Telp. (0265) 331683");
+
+// The demo's longest values, and the letterhead's: its address lines stand on lines of their
+// own on a queue ticket and joined by commas on a letterhead.
+const QStringList LongValues = {
+    QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA"),
+    QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI"),
+    QStringLiteral("Hj. Siti Nurhaliza binti Muhammad Abdurrahman Wahid"),
+    QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, Kel. Sukajadi, Kec. Wenhaven"),
+    QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap"),
+    HospitalName,
+    HospitalStreet,
+    HospitalCity,
+    HospitalPhone,
+};
+
+// Paper too small for a whole value: the card prints what fits and marks the cut.
+const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-kartupasien")};
+
+int yearsOld(const QDate &birth, const QDate &today)
+{
+    return today.year() - birth.year() - (QPair(today.month(), today.day()) < QPair(birth.month(), birth.day()));
+}
+
+struct DemoDocument {
+    QString endpoint, query;
+    QString name() const { return endpoint.toLower() + QLatin1Char('-') + query.section(QLatin1Char('='), 0, 0); }
+};
+
+// The documents of a list in the form of scripts/demo-documents, their placeholders filled for today.
+QList<DemoDocument> demoDocuments(const QString &list)
+{
+    const QDate today = QDate::currentDate();
+    const QDate yesterday = today.addDays(-1);
+    const QList<QPair<QString, QString>> values = {
+        {QStringLiteral("{T}"), today.toString(QStringLiteral("yyMMdd"))},
+        {QStringLiteral("{Y}"), yesterday.toString(QStringLiteral("yyMMdd"))},
+        {QStringLiteral("{TM}"), today.toString(QStringLiteral("yyMM"))},
+        {QStringLiteral("{today}"), today.toString(Qt::ISODate)},
+        {QStringLiteral("{yesterday}"), yesterday.toString(Qt::ISODate)},
+        {QStringLiteral("{age_ahmad}"), QString::number(yearsOld(QDate(1968, 4, 17), today)) + QStringLiteral("+thn")},
+        {QStringLiteral("{age_rizky}"), QString::number(yearsOld(QDate(2016, 7, 21), today)) + QStringLiteral("+thn")},
+    };
+    QList<DemoDocument> documents;
+    for (const QString &line : list.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QString query = line.section(QLatin1Char(' '), 1);
+        for (const auto &[placeholder, value] : values)
+            query.replace(placeholder, value);
+        documents.append({line.section(QLatin1Char(' '), 0, 0), query});
+    }
+    return documents;
+}
+
+class DemoDocuments : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sourceText(QStringLiteral("db/demo.sql")));
+        for (const QString &key : sourceText(QStringLiteral("scripts/demo-printer-keys")).split(QLatin1Char('\n')))
+            if (!key.trimmed().isEmpty())
+                usePrinterFolder(key.trimmed()), keys_ << key.trimmed();
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), HospitalName);
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Tasikmalaya"));
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), HospitalStreet);
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Kota"), HospitalCity);
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Telepon"), HospitalPhone);
+        DocumentTest::SetUp();
+    }
+
+    // The PDFs printed since the last call.
+    QStringList newPdfs()
+    {
+        QStringList pdfs;
+        for (const QString &key : keys_) {
+            for (const QFileInfo &file : QDir(printerFolder(key)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+                if (!seen_.contains(file.filePath()))
+                    pdfs << file.filePath();
+                seen_.insert(file.filePath());
+            }
+        }
+        return pdfs;
+    }
+
+private:
+    QStringList keys_;
+    QSet<QString> seen_;
+};
+
+} // namespace
+
+TEST_F(DemoDocuments, PrintEveryValueWholeInsideThePageAndClearOfOtherWords)
+{
+    for (const DemoDocument &document : demoDocuments(sourceText(QStringLiteral("scripts/demo-documents")))) {
+        SCOPED_TRACE(document.name().toStdString());
+        request("/printvb/" + document.endpoint.toUtf8() + '?' + document.query.toUtf8());
+        const QStringList pdfs = newPdfs();
+        EXPECT_FALSE(pdfs.isEmpty()) << "printed nothing";
+        for (const QString &pdf : pdfs) {
+            const PrintedWords printed = PrintedWords::of(pdf);
+            EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
+            EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join(", ").toStdString();
+            if (!MarkedCuts.contains(document.name()))
+                EXPECT_TRUE(printed.cut().isEmpty()) << printed.cut().join(' ').toStdString();
+            const QStringList notWhole = printed.notWhole(LongValues);
+            if (!MarkedCuts.contains(document.name()))
+                EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "tests/support/PrintedWords.h"
+
+#include <QProcess>
+#include <QXmlStreamReader>
+
+namespace {
+
+QStringList wordsOf(const QString &value)
+{
+    return value.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// A printed word is the value's word, or that word with the punctuation that joins it to
+// the next text ("SAPUTRA/ 00012345").
+bool isWord(const QString &printed, const QString &word)
+{
+    const QString lower = printed.toLower();
+    if (!lower.startsWith(word))
+        return false;
+    for (const QChar c : QStringView(lower).mid(word.size()))
+        if (!c.isPunct())
+            return false;
+    return true;
+}
+
+bool standsAt(const QList<PrintedWords::Word> &words, qsizetype at, const QStringList &value)
+{
+    if (at + value.size() > words.size())
+        return false;
+    for (qsizetype i = 0; i < value.size(); ++i)
+        if (!isWord(words.at(at + i).text, value.at(i)))
+            return false;
+    return true;
+}
+
+// The middle half of the box's height: glyph boxes take the font's whole line height, so
+// the boxes of two lines set close together meet where no ink does.
+QRectF inkBand(const QRectF &box)
+{
+    return box.adjusted(0, box.height() / 4, 0, -box.height() / 4);
+}
+
+} // namespace
+
+PrintedWords PrintedWords::of(const QString &pdfFile)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-raw"), pdfFile, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    PrintedWords printed;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto attributes = xml.attributes();
+        const auto number = [&](const char *name) { return attributes.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            printed.pages_.append(QSizeF(number("width"), number("height")));
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            printed.words_.append({xml.readElementText(), box, int(printed.pages_.size()) - 1});
+        }
+    }
+    return printed;
+}
+
+QStringList PrintedWords::outsideThePage() const
+{
+    QStringList outside;
+    for (const Word &word : words_) {
+        const QRectF page(QPointF(0, 0), pages_.value(word.page));
+        if (!page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
+            outside << word.text;
+    }
+    return outside;
+}
+
+QStringList PrintedWords::overlapping() const
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i < words_.size(); ++i) {
+        for (qsizetype j = i + 1; j < words_.size(); ++j) {
+            const Word &a = words_.at(i);
+            const Word &b = words_.at(j);
+            if (a.page != b.page)
+                continue;
+            const QRectF across = a.box.intersected(b.box);
+            if (across.width() > 1 && inkBand(a.box).intersects(inkBand(b.box)))
+                pairs << a.text + QLatin1Char('|') + b.text;
+        }
+    }
+    return pairs;
+}
+
+QStringList PrintedWords::cut() const
+{
+    QStringList cut;
+    for (const Word &word : words_)
+        if (word.text.endsWith(QChar(0x2026)))
+            cut << word.text;
+    return cut;
+}
+
+QStringList PrintedWords::notWhole(const QStringList &values) const
+{
+    QList<QStringList> split;
+    for (const QString &value : values)
+        split << wordsOf(value);
+    QStringList broken;
+    for (qsizetype at = 0; at < words_.size();) {
+        qsizetype whole = 0;
+        const QStringList *begun = nullptr;
+        for (const QStringList &value : split) {
+            if (standsAt(words_, at, value))
+                whole = std::max(whole, value.size());
+            else if (standsAt(words_, at, value.mid(0, 3)))
+                begun = &value;
+        }
+        if (whole > 0) {
+            at += whole;
+            continue;
+        }
+        if (begun) {
+            QStringList printed;
+            for (qsizetype i = at; i < std::min(words_.size(), at + begun->size()); ++i)
+                printed << words_.at(i).text;
+            broken << printed.join(QLatin1Char(' '));
+        }
+        ++at;
+    }
+    return broken;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+// The words of a printed PDF in the order they were drawn, each with its box on its page,
+// as `pdftotext -bbox -raw` reads them: what a test checks a document's layout with.
+class PrintedWords {
+public:
+    struct Word {
+        QString text;
+        QRectF box;
+        int page = 0;
+    };
+
+    static PrintedWords of(const QString &pdfFile);
+
+    const QList<Word> &words() const { return words_; }
+    // The words drawn past the edge of their page.
+    QStringList outsideThePage() const;
+    // Pairs of words drawn over each other ("first|second"): the middle half of one box's
+    // height meets the other's, and their boxes meet by more than a point across.
+    QStringList overlapping() const;
+    // The words that end in "…": a text cut to fit its box.
+    QStringList cut() const;
+    // Where a value begins (its first three words, in any case) but does not follow whole:
+    // the words printed from there on, as many as the value has. A place where another
+    // of the values stands whole is not a beginning.
+    QStringList notWhole(const QStringList &values) const;
+
+private:
+    QList<Word> words_;
+    QList<QSizeF> pages_;
+};
