@@ -634,20 +634,23 @@ INSERT INTO strukplanningdetail_t (norec, noplanningfk, pegawaifk, asalprodukfk)
     ('spd-0001', 'spl-0001', 62, 1), ('spd-0002', 'spl-0001', 63, 1), ('spd-0003', 'spl-0001', 64, 1);
 INSERT INTO strukagenda_t (norec, noplanningfk) VALUES ('5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', 'spl-0001');
 INSERT INTO strukagendadetail_t (norec, strukagendafk, tglpelatihan, sesikegiatan, keterangan, jpl) VALUES
-    ('sad-0001', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 7, 'Pembukaan dan pre-test', 'Direktur', 1),
-    ('sad-0002', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 7,
+    ('sad-0001', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 7 + time '08:00', 'Pembukaan dan pre-test', 'Direktur', 1),
+    ('sad-0002', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 7 + time '09:00',
      'Materi: pengenalan henti jantung, rantai kelangsungan hidup dan resusitasi jantung paru berkualitas tinggi',
      NULL, 3),
-    ('sad-0003', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 8,
+    ('sad-0003', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 8 + time '08:00',
      'Praktik resusitasi jantung paru pada manekin dewasa dan anak, post-test dan penutupan', NULL, 4);
 INSERT INTO evaluasinarasumber_t (norec, noplanningfk, tglevaluasi, materi, narasumberfk, saran, totalnilai) VALUES
     ('evn-0001', 'spl-0001', current_date, 'Bantuan hidup dasar', 1,
-     'Waktu praktik pada manekin ditambah dan kelompok praktik dibuat lebih kecil agar setiap peserta mencoba', 51);
+     'Waktu praktik pada manekin ditambah dan kelompok praktik dibuat lebih kecil agar setiap peserta mencoba', 53),
+    ('evn-0002', 'spl-0001', current_date, 'Bantuan hidup dasar', 1, 'Materi dibagikan sebelum pelatihan', 50);
 INSERT INTO evaluasinarasumberdetail_t VALUES
     ('evnd-0001', 'evn-0001', 4, 4, 3, 4, 4, 4, 3, 4, 4, 4, 3, 4, 4, 4),
-    ('evnd-0002', 'evn-0001', 3, 4, 4, 3, 4, 3, 4, 4, 3, 4, 4, 3, 4, 3);
+    ('evnd-0002', 'evn-0002', 3, 4, 4, 3, 4, 3, 4, 4, 3, 4, 4, 3, 4, 3);
 INSERT INTO evaluasipenyelenggara_t (norec, noplanningfk, tglevaluasi, materi, narasumberfk, saran, totalnilai) VALUES
     ('evp-0001', 'spl-0001', current_date,
-     'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 26);
+     'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 26),
+    ('evp-0002', 'spl-0001', current_date,
+     'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 25);
 INSERT INTO evaluasipenyelenggaradetail_t VALUES
-    ('evpd-0001', 'evp-0001', 4, 4, 4, 3, 4, 4, 3), ('evpd-0002', 'evp-0001', 3, 4, 4, 4, 4, 3, 3);
+    ('evpd-0001', 'evp-0001', 4, 4, 4, 3, 4, 4, 3), ('evpd-0002', 'evp-0002', 3, 4, 4, 4, 4, 3, 3);
