@@ -10,6 +10,7 @@
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
 #include "modules/rekammedis/frmRekamMedis.h"
+#include "modules/sdm/frmSdm.h"
 #include "modules/remunerasi/frmRemun.h"
 #include "modules/simakbmn/frmSimakBmn.h"
 #include "service/QueryAnswer.h"
@@ -33,7 +34,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\logistik"), {}},
         {QStringLiteral("\\printvb\\simakbmn"), &frmSimakBmn::Fungsi},
         {QStringLiteral("\\printvb\\rekammedis"), &frmRekamMedis::Fungsi},
-        {QStringLiteral("\\printvb\\sdm"), {}},
+        {QStringLiteral("\\printvb\\sdm"), &frmSdm::Fungsi},
         {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
         {QStringLiteral("\\printvb\\jenazah"), {}},
         {QStringLiteral("\\printvb\\remun"), &frmRemun::Remun},

@@ -615,3 +615,54 @@ INSERT INTO strukpelayanan_t (norec, nostruk, tglstruk, totalharusdibayar, total
     ('sp-rsp-0003', 'SP' || to_char(current_date - 1, 'YYMM') || '00043', current_date - 1 + time '09:50', 23757.50, 0);
 UPDATE pelayananpasien_t SET strukfk = 'sp-rsp-0001' WHERE strukresepfk = 'sr-0001';
 UPDATE pelayananpasien_t SET strukfk = 'sp-rsp-0003' WHERE strukresepfk = 'sr-0003';
+
+-- Staff training: a basic-life-support training next week organised by the training unit,
+-- whose head holds two positions, with three participants, a two-day agenda, its speaker,
+-- and the participants' evaluations of the speaker and of the organisation.
+INSERT INTO pegawai_m (id, namalengkap, nippns, statusenabled, objectpendidikanterakhirfk) VALUES
+    (61, 'dr. Maria Goretti Sulistyaningsih Wibowo, Sp.PD-KKV, FINASIM', '196703121995032001', true, NULL),
+    (62, 'Ns. Theresia Avila Kusumawardhani Setyaningrum, S.Kep., M.Kep.', '198511232010012003', true, 3),
+    (63, 'Bambang Sutrisno, A.Md.Kep.', '199002142015031002', true, 2),
+    (64, 'Fransiska Xaveria Puspitaningtyas, S.Tr.Keb.', NULL, true, 3);
+INSERT INTO jabatan_m (id, namajabatan) VALUES
+    (1, 'Kepala Instalasi Pendidikan dan Pelatihan'), (2, 'Ketua Komite Medik'),
+    (3, 'Kepala Ruang Intensive Cardiovascular Care Unit (ICVCU)'), (4, 'Perawat Pelaksana'), (5, 'Bidan Pelaksana');
+INSERT INTO mappegawaijabatantounitkerja_m (id, objectpegawaifk, objectjabatanfk) VALUES
+    (1, 61, 1), (2, 61, 2), (3, 62, 3), (4, 63, 4), (5, 64, 5);
+INSERT INTO ruangan_m (id, namaruangan, objectpegawaikepalafk) VALUES (61, 'Instalasi Pendidikan dan Pelatihan', 61);
+INSERT INTO asalproduk_m (id, asalproduk) VALUES (1, 'Internal');
+INSERT INTO narasumber_m (id, namalengkap) VALUES
+    (1, 'Prof. Dr. dr. Bartholomeus Hadiwijaya Prawirodirdjo, Sp.JP(K), FIHA');
+INSERT INTO strukplanning_t (norec, noplanning, statusenabled, tglpengajuan, namaplanning, deskripsiplanning,
+                             tempat, keteranganlainnya, tglsiklusawal, tglsiklusakhir, objectruanganfk, narasumberfk)
+VALUES
+    ('spl-0001', 'PL-0001', true, current_date - 14,
+     'Pelatihan Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan',
+     'Instalasi Pendidikan dan Pelatihan',
+     'Aula Serbaguna Lantai 3 Gedung Pendidikan dan Pelatihan Terpadu RSUD Wenhaven',
+     'Peserta membawa alat tulis dan mengenakan pakaian praktik', current_date + 7 + time '08:00',
+     current_date + 8 + time '16:00', 61, 1);
+INSERT INTO strukplanningdetail_t (norec, noplanningfk, pegawaifk, asalprodukfk) VALUES
+    ('spd-0001', 'spl-0001', 62, 1), ('spd-0002', 'spl-0001', 63, 1), ('spd-0003', 'spl-0001', 64, 1);
+INSERT INTO strukagenda_t (norec, noplanningfk) VALUES ('5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', 'spl-0001');
+INSERT INTO strukagendadetail_t (norec, strukagendafk, tglpelatihan, sesikegiatan, keterangan, jpl) VALUES
+    ('sad-0001', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 7 + time '08:00', 'Pembukaan dan pre-test', 'Direktur', 1),
+    ('sad-0002', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 7 + time '09:00',
+     'Materi: pengenalan henti jantung, rantai kelangsungan hidup dan resusitasi jantung paru berkualitas tinggi',
+     NULL, 3),
+    ('sad-0003', '5f2c1a9e8b7d4c3fa6e0b1d2c3f4a5b6', current_date + 8 + time '08:00',
+     'Praktik resusitasi jantung paru pada manekin dewasa dan anak, post-test dan penutupan', NULL, 4);
+INSERT INTO evaluasinarasumber_t (norec, noplanningfk, tglevaluasi, materi, narasumberfk, saran, totalnilai) VALUES
+    ('evn-0001', 'spl-0001', current_date, 'Bantuan hidup dasar', 1,
+     'Waktu praktik pada manekin ditambah dan kelompok praktik dibuat lebih kecil agar setiap peserta mencoba', 53),
+    ('evn-0002', 'spl-0001', current_date, 'Bantuan hidup dasar', 1, 'Materi dibagikan sebelum pelatihan', 50);
+INSERT INTO evaluasinarasumberdetail_t VALUES
+    ('evnd-0001', 'evn-0001', 4, 4, 3, 4, 4, 4, 3, 4, 4, 4, 3, 4, 4, 4),
+    ('evnd-0002', 'evn-0002', 3, 4, 4, 3, 4, 3, 4, 4, 3, 4, 4, 3, 4, 3);
+INSERT INTO evaluasipenyelenggara_t (norec, noplanningfk, tglevaluasi, materi, narasumberfk, saran, totalnilai) VALUES
+    ('evp-0001', 'spl-0001', current_date,
+     'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 26),
+    ('evp-0002', 'spl-0001', current_date,
+     'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 25);
+INSERT INTO evaluasipenyelenggaradetail_t VALUES
+    ('evpd-0001', 'evp-0001', 4, 4, 4, 3, 4, 4, 3), ('evpd-0002', 'evp-0002', 3, 4, 4, 4, 4, 3, 3);

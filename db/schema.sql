@@ -951,3 +951,105 @@ ALTER TABLE lembarkerjainvestigasi_t
 
 -- Pharmacy receipts: the guarantor's share of a bill.
 ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS totalprekanan numeric;
+
+-- Staff training: the training plans with their participants, agendas and speakers, the
+-- positions staff hold, the heads of units, and the evaluations of a training with their
+-- scores. Columns are added where they are missing, so another area that needs the same
+-- tables can add them too.
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectpendidikanterakhirfk integer;
+ALTER TABLE ruangan_m ADD COLUMN IF NOT EXISTS objectpegawaikepalafk integer;
+CREATE TABLE IF NOT EXISTS jabatan_m (
+    id          integer PRIMARY KEY,
+    namajabatan text
+);
+CREATE TABLE IF NOT EXISTS mappegawaijabatantounitkerja_m (
+    id              integer PRIMARY KEY,
+    objectpegawaifk integer,
+    objectjabatanfk integer
+);
+CREATE TABLE IF NOT EXISTS asalproduk_m (
+    id         integer PRIMARY KEY,
+    asalproduk text
+);
+CREATE TABLE IF NOT EXISTS narasumber_m (
+    id          integer PRIMARY KEY,
+    namalengkap text
+);
+CREATE TABLE IF NOT EXISTS strukplanning_t (norec text PRIMARY KEY);
+ALTER TABLE strukplanning_t
+    ADD COLUMN IF NOT EXISTS noplanning text,
+    ADD COLUMN IF NOT EXISTS statusenabled boolean,
+    ADD COLUMN IF NOT EXISTS tglpengajuan timestamp,
+    ADD COLUMN IF NOT EXISTS namaplanning text,
+    ADD COLUMN IF NOT EXISTS deskripsiplanning text,
+    ADD COLUMN IF NOT EXISTS tempat text,
+    ADD COLUMN IF NOT EXISTS keteranganlainnya text,
+    ADD COLUMN IF NOT EXISTS tglsiklusawal timestamp,
+    ADD COLUMN IF NOT EXISTS tglsiklusakhir timestamp,
+    ADD COLUMN IF NOT EXISTS objectruanganfk integer,
+    ADD COLUMN IF NOT EXISTS narasumberfk integer;
+CREATE TABLE IF NOT EXISTS strukplanningdetail_t (
+    norec        text PRIMARY KEY,
+    noplanningfk text,
+    pegawaifk    integer,
+    asalprodukfk integer
+);
+CREATE TABLE IF NOT EXISTS strukagenda_t (
+    norec        text PRIMARY KEY,
+    noplanningfk text
+);
+CREATE TABLE IF NOT EXISTS strukagendadetail_t (
+    norec         text PRIMARY KEY,
+    strukagendafk text,
+    tglpelatihan  timestamp,
+    sesikegiatan  text,
+    keterangan    text,
+    jpl           numeric
+);
+CREATE TABLE IF NOT EXISTS evaluasinarasumber_t (
+    norec        text PRIMARY KEY,
+    noplanningfk text,
+    tglevaluasi  timestamp,
+    materi       text,
+    narasumberfk integer,
+    saran        text,
+    totalnilai   numeric
+);
+CREATE TABLE IF NOT EXISTS evaluasinarasumberdetail_t (
+    norec                        text PRIMARY KEY,
+    evaluasinarasumberfk         text,
+    penguasaanmateri             numeric,
+    ketepatanwaktu               numeric,
+    sistematikapenyajian         numeric,
+    penggunaanmetodedanalatbantu numeric,
+    empati                       numeric,
+    penggunaanbahasa             numeric,
+    pemberianmotivasi            numeric,
+    isimateri                    numeric,
+    penyajianmateri              numeric,
+    dapatditerapkanklinik        numeric,
+    kesempatantanyajawab         numeric,
+    kerjasamaantartimpengajar    numeric,
+    penampilanfasilitator        numeric,
+    pencapaiantujuanpembelajaran numeric
+);
+CREATE TABLE IF NOT EXISTS evaluasipenyelenggara_t (
+    norec        text PRIMARY KEY,
+    noplanningfk text,
+    tglevaluasi  timestamp,
+    materi       text,
+    narasumberfk integer,
+    saran        text,
+    totalnilai   numeric
+);
+CREATE TABLE IF NOT EXISTS evaluasipenyelenggaradetail_t (
+    norec                      text PRIMARY KEY,
+    evaluasipenyelenggarafk    text,
+    efektivitaspenyelenggaraan numeric,
+    persiapan                  numeric,
+    dapatditerapkanklinik      numeric,
+    hubunganpeserta            numeric,
+    hubunganantarpeserta       numeric,
+    kebersihan                 numeric,
+    kebersihantoilet           numeric
+);

@@ -55,3 +55,57 @@ TEST(DateWords, MonthNamesComeFromTheirOwnTable)
     EXPECT_EQ(MonthName(13), QString());
     EXPECT_EQ(MonthName(QDate()), QString());
 }
+
+TEST(DateWords, DateInWordsKeepsTheDaysLeadingZeroAndReadsDayFirstTexts)
+{
+    EXPECT_EQ(DateInWords(QDate(2026, 12, 16)), QStringLiteral("16 Desember 2026"));
+    EXPECT_EQ(DateInWords(QStringLiteral("05-01-2025")), QStringLiteral("05 Januari 2025"));
+    EXPECT_EQ(DateInWords(QStringLiteral("2025-03-03")), QStringLiteral("03 Maret 2025"));
+    for (const char *text : {"", "31-02-2025", "bukan tanggal"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(DateInWords(QString::fromUtf8(text)), Failure);
+        EXPECT_THROW(WeekdayAndDate(QString::fromUtf8(text)), Failure);
+    }
+    EXPECT_THROW(DateInWords(QDate()), Failure);
+}
+
+TEST(DateWords, WeekdayAndDateJoinsTheWeekdayAndTheDateWithACommaAndABlank)
+{
+    const struct {
+        const char *text;
+        const char *line;
+    } cases[] = {
+        {"03-03-2025", "Senin, 03 Maret 2025"},
+        {"05-01-2025", "Minggu, 05 Januari 2025"},
+        {"01-02-2025", "Sabtu, 01 Februari 2025"},
+        {"31-12-2024", "Selasa, 31 Desember 2024"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WeekdayAndDate(QString::fromUtf8(c.text)).toStdString(), c.line);
+    }
+}
+
+TEST(DateWords, DayRangeComparesTheDaysOfTheMonthAloneAndNamesTheStartsMonthAndYear)
+{
+    const struct {
+        const char *start;
+        const char *end;
+        const char *range;
+    } cases[] = {
+        {"03-03-2025", "05-03-2025", "03  s.d. 05 Maret 2025"},
+        {"03-03-2025", "03-03-2025", "03 Maret 2025"},
+        // Equal days of two months, even of two years: the start date alone.
+        {"05-03-2025", "05-04-2025", "05 Maret 2025"},
+        {"05-12-2025", "05-01-2026", "05 Desember 2025"},
+        // An end day below the start day still comes after " s.d. ", under the start's month and year.
+        {"28-12-2025", "02-01-2026", "28  s.d. 02 Desember 2025"},
+        // No end: nothing between " s.d. " and the month's blank.
+        {"09-06-2025", "", "09  s.d.  Juni 2025"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end);
+        EXPECT_EQ(DayRangeInWords(QString::fromUtf8(c.start), QString::fromUtf8(c.end)).toStdString(), c.range);
+    }
+    EXPECT_THROW(DayRangeInWords(QString(), QStringLiteral("05-03-2025")), Failure);
+}

@@ -42,3 +42,32 @@ QString MonthName(int month)
 {
     return month >= 1 && month <= 12 ? MonthNames.at(month - 1) : QString();
 }
+
+QString DateInWords(const QDate &date)
+{
+    if (!date.isValid())
+        throw Failure(QStringLiteral("an invalid date has no words"));
+    return date.toString(QStringLiteral("dd")) + u' ' + MonthName(date) + u' ' + date.toString(QStringLiteral("yyyy"));
+}
+
+QString DateInWords(const QString &dateText)
+{
+    return DateInWords(DateOfText(dateText));
+}
+
+QString WeekdayAndDate(const QString &dateText)
+{
+    const QDate date = DateOfText(dateText);
+    return DayName(date) + QStringLiteral(", ") + DateInWords(date);
+}
+
+QString DayRangeInWords(const QString &startText, const QString &endText)
+{
+    const QDate start = DateOfText(startText);
+    const QString startDay = start.toString(QStringLiteral("dd"));
+    const QString endDay = endText.isEmpty() ? QString() : DateOfText(endText).toString(QStringLiteral("dd"));
+    if (startDay == endDay)
+        return DateInWords(start);
+    return startDay + QStringLiteral("  s.d. ") + endDay + u' ' + MonthName(start) + u' ' +
+           start.toString(QStringLiteral("yyyy"));
+}

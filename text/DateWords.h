@@ -14,3 +14,17 @@ QString DayName(const QDate &date);
 // "Januari" to "Desember"; "" for an invalid date or a month outside 1 to 12.
 QString MonthName(const QDate &date);
 QString MonthName(int month);
+
+// "05 Maret 2025": the day of the month in two digits, the month name and the year in four
+// digits. An invalid date, or a text that is no date, raises a Failure.
+QString DateInWords(const QDate &date);
+QString DateInWords(const QString &dateText);
+
+// The weekday name, ", " and the date in words: "Minggu, 05 Januari 2025".
+QString WeekdayAndDate(const QString &dateText);
+
+// The days a training runs, from two date texts: the start date in words when the two days
+// of the month are equal (months and years are not compared); otherwise the start day,
+// " ", " s.d. ", the end day, " ", then the month name and the year of the start date. An
+// empty end text has no end day; a start that is no date raises a Failure.
+QString DayRangeInWords(const QString &startText, const QString &endText);

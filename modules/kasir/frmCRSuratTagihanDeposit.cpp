@@ -28,8 +28,7 @@ DecimalAmount number(const QString &name, const QString &text)
 // "Selasa 05 Juli 2022"; the registration date puts a comma after the weekday.
 QString dateInWords(const QDate &date, const QString &afterWeekday)
 {
-    return DayName(date) + afterWeekday + date.toString(QStringLiteral("dd")) + u' ' + MonthName(date) + u' ' +
-           date.toString(QStringLiteral("yyyy"));
+    return DayName(date) + afterWeekday + DateInWords(date);
 }
 
 } // namespace

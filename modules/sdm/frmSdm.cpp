@@ -1,0 +1,54 @@
+#include "modules/sdm/frmSdm.h"
+
+#include "data/MemberCall.h"
+#include "modules/sdm/frmEvaluasiNarasumber.h"
+#include "modules/sdm/frmEvaluasiPenyelenggara.h"
+#include "modules/sdm/frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber.h"
+#include "modules/sdm/frmSuratPermohonanNarasumber.h"
+#include "modules/sdm/frmSuratTugas.h"
+#include "modules/sdm/frmUndanganPesertaPelatihan.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+Row printing(const char *key, MemberCall call)
+{
+    return {QString::fromLatin1(key), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("ir@norwik"),
+            {std::move(call)}};
+}
+
+QList<Row> rows()
+{
+    // Each Cetak takes view (pair 0) and noPlanning (pair 1).
+    return {
+        EndpointDispatcher::connectionCheck(),
+        printing("cetak-undangan-pelatihan", PRINT_MEMBER(frmUndanganPesertaPelatihan, Cetak)(0, 1)),
+        printing("cetak-evaluasi-narasumber", PRINT_MEMBER(frmEvaluasiNarasumber, Cetak)(0, 1)),
+        printing("cetak-surat-tugas", PRINT_MEMBER(frmSuratTugas, Cetak)(0, 1)),
+        printing("cetak-permohonan-narasumber", PRINT_MEMBER(frmSuratPermohonanNarasumber, Cetak)(0, 1)),
+        printing("cetak-permohonan-mc",
+                 PRINT_MEMBER(frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber, Cetak)(0, 1)),
+        printing("cetak-evaluasi-penyelenggara", PRINT_MEMBER(frmEvaluasiPenyelenggara, Cetak)(0, 1)),
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 5;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmSdm::endpoint()
+{
+    static const EndpointDispatcher sdm(QStringLiteral("SDM"), rows(), options());
+    return sdm;
+}
+
+QByteArray frmSdm::Fungsi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
