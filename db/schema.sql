@@ -948,3 +948,7 @@ CREATE TABLE IF NOT EXISTS lembarkerjainvestigasi_t (
 ALTER TABLE lembarkerjainvestigasi_t
     ADD COLUMN IF NOT EXISTS laporaninsidenfk text,
     ADD COLUMN IF NOT EXISTS regrading text;
+
+-- Clinical notes: the form an element belongs to (the transfer form and the admission
+-- request letter test it).
+ALTER TABLE emrd_t ADD COLUMN IF NOT EXISTS emrfk integer;
