@@ -1,8 +1,9 @@
 #include "app/AnswerSheetCatalog.h"
 
+#include "modules/e-rekammedis/ClinicalNoteSheets.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
 
 QList<const AnswerSheetProfile *> AnswerSheetCatalog()
 {
-    return {&frmCetakEmrHiv::sheet()};
+    return QList<const AnswerSheetProfile *>{&frmCetakEmrHiv::sheet()} + ClinicalNoteSheets::all();
 }

@@ -1053,3 +1053,7 @@ CREATE TABLE IF NOT EXISTS evaluasipenyelenggaradetail_t (
     kebersihan                 numeric,
     kebersihantoilet           numeric
 );
+
+-- Clinical notes: the form an element belongs to (the transfer form and the admission
+-- request letter test it).
+ALTER TABLE emrd_t ADD COLUMN IF NOT EXISTS emrfk integer;

@@ -10,7 +10,7 @@ AnswerSheetProfile profileOf(AnswerSheetProfile::MarkCondition when = AnswerShee
     profile.window = QStringLiteral("frmTest");
     profile.checkboxWhen = when;
     profile.extraTypes = {{QStringLiteral("tanggal"), QStringLiteral("date")}};
-    profile.specialElements = {{4265, QStringLiteral("writeInto"), QStringLiteral("Text83")}};
+    profile.specialElements = {{4265, QStringLiteral("writeInto"), QStringLiteral("Text83"), AnswerSheetProfile::KeyColumn::Emrdfk, {}, {}}};
     return profile;
 }
 

@@ -173,5 +173,5 @@ TEST_F(frmRekamMedisElektronikTest, ReadsTheKeyAndTheValuesAsTheQuerySplits)
 
 TEST_F(frmRekamMedisElektronikTest, AWindowNotBuiltYetPrintsNothingAndItsKeyStillAnswers)
 {
-    EXPECT_EQ(frmRekamMedisElektronik::Fungsi(QStringLiteral("cetak-emr-cpk&a=N&b=R&c=false")).toStdString(), Printing);
+    EXPECT_EQ(frmRekamMedisElektronik::Fungsi(QStringLiteral("cetak-emr-asesmen-gd&a=N&b=R&c=false")).toStdString(), Printing);
 }

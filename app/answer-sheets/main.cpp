@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <cstdio>
 
@@ -23,10 +24,23 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tolvane-answer-sheets: cannot make %s\n", qPrintable(folder.path()));
         return 1;
     }
-    for (const AnswerSheetProfile *profile : AnswerSheetCatalog()) {
-        QFile file(folder.filePath(profile->definition + QStringLiteral(".json")));
+    // Windows that fill one definition make it together, in the catalogue's order.
+    QMap<QString, QList<const AnswerSheetProfile *>> byDefinition;
+    for (const AnswerSheetProfile *profile : AnswerSheetCatalog())
+        byDefinition[profile->definition] << profile;
+    for (const auto &[definition, profiles] : byDefinition.asKeyValueRange()) {
+        for (const AnswerSheetProfile *profile : profiles) {
+            const AnswerSheetProfile &first = *profiles.front();
+            if (profile->title != first.title || profile->headerFields != first.headerFields
+                || profile->layout != first.layout || profile->fixedObjects != first.fixedObjects) {
+                std::fprintf(stderr, "tolvane-answer-sheets: %s and %s fill %s but lay it out differently\n",
+                             qPrintable(first.window), qPrintable(profile->window), qPrintable(definition));
+                return 1;
+            }
+        }
+        QFile file(folder.filePath(definition + QStringLiteral(".json")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(AnswerSheetDefinition::json(*profile).toUtf8()) < 0) {
+            || file.write(AnswerSheetDefinition::json(profiles).toUtf8()) < 0) {
             std::fprintf(stderr, "tolvane-answer-sheets: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }

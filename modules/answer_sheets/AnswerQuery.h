@@ -6,7 +6,8 @@
 #include <QVariantList>
 
 // The enabled answers of one filled-in document of one patient, of the profile's forms
-// (or the form the request names) and element range, in element order.
+// (or the form the request names, bound as text: a form id that is no whole number fails
+// the query) and element range, of the elements the profile admits, in the profile's order.
 struct AnswerQuery {
     QString text;
     QVariantList values;

@@ -41,6 +41,8 @@ Outcome mark(const Profile &profile, const AnswerRow &row, const QString &name)
         return one(name, profile.checkboxMark);
     case Profile::MarkCondition::ValueIsOneText:
         return one(name, valueText(row) == QLatin1String("1") ? profile.checkboxMark : QString());
+    case Profile::MarkCondition::OnlyWhenValueIsOneText:
+        return valueText(row) == QLatin1String("1") ? one(name, profile.checkboxMark) : nothing();
     case Profile::MarkCondition::ValueIsOneNumber: {
         bool isNumber = false;
         const double number = valueText(row).trimmed().toDouble(&isNumber);
@@ -81,7 +83,10 @@ Outcome date(const Profile &profile, const AnswerRow &row, const QString &name)
     if (row.value.isNull())
         return nothing();
     const QString taken = valueText(row).left(profile.datetime.length);
-    const QDateTime moment = readMoment(taken);
+    QDateTime moment = readMoment(taken);
+    // A cut that ends inside the time of day still holds the date it begins with.
+    if (!moment.isValid() && taken.size() > 10 && taken.size() < 16)
+        moment = readMoment(taken.left(10));
     if (!moment.isValid())
         return problem(QStringLiteral("\"%1\" is no date").arg(taken));
     return one(name, DateFormat::apply(moment, profile.datetime.pattern));
@@ -125,9 +130,13 @@ const QMap<QString, Rule> &namedRules()
     return rules;
 }
 
-// The engine's own types, compared exactly; any other type writes its text.
+// The profile's types, then the engine's own, compared exactly; any other type writes its
+// text. A profile may so write one of the engine's types by another rule.
 QString ruleOfType(const Profile &profile, const QString &type)
 {
+    for (const auto &extra : profile.extraTypes)
+        if (extra.type == type)
+            return extra.rule;
     static const QMap<QString, QString> ownTypes{
         {QStringLiteral("checkbox"), QStringLiteral("mark")},
         {QStringLiteral("combobox"), QStringLiteral("label")},
@@ -136,12 +145,7 @@ QString ruleOfType(const Profile &profile, const QString &type)
         {QStringLiteral("textarea"), QStringLiteral("text")},
         {QStringLiteral("checkboxtextbox"), QStringLiteral("markAndText")},
     };
-    if (ownTypes.contains(type))
-        return ownTypes.value(type);
-    for (const auto &extra : profile.extraTypes)
-        if (extra.type == type)
-            return extra.rule;
-    return QStringLiteral("text");
+    return ownTypes.value(type, QStringLiteral("text"));
 }
 
 Outcome byRule(const QString &ruleName, const Profile &profile, const AnswerRow &row, const QString &name)
@@ -153,17 +157,41 @@ Outcome byRule(const QString &ruleName, const Profile &profile, const AnswerRow 
 }
 
 // Hooks of special elements. "writeInto": the type's rule, its own object's writes going
-// to the special element's object instead.
+// to the special element's object instead. "momentInto": the whole value, a date and time,
+// written to the minute into the special object (its own object keeps its text).
+// "markInto": the checkbox mark into the special object when the value is "1", then the
+// value as text into its own object.
 Outcome special(const Profile &profile, const AnswerRow &row, const Profile::SpecialElement &element,
                 const QString &name)
 {
-    if (element.hook != QLatin1String("writeInto"))
-        return problem(QStringLiteral("the profile names no hook \"%1\"").arg(element.hook));
-    Outcome written = byRule(ruleOfType(profile, row.type), profile, row, name);
-    for (Write &write : written.writes)
-        if (write.object == name)
-            write.object = element.object;
-    return written;
+    if (element.hook == QLatin1String("writeInto")) {
+        Outcome written = byRule(ruleOfType(profile, row.type), profile, row, name);
+        for (Write &write : written.writes)
+            if (write.object == name)
+                write.object = element.object;
+        return written;
+    }
+    if (element.hook == QLatin1String("momentInto")) {
+        Profile toTheMinute = profile;
+        toTheMinute.datetime = {int(valueText(row).size()), QStringLiteral("dd-MM-yyyy HH:mm"), true};
+        return date(toTheMinute, row, element.object);
+    }
+    if (element.hook == QLatin1String("markInto")) {
+        Outcome written = valueText(row) == QLatin1String("1") ? one(element.object, profile.checkboxMark) : nothing();
+        written.writes << text(profile, row, name).writes;
+        return written;
+    }
+    return problem(QStringLiteral("the profile names no hook \"%1\"").arg(element.hook));
+}
+
+bool takes(const Profile::SpecialElement &element, const AnswerRow &row)
+{
+    const qint64 key = element.keyColumn == Profile::KeyColumn::Emrdfk ? row.emrdfk : row.nourut.toLongLong();
+    if (key != element.key || (element.keyColumn == Profile::KeyColumn::Nourut && row.nourut.isNull()))
+        return false;
+    if (!element.forTypes.isEmpty() && !element.forTypes.contains(row.type))
+        return false;
+    return !element.exceptTypes.contains(row.type);
 }
 
 } // namespace
@@ -172,16 +200,19 @@ QString objectName(const AnswerSheetProfile &profile, const AnswerRow &row)
 {
     if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Emrdfk)
         return profile.prefix + QString::number(row.emrdfk);
+    if (row.nourut.isNull())
+        return profile.prefix;
     return profile.prefix + QString::number(row.nourut.toLongLong());
 }
 
 Outcome outcome(const AnswerSheetProfile &profile, const AnswerRow &row)
 {
-    if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut && row.nourut.isNull())
+    if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut && row.nourut.isNull()
+        && !profile.unnumberedWritesPrefix)
         return problem(QStringLiteral("the element has no order number to name its object"));
     const QString name = objectName(profile, row);
     for (const auto &element : profile.specialElements)
-        if (element.elementId == row.emrdfk)
+        if (takes(element, row))
             return special(profile, row, element, name);
     return byRule(ruleOfType(profile, row.type), profile, row, name);
 }

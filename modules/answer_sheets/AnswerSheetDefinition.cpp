@@ -83,21 +83,47 @@ QString series(const AnswerSheetProfile &profile, double top)
     return object(members);
 }
 
+// The patient block: label and field rows from `top`, at `left`; returns the next free y.
+double patientBlock(QStringList &objects, const QStringList &columns, double left, double labelWidth, double fieldWidth,
+                    double top)
+{
+    double y = top;
+    for (const QString &column : columns) {
+        objects << text(QStringLiteral("lbl") + column, headerLabel(column), place(left, y, labelWidth, RowHeight));
+        objects << object(QList<Member>{{"name", quoted(column)}, {"kind", quoted("field")}}
+                          + place(left + labelWidth + 1, y, fieldWidth, RowHeight) + QList<Member>{{"canGrow", "true"}});
+        y += RowHeight;
+    }
+    return y;
+}
+
+// A letter's closing and signature, right under its body; the body's growth moves them
+// down. Returns the next free y.
+double closing(QStringList &objects, double top)
+{
+    objects << text(QStringLiteral("txtPenutup"),
+                    QStringLiteral("Atas perhatian dan kerja samanya kami ucapkan terima kasih."),
+                    place(0, top, BodyWidth, RowHeight));
+    top += RowHeight + 4.0;
+    objects << text(QStringLiteral("lblPeminta"), QStringLiteral("Dokter yang meminta,"), place(130, top, 60, RowHeight),
+                    {{"align", quoted("center")}});
+    top += 22.0;
+    objects << text(QStringLiteral("GarisPeminta"), QStringLiteral("( ................................................ )"),
+                    place(130, top, 60, RowHeight), {{"align", quoted("center")}});
+    return top + RowHeight;
+}
+
 } // namespace
 
-QString json(const AnswerSheetProfile &profile)
+QString json(const QList<const AnswerSheetProfile *> &profiles)
 {
+    const AnswerSheetProfile &profile = *profiles.front();
+    const bool letter = profile.layout == AnswerSheetProfile::Layout::Letter;
     QStringList objects;
     objects << object({{"kind", quoted("part")}, {"part", quoted("MedicalRecordsLetterhead")}, {"prefix", quoted("Kop")},
                        {"x", "0"}, {"y", "0"}});
-    // The patient block at the right of the letterhead; a long name grows it downwards.
-    double y = 0.0;
-    for (const QString &column : profile.headerFields) {
-        objects << text(QStringLiteral("lbl") + column, headerLabel(column), place(122, y, 24, RowHeight));
-        objects << object(QList<Member>{{"name", quoted(column)}, {"kind", quoted("field")}} + place(147, y, 43, RowHeight)
-                          + QList<Member>{{"canGrow", "true"}});
-        y += RowHeight;
-    }
+    // A sheet has its patient block at the right of the letterhead; a long name grows it downwards.
+    double y = letter ? 0.0 : patientBlock(objects, profile.headerFields, 122, 24, 43, 0.0);
     y = qMax(y, 14.0) + 1.0;
     objects << object(QList<Member>{{"name", quoted("lineKop")}, {"kind", quoted("line")}} + place(0, y, BodyWidth, 0)
                       + QList<Member>{{"lineWidth", "0.4"}});
@@ -105,6 +131,14 @@ QString json(const AnswerSheetProfile &profile)
     objects << text(QStringLiteral("txtJudul"), profile.title, place(0, y, BodyWidth, 6),
                     {{"font", object({{"size", "11"}, {"bold", "true"}})}, {"align", quoted("center")}});
     y += 8.0;
+    if (letter) {
+        const QStringList lines = profile.opening.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            objects << text(QStringLiteral("txtPembuka%1").arg(i + 1), lines.at(i), place(0, y, BodyWidth, RowHeight));
+            y += RowHeight + 0.5;
+        }
+        y = patientBlock(objects, profile.headerFields, 10, LabelWidth - 6, BodyWidth - LabelWidth - 5, y + 1.0) + 2.0;
+    }
     for (const auto &fixed : profile.fixedObjects) {
         objects << text(QStringLiteral("lbl") + fixed.name, fixed.label, place(0, y, LabelWidth, RowHeight));
         objects << text(fixed.name, QString(), place(LabelWidth + 5, y, BodyWidth - LabelWidth - 5, RowHeight),
@@ -112,12 +146,21 @@ QString json(const AnswerSheetProfile &profile)
         y += RowHeight + 0.8;
     }
     y += 1.0;
+    // One series per window that fills the definition, each once; the list of one is empty
+    // when another window prints.
+    QStringList allSeries;
+    for (const AnswerSheetProfile *filling : profiles)
+        if (const QString one = series(*filling, y); !allSeries.contains(one))
+            allSeries << one;
+    double height = y + 1.0;
+    if (letter)
+        height = closing(objects, y + 3.0) + 1.0;
 
     const QString section = object({{"name", quoted("Jawaban")},
                                     {"kind", quoted("reportHeader")},
-                                    {"height", number(y + 1.0)},
+                                    {"height", number(height)},
                                     {"objects", list(objects)},
-                                    {"series", list({series(profile, y)})}});
+                                    {"series", list(allSeries)}});
     const QString page = object({{"size", quoted("A4")}, {"orientation", quoted("portrait")}});
     return object({{"page", page}, {"sections", list({section})}}) + u'\n';
 }

@@ -12,8 +12,18 @@
 struct AnswerSheetProfile {
     enum class KeyColumn { Emrdfk, Nourut };
     // When a "checkbox" row writes its mark: always, or only when the stored value is 1
-    // compared as text ("1") or as a number ("1.0" too).
-    enum class MarkCondition { Always, ValueIsOneText, ValueIsOneNumber };
+    // compared as text ("1") or as a number ("1.0" too), an empty text otherwise; or, with
+    // OnlyWhenValueIsOneText, only for "1" and nothing at all otherwise.
+    enum class MarkCondition { Always, ValueIsOneText, ValueIsOneNumber, OnlyWhenValueIsOneText };
+    // Which form a form filter tests: the answer's (emr.id), the element's (emrd.emrfk) or both.
+    enum class FormOf { Answer, Element, Both };
+    // An element column that must hold the text "1" for its answers to print.
+    enum class ElementFlag { None, CaptionIsOne, SatuanIsOne };
+    // The answers in element id order, or in the elements' order numbers (then element id).
+    enum class Order { ElementId, OrderNumber };
+    // An answer sheet: the patient block beside the letterhead, then the answers; a letter:
+    // its opening, the patient block and the answers as its body, and its signature.
+    enum class Layout { Sheet, Letter };
 
     struct ElementRange {
         qint64 from = 0;
@@ -30,23 +40,31 @@ struct AnswerSheetProfile {
         int length = 8;
         QString pattern = QStringLiteral("HH:mm");
     };
-    // A type beyond the engine's own, written by one of the named rules of AnswerRules.
+    // A type the profile writes by one of the named rules of AnswerRules: one beyond the
+    // engine's own, or one of them written by another rule.
     struct ExtraType {
         QString type;
         QString rule;
     };
     // One element whose answer a named hook of AnswerRules writes, into `object` where the
-    // hook writes elsewhere than the element's own object.
+    // hook writes elsewhere than the element's own object. The element is told by its id or
+    // by its order number; the hook takes the rows of `forTypes` (empty: every type) but
+    // those of `exceptTypes`, which keep their type's rule.
     struct SpecialElement {
-        qint64 elementId = 0;
+        qint64 key = 0;
         QString hook;
         QString object;
+        KeyColumn keyColumn = KeyColumn::Emrdfk;
+        QStringList forTypes;
+        QStringList exceptTypes;
     };
     // An object the generated definition holds besides the answer series, with the label
     // printed before it.
     struct FixedObject {
         QString name;
         QString label;
+
+        bool operator==(const FixedObject &) const = default;
     };
 
     QString window;
@@ -59,11 +77,21 @@ struct AnswerSheetProfile {
     // none (the query is still the report's command).
     QStringList headerFields = {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jk"),
                                 QStringLiteral("tgllahir")};
-    // emr.id in these forms; empty: the form id the request gives.
+    // The forms whose answers print; empty: the form id the request gives.
     QList<int> forms;
+    FormOf formOf = FormOf::Answer;
     std::optional<ElementRange> elements;
+    // Whether a disabled element's answers are left out.
+    bool enabledElementsOnly = true;
+    ElementFlag elementFlag = ElementFlag::None;
+    // Whether an element without an order number is left out.
+    bool numberedElementsOnly = false;
+    Order order = Order::ElementId;
     QString prefix = QStringLiteral("Text");
     KeyColumn keyColumn = KeyColumn::Emrdfk;
+    // Where the key column is the order number: whether an element without one writes into
+    // the object named by the prefix alone (else its answer is left out).
+    bool unnumberedWritesPrefix = false;
     QString checkboxMark = QStringLiteral("V");
     MarkCondition checkboxWhen = MarkCondition::Always;
     QString checkboxTextboxMark = QStringLiteral("P");
@@ -72,4 +100,7 @@ struct AnswerSheetProfile {
     QList<ExtraType> extraTypes;
     QList<SpecialElement> specialElements;
     QList<FixedObject> fixedObjects;
+    Layout layout = Layout::Sheet;
+    // A letter's words before the patient block.
+    QString opening;
 };

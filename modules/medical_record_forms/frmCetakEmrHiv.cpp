@@ -12,7 +12,7 @@ const AnswerSheetProfile &frmCetakEmrHiv::sheet()
         p.forms = {127};
         p.elements = AnswerSheetProfile::ElementRange{3164, 102504, {}};
         // The conclusion of the assessment stands in its own place on the sheet.
-        p.specialElements = {{4265, QStringLiteral("writeInto"), QStringLiteral("Text83")}};
+        p.specialElements = {{4265, QStringLiteral("writeInto"), QStringLiteral("Text83"), AnswerSheetProfile::KeyColumn::Emrdfk, {}, {}}};
         p.fixedObjects = {{QStringLiteral("Text83"), QStringLiteral("Kesimpulan")}};
         return p;
     }();
