@@ -948,3 +948,13 @@ CREATE TABLE IF NOT EXISTS lembarkerjainvestigasi_t (
 ALTER TABLE lembarkerjainvestigasi_t
     ADD COLUMN IF NOT EXISTS laporaninsidenfk text,
     ADD COLUMN IF NOT EXISTS regrading text;
+
+-- Service and unit revenue reports: the medical staff groups and the rooms each serves.
+CREATE TABLE IF NOT EXISTS kelompokstafmedik_m (
+    id                integer PRIMARY KEY,
+    kelompokstafmedik text
+);
+CREATE TABLE IF NOT EXISTS mapkelompokstafmediktoruangan_m (
+    objectruanganfk           integer REFERENCES ruangan_m (id),
+    objectkelompokstafmedikfk integer REFERENCES kelompokstafmedik_m (id)
+);
