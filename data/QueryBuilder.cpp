@@ -52,6 +52,13 @@ QueryBuilder &QueryBuilder::filter(const QString &condition, const QString &valu
     return *this;
 }
 
+QueryBuilder &QueryBuilder::filterByItems(const QString &condition, const QString &value, QChar separator)
+{
+    if (!value.isEmpty())
+        where(condition, {textArray(value.split(separator))});
+    return *this;
+}
+
 QueryBuilder &QueryBuilder::tail(const QString &text)
 {
     tail_ = text;
@@ -81,4 +88,14 @@ QString QueryBuilder::dayEnd(const QString &dateText)
 QString QueryBuilder::moment(const QString &dateText)
 {
     return DateTimeOfText(dateText).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString QueryBuilder::textArray(const QStringList &items)
+{
+    QStringList quoted;
+    for (QString item : items) {
+        item.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        quoted << QLatin1Char('"') + item + QLatin1Char('"');
+    }
+    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
 }

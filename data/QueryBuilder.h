@@ -25,6 +25,9 @@ public:
     // A condition with one "?", added only when value is not "" ("0" does add it).
     QueryBuilder &filter(const QString &condition, const QString &value);
 
+    // A condition with one "?" that takes a list as one text array ("x = ANY(?::text[])"):
+    // the items of value split on separator, empty items kept; nothing for "".
+    QueryBuilder &filterByItems(const QString &condition, const QString &value, QChar separator);
     // A fixed condition that a value stands for when it equals number.
     struct NumberChoice {
         double number;
@@ -45,6 +48,9 @@ public:
     static QString dayEnd(const QString &dateText);
     // The bound that periodAsSent() binds, as a timestamp text.
     static QString moment(const QString &dateText);
+    // The items as a PostgreSQL array literal of texts, each quoted, so no item's
+    // commas, braces, quotes or backslashes change the list.
+    static QString textArray(const QStringList &items);
 
 private:
     QString head_;

@@ -789,3 +789,34 @@ INSERT INTO evaluasipenyelenggara_t (norec, noplanningfk, tglevaluasi, materi, n
      'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 25);
 INSERT INTO evaluasipenyelenggaradetail_t VALUES
     ('evpd-0001', 'evp-0001', 4, 4, 4, 3, 4, 4, 3), ('evpd-0002', 'evp-0002', 3, 4, 4, 4, 4, 3, 3);
+
+-- Service and unit revenue reports, inpatient volume and revenue: the hospital's service
+-- categories (accommodation, visits, consultations, nursing procedures, equipment rental),
+-- yesterday's services in the ward and the internal-medicine clinic, and the staff groups
+-- that serve them (the ward has two).
+INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES (4, 'Tindakan Keperawatan'), (34, 'Sewa Alat');
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
+    (99, 'Akomodasi Kamar', 25), (101, 'Visite Dokter', 26), (100, 'Konsultasi Dokter', 26),
+    (102, 'Tindakan Keperawatan', 4), (27666, 'Sewa Alat Medis', 34);
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+    (99, 'Kamar Perawatan', 99), (101, 'Visite Dokter Spesialis', 101), (100, 'Konsultasi Dokter Spesialis', 100),
+    (102, 'Tindakan Keperawatan', 102), (27666, 'Sewa Alat Medis', 27666);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (701, 'Kamar Rawat Inap Kelas I Paviliun Melati', 99),
+    (702, 'Visite Dokter Spesialis Penyakit Dalam Konsultan Ginjal Hipertensi', 101),
+    (703, 'Konsultasi Dokter Spesialis Anestesiologi dan Terapi Intensif', 100),
+    (704, 'Perawatan Luka dan Ganti Balutan Sedang dengan Debridemen', 102),
+    (705, 'Sewa Syringe Pump dan Infusion Pump per Hari', 27666);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount) VALUES
+    ('pp-0201', 'apd-0005', 701, current_date - 1 + time '22:00', 3, 1250000, NULL),
+    ('pp-0202', 'apd-0005', 702, current_date - 1 + time '22:30', 2, 175000, 25000),
+    ('pp-0203', 'apd-0005', 703, current_date - 1 + time '22:45', 1, 250000, NULL),
+    ('pp-0204', 'apd-0005', 704, current_date - 1 + time '23:10', 4, 95000, NULL),
+    ('pp-0205', 'apd-0005', 705, current_date - 1 + time '23:20', 14, 2750000, 1500000),
+    ('pp-0206', 'apd-0009', 701, current_date - 1 + time '07:00', 1, 1250000, NULL),
+    ('pp-0207', 'apd-0009', 704, current_date - 1 + time '09:00', 2, 95000, NULL),
+    ('pp-0208', 'apd-0001', 703, current_date - 1 + time '09:30', 1, 250000, NULL);
+INSERT INTO kelompokstafmedik_m (id, kelompokstafmedik) VALUES
+    (1, 'KSM Ilmu Penyakit Dalam'), (2, 'KSM Anestesiologi dan Terapi Intensif');
+INSERT INTO mapkelompokstafmediktoruangan_m (objectruanganfk, objectkelompokstafmedikfk) VALUES
+    (35, 1), (35, 2), (31, 1);

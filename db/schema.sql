@@ -1057,3 +1057,13 @@ CREATE TABLE IF NOT EXISTS evaluasipenyelenggaradetail_t (
 -- Clinical notes: the form an element belongs to (the transfer form and the admission
 -- request letter test it).
 ALTER TABLE emrd_t ADD COLUMN IF NOT EXISTS emrfk integer;
+
+-- Service and unit revenue reports: the medical staff groups and the rooms each serves.
+CREATE TABLE IF NOT EXISTS kelompokstafmedik_m (
+    id                integer PRIMARY KEY,
+    kelompokstafmedik text
+);
+CREATE TABLE IF NOT EXISTS mapkelompokstafmediktoruangan_m (
+    objectruanganfk           integer REFERENCES ruangan_m (id),
+    objectkelompokstafmedikfk integer REFERENCES kelompokstafmedik_m (id)
+);

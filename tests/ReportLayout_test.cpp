@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,41 @@ TEST_F(ReportLayoutTest, GroupsBreakOnTheirColumnWithTheirOwnSummaries)
     EXPECT_EQ(prices.size(), 12);
     EXPECT_EQ(prices.first(), "1.000,00");
     EXPECT_EQ(prices.last(), "12.000,00");
+}
+
+TEST_F(ReportLayoutTest, ADistinctSummaryTakesEachValueOfItsColumnInOncePerGroupOrReport)
+{
+    auto report = fixture("distinct");
+    // Service pp1 is listed under both staff groups of its room; pp2 twice in one group;
+    // a NULL key always counts, and a NULL amount never registers its key.
+    const QVariant none;
+    report->Database().setRows(ReportRows({"ksm", "norec", "harga"},
+                                          {{"Anak", "pp1", 100}, {"Anak", "pp2", 50}, {"Anak", "pp2", 50},
+                                           {"Dalam", "pp1", 100}, {"Dalam", "pp3", none}, {"Dalam", "pp3", 30},
+                                           {"Dalam", none, 7}, {"Dalam", none, 7}}));
+    QMap<double, QStringList> byWidth;
+    for (const auto &page : layOut(*report))
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text)
+                byWidth[item.rect.width()] << item.text;
+    EXPECT_EQ(byWidth[11], (QStringList{"150", "144"}));
+    EXPECT_EQ(byWidth[12], (QStringList{"200", "144"}));
+    EXPECT_EQ(byWidth[13], (QStringList{"194"}));
+    EXPECT_EQ(byWidth[14], (QStringList{"5"}));
+    EXPECT_EQ(byWidth[15], (QStringList{"344"}));
+
+    // Laid out again, each summary starts with nothing counted.
+    EXPECT_EQ(textsOf(layOut(*report).back()).filter(QStringLiteral("194")).size(), 1);
+
+    auto lacking = fixture("distinct");
+    lacking->Database().setRows(ReportRows({"ksm", "harga"}, {{"Anak", 100}}));
+    try {
+        layOut(*lacking);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("\"norec\" to count by"), Qt::CaseInsensitive))
+            << failure.description().toStdString();
+    }
 }
 
 TEST_F(ReportLayoutTest, PageHeaderAndFooterRepeatOnEveryPageWithNumberAndCount)

@@ -1,4 +1,5 @@
 #include "data/ProgramPaths.h"
+#include "printing/shell/FailureBox.h"
 #include "printing/shell/ReportTexts.h"
 #include "printing/shell/ReportWindow.h"
 #include "tests/support/ScriptedOperator.h"
@@ -10,6 +11,9 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -111,6 +115,31 @@ TEST_F(ReportWindowTest, AMissingPrinterFailsNamingTheKeyAndPrintsNothing)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull());
+    }
+}
+
+TEST(FailureBox, ShowsTheNumberAndDescriptionWithOnlyOkUnderTheApplicationsName)
+{
+    const struct {
+        std::function<void()> fail;
+        QString text;
+    } cases[] = {
+        {[] { throw Failure(QStringLiteral("Type mismatch"), 13); }, QStringLiteral("13 Type mismatch")},
+        {[] { throw Failure(QStringLiteral("the query failed: ERROR: syntax")); }, QStringLiteral("0 the query failed: ERROR: syntax")},
+        {[] { throw std::runtime_error("out of paper"); }, QStringLiteral("0 out of paper")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ScriptedOperator person;
+        try {
+            c.fail();
+        } catch (const std::exception &failure) {
+            FailureBox::show(failure);
+        }
+        ASSERT_EQ(person.messages.size(), 1);
+        EXPECT_EQ(person.messages[0].text, c.text);
+        EXPECT_EQ(person.messages[0].title, QCoreApplication::applicationName());
+        EXPECT_EQ(person.messages[0].buttons, Operator::Buttons::Ok);
     }
 }
 

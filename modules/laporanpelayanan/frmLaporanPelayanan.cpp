@@ -4,6 +4,11 @@
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 #include "modules/laporanpelayanan/frmCRCetakLaporanPendapatanPoli.h"
 #include "modules/laporanpelayanan/frmCRCetakRekapLaporanPendapatanPoli.h"
+#include "modules/laporanpelayanan/frmCrRekapPendapatanInap.h"
+#include "modules/laporanpelayanan/frmCrRincianPendapatanHarianPerKelas.h"
+#include "modules/laporanpelayanan/frmLaporanPendapatanInap.h"
+#include "modules/laporanpelayanan/frmLaporanPendapatanInapKsm.h"
+#include "modules/laporanpelayanan/frmLaporanPendapatanInapPerKelas.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -66,12 +71,11 @@ QList<Row> rows()
         row("cetak-RekapLaporanPendapatanPoli", "Cetak Rekap Laporan Pendapatan Poli",
             {PRINT_MEMBER(frmCRCetakRekapLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanPendapatanInap", Volume,
-            {MemberCall::toCome("frmLaporanPendapatanInap.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7)}),
+            {PRINT_MEMBER(frmLaporanPendapatanInap, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-LaporanPendapatan-perkelas", VolumePerKelas,
-            {MemberCall::toCome("frmCrRincianPendapatanHarianPerKelas.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6,
-                                7, 8)}),
+            {PRINT_MEMBER(frmCrRincianPendapatanHarianPerKelas, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanRekapPendapataninap", VolumePerKelas,
-            {MemberCall::toCome("frmCrRekapPendapatanInap.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmCrRekapPendapatanInap, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-detaillayanan", Layanan,
             {MemberCall::toCome("frmCetakDetailLayananDokter.CetakDetailLayanan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-rekaplayanan", Layanan,
@@ -86,12 +90,11 @@ QList<Row> rows()
         row("cetak-rekapPendapatanObat", "Cetak Pendapatan Obat",
             {MemberCall::toCome("frmCrRekapHarianPemeriksaan.cetakobat", 0, 1, 2, 3)}),
         row("cetak-LaporanPendapatanksm", Volume,
-            {MemberCall::toCome("frmLaporanPendapatanInapKsm.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
+            {PRINT_MEMBER(frmLaporanPendapatanInapKsm, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanReservasiOnline", "Cetak Laporan Reservasi Online",
             {MemberCall::toCome("frmLaporanReservasiOnline.CetakLaporanPendapatan", 1, 2, 3, 4, 5)}),
         row("cetak-LaporanPendapatanInapPerKelas", Volume,
-            {MemberCall::toCome("frmLaporanPendapatanInapPerKelas.CetakLaporanPendapatan", 0, 1, 2, 3, 4, 5, 6, 7,
-                                8)}),
+            {PRINT_MEMBER(frmLaporanPendapatanInapPerKelas, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-pendapatanruangan", PendapatanRuangan,
             {MemberCall::toCome("frmCetakRekapPendapatanRuangan.CetakRekapPendapatanRuangan", 0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-detailpendapatanruangan", PendapatanRuangan,

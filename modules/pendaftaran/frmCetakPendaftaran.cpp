@@ -6,13 +6,11 @@
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/shell/BuildTag.h"
+#include "printing/shell/FailureBox.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DecimalAmount.h"
-#include "text/Failure.h"
-#include "text/Operator.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 
 namespace {
 
@@ -50,7 +48,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
             unload();
         if (onFailure == OnFailure::ReachCaller)
             throw;
-        showFailure(failure);
+        FailureBox::show(failure);
     }
 }
 
@@ -84,16 +82,8 @@ void frmCetakPendaftaran::cmdCetak_Click()
         ReportPrintJob::PrintOut(*report, false);
         PreviewPrinterSetting::write(chosenPrinter_);
     } catch (const std::exception &failure) {
-        showFailure(failure);
+        FailureBox::show(failure);
     }
-}
-
-void frmCetakPendaftaran::showFailure(const std::exception &failure)
-{
-    const auto *known = dynamic_cast<const Failure *>(&failure);
-    const QString description = known ? known->description() : QString::fromLocal8Bit(failure.what());
-    Operator::current().message({QString::number(known ? known->number() : 0) + u' ' + description,
-                                 QCoreApplication::applicationName(), Operator::Icon::None, Operator::Buttons::Ok});
 }
 
 void frmCetakPendaftaran::cetakBuktiLayanan(const QString &strNorec, const QString &strIdPegawai, const QString &view)

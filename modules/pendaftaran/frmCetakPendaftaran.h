@@ -79,8 +79,8 @@ protected:
     };
 
     enum class OnFailure {
-        // The member's own handler: a message box with the error number, a blank and the
-        // description; the member ends and the caller hears nothing.
+        // The member's own handler: the failure box (FailureBox); the member ends and the
+        // caller hears nothing.
         MessageBox,
         // No handler: the failure reaches the caller.
         ReachCaller,
@@ -100,7 +100,6 @@ protected:
     void cmdCetak_Click() override;
 
 private:
-    static void showFailure(const std::exception &failure);
     // The fields every proof but the registration's binds first, in this order.
     void bindRoomFields(ReportDesigner &report);
     // The line fields of the proofs of a list of service rows, priced as they are.

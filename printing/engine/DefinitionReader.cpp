@@ -258,7 +258,7 @@ private:
         else if (kindName == "field")
             allowed << textual << "wrap" << "canGrow" << "source" << "format" << "nullText";
         else if (kindName == "summary")
-            allowed << textual << "source" << "format" << "function" << "resetOn";
+            allowed << textual << "source" << "format" << "function" << "resetOn" << "distinctBy";
         else if (kindName == "special")
             allowed << textual << "special" << "format";
         else if (kindName == "line")
@@ -317,6 +317,7 @@ private:
                 "function", {{"sum", DesignObject::SummaryFunction::Sum}, {"count", DesignObject::SummaryFunction::Count}},
                 DesignObject::SummaryFunction::Sum);
             design.resetGroup = node.text("resetOn");
+            design.distinctBy = node.text("distinctBy");
             if (!design.resetGroup.isEmpty() && !groupColumns.contains(design.resetGroup.toLower()))
                 node.fail(QStringLiteral("no group breaks on \"%1\"").arg(design.resetGroup));
         } else if (kindName == "special") {

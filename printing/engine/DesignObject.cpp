@@ -155,12 +155,36 @@ void DesignObject::resetSummary()
 {
     sum_ = DecimalAmount();
     count_ = 0;
+    counted_.clear();
+    // The rows may have been replaced in place since the last layout.
+    distinctRows_ = nullptr;
+}
+
+bool DesignObject::countedBefore()
+{
+    if (design_.distinctBy.isEmpty() || !cursor_.rows)
+        return false;
+    const ReportRows &rows = *cursor_.rows;
+    if (distinctRows_ != &rows) {
+        distinctColumn_ = rows.columnIndex(design_.distinctBy);
+        if (distinctColumn_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\" to count by").arg(design_.distinctBy));
+        distinctRows_ = &rows;
+    }
+    const QVariant key = rows.value(cursor_.row, distinctColumn_);
+    if (key.isNull())
+        return false;
+    const QString text = key.toString();
+    if (counted_.contains(text))
+        return true;
+    counted_.insert(text);
+    return false;
 }
 
 void DesignObject::accumulate()
 {
     const QVariant value = sourceValue();
-    if (value.isNull() || !value.isValid())
+    if (value.isNull() || !value.isValid() || countedBefore())
         return;
     ++count_;
     sum_ += ValueFormat::amount(value);

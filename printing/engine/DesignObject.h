@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -45,6 +46,7 @@ public:
         QString nullText;
         SummaryFunction summary = SummaryFunction::Sum;
         QString resetGroup;          // group column a summary restarts on; "" for the report
+        QString distinctBy;          // column whose each value a summary takes in once; "" for every row
         SpecialField special = SpecialField::PageNumber;
         PictureScale scale = PictureScale::Fit;
         QImage picture;
@@ -75,7 +77,8 @@ public:
     // What the object prints now.
     QString displayText() const;
 
-    // Summaries: start again, and take in the current row.
+    // Summaries: start again, and take in the current row (once per value of its
+    // distinctBy column since it started; every row whose distinctBy value is NULL).
     void resetSummary();
     void accumulate();
 
@@ -85,6 +88,8 @@ public:
 
 private:
     QVariant sourceValue() const;
+    // Whether the current row's distinctBy value was taken in before; remembers it.
+    bool countedBefore();
     [[noreturn]] void fail(const QString &what) const;
     // A member asking this object for what only another kind does: the definition lacks
     // the object the member means.
@@ -100,5 +105,8 @@ private:
     // Exact, so a column of amounts totals to the rupiah.
     DecimalAmount sum_;
     qint64 count_ = 0;
+    const void *distinctRows_ = nullptr;
+    int distinctColumn_ = -1;
+    QSet<QString> counted_;
     std::unique_ptr<ReportDesigner> subreport_;
 };
