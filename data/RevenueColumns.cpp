@@ -18,15 +18,33 @@ const Kind Kinds[] = {
     {"tindakan", "kp.id IN (1, 2, 3, 4, 8, 9, 10, 11, 13, 14)"},
 };
 
+const char *const Amount = "pp.hargajual * pp.jumlah";
+const char *const Discount = "COALESCE(pp.hargadiscount, 0) * pp.jumlah";
+
 QString sumOf(const QString &expression, const QString &column)
 {
     return QStringLiteral("SUM(%1)::text AS %2").arg(expression, column);
+}
+
+QString rowOf(const QString &expression, const QString &column)
+{
+    return QStringLiteral("(%1)::text AS %2").arg(expression, column);
 }
 
 QString when(const Kind &kind, const char *value)
 {
     return QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END")
         .arg(QLatin1String(kind.condition), QLatin1String(value));
+}
+
+// The four kinds' amounts and the discount, each written by column.
+QString amountColumns(QString (*column)(const QString &expression, const QString &name))
+{
+    QStringList columns;
+    for (const Kind &kind : Kinds)
+        columns << column(when(kind, Amount), QLatin1String(kind.column));
+    columns << column(QLatin1String(Discount), QStringLiteral("diskon"));
+    return columns.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -37,10 +55,20 @@ QString quantitiesAndAmounts()
     for (const Kind &kind : Kinds) {
         const QString column = QLatin1String(kind.column);
         columns << sumOf(when(kind, "pp.jumlah"), QStringLiteral("jml") + column)
-                << sumOf(when(kind, "pp.hargajual * pp.jumlah"), column);
+                << sumOf(when(kind, Amount), column);
     }
-    columns << sumOf(QStringLiteral("COALESCE(pp.hargadiscount, 0) * pp.jumlah"), QStringLiteral("diskon"));
+    columns << sumOf(QLatin1String(Discount), QStringLiteral("diskon"));
     return columns.join(QStringLiteral(", "));
+}
+
+QString amounts()
+{
+    return amountColumns(sumOf);
+}
+
+QString rowAmounts()
+{
+    return amountColumns(rowOf);
 }
 
 } // namespace RevenueColumns

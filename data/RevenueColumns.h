@@ -15,5 +15,10 @@ namespace RevenueColumns {
 // Sums over the grouped rows, each kind's quantity before its amount: jmlkarcis,
 // karcis, jmlembos, embos, jmlkonsul, konsul, jmltindakan, tindakan, diskon.
 QString quantitiesAndAmounts();
+// The sums of the amounts alone: karcis, embos, konsul, tindakan, diskon.
+QString amounts();
+// The same columns of each service row on its own, no sum taken: a row of another kind
+// shows 0.
+QString rowAmounts();
 
 } // namespace RevenueColumns

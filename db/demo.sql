@@ -365,6 +365,18 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 UPDATE pelayananpasien_t SET strukfk = 'sp-0001' WHERE noregistrasifk IN ('apd-0001', 'apd-0002');
 UPDATE strukpelayanan_t SET nosbmlastfk = 'sbm-0002' WHERE norec = 'sp-0001';
 
+-- Cashier revenue reports: yesterday's bill of the internal-medicine patient closed at
+-- 10:20, its first receipt in cash and its last one by debit card, both at the clinic,
+-- and the medical and paramedic fees of its consultation.
+INSERT INTO carabayar_m (id, carabayar) VALUES (1, 'Tunai'), (2, 'Kartu Debit'), (3, 'Kartu Kredit');
+UPDATE strukpelayanan_t SET tglstruk = current_date - 1 + time '10:20' WHERE norec = 'sp-0001';
+UPDATE strukbuktipenerimaan_t SET objectruanganfk = 31 WHERE norec IN ('sbm-0001', 'sbm-0002');
+INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk) VALUES
+    ('sbmc-0001', 'sbm-0001', 1), ('sbmc-0002', 'sbm-0002', 2);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah, strukfk) VALUES
+    ('ppd-0101', 'pp-0001', 35, 100000, NULL, 1, 'sp-0001'),
+    ('ppd-0102', 'pp-0001', 25, 20000.50, NULL, 1, 'sp-0001');
+
 -- Medical records: the address masters, an outpatient resume of yesterday's and of today's
 -- visit to internal medicine, and the discharge summary of this morning's discharged patient.
 INSERT INTO kotakabupaten_m (id, namakotakabupaten) VALUES (1, 'Kota Wenhaven');

@@ -1067,3 +1067,19 @@ CREATE TABLE IF NOT EXISTS mapkelompokstafmediktoruangan_m (
     objectruanganfk           integer REFERENCES ruangan_m (id),
     objectkelompokstafmedikfk integer REFERENCES kelompokstafmedik_m (id)
 );
+
+-- Cashier revenue reports: the payment methods of a receipt, the room a receipt was made
+-- in, a bill's guarantor part and the bill of each price component. Columns and tables are
+-- added where they are missing, so another area that needs the same ones can add them too.
+CREATE TABLE IF NOT EXISTS carabayar_m (
+    id        integer PRIMARY KEY,
+    carabayar text
+);
+CREATE TABLE IF NOT EXISTS strukbuktipenerimaancarabayar_t (
+    norec             text PRIMARY KEY,
+    nosbmfk           text REFERENCES strukbuktipenerimaan_t (norec),
+    objectcarabayarfk integer REFERENCES carabayar_m (id)
+);
+ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS objectruanganfk integer REFERENCES ruangan_m (id);
+ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS totalprekanan numeric;
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS strukfk text REFERENCES strukpelayanan_t (norec);

@@ -55,6 +55,44 @@ TEST(DecimalAmount, AddsAmountsOfEitherSignWithoutRounding)
         EXPECT_FALSE(DecimalAmount::fromText(QString::fromLatin1(notAnAmount))) << notAnAmount;
 }
 
+TEST(DecimalAmount, SubtractsTakesARateInPercentAndRoundsToPlacesExactly)
+{
+    const struct {
+        const char *amount;
+        const char *other;
+        const char *difference;
+        const char *rate;
+        const char *share;
+        const char *shareInCents;
+    } cases[] = {
+        {"150000", "11250", "138750", "7.5", "11250", "11250"},
+        {"0.30", "0.1", "0.2", "3", "0.009", "0.01"},
+        {"100", "250.5", "-150.5", "10", "10", "10"},
+        {"1234567890123456.78", "0.01", "1234567890123456.77", "7.5", "92592591759259.2585", "92592591759259.26"},
+        // Halves of a cent go away from zero, either way.
+        {"1.5", "0.5", "1", "7.5", "0.1125", "0.11"},
+        {"0.5", "0.5", "0", "3", "0.015", "0.02"},
+        {"-0.5", "-0.5", "0", "3", "-0.015", "-0.02"},
+        {"-200", "-50", "-150", "10", "-20", "-20"},
+        {"99.99", "0", "99.99", "0", "0", "0"},
+        {"0", "12.345", "-12.345", "7.5", "0", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        DecimalAmount difference = amount(c.amount);
+        difference -= amount(c.other);
+        EXPECT_EQ(difference.plainText().toStdString(), c.difference);
+        const DecimalAmount share = amount(c.amount).percent(amount(c.rate));
+        EXPECT_EQ(share.plainText().toStdString(), c.share);
+        EXPECT_EQ(share.rounded(2).plainText().toStdString(), c.shareInCents);
+    }
+    EXPECT_EQ(amount("2.345").rounded(2).plainText().toStdString(), "2.35");
+    EXPECT_EQ(amount("-2.344").rounded(2).plainText().toStdString(), "-2.34");
+    EXPECT_EQ(amount("-0.004").rounded(2).plainText().toStdString(), "0");
+    EXPECT_EQ(amount("999.995").rounded(2).plainText().toStdString(), "1000");
+    EXPECT_EQ(amount("7.1").rounded(2).plainText().toStdString(), "7.1");
+}
+
 TEST(DecimalAmount, RoundsToAWholeAmountTakingHalvesToTheEvenNeighbour)
 {
     const struct {

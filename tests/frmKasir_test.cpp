@@ -130,6 +130,8 @@ TEST(frmKasir, PassesTheReportsTheirValuesInParameterOrder)
     const KeyCase cases[] = {
         {"cetak-laporan-penerimaan=K1&a=1&b=2&c=3&d=4&e=5&f=6",
          {"frmCRLaporanPenerimaan.CetakLaporanPenerimaan(K1|1|2|3|4|5|6)"}, Penerimaan},
+        {"cetak-laporan-pendapatan-perdokter=K&a=1&b=2&c=3&d=4&e=5&f=6&g=7",
+         {"frmLaporanPendapatanPerDokter.CetakLaporanPendapatanPerDokter(K|1|2|3|4|5|6|7)"}, Penerimaan},
         {"cetak-laporan-penerimaan-kasir-perusahaan=K&a=1&b=2&c=A&d=B&e=C&f=6",
          {"frmLaporanPenerimaanKasirPerusahaan.CetakLaporanPenerimaanKasirPerusahaan(K|1|2|C|B|A|6)"},
          R"({"Status":"Cetak Laporan Penerimaan Kasir Perusahaan","by":"ul@norwik"})"},

@@ -1,5 +1,6 @@
 #include "text/DecimalAmount.h"
 
+#include <QList>
 #include <QLocale>
 #include <algorithm>
 
@@ -39,6 +40,23 @@ QString subtracted(const QString &a, const QString &b)
         difference[i] = QChar(u'0' + (digit + 10) % 10);
     }
     return difference;
+}
+
+QString multiplied(const QString &a, const QString &b)
+{
+    QList<int> product(a.size() + b.size(), 0);
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        for (qsizetype j = b.size() - 1; j >= 0; --j) {
+            const qsizetype at = i + j + 1;
+            const int digit = product[at] + a[i].digitValue() * b[j].digitValue();
+            product[at] = digit % 10;
+            product[at - 1] += digit / 10;
+        }
+    }
+    QString digits;
+    for (const int digit : product)
+        digits += QChar(u'0' + digit);
+    return digits;
 }
 
 } // namespace
@@ -93,6 +111,30 @@ DecimalAmount &DecimalAmount::operator+=(const DecimalAmount &other)
     }
     normalise();
     return *this;
+}
+
+DecimalAmount &DecimalAmount::operator-=(const DecimalAmount &other)
+{
+    return *this += other.negated();
+}
+
+DecimalAmount DecimalAmount::percent(const DecimalAmount &rate) const
+{
+    DecimalAmount product;
+    product.negative_ = negative_ != rate.negative_;
+    product.digits_ = multiplied(digits_, rate.digits_);
+    product.scale_ = scale_ + rate.scale_ + 2;
+    product.normalise();
+    return product;
+}
+
+DecimalAmount DecimalAmount::rounded(int decimals) const
+{
+    DecimalAmount amount = *this;
+    amount.digits_ = scaledDigits(decimals);
+    amount.scale_ = decimals;
+    amount.normalise();
+    return amount;
 }
 
 DecimalAmount DecimalAmount::negated() const

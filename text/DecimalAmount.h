@@ -16,7 +16,12 @@ public:
     static DecimalAmount fromDouble(double value);
 
     DecimalAmount &operator+=(const DecimalAmount &other);
+    DecimalAmount &operator-=(const DecimalAmount &other);
     DecimalAmount negated() const;
+    // The exact product with a rate given in percent: rate 7.5 is 7.5 % of this amount.
+    DecimalAmount percent(const DecimalAmount &rate) const;
+    // Rounded to decimals places, halves away from zero (-0.125 at 2 places is -0.13).
+    DecimalAmount rounded(int decimals) const;
     bool isNegative() const { return negative_; }
     bool isZero() const { return digits_.count(u'0') == digits_.size(); }
 

@@ -18,6 +18,8 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaan.h"
+#include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 #include "text/Protected.h"
@@ -145,7 +147,8 @@ QList<Row> rows()
         row("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
             {MemberCall::toCome("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
                                 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-penerimaan", Penerimaan, true, {receipts("frmCRLaporanPenerimaan.CetakLaporanPenerimaan")}),
+        row("cetak-laporan-penerimaan", Penerimaan, true,
+            {PRINT_MEMBER(frmCRLaporanPenerimaan, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
             {receipts("frmCRLaporanPenerimaanFFS.CetakLaporanPenerimaan")}),
         row("cetak-laporan-penerimaan-remun", Penerimaan, true,
@@ -155,7 +158,8 @@ QList<Row> rows()
         row("cetak-laporan-pendapatan", Penerimaan, true,
             {opening(inCare("frmCRLaporanPendapatan.CetakLaporanPendapatan"))}),
         row("cetak-laporan-pendapatan-perdokter", Penerimaan, true,
-            {opening(cashiers("frmLaporanPendapatanPerDokter.CetakLaporanPendapatanPerDokter"))}),
+            {opening(PRINT_MEMBER(frmLaporanPendapatanPerDokter,
+                                  CetakLaporanPendapatanPerDokter)(0, 1, 2, 3, 4, 5, 6, 7))}),
         row("cetak-laporan-pendapatan-ffs", Penerimaan, true,
             {opening(receipts("frmCRLaporanPendapatanFFS.CetakLaporanPendapatan"))}),
         row("cetak-laporan-pendapatan-remun", Penerimaan, true,

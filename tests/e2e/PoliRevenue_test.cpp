@@ -50,29 +50,6 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 
 const QString PrinterKey = QStringLiteral("LaporanPendapatanPoli");
 
-// The one line that holds every part, in that order.
-QString lineWith(const QStringList &lines, const QStringList &parts)
-{
-    QString found;
-    for (const QString &line : lines) {
-        qsizetype at = 0;
-        bool all = true;
-        for (const QString &part : parts) {
-            at = line.indexOf(part, at);
-            if (at < 0) {
-                all = false;
-                break;
-            }
-            at += part.size();
-        }
-        if (all) {
-            EXPECT_TRUE(found.isEmpty()) << "two lines hold " << parts.join(u' ').toStdString();
-            found = line;
-        }
-    }
-    return found;
-}
-
 class PoliRevenue : public DocumentTest {
 protected:
     void SetUp() override

@@ -108,6 +108,28 @@ QStringList DocumentTest::linesOf(const QString &text)
     return lines;
 }
 
+QString DocumentTest::lineWith(const QStringList &lines, const QStringList &parts)
+{
+    QString found;
+    for (const QString &line : lines) {
+        qsizetype at = 0;
+        bool all = true;
+        for (const QString &part : parts) {
+            at = line.indexOf(part, at);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            at += part.size();
+        }
+        if (all) {
+            EXPECT_TRUE(found.isEmpty()) << "two lines hold " << parts.join(u' ').toStdString();
+            found = line;
+        }
+    }
+    return found;
+}
+
 QString DocumentTest::oneLine(QString text)
 {
     text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));

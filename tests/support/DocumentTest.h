@@ -45,6 +45,9 @@ protected:
     static QString oneLine(QString text);
     // The lines of a printed text that hold anything, each with its blanks made one.
     static QStringList linesOf(const QString &text);
+    // The one line that holds every part, in that order; "" when none does (two that do
+    // fail the test).
+    static QString lineWith(const QStringList &lines, const QStringList &parts);
     // The pictures of one PDF, as pdfimages takes them out.
     static QList<QImage> pdfPictures(const QString &pdfFile);
     // The pictures of every PDF printed under a Printer key, in the order they were written.

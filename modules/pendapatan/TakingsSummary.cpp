@@ -1,0 +1,38 @@
+#include "modules/pendapatan/TakingsSummary.h"
+
+#include "printing/engine/ReportDesigner.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/Failure.h"
+
+#include <algorithm>
+
+std::array<DecimalAmount, 16> TakingsSummary::amounts() const
+{
+    const DecimalAmount cardFee = otherMethods.percent(*DecimalAmount::fromText(QStringLiteral("3"))).rounded(2);
+    const std::array<DecimalAmount, 5> medical = medicalFee.amounts();
+    const std::array<DecimalAmount, 5> paramedic = paramedicFee.amounts();
+    std::array<DecimalAmount, 16> all{cash, otherMethods, cardFee, guarantors};
+    std::copy(medical.begin(), medical.end(), all.begin() + 4);
+    std::copy(paramedic.begin(), paramedic.end(), all.begin() + 9);
+    all[14] = DecimalAmount();
+    all[15] = paramedic[4];
+    return all;
+}
+
+void TakingsSummary::showOn(ReportDesigner &report, const QString &prefix) const
+{
+    const std::array<DecimalAmount, 16> all = amounts();
+    const auto objects = report.ReportObjects();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        objects.Item(prefix + QStringLiteral("Jumlah%1").arg(i + 1)).SetText(ReportTexts::AmountFigures(all[i]));
+}
+
+DecimalAmount TakingsSummary::amountOf(const QVariant &value)
+{
+    if (value.isNull())
+        return DecimalAmount();
+    const auto amount = DecimalAmount::fromText(value.toString());
+    if (!amount)
+        throw Failure(QStringLiteral("the takings summary: \"%1\" is no amount").arg(value.toString()));
+    return *amount;
+}

@@ -1,0 +1,144 @@
+#include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
+
+#include "data/Koneksi.h"
+#include "data/QueryBuilder.h"
+#include "data/RevenueColumns.h"
+#include "modules/pendapatan/ReceiptJoins.h"
+#include "modules/pendapatan/TakingsSummary.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+
+// Each service row with its own bill (pp.strukfk) and that bill's last receipt, so a
+// registration of two bills lists its rows once.
+const QString ServiceLines = QStringLiteral(
+    "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap, ps.nocm,"
+    " UPPER(ps.namapasien) AS namapasien, pd.statuspasien, %1, pd.noregistrasi, kps.kelompokpasien,"
+    " CASE WHEN cb.id = 1 OR cb.id IS NULL THEN '-' ELSE 'v' END AS cc,"
+    " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN '-' ELSE 'v' END AS pj,"
+    " cb.id,"
+    " CASE WHEN sp.norec IS NULL THEN '-' ELSE 'v' END AS verif,"
+    " CASE WHEN sbm.norec IS NULL THEN '-' ELSE 'v' END AS sbm"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+    " LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
+    " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
+    " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
+    " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+    " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
+    " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
+    " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+    " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
+    "%2");
+
+// The report groups by doctor as the rows come.
+const QString ServiceLinesOrder = QStringLiteral(
+    "ORDER BY pg.namalengkap, apd.objectpegawaifk, pd.noregistrasi, pp.tglpelayanan, pp.norec");
+
+const QString Takings = QStringLiteral(
+    "SELECT SUM(CASE WHEN sbmc.objectcarabayarfk = 1 THEN %1 ELSE 0 END)::text AS cash,"
+    " SUM(CASE WHEN sbmc.objectcarabayarfk > 1 THEN %1 ELSE 0 END)::text AS kk,"
+    " SUM(CASE WHEN pd.objectkelompokpasienlastfk > 1 AND sp.norec IS NOT NULL THEN %1 ELSE 0 END)::text AS jm"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+    " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
+    " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+    " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
+    "%2");
+
+const QString ComponentRows = QStringLiteral(
+    "SELECT pd.tglregistrasi, ((ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * ppd.jumlah)::text AS total"
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+    " INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec");
+
+// The summary's queries keep the doctor and room filters only: every patient group counts.
+QueryBuilder &visitFilters(QueryBuilder &query, const QString &idRuangan, const QString &idDokter)
+{
+    return query.filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
+        .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan);
+}
+
+void addComponent(FeeComponentSum &sum, Recordset &rows)
+{
+    for (; !rows.eof(); rows.moveNext())
+        sum.add(TakingsSummary::amountOf(rows.field(QStringLiteral("total"))),
+                rows.field(QStringLiteral("tglregistrasi")).toDateTime());
+}
+
+QueryBuilder componentQuery(int component, const QString &tglAwal, const QString &tglAkhir,
+                            const QString &idRuangan, const QString &idDokter)
+{
+    QueryBuilder rows(ComponentRows);
+    rows.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+        .where(QStringLiteral("ppd.komponenhargafk = %1").arg(component));
+    visitFilters(rows, idRuangan, idDokter).tail(QStringLiteral("ORDER BY ppd.norec"));
+    return rows;
+}
+
+TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
+                         const QString &idDokter)
+{
+    const QString net = QStringLiteral("(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah");
+    QueryBuilder takings(Takings.arg(net, ReceiptJoins::paymentMethod()));
+    takings.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+        .where(QStringLiteral("djp.objectjenisprodukfk <> 97"));
+    visitFilters(takings, idRuangan, idDokter);
+    Koneksi::OpenRecordset3(takings.text(), takings.values());
+    const QueryBuilder medical = componentQuery(35, tglAwal, tglAkhir, idRuangan, idDokter);
+    Koneksi::OpenRecordset4(medical.text(), medical.values());
+    const QueryBuilder paramedic = componentQuery(25, tglAwal, tglAkhir, idRuangan, idDokter);
+    Koneksi::OpenRecordset5(paramedic.text(), paramedic.values());
+
+    TakingsSummary summary;
+    const Recordset &sums = Koneksi::rsKoneksi3;
+    summary.cash = TakingsSummary::amountOf(sums.field(QStringLiteral("cash")));
+    summary.otherMethods = TakingsSummary::amountOf(sums.field(QStringLiteral("kk")));
+    summary.guarantors = TakingsSummary::amountOf(sums.field(QStringLiteral("jm")));
+    addComponent(summary.medicalFee, Koneksi::rsKoneksi4);
+    addComponent(summary.paramedicFee, Koneksi::rsKoneksi5);
+    return summary;
+}
+
+} // namespace
+
+frmLaporanPendapatanPerDokter::frmLaporanPendapatanPerDokter() : ReportWindow(PrinterKey) {}
+
+void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
+    const QString &, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
+    const QString &idDokter, const QString &idKelompok, const QString &namaPrinted, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanPendapatanPerDokter"));
+    const TakingsSummary summary = summaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
+
+    // A registration without a patient group is no group's and is left out.
+    QueryBuilder lines(ServiceLines.arg(RevenueColumns::rowAmounts(), ReceiptJoins::paymentMethod()));
+    lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+        .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
+        .where(QStringLiteral("kps.id NOT IN (4, 2)"))
+        .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
+        .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
+        .filter(QStringLiteral("kps.id = ?"), idKelompok)
+        .tail(ServiceLinesOrder);
+    bindCommand(report, lines.text(), lines.values());
+
+    setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("nocm"),
+                        QStringLiteral("noregistrasi"), QStringLiteral("namapasien"), QStringLiteral("statuspasien"),
+                        QStringLiteral("karcis"), QStringLiteral("embos"), QStringLiteral("konsul"),
+                        QStringLiteral("tindakan"), QStringLiteral("diskon"), QStringLiteral("cc"),
+                        QStringLiteral("pj"), QStringLiteral("kelompokpasien")});
+    summary.showOn(report, QStringLiteral("Ringkasan"));
+
+    printOrPreview(view, PrinterKey);
+}

@@ -1,0 +1,305 @@
+// The cashier's receipt report and revenue by doctor, asked for over HTTP as the cashier's
+// pages ask, their lines and sixteen-amount summaries read back from the printed PDF.
+#include "tests/support/DocumentTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// March 2024: the 1st is a Friday, the 2nd a Saturday, the 4th a Monday.
+// REG-A: a cash bill (cashier Dewi), registered in office hours.
+// REG-B: a bill whose receipt is paid in cash and by debit card (cashier Budi), registered at 13:00.
+// REG-C: a company patient's bill over two visits of two doctors, registered Monday 12:59.
+// REG-D: an insurer's patient's bill without receipt, registered on a Saturday.
+// REG-E: services without a bill (and a medicine), registered at 06:59.
+// REG-F: two bills of one registration, one in cash, one by credit card.
+// REG-A also has a cancelled bill, which only revenue by doctor lists.
+const char *const Fixture = R"(
+INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
+  (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan');
+INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6);
+INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'RM-0001', 'Ahmad'), (2, 'RM-0002', 'Siti'),
+  (3, 'RM-0003', 'Budi'), (4, 'RM-0004', 'Rina'), (5, 'RM-0005', 'Joko'), (6, 'RM-0006', 'Wati');
+INSERT INTO departemen_m VALUES (18, 'Rawat Jalan');
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (31, 'Poli Penyakit Dalam', 18),
+  (32, 'Poli Anak', 18), (40, 'Kasir Rawat Jalan', 18);
+INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS'), (5, 'Perusahaan');
+INSERT INTO carabayar_m VALUES (1, 'Tunai'), (2, 'Kartu Debit'), (3, 'Kartu Kredit');
+INSERT INTO kelompokproduk_m VALUES (1, 'Tindakan'), (6, 'Obat'), (25, 'Karcis'), (26, 'Konsultasi');
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
+  (1, 'Konsultasi', 26), (2, 'Tindakan', 1), (25, 'Karcis', 25), (97, 'Obat', 6);
+INSERT INTO detailjenisproduk_m VALUES (1, 'Konsul', 1), (2, 'Tindakan', 2), (25, 'Karcis', 25), (97, 'Obat', 97);
+INSERT INTO produk_m VALUES (395, 'Karcis', 25), (10013116, 'Kartu', 25), (501, 'Konsultasi', 1),
+  (503, 'Infus', 2), (601, 'Parasetamol', 97);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk, statuspasien) VALUES
+  ('pd1', 'REG-A', 1, '2024-03-01 07:01', 1, 'BARU'), ('pd2', 'REG-B', 2, '2024-03-01 13:00', 1, 'LAMA'),
+  ('pd3', 'REG-C', 3, '2024-03-04 12:59', 5, 'BARU'), ('pd4', 'REG-D', 4, '2024-03-02 09:00', 2, 'LAMA'),
+  ('pd5', 'REG-E', 5, '2024-03-01 06:59', 1, 'BARU'), ('pd6', 'REG-F', 6, '2024-03-05 10:00', 1, 'LAMA');
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES
+  ('apd1', 'pd1', 31, 11), ('apd2', 'pd2', 32, 12), ('apd3', 'pd3', 31, 11), ('apd4', 'pd3', 32, 12),
+  ('apd5', 'pd4', 31, 11), ('apd6', 'pd5', 31, 11), ('apd7', 'pd6', 32, 12);
+INSERT INTO strukpelayanan_t (norec, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan, nosbmlastfk, statusenabled) VALUES
+  ('sp1', 'pd1', 1, '2024-03-01 09:00', 190000, NULL, 'sbm1', NULL),
+  ('sp2', 'pd2', 2, '2024-03-01 14:00', 220000, NULL, 'sbm2', NULL),
+  ('sp3', 'pd3', 3, '2024-03-04 15:00', 50000, 300000, 'sbm3', NULL),
+  ('sp4', 'pd4', 4, '2024-03-02 10:00', 0, 175000, NULL, NULL),
+  ('sp5', 'pd6', 6, '2024-03-05 11:00', 25000, NULL, 'sbm5', NULL),
+  ('sp6', 'pd6', 6, '2024-03-05 12:00', 150000, NULL, 'sbm6', NULL),
+  ('sp7', 'pd1', 1, '2024-03-01 10:00', 999000, NULL, NULL, false);
+INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, objectpegawaipenerimafk, objectruanganfk) VALUES
+  ('sbm1', 'sp1', 5, 40), ('sbm2', 'sp2', 6, 40), ('sbm3', 'sp3', 5, 40), ('sbm5', 'sp5', 6, 40), ('sbm6', 'sp6', 6, 40);
+INSERT INTO strukbuktipenerimaancarabayar_t VALUES
+  ('c1', 'sbm1', 1), ('c2a', 'sbm2', 1), ('c2b', 'sbm2', 2), ('c3', 'sbm3', 1), ('c5', 'sbm5', 1), ('c6', 'sbm6', 3);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
+  ('pp1', 'apd1', 395, '2024-03-01 07:05', 1, 25000, NULL, 'sp1'),
+  ('pp2', 'apd1', 501, '2024-03-01 08:00', 1, 150000, NULL, 'sp1'),
+  ('pp3', 'apd1', 10013116, '2024-03-01 07:06', 1, 15000, NULL, 'sp1'),
+  ('pp4', 'apd2', 503, '2024-03-01 13:30', 1, 200000, NULL, 'sp2'),
+  ('pp5', 'apd2', 395, '2024-03-01 13:05', 1, 25000, 5000, 'sp2'),
+  ('pp6', 'apd3', 501, '2024-03-04 13:10', 1, 150000, NULL, 'sp3'),
+  ('pp7', 'apd4', 503, '2024-03-04 14:00', 1, 200000, NULL, 'sp3'),
+  ('pp8', 'apd5', 501, '2024-03-02 09:10', 1, 150000, NULL, 'sp4'),
+  ('pp9', 'apd5', 395, '2024-03-02 09:05', 1, 25000, NULL, 'sp4'),
+  ('pp10', 'apd6', 501, '2024-03-01 07:10', 1, 150000, NULL, NULL),
+  ('pp11', 'apd6', 601, '2024-03-01 07:20', 2, 25000, NULL, NULL),
+  ('pp12', 'apd7', 395, '2024-03-05 10:05', 1, 25000, NULL, 'sp5'),
+  ('pp13', 'apd7', 501, '2024-03-05 10:30', 1, 150000, NULL, 'sp6'),
+  ('pp14', 'apd1', 395, '2024-03-01 09:30', 1, 999000, NULL, 'sp7');
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah, strukfk) VALUES
+  ('d1', 'pp2', 35, 100000, NULL, 1, 'sp1'), ('d2', 'pp2', 25, 20000, NULL, 1, 'sp1'),
+  ('d3', 'pp4', 35, 125000, 5000, 1, 'sp2'), ('d4', 'pp4', 25, 30000, NULL, 1, 'sp2'),
+  ('d5', 'pp6', 35, 100000, NULL, 1, 'sp3'), ('d6', 'pp7', 35, 100000.10, NULL, 1, 'sp3'),
+  ('d7', 'pp8', 35, 80000, NULL, 1, 'sp4'), ('d8', 'pp8', 25, 10000, NULL, 1, 'sp4'),
+  ('d9', 'pp10', 35, 100000, NULL, 1, NULL), ('d10', 'pp13', 25, 15000.05, NULL, 1, 'sp6'),
+  ('d11', 'pp2', 38, 30000, NULL, 1, 'sp1');
+)";
+
+const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QByteArray Period = "tglAwal=2024-03-01+00:00:00&tglAkhir=2024-03-31+23:59:59";
+
+// The amounts of the summary, in the order they print.
+QStringList summaryAmounts(const QString &text)
+{
+    const qsizetype at = text.indexOf(QStringLiteral("RINGKASAN PENERIMAAN"));
+    if (at < 0)
+        return {};
+    QStringList amounts;
+    static const QRegularExpression amount(QStringLiteral("-?\\d[\\d.]*,\\d\\d"));
+    for (const QRegularExpressionMatch &match : amount.globalMatch(text.mid(at)))
+        amounts << match.captured();
+    return amounts;
+}
+
+// The registrations of the fixture that the text lists are those, and no other.
+void expectRegistrations(const QString &text, const QStringList &listed)
+{
+    for (const char *registration : {"REG-A", "REG-B", "REG-C", "REG-D", "REG-E", "REG-F"})
+        EXPECT_EQ(text.contains(QLatin1String(registration)), listed.contains(QLatin1String(registration)))
+            << registration << "\n" << text.toStdString();
+}
+
+class CashierRevenue : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(QString::fromUtf8(Fixture));
+        usePrinterFolder(PrinterKey);
+        DocumentTest::SetUp();
+    }
+
+    // The lines of what the cashier endpoint printed for the query; none when it printed
+    // nothing. The answer is the key's status either way.
+    QStringList print(const QByteArray &query)
+    {
+        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(),
+                  R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})");
+        const QStringList printed = printedTexts(PrinterKey);
+        if (printed.size() == printedBefore_)
+            return {};
+        EXPECT_EQ(printed.size(), printedBefore_ + 1);
+        printedBefore_ = printed.size();
+        QStringList lines;
+        for (const QString &line : printed.last().split(u'\n'))
+            if (const QString simple = oneLine(line); !simple.isEmpty())
+                lines << simple;
+        return lines;
+    }
+
+    QStringList receipts(const QByteArray &kasir, const QByteArray &ruangan, const QByteArray &dokter)
+    {
+        return print("cetak-laporan-penerimaan=" + kasir + "&" + Period + "&idRuangan=" + ruangan
+                     + "&idDokter=" + dokter + "&NamaKasir=Dewi+Lestari&view=false");
+    }
+
+    QStringList byDoctor(const QByteArray &ruangan, const QByteArray &dokter, const QByteArray &kelompok)
+    {
+        return print("cetak-laporan-pendapatan-perdokter=6&" + Period + "&idRuangan=" + ruangan + "&idDokter="
+                     + dokter + "&idKelompok=" + kelompok + "&namaPrinted=Budi+Santoso&view=false");
+    }
+
+private:
+    qsizetype printedBefore_ = 0;
+};
+
+// Every cashier's takings of the period, each bill once: cash 190,000 + 25,000; other
+// methods 220,000 + 150,000; guarantors 350,000 (one bill over two visits) + 175,000.
+// Medical fee 500,000.10, 300,000.10 of it in office hours; paramedic fee 75,000.05,
+// 35,000.05 in office hours; shares and deductions rounded to cents.
+const QStringList ReceiptSummary = {
+    "215.000,00", "370.000,00", "11.100,00", "525.000,00", "500.000,10", "30.000,01", "500.000,10", "37.500,01",
+    "462.500,09", "75.000,05",  "3.500,01",  "75.000,05",  "5.625,00",   "69.375,05", "0,00",      "69.375,05"};
+
+} // namespace
+
+TEST_F(CashierRevenue, TheReceiptReportListsEachBillByVisitUnderItsCashierAndSumsUpEveryCashier)
+{
+    const QStringList lines = receipts("", "", "");
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+
+    EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENERIMAAN KASIR")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Periode : 2024-03-01 00:00:00 s/d 2024-03-31 23:59:59"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Nama Kasir : Dewi Lestari")));
+
+    // The visit's room prints, not the cashier's; a receipt of two methods is one line,
+    // marked as not cash.
+    const QStringList expected[] = {
+        {"01/03/2024 14:00", "REG-B", "RM-0002", "SITI", "Poli Anak", "dr. Hendra Gunawan",
+         "25.000,00 0,00 0,00 200.000,00 5.000,00 v -"},
+        {"05/03/2024 11:00", "REG-F", "WATI", "Poli Anak", "25.000,00 0,00 0,00 0,00 0,00 - -"},
+        {"05/03/2024 12:00", "REG-F", "WATI", "Poli Anak", "0,00 0,00 150.000,00 0,00 0,00 v -"},
+        {"01/03/2024 09:00", "REG-A", "AHMAD", "Poli Penyakit Dalam", "dr. Ratna", "25.000,00 15.000,00 150.000,00 0,00 0,00 - -"},
+        {"REG-C", "BUDI", "Poli Penyakit Dalam", "dr. Ratna", "0,00 0,00 150.000,00 0,00 0,00 - v"},
+        {"REG-C", "BUDI", "Poli Anak", "dr. Hendra", "0,00 0,00 0,00 200.000,00 0,00 - v"},
+        // No receipt: no cashier, and not cash.
+        {"02/03/2024 10:00", "REG-D", "RINA", "25.000,00 0,00 150.000,00 0,00 0,00 v v"},
+    };
+    for (const QStringList &parts : expected)
+        EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kasir Rawat Jalan")));
+    EXPECT_FALSE(text.contains(QStringLiteral("999.000")));
+    EXPECT_EQ(text.count(QStringLiteral("REG-B")), 1);
+
+    // Cashiers in name order, the bills without one last, each with its totals.
+    const qsizetype budi = lines.indexOf(QStringLiteral("Kasir : Budi Santoso"));
+    const qsizetype dewi = lines.indexOf(QStringLiteral("Kasir : Dewi Lestari"));
+    const qsizetype none = lines.indexOf(QStringLiteral("Kasir : -"));
+    ASSERT_GE(budi, 0) << text.toStdString();
+    EXPECT_GT(dewi, budi);
+    EXPECT_GT(none, dewi);
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Budi Santoso", "50.000,00 0,00 150.000,00 200.000,00 5.000,00"}).isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi Lestari", "25.000,00 15.000,00 300.000,00 200.000,00 0,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "100.000,00 15.000,00 600.000,00 400.000,00 5.000,00"}).isEmpty());
+
+    EXPECT_EQ(summaryAmounts(text), ReceiptSummary) << text.toStdString();
+}
+
+TEST_F(CashierRevenue, TheReceiptFiltersNarrowTheLinesAndTheDoctorAndRoomTheSummaryByVisit)
+{
+    const struct {
+        const char *kasir;
+        const char *ruangan;
+        const char *dokter;
+        QStringList registrations;
+        QStringList takings;
+    } cases[] = {
+        // A cashier narrows the lines alone.
+        {"5", "", "", {"REG-A", "REG-C"}, ReceiptSummary.mid(0, 4)},
+        // A bill counts when a visit of its registration passes: REG-C's second visit is
+        // dr. Hendra's, in the children's clinic.
+        {"", "", "12", {"REG-B", "REG-C", "REG-F"}, {"25.000,00", "370.000,00", "11.100,00", "350.000,00"}},
+        {"", "31", "", {"REG-A", "REG-C", "REG-D"}, {"190.000,00", "0,00", "0,00", "525.000,00"}},
+        {"", "31", "12", {}, {"0,00", "0,00", "0,00", "0,00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.kasir) + "/" + c.ruangan + "/" + c.dokter);
+        const QString text = receipts(c.kasir, c.ruangan, c.dokter).join(u'\n');
+        expectRegistrations(text, c.registrations);
+        EXPECT_EQ(summaryAmounts(text).mid(0, 4), c.takings) << text.toStdString();
+    }
+    // REG-C's dr. Hendra visit alone, but its bill's whole fees: the summary is by bill.
+    EXPECT_EQ(summaryAmounts(receipts("", "", "12").join(u'\n')).mid(4, 5),
+              (QStringList{"320.000,10", "20.000,01", "320.000,10", "24.000,01", "296.000,09"}));
+}
+
+TEST_F(CashierRevenue, RevenueByDoctorListsEachServiceRowOnceUnderItsDoctorAndSumsUpEveryGroup)
+{
+    const QStringList lines = byDoctor("", "", "");
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+
+    EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENDAPATAN PER DOKTER")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Periode : 2024-03-01 00:00:00 s/d 2024-03-31 23:59:59")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dicetak oleh : Budi Santoso")));
+
+    const QStringList expected[] = {
+        {"REG-B", "RM-0002", "SITI", "LAMA", "Umum", "Poli Anak", "0,00 0,00 0,00 200.000,00 0,00 v -"},
+        {"REG-B", "SITI", "25.000,00 0,00 0,00 0,00 5.000,00 v -"},
+        {"REG-C", "BUDI", "BARU", "Perusahaan", "Poli Anak", "0,00 0,00 0,00 200.000,00 0,00 - v"},
+        {"REG-C", "BUDI", "Perusahaan", "Poli Penyakit Dalam", "0,00 0,00 150.000,00 0,00 0,00 - v"},
+        // Each of a registration's two bills with its own rows, once.
+        {"REG-F", "WATI", "25.000,00 0,00 0,00 0,00 0,00 - -"},
+        {"REG-F", "WATI", "0,00 0,00 150.000,00 0,00 0,00 v -"},
+        // Without a bill or a receipt, not cash.
+        {"REG-E", "JOKO", "0,00 0,00 150.000,00 0,00 0,00 - -"},
+        {"REG-A", "AHMAD", "999.000,00 0,00 0,00 0,00 0,00 - -"},
+    };
+    for (const QStringList &parts : expected)
+        EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("WATI")), 2);
+    // The insurer's patients and the medicine are not listed.
+    EXPECT_FALSE(text.contains(QStringLiteral("RINA")));
+    EXPECT_EQ(text.count(QStringLiteral("JOKO")), 1);
+
+    const qsizetype hendra = lines.indexOf(QStringLiteral("Dokter : dr. Hendra Gunawan"));
+    const qsizetype ratna = lines.indexOf(QStringLiteral("Dokter : dr. Ratna Wulandari, Sp.PD"));
+    ASSERT_GE(hendra, 0) << text.toStdString();
+    EXPECT_GT(ratna, hendra);
+    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "50.000,00 0,00 150.000,00 400.000,00 5.000,00"}).isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(
+        lineWith(lines, {"Jumlah dr. Ratna Wulandari, Sp.PD", "1.024.000,00 15.000,00 450.000,00 0,00 0,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "1.074.000,00 15.000,00 600.000,00 400.000,00 5.000,00"}).isEmpty());
+
+    // Cash 190,000 + 350,000 + 25,000; other methods 220,000 + 150,000; guarantors'
+    // billed services 350,000 + 175,000. Medical fee 600,000.10, 300,000.10 of it in
+    // office hours; the paramedic fee as on the receipt report.
+    EXPECT_EQ(summaryAmounts(text),
+              (QStringList{"565.000,00", "370.000,00", "11.100,00", "525.000,00", "600.000,10", "30.000,01",
+                           "600.000,10", "45.000,01", "555.000,09", "75.000,05", "3.500,01", "75.000,05", "5.625,00",
+                           "69.375,05", "0,00", "69.375,05"}))
+        << text.toStdString();
+}
+
+TEST_F(CashierRevenue, RevenueByDoctorNarrowsTheLinesByGroupAndTheSummaryByVisitOnly)
+{
+    const struct {
+        const char *ruangan;
+        const char *dokter;
+        const char *kelompok;
+        QStringList registrations;
+        QStringList summary;
+    } cases[] = {
+        {"", "", "5", {"REG-C"}, {"565.000,00", "370.000,00", "11.100,00", "525.000,00", "600.000,10"}},
+        {"", "11", "", {"REG-A", "REG-C", "REG-E"}, {"340.000,00", "0,00", "0,00", "325.000,00", "380.000,00"}},
+        {"32", "", "", {"REG-B", "REG-C", "REG-F"}, {"225.000,00", "370.000,00", "11.100,00", "200.000,00", "220.000,10"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.ruangan) + "/" + c.dokter + "/" + c.kelompok);
+        const QString text = byDoctor(c.ruangan, c.dokter, c.kelompok).join(u'\n');
+        expectRegistrations(text, c.registrations);
+        EXPECT_EQ(summaryAmounts(text).mid(0, 5), c.summary) << text.toStdString();
+    }
+}
+
+TEST_F(CashierRevenue, APeriodWithoutRegistrationsSumsToZeroAndAPeriodThatIsNoDatePrintsNothing)
+{
+    const QString empty = print("cetak-laporan-pendapatan-perdokter=&tglAwal=2025-01-01+00:00:00&tglAkhir=2025-01-31+23:59:59"
+                                "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false")
+                              .join(u'\n');
+    EXPECT_EQ(summaryAmounts(empty), QStringList(16, QStringLiteral("0,00"))) << empty.toStdString();
+    EXPECT_TRUE(print("cetak-laporan-penerimaan=&tglAwal=kemarin&tglAkhir=2024-03-31&idRuangan=&idDokter="
+                      "&NamaKasir=&view=false")
+                    .isEmpty());
+}
