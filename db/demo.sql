@@ -603,3 +603,19 @@ INSERT INTO laporaninsideninternal_t (norec, noregistrasifk, insidenkeselamatanf
     ('li-0003', 'pd-0003', 4, 35, current_date - 1 + time '22:05', 'Label spesimen darah tertukar dengan pasien sekamar');
 INSERT INTO lembarkerjainvestigasi_t (norec, laporaninsidenfk, regrading) VALUES
     ('lk-0001', 'li-0001', 'Kuning'), ('lk-0002', 'li-0002', 'Hijau'), ('lk-0003', 'li-0003', 'Biru');
+
+-- Medical-record statistics: the hospital's basic data, its beds per room and its staff by
+-- qualification (nurses and midwives by their qualification, pharmacists by their id).
+INSERT INTO v_rl_1_1new VALUES
+    ('1371015', '14-05-2019', 'RSUD WENHAVEN', 'Rumah Sakit Umum', 'C', 'dr. Ratna Wulandari, Sp.PD',
+     'Pemerintah Kota Wenhaven', 'Jl. Merdeka No. 12', 'Kota Wenhaven', '40111', '(022) 555-0123', '(022) 555-0124',
+     'rsud@wenhaven.go.id', 'https://rsud.wenhaven.go.id',
+     '445/1021/DINKES-KW/V/2019', 'Wali Kota Wenhaven', 'Tetap', '2024', 'Paripurna', 'Terakreditasi Paripurna');
+INSERT INTO v_jmlbedperruangan (singkatan, jmlbed) VALUES
+    ('VIP', 4), ('VIP', 2), ('I', 10), ('II', 16), ('III', 24), ('III', 20), ('ICU', 6);
+UPDATE pegawai_m SET objectkualifikasijurusanfk = 1 WHERE id IN (21, 22);
+INSERT INTO v_rl_1_1 (kdkualifikasijurusan, idpegawai) VALUES
+    ('A9B1', 13), ('337', 11), ('A8A3', 12);
+INSERT INTO v_tenagakesehatankeperawatan (id) VALUES (1);
+INSERT INTO v_tenagakesehatanfarmasi (id) VALUES (23);
+INSERT INTO v_tenaganonkesehatan (jumlah) VALUES (38);

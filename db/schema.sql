@@ -948,3 +948,43 @@ CREATE TABLE IF NOT EXISTS lembarkerjainvestigasi_t (
 ALTER TABLE lembarkerjainvestigasi_t
     ADD COLUMN IF NOT EXISTS laporaninsidenfk text,
     ADD COLUMN IF NOT EXISTS regrading text;
+
+-- Medical-record statistics: the views of the hospital statistics forms, as tables, and the
+-- staff's qualification. Identity values are text as the hospital keeps them (codes with
+-- their leading zeros, dates as written).
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectkualifikasijurusanfk integer;
+CREATE TABLE v_rl_1_1new (
+    kdrs              text,
+    tglsuratijinlast  text,
+    namars            text,
+    jenisprofile      text,
+    kelasrs           text,
+    direktur          text,
+    pemilikprofile    text,
+    alamat            text,
+    kotakodyakab      text,
+    kodepos           text,
+    telepon           text,
+    faks              text,
+    email             text,
+    website           text,
+    nosuratijinlast   text,
+    signaturebylast   text,
+    statussuratijin   text,
+    masaberlakuijin   text,
+    tahapanakreditasi text,
+    statusakreditasi  text
+);
+CREATE TABLE v_jmlbedperruangan (
+    singkatan text,
+    jmlbed    integer
+);
+CREATE TABLE v_rl_1_1 (
+    kdkualifikasijurusan text,
+    idpegawai            integer
+);
+CREATE TABLE v_tenagakesehatankeperawatan (id integer);
+CREATE TABLE v_tenagakesehatankeperawatanbidan (id integer);
+CREATE TABLE v_tenagakesehatanmedisspesialisbedah (id integer);
+CREATE TABLE v_tenagakesehatanfarmasi (id integer);
+CREATE TABLE v_tenaganonkesehatan (jumlah integer);

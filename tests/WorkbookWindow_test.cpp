@@ -1,13 +1,13 @@
 #include "data/ProgramPaths.h"
 #include "printing/output/XlsxWorkbook.h"
 #include "printing/shell/WorkbookWindow.h"
+#include "tests/support/Python.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,11 +32,7 @@ print("\n".join(str(sheet[reference].value) for reference in sys.argv[2:]))
 
 QString python(const char *script, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOLVANE_PYTHON3), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return runPython(script, arguments).trimmed();
 }
 
 struct TestWorkbook : WorkbookWindow {

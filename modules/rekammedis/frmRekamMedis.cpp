@@ -1,6 +1,7 @@
 #include "modules/rekammedis/frmRekamMedis.h"
 
 #include "data/MemberCall.h"
+#include "modules/rekammedis/frmCetakDataDasarRumahSakit.h"
 #include "modules/rekammedis/frmCrResumeRawatInap.h"
 #include "modules/rekammedis/frmCrResumeRawatJalan.h"
 
@@ -32,7 +33,8 @@ QList<Row> rows()
         // The medical-record number travels as the key's own value.
         {QStringLiteral("cetak-resume-rj"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}},
         {QStringLiteral("cetak-resume-ri"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}},
-        workbook("cetak-data-dasar-rumah-sakit", "frmCetakDataDasarRumahSakit.Cetak"),
+        {QStringLiteral("cetak-data-dasar-rumah-sakit"), Printing, WorkbookBy,
+         {PRINT_MEMBER(frmCetakDataDasarRumahSakit, Cetak)()}},
         workbook("cetak-data-fasilitas-tempat-tidur", "frmCetakDataFasilitasTempatTidur.Cetak"),
         workbook("cetak-ketenagaan", "frmCetakDataKetenagaan.Cetak"),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-cara-bayar", "frmCetakCaraBayar.Cetak"),
