@@ -988,3 +988,47 @@ CREATE TABLE v_tenagakesehatankeperawatanbidan (id integer);
 CREATE TABLE v_tenagakesehatanmedisspesialisbedah (id integer);
 CREATE TABLE v_tenagakesehatanfarmasi (id integer);
 CREATE TABLE v_tenaganonkesehatan (jumlah integer);
+
+-- Medical-record statistics: the bed facilities of the service lines, the activity by payment
+-- method, and the staff blocks by qualification with each staff member's sex and status.
+ALTER TABLE profile_m ADD COLUMN IF NOT EXISTS kodeexternal text, ADD COLUMN IF NOT EXISTS kdprofile text;
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjeniskelaminfk integer,
+    ADD COLUMN IF NOT EXISTS objectstatuspegawaifk integer;
+CREATE TABLE masterrl_1_3_m (
+    nourut            integer,
+    objectjenisproduk integer
+);
+CREATE TABLE v_rl_1_3 (
+    nourut         integer,
+    jenispelayanan text,
+    singkatan      text,
+    jmltt          integer,
+    deskkelas      text,
+    statusenabled  boolean
+);
+CREATE TABLE v_masterrl_3_15 (
+    nourut    integer,
+    carabayar text
+);
+CREATE TABLE v_rl_3_15_ri (
+    nourut      integer,
+    nocmfk      integer,
+    tglmasuk    timestamp,
+    tglkeluar   timestamp,
+    lamadirawat integer
+);
+CREATE TABLE v_rl_3_15_rj (nourut integer, nocmfk integer, tglmasuk timestamp);
+CREATE TABLE v_rl_3_15_lab (nourut integer, nocmfk integer, tglmasuk timestamp);
+CREATE TABLE v_rl_3_15_rad (nourut integer, nocmfk integer, tglmasuk timestamp);
+CREATE TABLE v_rl_3_15_lain2 (nourut integer, nocmfk integer, tglmasuk timestamp);
+ALTER TABLE v_tenagakesehatanfarmasi ADD COLUMN IF NOT EXISTS kdkualifikasijurusan text;
+CREATE TABLE v_tenagakesehatanmedis (id integer);
+CREATE TABLE v_tenagakesehatanmasyarakat (id integer);
+CREATE TABLE v_tenagakesehatangizi (id integer);
+CREATE TABLE v_tenagakesehatanterapifisik (id integer);
+CREATE TABLE v_tenagakesehatanteknisi (id integer);
+CREATE TABLE v_tenaganonkesehatandoktoral (id integer);
+CREATE TABLE v_tenaganonkesehatanpascasarjana (id integer);
+CREATE TABLE v_tenaganonkesehatansarjana (id integer);
+CREATE TABLE v_tenaganonkesehatansarjanamuda (id integer);
+CREATE TABLE v_tenaganonkesehatansmu (id integer);

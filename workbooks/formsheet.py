@@ -53,5 +53,24 @@ def boxed_range(sheet, row, first_column, last_column, value, **style):
     return sheet.cell(row=row, column=first_column)
 
 
-def set_print_area(sheet, last_column, last_row):
-    sheet.print_area = "B1:%s%d" % (get_column_letter(last_column), last_row)
+def heading(sheet, row, first_column, last_column, text):
+    """A column heading of the table over first_column..last_column of a row."""
+    return boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
+
+
+def tall_heading(sheet, row, first_column, last_column, text):
+    """A column heading over two rows, row and the one below."""
+    heading(sheet, row, first_column, last_column, text)
+    heading(sheet, row + 1, first_column, last_column, None)
+    sheet.merge_cells(start_row=row, start_column=first_column, end_row=row + 1, end_column=last_column)
+
+
+def identity_lines(sheet, lines, label_columns, value_columns):
+    """The header's labelled value cells, one per (row, label), kept as text."""
+    for row, label in lines:
+        boxed_range(sheet, row, label_columns[0], label_columns[1], label, bold=True)
+        boxed_range(sheet, row, value_columns[0], value_columns[1], None, number_format=TEXT_FORMAT, horizontal="left")
+
+
+def set_print_area(sheet, last_column, last_row, first_column=2):
+    sheet.print_area = "%s1:%s%d" % (get_column_letter(first_column), get_column_letter(last_column), last_row)

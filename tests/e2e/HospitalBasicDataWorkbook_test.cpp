@@ -7,7 +7,6 @@
 namespace {
 
 const QByteArray Request = "/printvb/rekammedis?cetak-data-dasar-rumah-sakit";
-const char *const Answer = R"({"Status":"Sedang Dicetak!!","by":"vesmar"})";
 
 // Two profile rows (the lower code is the one the form shows), values with blanks around
 // them and a code with a leading zero; beds of a class in several rooms, classes written
@@ -47,43 +46,18 @@ protected:
         installTemplate(QStringLiteral("1.1"));
     }
 
-    // The cells of the workbook the request filled.
-    QMap<QString, QString> filledCells(const QStringList &references)
+    void expectFilled(const QList<ExpectedCell> &expected)
     {
-        EXPECT_EQ(request(Request).toStdString(), Answer);
-        const QString workbook = filledWorkbook();
-        EXPECT_FALSE(workbook.isEmpty()) << program.output().toStdString();
-        EXPECT_TRUE(workbook.startsWith(QDir(program.driveRoot()).filePath(QStringLiteral("workbooks/Formulir RL 1.1"))))
-            << workbook.toStdString();
-        return cells(workbook, references);
+        expectCells(fill(Request, QStringLiteral("1.1")), expected);
     }
 };
-
-struct Cell {
-    const char *reference;
-    QString value;
-};
-
-void expectCells(const QList<Cell> &expected, const QMap<QString, QString> &cells)
-{
-    for (const Cell &cell : expected)
-        EXPECT_EQ(cells.value(QLatin1String(cell.reference)).toStdString(), cell.value.toStdString()) << cell.reference;
-}
-
-QStringList referencesOf(const QList<Cell> &expected)
-{
-    QStringList references;
-    for (const Cell &cell : expected)
-        references << QLatin1String(cell.reference);
-    return references;
-}
 
 } // namespace
 
 TEST_F(HospitalBasicDataWorkbook, FillsTheHospitalsIdentityBedsAndStaffIntoACopyOfTheForm)
 {
     givenRows(QString::fromUtf8(Fixture));
-    const QList<Cell> expected{
+    expectFilled({
         {"D7", Year},
         {"H10", R"("3171015")"}, {"H11", R"("14-05-2019")"}, {"H12", R"("RSUD WENHAVEN")"},
         {"H13", R"("Rumah Sakit Umum")"}, {"H14", R"("C")"}, {"H15", R"("dr. Ratna Wulandari, Sp.PD")"},
@@ -103,21 +77,20 @@ TEST_F(HospitalBasicDataWorkbook, FillsTheHospitalsIdentityBedsAndStaffIntoACopy
         {"H60", "3"}, {"H61", "1"}, {"H62", "1"}, {"H64", "38"}, {"H49", "1"},
         // Beside the value column nothing is written.
         {"B12", R"("3")"}, {"C12", R"("Nama Rumah Sakit")"}, {"I12", "null"},
-    };
-    expectCells(expected, filledCells(referencesOf(expected)));
+    });
 }
 
 TEST_F(HospitalBasicDataWorkbook, EmptyViewsLeaveTheirRowsAndCountNoStaffAndNullsAreEmpty)
 {
     givenRows(QStringLiteral("INSERT INTO v_rl_1_1new (kdrs) VALUES ('0001');"));
-    QList<Cell> expected{{"D7", Year}, {"H10", R"("0001")"}, {"H26", R"("0")"}, {"H34", R"("-")"}};
+    QList<ExpectedCell> expected{{"D7", Year}, {"H10", R"("0001")"}, {"H26", R"("0")"}, {"H34", R"("-")"}};
     for (const char *identity : {"H11", "H12", "H15", "H19", "H23", "H30", "H38"})
-        expected.append(Cell{identity, R"("")"});
+        expected.append(ExpectedCell{identity, R"("")"});
     for (const char *untouched : {"H40", "H41", "H42", "H43", "H44", "H46", "H51", "H57", "H59", "H63"})
-        expected.append(Cell{untouched, "null"});
+        expected.append(ExpectedCell{untouched, "null"});
     for (const char *count : {"H49", "H60", "H61", "H62", "H64"})
-        expected.append(Cell{count, "0"});
-    expectCells(expected, filledCells(referencesOf(expected)));
+        expected.append(ExpectedCell{count, "0"});
+    expectFilled(expected);
 }
 
 TEST_F(HospitalBasicDataWorkbook, AFailureShowsOneMessageAndLeavesNoWorkbook)
@@ -137,12 +110,7 @@ TEST_F(HospitalBasicDataWorkbook, AFailureShowsOneMessageAndLeavesNoWorkbook)
         database.execute(QStringLiteral("TRUNCATE v_rl_1_1new;") + QLatin1String(c.rows));
         if (!c.templateThere)
             QFile::remove(QDir(program.appDir()).filePath(QStringLiteral("Formulir RL 1.1.xlsx")));
-        EXPECT_EQ(request(Request).toStdString(), Answer);
-        const QStringList messages = messagesShown();
-        ASSERT_EQ(messages.size(), 1) << program.output().toStdString();
-        EXPECT_TRUE(messages.first().contains(c.message)) << messages.first().toStdString();
-        EXPECT_FALSE(program.output().contains(QStringLiteral("workbook: ")));
-        EXPECT_TRUE(workbooksLeft().isEmpty());
+        expectOneMessageAndNoWorkbook(Request, c.message);
         installTemplate(QStringLiteral("1.1"));
     }
 }

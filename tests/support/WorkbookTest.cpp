@@ -19,6 +19,9 @@ sheet = load_workbook(sys.argv[1]).active
 print(json.dumps([sheet[reference].value for reference in sys.argv[2:]], ensure_ascii=False))
 )py";
 
+// A message box, as the program without a screen writes it: "[title] text".
+const QRegularExpression MessageLine(QStringLiteral("^\\[[^]]*\\] (.+)$"), QRegularExpression::MultilineOption);
+
 } // namespace
 
 void WorkbookTest::installTemplate(const QString &form) const
@@ -38,8 +41,12 @@ QString WorkbookTest::filledWorkbook()
 
 QStringList WorkbookTest::messagesShown()
 {
-    static const QRegularExpression shown(QStringLiteral("^\\[[^]]*\\] (.+)$"), QRegularExpression::MultilineOption);
-    return nextOutput(shown);
+    return nextOutput(MessageLine);
+}
+
+bool WorkbookTest::anyMessageShown()
+{
+    return program.output().contains(MessageLine);
 }
 
 QStringList WorkbookTest::nextOutput(const QRegularExpression &line)
@@ -70,4 +77,33 @@ QMap<QString, QString> WorkbookTest::cells(const QString &workbook, const QStrin
     for (qsizetype i = 0; i < references.size() && i < values.size(); ++i)
         cells.insert(references[i], QString::fromUtf8(QJsonDocument(QJsonArray{values[i]}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
     return cells;
+}
+
+void WorkbookTest::expectCells(const QString &workbook, const QList<ExpectedCell> &expected)
+{
+    QStringList references;
+    for (const ExpectedCell &cell : expected)
+        references << cell.reference;
+    const QMap<QString, QString> read = cells(workbook, references);
+    for (const ExpectedCell &cell : expected)
+        EXPECT_EQ(read.value(cell.reference).toStdString(), cell.value.toStdString()) << cell.reference.toStdString();
+}
+
+QString WorkbookTest::fill(const QByteArray &target, const QString &form)
+{
+    EXPECT_EQ(request(target).toStdString(), WorkbookAnswer);
+    const QString workbook = filledWorkbook();
+    EXPECT_TRUE(workbook.startsWith(QDir(program.driveRoot()).filePath(QStringLiteral("workbooks/Formulir RL ") + form)))
+        << workbook.toStdString() << program.output().toStdString();
+    return workbook;
+}
+
+void WorkbookTest::expectOneMessageAndNoWorkbook(const QByteArray &target, const QString &message)
+{
+    EXPECT_EQ(request(target).toStdString(), WorkbookAnswer);
+    const QStringList messages = messagesShown();
+    ASSERT_EQ(messages.size(), 1) << program.output().toStdString();
+    EXPECT_TRUE(messages.first().contains(message)) << messages.first().toStdString();
+    EXPECT_FALSE(program.output().contains(QStringLiteral("workbook: ")));
+    EXPECT_TRUE(workbooksLeft().isEmpty());
 }
