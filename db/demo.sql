@@ -832,3 +832,41 @@ INSERT INTO kelompokstafmedik_m (id, kelompokstafmedik) VALUES
     (1, 'KSM Ilmu Penyakit Dalam'), (2, 'KSM Anestesiologi dan Terapi Intensif');
 INSERT INTO mapkelompokstafmediktoruangan_m (objectruanganfk, objectkelompokstafmedikfk) VALUES
     (35, 1), (35, 2), (31, 1);
+
+-- Medical-record statistics: the hospital's basic data, its beds per room and its staff by
+-- qualification (nurses and midwives by their qualification, pharmacists by their id).
+INSERT INTO v_rl_1_1new VALUES
+    ('1371015', '14-05-2019', 'RSUD WENHAVEN', 'Rumah Sakit Umum', 'C', 'dr. Ratna Wulandari, Sp.PD',
+     'Pemerintah Kota Wenhaven', 'Jl. Merdeka No. 12', 'Kota Wenhaven', '40111', '(022) 555-0123', '(022) 555-0124',
+     'rsud@wenhaven.go.id', 'https://rsud.wenhaven.go.id',
+     '445/1021/DINKES-KW/V/2019', 'Wali Kota Wenhaven', 'Tetap', '2024', 'Paripurna', 'Terakreditasi Paripurna');
+INSERT INTO v_jmlbedperruangan (singkatan, jmlbed) VALUES
+    ('VIP', 4), ('VIP', 2), ('I', 10), ('II', 16), ('III', 24), ('III', 20), ('ICU', 6);
+UPDATE pegawai_m SET objectkualifikasijurusanfk = 1 WHERE id IN (21, 22);
+INSERT INTO v_rl_1_1 (kdkualifikasijurusan, idpegawai) VALUES
+    ('A9B1', 13), ('337', 11), ('A8A3', 12);
+INSERT INTO v_tenagakesehatankeperawatan (id) VALUES (1);
+INSERT INTO v_tenagakesehatanfarmasi (id) VALUES (23);
+INSERT INTO v_tenaganonkesehatan (jumlah) VALUES (38);
+
+-- Medical-record statistics: the service lines' beds, a year of activity by payment method,
+-- and the staff's sex and status with the qualification blocks they fall in.
+UPDATE profile_m SET kodeexternal = '1371015', kdprofile = '1371015' WHERE id = 1;
+INSERT INTO jenisproduk_m (id, jenisproduk) VALUES
+    (801, 'Penyakit Dalam'), (802, 'Kesehatan Anak'), (803, 'Obstetri'), (804, 'Bedah');
+INSERT INTO masterrl_1_3_m (nourut, objectjenisproduk) VALUES (1, 801), (2, 802), (3, 803), (4, 804);
+INSERT INTO v_rl_1_3 (nourut, jenispelayanan, singkatan, jmltt, deskkelas, statusenabled) VALUES
+    (1, 'Penyakit Dalam', 'VIP', 4, 'KELAS VIP', true), (1, 'Penyakit Dalam', 'III', 20, 'KELAS III', true),
+    (1, 'Penyakit Dalam', 'III', 2, 'ISOLASI', true), (2, 'Kesehatan Anak', 'II', 10, 'KELAS II', true),
+    (3, 'Obstetri', 'I', 6, 'KELAS I', true), (4, 'Bedah', 'III', 14, 'KELAS III', true);
+INSERT INTO v_masterrl_3_15 (nourut, carabayar) VALUES (1, 'Umum'), (2, 'BPJS'), (3, 'Asuransi Lain');
+INSERT INTO v_rl_3_15_ri (nourut, nocmfk, tglmasuk, tglkeluar, lamadirawat) VALUES
+    (2, 103, date_trunc('year', current_date) + interval '10 days', date_trunc('year', current_date) + interval '14 days', 4);
+INSERT INTO v_rl_3_15_rj (nourut, nocmfk, tglmasuk) VALUES (1, 101, current_date - 1), (2, 102, current_date - 1);
+INSERT INTO v_rl_3_15_lab (nourut, nocmfk, tglmasuk) VALUES (1, 101, current_date - 1);
+UPDATE pegawai_m SET objectstatuspegawaifk = 3, objectjeniskelaminfk = CASE WHEN id IN (11, 13, 21, 23) THEN 2 ELSE 1 END;
+INSERT INTO v_tenagakesehatanmedis (id) VALUES (2), (3);
+UPDATE pegawai_m SET objectkualifikasijurusanfk = 2 WHERE id = 12;
+UPDATE pegawai_m SET objectkualifikasijurusanfk = 3 WHERE id IN (11, 13);
+UPDATE v_tenagakesehatanfarmasi SET kdkualifikasijurusan = '4' WHERE id = 23;
+UPDATE pegawai_m SET objectkualifikasijurusanfk = 4 WHERE id = 23;

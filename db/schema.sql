@@ -1083,3 +1083,87 @@ CREATE TABLE IF NOT EXISTS strukbuktipenerimaancarabayar_t (
 ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS objectruanganfk integer REFERENCES ruangan_m (id);
 ALTER TABLE strukpelayanan_t ADD COLUMN IF NOT EXISTS totalprekanan numeric;
 ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS strukfk text REFERENCES strukpelayanan_t (norec);
+
+-- Medical-record statistics: the views of the hospital statistics forms, as tables, and the
+-- staff's qualification. Identity values are text as the hospital keeps them (codes with
+-- their leading zeros, dates as written).
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectkualifikasijurusanfk integer;
+CREATE TABLE v_rl_1_1new (
+    kdrs              text,
+    tglsuratijinlast  text,
+    namars            text,
+    jenisprofile      text,
+    kelasrs           text,
+    direktur          text,
+    pemilikprofile    text,
+    alamat            text,
+    kotakodyakab      text,
+    kodepos           text,
+    telepon           text,
+    faks              text,
+    email             text,
+    website           text,
+    nosuratijinlast   text,
+    signaturebylast   text,
+    statussuratijin   text,
+    masaberlakuijin   text,
+    tahapanakreditasi text,
+    statusakreditasi  text
+);
+CREATE TABLE v_jmlbedperruangan (
+    singkatan text,
+    jmlbed    integer
+);
+CREATE TABLE v_rl_1_1 (
+    kdkualifikasijurusan text,
+    idpegawai            integer
+);
+CREATE TABLE v_tenagakesehatankeperawatan (id integer);
+CREATE TABLE v_tenagakesehatankeperawatanbidan (id integer);
+CREATE TABLE v_tenagakesehatanmedisspesialisbedah (id integer);
+CREATE TABLE v_tenagakesehatanfarmasi (id integer);
+CREATE TABLE v_tenaganonkesehatan (jumlah integer);
+
+-- Medical-record statistics: the bed facilities of the service lines, the activity by payment
+-- method, and the staff blocks by qualification with each staff member's sex and status.
+ALTER TABLE profile_m ADD COLUMN IF NOT EXISTS kodeexternal text, ADD COLUMN IF NOT EXISTS kdprofile text;
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjeniskelaminfk integer,
+    ADD COLUMN IF NOT EXISTS objectstatuspegawaifk integer;
+CREATE TABLE masterrl_1_3_m (
+    nourut            integer,
+    objectjenisproduk integer
+);
+CREATE TABLE v_rl_1_3 (
+    nourut         integer,
+    jenispelayanan text,
+    singkatan      text,
+    jmltt          integer,
+    deskkelas      text,
+    statusenabled  boolean
+);
+CREATE TABLE v_masterrl_3_15 (
+    nourut    integer,
+    carabayar text
+);
+CREATE TABLE v_rl_3_15_ri (
+    nourut      integer,
+    nocmfk      integer,
+    tglmasuk    timestamp,
+    tglkeluar   timestamp,
+    lamadirawat integer
+);
+CREATE TABLE v_rl_3_15_rj (nourut integer, nocmfk integer, tglmasuk timestamp);
+CREATE TABLE v_rl_3_15_lab (nourut integer, nocmfk integer, tglmasuk timestamp);
+CREATE TABLE v_rl_3_15_rad (nourut integer, nocmfk integer, tglmasuk timestamp);
+CREATE TABLE v_rl_3_15_lain2 (nourut integer, nocmfk integer, tglmasuk timestamp);
+ALTER TABLE v_tenagakesehatanfarmasi ADD COLUMN IF NOT EXISTS kdkualifikasijurusan text;
+CREATE TABLE v_tenagakesehatanmedis (id integer);
+CREATE TABLE v_tenagakesehatanmasyarakat (id integer);
+CREATE TABLE v_tenagakesehatangizi (id integer);
+CREATE TABLE v_tenagakesehatanterapifisik (id integer);
+CREATE TABLE v_tenagakesehatanteknisi (id integer);
+CREATE TABLE v_tenaganonkesehatandoktoral (id integer);
+CREATE TABLE v_tenaganonkesehatanpascasarjana (id integer);
+CREATE TABLE v_tenaganonkesehatansarjana (id integer);
+CREATE TABLE v_tenaganonkesehatansarjanamuda (id integer);
+CREATE TABLE v_tenaganonkesehatansmu (id integer);

@@ -1,13 +1,13 @@
 #include "data/ProgramPaths.h"
 #include "printing/output/XlsxWorkbook.h"
 #include "printing/shell/WorkbookWindow.h"
+#include "tests/support/Python.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,14 +32,11 @@ print("\n".join(str(sheet[reference].value) for reference in sys.argv[2:]))
 
 QString python(const char *script, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOLVANE_PYTHON3), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return runPython(script, arguments).trimmed();
 }
 
 struct TestWorkbook : WorkbookWindow {
+    using WorkbookWindow::FailureShown;
     using WorkbookWindow::fillWorkbook;
 };
 
@@ -119,6 +116,30 @@ TEST_F(WorkbookWindowTest, AFailureShowsOneMessageAndLeavesNoWorkbook)
         EXPECT_TRUE(operatorOfTest.messages.first().text.contains(c.message))
             << operatorOfTest.messages.first().text.toStdString();
         EXPECT_EQ(operatorOfTest.messages.first().buttons, Operator::Buttons::Ok);
+        EXPECT_TRUE(workbooks().isEmpty());
+    }
+}
+
+TEST_F(WorkbookWindowTest, AFormThatShowsNoFailureWritesItOnStandardErrorAndLeavesNoWorkbook)
+{
+    const struct {
+        const char *form;
+        std::function<void(XlsxWorkbook &)> fill;
+        std::string line;
+    } cases[] = {
+        {"2", [](XlsxWorkbook &) {},
+         "Formulir RL 2: " + programFolder.filePath(QStringLiteral("Formulir RL 2.xlsx")).toStdString()
+             + ": the template is missing"},
+        {"9.9", [](XlsxWorkbook &) { throw Failure(QStringLiteral("the view failed")); },
+         "Formulir RL 9.9: the view failed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        testing::internal::CaptureStderr();
+        TestWorkbook::fillWorkbook(QString::fromLatin1(c.form), c.fill, TestWorkbook::FailureShown::StandardError);
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_NE(written.find(c.line), std::string::npos) << written;
+        EXPECT_TRUE(operatorOfTest.messages.isEmpty());
         EXPECT_TRUE(workbooks().isEmpty());
     }
 }

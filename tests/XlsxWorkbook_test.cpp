@@ -1,4 +1,5 @@
 #include "printing/output/XlsxWorkbook.h"
+#include "tests/support/Python.h"
 #include "text/Failure.h"
 
 #include <QCryptographicHash>
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -78,11 +78,7 @@ print(json.dumps({
 
 QString python(const char *script, const QString &file)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOLVANE_PYTHON3), {QStringLiteral("-c"), QString::fromUtf8(script), file});
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return runPython(script, {file});
 }
 
 QByteArray digestOf(const QString &path)

@@ -152,9 +152,9 @@ TEST_F(frmRekamMedisTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
     ProgramPaths::setAppDir(programFolder.path());
     testing::internal::CaptureStderr();
     const QByteArray answer =
-        frmRekamMedis::Fungsi(QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar=x&tahun=2024"));
+        frmRekamMedis::Fungsi(QStringLiteral("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan=x&tahun=2024"));
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer.toStdString(), Workbook);
-    EXPECT_NE(written.find("frmCetakCaraBayar.Cetak: the document is not available yet"), std::string::npos)
+    EXPECT_NE(written.find("frmCetakKegiatanRujukan.Cetak: the document is not available yet"), std::string::npos)
         << written;
 }

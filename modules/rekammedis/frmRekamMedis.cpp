@@ -1,6 +1,10 @@
 #include "modules/rekammedis/frmRekamMedis.h"
 
 #include "data/MemberCall.h"
+#include "modules/rekammedis/frmCetakCaraBayar.h"
+#include "modules/rekammedis/frmCetakDataDasarRumahSakit.h"
+#include "modules/rekammedis/frmCetakDataFasilitasTempatTidur.h"
+#include "modules/rekammedis/frmCetakDataKetenagaan.h"
 #include "modules/rekammedis/frmCrResumeRawatInap.h"
 #include "modules/rekammedis/frmCrResumeRawatJalan.h"
 
@@ -12,12 +16,6 @@ using Row = EndpointDispatcher::Row;
 const QString ResumeBy = QStringLiteral("tbo@norwik");
 const QString WorkbookBy = QStringLiteral("vesmar");
 const QString Printing = QStringLiteral("Sedang Dicetak!!");
-
-// A workbook that needs no value.
-Row workbook(const char *key, const char *member)
-{
-    return {QString::fromLatin1(key), Printing, WorkbookBy, {MemberCall::toCome(member)}};
-}
 
 // A workbook of one year, which the web application sends as the second value.
 Row workbookOfYear(const char *key, const char *member)
@@ -32,10 +30,14 @@ QList<Row> rows()
         // The medical-record number travels as the key's own value.
         {QStringLiteral("cetak-resume-rj"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}},
         {QStringLiteral("cetak-resume-ri"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}},
-        workbook("cetak-data-dasar-rumah-sakit", "frmCetakDataDasarRumahSakit.Cetak"),
-        workbook("cetak-data-fasilitas-tempat-tidur", "frmCetakDataFasilitasTempatTidur.Cetak"),
-        workbook("cetak-ketenagaan", "frmCetakDataKetenagaan.Cetak"),
-        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-cara-bayar", "frmCetakCaraBayar.Cetak"),
+        {QStringLiteral("cetak-data-dasar-rumah-sakit"), Printing, WorkbookBy,
+         {PRINT_MEMBER(frmCetakDataDasarRumahSakit, Cetak)()}},
+        {QStringLiteral("cetak-data-fasilitas-tempat-tidur"), Printing, WorkbookBy,
+         {PRINT_MEMBER(frmCetakDataFasilitasTempatTidur, Cetak)()}},
+        {QStringLiteral("cetak-ketenagaan"), Printing, WorkbookBy, {PRINT_MEMBER(frmCetakDataKetenagaan, Cetak)()}},
+        // The year travels as the second value.
+        {QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), Printing, WorkbookBy,
+         {PRINT_MEMBER(frmCetakCaraBayar, Cetak)(1)}},
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan", "frmCetakKegiatanRujukan.Cetak"),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-rawat-darurat",
                        "frmCetakDataKegiatanPelayananRawatdarurat.Cetak"),

@@ -61,7 +61,8 @@ void handOver(const QString &copyPath)
 
 } // namespace
 
-void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill)
+void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill,
+                                  FailureShown shown)
 {
     const BusyPointer busy;
     const QString form = QStringLiteral("Formulir RL ") + formNumber;
@@ -80,8 +81,11 @@ void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function
     } catch (const std::exception &failure) {
         if (!copyPath.isEmpty())
             QFile::remove(copyPath);
-        Operator::current().message({QString::fromStdString(failure.what()), QCoreApplication::applicationName(),
-                                     Operator::Icon::None, Operator::Buttons::Ok});
+        if (shown == FailureShown::Message)
+            Operator::current().message({QString::fromStdString(failure.what()), QCoreApplication::applicationName(),
+                                         Operator::Icon::None, Operator::Buttons::Ok});
+        else
+            std::fprintf(stderr, "%s: %s\n", form.toLocal8Bit().constData(), failure.what());
         return;
     }
     handOver(copyPath);

@@ -11,12 +11,18 @@ class XlsxWorkbook;
 // the program's drive, filled, saved and handed to the desktop's spreadsheet program (with
 // no screen, its path goes to standard error). The template itself is never written, so a
 // save in the spreadsheet program cannot overwrite the form. A failure shows its
-// description in one message box and leaves no copy; it never reaches the caller.
+// description in one message box (or a line on standard error) and leaves no copy; it never
+// reaches the caller.
 class WorkbookWindow {
 public:
     virtual ~WorkbookWindow() = default;
 
 protected:
+    // How a failure is told: in a message box, or only in a line on standard error for a
+    // form that has the user see no failure.
+    enum class FailureShown { Message, StandardError };
+
     // fill writes the form's cells into the copy's active sheet.
-    static void fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill);
+    static void fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill,
+                             FailureShown shown = FailureShown::Message);
 };

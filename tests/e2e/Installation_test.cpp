@@ -179,6 +179,10 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
     ASSERT_EQ(contents.exitCode, 0) << contents.output.toStdString();
     for (const QString &file : {Prefix + QStringLiteral("/tolvane"), Prefix + QStringLiteral("/reports/Cr_cetakLabel.json"),
                                 Prefix + QStringLiteral("/reports/parts/Letterhead.json"),
+                                Prefix + QStringLiteral("/Formulir RL 1.1.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 1.3.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.15.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 2.xlsx"),
                                 QStringLiteral("/etc/xdg/autostart/tolvane.desktop"),
                                 QStringLiteral("/usr/lib/systemd/user/tolvane.service")})
         EXPECT_TRUE(contents.output.contains(QStringLiteral(" .") + file + QLatin1Char('\n'))) << file.toStdString();

@@ -1,0 +1,77 @@
+#include "modules/rekammedis/frmCetakCaraBayar.h"
+
+#include "data/Koneksi.h"
+#include "printing/output/XlsxWorkbook.h"
+#include "printing/shell/WorkbookValues.h"
+
+namespace {
+
+constexpr int FirstMethodRow = 15;
+// Rows of the form's own headings between the methods.
+constexpr int HeadingRows[] = {17, 22};
+
+struct VisitCount {
+    int column;
+    const char *view;
+};
+
+constexpr VisitCount VisitCounts[] = {
+    {7, "v_rl_3_15_rj"}, {8, "v_rl_3_15_lab"}, {9, "v_rl_3_15_rad"}, {10, "v_rl_3_15_lain2"}};
+
+const QString Count = QStringLiteral("jumlah");
+
+void writeHeader(XlsxWorkbook &sheet)
+{
+    Koneksi::OpenRecordset1(QStringLiteral("SELECT * FROM profile_m ORDER BY id"));
+    WorkbookValues::writeIdentity(sheet, 7, 4, Koneksi::rsKoneksi1.field(QStringLiteral("kodeexternal")),
+                                  QStringLiteral("0"));
+    WorkbookValues::writeIdentity(sheet, 8, 4, Koneksi::rsKoneksi1.field(QStringLiteral("namalengkap")),
+                                  QStringLiteral("0"));
+}
+
+int methodCount()
+{
+    Koneksi::OpenRecordset1(
+        QStringLiteral("SELECT DISTINCT nourut, carabayar FROM v_masterrl_3_15 ORDER BY nourut, carabayar"));
+    return Koneksi::rsKoneksi1.recordCount();
+}
+
+// Stays that begin and end in the year: their number and their days of care.
+void writeInpatients(XlsxWorkbook &sheet, int row, int method, const QString &tahun)
+{
+    Koneksi::OpenRecordset3(QStringLiteral("SELECT count(nocmfk) AS jumlah, COALESCE(SUM(lamadirawat), 0) AS lama"
+                                           " FROM v_rl_3_15_ri WHERE nourut = ?"
+                                           " AND to_char(tglmasuk, 'YYYY') = ? AND to_char(tglkeluar, 'YYYY') = ?"),
+                            {method, tahun, tahun});
+    WorkbookValues::writeCount(sheet, row, 5, Koneksi::rsKoneksi3.field(Count));
+    WorkbookValues::writeCount(sheet, row, 6, Koneksi::rsKoneksi3.field(QStringLiteral("lama")));
+}
+
+void writeVisits(XlsxWorkbook &sheet, int row, int method, const QString &tahun)
+{
+    for (const VisitCount &visits : VisitCounts) {
+        Koneksi::OpenRecordset3(QStringLiteral("SELECT count(nocmfk) AS jumlah FROM %1"
+                                               " WHERE nourut = ? AND to_char(tglmasuk, 'YYYY') = ?")
+                                    .arg(QLatin1String(visits.view)),
+                                {method, tahun});
+        WorkbookValues::writeCount(sheet, row, visits.column, Koneksi::rsKoneksi3.field(Count));
+    }
+}
+
+} // namespace
+
+void frmCetakCaraBayar::Cetak(const QString &tahun)
+{
+    fillWorkbook(QStringLiteral("3.15"), [&tahun](XlsxWorkbook &sheet) {
+        writeHeader(sheet);
+        const int methods = methodCount();
+        int row = FirstMethodRow;
+        for (int method = 1; method <= methods; ++method, ++row) {
+            for (const int heading : HeadingRows)
+                if (row == heading)
+                    ++row;
+            writeInpatients(sheet, row, method, tahun);
+            writeVisits(sheet, row, method, tahun);
+        }
+    });
+}

@@ -1,0 +1,13 @@
+#include "tests/support/Python.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+QString runPython(const char *script, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOLVANE_PYTHON3), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}

@@ -1,0 +1,76 @@
+"""The look the statistics forms share: a title block, a table of numbered lines with the
+value column boxed, group lines in bold, and A4 page setup. Each form's module lays out
+its own lines with these."""
+
+from openpyxl import Workbook
+from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
+from openpyxl.utils import get_column_letter
+
+THIN = Side(style="thin")
+BOX = Border(left=THIN, right=THIN, top=THIN, bottom=THIN)
+HEADING_FILL = PatternFill("solid", fgColor="D9E1F2")
+GROUP_FILL = PatternFill("solid", fgColor="F2F2F2")
+TEXT_FORMAT = "@"
+COUNT_FORMAT = "#,##0"
+
+
+def new_form(sheet_title, title_lines, widths):
+    """A workbook of one sheet, active, with its columns' widths and the title in column B."""
+    book = Workbook()
+    sheet = book.active
+    sheet.title = sheet_title
+    for index, width in enumerate(widths, start=1):
+        sheet.column_dimensions[get_column_letter(index)].width = width
+    for row, (text, size) in enumerate(title_lines, start=1):
+        sheet.cell(row=row, column=2, value=text).font = Font(bold=True, size=size)
+    sheet.page_setup.paperSize = sheet.PAPERSIZE_A4
+    sheet.page_setup.orientation = "portrait"
+    sheet.page_setup.fitToWidth = 1
+    sheet.page_setup.fitToHeight = 0
+    sheet.sheet_properties.pageSetUpPr.fitToPage = True
+    return book, sheet
+
+
+def box(cell, number_format=None, fill=None, bold=False, horizontal=None):
+    cell.border = BOX
+    if number_format:
+        cell.number_format = number_format
+    if fill:
+        cell.fill = fill
+    if bold:
+        cell.font = Font(bold=True)
+    cell.alignment = Alignment(horizontal=horizontal, vertical="center", wrap_text=True)
+    return cell
+
+
+def boxed_range(sheet, row, first_column, last_column, value, **style):
+    """A merged, boxed cell over first_column..last_column of a row."""
+    for column in range(first_column, last_column + 1):
+        box(sheet.cell(row=row, column=column), **style)
+    if last_column > first_column:
+        sheet.merge_cells(start_row=row, start_column=first_column, end_row=row, end_column=last_column)
+    sheet.cell(row=row, column=first_column, value=value)
+    return sheet.cell(row=row, column=first_column)
+
+
+def heading(sheet, row, first_column, last_column, text):
+    """A column heading of the table over first_column..last_column of a row."""
+    return boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
+
+
+def tall_heading(sheet, row, first_column, last_column, text):
+    """A column heading over two rows, row and the one below."""
+    heading(sheet, row, first_column, last_column, text)
+    heading(sheet, row + 1, first_column, last_column, None)
+    sheet.merge_cells(start_row=row, start_column=first_column, end_row=row + 1, end_column=last_column)
+
+
+def identity_lines(sheet, lines, label_columns, value_columns):
+    """The header's labelled value cells, one per (row, label), kept as text."""
+    for row, label in lines:
+        boxed_range(sheet, row, label_columns[0], label_columns[1], label, bold=True)
+        boxed_range(sheet, row, value_columns[0], value_columns[1], None, number_format=TEXT_FORMAT, horizontal="left")
+
+
+def set_print_area(sheet, last_column, last_row, first_column=2):
+    sheet.print_area = "%s1:%s%d" % (get_column_letter(first_column), get_column_letter(last_column), last_row)
