@@ -603,3 +603,9 @@ INSERT INTO laporaninsideninternal_t (norec, noregistrasifk, insidenkeselamatanf
     ('li-0003', 'pd-0003', 4, 35, current_date - 1 + time '22:05', 'Label spesimen darah tertukar dengan pasien sekamar');
 INSERT INTO lembarkerjainvestigasi_t (norec, laporaninsidenfk, regrading) VALUES
     ('lk-0001', 'li-0001', 'Kuning'), ('lk-0002', 'li-0002', 'Hijau'), ('lk-0003', 'li-0003', 'Biru');
+
+-- Label-printer labels: the second usage notes of prescription sr-0001 and the products' own notes.
+UPDATE pelayananpasien_t SET keteranganpakai2 = 'Sesudah makan' WHERE norec IN ('pp-0017', 'pp-0111');
+UPDATE pelayananpasien_t SET keteranganpakai2 = 'Habiskan' WHERE norec = 'pp-0018';
+UPDATE produk_m SET keterangan = 'Simpan di bawah 30 derajat C' WHERE id IN (601, 611);
+UPDATE produk_m SET keterangan = 'Jauhkan dari jangkauan anak-anak' WHERE id = 602;

@@ -948,3 +948,7 @@ CREATE TABLE IF NOT EXISTS lembarkerjainvestigasi_t (
 ALTER TABLE lembarkerjainvestigasi_t
     ADD COLUMN IF NOT EXISTS laporaninsidenfk text,
     ADD COLUMN IF NOT EXISTS regrading text;
+
+-- Label-printer labels: a prescription line's second usage note and a product's own note.
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS keteranganpakai2 text;
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS keterangan text;
