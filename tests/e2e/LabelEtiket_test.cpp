@@ -12,23 +12,6 @@
 
 namespace {
 
-// Prescription sr1 has three medicine lines, written out of their record order; pp-2
-// has no second usage note, pp-3 a product whose name holds a command character and a
-// patient whose name the code page lacks a letter of. sr2 has no line at all.
-const char *const Fixture = R"(
-INSERT INTO pasien_m (id, nocm, namapasien, tgllahir) VALUES (1, 'RM-001', 'Siti Aminah Łukasiewicz', '1968-04-17');
-INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk) VALUES ('pd1', 'REG-001', 1);
-INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk) VALUES ('apd1', 'pd1');
-INSERT INTO strukresep_t (norec, pasienfk, noresep, tglresep) VALUES
-  ('sr1', 'apd1', 'RSP2312150001', '2023-12-15 10:30'), ('sr2', 'apd1', 'RSP2312150002', '2023-12-15 11:00');
-INSERT INTO produk_m (id, namaproduk, keterangan) VALUES
-  (601, 'Paracetamol 500 mg', 'Simpan di bawah 30°C'), (602, 'Amoxicillin', NULL), (603, 'Obat ^ keras', 'Resep_ulang');
-INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, strukresepfk, aturanpakai, keteranganpakai2) VALUES
-  ('pp-3', 'apd1', 603, 'sr1', '1x1', 'Malam'),
-  ('pp-1', 'apd1', 601, 'sr1', '3x1', 'Sesudah makan'),
-  ('pp-2', 'apd1', 602, 'sr1', '3x1', NULL);
-)";
-
 const char *const Answer = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
 const QString PrintKey = QStringLiteral("CetakLabelEtiket");
 
@@ -60,7 +43,7 @@ class LabelEtiket : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(sharedFixture("etiket.sql"));
         usePrinterFolder(PrintKey);
         DocumentTest::SetUp();
     }
