@@ -4,6 +4,7 @@
 #include "modules/kasir/frmKasir.h"
 #include "modules/kasir/frmTataRekening.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
+#include "modules/logistik/frmLogistik.h"
 #include "modules/medical_record_forms/frmRekamMedisElektronik.h"
 #include "modules/mutu/frmPmkp.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
@@ -31,7 +32,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\farmasi"), &FormFarmasi::Farmasi},
         {QStringLiteral("\\printvb\\Piutang"), {}},
         {QStringLiteral("\\printvb\\akuntansi"), {}},
-        {QStringLiteral("\\printvb\\logistik"), {}},
+        {QStringLiteral("\\printvb\\logistik"), &frmLogistik::Logistik},
         {QStringLiteral("\\printvb\\simakbmn"), &frmSimakBmn::Fungsi},
         {QStringLiteral("\\printvb\\rekammedis"), &frmRekamMedis::Fungsi},
         {QStringLiteral("\\printvb\\sdm"), &frmSdm::Fungsi},

@@ -870,3 +870,9 @@ UPDATE pegawai_m SET objectkualifikasijurusanfk = 2 WHERE id = 12;
 UPDATE pegawai_m SET objectkualifikasijurusanfk = 3 WHERE id IN (11, 13);
 UPDATE v_tenagakesehatanfarmasi SET kdkualifikasijurusan = '4' WHERE id = 23;
 UPDATE pegawai_m SET objectkualifikasijurusanfk = 4 WHERE id = 23;
+
+-- Label-printer labels: the second usage notes of prescription sr-0001 and the products' own notes.
+UPDATE pelayananpasien_t SET keteranganpakai2 = 'Sesudah makan' WHERE norec IN ('pp-0017', 'pp-0111');
+UPDATE pelayananpasien_t SET keteranganpakai2 = 'Habiskan' WHERE norec = 'pp-0018';
+UPDATE produk_m SET keterangan = 'Simpan di bawah 30 derajat C' WHERE id IN (601, 611);
+UPDATE produk_m SET keterangan = 'Jauhkan dari jangkauan anak-anak' WHERE id = 602;

@@ -1167,3 +1167,7 @@ CREATE TABLE v_tenaganonkesehatanpascasarjana (id integer);
 CREATE TABLE v_tenaganonkesehatansarjana (id integer);
 CREATE TABLE v_tenaganonkesehatansarjanamuda (id integer);
 CREATE TABLE v_tenaganonkesehatansmu (id integer);
+
+-- Label-printer labels: a prescription line's second usage note and a product's own note.
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS keteranganpakai2 text;
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS keterangan text;

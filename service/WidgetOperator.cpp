@@ -58,7 +58,13 @@ Operator::Answer WidgetOperator::message(const Message &message)
 
 QString WidgetOperator::openFileName(const FileRequest &request)
 {
-    return QFileDialog::getOpenFileName(nullptr, request.title, request.initialDir, qtFileFilter(request.filter));
+    QFileDialog dialog(nullptr, request.title, request.initialDir, qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 int WidgetOperator::showModal(QWidget &window)

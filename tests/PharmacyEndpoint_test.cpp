@@ -63,8 +63,9 @@ TEST(PharmacyEndpoint, AFailingMemberIsWrittenWithTheEndpointTheKeyAndItsValues)
          "the document is not available yet; values \"R1\", \"false\"\n"},
         {&frmFarmasiApotik::farmasiApotik, "cetak-label-etiket=K2&norec=SR-1&copies=3.5",
          R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})",
-         "farmasiApotik: cetak-label-etiket: frmFarmasiApotik.cetakLabelEtiket: frmFarmasiApotik.cetakLabelEtiket: "
-         "the document is not available yet; values \"SR-1\", \"4\"\n"},
+         // Without a database the label query fails.
+         "farmasiApotik: cetak-label-etiket: frmFarmasiApotik.cetakLabelEtiket: "
+         "The database connection is closed; values \"SR-1\", \"4\"\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

@@ -25,6 +25,8 @@ public:
         QString title;
         QString filter;     // "Pictures (*.jpg *.bmp)|*.jpg;*.bmp" style pairs, as the callers give them
         QString initialDir;
+        // Added to a typed name that has no extension ("txt"); empty adds none.
+        QString defaultExtension = {};
     };
 
     virtual ~Operator() = default;

@@ -5,6 +5,7 @@
 #include "modules/pharmacy/frmCetakBuktiLayananFarmasi.h"
 #include "modules/pharmacy/frmCetakFarmasiApotik.h"
 #include "modules/pharmacy/frmCetakFarmasiRetur.h"
+#include "printing/output/LabelEtiketSender.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QList<EndpointDispatcher::Row> rows()
         {"cetak-strukresep_old", Printing, tbo, {PRINT_MEMBER(frmCetakFarmasiApotik, cetakStrukResep)(1, 2, 3)}},
         {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
         // The prescription's record number and the copies of each label.
-        {"cetak-label-etiket", Printing, ul, {MemberCall::toCome("frmFarmasiApotik.cetakLabelEtiket", 1, Copies{2})}},
+        {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmFarmasiApotik, cetakLabelEtiket)(1, Copies{2})}},
         {"cetak-strukresep-ok", Printing, tbo,
          {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResepOK)(1, 2, 3, 0)}},
     };
@@ -34,6 +35,11 @@ const EndpointDispatcher &frmFarmasiApotik::endpoint()
     static const EndpointDispatcher farmasiApotik(QStringLiteral("farmasiApotik"), rows(),
                                                   PharmacyEndpoint::options());
     return farmasiApotik;
+}
+
+void frmFarmasiApotik::cetakLabelEtiket(const QString &norec, qint16 copies)
+{
+    LabelEtiketSender::send(norec, copies);
 }
 
 QByteArray frmFarmasiApotik::farmasiApotik(const QString &QueryText)

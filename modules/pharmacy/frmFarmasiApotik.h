@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // The dispensing counter's endpoint: the prescription, over-the-counter, chronic-medicine
 // and return receipts, and the medicine labels sent to the label printer, each key
@@ -12,6 +13,10 @@
 class frmFarmasiApotik {
 public:
     static QByteArray farmasiApotik(const QString &QueryText);
+
+    // The medicine labels of the prescription with that record key, each in copies
+    // copies, on the label printer.
+    static void cetakLabelEtiket(const QString &norec, qint16 copies);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 
 // The operator of a test: records every message box and dialog the code opens and
 // answers them from a script (the closed-box answer once the script runs out).
@@ -27,13 +28,18 @@ public:
         modalWindows.append(&window);
         return 0;
     }
-    void showWindow(QWidget &window) override { shownWindows.append(&window); }
+    void showWindow(QWidget &window) override
+    {
+        shownWindows.append(&window);
+        shownTitles.append(window.windowTitle());
+    }
     bool hasScreen() const override { return screen; }
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
     QList<QWidget *> modalWindows;
     QList<QWidget *> shownWindows;
+    QStringList shownTitles;  // a window shown for one request is gone after it
 
     QList<Answer> answers;   // answers to the next message boxes, in order
     QStringList fileNames;   // answers to the next file dialogs, in order

@@ -1,0 +1,107 @@
+#include "modules/logistik/frmLogistik.h"
+
+#include "data/MemberCall.h"
+#include "modules/logistik/DelimitedItems.h"
+#include "modules/pharmacy/frmCetakFarmasiRetur.h"
+#include "printing/output/LabelEtiketSender.h"
+#include "text/Operator.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+QList<EndpointDispatcher::Row> rows()
+{
+    const QString Printing = QStringLiteral("Sedang Dicetak!!");
+    const QString tbo = QStringLiteral("tbo@norwik");
+    const QString ul = QStringLiteral("ul@norwik");
+    // The goods proofs of rows 3 to 5 take the key's own value first.
+    return {
+        EndpointDispatcher::connectionCheck(),
+        {"cetak-rincian-penerimaan", Printing, tbo, {MemberCall::toCome("frmCetakBuktiPenerimaanBarang.Cetak", 1, 2, 3)}},
+        {"cetak-bukti-penerimaan", Printing, tbo,
+         {MemberCall::toCome("frmCetakBuktiPenerimaanBarang2.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
+        {"cetak-bukti-pengeluaran", Printing, tbo,
+         {MemberCall::toCome("frmCetakBuktiPengeluaranBarang.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
+        {"cetak-bukti-order", Printing, tbo,
+         {MemberCall::toCome("frmCetakBuktiOrderBarang.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)}},
+        {"cetak-rekap-pengeluaran", Printing, tbo, {MemberCall::toCome("frmCetakRekapPengeluaranBarang.Cetak", 1, 2, 3, 4)}},
+        {"cetak-rekap-penerimaan", Printing, tbo, {MemberCall::toCome("frmCetakRekapPenerimaanBarang.Cetak", 1, 2, 3, 4)}},
+        {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
+        {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}},
+        {"cetak-stokopname", Printing, tbo, {MemberCall::toCome("frmCetakStokOpname.Cetak", 1, 2, 3, 4, 5)}},
+        {"cetak-SPPB", Printing, tbo, {MemberCall::toCome("frmCetakSPPB.Cetak", 1, 2)}},
+        {"cetak-usulanpermintaanbarang", Printing, tbo, {MemberCall::toCome("frmCetakUsulanPermintaanBarang.Cetak", 1, 2)}},
+        {"cetak-rekap-amprahan", Printing, tbo, {MemberCall::toCome("frmCetakRekapAmprah.Cetak", 1, 2, 3, 4)}},
+        {"upload-file-so", Printing, tbo, {PRINT_MEMBER(frmLogistik, uploadFileSo)()}},
+        {"cetak-usulanpelaksanaankegiatan", Printing, tbo,
+         {MemberCall::toCome("frmCetakUsulanPelaksanaanKegiatan.Cetak", 1, 2)}},
+        {"cetak-hps", Printing, tbo, {MemberCall::toCome("frmCetakHargaPerkiraanSendiri.Cetak", 1, 2)}},
+        {"cetak-riwayatpersediaan", Printing, tbo,
+         {MemberCall::toCome("frmCetakRiwayatPenerimaandanPengeluaran.Cetak", 1, 2, 3, 4, 5)}},
+        {"cetak-spk", Printing, tbo, {MemberCall::toCome("frmCetakSPK.Cetak", 1, 2)}},
+        {"cetak-rekappersediaan", Printing, tbo, {MemberCall::toCome("frmCetakLaporanPersediaan.Cetak", 1, 2, 3, 4, 5)}},
+        {"cetak-stokruangan", Printing, tbo, {MemberCall::toCome("frmCetakStokRuangan.Cetak", 1, 2, 3)}},
+        {"cetak-stokopname2", Printing, tbo, {MemberCall::toCome("frmCetakStokOpnameRev.Cetak", 1, 2, 3, 4, 5)}},
+        {"cetak-daftar-pengeluaran-barang", Printing, tbo,
+         {MemberCall::toCome("frmCetakDaftarPengeluaranBarang.Cetak", 1, 2, 3, 4, 5, 6, 7)}},
+    };
+}
+
+// A box with the text alone: no title, no icon, OK only.
+Operator::Message box(const QString &text)
+{
+    return {text, QString(), Operator::Icon::None, Operator::Buttons::Ok};
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.unloadWindow = [] { RequestWindow<frmLogistik>::unload(); };
+    return options;
+}
+
+} // namespace
+
+frmLogistik::frmLogistik()
+{
+    setWindowTitle(QStringLiteral("Logistik"));
+}
+
+const EndpointDispatcher &frmLogistik::endpoint()
+{
+    static const EndpointDispatcher logistik(QStringLiteral("logistik"), rows(), options());
+    return logistik;
+}
+
+QByteArray frmLogistik::Logistik(const QString &query)
+{
+    return endpoint().dispatch(query);
+}
+
+void frmLogistik::cetakLabelEtiket(const QString &norec, qint16 copies)
+{
+    LabelEtiketSender::send(norec, copies);
+}
+
+void frmLogistik::uploadFileSo()
+{
+    Operator &person = Operator::current();
+    person.showWindow(*this);
+    const QString path = person.openFileName({QStringLiteral("Select File"),
+                                              QStringLiteral("Apps (*.txt)|*.txt|All files (*.*)|*.*"),
+                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                              QStringLiteral("txt")});
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        person.message(box(QStringLiteral("%1: %2").arg(path, file.errorString())));
+        return;
+    }
+    DelimitedItems items(DelimitedItems::decode(file.readAll()));
+    while (const std::optional<QString> item = items.next())
+        person.message(box(*item));
+    file.close();
+}
