@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -59,6 +62,20 @@ Operator::Answer WidgetOperator::message(const Message &message)
 QString WidgetOperator::openFileName(const FileRequest &request)
 {
     return QFileDialog::getOpenFileName(nullptr, request.title, request.initialDir, qtFileFilter(request.filter));
+}
+
+Operator::PrintChoice WidgetOperator::choosePrinter(const PrintRequest &request)
+{
+    const QPrinterInfo offered = QPrinterInfo::printerInfo(request.printerName);
+    QPrinter printer(offered.isNull() ? QPrinterInfo::defaultPrinter() : offered);
+    printer.setDocName(request.documentName);
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(request.documentName);
+    // The report is laid out for its own paper: the person picks where it goes and how often.
+    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty())
+        return {};
+    return {printer.printerName(), printer.copyCount()};
 }
 
 int WidgetOperator::showModal(QWidget &window)

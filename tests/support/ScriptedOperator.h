@@ -22,6 +22,11 @@ public:
         fileRequests.append(request);
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
+    PrintChoice choosePrinter(const PrintRequest &request) override
+    {
+        printRequests.append(request);
+        return printChoices.isEmpty() ? PrintChoice{} : printChoices.takeFirst();
+    }
     int showModal(QWidget &window) override
     {
         modalWindows.append(&window);
@@ -32,10 +37,12 @@ public:
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
+    QList<PrintRequest> printRequests;
     QList<QWidget *> modalWindows;
     QList<QWidget *> shownWindows;
 
-    QList<Answer> answers;   // answers to the next message boxes, in order
-    QStringList fileNames;   // answers to the next file dialogs, in order
-    bool screen = false;     // whether windows can be shown
+    QList<Answer> answers;           // answers to the next message boxes, in order
+    QStringList fileNames;           // answers to the next file dialogs, in order
+    QList<PrintChoice> printChoices; // answers to the next print dialogs, in order
+    bool screen = false;             // whether windows can be shown
 };
