@@ -40,8 +40,8 @@ TEST(DeathCertificateTexts, FillsTheSixteenTextsFromTheProfileAndThePatient)
 {
     const auto texts = DeathCertificateTexts(profileRow(), patientRow(), QDate(2024, 12, 1));
     const QList<QPair<QString, QString>> expected = {
-        {"txtNamaRS", "RSUD Dr. WENHAVEN"},
-        {"txtAlamatRS", "Jl. Merdeka No. 1"},
+        {"txtNamaRumahSakit", "RSUD Dr. WENHAVEN"},
+        {"txtAlamatRumahSakit", "Jl. Merdeka No. 1"},
         {"txtKotaTelp", "Wenhaven - 61211  Telp. (031) 555-0101"},
         {"txtWeb", "www.rsud-wenhaven.go.id, info@rsud-wenhaven.go.id"},
         {"txtPembuka", "Yang bertanda tangan di bawah ini, dokter rsud dr. wenhaven, menerangkan dengan sesungguhnya, bahwa:"},
@@ -69,10 +69,10 @@ TEST(DeathCertificateTexts, ANullPrintsNothingAndTheAddressADash)
         const char *object;
         const char *text;
     } cases[] = {
-        {"namalengkap", true, "txtNamaRS", ""},
+        {"namalengkap", true, "txtNamaRumahSakit", ""},
         {"namalengkap", true, "txtPembuka", "Yang bertanda tangan di bawah ini, dokter , menerangkan dengan sesungguhnya, bahwa:"},
         {"namalengkap", true, "txtPenandatangan", "Dokter "},
-        {"alamatlengkap", true, "txtAlamatRS", ""},
+        {"alamatlengkap", true, "txtAlamatRumahSakit", ""},
         {"kodepos", true, "txtKotaTelp", "Wenhaven -   Telp. (031) 555-0101"},
         {"namakotakabupaten", true, "txtTempatTanggal", ", 01 Desember 2024"},
         {"alamatemail", true, "txtWeb", "www.rsud-wenhaven.go.id, "},

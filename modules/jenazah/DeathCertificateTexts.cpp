@@ -31,8 +31,8 @@ QList<QPair<QString, QString>> DeathCertificateTexts(const QVariantMap &profile,
     const QDateTime died = patient.value(QStringLiteral("tglmeninggal")).toDateTime();
 
     return {
-        {QStringLiteral("txtNamaRS"), hospital},
-        {QStringLiteral("txtAlamatRS"), text(profile, "alamatlengkap")},
+        {QStringLiteral("txtNamaRumahSakit"), hospital},
+        {QStringLiteral("txtAlamatRumahSakit"), text(profile, "alamatlengkap")},
         {QStringLiteral("txtKotaTelp"),
          city + QStringLiteral(" - ") + text(profile, "kodepos") + QStringLiteral("  Telp. ") + text(profile, "fixedphone")},
         {QStringLiteral("txtWeb"), text(profile, "website") + QStringLiteral(", ") + text(profile, "alamatemail")},
