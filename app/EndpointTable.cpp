@@ -1,6 +1,8 @@
 #include "app/EndpointTable.h"
 
 #include "modules/antrian/frmCetakAntrian.h"
+#include "modules/ipsrs/frmIpsrs.h"
+#include "modules/jenazah/frmJenazah.h"
 #include "modules/kasir/frmKasir.h"
 #include "modules/kasir/frmTataRekening.h"
 #include "modules/laporanpelayanan/frmLaporanPelayanan.h"
@@ -37,12 +39,12 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\rekammedis"), &frmRekamMedis::Fungsi},
         {QStringLiteral("\\printvb\\sdm"), &frmSdm::Fungsi},
         {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
-        {QStringLiteral("\\printvb\\jenazah"), {}},
+        {QStringLiteral("\\printvb\\jenazah"), &frmJenazah::Fungsi},
         {QStringLiteral("\\printvb\\remun"), &frmRemun::Remun},
         {QStringLiteral("\\printvb\\gizi"), {}},
         {QStringLiteral("\\printvb\\e-rekammedis"), &frmRekamMedisElektronik::Fungsi},
         {QStringLiteral("\\printvb\\bridging"), {}},
         {QStringLiteral("\\printvb\\pmkp"), &frmPmkp::pmkp},
-        {QStringLiteral("\\printvb\\ipsrs"), {}},
+        {QStringLiteral("\\printvb\\ipsrs"), &frmIpsrs::Ipsrs},
     };
 }

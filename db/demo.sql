@@ -876,3 +876,37 @@ UPDATE pelayananpasien_t SET keteranganpakai2 = 'Sesudah makan' WHERE norec IN (
 UPDATE pelayananpasien_t SET keteranganpakai2 = 'Habiskan' WHERE norec = 'pp-0018';
 UPDATE produk_m SET keterangan = 'Simpan di bawah 30 derajat C' WHERE id IN (601, 611);
 UPDATE produk_m SET keterangan = 'Jauhkan dari jangkauan anak-anak' WHERE id = 602;
+
+-- Maintenance: a repair request of yesterday with its signatories.
+INSERT INTO jabatan_m (id, namajabatan) VALUES (1, 'Direktur'), (2, 'Kepala Instalasi');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, statusenabled) VALUES
+    (31, 'dr. H. Muhammad Abdurrahman Wicaksono, Sp.OG(K)., M.Kes., MARS', '196805171995031002', 1, true),
+    (32, 'Ir. Bambang Sutrisno Hadikusumo, M.T.', '196912011995031004', 2, true),
+    (33, 'Agus Prasetyo Nugroho, A.Md.T.', '199001152015031004', NULL, true),
+    (34, 'Ns. Sri Wahyuningsih Purnamasari, S.Kep.', NULL, NULL, true);
+UPDATE pegawai_m SET nama = namalengkap;
+INSERT INTO ruangan_m (id, namaruangan) VALUES (61, 'Instalasi Rawat Inap Paviliun Anggrek Lantai 3 Sayap Timur');
+INSERT INTO statuspekerjaan_m (id, namaexternal, reportdisplay) VALUES (2, 'SELESAI', 'Selesai Dikerjakan');
+INSERT INTO jenispekerjaan_m (id, reportdisplay) VALUES
+    (7, 'Kebocoran Pipa Air Bersih dan Saluran Pembuangan'), (8, 'Instalasi Air Bersih dan Sanitasi');
+INSERT INTO produk_m (id, namaproduk) VALUES (901, 'Pipa PVC 3/4 inci Rucika AW Panjang 4 meter dengan Sambungan Knee');
+INSERT INTO strukplanning_t (norec, statusenabled, tglplanning, startdate, duedate, deskripsiplanning,
+    rincianexecuteplanning_askep, nomerlaporan, qtyproduk, objectruanganfk, objectpegawaipjawabfk, narasumberfk,
+    objectstatuspekerjaanfk, objectjenispekerjaanfk, objectjenisalatfk, objectprodukfk) VALUES
+    ('pl-0001', true, current_date - 1 + time '07:45:12', current_date - 1 + time '09:00', current_date - 1 + time '14:30:05',
+     'Pipa air bersih di kamar mandi pasien kamar 305 bocor sehingga lantai kamar dan koridor tergenang air, '
+     'pasien dan keluarga berisiko terpeleset; keran wastafel juga tidak dapat ditutup rapat.',
+     'Pipa yang bocor dipotong dan diganti dengan pipa baru sepanjang dua meter, sambungan knee diganti, '
+     'keran wastafel diganti, lalu aliran air diuji selama tiga puluh menit tanpa kebocoran.',
+     '012/IPSRS/XII/2026', 2, 61, 33, 34, 2, 7, 8, 901);
+
+-- Mortuary: the hospital's profile and a patient who died in the ward last night.
+INSERT INTO v_profile (id, namalengkap, alamatlengkap, namakotakabupaten, kodepos, fixedphone, website, alamatemail)
+VALUES (1, 'Rumah Sakit Umum Daerah Dokter Raden Soedarsono Wenhaven',
+        'Jl. Dokter Raden Soedarsono No. 127 Kelurahan Sukamaju Kecamatan Wenhaven Tengah', 'Wenhaven', '40111',
+        '(022) 555-0123', 'www.rsud-soedarsono.wenhaven.go.id', 'pelayanan.rsud@wenhaven.go.id');
+INSERT INTO v_daftarpasieninstalasijenazah (noregistrasi, nocm, namapasien, umurtahun, umurbulan, umurhari,
+    jeniskelamin, alamatlengkap, tglmeninggal, dokterpemeriksa) VALUES
+    ('MJ-0001', '00012345', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', 56, 7, 29, 'L',
+     'Perumahan Griya Asri Blok C-17 No. 9 RT 004 RW 012 Kelurahan Sukamaju Kecamatan Wenhaven Tengah',
+     current_date - 1 + time '23:47:05', 'dr. Ratna Wulandari, Sp.PD-KGEH., FINASIM');

@@ -1171,3 +1171,70 @@ CREATE TABLE v_tenaganonkesehatansmu (id integer);
 -- Label-printer labels: a prescription line's second usage note and a product's own note.
 ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS keteranganpakai2 text;
 ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS keterangan text;
+
+-- Maintenance: the work requests (planning rows) with their job statuses, kinds of job and
+-- the employees' positions. Columns are added where they are missing, so another area that
+-- needs the same ones can add them too.
+CREATE TABLE IF NOT EXISTS strukplanning_t (
+    norec text PRIMARY KEY
+);
+ALTER TABLE strukplanning_t
+    ADD COLUMN IF NOT EXISTS statusenabled boolean,
+    ADD COLUMN IF NOT EXISTS tglplanning timestamp,
+    ADD COLUMN IF NOT EXISTS startdate timestamp,
+    ADD COLUMN IF NOT EXISTS duedate timestamp,
+    ADD COLUMN IF NOT EXISTS deskripsiplanning text,
+    ADD COLUMN IF NOT EXISTS rincianexecuteplanning_askep text,
+    ADD COLUMN IF NOT EXISTS pelapor text,
+    ADD COLUMN IF NOT EXISTS keteranganverifikasi text,
+    ADD COLUMN IF NOT EXISTS signdate timestamp,
+    ADD COLUMN IF NOT EXISTS worklist text,
+    ADD COLUMN IF NOT EXISTS nomerlaporan text,
+    ADD COLUMN IF NOT EXISTS qtyproduk numeric,
+    ADD COLUMN IF NOT EXISTS objectruanganfk integer,
+    ADD COLUMN IF NOT EXISTS objectpegawaipjawabfk integer,
+    ADD COLUMN IF NOT EXISTS objectpegawaipjawabevaluasifk integer,
+    ADD COLUMN IF NOT EXISTS narasumberfk integer,
+    ADD COLUMN IF NOT EXISTS objectstatuspekerjaanfk integer,
+    ADD COLUMN IF NOT EXISTS objectjenispekerjaanfk integer,
+    ADD COLUMN IF NOT EXISTS objectjenisalatfk integer,
+    ADD COLUMN IF NOT EXISTS objectprodukfk integer;
+CREATE TABLE IF NOT EXISTS statuspekerjaan_m (
+    id            integer PRIMARY KEY,
+    namaexternal  text,
+    reportdisplay text
+);
+CREATE TABLE IF NOT EXISTS jenispekerjaan_m (
+    id            integer PRIMARY KEY,
+    reportdisplay text
+);
+CREATE TABLE IF NOT EXISTS jabatan_m (
+    id          integer PRIMARY KEY,
+    namajabatan text
+);
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS nama text;
+
+-- Mortuary: the hospital's profile and the mortuary's patients, views of the hospital's
+-- database that are tables here.
+CREATE TABLE IF NOT EXISTS v_profile (
+    id                integer PRIMARY KEY,
+    namalengkap       text,
+    alamatlengkap     text,
+    namakotakabupaten text,
+    kodepos           text,
+    fixedphone        text,
+    website           text,
+    alamatemail       text
+);
+CREATE TABLE IF NOT EXISTS v_daftarpasieninstalasijenazah (
+    noregistrasi    text PRIMARY KEY,
+    nocm            text,
+    namapasien      text,
+    umurtahun       integer,
+    umurbulan       integer,
+    umurhari        integer,
+    jeniskelamin    text,
+    alamatlengkap   text,
+    tglmeninggal    timestamp,
+    dokterpemeriksa text
+);

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -65,6 +68,20 @@ QString WidgetOperator::openFileName(const FileRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+Operator::PrintChoice WidgetOperator::choosePrinter(const PrintRequest &request)
+{
+    const QPrinterInfo offered = QPrinterInfo::printerInfo(request.printerName);
+    QPrinter printer(offered.isNull() ? QPrinterInfo::defaultPrinter() : offered);
+    printer.setDocName(request.documentName);
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(request.documentName);
+    // The report is laid out for its own paper: the person picks where it goes and how often.
+    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty())
+        return {};
+    return {printer.printerName(), printer.copyCount()};
 }
 
 int WidgetOperator::showModal(QWidget &window)

@@ -5,11 +5,11 @@
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
+#include "tests/support/PdfPages.h"
 #include "text/Failure.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,18 +25,6 @@ std::unique_ptr<ReportDesigner> salesReport()
         rows << QVariantList{line <= 6 ? "Anggrek" : "Bougenvil", QStringLiteral("Produk %1").arg(line), 1000.0 * line};
     report->Database().setRows(ReportRows({"ruangan", "produk", "harga"}, rows));
     return report;
-}
-
-// The text of each page of a PDF, as pdftotext reads it back.
-QStringList pdfPages(const QString &path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 // The page number each page shows in its header ("KEPALA ... N dari M").

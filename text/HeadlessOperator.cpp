@@ -22,6 +22,12 @@ QString HeadlessOperator::openFileName(const FileRequest &request)
     return {};
 }
 
+Operator::PrintChoice HeadlessOperator::choosePrinter(const PrintRequest &request)
+{
+    writeLine(QStringLiteral("[%1] print dialog cancelled (headless)").arg(request.documentName));
+    return {};
+}
+
 int HeadlessOperator::showModal(QWidget &)
 {
     writeLine(QStringLiteral("a modal window was not shown (headless)"));

@@ -8,6 +8,7 @@ class HeadlessOperator : public Operator {
 public:
     Answer message(const Message &message) override;
     QString openFileName(const FileRequest &request) override;
+    PrintChoice choosePrinter(const PrintRequest &request) override;
     int showModal(QWidget &window) override;
     void showWindow(QWidget &window) override;
 };

@@ -5,7 +5,7 @@
 class QWidget;
 
 // The one place where the program asks a person something: message boxes, the
-// open-file dialog and modal windows. The widgets version shows them to the person at
+// open-file and print dialogs, and modal windows. The widgets version shows them to the person at
 // the workstation, the headless version (--headless) writes them to standard error and
 // answers as if the box was closed or the dialog cancelled, and tests script the answers.
 class Operator {
@@ -29,12 +29,25 @@ public:
         QString defaultExtension = {};
     };
 
+    // What the print dialog asks: the document's name, and the printer it offers first.
+    struct PrintRequest {
+        QString documentName;
+        QString printerName;
+    };
+    // What the person chose; an empty printer name when the dialog was cancelled.
+    struct PrintChoice {
+        QString printerName;
+        int copies = 1;
+    };
+
     virtual ~Operator() = default;
 
     // Shows a message box and waits for the person to close it.
     virtual Answer message(const Message &message) = 0;
     // The open-file dialog; the chosen path, or "" when cancelled.
     virtual QString openFileName(const FileRequest &request) = 0;
+    // The print dialog: a printer and a number of copies.
+    virtual PrintChoice choosePrinter(const PrintRequest &request) = 0;
     // Shows a window modally and returns its result (QDialog codes: 0 rejected).
     virtual int showModal(QWidget &window) = 0;
     // Shows a window without waiting for it.

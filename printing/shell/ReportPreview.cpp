@@ -3,19 +3,47 @@
 #include "printing/engine/PaintedPageSink.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
+#include "printing/output/ReportPrintJob.h"
+#include "text/Operator.h"
+#include "text/Protected.h"
 
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
 
-ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent), view_(new QPrintPreviewWidget(this))
+ReportPreview::ReportPreview(QWidget *parent)
+    : QWidget(parent), cmdCetak(new QPushButton(QStringLiteral("Cetak"), this)), view_(new QPrintPreviewWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(cmdCetak, 0, Qt::AlignLeft);
     layout->addWidget(view_);
+    cmdCetak->hide();
     connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintReport);
+    connect(cmdCetak, &QPushButton::clicked, this, &ReportPreview::cmdCetak_Click);
+}
+
+void ReportPreview::showPrintButton()
+{
+    cmdCetak->show();
+}
+
+void ReportPreview::cmdCetak_Click()
+{
+    if (!report_)
+        return;
+    protectedStep(QStringLiteral("%1: preview: print").arg(report_->definitionName()), [this] {
+        const Operator::PrintChoice choice =
+            Operator::current().choosePrinter({report_->definitionName(), report_->printerName()});
+        if (choice.printerName.isEmpty())
+            return;
+        report_->SelectPrinter(choice.printerName);
+        ReportPrintJob::PrintOut(*report_, false, choice.copies);
+    });
 }
 
 void ReportPreview::setReportSource(ReportDesigner *report)

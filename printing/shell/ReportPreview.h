@@ -4,11 +4,13 @@
 
 class QPrintPreviewWidget;
 class QPrinter;
+class QPushButton;
 class ReportDesigner;
 
 // The report viewer of a report window: the report's laid-out pages drawn by the same
 // painter as on paper, fitted to the width of the view. The window owns the report and
-// keeps it while the preview shows it.
+// keeps it while the preview shows it. A window without a printer list of its own shows
+// the preview's print button, which asks the person for the printer.
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +26,14 @@ public:
     void Refresh();
     int pageCount() const;
 
+    // Shows the print button above the pages.
+    void showPrintButton();
+    QPushButton *cmdCetak;
+
 private:
     void paintReport(QPrinter *printer);
+    // The print dialog, then the report on the chosen printer.
+    void cmdCetak_Click();
 
     QPrintPreviewWidget *view_;
     ReportDesigner *report_ = nullptr;

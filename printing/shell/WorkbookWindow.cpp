@@ -3,42 +3,18 @@
 #include "data/ProgramPaths.h"
 #include "printing/output/UniquePdfFile.h"
 #include "printing/output/XlsxWorkbook.h"
+#include "printing/shell/BusyPointer.h"
 #include "text/Failure.h"
 #include "text/Operator.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include <cstdio>
 
 namespace {
-
-// The hourglass while a workbook is filled, given back on every way out.
-class BusyPointer {
-public:
-    BusyPointer()
-    {
-        // A console application (a unit test) has no pointer to set.
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            set_ = true;
-        }
-    }
-    ~BusyPointer()
-    {
-        if (set_)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-
-private:
-    bool set_ = false;
-};
 
 // The template's bytes into the new, empty copy.
 void copyTemplate(const QString &templatePath, const QString &copyPath)

@@ -85,12 +85,15 @@ protected:
         DocumentTest::SetUp();
     }
 
-    // The PDFs printed since the last call.
+    // The PDFs printed or previewed since the last call.
     QStringList newPdfs()
     {
+        QStringList folders{QDir(program.driveRoot()).filePath(QStringLiteral("preview"))};
+        for (const QString &key : keys_)
+            folders << printerFolder(key);
         QStringList pdfs;
-        for (const QString &key : keys_) {
-            for (const QFileInfo &file : QDir(printerFolder(key)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        for (const QString &folder : folders) {
+            for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
                 if (!seen_.contains(file.filePath()))
                     pdfs << file.filePath();
                 seen_.insert(file.filePath());

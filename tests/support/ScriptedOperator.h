@@ -23,6 +23,11 @@ public:
         fileRequests.append(request);
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
+    PrintChoice choosePrinter(const PrintRequest &request) override
+    {
+        printRequests.append(request);
+        return printChoices.isEmpty() ? PrintChoice{} : printChoices.takeFirst();
+    }
     int showModal(QWidget &window) override
     {
         modalWindows.append(&window);
@@ -37,11 +42,13 @@ public:
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
+    QList<PrintRequest> printRequests;
     QList<QWidget *> modalWindows;
     QList<QWidget *> shownWindows;
     QStringList shownTitles;  // a window shown for one request is gone after it
 
-    QList<Answer> answers;   // answers to the next message boxes, in order
-    QStringList fileNames;   // answers to the next file dialogs, in order
-    bool screen = false;     // whether windows can be shown
+    QList<Answer> answers;           // answers to the next message boxes, in order
+    QStringList fileNames;           // answers to the next file dialogs, in order
+    QList<PrintChoice> printChoices; // answers to the next print dialogs, in order
+    bool screen = false;             // whether windows can be shown
 };

@@ -1,0 +1,42 @@
+#include "modules/ipsrs/frmIpsrs.h"
+
+#include "data/MemberCall.h"
+#include "modules/ipsrs/frmIpsrsPermohonanPerbaikan.h"
+
+namespace {
+
+// The web application's author tag of the maintenance documents.
+const QString By = QStringLiteral("ir@norwik");
+
+QList<EndpointDispatcher::Row> rows()
+{
+    return {
+        EndpointDispatcher::connectionCheck(),
+        // strNorec, the six signatories' ids with the head of division's title, view, strUser.
+        {QStringLiteral("cetak-permohonan-perbaikan"), QStringLiteral("Cetak Laporan Permohonan Perbaikan"), By,
+         {PRINT_MEMBER(frmIpsrsPermohonanPerbaikan, Cetak)(1, 2, 3, 4, 5, 6, 7, 8, 9, 10)}},
+        // The information-system request has no document of its own.
+        {QStringLiteral("cetak-permohonan-perbaikan-simrs"), QStringLiteral("Cetak Laporan Permohonan Perbaikan SIMRS"),
+         By, {}},
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 13;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmIpsrs::endpoint()
+{
+    static const EndpointDispatcher ipsrs(QStringLiteral("ipsrs"), rows(), options());
+    return ipsrs;
+}
+
+QByteArray frmIpsrs::Ipsrs(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}

@@ -1,0 +1,55 @@
+#include "modules/jenazah/DeathCertificateTexts.h"
+
+#include "text/DateWords.h"
+
+namespace {
+
+// A NULL number would read as "0".
+QString text(const QVariantMap &row, const char *column)
+{
+    const QVariant value = row.value(QString::fromLatin1(column));
+    return value.isNull() ? QString() : value.toString();
+}
+
+// "08 Maret 2024", the parts joined by separator.
+QString dateInWords(const QDate &date, const QString &separator)
+{
+    if (!date.isValid())
+        return {};
+    return QStringList{date.toString(QStringLiteral("dd")), MonthName(date), date.toString(QStringLiteral("yyyy"))}
+        .join(separator);
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> DeathCertificateTexts(const QVariantMap &profile, const QVariantMap &patient,
+                                                     const QDate &today)
+{
+    const QString hospital = text(profile, "namalengkap");
+    const QString city = text(profile, "namakotakabupaten");
+    const QVariant address = patient.value(QStringLiteral("alamatlengkap"));
+    const QDateTime died = patient.value(QStringLiteral("tglmeninggal")).toDateTime();
+
+    return {
+        {QStringLiteral("txtNamaRumahSakit"), hospital},
+        {QStringLiteral("txtAlamatRumahSakit"), text(profile, "alamatlengkap")},
+        {QStringLiteral("txtKotaTelp"),
+         city + QStringLiteral(" - ") + text(profile, "kodepos") + QStringLiteral("  Telp. ") + text(profile, "fixedphone")},
+        {QStringLiteral("txtWeb"), text(profile, "website") + QStringLiteral(", ") + text(profile, "alamatemail")},
+        {QStringLiteral("txtPembuka"), QStringLiteral("Yang bertanda tangan di bawah ini, dokter ") + hospital.toLower() +
+                                           QStringLiteral(", menerangkan dengan sesungguhnya, bahwa:")},
+        {QStringLiteral("txtTempatTanggal"), city + QStringLiteral(", ") + dateInWords(today, QStringLiteral(" "))},
+        {QStringLiteral("txtPenandatangan"), QStringLiteral("Dokter ") + hospital.toLower()},
+        {QStringLiteral("txtNoCM"), text(patient, "nocm")},
+        {QStringLiteral("txtNamaPasien"), text(patient, "namapasien")},
+        {QStringLiteral("txtUmur"), text(patient, "umurtahun") + u' ' + text(patient, "umurbulan") + u' ' +
+                                        text(patient, "umurhari")},
+        {QStringLiteral("txtJenisKelamin"),
+         text(patient, "jeniskelamin") == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan")},
+        {QStringLiteral("txtPekerjaan"), QStringLiteral("-")},
+        {QStringLiteral("txtAlamatPasien"), address.isNull() ? QStringLiteral("-") : address.toString()},
+        {QStringLiteral("txtJamMeninggal"), died.isValid() ? died.toString(QStringLiteral("HH' : 'mm' : 'ss")) : QString()},
+        {QStringLiteral("txtTanggalMeninggal"), dateInWords(died.date(), QStringLiteral(" - "))},
+        {QStringLiteral("txtDokterPemeriksa"), text(patient, "dokterpemeriksa")},
+    };
+}

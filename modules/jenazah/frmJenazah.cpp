@@ -1,0 +1,47 @@
+#include "modules/jenazah/frmJenazah.h"
+
+#include "data/MemberCall.h"
+#include "modules/jenazah/frmCetakDaftarPasienMeninggal.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+// Every document key answers so, whether anything was shown or not.
+Row documentRow(const char *key, std::vector<KeyCall> calls = {})
+{
+    return {QString::fromLatin1(key), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("vx3"), std::move(calls)};
+}
+
+QList<Row> rows()
+{
+    return {
+        EndpointDispatcher::connectionCheck(),
+        // The registration number; without it nothing is shown.
+        documentRow("cetak-surat-keterangan-meninggal", {PRINT_MEMBER(frmCetakDaftarPasienMeninggal, Cetak)(1)}),
+        documentRow("cetak-surat-serah-terima-jenazah"),
+        documentRow("cetak-surat-permohonan-tindakan-pada-jenazah"),
+        documentRow("cetak-daftar-jenazah"),
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 5;
+    options.answersUnknownKey = false;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmJenazah::endpoint()
+{
+    static const EndpointDispatcher jenazah(QStringLiteral("jenazah"), rows(), options());
+    return jenazah;
+}
+
+QByteArray frmJenazah::Fungsi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
