@@ -1,9 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 
-// A window that a dispatcher loads on first use within a request and unloads at the
-// request's end.
+// A window that a dispatcher loads on first use within a request and unloads when told,
+// most at the request's end.
 template <typename Window>
 class RequestWindow {
 public:
@@ -25,12 +26,15 @@ private:
 
 // The window a dispatcher calls a member on: a report window's shared instance
 // (ReportWindow::instance), which its print member leaves so that a preview outlives the
-// request; any other window is loaded for the request.
+// request; the shared instance of a window that keeps its own, one the operator works in
+// after the request (Window::instance()); any other window is loaded for the request.
 template <typename Window>
 Window &sharedWindow()
 {
     if constexpr (requires { Window::template instance<Window>(); })
         return Window::template instance<Window>();
+    else if constexpr (requires { { Window::instance() } -> std::same_as<Window &>; })
+        return Window::instance();
     else
         return RequestWindow<Window>::instance();
 }
