@@ -2,11 +2,15 @@
 
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
+#include "modules/odontogram/ChartConnection.h"
+#include "modules/odontogram/ChartReplay.h"
+#include "modules/odontogram/ChartStore.h"
 #include "modules/odontogram/LegendSample.h"
 #include "modules/odontogram/OdontogramChartWidget.h"
 #include "printing/engine/RegionalFormat.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
+#include "text/Operator.h"
 #include "text/Twips.h"
 #include "text/Val.h"
 
@@ -23,6 +27,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 frmDiagramOdonto *&sharedSlot()
@@ -31,10 +37,11 @@ frmDiagramOdonto *&sharedSlot()
     return window;
 }
 
-// The visit with its registration, patient and the names of its payer group, class and sex.
+// The visit with its registration, patient and room and the names of its payer group,
+// class and sex.
 const QString VisitQuery = QStringLiteral(
     "SELECT pd.tglregistrasi, p.tgllahir, pd.noregistrasi, p.nocm, p.namapasien, kp.kelompokpasien,"
-    " k.namakelas, jk.jeniskelamin"
+    " k.namakelas, jk.jeniskelamin, p.id AS nocmfk, r.id AS ruanganid, r.namaruangan"
     " FROM antrianpasiendiperiksa_t apd"
     " JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
     " JOIN pasien_m p ON p.id = pd.nocmfk"
@@ -234,6 +241,15 @@ void frmDiagramOdonto::buildBottomFrame()
     cmdSimpan = button("cmdSimpan", "&Simpan", 10200);
     cmdCetakOdonto = button("cmdCetakOdonto", "&Cetak", 11640);
     cmdTutup = button("cmdTutup", "&Tutup", 13080);
+    connect(cmdSimpan, &QPushButton::clicked, this, [this] {
+        try {
+            cmdSimpan_Click();
+        } catch (const std::exception &failure) {
+            // A failing visit query ends the store before anything is written.
+            Operator::current().message(
+                {QString::fromLocal8Bit(failure.what()), QString(), Operator::Icon::Critical});
+        }
+    });
     connect(cmdTutup, &QPushButton::clicked, this, &frmDiagramOdonto::unload);
 }
 
@@ -279,6 +295,7 @@ void frmDiagramOdonto::LoadDataPasien(const QString &norec_apd, const QString &d
     if (row.eof())
         return;
     visit.nocm = row.field(QStringLiteral("nocm")).toString();
+    visit.patientId = row.field(QStringLiteral("nocmfk"));
     txtNoPendaftaran->setText(row.field(QStringLiteral("noregistrasi")).toString());
     txtNoCM->setText(visit.nocm);
     txtNamaPasien->setText(row.field(QStringLiteral("namapasien")).toString());
@@ -297,6 +314,69 @@ void frmDiagramOdonto::LoadDataPasien(const QString &norec_apd, const QString &d
         txtHr->setText(age[4]);
     }
     visit_ = visit;
+    subLoadDetailCatatanOdonto();
+}
+
+void frmDiagramOdonto::subLoadDetailCatatanOdonto()
+{
+    if (visit_.patientId.isNull())
+        return;
+    const ChartConnection connection;
+    if (!connection.isOpen())
+        throw Failure(QStringLiteral("odontogram: the chart database does not open: %1 (%2)")
+                          .arg(connection.errorDescription(), connection.errorNumber()));
+    const ChartStore::Stored stored = ChartStore::latest(connection.database(), visit_.patientId);
+    for (const auto &[tooth, marks] : stored.teeth)
+        ReplayTooth(chart_, tooth, marks);
+    if (stored.found)
+        txtKeterangan->setText(stored.note);
+    chart_.setSelectedAction(ChartAction::Normal);
+    picDiagramOdondo->update();
+}
+
+void frmDiagramOdonto::cmdSimpan_Click()
+{
+    const ChartConnection connection;
+    if (!connection.isOpen()) {
+        Operator::current().message({QStringLiteral("Koneksi ke database error, hubungi administrator !\n")
+                                         + connection.errorDescription() + QStringLiteral(" (")
+                                         + connection.errorNumber() + u')',
+                                     QString(), Operator::Icon::None});
+        return;
+    }
+    Koneksi::OpenRecordset3(VisitQuery, {visit_.visitKey});
+    const Recordset &row = Koneksi::rsKoneksi3;
+    if (txtKeterangan->text().isEmpty()) {
+        Operator::current().message(
+            {QStringLiteral("Keterangan Harus Diisi"), QStringLiteral(".:Warning"), Operator::Icon::Critical});
+        txtKeterangan->setFocus();
+        return;
+    }
+    if (row.eof()) {
+        Operator::current().message(
+            {QStringLiteral("Pasien Tak Ada!"), QStringLiteral("..:."), Operator::Icon::Information});
+        return;
+    }
+    ChartStore::Header header;
+    header.visitKey = visit_.visitKey;
+    header.patientId = row.field(QStringLiteral("nocmfk"));
+    header.roomId = row.field(QStringLiteral("ruanganid"));
+    header.note = txtKeterangan->text();
+    header.userId = visit_.userId;
+    header.doctorId = visit_.doctorId;
+    header.examined = dtpTglPeriksa->date();
+    try {
+        ChartStore::store(connection.database(), header, chart_);
+    } catch (const Failure &failure) {
+        Operator::current().message({failure.description(), QString(), Operator::Icon::Critical});
+        return;
+    }
+    const QList<int> &teeth = OdontogramChart::teeth();
+    if (std::any_of(teeth.begin(), teeth.end(), [this](int tooth) { return chart_.marks(tooth).touched; })) {
+        Operator::current().message({QStringLiteral("Penyimpanan data berhasil!"), QString(),
+                                     Operator::Icon::Information});
+        cmdCetakOdonto->setEnabled(true);
+    }
 }
 
 void frmDiagramOdonto::unload()

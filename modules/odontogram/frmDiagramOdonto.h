@@ -3,6 +3,7 @@
 #include "modules/odontogram/OdontogramChart.h"
 
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 class OdontogramChartWidget;
@@ -33,6 +34,7 @@ public:
         qint32 doctorId = 0;
         qint32 userId = 0;
         QString nocm;       // the patient's medical-record number
+        QVariant patientId; // pasien_m.id, whose latest chart is replayed
         bool operator==(const LoadedVisit &) const = default;
     };
 
@@ -41,6 +43,9 @@ public:
     // 32-bit range fails the load). A visit that does not exist, or an empty value,
     // leaves the window empty, holding no patient.
     void LoadDataPasien(const QString &norec_apd, const QString &dokter, const QString &IdUser);
+    // Replays the held patient's most recent stored chart, whatever its visit, with its
+    // note; a window holding no patient stays empty.
+    void subLoadDetailCatatanOdonto();
 
     const LoadedVisit &loadedVisit() const { return visit_; }
     OdontogramChart &chart() { return chart_; }
@@ -66,7 +71,8 @@ private:
     void Form_Load();
     // A chart, patient fields and note of no patient, action 0 selected.
     void empty();
-    void showVisit();
+    // "&Simpan": the chart as a new chart of the visit, whole or not at all.
+    void cmdSimpan_Click();
     void unload();
 
     OdontogramChart chart_;

@@ -10,7 +10,10 @@ protected:
     {
         DocumentTest::SetUp();
         givenRows(sharedFixture(QStringLiteral("odontogram-visits.sql")));
+        charts.writeChartSettings(program.appDir());
     }
+
+    TestDatabase charts;
 };
 
 } // namespace
@@ -37,4 +40,15 @@ TEST_F(OutpatientChart, AnswersTheChartKeyOnceTheVisitIsLoadedAndFailuresWithAnE
         SCOPED_TRACE(c.target);
         EXPECT_EQ(request(c.target).toStdString(), c.body);
     }
+}
+
+TEST_F(OutpatientChart, AVisitWhosePatientHasAStoredChartAnswersAfterTheReplay)
+{
+    charts.execute(QStringLiteral(
+        "INSERT INTO catatanodonto_t (norec, nocmfk, keterangan) VALUES ('0000000001', 70, 'kontrol');"
+        "INSERT INTO detailcatatanodonto_t (norec, catatanodontofk, nodiagramodonto, kariesatas, gigihilang, jembatan)"
+        " VALUES ('0000000001', '0000000001', 11, 'Y', 'T', 'T'), ('0000000002', '0000000001', 36, 'T', 'Y', 'Y');"));
+    EXPECT_EQ(request("/formvb/rawat-jalan?form-odontogram=1&norec_apd=APD-3&dokter=7&IdUser=12").toStdString(),
+              R"({"Status":"Cetak Billing!!"})");
+    EXPECT_FALSE(program.output().contains("Gigi sudah hilang!")) << program.output().toStdString();
 }

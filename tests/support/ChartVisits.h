@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 // A program folder whose Setting.ini points at a test database holding the two dental
-// clinic visits of tests/fixtures/odontogram-visits.sql, on an Indonesian workstation.
+// clinic visits of tests/fixtures/odontogram-visits.sql and at a second one holding the
+// chart tables, on an Indonesian workstation.
 struct ChartVisits {
     ChartVisits()
     {
@@ -23,6 +24,7 @@ struct ChartVisits {
         QFile visits(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/odontogram-visits.sql"));
         EXPECT_TRUE(visits.open(QIODevice::ReadOnly));
         database.execute(QString::fromUtf8(visits.readAll()));
+        charts.writeChartSettings(folder.path());
     }
     ~ChartVisits()
     {
@@ -35,4 +37,5 @@ struct ChartVisits {
     TemporaryHome home;
     QTemporaryDir folder;
     TestDatabase database;
+    TestDatabase charts;
 };
