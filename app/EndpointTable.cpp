@@ -9,6 +9,7 @@
 #include "modules/logistik/frmLogistik.h"
 #include "modules/medical_record_forms/frmRekamMedisElektronik.h"
 #include "modules/mutu/frmPmkp.h"
+#include "modules/odontogram/frmRajal.h"
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
@@ -30,7 +31,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\Pendaftaran"), &frmPendaftaran::Pendaftaran},
         {QStringLiteral("\\printvb\\farmasiApotik"), &frmFarmasiApotik::farmasiApotik},
         {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},
-        {QStringLiteral("\\formvb\\rawat-jalan"), {}},
+        {QStringLiteral("\\formvb\\rawat-jalan"), &frmRajal::RawatJalan},
         {QStringLiteral("\\printvb\\farmasi"), &FormFarmasi::Farmasi},
         {QStringLiteral("\\printvb\\Piutang"), {}},
         {QStringLiteral("\\printvb\\akuntansi"), {}},

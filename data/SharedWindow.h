@@ -3,8 +3,8 @@
 #include <concepts>
 #include <memory>
 
-// A window that a dispatcher loads on first use within a request and unloads at the
-// request's end.
+// A window that a dispatcher loads on first use within a request and unloads when told,
+// most at the request's end.
 template <typename Window>
 class RequestWindow {
 public:

@@ -3,9 +3,9 @@
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
 #include "service/SettingsWindowStyle.h"
-#include "service/Twips.h"
 #include "text/Operator.h"
 #include "text/Protected.h"
+#include "text/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

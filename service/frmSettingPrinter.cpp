@@ -2,7 +2,7 @@
 
 #include "data/Settings.h"
 #include "service/SettingsWindowStyle.h"
-#include "service/Twips.h"
+#include "text/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>

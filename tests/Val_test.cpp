@@ -2,6 +2,7 @@
 #include "text/Val.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Val, ReadsTheNumberAtTheStartOfTheText)
 {
@@ -53,4 +54,21 @@ TEST(Val, CopiesAreTheNumberReadRoundedToA16BitWholeNumber)
     }
     for (const char *outside : {"32768", "-32769", "1e10", "&H8000"})
         EXPECT_THROW(WholeNumber16(Val(QString::fromLatin1(outside))), Failure) << outside;
+}
+
+TEST(Val, WholeNumber32RoundsHalvesToEvenWithinThe32BitRange)
+{
+    const struct {
+        double value;
+        qint32 whole;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {32768, 32768}, {2147483647, 2147483647},
+                 {-2147483648.0, std::numeric_limits<qint32>::min()}, {2147483647.4, 2147483647}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(WholeNumber32(row.value), row.whole);
+    }
+    for (double outside : {2147483647.5, 2147483648.0, -2147483649.0, 1e12}) {
+        SCOPED_TRACE(outside);
+        EXPECT_THROW(WholeNumber32(outside), Failure);
+    }
 }

@@ -90,3 +90,12 @@ qint16 WholeNumber16(double value)
         throw Failure(QStringLiteral("%1 does not fit a 16-bit whole number").arg(value), Overflow);
     return static_cast<qint16>(whole);
 }
+
+qint32 WholeNumber32(double value)
+{
+    const double whole = std::nearbyint(value);
+    if (!(whole >= -2147483648.0 && whole <= 2147483647.0))
+        throw Failure(QStringLiteral("%1 does not fit a 32-bit whole number").arg(QString::number(value, 'g', 15)),
+                      Overflow);
+    return static_cast<qint32>(whole);
+}

@@ -14,3 +14,7 @@ double Val(const QString &text);
 // value brought to the nearest whole number, a half going to the even neighbour (2.5
 // gives 2, 3.5 gives 4); outside -32768 to 32767 it raises a Failure (overflow).
 qint16 WholeNumber16(double value);
+
+// The same in the range of a 32-bit whole number (-2147483648 to 2147483647), as the
+// database's id columns hold them.
+qint32 WholeNumber32(double value);

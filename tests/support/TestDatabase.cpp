@@ -42,9 +42,9 @@ void run(const QSqlDatabase &db, const QString &sql)
         throw std::runtime_error("test database: " + query.lastError().text().toStdString());
 }
 
-QString schema()
+QString sqlFile(const char *name)
 {
-    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/db/schema.sql"));
+    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/db/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + file.fileName().toStdString());
     return QString::fromUtf8(file.readAll());
@@ -69,7 +69,7 @@ TestDatabase::TestDatabase()
     }
     QSqlDatabase::removeDatabase(connectionName_ + QStringLiteral("-server"));
     const QSqlDatabase db = connectTo(connectionName_, host_, port_, user_, password_, name_);
-    run(db, schema());
+    run(db, sqlFile("schema.sql"));
 }
 
 TestDatabase::~TestDatabase()
@@ -114,4 +114,16 @@ void TestDatabase::writeConnectionSettings(const QString &programFolder) const
     file.write(section, QStringLiteral("c"), user_);
     file.write(section, QStringLiteral("d"), password_);
     file.write(section, QStringLiteral("e"), name_);
+}
+
+void TestDatabase::writeChartSettings(const QString &programFolder) const
+{
+    execute(sqlFile("odontogram.sql"));
+    const SettingFile file(QDir(programFolder).filePath(QStringLiteral("Setting.ini")));
+    const QString section = QStringLiteral("Odontogram");
+    file.write(section, QStringLiteral("Server"), host_);
+    file.write(section, QStringLiteral("Port"), port_);
+    file.write(section, QStringLiteral("Database"), name_);
+    file.write(section, QStringLiteral("User"), user_);
+    file.write(section, QStringLiteral("Password"), password_);
 }

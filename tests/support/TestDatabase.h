@@ -28,6 +28,9 @@ public:
     // Writes section Koneksi (a host, b port, c user, d password in plain form, e
     // database) into programFolder/Setting.ini.
     void writeConnectionSettings(const QString &programFolder) const;
+    // Makes this the chart database: loads db/odontogram.sql and writes section
+    // Odontogram (Server, Port, Database, User, Password) into programFolder/Setting.ini.
+    void writeChartSettings(const QString &programFolder) const;
 
 private:
     QString host_, port_, user_, password_, name_;

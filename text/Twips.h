@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-// The settings windows keep the layout their operators know, given in twips; 15 twips
+// Windows keep the layout their operators know, given in twips; 15 twips
 // make one pixel at the usual 96 dots per inch.
 namespace Twips {
 

@@ -1,0 +1,40 @@
+#include "modules/odontogram/frmRajal.h"
+
+#include "data/MemberCall.h"
+#include "modules/odontogram/frmDiagramOdonto.h"
+#include "text/Operator.h"
+
+namespace {
+
+QList<EndpointDispatcher::Row> rows()
+{
+    return {
+        // norec_apd, dokter, IdUser; the names of their pairs are never read.
+        {QStringLiteral("form-odontogram"),
+         QStringLiteral("Cetak Billing!!"),
+         std::nullopt,
+         {KeyCall([](const QueryValues &) { Operator::current().showWindow(sharedWindow<frmDiagramOdonto>()); }),
+          PRINT_MEMBER(frmDiagramOdonto, LoadDataPasien)(1, 2, 3)}},
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.failures = EndpointDispatcher::FailureHandling::ReachCaller;
+    options.pairsSplitBeforeKey = 4;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmRajal::endpoint()
+{
+    static const EndpointDispatcher rawatJalan(QStringLiteral("rawat-jalan"), rows(), options());
+    return rawatJalan;
+}
+
+QByteArray frmRajal::RawatJalan(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
