@@ -878,14 +878,14 @@ UPDATE produk_m SET keterangan = 'Simpan di bawah 30 derajat C' WHERE id IN (601
 UPDATE produk_m SET keterangan = 'Jauhkan dari jangkauan anak-anak' WHERE id = 602;
 
 -- Maintenance: a repair request of yesterday with its signatories.
-INSERT INTO jabatan_m (id, namajabatan) VALUES (1, 'Direktur'), (2, 'Kepala Instalasi');
+INSERT INTO jabatan_m (id, namajabatan) VALUES (6, 'Direktur'), (7, 'Kepala Instalasi');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, statusenabled) VALUES
-    (31, 'dr. H. Muhammad Abdurrahman Wicaksono, Sp.OG(K)., M.Kes., MARS', '196805171995031002', 1, true),
-    (32, 'Ir. Bambang Sutrisno Hadikusumo, M.T.', '196912011995031004', 2, true),
+    (31, 'dr. H. Muhammad Abdurrahman Wicaksono, Sp.OG(K)., M.Kes., MARS', '196805171995031002', 6, true),
+    (32, 'Ir. Bambang Sutrisno Hadikusumo, M.T.', '196912011995031004', 7, true),
     (33, 'Agus Prasetyo Nugroho, A.Md.T.', '199001152015031004', NULL, true),
     (34, 'Ns. Sri Wahyuningsih Purnamasari, S.Kep.', NULL, NULL, true);
 UPDATE pegawai_m SET nama = namalengkap;
-INSERT INTO ruangan_m (id, namaruangan) VALUES (61, 'Instalasi Rawat Inap Paviliun Anggrek Lantai 3 Sayap Timur');
+INSERT INTO ruangan_m (id, namaruangan) VALUES (62, 'Instalasi Rawat Inap Paviliun Anggrek Lantai 3 Sayap Timur');
 INSERT INTO statuspekerjaan_m (id, namaexternal, reportdisplay) VALUES (2, 'SELESAI', 'Selesai Dikerjakan');
 INSERT INTO jenispekerjaan_m (id, reportdisplay) VALUES
     (7, 'Kebocoran Pipa Air Bersih dan Saluran Pembuangan'), (8, 'Instalasi Air Bersih dan Sanitasi');
@@ -898,7 +898,7 @@ INSERT INTO strukplanning_t (norec, statusenabled, tglplanning, startdate, dueda
      'pasien dan keluarga berisiko terpeleset; keran wastafel juga tidak dapat ditutup rapat.',
      'Pipa yang bocor dipotong dan diganti dengan pipa baru sepanjang dua meter, sambungan knee diganti, '
      'keran wastafel diganti, lalu aliran air diuji selama tiga puluh menit tanpa kebocoran.',
-     '012/IPSRS/XII/2026', 2, 61, 33, 34, 2, 7, 8, 901);
+     '012/IPSRS/XII/2026', 2, 62, 33, 34, 2, 7, 8, 901);
 
 -- Mortuary: the hospital's profile and a patient who died in the ward last night.
 INSERT INTO v_profile (id, namalengkap, alamatlengkap, namakotakabupaten, kodepos, fixedphone, website, alamatemail)
