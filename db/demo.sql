@@ -789,3 +789,23 @@ INSERT INTO evaluasipenyelenggara_t (norec, noplanningfk, tglevaluasi, materi, n
      'Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan', 1, NULL, 25);
 INSERT INTO evaluasipenyelenggaradetail_t VALUES
     ('evpd-0001', 'evp-0001', 4, 4, 4, 3, 4, 4, 3), ('evpd-0002', 'evp-0002', 3, 4, 4, 4, 4, 3, 3);
+
+-- Nutrition: today's diet orders of the two inpatients, for their meal labels.
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (36, 'Ruang Intensive Cardiovascular Care Unit (ICVCU) Lantai 3', 16);
+INSERT INTO jeniswaktu_m (id, jeniswaktu) VALUES
+    (1, 'Pagi'), (2, 'Siang'), (3, 'Sore'), (4, 'Snack Pagi'), (5, 'Snack Sore');
+INSERT INTO jenisdiet_m (id, jenisdiet) VALUES
+    (1, 'Nasi Biasa'), (2, 'Diet Rendah Garam Rendah Lemak Jantung III (RG RL DJ III)');
+INSERT INTO kategorydiet_m (id, kategorydiet) VALUES (1, 'Anak'), (2, 'Dewasa Tinggi Kalori Tinggi Protein');
+INSERT INTO strukorder_t (norec, noorder, noregistrasifk, tglorder, objectruanganfk, tglpelayananawal) VALUES
+    ('so-gz-0001', 'GZ' || to_char(current_date, 'YYMMDD') || '0001', 'pd-0003', current_date + time '06:30', 35,
+     current_date + time '07:00'),
+    ('so-gz-0002', 'GZ' || to_char(current_date, 'YYMMDD') || '0002', 'pd-0004', current_date + time '06:35', 36,
+     current_date + time '07:00');
+INSERT INTO orderpelayanan_t (norec, noorderfk, noregistrasifk, objectruanganfk, nocmfk, strukorderfk,
+                              objectjeniswaktufk, objectjenisdietfk, objectkategorydietfk, objectkelasfk,
+                              keteranganlainnya, qtyproduk) VALUES
+    ('op-gz-0001', 'so-gz-0001', 'pd-0003', 35, 103, 'so-gz-0001', 1, 1, 1, 3, NULL, 1),
+    ('op-gz-0002', 'so-gz-0002', 'pd-0004', 36, 104, 'so-gz-0002', 5, 2, 2, 1,
+     'Tanpa santan, sayur dicincang halus, minum dibatasi 1.500 ml sehari, tidak pedas', 1);
