@@ -1,6 +1,7 @@
 #include "app/EndpointTable.h"
 
 #include "modules/antrian/frmCetakAntrian.h"
+#include "modules/gizi/frmGizi.h"
 #include "modules/ipsrs/frmIpsrs.h"
 #include "modules/jenazah/frmJenazah.h"
 #include "modules/kasir/frmKasir.h"
@@ -42,7 +43,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\cetak-antrian-online"), &frmCetakAntrian::CetakAntrianOnline},
         {QStringLiteral("\\printvb\\jenazah"), &frmJenazah::Fungsi},
         {QStringLiteral("\\printvb\\remun"), &frmRemun::Remun},
-        {QStringLiteral("\\printvb\\gizi"), {}},
+        {QStringLiteral("\\printvb\\gizi"), &frmGizi::gizi},
         {QStringLiteral("\\printvb\\e-rekammedis"), &frmRekamMedisElektronik::Fungsi},
         {QStringLiteral("\\printvb\\bridging"), {}},
         {QStringLiteral("\\printvb\\pmkp"), &frmPmkp::pmkp},

@@ -910,3 +910,23 @@ INSERT INTO v_daftarpasieninstalasijenazah (noregistrasi, nocm, namapasien, umur
     ('MJ-0001', '00012345', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', 56, 7, 29, 'L',
      'Perumahan Griya Asri Blok C-17 No. 9 RT 004 RW 012 Kelurahan Sukamaju Kecamatan Wenhaven Tengah',
      current_date - 1 + time '23:47:05', 'dr. Ratna Wulandari, Sp.PD-KGEH., FINASIM');
+
+-- Nutrition: today's diet orders of the two inpatients, for their meal labels.
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (36, 'Ruang Intensive Cardiovascular Care Unit (ICVCU) Lantai 3', 16);
+INSERT INTO jeniswaktu_m (id, jeniswaktu) VALUES
+    (1, 'Pagi'), (2, 'Siang'), (3, 'Sore'), (4, 'Snack Pagi'), (5, 'Snack Sore');
+INSERT INTO jenisdiet_m (id, jenisdiet) VALUES
+    (1, 'Nasi Biasa'), (2, 'Diet Rendah Garam Rendah Lemak Jantung III (RG RL DJ III)');
+INSERT INTO kategorydiet_m (id, kategorydiet) VALUES (1, 'Anak'), (2, 'Dewasa Tinggi Kalori Tinggi Protein');
+INSERT INTO strukorder_t (norec, noorder, noregistrasifk, tglorder, objectruanganfk, tglpelayananawal) VALUES
+    ('so-gz-0001', 'GZ' || to_char(current_date, 'YYMMDD') || '0001', 'pd-0003', current_date + time '06:30', 35,
+     current_date + time '07:00'),
+    ('so-gz-0002', 'GZ' || to_char(current_date, 'YYMMDD') || '0002', 'pd-0004', current_date + time '06:35', 36,
+     current_date + time '07:00');
+INSERT INTO orderpelayanan_t (norec, noorderfk, noregistrasifk, objectruanganfk, nocmfk, strukorderfk,
+                              objectjeniswaktufk, objectjenisdietfk, objectkategorydietfk, objectkelasfk,
+                              keteranganlainnya, qtyproduk) VALUES
+    ('op-gz-0001', 'so-gz-0001', 'pd-0003', 35, 103, 'so-gz-0001', 1, 1, 1, 3, NULL, 1),
+    ('op-gz-0002', 'so-gz-0002', 'pd-0004', 36, 104, 'so-gz-0002', 5, 2, 2, 1,
+     'Tanpa santan, sayur dicincang halus, minum dibatasi 1.500 ml sehari, tidak pedas', 1);

@@ -1238,3 +1238,36 @@ CREATE TABLE IF NOT EXISTS v_daftarpasieninstalasijenazah (
     tglmeninggal    timestamp,
     dokterpemeriksa text
 );
+
+-- Nutrition: the diet orders whose meal labels the nutrition unit prints.
+ALTER TABLE strukorder_t ADD COLUMN IF NOT EXISTS tglpelayananawal timestamp;
+CREATE TABLE IF NOT EXISTS strukkirim_t (
+    norec     text PRIMARY KEY,
+    nokirim   text,
+    qtyproduk numeric
+);
+CREATE TABLE IF NOT EXISTS jeniswaktu_m (
+    id         integer PRIMARY KEY,
+    jeniswaktu text
+);
+CREATE TABLE IF NOT EXISTS jenisdiet_m (
+    id        integer PRIMARY KEY,
+    jenisdiet text
+);
+CREATE TABLE IF NOT EXISTS kategorydiet_m (
+    id            integer PRIMARY KEY,
+    kategorydiet  text
+);
+ALTER TABLE orderpelayanan_t
+    ADD COLUMN IF NOT EXISTS noregistrasifk text,
+    ADD COLUMN IF NOT EXISTS objectruanganfk integer,
+    ADD COLUMN IF NOT EXISTS nocmfk integer,
+    ADD COLUMN IF NOT EXISTS strukorderfk text,
+    ADD COLUMN IF NOT EXISTS strukkirimfk text,
+    ADD COLUMN IF NOT EXISTS objectjeniswaktufk integer,
+    ADD COLUMN IF NOT EXISTS objectjenisdietfk integer,
+    ADD COLUMN IF NOT EXISTS objectkategorydietfk integer,
+    ADD COLUMN IF NOT EXISTS objectkelasfk integer,
+    ADD COLUMN IF NOT EXISTS keteranganlainnya text,
+    ADD COLUMN IF NOT EXISTS qtyprodukinuse numeric,
+    ADD COLUMN IF NOT EXISTS jumlah numeric;

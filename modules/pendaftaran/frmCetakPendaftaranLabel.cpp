@@ -3,7 +3,7 @@
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
 #include "data/Koneksi.h"
-#include "modules/pendaftaran/LabelRows.h"
+#include "text/LabelRows.h"
 #include "printing/engine/PageSetup.h"
 #include "text/Failure.h"
 

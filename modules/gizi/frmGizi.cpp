@@ -1,0 +1,36 @@
+#include "modules/gizi/frmGizi.h"
+
+#include "data/MemberCall.h"
+#include "modules/gizi/frmCetakLabelGizi.h"
+
+namespace {
+
+QList<EndpointDispatcher::Row> rows()
+{
+    return {
+        EndpointDispatcher::connectionCheck(),
+        // Noregistrasi (the key's own value), view, qty.
+        {"cetak-label-gizi", QStringLiteral("Cetak Label Gizi"), QStringLiteral("tbo@norwik"),
+         {PRINT_MEMBER(frmCetakLabelGizi, Cetak)(0, 1, 2)}},
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 5;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmGizi::endpoint()
+{
+    static const EndpointDispatcher gizi(QStringLiteral("gizi"), rows(), options());
+    return gizi;
+}
+
+QByteArray frmGizi::gizi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
