@@ -930,3 +930,20 @@ INSERT INTO orderpelayanan_t (norec, noorderfk, noregistrasifk, objectruanganfk,
     ('op-gz-0001', 'so-gz-0001', 'pd-0003', 35, 103, 'so-gz-0001', 1, 1, 1, 3, NULL, 1),
     ('op-gz-0002', 'so-gz-0002', 'pd-0004', 36, 104, 'so-gz-0002', 5, 2, 2, 1,
      'Tanpa santan, sayur dicincang halus, minum dibatasi 1.500 ml sehari, tidak pedas', 1);
+
+-- Remuneration lists: yesterday's closing closes the month so far; the Melati ward and
+-- the training unit share as room groups, the staff are paid their own shares.
+UPDATE strukclosing_t SET tglawal = date_trunc('month', current_date - 1), tglakhir = current_date - 1 + time '23:59'
+    WHERE norec = 'scl-0001';
+UPDATE detailpegawaipagu_t SET statusenabled = true WHERE strukclosingfk = 'scl-0001';
+INSERT INTO sdm_golongan_m (id, name) VALUES (1, 'III/a Penata Muda'), (2, 'IV/b Pembina Tingkat I');
+UPDATE pegawai_m SET tglmasuk = DATE '2008-03-01', objectgolonganfk = 2, objectjabatanfungsionalfk = 2 WHERE id = 11;
+UPDATE pegawai_m SET tglmasuk = DATE '2012-07-16', objectgolonganfk = 1, objectjabatanfungsionalfk = 3 WHERE id = 22;
+UPDATE pegawai_m SET tglmasuk = DATE '2010-01-04', objectgolonganfk = 1, objectjabatanfungsionalfk = 4 WHERE id = 62;
+INSERT INTO detailjenispagu_t (id, detailjenispagu) VALUES (142, 'Jasa Pelayanan Kelompok Ruangan Rawat Inap');
+INSERT INTO detailpegawaipagu_t (norec, strukclosingfk, norec_sdp, pegawaiid, jenis, jenispaginilaitotal, jpid, djpid,
+                                 ruanganfk, statusenabled) VALUES
+    ('dpp-0006', 'scl-0001', NULL, 22, 'Jasa Kelompok Ruangan', 250000.25, 8, 142, 35, true),
+    ('dpp-0007', 'scl-0001', NULL, 62, 'Jasa Kelompok Ruangan', 175500, 8, 142, 35, true),
+    ('dpp-0008', 'scl-0001', NULL, 62, 'Jasa Kelompok Ruangan', 98765.50, 8, 142, 61, true),
+    ('dpp-0009', 'scl-0001', NULL, 62, 'Jasa Paramedis', 43210.75, 8, 1, NULL, true);

@@ -897,6 +897,23 @@ ALTER TABLE pelayananpasien_t
     ADD COLUMN IF NOT EXISTS isparamedis boolean,
     ADD COLUMN IF NOT EXISTS iscito boolean;
 
+-- Remuneration lists: the period a closing closes, the room and state of each staff
+-- share, and the employee's entry date, grade and functional position.
+ALTER TABLE strukclosing_t
+    ADD COLUMN IF NOT EXISTS tglawal timestamp,
+    ADD COLUMN IF NOT EXISTS tglakhir timestamp;
+ALTER TABLE detailpegawaipagu_t
+    ADD COLUMN IF NOT EXISTS ruanganfk integer REFERENCES ruangan_m (id),
+    ADD COLUMN IF NOT EXISTS statusenabled boolean;
+CREATE TABLE IF NOT EXISTS sdm_golongan_m (
+    id   integer PRIMARY KEY,
+    name text
+);
+ALTER TABLE pegawai_m
+    ADD COLUMN IF NOT EXISTS tglmasuk date,
+    ADD COLUMN IF NOT EXISTS objectgolonganfk integer,
+    ADD COLUMN IF NOT EXISTS objectjabatanfungsionalfk integer;
+
 -- State-asset export: the transaction groups of the goods movements, the products'
 -- asset codes, the receipts' suppliers and tax, the prescription lines' receipts.
 CREATE TABLE IF NOT EXISTS kelompoktransaksi_m (

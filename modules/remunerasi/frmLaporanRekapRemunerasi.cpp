@@ -2,6 +2,7 @@
 
 #include "data/QueryBuilder.h"
 #include "modules/remunerasi/FeeKindPivot.h"
+#include "modules/remunerasi/RoomClass.h"
 #include "printing/shell/ReportTexts.h"
 
 namespace {
@@ -31,10 +32,7 @@ void frmLaporanRekapRemunerasi::CetakLaporan(const QString &namaPrinted, const Q
     query.periodAsSent(QStringLiteral("sp.periodeawal"), tglAwal, tglAkhir)
         .where(FeeKindPivot::floor(QStringLiteral("sdp.tglpelayanan")))
         .filter(QStringLiteral("pg.id = CAST(? AS integer)"), strDokter);
-    if (strStatus == QLatin1String("true"))
-        query.where(QStringLiteral("ru.iseksekutif::int = 1"));
-    else if (!strStatus.isEmpty())
-        query.where(QStringLiteral("ru.iseksekutif::int = 0"));
+    RoomClass::choose(query, QStringLiteral("ru"), strStatus);
     query.tail(Tail);
 
     ReportDesigner &report = newReport(QStringLiteral("crLaporanRekapRemunerasi"));

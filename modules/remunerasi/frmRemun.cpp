@@ -1,6 +1,8 @@
 #include "modules/remunerasi/frmRemun.h"
 
 #include "data/MemberCall.h"
+#include "modules/remunerasi/frmLaporanDaftarRemunerasiPegawai.h"
+#include "modules/remunerasi/frmLaporanDetailRemunerasi.h"
 #include "modules/remunerasi/frmLaporanRekapRemunerasi.h"
 #include "modules/remunerasi/frmLaporanRemunerasi.h"
 
@@ -20,15 +22,15 @@ QList<Row> rows()
         row("cetak-laporan-remunerasi", Remunerasi,
             PRINT_MEMBER(frmLaporanRemunerasi, CetakLaporan)(1, 2, 3, 4, 5)),
         row("cetak-laporan-detail-remunerasi", "Cetak Laporan Detail Remunerasi!!",
-            MemberCall::toCome("frmLaporanDetailRemunerasi.CetakLaporan", 0, 1, 2, 3, 4, 5, 6)),
+            PRINT_MEMBER(frmLaporanDetailRemunerasi, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)),
         row("cetak-laporan-rekap-remunerasi", "Cetak Laporan Rekap Remunerasi!!",
             PRINT_MEMBER(frmLaporanRekapRemunerasi, CetakLaporan)(0, 1, 2, 3, 4, 5)),
         row("cetak-laporan-detail-remunerasi-dokter", "Cetak Laporan Detail Remunerasi Dokter!!",
-            MemberCall::toCome("frmLaporanDetailRemunerasi.CetakLaporanDetailDokter", 0, 1, 2, 3, 4, 5, 6, 7)),
+            PRINT_MEMBER(frmLaporanDetailRemunerasi, CetakLaporanDetailDokter)(0, 1, 2, 3, 4, 5, 6, 7)),
         row("cetak-laporan-detail-remunerasi-paramedis", "Cetak Laporan Detail Remunerasi Paramedis!!",
-            MemberCall::toCome("frmLaporanDetailRemunerasi.CetakLaporanDetailParamedis", 0, 1, 2, 3, 4, 5, 6)),
+            PRINT_MEMBER(frmLaporanDetailRemunerasi, CetakLaporanDetailParamedis)(0, 1, 2, 3, 4, 5, 6)),
         row("cetak-laporan-remunerasi-pegawai", Remunerasi,
-            MemberCall::toCome("frmLaporanDaftarRemunerasiPegawai.CetakLaporan", 1, 2, 3, 4, 5, 6, 7, 8, 9)),
+            PRINT_MEMBER(frmLaporanDaftarRemunerasiPegawai, CetakLaporan)(1, 2, 3, 4, 5, 6, 7, 8, 9)),
     };
 }
 
