@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/MemberCall.h"
+#include "modules/bills/frmCRCetakBilling.h"
 #include "modules/bills/frmCRCetakRekapBiaya.h"
 #include "modules/bills/frmCRCetakRekapBilling.h"
 #include "modules/bills/frmCRCetakRekapRincianBiaya.h"
@@ -120,7 +121,7 @@ QList<Row> rows()
     const char *const Laporan = "Cetak Laporan";
     return {
         row("cetak-billing", "Cetak Billing!!", false,
-            {MemberCall::toCome("frmCRCetakBilling.CetakBilling", 1, Copies0, 2)}),
+            {PRINT_MEMBER(frmCRCetakBilling, CetakBilling)(1, Copies0, 2)}),
         row("cetak-kwitansi", Kwitansi, false,
             {PRINT_MEMBER(frmCRCetakKuitansiPasien, CetakUlangJenisKuitansi)(1, Copies0, 2)}),
         row("cetak-kwitansiv2", Kwitansi, false,
