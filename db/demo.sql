@@ -947,3 +947,35 @@ INSERT INTO detailpegawaipagu_t (norec, strukclosingfk, norec_sdp, pegawaiid, je
     ('dpp-0007', 'scl-0001', NULL, 62, 'Jasa Kelompok Ruangan', 175500, 8, 142, 35, true),
     ('dpp-0008', 'scl-0001', NULL, 62, 'Jasa Kelompok Ruangan', 98765.50, 8, 142, 61, true),
     ('dpp-0009', 'scl-0001', NULL, 62, 'Jasa Paramedis', 43210.75, 8, 1, NULL, true);
+
+-- Itemised bills: the billing rows of today's outpatient in Poli Penyakit Dalam, whose
+-- prescribed medicines and consumables carry the web application's four-character mark
+-- before their names; one medicine was given in two rows at one price and once at another.
+INSERT INTO temp_billing_t (noregistrasi, nocm, namapasienjk, unit, namakamar, namakelaspd, dokterpj, tglregistrasi,
+                            tglpulang, namarekanan, tipepasien, tglstruk, nobilling, nokwitansi, tglpelayanan,
+                            namaproduk, jenisproduk, jenisprodukmaster, namakelas, dokter, ruangantindakan,
+                            objectdepartemenfk, norec_pp, penulisresep, jumlah, hargajual, diskon, total,
+                            totalprekanan, totalharusdibayar, totalppenjamin, totalbiayatambahan, "user")
+SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( P )', 'Instalasi Rawat Jalan', NULL, 'Non Kelas',
+       'dr. Ratna Wulandari, Sp.PD', pd.tglregistrasi, NULL, 'PT Asuransi Sehat Sentosa', 'Asuransi Lain',
+       current_date, 'BL' || to_char(current_date, 'YYMM') || '000104', NULL, l.tglpelayanan, l.namaproduk,
+       l.jenisproduk, l.jenisproduk, 'Non Kelas', l.dokter, l.ruangan, l.departemen, l.norec_pp, l.penulisresep,
+       l.jumlah, l.harga, 0, l.jumlah * l.harga, 100000, 137457.50, 100000, 0, 'admin.kasir'
+  FROM pasiendaftar_t pd
+  JOIN pasien_m ps ON ps.id = pd.nocmfk
+ CROSS JOIN (VALUES
+    (current_date + time '08:10', 'Konsultasi Dokter Spesialis', 'Konsultasi', 'dr. Ratna Wulandari, Sp.PD',
+     'Poli Penyakit Dalam', 18, 'pp-0011', NULL, 1, 150000),
+    (current_date + time '08:20', 'R/1 Spuit Injeksi Sekali Pakai 3 ml dengan Jarum 23G x 1 1/4 inci Steril',
+     'Alat Kesehatan', NULL, 'Poli Penyakit Dalam', 18, 'pp-0011', 'dr. Ratna Wulandari, Sp.PD', 2, 3500),
+    (current_date + time '08:40', 'R/1 Paracetamol 500 mg Tablet', 'Obat', NULL,
+     'Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap', 18, 'pp-0021', 'dr. Ratna Wulandari, Sp.PD', 10, 1250.50),
+    (current_date + time '08:40', 'R/1 Paracetamol 500 mg Tablet', 'Obat', NULL,
+     'Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap', 18, 'pp-0021', 'dr. Ratna Wulandari, Sp.PD', 5, 1250.50),
+    (current_date + time '08:45', 'R/1 Paracetamol 500 mg Tablet', 'Obat', NULL,
+     'Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap', 18, 'pp-0021', 'dr. Ratna Wulandari, Sp.PD', 4, 1300),
+    (current_date + time '08:45', 'R/2 Amoxicillin 500 mg Kapsul', 'Obat', NULL,
+     'Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap', 18, 'pp-0022', 'dr. Ratna Wulandari, Sp.PD', 15, 2100),
+    (current_date + time '09:00', 'Biaya Administrasi', 'Administrasi', NULL, 'Kasir', 18, NULL, NULL, 1, 25000)
+ ) AS l (tglpelayanan, namaproduk, jenisproduk, dokter, ruangan, departemen, norec_pp, penulisresep, jumlah, harga)
+ WHERE pd.norec = 'pd-0004';

@@ -221,7 +221,7 @@ TEST(frmKasir, ADocumentStillToComeFailsItsCallAndTheKeyIsAnswered)
                 failed << failure.description();
             }
         });
-    EXPECT_EQ(kasir.dispatch(QStringLiteral("cetak-billing=1&no=REG&view=false")).toStdString(),
-              R"({"Status":"Cetak Billing!!"})");
-    EXPECT_EQ(failed, QStringList{"frmCRCetakBilling.CetakBilling: the document is not available yet"});
+    EXPECT_EQ(kasir.dispatch(QStringLiteral("cetak-lampiran-berita-acara-kasbank=T1&view=false")).toStdString(),
+              R"({"Status":"Cetak Lampiran Berita Acara","by":"ul@norwik"})");
+    EXPECT_EQ(failed, QStringList{"frmCRLampiranBeritaAcaraKasBank.Cetak: the document is not available yet"});
 }

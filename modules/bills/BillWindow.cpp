@@ -35,11 +35,6 @@ const QStringList LineColumns = {"jenisproduk", "tglpelayanan", "namaproduk", "n
                                  "hargajual", "diskon", "total", "ruangantindakan", "objectdepartemenfk", "norec_pp",
                                  "penulisresep"};
 
-QString orDashSource(const QString &column)
-{
-    return QStringLiteral(R"(if isnull({ado.%1}) then "-" else {ado.%1})").arg(column);
-}
-
 QString exact(const DecimalAmount &amount)
 {
     return amount.plainText();
@@ -52,6 +47,11 @@ QString BillWindow::datedLinesWithoutFees()
     return QStringLiteral("noregistrasi = ? AND tglpelayanan IS NOT NULL") + WithoutFees;
 }
 
+QString BillWindow::orDashSource(const QString &column)
+{
+    return QStringLiteral(R"(if isnull({ado.%1}) then "-" else {ado.%1})").arg(column);
+}
+
 BillWindow::BillWindow() : ReportWindow(PrinterKey) {}
 
 BillFigures BillWindow::bindBill(const QString &definitionName, const QString &strNoregistrasi, FeeLines feeLines,
@@ -59,7 +59,7 @@ BillFigures BillWindow::bindBill(const QString &definitionName, const QString &s
 {
     const QString sql = Lines + (feeLines == FeeLines::LeftOut ? WithoutFees : QString()) + Order;
     const BillFigures figures = bindRows(definitionName, sql, strNoregistrasi);
-    bindHeader(HeaderColumns, HeaderColumnsOrDash);
+    bindBillHeader();
     bindFields(report(), LineColumns + extraColumns);
     report().ReportObjects().Item(QStringLiteral("tglpelayanan2"))
         .SetUnboundFieldSource(QStringLiteral("{ado.tglpelayanan}"));
@@ -72,6 +72,11 @@ BillFigures BillWindow::bindRows(const QString &definitionName, const QString &s
     const BillFigures figures = BillFigures::read(strNoregistrasi);
     bindCommand(bill, sql, {strNoregistrasi});
     return figures;
+}
+
+void BillWindow::bindBillHeader()
+{
+    bindHeader(HeaderColumns, HeaderColumnsOrDash);
 }
 
 void BillWindow::bindHeader(const QStringList &columns, const QStringList &orDash)

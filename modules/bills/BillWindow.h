@@ -15,6 +15,8 @@ public:
     // The condition of every bill's lines on temp_billing_t: the registration's lines with
     // a service date, less the administration fee and the stamp duty.
     static QString datedLinesWithoutFees();
+    // The field source of a header value that prints "-" where the row holds nothing.
+    static QString orDashSource(const QString &column);
 
 protected:
     BillWindow();
@@ -46,6 +48,9 @@ protected:
     // The header fields of the BillHeader part ("hdr_<column>"); orDash ones print "-"
     // where the row holds nothing.
     void bindHeader(const QStringList &columns, const QStringList &orDash);
+    // The header fields every bill of the billing rows shows: room, discharge date and
+    // guarantor with "-" where the row holds nothing.
+    void bindBillHeader();
     // The seven footer amount fields (the three figures as exact constants) and the user
     // field, a field named after its column.
     void setFooterFields(const BillFigures &figures, const DecimalAmount &deposit,

@@ -8,10 +8,7 @@ void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(const QString &strNoreg
 {
     const BillFigures figures =
         bindRows(QStringLiteral("crRincianBiayaRanap"), GroupedBillQueries::inpatientLines(), strNoregistrasi);
-    bindHeader({QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasienjk"),
-                QStringLiteral("unit"), QStringLiteral("namakelaspd"), QStringLiteral("dokterpj"),
-                QStringLiteral("tglregistrasi"), QStringLiteral("tipepasien"), QStringLiteral("nobilling")},
-               {QStringLiteral("namakamar"), QStringLiteral("tglpulang"), QStringLiteral("namarekanan")});
+    bindBillHeader();
     bindFields(report(), {QStringLiteral("nomor"), QStringLiteral("namaproduk"), QStringLiteral("jumlah"),
                           QStringLiteral("total"), QStringLiteral("ruangantindakan"),
                           QStringLiteral("objectdepartemenfk"), QStringLiteral("norec_pp"),

@@ -2,11 +2,13 @@
 
 #include "data/Koneksi.h"
 #include "data/MemberCall.h"
+#include "modules/bills/frmCRCetakBilling.h"
 #include "modules/bills/frmCRCetakRekapBiaya.h"
 #include "modules/bills/frmCRCetakRekapBilling.h"
 #include "modules/bills/frmCRCetakRekapRincianBiaya.h"
 #include "modules/bills/frmCRCetakRincianBiaya.h"
 #include "modules/bills/frmCRCetakRincianBiayaBPJS.h"
+#include "modules/bills/frmCRCetakRincianBiayaObat.h"
 #include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
@@ -91,13 +93,8 @@ Row byRole(const char *key, const std::vector<MemberCall> &reports)
     return chosen;
 }
 
-// The members still to come: the itemised bills with values 1 to 5, the cashier's
-// revenue and fee-for-service reports with their filters from value 0 on.
-MemberCall bill(const char *member)
-{
-    return MemberCall::toCome(member, 1, 2, 3, 4, 5);
-}
-
+// The members still to come: the cashier's revenue and fee-for-service reports with their
+// filters from value 0 on.
 MemberCall receipts(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
@@ -126,7 +123,7 @@ QList<Row> rows()
     const char *const Laporan = "Cetak Laporan";
     return {
         row("cetak-billing", "Cetak Billing!!", false,
-            {MemberCall::toCome("frmCRCetakBilling.CetakBilling", 1, Copies0, 2)}),
+            {PRINT_MEMBER(frmCRCetakBilling, CetakBilling)(1, Copies0, 2)}),
         row("cetak-kwitansi", Kwitansi, false,
             {PRINT_MEMBER(frmCRCetakKuitansiPasien, CetakUlangJenisKuitansi)(1, Copies0, 2)}),
         row("cetak-kwitansiv2", Kwitansi, false,
@@ -220,7 +217,8 @@ QList<Row> rows()
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiayaRanap", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiayaRanap, CetakRincianBiayaRanap)(1, 2, 3, 4, 5)}),
-        row("cetak-RincianBiayaObatAlkes", Rincian, false, {bill("frmCRCetakRincianBiayaObat.CetakRincianBiayaObat")}),
+        row("cetak-RincianBiayaObatAlkes", Rincian, false,
+            {PRINT_MEMBER(frmCRCetakRincianBiayaObat, CetakRincianBiayaObat)(1, 2, 3, 4, 5)}),
         row("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
             {cashiers("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama")}),
         row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true, {cashiers("frmCRLaporanPenerimaanKasirApd.Cetak")}),

@@ -1,0 +1,88 @@
+#include "modules/bills/frmCRCetakBilling.h"
+
+#include "data/Koneksi.h"
+#include "modules/bills/BillWindow.h"
+#include "text/AmountInWords.h"
+#include "text/Protected.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("Billing");
+
+// A line whose product has no type, or whose visit has no room, is on neither the bill
+// nor its total.
+const QString ServiceLines = QStringLiteral(
+    " FROM pasiendaftar_t pd"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+    " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
+    " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+    " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
+    " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+    " INNER JOIN ruangan_m rt ON rt.id = apd.objectruanganfk"
+    " LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk"
+    " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
+    " LEFT JOIN pegawai_m dk ON dk.id = apd.objectpegawaifk"
+    " LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk");
+
+const QString LineTotal = QStringLiteral("pp.jumlah * (pp.hargajual - COALESCE(pp.hargadiscount, 0))");
+
+// The bill groups its lines by product type.
+const QString Lines = QStringLiteral(
+    "SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk,"
+    " ru.namaruangan, kl.namakelas, pg.namalengkap, pd.tglregistrasi, pd.tglpulang, rk.namarekanan,"
+    " pp.tglpelayanan, rt.namaruangan AS \"ruanganTindakan\", pr.namaproduk, jp.jenisproduk,"
+    " dk.namalengkap AS dokter, pp.jumlah::text AS jumlah, pp.hargajual::text AS hargajual,"
+    " COALESCE(pp.hargadiscount, 0)::text AS diskon, (%1)::text AS total, km.namakamar")
+    .arg(LineTotal)
+    + ServiceLines
+    + QStringLiteral(" LEFT JOIN kamar_m km ON km.id = apd.objectkamarfk"
+                     " WHERE pd.noregistrasi = ?"
+                     " ORDER BY jp.jenisproduk, pp.tglpelayanan, pp.norec");
+
+const QString GrandTotal =
+    QStringLiteral("SELECT SUM(%1)::text AS total").arg(LineTotal) + ServiceLines
+    + QStringLiteral(" WHERE pd.noregistrasi = ?");
+
+const char *const HeaderColumns[] = {"noregistrasi", "nocm", "namapasienjk", "namaruangan", "namakelas",
+                                     "namalengkap", "tglregistrasi"};
+const char *const HeaderColumnsOrDash[] = {"namakamar", "tglpulang", "namarekanan"};
+
+// The words of the grand total; a registration without lines has no total and no words.
+QString totalInWords(const QVariant &total)
+{
+    return total.isNull() ? QString() : AmountInWords(total.toString().toDouble());
+}
+
+} // namespace
+
+frmCRCetakBilling::frmCRCetakBilling() : ReportWindow(PrinterKey) {}
+
+void frmCRCetakBilling::CetakBilling(const QString &strNoregistrasi, qint16, const QString &view)
+{
+    protectedStep(QStringLiteral("crBilling, registration %1").arg(strNoregistrasi),
+                  [&] { print(strNoregistrasi, view); });
+}
+
+void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &view)
+{
+    ReportDesigner &bill = newReport(QStringLiteral("crBilling"));
+    Koneksi::OpenRecordset3(GrandTotal, {strNoregistrasi});
+    const QString words = totalInWords(Koneksi::rsKoneksi3.field(QStringLiteral("total")));
+    bindCommand(bill, Lines, {strNoregistrasi});
+
+    const auto objects = bill.ReportObjects();
+    for (const char *column : HeaderColumns)
+        objects.Item(QStringLiteral("hdr_") + QLatin1String(column))
+            .SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(QLatin1String(column)));
+    for (const char *column : HeaderColumnsOrDash)
+        objects.Item(QStringLiteral("hdr_") + QLatin1String(column))
+            .SetUnboundFieldSource(BillWindow::orDashSource(QLatin1String(column)));
+    objects.Item(QStringLiteral("txtTerbilang")).SetText(words);
+    bindFields(bill, {QStringLiteral("jenisproduk"), QStringLiteral("tglpelayanan"), QStringLiteral("namaproduk"),
+                      QStringLiteral("namakelas"), QStringLiteral("dokter"), QStringLiteral("jumlah"),
+                      QStringLiteral("hargajual"), QStringLiteral("diskon"), QStringLiteral("total")});
+    printOrPreview(view, PrinterKey);
+}
