@@ -880,7 +880,7 @@ UPDATE produk_m SET keterangan = 'Jauhkan dari jangkauan anak-anak' WHERE id = 6
 -- Maintenance: a repair request of yesterday with its signatories.
 INSERT INTO jabatan_m (id, namajabatan) VALUES (6, 'Direktur'), (7, 'Kepala Instalasi');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, statusenabled) VALUES
-    (31, 'dr. H. Muhammad Abdurrahman Wicaksono, Sp.OG(K)., M.Kes., MARS', '196805171995031002', 6, true),
+    (31, 'dr. H. Ahmad Fauzan Wirjodiprodjo, Sp.OG(K)., M.Kes., MARS', '196805171995031002', 6, true),
     (32, 'Ir. Bambang Sutrisno Hadikusumo, M.T.', '196912011995031004', 7, true),
     (33, 'Agus Prasetyo Nugroho, A.Md.T.', '199001152015031004', NULL, true),
     (34, 'Ns. Sri Wahyuningsih Purnamasari, S.Kep.', NULL, NULL, true);
