@@ -68,10 +68,7 @@ QueryBuilder prescriptions(const QString &columns, const QString &roomColumn, co
 QueryBuilder sales(const QString &columns, const Request &request, DrugSalesProducts products)
 {
     QueryBuilder select(columns + SaleTables);
-    PharmacyQuery::period(select, QStringLiteral("sp.tglstruk"), request.tglAwal, request.tglAkhir);
-    select.where(QStringLiteral("sp.nostruk LIKE 'OB%'"));
-    PharmacyQuery::idFilter(select, QStringLiteral("sp.objectruanganfk"), request.idRuangan);
-    PharmacyQuery::idFilter(select, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), request.idPegawai);
+    PharmacyQuery::saleFilters(select, request);
     return select.where(productCondition(products));
 }
 

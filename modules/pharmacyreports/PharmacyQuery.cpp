@@ -22,4 +22,12 @@ QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters, 
     return idFilter(select, groupColumn, filters.idKelompokPasien);
 }
 
+QueryBuilder &saleFilters(QueryBuilder &select, const Filters &filters, const QString &roomColumn)
+{
+    period(select, QStringLiteral("sp.tglstruk"), filters.tglAwal, filters.tglAkhir);
+    select.where(QStringLiteral("sp.nostruk LIKE 'OB%'"));
+    idFilter(select, roomColumn, filters.idRuangan);
+    return idFilter(select, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), filters.idPegawai);
+}
+
 } // namespace PharmacyQuery

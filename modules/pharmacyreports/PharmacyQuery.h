@@ -24,5 +24,9 @@ struct Filters {
 QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters,
                                   const QString &roomColumn = QStringLiteral("ru.id"),
                                   const QString &groupColumn = QStringLiteral("kp.id"));
+// A select of over-the-counter sales (sp: a sale's number begins with "OB") narrowed to the
+// period, the room in roomColumn and the employee responsible; never to a patient group.
+QueryBuilder &saleFilters(QueryBuilder &select, const Filters &filters,
+                          const QString &roomColumn = QStringLiteral("sp.objectruanganfk"));
 
 } // namespace PharmacyQuery

@@ -36,12 +36,9 @@ const QString SaleStaffAndRoom = QStringLiteral(
 
 QueryBuilder &overTheCounterConditions(QueryBuilder &select, Customer customer, const Filters &filters)
 {
-    PharmacyQuery::period(select, QStringLiteral("sp.tglstruk"), filters.tglAwal, filters.tglAkhir);
-    select.where(QStringLiteral("sp.nostruk LIKE 'OB%'"))
-        .where(customer == Customer::WalkIn ? QStringLiteral("sp.nostruk_intern = '-'")
-                                            : QStringLiteral("sp.nostruk_intern <> '-'"));
-    PharmacyQuery::idFilter(select, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), filters.idPegawai);
-    return PharmacyQuery::idFilter(select, QStringLiteral("ru.id"), filters.idRuangan);
+    select.where(customer == Customer::WalkIn ? QStringLiteral("sp.nostruk_intern = '-'")
+                                              : QStringLiteral("sp.nostruk_intern <> '-'"));
+    return PharmacyQuery::saleFilters(select, filters, QStringLiteral("ru.id"));
 }
 
 } // namespace

@@ -44,11 +44,8 @@ QueryBuilder saleLines(bool walkIn, const QString &tglAwal, const QString &tglAk
                                          " LEFT JOIN jeniskemasan_m jkm ON jkm.id = spd.objectjeniskemasanfk"
                                          " LEFT JOIN pegawai_m pg ON pg.id = sp.objectpegawaipenanggungjawabfk"
                                          " LEFT JOIN ruangan_m ru ON ru.id = sp.objectruanganfk"));
-    PharmacyQuery::period(select, QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir);
-    PharmacyQuery::idFilter(select, QStringLiteral("ru.id"), idRuangan);
-    PharmacyQuery::idFilter(select, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), idPegawai);
-    return select.where(QStringLiteral("sp.nostruk LIKE 'OB%'"))
-        .where(walkIn ? QStringLiteral("sp.nostruk_intern = '-'") : QStringLiteral("sp.nostruk_intern <> '-'"));
+    select.where(walkIn ? QStringLiteral("sp.nostruk_intern = '-'") : QStringLiteral("sp.nostruk_intern <> '-'"));
+    return PharmacyQuery::saleFilters(select, {tglAwal, tglAkhir, idRuangan, {}, idPegawai}, QStringLiteral("ru.id"));
 }
 
 } // namespace

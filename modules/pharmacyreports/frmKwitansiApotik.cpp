@@ -60,10 +60,8 @@ QueryBuilder sales(const QString &select, const QString &internalNumber, const Q
                    const QString &tglAkhir, const QString &idRuangan, const QString &idPegawai)
 {
     QueryBuilder sale(select);
-    PharmacyQuery::period(sale, QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir);
-    sale.where(internalNumber).where(QStringLiteral("sp.nostruk LIKE 'OB%'"));
-    PharmacyQuery::idFilter(sale, QStringLiteral("sp.objectruanganfk"), idRuangan);
-    return PharmacyQuery::idFilter(sale, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), idPegawai);
+    sale.where(internalNumber);
+    return PharmacyQuery::saleFilters(sale, {tglAwal, tglAkhir, idRuangan, {}, idPegawai});
 }
 
 } // namespace
