@@ -4,41 +4,13 @@
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
 #include "modules/pendapatan/ReceiptJoins.h"
+#include "modules/pendapatan/ServiceRowLines.h"
 #include "modules/pendapatan/TakingsSummary.h"
 #include "printing/shell/ReportTexts.h"
 
 namespace {
 
 const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
-
-// Each service row with its own bill (pp.strukfk) and that bill's last receipt, so a
-// registration of two bills lists its rows once.
-const QString ServiceLines = QStringLiteral(
-    "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap, ps.nocm,"
-    " UPPER(ps.namapasien) AS namapasien, pd.statuspasien, %1, pd.noregistrasi, kps.kelompokpasien,"
-    " CASE WHEN cb.id = 1 OR cb.id IS NULL THEN '-' ELSE 'v' END AS cc,"
-    " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN '-' ELSE 'v' END AS pj,"
-    " cb.id,"
-    " CASE WHEN sp.norec IS NULL THEN '-' ELSE 'v' END AS verif,"
-    " CASE WHEN sbm.norec IS NULL THEN '-' ELSE 'v' END AS sbm"
-    " FROM pasiendaftar_t pd"
-    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
-    " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
-    " LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
-    " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
-    " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
-    " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
-    " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
-    " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
-    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
-    " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
-    " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
-    "%2");
-
-// The report groups by doctor as the rows come.
-const QString ServiceLinesOrder = QStringLiteral(
-    "ORDER BY pg.namalengkap, apd.objectpegawaifk, pd.noregistrasi, pp.tglpelayanan, pp.norec");
 
 const QString Takings = QStringLiteral(
     "SELECT SUM(CASE WHEN sbmc.objectcarabayarfk = 1 THEN %1 ELSE 0 END)::text AS cash,"
@@ -121,14 +93,14 @@ void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
     const TakingsSummary summary = summaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
 
     // A registration without a patient group is no group's and is left out.
-    QueryBuilder lines(ServiceLines.arg(RevenueColumns::rowAmounts(), ReceiptJoins::paymentMethod()));
+    QueryBuilder lines(ServiceRowLines::select(RevenueColumns::rowAmounts()));
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(QStringLiteral("kps.id NOT IN (4, 2)"))
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("kps.id = ?"), idKelompok)
-        .tail(ServiceLinesOrder);
+        .tail(ServiceRowLines::byDoctor(QStringLiteral("pp.norec")));
     bindCommand(report, lines.text(), lines.values());
 
     setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},

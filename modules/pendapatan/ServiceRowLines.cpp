@@ -1,0 +1,40 @@
+#include "modules/pendapatan/ServiceRowLines.h"
+
+#include "modules/pendapatan/ReceiptJoins.h"
+
+namespace ServiceRowLines {
+
+QString select(const QString &amounts, const QString &moreJoins)
+{
+    return QStringLiteral(
+               "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap, ps.nocm,"
+               " UPPER(ps.namapasien) AS namapasien, pd.statuspasien, %1, pd.noregistrasi, kps.kelompokpasien,"
+               " CASE WHEN cb.id = 1 OR cb.id IS NULL THEN '-' ELSE 'v' END AS cc,"
+               " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN '-' ELSE 'v' END AS pj,"
+               " cb.id,"
+               " CASE WHEN sp.norec IS NULL THEN '-' ELSE 'v' END AS verif,"
+               " CASE WHEN sbm.norec IS NULL THEN '-' ELSE 'v' END AS sbm"
+               " FROM pasiendaftar_t pd"
+               " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+               " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+               " LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
+               " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
+               " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
+               " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+               " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
+               " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
+               " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+               " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
+               " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+               " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
+               "%2%3")
+        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins);
+}
+
+QString byDoctor(const QString &rowKey)
+{
+    return QStringLiteral("ORDER BY pg.namalengkap, apd.objectpegawaifk, pd.noregistrasi, pp.tglpelayanan, %1")
+        .arg(rowKey);
+}
+
+} // namespace ServiceRowLines

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The lines of the revenue lists: the service rows `pp` of the visits `apd` of
+// registrations `pd`, each with the visit's room `ru` and doctor `pg`, the patient `ps`,
+// the patient group `kps`, and the marks of the payment method (`cc`, `id`), the payer
+// (`pj`), the bill (`verif`) and its receipt (`sbm`). Each row is joined with its own
+// bill (`pp.strukfk`) and that bill's last receipt, whose methods are read once, so a
+// registration of two bills lists each row once.
+namespace ServiceRowLines {
+
+// The selection up to WHERE with the amount columns given; the joins are added after the
+// others (such as the price components `ppd`, which make a line of each component row).
+QString select(const QString &amounts, const QString &moreJoins = QString());
+// The report groups by doctor as the rows come; then registration, service time and row.
+QString byDoctor(const QString &rowKey);
+
+} // namespace ServiceRowLines
