@@ -18,8 +18,14 @@ const Kind Kinds[] = {
     {"tindakan", "kp.id IN (1, 2, 3, 4, 8, 9, 10, 11, 13, 14)"},
 };
 
-const char *const Amount = "pp.hargajual * pp.jumlah";
-const char *const Discount = "COALESCE(pp.hargadiscount, 0) * pp.jumlah";
+// The priced rows the amounts are read from: the service rows or their price components.
+struct Rows {
+    const char *amount;
+    const char *discount;
+};
+
+const Rows ServiceRows{"pp.hargajual * pp.jumlah", "COALESCE(pp.hargadiscount, 0) * pp.jumlah"};
+const Rows ComponentRows{"ppd.hargajual * ppd.jumlah", "COALESCE(ppd.hargadiscount, 0) * ppd.jumlah"};
 
 QString sumOf(const QString &expression, const QString &column)
 {
@@ -38,12 +44,12 @@ QString when(const Kind &kind, const char *value)
 }
 
 // The four kinds' amounts and the discount, each written by column.
-QString amountColumns(QString (*column)(const QString &expression, const QString &name))
+QString amountColumns(const Rows &rows, QString (*column)(const QString &expression, const QString &name))
 {
     QStringList columns;
     for (const Kind &kind : Kinds)
-        columns << column(when(kind, Amount), QLatin1String(kind.column));
-    columns << column(QLatin1String(Discount), QStringLiteral("diskon"));
+        columns << column(when(kind, rows.amount), QLatin1String(kind.column));
+    columns << column(QLatin1String(rows.discount), QStringLiteral("diskon"));
     return columns.join(QStringLiteral(", "));
 }
 
@@ -55,20 +61,30 @@ QString quantitiesAndAmounts()
     for (const Kind &kind : Kinds) {
         const QString column = QLatin1String(kind.column);
         columns << sumOf(when(kind, "pp.jumlah"), QStringLiteral("jml") + column)
-                << sumOf(when(kind, Amount), column);
+                << sumOf(when(kind, ServiceRows.amount), column);
     }
-    columns << sumOf(QLatin1String(Discount), QStringLiteral("diskon"));
+    columns << sumOf(QLatin1String(ServiceRows.discount), QStringLiteral("diskon"));
     return columns.join(QStringLiteral(", "));
 }
 
 QString amounts()
 {
-    return amountColumns(sumOf);
+    return amountColumns(ServiceRows, sumOf);
 }
 
 QString rowAmounts()
 {
-    return amountColumns(rowOf);
+    return amountColumns(ServiceRows, rowOf);
+}
+
+QString componentAmounts()
+{
+    return amountColumns(ComponentRows, sumOf);
+}
+
+QString componentRowAmounts()
+{
+    return amountColumns(ComponentRows, rowOf);
 }
 
 } // namespace RevenueColumns

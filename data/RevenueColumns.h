@@ -21,4 +21,11 @@ QString amounts();
 // shows 0.
 QString rowAmounts();
 
+// The same amounts of the price components `ppd` (pelayananpasiendetail_t) of the
+// service rows: a component's selling price, quantity and discount per unit, its
+// service row's product telling the kind. Summed over the grouped rows, or of each
+// component row on its own.
+QString componentAmounts();
+QString componentRowAmounts();
+
 } // namespace RevenueColumns

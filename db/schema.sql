@@ -1288,3 +1288,13 @@ ALTER TABLE orderpelayanan_t
     ADD COLUMN IF NOT EXISTS keteranganlainnya text,
     ADD COLUMN IF NOT EXISTS qtyprodukinuse numeric,
     ADD COLUMN IF NOT EXISTS jumlah numeric;
+
+-- Cashier revenue reports: the amounts of a bill's guarantor part that the company-payer
+-- receipt list prints. Columns are added where they are missing, so another area that
+-- needs the same ones can add them too.
+ALTER TABLE strukpelayananpenjamin_t
+    ADD COLUMN IF NOT EXISTS totalppenjamin numeric,
+    ADD COLUMN IF NOT EXISTS totalharusdibayar numeric,
+    ADD COLUMN IF NOT EXISTS totalsudahdibayar numeric,
+    ADD COLUMN IF NOT EXISTS totalbiaya numeric,
+    ADD COLUMN IF NOT EXISTS noverifikasi text;

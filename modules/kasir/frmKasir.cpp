@@ -20,8 +20,13 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRLaporanPendapatanFFS.h"
+#include "modules/pendapatan/frmCRLaporanPendapatanRemun.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanRemun.h"
+#include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
+#include "modules/pendapatan/frmRekapPenerimaan.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 #include "text/Protected.h"
@@ -149,18 +154,18 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
             {receipts("frmCRLaporanPenerimaanFFS.CetakLaporanPenerimaan")}),
         row("cetak-laporan-penerimaan-remun", Penerimaan, true,
-            {receipts("frmCRLaporanPenerimaanRemun.CetakLaporanPenerimaan")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanRemun, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-rekap-penerimaan", "Cetak Rekap Penerimaan Kasir", true,
-            {receipts("frmRekapPenerimaan.CetakRekapPenerimaan")}),
+            {PRINT_MEMBER(frmRekapPenerimaan, CetakRekapPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-pendapatan", Penerimaan, true,
             {opening(inCare("frmCRLaporanPendapatan.CetakLaporanPendapatan"))}),
         row("cetak-laporan-pendapatan-perdokter", Penerimaan, true,
             {opening(PRINT_MEMBER(frmLaporanPendapatanPerDokter,
                                   CetakLaporanPendapatanPerDokter)(0, 1, 2, 3, 4, 5, 6, 7))}),
         row("cetak-laporan-pendapatan-ffs", Penerimaan, true,
-            {opening(receipts("frmCRLaporanPendapatanFFS.CetakLaporanPendapatan"))}),
+            {opening(PRINT_MEMBER(frmCRLaporanPendapatanFFS, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6))}),
         row("cetak-laporan-pendapatan-remun", Penerimaan, true,
-            {opening(receipts("frmCRLaporanPendapatanRemun.CetakLaporanPendapatan"))}),
+            {opening(PRINT_MEMBER(frmCRLaporanPendapatanRemun, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6))}),
         row("cetak-rekap-pendapatan", "Cetak Rekap Penerimaan Kasir", true,
             {inCare("frmRekapPendapatan.CetakRekapPendapatan")}),
         row("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
@@ -168,8 +173,8 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-kasir", Penerimaan, true,
             {cashiers("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir")}),
         row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
-            {MemberCall::toCome("frmLaporanPenerimaanKasirPerusahaan.CetakLaporanPenerimaanKasirPerusahaan",
-                                0, 1, 2, 5, 4, 3, 6)}),
+            {PRINT_MEMBER(frmLaporanPenerimaanKasirPerusahaan,
+                          CetakLaporanPenerimaanKasirPerusahaan)(0, 1, 2, 5, 4, 3, 6)}),
         row("cetak-laporan-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRLaporanffsIGD.CetakLaporan")}),
         row("cetak-rekap-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRRekapffsIGD.CetakLaporan")}),
         row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),

@@ -1,0 +1,43 @@
+#include "modules/pendapatan/FeeRevenueWindow.h"
+
+#include "data/QueryBuilder.h"
+#include "data/RevenueColumns.h"
+#include "modules/pendapatan/ServiceRowLines.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+
+} // namespace
+
+FeeRevenueWindow::FeeRevenueWindow() : ReportWindow(PrinterKey) {}
+
+void FeeRevenueWindow::print(const QString &definition, const QString &hours, const QString &tglAwal,
+                             const QString &tglAkhir, const QString &idRuangan, const QString &idDokter,
+                             const QString &namaPrinted, const QString &view)
+{
+    ReportDesigner &report = newReport(definition);
+
+    QueryBuilder lines(ServiceRowLines::select(
+        RevenueColumns::componentRowAmounts(),
+        QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec")));
+    lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+        .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
+        .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
+        .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
+        .where(hours)
+        .where(QStringLiteral("ppd.komponenhargafk = 35"))
+        .tail(ServiceRowLines::byDoctor(QStringLiteral("ppd.norec")));
+    bindCommand(report, lines.text(), lines.values());
+
+    setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("nocm"),
+                        QStringLiteral("noregistrasi"), QStringLiteral("namapasien"), QStringLiteral("karcis"),
+                        QStringLiteral("embos"), QStringLiteral("konsul"), QStringLiteral("tindakan"),
+                        QStringLiteral("diskon"), QStringLiteral("cc"), QStringLiteral("pj"),
+                        QStringLiteral("kelompokpasien"), QStringLiteral("verif"), QStringLiteral("sbm")});
+
+    printOrPreview(view, PrinterKey);
+}

@@ -1,0 +1,54 @@
+#include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
+
+#include "data/QueryBuilder.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+
+// The amounts are the guarantor bill's own; a bill of several service rows is one line.
+// Cancelled bills are not left out here.
+const QString Lines = QStringLiteral(
+    "SELECT DISTINCT kp.kelompokpasien, spp.norec, sp.tglstruk, pd.noregistrasi, pd.tglregistrasi, p.nocm,"
+    " p.namapasien, ru.namaruangan, pg.namalengkap, spp.totalppenjamin::text AS totalppenjamin,"
+    " spp.totalharusdibayar::text AS totalharusdibayar, spp.totalsudahdibayar::text AS totalsudahdibayar,"
+    " (spp.totalharusdibayar - spp.totalppenjamin)::text AS sisaBayar, spp.totalbiaya::text AS totalbiaya,"
+    " spp.noverifikasi"
+    " FROM strukpelayananpenjamin_t spp"
+    " INNER JOIN strukpelayanan_t sp ON sp.norec = spp.nostrukfk"
+    " INNER JOIN pelayananpasien_t pp ON pp.strukfk = sp.norec"
+    " INNER JOIN antrianpasiendiperiksa_t ap ON ap.norec = pp.noregistrasifk"
+    " INNER JOIN pasiendaftar_t pd ON pd.norec = ap.noregistrasifk"
+    " INNER JOIN pasien_m p ON p.id = pd.nocmfk"
+    " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
+    " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+    " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
+
+} // namespace
+
+frmLaporanPenerimaanKasirPerusahaan::frmLaporanPenerimaanKasirPerusahaan() : ReportWindow(PrinterKey) {}
+
+void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(
+    const QString &idKasir, const QString &tglAwal, const QString &tglAkhir, const QString &idPegawai,
+    const QString &idRuangan, const QString &, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crPenerimaanKasirPerusahaan"));
+
+    QueryBuilder lines(Lines);
+    lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+        .where(QStringLiteral("kp.id = 5"))
+        .filter(QStringLiteral("ru.id = ?"), idRuangan)
+        .filter(QStringLiteral("pg.id = ?"), idPegawai)
+        .tail(QStringLiteral("ORDER BY pd.noregistrasi, spp.norec"));
+    bindCommand(report, lines.text(), lines.values());
+
+    setTexts(report, {{QStringLiteral("txtNamaKasir"), idKasir},
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+    bindFields(report, {QStringLiteral("tglstruk"), QStringLiteral("namaruangan"), QStringLiteral("namalengkap"),
+                        QStringLiteral("nocm"), QStringLiteral("noregistrasi"), QStringLiteral("namapasien"),
+                        QStringLiteral("totalharusdibayar"), QStringLiteral("totalppenjamin"),
+                        QStringLiteral("sisaBayar")});
+
+    printOrPreview(view, PrinterKey);
+}

@@ -1,0 +1,81 @@
+#include "modules/pendapatan/frmRekapPenerimaan.h"
+
+#include "data/QueryBuilder.h"
+#include "modules/pendapatan/BillFees.h"
+#include "modules/pendapatan/ReceiptJoins.h"
+#include "printing/shell/FailureBox.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("RekapPenerimaan");
+
+// A line counts its bill once, whatever the number of payment-method rows of its receipt
+// or of the registration's visits of the same room and doctor: the counts are 0 or 1 and
+// the amounts are the bill's. The bill's key (norec) lets the totals take each bill once
+// when it stands on the lines of two rooms or doctors.
+const QString Lines = QStringLiteral(
+    "SELECT pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,"
+    " pg.namalengkap, sp.norec, pd.noregistrasi,"
+    " MAX(CASE WHEN cb.id = 1 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
+    " MAX(CASE WHEN cb.id > 1 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN 1 ELSE 0 END) AS JM,"
+    " MAX(CASE WHEN cb.id = 1 AND pd.objectkelompokpasienlastfk = 1"
+    " THEN COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_CH,"
+    " MAX(CASE WHEN cb.id > 1 AND pd.objectkelompokpasienlastfk = 1"
+    " THEN COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_KK,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END)::text AS P_JM,"
+    " COALESCE((%2), 0)::text AS M_jasa, 0 AS M_Pph, 0 AS M_Diterima,"
+    " COALESCE((%3), 0)::text AS Pr_Jasa, 0 AS Pr_Pph, 0 AS Pr_Diterima"
+    " FROM strukpelayanan_t sp"
+    " LEFT JOIN strukbuktipenerimaan_t sbm ON sp.nosbmlastfk = sbm.norec"
+    "%1"
+    " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
+    " LEFT JOIN pegawai_m pg2 ON pg2.id = lu.objectpegawaifk"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = sp.noregistrasifk"
+    " INNER JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+    " INNER JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
+    " INNER JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
+
+// The report groups by doctor as the rows come.
+const QString LinesTail = QStringLiteral(
+    "GROUP BY pg2.id, pg2.namalengkap, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,"
+    " sp.norec, pd.noregistrasi"
+    " ORDER BY pg.namalengkap, apd.objectpegawaifk, pg2.namalengkap, pd.noregistrasi, sp.norec, ru.namaruangan,"
+    " apd.objectruanganfk");
+
+} // namespace
+
+frmRekapPenerimaan::frmRekapPenerimaan() : ReportWindow(PrinterKey) {}
+
+void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QString &tglAwal, const QString &tglAkhir,
+                                              const QString &idRuangan, const QString &idDokter,
+                                              const QString &NamaKasir, const QString &view)
+{
+    leaveSlot();
+    try {
+        ReportDesigner &report = newReport(QStringLiteral("crRekapPenerimaan"));
+        QueryBuilder lines(
+            Lines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25)));
+        lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+            .where(QStringLiteral("sp.statusenabled IS NULL"))
+            .filter(QStringLiteral("pg2.id = ?"), idKasir)
+            .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
+            .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
+            .tail(LinesTail);
+        bindCommand(report, lines.text(), lines.values());
+
+        setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
+                          {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+        bindFields(report, {QStringLiteral("kasir"), QStringLiteral("namaruangan"), QStringLiteral("namalengkap"),
+                            QStringLiteral("CH"), QStringLiteral("KK"), QStringLiteral("JM"), QStringLiteral("P_CH"),
+                            QStringLiteral("P_KK"), QStringLiteral("P_JM"), QStringLiteral("M_Jasa"),
+                            QStringLiteral("Pr_Jasa")});
+
+        printOrPreview(view, PrinterKey);
+    } catch (const std::exception &failure) {
+        if (!isVisible())
+            unload();
+        FailureBox::show(failure);
+    }
+}
