@@ -1298,3 +1298,39 @@ ALTER TABLE strukpelayananpenjamin_t
     ADD COLUMN IF NOT EXISTS totalsudahdibayar numeric,
     ADD COLUMN IF NOT EXISTS totalbiaya numeric,
     ADD COLUMN IF NOT EXISTS noverifikasi text;
+
+-- Logistics goods documents: the goods orders with their kind of request, the goods
+-- receipts with their invoice, contract and supplier values, the receipt lines' source of
+-- supply, and the realisations a receipt is linked to.
+CREATE TABLE IF NOT EXISTS jenis_permintaan_m (
+    id   integer PRIMARY KEY,
+    name text
+);
+ALTER TABLE strukorder_t
+    ADD COLUMN IF NOT EXISTS keteranganorder text,
+    ADD COLUMN IF NOT EXISTS jenispermintaanfk integer,
+    ADD COLUMN IF NOT EXISTS totalhargasatuan numeric;
+ALTER TABLE ruangan_m ADD COLUMN IF NOT EXISTS kdruangan text;
+ALTER TABLE rekanan_m ADD COLUMN IF NOT EXISTS kdrekanan text;
+ALTER TABLE strukpelayanan_t
+    ADD COLUMN IF NOT EXISTS nofaktur text,
+    ADD COLUMN IF NOT EXISTS tglspk timestamp,
+    ADD COLUMN IF NOT EXISTS tglkontrak timestamp,
+    ADD COLUMN IF NOT EXISTS noteleponfaks text,
+    ADD COLUMN IF NOT EXISTS namarekanan text,
+    ADD COLUMN IF NOT EXISTS totaldiscount numeric,
+    ADD COLUMN IF NOT EXISTS totalppn numeric,
+    ADD COLUMN IF NOT EXISTS totalhargasatuan numeric,
+    ADD COLUMN IF NOT EXISTS keteranganambil text,
+    ADD COLUMN IF NOT EXISTS nokontrak text,
+    ADD COLUMN IF NOT EXISTS nosppb text;
+ALTER TABLE strukpelayanandetail_t ADD COLUMN IF NOT EXISTS objectasalprodukfk integer;
+CREATE TABLE IF NOT EXISTS strukrealisasi_t (
+    norec        text PRIMARY KEY,
+    tglrealisasi timestamp
+);
+CREATE TABLE IF NOT EXISTS riwayatrealisasi_t (
+    norec                  text PRIMARY KEY,
+    penerimaanfk           text,
+    objectstrukrealisasifk text
+);

@@ -2,6 +2,10 @@
 
 #include "data/MemberCall.h"
 #include "modules/logistik/DelimitedItems.h"
+#include "modules/logistik/frmCetakBuktiOrderBarang.h"
+#include "modules/logistik/frmCetakBuktiPenerimaanBarang.h"
+#include "modules/logistik/frmCetakBuktiPenerimaanBarang2.h"
+#include "modules/logistik/frmCetakRekapPenerimaanBarang.h"
 #include "modules/pharmacy/frmCetakFarmasiRetur.h"
 #include "printing/output/LabelEtiketSender.h"
 #include "text/Operator.h"
@@ -19,15 +23,15 @@ QList<EndpointDispatcher::Row> rows()
     // The goods proofs of rows 3 to 5 take the key's own value first.
     return {
         EndpointDispatcher::connectionCheck(),
-        {"cetak-rincian-penerimaan", Printing, tbo, {MemberCall::toCome("frmCetakBuktiPenerimaanBarang.Cetak", 1, 2, 3)}},
+        {"cetak-rincian-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang, Cetak)(1, 2, 3)}},
         {"cetak-bukti-penerimaan", Printing, tbo,
-         {MemberCall::toCome("frmCetakBuktiPenerimaanBarang2.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
+         {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang2, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
         {"cetak-bukti-pengeluaran", Printing, tbo,
          {MemberCall::toCome("frmCetakBuktiPengeluaranBarang.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
         {"cetak-bukti-order", Printing, tbo,
-         {MemberCall::toCome("frmCetakBuktiOrderBarang.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)}},
+         {PRINT_MEMBER(frmCetakBuktiOrderBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)}},
         {"cetak-rekap-pengeluaran", Printing, tbo, {MemberCall::toCome("frmCetakRekapPengeluaranBarang.Cetak", 1, 2, 3, 4)}},
-        {"cetak-rekap-penerimaan", Printing, tbo, {MemberCall::toCome("frmCetakRekapPenerimaanBarang.Cetak", 1, 2, 3, 4)}},
+        {"cetak-rekap-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPenerimaanBarang, Cetak)(1, 2, 3, 4)}},
         {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
         {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}},
         {"cetak-stokopname", Printing, tbo, {MemberCall::toCome("frmCetakStokOpname.Cetak", 1, 2, 3, 4, 5)}},

@@ -6,31 +6,10 @@
 
 #include <QDateTime>
 
-namespace {
-
-// The command type that leaves it to the provider to recognise the text as a query.
-constexpr int CommandTypeUnknown = 8;
-
-} // namespace
-
 void CounterReceiptWindow::printReceipt(const QString &definition, const QString &view,
                                         const std::function<void(ReportDesigner &report)> &fill)
 {
-    leaveSlot();
-    setPrepared();
-    try {
-        fill(newReport(definition));
-        printOrPreview(view, QStringLiteral("CetakResep"));
-    } catch (...) {
-        if (!isVisible())
-            unload();
-        throw;
-    }
-}
-
-void CounterReceiptWindow::bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values)
-{
-    bindCommand(report, sql, values, CommandTypeUnknown);
+    printPrepared(definition, view, QStringLiteral("CetakResep"), fill);
 }
 
 void CounterReceiptWindow::setPatientTexts(ReportDesigner &report, const Recordset &row, const PatientColumns &columns,

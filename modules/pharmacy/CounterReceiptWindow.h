@@ -12,13 +12,9 @@ class Recordset;
 class CounterReceiptWindow : public GuardedReportWindow {
     Q_OBJECT
 protected:
-    // Leaves the shared slot, makes a fresh report of the definition, lets fill give it its
-    // rows, fields and texts, then prints it when view is exactly "false" or previews it.
-    // A window whose member failed before its preview showed is discarded.
+    // The guarded frame on the counter's printer.
     void printReceipt(const QString &definition, const QString &view,
                       const std::function<void(ReportDesigner &report)> &fill);
-    // The query as the report's rows, left to the provider to recognise as a query.
-    void bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values);
 
     struct PatientColumns {
         QString name;

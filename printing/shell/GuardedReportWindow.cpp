@@ -4,9 +4,36 @@
 #include "printing/shell/ReportPreview.h"
 #include "text/Protected.h"
 
+namespace {
+
+// The command type that leaves it to the provider to recognise the text as a query.
+constexpr int CommandTypeUnknown = 8;
+
+} // namespace
+
 GuardedReportWindow::GuardedReportWindow(const QString &caption)
     : ReportWindow(QString(), caption)
 {
+}
+
+void GuardedReportWindow::printPrepared(const QString &definition, const QString &view, const QString &printKey,
+                                        const std::function<void(ReportDesigner &report)> &fill)
+{
+    leaveSlot();
+    setPrepared();
+    try {
+        fill(newReport(definition));
+        printOrPreview(view, printKey);
+    } catch (...) {
+        if (!isVisible())
+            unload();
+        throw;
+    }
+}
+
+void GuardedReportWindow::bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values)
+{
+    bindCommand(report, sql, values, CommandTypeUnknown);
 }
 
 QString GuardedReportWindow::loadPrinterName() const
