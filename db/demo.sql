@@ -1049,3 +1049,18 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectasal
     ('spd-log-0002', 'sp-log-0001', 8102, 81, 82, 10, 65000, NULL, NULL, NULL);
 INSERT INTO strukrealisasi_t (norec, tglrealisasi) VALUES ('sr-log-0001', '2024-12-16');
 INSERT INTO riwayatrealisasi_t (norec, penerimaanfk, objectstrukrealisasifk) VALUES ('rr-log-0001', 'sp-log-0001', 'sr-log-0001');
+
+-- Hospital statistics: a few lines of the activity forms of numbered lines, with this year's cases.
+INSERT INTO v_master_rl_3_2 (nourut, jenispelayanan) VALUES (1, 'Bedah'), (2, 'Non Bedah'), (3, 'Kebidanan');
+INSERT INTO v_rl_3_2 (nourut, nocm, tglmasuk, rujukan, nonrujukan, dirawat, dirujuk, pulang, matidiigd, mati) VALUES
+    (1, '00012345', current_date - 1, 1, 0, 1, 0, 0, 0, 0), (2, '00012346', current_date - 1, 0, 1, 0, 0, 1, 0, 0);
+INSERT INTO masterrl_3_7_m (nourut, jeniskegiatan) SELECT n, 'Kegiatan ' || n FROM generate_series(1, 17) n;
+INSERT INTO v_rl_3_7 (nourut, nocm, tglpelayanan) VALUES (1, '00012345', current_date - 1), (10, '00012346', current_date - 1);
+INSERT INTO masterrl_3_8_m (nourut, jeniskegiatan) SELECT n, 'Pemeriksaan ' || n FROM generate_series(1, 40) n;
+INSERT INTO v_rl_3_8 (nourut, nocm, tglpelayanan) VALUES (1, '00012345', current_date - 1), (9, '00012346', current_date - 1);
+INSERT INTO masterrl_3_9_m (nourut, namatindakan) SELECT n, 'Tindakan ' || n FROM generate_series(1, 30) n;
+INSERT INTO v_rl_3_9 (nourut, nocm, tglpelayanan) VALUES (2, '00012345', current_date - 1), (22, '00012346', current_date - 1);
+INSERT INTO masterrl_3_10_m (nourut, jeniskegiatan) VALUES (1, 'EKG'), (2, 'EMG'), (3, 'Echo Cardiographi');
+INSERT INTO v_rl_3_10 (nourut, nocm, tglpelayanan) VALUES (1, '00012345', current_date - 1);
+INSERT INTO masterrl_3_11_m (nourut, jenispelayanan) VALUES (1, 'Psikotes'), (2, 'Konsultasi');
+INSERT INTO v_rl_3_11 (nourut, nocm, tglpelayanan) VALUES (2, '00012346', current_date - 1);

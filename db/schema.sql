@@ -1334,3 +1334,29 @@ CREATE TABLE IF NOT EXISTS riwayatrealisasi_t (
     penerimaanfk           text,
     objectstrukrealisasifk text
 );
+
+-- Hospital statistics, the yearly activity forms of numbered lines (RL 3.2, 3.7 to 3.11): the
+-- master lists whose rows number the lines, and the views of the cases by line number.
+CREATE TABLE v_master_rl_3_2 (nourut integer, jenispelayanan text);
+CREATE TABLE v_rl_3_2 (
+    nourut     integer,
+    nocm       text,
+    tglmasuk   timestamp,
+    rujukan    integer,
+    nonrujukan integer,
+    dirawat    integer,
+    dirujuk    integer,
+    pulang     integer,
+    matidiigd  integer,
+    mati       integer
+);
+CREATE TABLE masterrl_3_7_m (nourut integer, jeniskegiatan text);
+CREATE TABLE v_rl_3_7 (nourut integer, nocm text, tglpelayanan timestamp);
+CREATE TABLE masterrl_3_8_m (nourut integer, jeniskegiatan text);
+CREATE TABLE v_rl_3_8 (nourut integer, nocm text, tglpelayanan timestamp);
+CREATE TABLE masterrl_3_9_m (nourut integer, namatindakan text);
+CREATE TABLE v_rl_3_9 (nourut integer, nocm text, tglpelayanan timestamp);
+CREATE TABLE masterrl_3_10_m (nourut integer, jeniskegiatan text);
+CREATE TABLE v_rl_3_10 (nourut integer, nocm text, tglpelayanan timestamp);
+CREATE TABLE masterrl_3_11_m (nourut integer, jenispelayanan text);
+CREATE TABLE v_rl_3_11 (nourut integer, nocm text, tglpelayanan timestamp);

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ QString python(const char *script, const QStringList &arguments)
 
 struct TestWorkbook : WorkbookWindow {
     using WorkbookWindow::FailureShown;
+    using WorkbookWindow::Pointer;
     using WorkbookWindow::fillWorkbook;
 };
 
@@ -141,5 +143,47 @@ TEST_F(WorkbookWindowTest, AFormThatShowsNoFailureWritesItOnStandardErrorAndLeav
         EXPECT_NE(written.find(c.line), std::string::npos) << written;
         EXPECT_TRUE(operatorOfTest.messages.isEmpty());
         EXPECT_TRUE(workbooks().isEmpty());
+    }
+}
+
+TEST_F(WorkbookWindowTest, ThePointerIsBusyAsTheFormAsksAndDefaultAgainOnEveryWayOut)
+{
+    // Records whether the pointer was busy when each message box opened.
+    struct PointerOperator : ScriptedOperator {
+        Answer message(const Message &message) override
+        {
+            busyAtMessage.append(QGuiApplication::overrideCursor() != nullptr);
+            return ScriptedOperator::message(message);
+        }
+        QList<bool> busyAtMessage;
+    } pointerOperator;
+    const struct {
+        TestWorkbook::Pointer pointer;
+        bool busyWhileFilling;
+        bool busyAtMessage;
+    } cases[] = {
+        {TestWorkbook::Pointer::BusyThroughMessage, true, true},
+        {TestWorkbook::Pointer::BusyUntilMessage, true, false},
+        {TestWorkbook::Pointer::Unchanged, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.pointer));
+        for (const bool fails : {false, true}) {
+            pointerOperator.busyAtMessage.clear();
+            bool busyWhileFilling = false;
+            testing::internal::CaptureStderr();
+            TestWorkbook::fillWorkbook(
+                QStringLiteral("9.9"),
+                [&](XlsxWorkbook &) {
+                    busyWhileFilling = QGuiApplication::overrideCursor() != nullptr;
+                    if (fails)
+                        throw Failure(QStringLiteral("the query failed"));
+                },
+                TestWorkbook::FailureShown::Message, c.pointer);
+            testing::internal::GetCapturedStderr();
+            EXPECT_EQ(busyWhileFilling, c.busyWhileFilling);
+            EXPECT_EQ(pointerOperator.busyAtMessage, fails ? QList<bool>{c.busyAtMessage} : QList<bool>{});
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
     }
 }

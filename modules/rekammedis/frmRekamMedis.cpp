@@ -7,6 +7,9 @@
 #include "modules/rekammedis/frmCetakDataKetenagaan.h"
 #include "modules/rekammedis/frmCrResumeRawatInap.h"
 #include "modules/rekammedis/frmCrResumeRawatJalan.h"
+#include "modules/rekammedis/NumberedLineWindows.h"
+
+#include <utility>
 
 namespace {
 
@@ -18,9 +21,9 @@ const QString WorkbookBy = QStringLiteral("vesmar");
 const QString Printing = QStringLiteral("Sedang Dicetak!!");
 
 // A workbook of one year, which the web application sends as the second value.
-Row workbookOfYear(const char *key, const char *member)
+Row workbookOfYear(const char *key, MemberCall member)
 {
-    return {QString::fromLatin1(key), Printing, WorkbookBy, {MemberCall::toCome(member, 1)}};
+    return {QString::fromLatin1(key), Printing, WorkbookBy, {std::move(member)}};
 }
 
 QList<Row> rows()
@@ -38,25 +41,28 @@ QList<Row> rows()
         // The year travels as the second value.
         {QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), Printing, WorkbookBy,
          {PRINT_MEMBER(frmCetakCaraBayar, Cetak)(1)}},
-        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan", "frmCetakKegiatanRujukan.Cetak"),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan",
+                       MemberCall::toCome("frmCetakKegiatanRujukan.Cetak", 1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-rawat-darurat",
-                       "frmCetakDataKegiatanPelayananRawatdarurat.Cetak"),
-        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-radiologi", "frmCetakKegiatanRadiologi.Cetak"),
+                       PRINT_MEMBER(frmCetakDataKegiatanPelayananRawatdarurat, Cetak)(1)),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-radiologi",
+                       PRINT_MEMBER(frmCetakKegiatanRadiologi, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-jiwa",
-                       "frmCetakKegiatanKesehatanJiwa.Cetak"),
+                       PRINT_MEMBER(frmCetakKegiatanKesehatanJiwa, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-khusus",
-                       "frmCetakKegiatanPelayananKhusus.Cetak"),
+                       PRINT_MEMBER(frmCetakKegiatanPelayananKhusus, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pelayanan-rehabilitasi-medik",
-                       "frmCetakPelayananRehabilitasiMedik.Cetak"),
+                       PRINT_MEMBER(frmCetakPelayananRehabilitasiMedik, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pemeriksaan-laboratorium",
-                       "frmCetakPemeriksaanLaboratorium.Cetak"),
+                       PRINT_MEMBER(frmCetakPemeriksaanLaboratorium, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-gigi-mulut",
-                       "frmCetakKegiatanKesehatanGigiMulut.Cetak"),
-        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pembedahan", "frmCetakKegiatanPembedahan.Cetak"),
+                       MemberCall::toCome("frmCetakKegiatanKesehatanGigiMulut.Cetak", 1)),
+        workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pembedahan",
+                       MemberCall::toCome("frmCetakKegiatanPembedahan.Cetak", 1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pengadaan-obat-penulisan-pelayanan-resep",
-                       "frmPengadaanObatPenulisanPelayananResep.Cetak"),
+                       MemberCall::toCome("frmPengadaanObatPenulisanPelayananResep.Cetak", 1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-keluarga-berencana",
-                       "frmKegiatanKeluargaBerencana.Cetak"),
+                       MemberCall::toCome("frmKegiatanKeluargaBerencana.Cetak", 1)),
         // tglAwal, tglAkhir, view
         {QStringLiteral("cetak-lap-sensus-harian"), QStringLiteral("Cetak Laporan Sensus Harian"), std::nullopt,
          {MemberCall::toCome("frmCetakLapSensusHarian.Cetak", 1, 2, 3)}},

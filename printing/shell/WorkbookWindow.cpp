@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -38,9 +39,11 @@ void handOver(const QString &copyPath)
 } // namespace
 
 void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill,
-                                  FailureShown shown)
+                                  FailureShown shown, Pointer pointer)
 {
-    const BusyPointer busy;
+    std::optional<BusyPointer> busy;
+    if (pointer != Pointer::Unchanged)
+        busy.emplace();
     const QString form = QStringLiteral("Formulir RL ") + formNumber;
     QString copyPath;
     try {
@@ -57,6 +60,8 @@ void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function
     } catch (const std::exception &failure) {
         if (!copyPath.isEmpty())
             QFile::remove(copyPath);
+        if (pointer == Pointer::BusyUntilMessage)
+            busy.reset();
         if (shown == FailureShown::Message)
             Operator::current().message({QString::fromStdString(failure.what()), QCoreApplication::applicationName(),
                                          Operator::Icon::None, Operator::Buttons::Ok});

@@ -21,8 +21,13 @@ protected:
     // How a failure is told: in a message box, or only in a line on standard error for a
     // form that has the user see no failure.
     enum class FailureShown { Message, StandardError };
+    // The pointer while the form is filled: busy until the member returns (so through a
+    // failure's message), busy until the fill ends or fails (the message shown with the
+    // default pointer), or left as it is.
+    enum class Pointer { BusyThroughMessage, BusyUntilMessage, Unchanged };
 
     // fill writes the form's cells into the copy's active sheet.
     static void fillWorkbook(const QString &formNumber, const std::function<void(XlsxWorkbook &)> &fill,
-                             FailureShown shown = FailureShown::Message);
+                             FailureShown shown = FailureShown::Message,
+                             Pointer pointer = Pointer::BusyThroughMessage);
 };

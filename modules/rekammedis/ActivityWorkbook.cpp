@@ -1,0 +1,22 @@
+#include "modules/rekammedis/ActivityWorkbook.h"
+
+#include "modules/rekammedis/ActivityLines.h"
+
+void ActivityWorkbook::fillActivityForm(const QString &formNumber, const QString &year, Pointer pointer,
+                                        const std::function<void(XlsxWorkbook &)> &figures)
+{
+    fillWorkbook(
+        formNumber,
+        [&](XlsxWorkbook &sheet) {
+            ActivityLines::writeHeader(sheet, year);
+            figures(sheet);
+        },
+        FailureShown::Message, pointer);
+}
+
+void ActivityWorkbook::fillNumberedLines(const QString &formNumber, const QString &year, Pointer pointer,
+                                         const NumberedLinesForm &form)
+{
+    fillActivityForm(formNumber, year, pointer,
+                     [&](XlsxWorkbook &sheet) { ActivityLines::writeNumberedLines(sheet, form, year); });
+}
