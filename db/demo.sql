@@ -1018,3 +1018,7 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
 INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalharusdibayar, totalsudahdibayar, totalbiaya,
                                       noverifikasi) VALUES
     ('spp-0301', 'sp-0301', 1250000.50, 50000, 50000, 1300000.50, 'VER-' || to_char(current_date, 'YYMMDD') || '-0301');
+
+-- Cashier receipt reports: the external names of the cashier and her login.
+UPDATE pegawai_m SET namaexternal = 'Dewi Lestari, A.Md.Ak.' WHERE id = 21;
+UPDATE loginuser_s SET namaexternal = 'kasir1' WHERE id = 1;

@@ -1298,3 +1298,8 @@ ALTER TABLE strukpelayananpenjamin_t
     ADD COLUMN IF NOT EXISTS totalsudahdibayar numeric,
     ADD COLUMN IF NOT EXISTS totalbiaya numeric,
     ADD COLUMN IF NOT EXISTS noverifikasi text;
+
+-- Cashier revenue reports: the external names of the staff and the logins that the cashier
+-- receipt reports print.
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS namaexternal text;
+ALTER TABLE loginuser_s ADD COLUMN IF NOT EXISTS namaexternal text;

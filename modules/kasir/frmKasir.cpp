@@ -25,6 +25,9 @@
 #include "modules/pendapatan/frmCRLaporanPendapatanRemun.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanFFS.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasir.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasirApd.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasirLama.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanRemun.h"
 #include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
@@ -174,7 +177,7 @@ QList<Row> rows()
         row("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
             {PRINT_MEMBER(frmRekapPendapatanKeuangan, CetakRekapPendapatanKeuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-kasir", Penerimaan, true,
-            {cashiers("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanKasir, CetakLaporanPenerimaanKasir)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
             {PRINT_MEMBER(frmLaporanPenerimaanKasirPerusahaan,
                           CetakLaporanPenerimaanKasirPerusahaan)(0, 1, 2, 5, 4, 3, 6)}),
@@ -228,8 +231,9 @@ QList<Row> rows()
         row("cetak-RincianBiayaObatAlkes", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiayaObat, CetakRincianBiayaObat)(1, 2, 3, 4, 5)}),
         row("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
-            {cashiers("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama")}),
-        row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true, {cashiers("frmCRLaporanPenerimaanKasirApd.Cetak")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanKasirLama, CetakLaporanPenerimaanKasirLama)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true,
+            {PRINT_MEMBER(frmCRLaporanPenerimaanKasirApd, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-RekapRincianBiaya", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRekapRincianBiaya, Cetak)(1, 2, 3, 4, 5)}),
     };
