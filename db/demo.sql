@@ -981,29 +981,40 @@ SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( P )', 'Instalasi Rawat Jal
  WHERE pd.norec = 'pd-0004';
 
 -- Cashier revenue reports: this morning's company patient at internal medicine, her bill
--- closed in cash with the guarantor's part larger than hers, and the medical fee of last
--- night's emergency consultation.
+-- closed in cash with the guarantor's part larger than hers, an emergency patient registered
+-- before office hours and paid in cash, and the medical fee of last night's emergency
+-- consultation.
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (5, 'Perusahaan') ON CONFLICT (id) DO NOTHING;
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectpegawaifk,
                             objectkelompokpasienlastfk) VALUES
-    ('pd-0301', to_char(current_date, 'YYMMDD') || '0301', 104, current_date + time '10:05', 31, 21, 5);
-INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, objectpegawaifk) VALUES
-    ('apd-0301', 'pd-0301', 31, 6, 11);
+    ('pd-0301', to_char(current_date, 'YYMMDD') || '0301', 104, current_date + time '10:05', 31, 21, 5),
+    ('pd-0302', to_char(current_date, 'YYMMDD') || '0302', 105, current_date + time '06:40', 33, 21, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, objectpegawaifk,
+                                      tglregistrasi) VALUES
+    ('apd-0301', 'pd-0301', 31, 6, 11, current_date + time '10:05'),
+    ('apd-0302', 'pd-0302', 33, 6, 12, current_date + time '06:40');
 INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan,
                               nosbmlastfk) VALUES
     ('sp-0301', 'SP' || to_char(current_date, 'YYMM') || '0301', 'pd-0301', 104, current_date + time '11:10', 50000,
-     1250000.50, 'sbm-0301');
+     1250000.50, 'sbm-0301'),
+    ('sp-0302', 'SP' || to_char(current_date, 'YYMM') || '0302', 'pd-0302', 105, current_date + time '07:30', 75000, NULL,
+     'sbm-0302');
 INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
                                     objectpegawaipenerimafk, objectruanganfk) VALUES
     ('sbm-0301', 'BKM' || to_char(current_date, 'YYMM') || '000301', 'sp-0301', current_date + time '11:10', 50000,
-     'Pembayaran Tagihan Pasien', 1, 31);
-INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk) VALUES ('sbmc-0301', 'sbm-0301', 1);
+     'Pembayaran Tagihan Pasien', 1, 31),
+    ('sbm-0302', 'BKM' || to_char(current_date, 'YYMM') || '000302', 'sp-0302', current_date + time '07:30', 75000,
+     'Pembayaran Tagihan Pasien', 1, 33);
+INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk) VALUES
+    ('sbmc-0301', 'sbm-0301', 1), ('sbmc-0302', 'sbm-0302', 1);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
     ('pp-0301', 'apd-0301', 501, current_date + time '10:30', 1, 150000, NULL, 'sp-0301'),
-    ('pp-0302', 'apd-0301', 503, current_date + time '10:45', 1, 60000, NULL, 'sp-0301');
+    ('pp-0302', 'apd-0301', 503, current_date + time '10:45', 1, 60000, NULL, 'sp-0301'),
+    ('pp-0303', 'apd-0302', 502, current_date + time '06:50', 1, 75000, NULL, 'sp-0302');
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah, strukfk) VALUES
     ('ppd-0301', 'pp-0301', 35, 100000, NULL, 1, 'sp-0301'),
-    ('ppd-0302', 'pp-0006', 35, 50000, NULL, 1, NULL);
+    ('ppd-0302', 'pp-0006', 35, 50000, NULL, 1, NULL),
+    ('ppd-0303', 'pp-0303', 35, 50000, NULL, 1, 'sp-0302');
 INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalharusdibayar, totalsudahdibayar, totalbiaya,
                                       noverifikasi) VALUES
     ('spp-0301', 'sp-0301', 1250000.50, 50000, 50000, 1300000.50, 'VER-' || to_char(current_date, 'YYMMDD') || '-0301');
@@ -1064,3 +1075,7 @@ INSERT INTO masterrl_3_10_m (nourut, jeniskegiatan) VALUES (1, 'EKG'), (2, 'EMG'
 INSERT INTO v_rl_3_10 (nourut, nocm, tglpelayanan) VALUES (1, '00012345', current_date - 1);
 INSERT INTO masterrl_3_11_m (nourut, jenispelayanan) VALUES (1, 'Psikotes'), (2, 'Konsultasi');
 INSERT INTO v_rl_3_11 (nourut, nocm, tglpelayanan) VALUES (2, '00012346', current_date - 1);
+
+-- Cashier receipt reports: the external names of the cashier and her login.
+UPDATE pegawai_m SET namaexternal = 'Dewi Lestari, A.Md.Ak.' WHERE id = 21;
+UPDATE loginuser_s SET namaexternal = 'kasir1' WHERE id = 1;

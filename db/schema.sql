@@ -1360,3 +1360,8 @@ CREATE TABLE masterrl_3_10_m (nourut integer, jeniskegiatan text);
 CREATE TABLE v_rl_3_10 (nourut integer, nocm text, tglpelayanan timestamp);
 CREATE TABLE masterrl_3_11_m (nourut integer, jenispelayanan text);
 CREATE TABLE v_rl_3_11 (nourut integer, nocm text, tglpelayanan timestamp);
+
+-- Cashier revenue reports: the external names of the staff and the logins that the cashier
+-- receipt reports print.
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS namaexternal text;
+ALTER TABLE loginuser_s ADD COLUMN IF NOT EXISTS namaexternal text;

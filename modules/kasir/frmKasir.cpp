@@ -20,12 +20,18 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRLaporanPendapatan.h"
 #include "modules/pendapatan/frmCRLaporanPendapatanFFS.h"
 #include "modules/pendapatan/frmCRLaporanPendapatanRemun.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanFFS.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasir.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasirApd.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasirLama.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanRemun.h"
 #include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
+#include "modules/pendapatan/frmRekapPendapatanKeuangan.h"
 #include "modules/pendapatan/frmRekapPenerimaan.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
@@ -152,13 +158,13 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaan, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
-            {receipts("frmCRLaporanPenerimaanFFS.CetakLaporanPenerimaan")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanFFS, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-remun", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanRemun, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-rekap-penerimaan", "Cetak Rekap Penerimaan Kasir", true,
             {PRINT_MEMBER(frmRekapPenerimaan, CetakRekapPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-pendapatan", Penerimaan, true,
-            {opening(inCare("frmCRLaporanPendapatan.CetakLaporanPendapatan"))}),
+            {opening(PRINT_MEMBER(frmCRLaporanPendapatan, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8))}),
         row("cetak-laporan-pendapatan-perdokter", Penerimaan, true,
             {opening(PRINT_MEMBER(frmLaporanPendapatanPerDokter,
                                   CetakLaporanPendapatanPerDokter)(0, 1, 2, 3, 4, 5, 6, 7))}),
@@ -169,9 +175,9 @@ QList<Row> rows()
         row("cetak-rekap-pendapatan", "Cetak Rekap Penerimaan Kasir", true,
             {inCare("frmRekapPendapatan.CetakRekapPendapatan")}),
         row("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
-            {receipts("frmRekapPendapatanKeuangan.CetakRekapPendapatanKeuangan")}),
+            {PRINT_MEMBER(frmRekapPendapatanKeuangan, CetakRekapPendapatanKeuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-kasir", Penerimaan, true,
-            {cashiers("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanKasir, CetakLaporanPenerimaanKasir)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
             {PRINT_MEMBER(frmLaporanPenerimaanKasirPerusahaan,
                           CetakLaporanPenerimaanKasirPerusahaan)(0, 1, 2, 5, 4, 3, 6)}),
@@ -225,8 +231,9 @@ QList<Row> rows()
         row("cetak-RincianBiayaObatAlkes", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiayaObat, CetakRincianBiayaObat)(1, 2, 3, 4, 5)}),
         row("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
-            {cashiers("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama")}),
-        row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true, {cashiers("frmCRLaporanPenerimaanKasirApd.Cetak")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanKasirLama, CetakLaporanPenerimaanKasirLama)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true,
+            {PRINT_MEMBER(frmCRLaporanPenerimaanKasirApd, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-RekapRincianBiaya", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRekapRincianBiaya, Cetak)(1, 2, 3, 4, 5)}),
     };

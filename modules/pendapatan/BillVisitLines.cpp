@@ -4,10 +4,14 @@
 
 namespace BillVisitLines {
 
-QString select(const QString &amounts, const QString &moreJoins)
+const Line PerBillAndVisit{QStringLiteral("sp.tglstruk"), QStringLiteral("sp.norec, apd.norec")};
+const Line PerRegistration{QStringLiteral("pd.tglregistrasi"),
+                           QStringLiteral("pd.norec, apd.objectruanganfk, apd.objectpegawaifk")};
+
+QString select(const QString &amounts, const QString &moreJoins, const Line &line)
 {
     return QStringLiteral(
-               "SELECT sp.tglstruk, pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan,"
+               "SELECT %4 AS tglstruk, pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan,"
                " apd.objectpegawaifk, pg.namalengkap, ps.nocm, UPPER(ps.namapasien) AS namapasien, %1,"
                " sbmc.objectcarabayarfk, sbm.objectruanganfk AS objectruanganpenerimaanfk,"
                " ru2.namaruangan AS namaruanganpenerimaan, pd.noregistrasi,"
@@ -29,16 +33,17 @@ QString select(const QString &amounts, const QString &moreJoins)
                " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
                " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
                " INNER JOIN pasien_m ps ON ps.id = sp.nocmfk%3")
-        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins);
+        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins, line.moment);
 }
 
-QString byCashier()
+QString byCashier(const Line &line)
 {
     return QStringLiteral(
-        "GROUP BY sp.norec, apd.norec, sp.tglstruk, pg2.id, pg2.namalengkap, apd.objectruanganfk, ru.namaruangan,"
-        " apd.objectpegawaifk, pg.namalengkap, ps.nocm, ps.namapasien, sbmc.objectcarabayarfk, cb.id,"
-        " sbm.objectruanganfk, ru2.namaruangan, pd.noregistrasi, pd.objectkelompokpasienlastfk"
-        " ORDER BY pg2.namalengkap, pg2.id, pd.noregistrasi, sp.tglstruk, sp.norec, ru.namaruangan, apd.norec");
+               "GROUP BY %1, %2, pg2.id, pg2.namalengkap, apd.objectruanganfk, ru.namaruangan,"
+               " apd.objectpegawaifk, pg.namalengkap, ps.nocm, ps.namapasien, sbmc.objectcarabayarfk, cb.id,"
+               " sbm.objectruanganfk, ru2.namaruangan, pd.noregistrasi, pd.objectkelompokpasienlastfk"
+               " ORDER BY pg2.namalengkap, pg2.id, pd.noregistrasi, %2, ru.namaruangan, %1, sbmc.objectcarabayarfk")
+        .arg(line.keys, line.moment);
 }
 
 QStringList fields()

@@ -10,12 +10,23 @@
 // objectruanganfk and namaruangan find the visit's room.
 namespace BillVisitLines {
 
+// What a line stands for: its time (the `tglstruk` column) and the keys it is grouped by.
+struct Line {
+    QString moment;
+    QString keys;
+};
+// A line per bill and visit, at the bill's time.
+extern const Line PerBillAndVisit;
+// A line per registration and visit room and doctor (with the cashier and payment method
+// of its bills), at the registration's time.
+extern const Line PerRegistration;
+
 // The selection up to WHERE: the amounts are columns summed over each line's rows, the
 // joins are added after the others (such as the price components `ppd`).
-QString select(const QString &amounts, const QString &moreJoins = QString());
+QString select(const QString &amounts, const QString &moreJoins = QString(), const Line &line = PerBillAndVisit);
 // The grouping into lines, ordered by cashier name (bills without a receipt last), then
-// registration, bill time and visit.
-QString byCashier();
+// registration, time and line.
+QString byCashier(const Line &line = PerBillAndVisit);
 // The field objects the lists bind, each named after its column.
 QStringList fields();
 

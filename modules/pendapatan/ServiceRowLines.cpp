@@ -37,4 +37,19 @@ QString byDoctor(const QString &rowKey)
         .arg(rowKey);
 }
 
+QString everyRegistration()
+{
+    return QStringLiteral(" FROM pasiendaftar_t pd"
+                          " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+                          " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+                          " LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
+                          " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
+                          " LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
+                          " LEFT JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+                          " LEFT JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
+                          " LEFT JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
+                          " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
+                          " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
+}
+
 } // namespace ServiceRowLines

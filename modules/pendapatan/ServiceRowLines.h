@@ -16,4 +16,9 @@ QString select(const QString &amounts, const QString &moreJoins = QString());
 // The report groups by doctor as the rows come; then registration, service time and row.
 QString byDoctor(const QString &rowKey);
 
+// " FROM" every registration `pd` left joined with its visits `apd`, their service rows
+// `pp`, doctors `pg` and rooms `ru`, the products `pr` with their types and groups (`djp`,
+// `jp`, `kp`), the patient `ps` and the patient group `kps`.
+QString everyRegistration();
+
 } // namespace ServiceRowLines

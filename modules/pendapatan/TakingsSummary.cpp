@@ -1,5 +1,6 @@
 #include "modules/pendapatan/TakingsSummary.h"
 
+#include "modules/pendapatan/FeeTallies.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
@@ -9,13 +10,9 @@
 std::array<DecimalAmount, 16> TakingsSummary::amounts() const
 {
     const DecimalAmount cardFee = otherMethods.percent(*DecimalAmount::fromText(QStringLiteral("3"))).rounded(2);
-    const std::array<DecimalAmount, 5> medical = medicalFee.amounts();
-    const std::array<DecimalAmount, 5> paramedic = paramedicFee.amounts();
+    const std::array<DecimalAmount, 12> fees = FeeTallies::amounts(medicalFee, paramedicFee);
     std::array<DecimalAmount, 16> all{cash, otherMethods, cardFee, guarantors};
-    std::copy(medical.begin(), medical.end(), all.begin() + 4);
-    std::copy(paramedic.begin(), paramedic.end(), all.begin() + 9);
-    all[14] = DecimalAmount();
-    all[15] = paramedic[4];
+    std::copy(fees.begin(), fees.end(), all.begin() + 4);
     return all;
 }
 

@@ -3,6 +3,7 @@
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
+#include "modules/pendapatan/FeeTallies.h"
 #include "modules/pendapatan/ReceiptJoins.h"
 #include "modules/pendapatan/ServiceRowLines.h"
 #include "modules/pendapatan/TakingsSummary.h"
@@ -40,13 +41,6 @@ QueryBuilder &visitFilters(QueryBuilder &query, const QString &idRuangan, const 
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan);
 }
 
-void addComponent(FeeComponentSum &sum, Recordset &rows)
-{
-    for (; !rows.eof(); rows.moveNext())
-        sum.add(TakingsSummary::amountOf(rows.field(QStringLiteral("total"))),
-                rows.field(QStringLiteral("tglregistrasi")).toDateTime());
-}
-
 QueryBuilder componentQuery(int component, const QString &tglAwal, const QString &tglAkhir,
                             const QString &idRuangan, const QString &idDokter)
 {
@@ -76,8 +70,8 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
     summary.cash = TakingsSummary::amountOf(sums.field(QStringLiteral("cash")));
     summary.otherMethods = TakingsSummary::amountOf(sums.field(QStringLiteral("kk")));
     summary.guarantors = TakingsSummary::amountOf(sums.field(QStringLiteral("jm")));
-    addComponent(summary.medicalFee, Koneksi::rsKoneksi4);
-    addComponent(summary.paramedicFee, Koneksi::rsKoneksi5);
+    FeeTallies::addRows(summary.medicalFee, Koneksi::rsKoneksi4);
+    FeeTallies::addRows(summary.paramedicFee, Koneksi::rsKoneksi5);
     return summary;
 }
 

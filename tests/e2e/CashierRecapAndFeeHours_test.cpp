@@ -1,10 +1,8 @@
 // The cashier's receipt recap, the company-payer receipt list and the medical-fee lists
 // split by the hour of registration, asked for over HTTP as the cashier's pages ask and
 // read back from the printed PDF.
-#include "tests/support/DocumentTest.h"
+#include "tests/support/CashierReportTest.h"
 
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -92,43 +90,22 @@ const QByteArray ReceiptStatus = R"({"Status":"Cetak Laporan Penerimaan Kasir","
 const QByteArray RecapStatus = R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})";
 const QByteArray CompanyStatus = R"({"Status":"Cetak Laporan Penerimaan Kasir Perusahaan","by":"ul@norwik"})";
 
-const char *const Registrations[] = {"REG-A", "REG-B", "REG-C", "REG-D", "REG-E", "REG-F", "REG-G"};
+const QStringList Registrations = {"REG-A", "REG-B", "REG-C", "REG-D", "REG-E", "REG-F", "REG-G"};
 
-// The registrations of the fixture that the text lists are those, and no other.
-void expectRegistrations(const QString &text, const QStringList &listed)
-{
-    for (const char *registration : Registrations)
-        EXPECT_EQ(text.contains(QLatin1String(registration)), listed.contains(QLatin1String(registration)))
-            << registration << "\n" << text.toStdString();
-}
-
-class CashierRecapAndFeeHours : public DocumentTest {
+class CashierRecapAndFeeHours : public CashierReportTest {
 protected:
     void SetUp() override
     {
         givenRows(QString::fromUtf8(Fixture));
         usePrinterFolder(ListKey);
         usePrinterFolder(RecapKey);
-        DocumentTest::SetUp();
+        CashierReportTest::SetUp();
     }
 
-    // The lines of what the cashier endpoint printed under the key for the query, the
-    // request's job alone in the printer's folder; none when it printed nothing. The
-    // answer is the status given either way.
-    QStringList print(const QString &key, const QByteArray &query, const QByteArray &status)
+    // The registrations of the fixture that the text lists are those, and no other.
+    static void expectListed(const QString &text, const QStringList &listed)
     {
-        for (const QFileInfo &file : QDir(printerFolder(key)).entryInfoList(QDir::Files))
-            QFile::remove(file.filePath());
-        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), status.toStdString());
-        const QStringList printed = printedTexts(key);
-        if (printed.isEmpty())
-            return {};
-        EXPECT_EQ(printed.size(), 1);
-        QStringList lines;
-        for (const QString &line : printed.last().split(u'\n'))
-            if (const QString simple = oneLine(line); !simple.isEmpty())
-                lines << simple;
-        return lines;
+        expectRegistrations(text, Registrations, listed);
     }
 
     QStringList recap(const QByteArray &kasir, const QByteArray &ruangan, const QByteArray &dokter)
@@ -223,7 +200,7 @@ TEST_F(CashierRecapAndFeeHours, TheRecapFiltersNarrowByCashierDoctorAndRoomOfThe
         SCOPED_TRACE(std::string(c.kasir) + "/" + c.ruangan + "/" + c.dokter);
         const QStringList lines = recap(c.kasir, c.ruangan, c.dokter);
         const QString text = lines.join(u'\n');
-        expectRegistrations(text, c.registrations);
+        expectListed(text, c.registrations);
         EXPECT_FALSE(lineWith(lines, {"TOTAL", c.total}).isEmpty()) << text.toStdString();
     }
 }
@@ -258,7 +235,7 @@ TEST_F(CashierRecapAndFeeHours, TheCompanyPayerListListsEachGuarantorBillOfCompa
     EXPECT_FALSE(lineWith(lines, {"REG-F", "Wati", "Poli Anak", "Yuni Astuti", "400.000,00 100.000,00 300.000,00"}).isEmpty());
     EXPECT_EQ(text.count(QStringLiteral("REG-E")), 1);
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "450.000,00 400.000,00 50.000,00"}).isEmpty());
-    expectRegistrations(text, {"REG-E", "REG-F"});
+    expectListed(text, {"REG-E", "REG-F"});
 
     // p5 is the registering employee, p4 the registration's last room, p3 nothing.
     const struct {
@@ -272,7 +249,7 @@ TEST_F(CashierRecapAndFeeHours, TheCompanyPayerListListsEachGuarantorBillOfCompa
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.p3) + "/" + c.p4 + "/" + c.p5);
-        expectRegistrations(companyPayers(c.p3, c.p4, c.p5).join(u'\n'), c.registrations);
+        expectListed(companyPayers(c.p3, c.p4, c.p5).join(u'\n'), c.registrations);
     }
 }
 
@@ -284,7 +261,7 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     EXPECT_TRUE(inText.contains(QStringLiteral("LAPORAN PENDAPATAN JASA MEDIS DALAM JAM KERJA")));
     EXPECT_TRUE(inText.contains(QStringLiteral("Dicetak oleh : Budi Santoso")));
     EXPECT_TRUE(inText.contains(QStringLiteral("Periode : 2024-03-01 00:00:00 s/d 2024-03-31 23:59:59")));
-    expectRegistrations(inText, {"REG-A", "REG-B", "REG-E", "REG-F"});
+    expectListed(inText, {"REG-A", "REG-B", "REG-E", "REG-F"});
     // Amounts karcis embos konsul tindakan diskon, then the marks CC PJ verif SBM.
     const QStringList inExpected[] = {
         // Paid two ways: one line, not cash. The medicine and the paramedic fee are not listed.
@@ -309,7 +286,7 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     const QStringList offHours = feeList("cetak-laporan-pendapatan-ffs", "", "");
     const QString offText = offHours.join(u'\n');
     EXPECT_TRUE(offText.contains(QStringLiteral("LAPORAN PENDAPATAN JASA MEDIS LUAR JAM KERJA")));
-    expectRegistrations(offText, {"REG-C", "REG-D", "REG-G"});
+    expectListed(offText, {"REG-C", "REG-D", "REG-G"});
     const QStringList offExpected[] = {
         // Each row of a registration of two bills once, with its own bill's marks.
         {"REG-C", "BUDI", "0,00 0,00 70.000,00 0,00 0,00 - - v v"},
@@ -324,8 +301,8 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     EXPECT_FALSE(lineWith(offHours, {"TOTAL", "0,00 0,00 200.000,00 30.000,00 0,00"}).isEmpty()) << offText.toStdString();
 
     // The room and doctor narrow both lists; the cashier value changes nothing.
-    expectRegistrations(feeList("cetak-laporan-pendapatan-remun", "32", "").join(u'\n'), {"REG-B", "REG-F"});
-    expectRegistrations(feeList("cetak-laporan-pendapatan-ffs", "", "11", "5").join(u'\n'), {"REG-D", "REG-G"});
+    expectListed(feeList("cetak-laporan-pendapatan-remun", "32", "").join(u'\n'), {"REG-B", "REG-F"});
+    expectListed(feeList("cetak-laporan-pendapatan-ffs", "", "11", "5").join(u'\n'), {"REG-D", "REG-G"});
 }
 
 TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAndVisitUnderItsCashier)
@@ -335,7 +312,7 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     const QString text = lines.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENERIMAAN KASIR JASA MEDIS DALAM JAM KERJA")));
     EXPECT_TRUE(text.contains(QStringLiteral("Nama Kasir : Budi Santoso")));
-    expectRegistrations(text, {"REG-A", "REG-B", "REG-E", "REG-F"});
+    expectListed(text, {"REG-A", "REG-B", "REG-E", "REG-F"});
     const QStringList expected[] = {
         // A receipt of two methods once; the medicine's fee is of no kind.
         {"06/03/2024 09:00", "REG-A", "AHMAD", "Poli Penyakit Dalam", "dr. Ratna", "0,00 0,00 100.000,00 0,00 0,00 v -"},
@@ -362,5 +339,5 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     EXPECT_FALSE(lineWith(lines, {"Jumlah -", "0,00 0,00 1.044.000,00 0,00 0,00"}).isEmpty());
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "0,00 0,00 1.274.000,00 60.000,00 2.500,00"}).isEmpty());
 
-    expectRegistrations(feeList("cetak-laporan-penerimaan-remun", "", "", "5").join(u'\n'), {"REG-A"});
+    expectListed(feeList("cetak-laporan-penerimaan-remun", "", "", "5").join(u'\n'), {"REG-A"});
 }

@@ -1,0 +1,112 @@
+#include "modules/pendapatan/CashierReceiptQueries.h"
+
+#include "modules/pendapatan/ReceiptJoins.h"
+
+namespace CashierReceiptQueries {
+
+namespace {
+
+// The amount under cash or non-cash; cast: "::text" for columns the report reads, so
+// that they print to the last digit.
+QString cashOrNot(const QString &amount, const QString &cast)
+{
+    return QStringLiteral("(CASE WHEN cb.id = 1 THEN %1 ELSE 0 END)%2 AS tunai,"
+                          " (CASE WHEN cb.id > 1 THEN %1 ELSE 0 END)%2 AS nontunai")
+        .arg(amount, cast);
+}
+
+const QString Text = QStringLiteral("::text");
+
+const QString Cashier = QStringLiteral(" LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
+                                       " LEFT JOIN pegawai_m pg2 ON pg2.id = lu.objectpegawaifk");
+
+QueryBuilder &inPeriod(QueryBuilder &query, const Filters &filters)
+{
+    return query.periodAsSent(QStringLiteral("sbm.tglsbm"), filters.tglAwal, filters.tglAkhir)
+        .filter(QStringLiteral("pg2.id = ?"), filters.idPegawai);
+}
+
+QueryBuilder &byRoom(QueryBuilder &query, const Filters &filters)
+{
+    return query.filter(QStringLiteral("ru.objectdepartemenfk = ?"), filters.idDept)
+        .filter(QStringLiteral("pd.objectruanganlastfk = ?"), filters.idRuangan);
+}
+
+} // namespace
+
+QueryBuilder receiptRows(const Filters &filters)
+{
+    QueryBuilder rows(
+        QStringLiteral("SELECT %1, COALESCE(pd.noregistrasi, sp.nostruk) AS noregistrasi, sbm.tglsbm, ps.nocm,"
+                       " COALESCE(ps.namapasien, sp.namapasien_klien) AS namapasien,"
+                       " COALESCE(kp.kelompokpasien, 'Non Layanan') AS kelompokpasien, ru.namaruangan,"
+                       " pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir, sbm.totaldibayar::text AS totaldibayar,"
+                       " COALESCE(sp.totalprekanan, 0)::text AS hutangPenjamin,"
+                       " sp.totalharusdibayar::text AS totalharusdibayar,"
+                       " lu.namaexternal AS namaLogin"
+                       " FROM strukbuktipenerimaan_t sbm%2"
+                       " INNER JOIN strukpelayanan_t sp ON sp.norec = sbm.nostrukfk%3"
+                       " LEFT JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk"
+                       " LEFT JOIN pasien_m ps ON ps.id = sp.nocmfk"
+                       " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
+                       " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+                       " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
+            .arg(cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(), Cashier));
+    inPeriod(rows, filters);
+    byRoom(rows, filters).tail(byCashier() + QStringLiteral(", sbm.norec"));
+    return rows;
+}
+
+UnionQuery paidServices(const Filters &filters)
+{
+    const QString amount =
+        QStringLiteral("((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah + COALESCE(pp.jasa, 0))");
+    QueryBuilder services(
+        QStringLiteral("SELECT %1, pd.noregistrasi, sbm.tglsbm, ps.nocm, ps.namapasien, kp.kelompokpasien,"
+                       " ru.namaruangan, pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir,"
+                       " %4 AS totaldibayar, COALESCE(sp.totalprekanan, 0) AS hutangPenjamin,"
+                       " %4 AS totalharusdibayar, lu.namaexternal AS namaLogin"
+                       " FROM pasiendaftar_t pd"
+                       " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+                       " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec AND pp.strukfk IS NOT NULL"
+                       " INNER JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+                       " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk%2%3"
+                       " LEFT JOIN pasien_m ps ON ps.id = sp.nocmfk"
+                       " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
+                       " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
+                       " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
+            .arg(cashOrNot(amount, QString()), ReceiptJoins::paymentMethod(), Cashier, amount));
+    inPeriod(services, filters);
+    byRoom(services, filters);
+    QueryBuilder summed(QStringLiteral("SELECT SUM(x.tunai)::text AS tunai, SUM(x.nontunai)::text AS nontunai,"
+                                       " x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
+                                       " x.namaruangan, x.namalengkap, x.idkasir, x.kasir,"
+                                       " SUM(x.totaldibayar)::text AS totaldibayar, x.hutangPenjamin::text AS hutangPenjamin,"
+                                       " SUM(x.totalharusdibayar)::text AS totalharusdibayar, x.namaLogin"
+                                       " FROM (%1) x")
+                            .arg(services.text()),
+                        services.values());
+    summed.tail(QStringLiteral("GROUP BY x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
+                               " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin"));
+
+    QueryBuilder withoutRegistration(
+        QStringLiteral("SELECT %1, sp.nostruk, sbm.tglsbm, '-', sp.namapasien_klien, 'Non Layanan', '-', '-',"
+                       " pg2.id, pg2.namaexternal, sbm.totaldibayar::text, COALESCE(sp.totalprekanan, 0)::text,"
+                       " sp.totalharusdibayar::text, lu.namaexternal"
+                       " FROM strukpelayanan_t sp"
+                       " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk%2%3")
+            .arg(cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(), Cashier));
+    withoutRegistration.where(QStringLiteral("sp.noregistrasifk IS NULL"));
+    inPeriod(withoutRegistration, filters);
+
+    UnionQuery all;
+    all.add(summed).add(withoutRegistration).tail(byCashier());
+    return all;
+}
+
+QString byCashier()
+{
+    return QStringLiteral("ORDER BY kasir, idkasir, noregistrasi, tglsbm");
+}
+
+} // namespace CashierReceiptQueries

@@ -1,0 +1,40 @@
+#include "modules/pendapatan/FeeReceiptWindow.h"
+
+#include "data/QueryBuilder.h"
+#include "data/RevenueColumns.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+
+} // namespace
+
+FeeReceiptWindow::FeeReceiptWindow() : ReportWindow(PrinterKey) {}
+
+void FeeReceiptWindow::print(const List &list, const QString &idKasir, const QString &tglAwal,
+                             const QString &tglAkhir, const QString &idRuangan, const QString &idDokter,
+                             const QString &NamaKasir, const QString &view)
+{
+    ReportDesigner &report = newReport(list.definition);
+
+    // The bill's time decides the period, the registration's time the hours. Cancelled
+    // bills are not left out: the lists cover every bill of the period.
+    QueryBuilder lines(BillVisitLines::select(
+        RevenueColumns::componentAmounts(),
+        QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"), list.line));
+    lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+        .filter(QStringLiteral("pg2.id = ?"), idKasir)
+        .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
+        .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
+        .where(list.hours)
+        .where(QStringLiteral("ppd.komponenhargafk = 35"))
+        .tail(BillVisitLines::byCashier(list.line));
+    bindCommand(report, lines.text(), lines.values());
+
+    setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir) + list.periodEnd}});
+    bindFields(report, BillVisitLines::fields());
+
+    printOrPreview(view, PrinterKey);
+}

@@ -1,0 +1,20 @@
+#include "modules/pendapatan/frmCRLaporanPenerimaanKasirApd.h"
+
+#include "modules/pendapatan/CashierReceiptQueries.h"
+#include "text/Protected.h"
+
+frmCRLaporanPenerimaanKasirApd::frmCRLaporanPenerimaanKasirApd() : CashierReceiptWindow(QStringLiteral("Corvasin")) {}
+
+void frmCRLaporanPenerimaanKasirApd::Cetak(const QString &idKasir, const QString &tglAwal, const QString &tglAkhir,
+                                           const QString &idPegawai, const QString &idDept,
+                                           const QString &idRuangan, const QString &, const QString &view)
+{
+    // The doctor's field of the shared definition stays unbound.
+    UnionQuery services;
+    protectedStep(QStringLiteral("crPenerimaanKasir1"), [&] {
+        services = CashierReceiptQueries::paidServices({tglAwal, tglAkhir, idPegawai, idDept, idRuangan});
+    });
+    print({QStringLiteral("crPenerimaanKasir1"), receiptFields() << QStringLiteral("namaruangan"),
+           QStringLiteral("LaporanPenerimaanKasir"), true},
+          services.text(), services.values(), idKasir, tglAwal, tglAkhir, view);
+}

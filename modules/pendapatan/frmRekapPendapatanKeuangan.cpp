@@ -1,0 +1,76 @@
+#include "modules/pendapatan/frmRekapPendapatanKeuangan.h"
+
+#include "data/QueryBuilder.h"
+#include "modules/pendapatan/ServiceRowLines.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/Protected.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("RekapPenerimaan");
+
+const char *const NetRevenue = "(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah";
+
+// A line's fee of one price component, taken per line so that a line of several
+// components or a registration of several bills counts it once.
+QString feeOfLine(int component)
+{
+    return QStringLiteral("COALESCE((SELECT SUM((ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah)"
+                          " FROM pelayananpasiendetail_t ppd WHERE ppd.pelayananpasien = pp.norec"
+                          " AND ppd.komponenhargafk = %1), 0)::text")
+        .arg(component);
+}
+
+// One row per service line. The registration number stands under NonPJ or JM so that the
+// report counts each registration once by it.
+QString lines()
+{
+    return QStringLiteral(
+               "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,"
+               " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN pd.noregistrasi END AS NonPJ,"
+               " CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN pd.noregistrasi END AS JM,"
+               " (CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %1 ELSE 0 END)::text AS P_NonJM,"
+               " (CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN %1 ELSE 0 END)::text AS P_JM,"
+               " %2 AS M_jasa, 0 AS M_Pph, 0 AS M_Diterima, %3 AS Pr_Jasa, 0 AS Pr_Pph, 0 AS Pr_Diterima,"
+               " pd.noregistrasi%4")
+        .arg(QLatin1String(NetRevenue), feeOfLine(35), feeOfLine(25), ServiceRowLines::everyRegistration());
+}
+
+// A registration counts when it has no bill or a bill that is not cancelled.
+const QString BillNotCancelled = QStringLiteral(
+    "(NOT EXISTS (SELECT 1 FROM strukpelayanan_t sp WHERE sp.noregistrasifk = pd.norec)"
+    " OR EXISTS (SELECT 1 FROM strukpelayanan_t sp WHERE sp.noregistrasifk = pd.norec AND sp.statusenabled IS NULL))");
+
+} // namespace
+
+frmRekapPendapatanKeuangan::frmRekapPendapatanKeuangan() : ReportWindow(PrinterKey) {}
+
+void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(const QString &, const QString &tglAwal,
+                                                              const QString &tglAkhir, const QString &idRuangan,
+                                                              const QString &idKelompok, const QString &NamaKasir,
+                                                              const QString &view)
+{
+    leaveSlot();
+    const bool done = protectedStep(QStringLiteral("crRekapPendapatanKeuangan"), [&] {
+        // A payer class that is no number ends the member: no report.
+        QueryBuilder query(lines());
+        query.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+            .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
+            .where(BillNotCancelled)
+            .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
+            .filterByNumber(idKelompok, {{0, QStringLiteral("kps.id IN (1, 3, 5)")}}, QStringLiteral("kps.id = ?"))
+            .tail(QStringLiteral("ORDER BY pg.namalengkap, apd.objectpegawaifk, pd.noregistrasi, pp.norec"));
+        ReportDesigner &report = newReport(QStringLiteral("crRekapPendapatanKeuangan"));
+        bindCommand(report, query.text(), query.values());
+
+        setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
+                          {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+        bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("NonPJ"),
+                            QStringLiteral("JM"), QStringLiteral("P_NonJM"), QStringLiteral("P_JM"),
+                            QStringLiteral("M_Jasa"), QStringLiteral("Pr_Jasa")});
+
+        printOrPreview(view, PrinterKey);
+    });
+    if (!done && !isVisible())
+        unload();
+}

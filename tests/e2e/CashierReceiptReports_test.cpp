@@ -1,0 +1,199 @@
+// The cashier's receipt reports per receipt, per paid service and in the older layout,
+// asked for over HTTP as the cashier's pages ask and read back from the printed PDF.
+#include "tests/support/CashierReportTest.h"
+
+namespace {
+
+// March 2024. RC-1: a bill of services in two rooms (a NULL discount, a discount and a
+// fee), paid by two receipts (the second, its last, in cash and by debit card) to Dewi.
+// RC-2: an insurer's patient's bill paid to Budi by a receipt without payment method.
+// OB-0001, NL-0001, SP-9999: bills without a registration. A receipt of no bill.
+const char *const Fixture = R"(
+INSERT INTO pegawai_m (id, namalengkap, namaexternal) VALUES (5, 'Dewi Lestari', 'Dewi L.'), (6, 'Budi Santoso', 'Budi S.'),
+  (11, 'dr. Ratna Wulandari, Sp.PD', NULL), (12, 'dr. Hendra Gunawan', NULL);
+INSERT INTO loginuser_s (id, namauser, objectpegawaifk, namaexternal) VALUES (5, 'kasir1', 5, 'kasir1'), (6, 'kasir2', 6, 'kasir2');
+INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'RM-0001', 'Ahmad'), (2, 'RM-0002', 'Siti');
+INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan');
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (31, 'Poli Penyakit Dalam', 18), (35, 'Ruang Melati', 16);
+INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS');
+INSERT INTO carabayar_m VALUES (1, 'Tunai'), (2, 'Kartu Debit');
+INSERT INTO produk_m (id, namaproduk) VALUES (501, 'Konsultasi'), (503, 'Infus');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectpegawaifk,
+                            objectkelompokpasienlastfk) VALUES
+  ('pd1', 'RC-1', 1, '2024-03-06 07:30', 31, 11, 1), ('pd2', 'RC-2', 2, '2024-03-07 08:00', 35, 12, 2);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES
+  ('apd1', 'pd1', 31, 11), ('apd1b', 'pd1', 35, 11), ('apd2', 'pd2', 35, 12);
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, namapasien_klien, tglstruk, totalharusdibayar,
+                              totalprekanan, nosbmlastfk) VALUES
+  ('sp1', 'SP-0001', 'pd1', 1, NULL, '2024-03-06 08:50', 275000, NULL, 'sbm1b'),
+  ('sp2', 'SP-0002', 'pd2', 2, NULL, '2024-03-07 10:50', 350000, 300000, 'sbm2'),
+  ('sp3', 'OB-0001', NULL, NULL, 'Apotek Umum', '2024-03-07 12:00', 20000, NULL, 'sbm3'),
+  ('sp4', 'NL-0001', NULL, NULL, 'Laundry Rumah Sakit', '2024-03-07 13:00', 15000, NULL, 'sbm4'),
+  ('sp5', 'SP-9999', NULL, NULL, 'Kantin', '2024-03-07 14:00', 5000, NULL, 'sbm5');
+INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, objectpegawaipenerimafk) VALUES
+  ('sbm1a', 'sp1', '2024-03-06 09:00', 100000, 5), ('sbm1b', 'sp1', '2024-03-06 10:00', 175000, 5),
+  ('sbm2', 'sp2', '2024-03-07 11:00', 50000, 6), ('sbm3', 'sp3', '2024-03-07 12:00', 20000, 6),
+  ('sbm4', 'sp4', '2024-03-07 13:00', 15000, 5), ('sbm5', 'sp5', '2024-03-07 14:00', 5000, 6),
+  ('sbm6', NULL, '2024-03-07 15:00', 777000, 5);
+INSERT INTO strukbuktipenerimaancarabayar_t VALUES
+  ('c1a', 'sbm1a', 1), ('c1b1', 'sbm1b', 1), ('c1b2', 'sbm1b', 2), ('c3', 'sbm3', 1), ('c4', 'sbm4', 1),
+  ('c5', 'sbm5', 2), ('c6', 'sbm6', 1);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, jasa, strukfk) VALUES
+  ('pp1', 'apd1', 501, '2024-03-06 07:40', 1, 150000, NULL, NULL, 'sp1'),
+  ('pp2', 'apd1', 503, '2024-03-06 07:50', 1, 50000, 5000, 10000, 'sp1'),
+  ('pp3', 'apd1b', 503, '2024-03-06 08:10', 2, 40000, NULL, NULL, 'sp1'),
+  ('pp4', 'apd2', 501, '2024-03-07 08:30', 1, 350000, NULL, NULL, 'sp2');
+)";
+
+const QString ListKey = QStringLiteral("LaporanPenerimaan");
+const QString CashierKey = QStringLiteral("LaporanPenerimaanKasir");
+const QByteArray Status = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
+const QStringList Numbers = {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999"};
+
+class CashierReceiptReports : public CashierReportTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(QString::fromUtf8(Fixture));
+        usePrinterFolder(ListKey);
+        usePrinterFolder(CashierKey);
+        CashierReportTest::SetUp();
+    }
+
+    // Values 0 to 7: the cashier header, the period, the cashier, department, room, doctor, view.
+    QStringList receipts(const char *key, const QString &printKey, const QByteArray &pegawai = "",
+                         const QByteArray &dept = "", const QByteArray &ruangan = "", const QByteArray &dokter = "")
+    {
+        return print(printKey,
+                     QByteArray(key) + "=77&tglAwal=2024-03-01+00:00:00&tglAkhir=2024-03-31+23:59:59&p=" + pegawai
+                         + "&d=" + dept + "&r=" + ruangan + "&dr=" + dokter + "&view=false",
+                     Status);
+    }
+};
+
+} // namespace
+
+TEST_F(CashierReceiptReports, TheReceiptReportListsEachReceiptOfABillOnceUnderItsCashier)
+{
+    const QStringList lines = receipts("cetak-laporan-penerimaan-kasir", ListKey);
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENERIMAAN KASIR")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kasir : 77")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Periode : 2024-03-01 00:00:00 s/d 2024-03-31 23:59:59")));
+    expectRegistrations(text, Numbers, Numbers);
+
+    // Cash, non-cash, paid, the guarantor's share, the bill's amount.
+    const QStringList expected[] = {
+        {"06/03/2024 09:00", "RC-1", "RM-0001", "Ahmad", "Umum", "Poli Penyakit Dalam", "dr. Ratna",
+         "100.000,00 0,00 100.000,00 0,00 275.000,00"},
+        // Paid two ways: once, as non-cash.
+        {"06/03/2024 10:00", "RC-1", "175.000,00 175.000,00 0,00 275.000,00"},
+        // No payment method: neither cash nor non-cash.
+        {"RC-2", "Siti", "BPJS", "Ruang Melati", "dr. Hendra", "0,00 0,00 50.000,00 300.000,00 350.000,00"},
+        {"OB-0001", "Apotek Umum", "Non Layanan", "20.000,00 0,00 20.000,00 0,00 20.000,00"},
+        {"NL-0001", "Laundry Rumah Sakit", "Non Layanan", "15.000,00 0,00 15.000,00 0,00 15.000,00"},
+        {"SP-9999", "Kantin", "Non Layanan", "0,00 5.000,00 5.000,00 0,00 5.000,00"},
+    };
+    for (const QStringList &parts : expected)
+        EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("RC-1")), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("777.000")));
+
+    const qsizetype budi = lines.indexOf(QStringLiteral("Kasir : Budi S."));
+    ASSERT_GE(budi, 0) << text.toStdString();
+    EXPECT_GT(lines.indexOf(QStringLiteral("Kasir : Dewi L.")), budi);
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Budi S.", "20.000,00 5.000,00 75.000,00 300.000,00 375.000,00"}).isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi L.", "115.000,00 175.000,00 290.000,00 0,00 565.000,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 940.000,00"}).isEmpty());
+}
+
+TEST_F(CashierReceiptReports, ThePaidServiceReportSumsTheServicesOfEachBillsLastReceiptPerRoom)
+{
+    const QStringList lines = receipts("cetak-laporan-penerimaan-kasir-apd", CashierKey);
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Kasir : 77")));
+    // The last receipt alone, a row per room of the visits; a NULL discount or fee counts as 0.
+    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Poli Penyakit Dalam", "0,00 205.000,00 205.000,00 0,00 205.000,00"})
+                     .isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Ruang Melati", "0,00 80.000,00 80.000,00 0,00 80.000,00"})
+                     .isEmpty());
+    EXPECT_FALSE(text.contains(QStringLiteral("06/03/2024 09:00")));
+    EXPECT_FALSE(lineWith(lines, {"RC-2", "Ruang Melati", "0,00 0,00 350.000,00 300.000,00 350.000,00"}).isEmpty());
+    // Bills without a registration: "-" for record number, room and doctor.
+    EXPECT_FALSE(lineWith(lines, {"OB-0001", "-", "Apotek Umum", "Non Layanan", "-", "20.000,00 0,00 20.000,00"}).isEmpty());
+    EXPECT_FALSE(text.contains(QStringLiteral("dr. Ratna")));
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "35.000,00 290.000,00 675.000,00 300.000,00 675.000,00"}).isEmpty());
+    // Nothing on the list's printer.
+    EXPECT_TRUE(printedTexts(ListKey).isEmpty());
+
+    // The department and room narrow the services; the bills without a registration go by
+    // the cashier only.
+    const struct {
+        const char *pegawai, *dept, *ruangan;
+        QStringList listed;
+    } cases[] = {
+        {"", "16", "", {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999"}},
+        {"", "", "35", {"RC-2", "OB-0001", "NL-0001", "SP-9999"}},
+        {"5", "", "", {"RC-1", "NL-0001"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.pegawai) + "/" + c.dept + "/" + c.ruangan);
+        const QStringList narrowed = receipts("cetak-laporan-penerimaan-kasir-apd", CashierKey, c.pegawai, c.dept, c.ruangan);
+        expectRegistrations(narrowed.join(u'\n'), Numbers, c.listed);
+    }
+    EXPECT_TRUE(lineWith(receipts("cetak-laporan-penerimaan-kasir-apd", CashierKey, "", "16"), {"Poli Penyakit Dalam"})
+                    .isEmpty());
+}
+
+TEST_F(CashierReceiptReports, TheOlderLayoutListsTheReceiptsWithoutRoomAndDoctorOnTheCashiersPrinter)
+{
+    const QStringList lines = receipts("cetak-laporan-penerimaan-kasir-lama", CashierKey);
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+    const QString text = lines.join(u'\n');
+    expectRegistrations(text, Numbers, Numbers);
+    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Ahmad", "Umum", "0,00 175.000,00 175.000,00 0,00 275.000,00"})
+                     .isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Poli Penyakit Dalam")));
+    EXPECT_FALSE(text.contains(QStringLiteral("dr. Ratna")));
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 940.000,00"}).isEmpty());
+    EXPECT_TRUE(printedTexts(ListKey).isEmpty());
+}
+
+TEST_F(CashierReceiptReports, TheFiltersNarrowTheReceiptsAndTheDoctorValueChangesNothing)
+{
+    const struct {
+        const char *pegawai, *dept, *ruangan, *dokter;
+        QStringList listed;
+    } cases[] = {
+        {"6", "", "", "", {"RC-2", "OB-0001", "SP-9999"}},
+        {"", "18", "", "", {"RC-1"}},
+        {"", "", "35", "", {"RC-2"}},
+        {"", "", "", "11", Numbers},
+        {"", "", "", "99", Numbers},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.pegawai) + "/" + c.dept + "/" + c.ruangan + "/" + c.dokter);
+        for (const auto &[key, printKey] : {std::pair{"cetak-laporan-penerimaan-kasir", ListKey},
+                                            std::pair{"cetak-laporan-penerimaan-kasir-lama", CashierKey}}) {
+            SCOPED_TRACE(key);
+            expectRegistrations(receipts(key, printKey, c.pegawai, c.dept, c.ruangan, c.dokter).join(u'\n'), Numbers,
+                                c.listed);
+        }
+    }
+}
+
+TEST_F(CashierReceiptReports, APrinterThatCannotBeSelectedPrintsNothing)
+{
+    setPrinterName(CashierKey, QStringLiteral("Printer Kasir Yang Tidak Ada"));
+    for (const char *key : {"cetak-laporan-penerimaan-kasir-lama", "cetak-laporan-penerimaan-kasir-apd"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(receipts(key, ListKey).isEmpty());
+        EXPECT_TRUE(printedTexts(CashierKey).isEmpty());
+    }
+    EXPECT_TRUE(program.output().contains(QStringLiteral("LaporanPenerimaanKasir"))) << program.output().toStdString();
+}
