@@ -1288,3 +1288,13 @@ ALTER TABLE orderpelayanan_t
     ADD COLUMN IF NOT EXISTS keteranganlainnya text,
     ADD COLUMN IF NOT EXISTS qtyprodukinuse numeric,
     ADD COLUMN IF NOT EXISTS jumlah numeric;
+
+-- Accounting journals: the journal mapping of rooms and product types (or products) to accounts.
+CREATE TABLE IF NOT EXISTS mapjurnalmanual (
+    id               integer PRIMARY KEY,
+    objectruanganfk  integer,
+    jpid             integer,
+    kdperkiraan      text,
+    namaperkiraan    text,
+    jenis            text
+);
