@@ -2,9 +2,7 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/NumberFormat.h"
-#include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ValueFormat.h"
-#include "printing/shell/FailureBox.h"
 #include "text/DateText.h"
 
 namespace {
@@ -24,55 +22,44 @@ void showTotalOnFormat(ReportDesigner &report)
 
 } // namespace
 
-RevenueJournalWindow::RevenueJournalWindow() : ReportWindow(QStringLiteral("LaporanPenerimaan")) {}
-
 void RevenueJournalWindow::printRecap(const RevenueJournalQuery::Member &member, const QString &titlePrefix,
                                       const Request &request)
 {
-    print(member, request, [&](ReportDesigner &report) {
-        const QDateTime start(DateOfText(request.tglAwal), QTime(0, 0));
-        bindFields(report,
-                   {QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"), QStringLiteral("kdperkiraan"),
-                    QStringLiteral("namaperkiraan"), QStringLiteral("keterangan"), QStringLiteral("total")});
-        setTexts(report, {{QStringLiteral("txtPrintedBy"), request.namaPrinted},
-                          {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd/MM/yyyy"))},
-                          {QStringLiteral("txtBulan"), DateFormat::apply(start, QStringLiteral("MM-yyyy"))},
-                          {QStringLiteral("txtJudul"), titlePrefix + RegionalFormat::dayMonthYear(start.date())}});
-        showTotalOnFormat(report);
-    });
+    printJournal(
+        QStringLiteral("crLaporanJurnalHarian"), queryOf(member, request),
+        [&](ReportDesigner &report) {
+            bindFields(report,
+                       {QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"), QStringLiteral("kdperkiraan"),
+                        QStringLiteral("namaperkiraan"), QStringLiteral("keterangan"), QStringLiteral("total")});
+            setRecapTexts(report, request.tglAwal, request.namaPrinted, titlePrefix);
+            showTotalOnFormat(report);
+        },
+        request.view);
 }
 
 void RevenueJournalWindow::printDetail(const RevenueJournalQuery::Member &member, const QString &title,
                                        const Request &request)
 {
-    print(member, request, [&](ReportDesigner &report) {
-        const QDateTime start(DateOfText(request.tglAwal), QTime(0, 0));
-        bindFields(report, {QStringLiteral("kdperkiraan"), QStringLiteral("namaperkiraan"),
-                            QStringLiteral("namaruangan"), QStringLiteral("regcm"), QStringLiteral("namapasien"),
-                            QStringLiteral("layanan"), QStringLiteral("hargajual"), QStringLiteral("jumlah"),
-                            QStringLiteral("kode"), QStringLiteral("total")});
-        setTexts(report, {{QStringLiteral("txtJudul"), title},
-                          {QStringLiteral("txtPrintedBy"), request.namaPrinted},
-                          {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd-MM-yyyy"))}});
-    });
+    printJournal(
+        QStringLiteral("crLaporanJurnalDetail"), queryOf(member, request),
+        [&](ReportDesigner &report) {
+            const QDateTime start(DateOfText(request.tglAwal), QTime(0, 0));
+            bindFields(report, {QStringLiteral("kdperkiraan"), QStringLiteral("namaperkiraan"),
+                                QStringLiteral("namaruangan"), QStringLiteral("regcm"), QStringLiteral("namapasien"),
+                                QStringLiteral("layanan"), QStringLiteral("hargajual"), QStringLiteral("jumlah"),
+                                QStringLiteral("kode"), QStringLiteral("total")});
+            setTexts(report, {{QStringLiteral("txtJudul"), title},
+                              {QStringLiteral("txtPrintedBy"), request.namaPrinted},
+                              {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd-MM-yyyy"))}});
+        },
+        request.view);
 }
 
-void RevenueJournalWindow::print(const RevenueJournalQuery::Member &member, const Request &request,
-                                 const std::function<void(ReportDesigner &report)> &fill)
+std::function<QueryBuilder()> RevenueJournalWindow::queryOf(const RevenueJournalQuery::Member &member,
+                                                            const Request &request)
 {
-    leaveSlot();
-    try {
-        const QueryBuilder query =
-            RevenueJournalQuery::of(member, request.tglAwal, request.tglAkhir, request.idDepartemen, request.idRuangan);
-        ReportDesigner &report =
-            newReport(member.form == RevenueJournalQuery::Form::Recap ? QStringLiteral("crLaporanJurnalHarian")
-                                                                      : QStringLiteral("crLaporanJurnalDetail"));
-        bindCommand(report, query.text(), query.values());
-        fill(report);
-        printOrPreview(request.view, QStringLiteral("LaporanJurnal"));
-    } catch (const std::exception &failure) {
-        if (!isVisible())
-            unload();
-        FailureBox::show(failure);
-    }
+    return [member, request] {
+        return RevenueJournalQuery::of(member, request.tglAwal, request.tglAkhir, request.idDepartemen,
+                                       request.idRuangan);
+    };
 }

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "modules/accounting/JournalWindow.h"
 #include "modules/accounting/RevenueJournalQuery.h"
-#include "printing/shell/ReportWindow.h"
 
-#include <functional>
-
-// What the windows of the daily revenue and administration-fee journals share: the
-// printer list comes up on "LaporanPenerimaan", they print on "LaporanJurnal", the rows
-// of one revenue-journal member, the printed-by text as sent and the date of tglAwal.
-// Any failure (a department or date that is no date or number, the database, the
-// printer) ends the member with the failure box; nothing prints and no preview opens.
-class RevenueJournalWindow : public ReportWindow {
+// What the windows of the daily revenue and administration-fee journals share: the rows of
+// one revenue-journal member, the printed-by text as sent and the date of tglAwal.
+class RevenueJournalWindow : public JournalWindow {
     Q_OBJECT
 protected:
-    RevenueJournalWindow();
-
     struct Request {
         QString tglAwal;
         QString tglAkhir;
@@ -31,6 +24,5 @@ protected:
     void printDetail(const RevenueJournalQuery::Member &member, const QString &title, const Request &request);
 
 private:
-    void print(const RevenueJournalQuery::Member &member, const Request &request,
-               const std::function<void(ReportDesigner &report)> &fill);
+    static std::function<QueryBuilder()> queryOf(const RevenueJournalQuery::Member &member, const Request &request);
 };
