@@ -1004,4 +1004,14 @@ INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkira
     (6, 999, 97, '41120040121001', 'Tindakan Farmasi Klinik', 'Pendapatan'),
     (7, 35, 10011571, '41120050101001', 'Pendapatan Administrasi Rawat Inap', 'Pendapatan'),
     (8, 35, 10011572, '41120050101002', 'Pendapatan Administrasi Kartu dan Rekam Medis Rawat Inap', 'Pendapatan'),
-    (9, 35, 2, '21140030140301', 'Piutang Pasien Rawat Inap', 'JurnalBalik');
+    (9, 35, NULL, '41120090101001', 'Potongan Pendapatan Pelayanan Rawat Inap', 'JurnalBalik');
+
+-- The non-cash journal: the guarantors' shares of yesterday's bills of the children's clinic
+-- patient (BPJS) and of the ward's patients, and the outpatient rooms' discount account.
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, tglstruk, totalharusdibayar, totalprekanan) VALUES
+    ('sp-0901', 'SP' || to_char(current_date - 1, 'YYMM') || '0901', 'pd-0002', current_date - 1 + time '09:50', 0, 240000),
+    ('sp-0902', 'SP' || to_char(current_date - 1, 'YYMM') || '0902', 'pd-0003', current_date - 1 + time '23:55', 0, 38915000),
+    ('sp-0903', 'SP' || to_char(current_date - 1, 'YYMM') || '0903', 'pd-0007', current_date - 1 + time '23:59:30', 290000, 1250000);
+INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkiraan, jenis) VALUES
+    (10, 31, NULL, '41110090101001', 'Potongan Pendapatan Pelayanan Rawat Jalan', 'JurnalBalik'),
+    (11, 34, NULL, '41110090101002', 'Potongan Pendapatan Laboratorium Patologi Klinik Rawat Jalan', 'JurnalBalik');

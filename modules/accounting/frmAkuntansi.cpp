@@ -2,6 +2,8 @@
 
 #include "data/MemberCall.h"
 #include "modules/accounting/frmLaporanJurnaAdmin.h"
+#include "modules/accounting/frmLaporanJurnalBalik.h"
+#include "modules/accounting/frmLaporanJurnalBalikDetail.h"
 #include "modules/accounting/frmLaporanJurnalAdminDetail.h"
 #include "modules/accounting/frmLaporanJurnalDetail.h"
 #include "modules/accounting/frmLaporanJurnalHarian.h"
@@ -67,9 +69,10 @@ Row inpatientOnly(const char *key, const MemberCall &inpatient)
 
 QList<Row> rows()
 {
-    Row nonCash = byDepartment(
-        "cetak-jurnal-balik", MemberCall::toCome("frmLaporanJurnalBalik.CetakLaporanJurnalBalik", 0, 1, 2, 3, 4, 5, 6),
-        MemberCall::toCome("frmLaporanJurnalBalik.CetakLaporanJurnalBalikInap", 0, 1, 2, 3, 4, 5, 6));
+    Row nonCash =
+        byDepartment("cetak-jurnal-balik",
+                     PRINT_MEMBER(frmLaporanJurnalBalik, CetakLaporanJurnalBalik)(0, 1, 2, 3, 4, 5, 6),
+                     PRINT_MEMBER(frmLaporanJurnalBalik, CetakLaporanJurnalBalikInap)(0, 1, 2, 3, 4, 5, 6));
     nonCash.statusWhen = [](const QueryValues &values) {
         return isInpatient(values) ? QStringLiteral("Cetak Jurnal Inap") : Journal;
     };
@@ -84,8 +87,8 @@ QList<Row> rows()
         nonCash,
         byDepartment(
             "cetak-jurnal-balik-detail",
-            MemberCall::toCome("frmLaporanJurnalBalikDetail.CetakLaporanJurnalBalikDetail", 0, 1, 2, 3, 4, 5, 6),
-            MemberCall::toCome("frmLaporanJurnalBalikDetail.CetakLaporanJurnalBalikDetailInap", 0, 1, 2, 3, 4, 5, 6)),
+            PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetail)(0, 1, 2, 3, 4, 5, 6),
+            PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetailInap)(0, 1, 2, 3, 4, 5, 6)),
         inpatientOnly("cetak-jurnal-administrasi",
                       PRINT_MEMBER(frmLaporanJurnaAdmin, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
         inpatientOnly("cetak-jurnal-administrasi-detail",
