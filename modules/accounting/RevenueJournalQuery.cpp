@@ -1,13 +1,10 @@
 #include "modules/accounting/RevenueJournalQuery.h"
 
-#include "text/Failure.h"
-#include "text/NumberText.h"
+#include "modules/accounting/JournalDepartment.h"
 
 namespace RevenueJournalQuery {
 
 namespace {
-
-constexpr int TypeMismatch = 13;
 
 bool isOutpatientDaily(const Member &member)
 {
@@ -116,14 +113,7 @@ void addDepartment(QueryBuilder &query, const Member &member, const QString &idD
     if (idDepartemen.isEmpty())
         return;
     if (isOutpatientDaily(member)) {
-        const std::optional<double> number = NumberOfText(idDepartemen);
-        if (!number)
-            throw Failure(QStringLiteral("Type mismatch: the department \"%1\" is not a number").arg(idDepartemen),
-                          TypeMismatch);
-        if (*number == 18)
-            query.where(QStringLiteral("ru2.objectdepartemenfk <> 16"));
-        else
-            query.where(QStringLiteral("ru2.objectdepartemenfk = ?"), {idDepartemen});
+        JournalDepartment::filter(query, QStringLiteral("ru2.objectdepartemenfk"), idDepartemen);
     } else if (member.journal == Journal::AdministrationFee && member.form == Form::Recap) {
         query.where(QStringLiteral("ru2.objectdepartemenfk = ?"), {idDepartemen});
     } else {

@@ -2,11 +2,12 @@
 
 #include "data/MemberCall.h"
 #include "modules/accounting/frmLaporanJurnaAdmin.h"
+#include "modules/accounting/frmLaporanJurnalAdminDetail.h"
 #include "modules/accounting/frmLaporanJurnalBalik.h"
 #include "modules/accounting/frmLaporanJurnalBalikDetail.h"
-#include "modules/accounting/frmLaporanJurnalAdminDetail.h"
 #include "modules/accounting/frmLaporanJurnalDetail.h"
 #include "modules/accounting/frmLaporanJurnalHarian.h"
+#include "modules/accounting/frmLaporanJurnalPenjamin.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -69,10 +70,9 @@ Row inpatientOnly(const char *key, const MemberCall &inpatient)
 
 QList<Row> rows()
 {
-    Row nonCash =
-        byDepartment("cetak-jurnal-balik",
-                     PRINT_MEMBER(frmLaporanJurnalBalik, CetakLaporanJurnalBalik)(0, 1, 2, 3, 4, 5, 6),
-                     PRINT_MEMBER(frmLaporanJurnalBalik, CetakLaporanJurnalBalikInap)(0, 1, 2, 3, 4, 5, 6));
+    Row nonCash = byDepartment("cetak-jurnal-balik",
+                               PRINT_MEMBER(frmLaporanJurnalBalik, CetakLaporanJurnalBalik)(0, 1, 2, 3, 4, 5, 6),
+                               PRINT_MEMBER(frmLaporanJurnalBalik, CetakLaporanJurnalBalikInap)(0, 1, 2, 3, 4, 5, 6));
     nonCash.statusWhen = [](const QueryValues &values) {
         return isInpatient(values) ? QStringLiteral("Cetak Jurnal Inap") : Journal;
     };
@@ -83,12 +83,11 @@ QList<Row> rows()
                      PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6),
                      PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
         row("cetak-jurnal-penjamin",
-            {MemberCall::toCome("frmLaporanJurnalPenjamin.CetakLaporanJurnal", 0, 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmLaporanJurnalPenjamin, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
         nonCash,
-        byDepartment(
-            "cetak-jurnal-balik-detail",
-            PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetail)(0, 1, 2, 3, 4, 5, 6),
-            PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetailInap)(0, 1, 2, 3, 4, 5, 6)),
+        byDepartment("cetak-jurnal-balik-detail",
+                     PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetail)(0, 1, 2, 3, 4, 5, 6),
+                     PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetailInap)(0, 1, 2, 3, 4, 5, 6)),
         inpatientOnly("cetak-jurnal-administrasi",
                       PRINT_MEMBER(frmLaporanJurnaAdmin, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
         inpatientOnly("cetak-jurnal-administrasi-detail",
