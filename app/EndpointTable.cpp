@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 
+#include "modules/accounting/frmAkuntansi.h"
 #include "modules/antrian/frmCetakAntrian.h"
 #include "modules/gizi/frmGizi.h"
 #include "modules/ipsrs/frmIpsrs.h"
@@ -35,7 +36,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\formvb\\rawat-jalan"), &frmRajal::RawatJalan},
         {QStringLiteral("\\printvb\\farmasi"), &FormFarmasi::Farmasi},
         {QStringLiteral("\\printvb\\Piutang"), {}},
-        {QStringLiteral("\\printvb\\akuntansi"), {}},
+        {QStringLiteral("\\printvb\\akuntansi"), &frmAkuntansi::akuntansi},
         {QStringLiteral("\\printvb\\logistik"), &frmLogistik::Logistik},
         {QStringLiteral("\\printvb\\simakbmn"), &frmSimakBmn::Fungsi},
         {QStringLiteral("\\printvb\\rekammedis"), &frmRekamMedis::Fungsi},

@@ -85,7 +85,10 @@ std::optional<JNode> EndpointDispatcher::answerTo(const QueryValues &values) con
         statement(row->key, [&] { answers = row->answersWhen(values); });
     if (!answers)
         return std::nullopt;
-    return StatusAnswer(*row->status, row->by);
+    QString status = *row->status;
+    if (row->statusWhen)
+        statement(row->key, [&] { status = row->statusWhen(values); });
+    return StatusAnswer(status, row->by);
 }
 
 EndpointDispatcher EndpointDispatcher::withInvoker(Invoker invoker) const

@@ -30,6 +30,9 @@ public:
         // Where set, the answer is built only when it holds for the request's values
         // (a key whose value chooses among documents answers nothing when none fits).
         std::function<bool(const QueryValues &values)> answersWhen = {};
+        // Where set, the "Status" text chosen by the request's values (a key whose members
+        // answer texts of their own); where it fails to read its values, status is answered.
+        std::function<QString(const QueryValues &values)> statusWhen = {};
     };
 
     enum class FailureHandling {

@@ -1079,3 +1079,39 @@ INSERT INTO v_rl_3_11 (nourut, nocm, tglpelayanan) VALUES (2, '00012346', curren
 -- Cashier receipt reports: the external names of the cashier and her login.
 UPDATE pegawai_m SET namaexternal = 'Dewi Lestari, A.Md.Ak.' WHERE id = 21;
 UPDATE loginuser_s SET namaexternal = 'kasir1' WHERE id = 1;
+
+-- Accounting journals: yesterday's services mapped to their revenue accounts (the ward's own
+-- procedure account before the any-room one), the pharmacy's counselling of the ward patient
+-- (product type 97) and the administration fees of the two inpatients in Ruang Melati.
+INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (97, 'Tindakan Farmasi Klinik'), (98, 'Administrasi');
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+    (97, 'Konseling Farmasi', 97), (98, 'Administrasi Rawat Inap', 98);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (931, 'Konseling dan Rekonsiliasi Obat Pasien Rawat Inap oleh Apoteker Klinik', 97),
+    (10011571, 'Biaya Administrasi Rawat Inap', 98),
+    (10011572, 'Biaya Administrasi Kartu dan Rekam Medis Rawat Inap', 98);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount) VALUES
+    ('pp-0901', 'apd-0005', 931, current_date - 1 + time '23:50', 1, 65000, NULL),
+    ('pp-0902', 'apd-0005', 10011571, current_date - 1 + time '21:30', 1, 50000, NULL),
+    ('pp-0903', 'apd-0005', 10011572, current_date - 1 + time '21:30', 1, 15000, NULL),
+    ('pp-0904', 'apd-0009', 10011571, current_date - 1 + time '06:50', 1, 50000, 12500);
+INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkiraan, jenis) VALUES
+    (1, 999, 1, '41110010101001', 'Pendapatan Jasa Konsultasi Dokter Spesialis dan Dokter Umum Rawat Jalan', 'Pendapatan'),
+    (2, 999, 2, '41110020101001', 'Pendapatan Tindakan Medis Rawat Jalan', 'Pendapatan'),
+    (3, 35, 2, '41120020101001', 'Pendapatan Tindakan Medis dan Keperawatan Rawat Inap Paviliun Melati', 'Pendapatan'),
+    (4, 34, 3, '41110030101001', 'Pendapatan Laboratorium Patologi Klinik', 'Pendapatan'),
+    (5, 35, 4, '41120040101001', 'Pendapatan Akomodasi Kamar Rawat Inap', 'Pendapatan'),
+    (6, 999, 97, '41120040121001', 'Tindakan Farmasi Klinik', 'Pendapatan'),
+    (7, 35, 10011571, '41120050101001', 'Pendapatan Administrasi Rawat Inap', 'Pendapatan'),
+    (8, 35, 10011572, '41120050101002', 'Pendapatan Administrasi Kartu dan Rekam Medis Rawat Inap', 'Pendapatan'),
+    (9, 35, NULL, '41120090101001', 'Potongan Pendapatan Pelayanan Rawat Inap', 'JurnalBalik');
+
+-- The non-cash journal: the guarantors' shares of yesterday's bills of the children's clinic
+-- patient (BPJS) and of the ward's patients, and the outpatient rooms' discount account.
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, tglstruk, totalharusdibayar, totalprekanan) VALUES
+    ('sp-0901', 'SP' || to_char(current_date - 1, 'YYMM') || '0901', 'pd-0002', current_date - 1 + time '09:50', 0, 240000),
+    ('sp-0902', 'SP' || to_char(current_date - 1, 'YYMM') || '0902', 'pd-0003', current_date - 1 + time '23:55', 0, 38915000),
+    ('sp-0903', 'SP' || to_char(current_date - 1, 'YYMM') || '0903', 'pd-0007', current_date - 1 + time '23:59:30', 290000, 1250000);
+INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkiraan, jenis) VALUES
+    (10, 31, NULL, '41110090101001', 'Potongan Pendapatan Pelayanan Rawat Jalan', 'JurnalBalik'),
+    (11, 34, NULL, '41110090101002', 'Potongan Pendapatan Laboratorium Patologi Klinik Rawat Jalan', 'JurnalBalik');

@@ -1365,3 +1365,13 @@ CREATE TABLE v_rl_3_11 (nourut integer, nocm text, tglpelayanan timestamp);
 -- receipt reports print.
 ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS namaexternal text;
 ALTER TABLE loginuser_s ADD COLUMN IF NOT EXISTS namaexternal text;
+
+-- Accounting journals: the journal mapping of rooms and product types (or products) to accounts.
+CREATE TABLE IF NOT EXISTS mapjurnalmanual (
+    id               integer PRIMARY KEY,
+    objectruanganfk  integer,
+    jpid             integer,
+    kdperkiraan      text,
+    namaperkiraan    text,
+    jenis            text
+);

@@ -44,6 +44,19 @@ QString RegionalFormat::shortMonthName(int month)
     return locale().monthName(month, QLocale::ShortFormat);
 }
 
+QString RegionalFormat::monthName(int month)
+{
+    return locale().monthName(month, QLocale::LongFormat);
+}
+
+QString RegionalFormat::dayMonthYear(const QDate &date)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(monthName(date.month()))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
 QChar RegionalFormat::timeSeparator()
 {
     const QString format = locale().timeFormat(QLocale::ShortFormat);

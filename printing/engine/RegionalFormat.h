@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
 // The workstation's regional settings as the report formats use them: the grouping and
-// decimal marks of number patterns and the short month names of "MMM", the time separator. They follow
+// decimal marks of number patterns, the short month names of "MMM" and the full ones of the titles that
+// name the month in the workstation's language, the time separator. They follow
 // QLocale::system() unless a test pins a locale of its own.
 class RegionalFormat {
 public:
@@ -16,6 +18,11 @@ public:
     static QChar groupSeparator();
     static QChar decimalSeparator();
     static QString shortMonthName(int month);
+    static QString monthName(int month);
+    // "dd MMMM yyyy" with the full month name of the workstation's language ("08 Maret 2024" on an
+    // Indonesian workstation, "08 March 2024" on an English one); the documents' own "MMMM" stays
+    // Indonesian whatever the workstation.
+    static QString dayMonthYear(const QDate &date);
     // The mark between hour and minute in the workstation's short time format.
     static QChar timeSeparator();
 };
