@@ -994,9 +994,10 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectru
     ('pd-pj-0002', to_char(current_date - 1, 'YYMMDD') || '0092', 104, current_date - 1 + time '09:30', 31, 2, 3);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
     ('apd-pj-0001', 'pd-pj-0001', 35), ('apd-pj-0002', 'pd-pj-0002', 31);
-INSERT INTO strukpelayanan_t (norec, nostruk, tglstruk, totalharusdibayar, totalprekanan, objectruanganfk) VALUES
-    ('sp-pj-0001', 'SP-PJ-0001', current_date - 1 + time '16:00', 900001.00, 900001.00, 35),
-    ('sp-pj-0002', 'SP-PJ-0002', current_date - 1 + time '11:00', 190000, 190000, 31);
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan,
+                              objectruanganfk) VALUES
+    ('sp-pj-0001', 'SP-PJ-0001', 'pd-pj-0001', 101, current_date - 1 + time '16:00', 900001.00, 900001.00, 35),
+    ('sp-pj-0002', 'SP-PJ-0002', 'pd-pj-0002', 104, current_date - 1 + time '11:00', 190000, 190000, 31);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
     ('pp-pj-0001', 'apd-pj-0001', 702, current_date - 1 + time '08:00', 2, 250000, NULL, 'sp-pj-0001'),
     ('pp-pj-0002', 'apd-pj-0001', 704, current_date - 1 + time '10:00', 1, 175000.50, NULL, 'sp-pj-0001'),
@@ -1008,8 +1009,8 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalharusdibayar, totalsudahdibayar, totalbiaya,
                                       noverifikasi) VALUES
     ('spp-pj-0001', 'sp-pj-0001', 900001.00, 900001.00, 0, 900001.00, 'VR-0001'),
-    ('spp-pj-0002', 'sp-pj-0002', 190000, 190000, 0, 190000, 'VR-0002');
-INSERT INTO strukposting_t (noposting, tglposting, keteranganlainnya, statusenabled, kdhistorylogins) VALUES
-    ('PP-0001', current_date + time '08:00', 'Piutang perusahaan', true, 1);
+    ('spp-pj-0002', 'sp-pj-0002', 190000, 190000, 50000, 190000, 'VR-0002');
+INSERT INTO strukposting_t (norec, noposting, tglposting, keteranganlainnya, statusenabled, kdhistorylogins) VALUES
+    ('stp-0001', 'PP-0001', current_date + time '08:00', 'Piutang perusahaan', true, 1);
 INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES
     ('php-0001', 'PP-0001', 'spp-pj-0001', true), ('php-0002', 'PP-0001', 'spp-pj-0002', true);

@@ -1312,3 +1312,4 @@ CREATE TABLE IF NOT EXISTS postinghutangpiutang_t (
     statusenabled boolean
 );
 ALTER TABLE rekanan_m ADD COLUMN IF NOT EXISTS alamatlengkap text;
+ALTER TABLE strukposting_t ADD COLUMN IF NOT EXISTS norec text;

@@ -6,6 +6,7 @@
 #include "modules/receivables/frmCRLaporanTagihanSuratPasien.h"
 #include "modules/receivables/frmCetakKuitansiPiutangPenjamin.h"
 #include "modules/receivables/frmCetakKuitansiPiutangPenjaminPasien.h"
+#include "modules/receivables/frmTransaksiPiutangPerusahaan.h"
 
 namespace {
 
@@ -54,9 +55,8 @@ QList<Row> rows()
         // tglAwal, tglAkhir, idPerusahaan, namaPrinted, view
         row("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode", Kartu,
             MemberCall::toCome("frmCRPembayaranPiutangPerusahaan.cetakRekap", 1, 2, 3, 4, 5)),
-        // tglAwal, tglAkhir, KelompokPasien, idPerusahaan, namaPrinted, view
         row("cetak-transaksipiutangperusahaan", "Cetak Transaksi Piutang Perusahaan",
-            MemberCall::toCome("frmTransaksiPiutangPerusahaan.cetakTgl", 1, 2, 3, 4, 5, 6)),
+            PRINT_MEMBER(frmTransaksiPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
         // The web application's billing report of every posting has no document here: the
         // key is answered and prints nothing.
         row("cetak-LaporanTagihanPenjaminAll", Tagihan, std::vector<KeyCall>{}),
