@@ -1014,3 +1014,8 @@ INSERT INTO strukposting_t (norec, noposting, tglposting, keteranganlainnya, sta
     ('stp-0001', 'PP-0001', current_date + time '08:00', 'Piutang perusahaan', true, 1);
 INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES
     ('php-0001', 'PP-0001', 'spp-pj-0001', true), ('php-0002', 'PP-0001', 'spp-pj-0002', true);
+-- The guarantors' payments against the posting: a transfer of the outpatient's company.
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectkelompoktransaksifk) VALUES
+    ('sbm-pj-0001', 'SBM-PJ-0001', 'sp-pj-0002', current_date + time '10:15', 50000,
+     'Transfer Bank Mandiri cabang Sudirman untuk pembayaran sebagian tagihan PP-0001', 76);

@@ -1313,3 +1313,4 @@ CREATE TABLE IF NOT EXISTS postinghutangpiutang_t (
 );
 ALTER TABLE rekanan_m ADD COLUMN IF NOT EXISTS alamatlengkap text;
 ALTER TABLE strukposting_t ADD COLUMN IF NOT EXISTS norec text;
+ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS objectkelompoktransaksifk integer;

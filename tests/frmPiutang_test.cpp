@@ -145,10 +145,10 @@ TEST_F(frmPiutangTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
     ProgramPaths::setAppDir(programFolder.path());
     testing::internal::CaptureStderr();
     const QByteArray answer =
-        frmPiutang::Piutang(QStringLiteral("cetak-DaftarPembayaranPiutangPerusahaan=0&noPosting=PP-1&nama=ani&view=false"));
+        frmPiutang::Piutang(QStringLiteral("cetak-KartuPiutangPerusahaan=0&id=1&noPosting=PP-1&nama=ani&view=false"));
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer.toStdString(), Kartu);
-    EXPECT_NE(written.find("frmCRPembayaranPiutangPerusahaan.Cetak: the document is not available yet"),
+    EXPECT_NE(written.find("frmCRKartuPiutangPerusahaan.Cetak: the document is not available yet"),
               std::string::npos)
         << written;
 }

@@ -4,6 +4,7 @@
 #include "modules/receivables/frmCRLaporanTagihanPenjamin.h"
 #include "modules/receivables/frmCRLaporanTagihanPenjaminSurat.h"
 #include "modules/receivables/frmCRLaporanTagihanSuratPasien.h"
+#include "modules/receivables/frmCRPembayaranPiutangPerusahaan.h"
 #include "modules/receivables/frmCetakKuitansiPiutangPenjamin.h"
 #include "modules/receivables/frmCetakKuitansiPiutangPenjaminPasien.h"
 #include "modules/receivables/frmTransaksiPiutangPerusahaan.h"
@@ -46,15 +47,12 @@ QList<Row> rows()
             MemberCall::toCome("frmCRKartuPiutangPerusahaan.cetakDetailPeriode", 1, 2, 3, 4, 5, 6)),
         row("cetak-RekapKartuPiutangPerusahaan", Kartu,
             MemberCall::toCome("frmCRKartuPiutangPerusahaan.cetakRekapSaldo", 1, 2, 3, 4, 5, 6)),
-        // noPosting, namaPrinted, view
         row("cetak-DaftarPembayaranPiutangPerusahaan", Kartu,
-            MemberCall::toCome("frmCRPembayaranPiutangPerusahaan.Cetak", 1, 2, 3)),
-        // tglAwal, tglAkhir, idPerusahaan, noCollecting, namaPrinted, view
+            PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, Cetak)(1, 2, 3)),
         row("cetak-DaftarPembayaranPiutangPerusahaanPeriode", Kartu,
-            MemberCall::toCome("frmCRPembayaranPiutangPerusahaan.cetakTgl", 1, 2, 3, 4, 5, 6)),
-        // tglAwal, tglAkhir, idPerusahaan, namaPrinted, view
+            PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
         row("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode", Kartu,
-            MemberCall::toCome("frmCRPembayaranPiutangPerusahaan.cetakRekap", 1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, cetakRekap)(1, 2, 3, 4, 5)),
         row("cetak-transaksipiutangperusahaan", "Cetak Transaksi Piutang Perusahaan",
             PRINT_MEMBER(frmTransaksiPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
         // The web application's billing report of every posting has no document here: the
