@@ -15,6 +15,7 @@
 #include "modules/pendaftaran/frmPendaftaran.h"
 #include "modules/pharmacy/FormFarmasi.h"
 #include "modules/pharmacy/frmFarmasiApotik.h"
+#include "modules/receivables/frmPiutang.h"
 #include "modules/rekammedis/frmRekamMedis.h"
 #include "modules/sdm/frmSdm.h"
 #include "modules/remunerasi/frmRemun.h"
@@ -35,7 +36,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\laporanPelayanan"), &frmLaporanPelayanan::laporanPelayanan},
         {QStringLiteral("\\formvb\\rawat-jalan"), &frmRajal::RawatJalan},
         {QStringLiteral("\\printvb\\farmasi"), &FormFarmasi::Farmasi},
-        {QStringLiteral("\\printvb\\Piutang"), {}},
+        {QStringLiteral("\\printvb\\Piutang"), &frmPiutang::Piutang},
         {QStringLiteral("\\printvb\\akuntansi"), &frmAkuntansi::akuntansi},
         {QStringLiteral("\\printvb\\logistik"), &frmLogistik::Logistik},
         {QStringLiteral("\\printvb\\simakbmn"), &frmSimakBmn::Fungsi},

@@ -1115,3 +1115,43 @@ INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, tglstruk, totalhar
 INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkiraan, jenis) VALUES
     (10, 31, NULL, '41110090101001', 'Potongan Pendapatan Pelayanan Rawat Jalan', 'JurnalBalik'),
     (11, 34, NULL, '41110090101002', 'Potongan Pendapatan Laboratorium Patologi Klinik Rawat Jalan', 'JurnalBalik');
+
+-- Receivables: yesterday's two company patients, their bills and the guarantors' shares,
+-- verified and gathered under one receivable posting (a ward stay with two alike wound
+-- care lines, and an outpatient visit with its ticket and card).
+INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (5, 'Perusahaan');
+INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES
+    (3, 'PT Asuransi Jiwa dan Kesehatan Bumiputera Muda Nusantara Sejahtera Tbk', 'Jl. Jenderal Sudirman Kav. 52-53');
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk) VALUES (474, 'Obat Paten');
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (9501, 'Ceftriaxone 1 g Injeksi', 474);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectrekananfk,
+                            objectkelompokpasienlastfk) VALUES
+    ('pd-pj-0001', to_char(current_date - 1, 'YYMMDD') || '0091', 101, current_date - 1 + time '07:15', 35, 3, 5),
+    ('pd-pj-0002', to_char(current_date - 1, 'YYMMDD') || '0092', 104, current_date - 1 + time '09:30', 31, 2, 3);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
+    ('apd-pj-0001', 'pd-pj-0001', 35), ('apd-pj-0002', 'pd-pj-0002', 31);
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan,
+                              objectruanganfk) VALUES
+    ('sp-pj-0001', 'SP-PJ-0001', 'pd-pj-0001', 101, current_date - 1 + time '16:00', 900001.00, 900001.00, 35),
+    ('sp-pj-0002', 'SP-PJ-0002', 'pd-pj-0002', 104, current_date - 1 + time '11:00', 190000, 190000, 31);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
+    ('pp-pj-0001', 'apd-pj-0001', 702, current_date - 1 + time '08:00', 2, 250000, NULL, 'sp-pj-0001'),
+    ('pp-pj-0002', 'apd-pj-0001', 704, current_date - 1 + time '10:00', 1, 175000.50, NULL, 'sp-pj-0001'),
+    ('pp-pj-0003', 'apd-pj-0001', 704, current_date - 1 + time '14:00', 1, 175000.50, NULL, 'sp-pj-0001'),
+    ('pp-pj-0004', 'apd-pj-0001', 9501, current_date - 1 + time '09:00', 4, 12500, NULL, 'sp-pj-0001'),
+    ('pp-pj-0005', 'apd-pj-0002', 395, current_date - 1 + time '09:31', 1, 25000, NULL, 'sp-pj-0002'),
+    ('pp-pj-0006', 'apd-pj-0002', 10013116, current_date - 1 + time '09:31', 1, 15000, NULL, 'sp-pj-0002'),
+    ('pp-pj-0007', 'apd-pj-0002', 501, current_date - 1 + time '09:50', 1, 150000, NULL, 'sp-pj-0002');
+INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalharusdibayar, totalsudahdibayar, totalbiaya,
+                                      noverifikasi) VALUES
+    ('spp-pj-0001', 'sp-pj-0001', 900001.00, 900001.00, 0, 900001.00, 'VR-0001'),
+    ('spp-pj-0002', 'sp-pj-0002', 190000, 190000, 50000, 190000, 'VR-0002');
+INSERT INTO strukposting_t (norec, noposting, tglposting, keteranganlainnya, statusenabled, kdhistorylogins) VALUES
+    ('stp-0001', 'PP-0001', current_date + time '08:00', 'Piutang perusahaan', true, 1);
+INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES
+    ('php-0001', 'PP-0001', 'spp-pj-0001', true), ('php-0002', 'PP-0001', 'spp-pj-0002', true);
+-- The guarantors' payments against the posting: a transfer of the outpatient's company.
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectkelompoktransaksifk) VALUES
+    ('sbm-pj-0001', 'SBM-PJ-0001', 'sp-pj-0002', current_date + time '10:15', 50000,
+     'Transfer Bank Mandiri cabang Sudirman untuk pembayaran sebagian tagihan PP-0001', 76);

@@ -1375,3 +1375,29 @@ CREATE TABLE IF NOT EXISTS mapjurnalmanual (
     namaperkiraan    text,
     jenis            text
 );
+
+-- Receivables: a guarantor's share of a bill with what is paid of it, the receivable
+-- postings that gather shares, and the guarantors' addresses. Columns and tables are added
+-- where they are missing, so another area that needs the same ones can add them too.
+ALTER TABLE strukpelayananpenjamin_t
+    ADD COLUMN IF NOT EXISTS totalppenjamin    numeric,
+    ADD COLUMN IF NOT EXISTS totalharusdibayar numeric,
+    ADD COLUMN IF NOT EXISTS totalsudahdibayar numeric,
+    ADD COLUMN IF NOT EXISTS totalbiaya        numeric,
+    ADD COLUMN IF NOT EXISTS noverifikasi      text;
+CREATE TABLE IF NOT EXISTS strukposting_t (
+    noposting         text PRIMARY KEY,
+    tglposting        timestamp,
+    keteranganlainnya text,
+    statusenabled     boolean,
+    kdhistorylogins   integer REFERENCES loginuser_s (id)
+);
+CREATE TABLE IF NOT EXISTS postinghutangpiutang_t (
+    norec         text PRIMARY KEY,
+    noposting     text REFERENCES strukposting_t (noposting),
+    nostrukfk     text REFERENCES strukpelayananpenjamin_t (norec),
+    statusenabled boolean
+);
+ALTER TABLE rekanan_m ADD COLUMN IF NOT EXISTS alamatlengkap text;
+ALTER TABLE strukposting_t ADD COLUMN IF NOT EXISTS norec text;
+ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS objectkelompoktransaksifk integer;

@@ -1,0 +1,48 @@
+#include "modules/receivables/GuarantorBill.h"
+
+#include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/Failure.h"
+
+namespace {
+
+const QString Query = QStringLiteral(
+    "SELECT sp.tglstruk, ps.namapasien || '/ ' || ps.nocm || '/ ' || pd.noregistrasi AS pasien,"
+    " ps.nocm, ps.namapasien, pd.noregistrasi, ru.namaruangan,"
+    " COALESCE(sp.totalprekanan, 0)::text AS totalppenjamin, COALESCE(rk.namarekanan, '-') AS namarekanan"
+    " FROM strukpelayanan_t sp"
+    " LEFT JOIN pelayananpasien_t pp ON pp.strukfk = sp.norec"
+    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
+    " LEFT JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+    " LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk"
+    " INNER JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " INNER JOIN ruangan_m ru ON ru.id = sp.objectruanganfk"
+    " WHERE kps.id IN (3, 5) AND pd.noregistrasi = ?"
+    " ORDER BY sp.tglstruk, sp.norec"
+    " LIMIT 1");
+
+} // namespace
+
+GuarantorBill GuarantorBill::read(const QString &Noregistrasi)
+{
+    Koneksi::OpenRecordset3(Query, {Noregistrasi});
+    const Recordset &rows = Koneksi::rsKoneksi3;
+    if (rows.eof())
+        throw Failure(QStringLiteral("registration %1 has no bill of a company payer").arg(Noregistrasi));
+    GuarantorBill bill;
+    const QString share = rows.field(QStringLiteral("totalppenjamin")).toString();
+    const auto amount = DecimalAmount::fromText(share);
+    if (!amount)
+        throw Failure(QStringLiteral("the guarantor part %1 is no amount").arg(share));
+    bill.share = *amount;
+    bill.pasien = ReportTexts::FieldOrDash(rows, QStringLiteral("pasien")).toUpper();
+    bill.nocm = ReportTexts::FieldOrDash(rows, QStringLiteral("nocm")).toUpper();
+    bill.namapasien = ReportTexts::FieldOrDash(rows, QStringLiteral("namapasien")).toUpper();
+    bill.noregistrasi = ReportTexts::FieldOrDash(rows, QStringLiteral("noregistrasi")).toUpper();
+    bill.namarekanan = ReportTexts::FieldOrDash(rows, QStringLiteral("namarekanan")).toUpper();
+    const QVariant room = rows.field(QStringLiteral("namaruangan"));
+    bill.purpose = (QStringLiteral("Biaya Perawatan ") + (room.isNull() ? QStringLiteral("-") : room.toString()))
+                       .toUpper();
+    return bill;
+}

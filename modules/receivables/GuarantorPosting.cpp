@@ -1,0 +1,57 @@
+#include "modules/receivables/GuarantorPosting.h"
+
+#include "data/Koneksi.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/Failure.h"
+
+namespace {
+
+const QString Columns = QStringLiteral(
+    "kp.kelompokpasien, spp.norec, stp.tglposting, pd.noregistrasi, pd.tglregistrasi, p.nocm, p.namapasien,"
+    " spp.totalppenjamin, spp.totalharusdibayar, spp.totalsudahdibayar, r.namarekanan, spp.totalbiaya,"
+    " spp.noverifikasi, php.noposting, stp.kdhistorylogins");
+
+// The service lines repeat each share; grouping by every column gives it once.
+QString postingQuery()
+{
+    return QStringLiteral("SELECT ") + Columns + QStringLiteral(", spp.totalppenjamin::text AS share") +
+           GuarantorPosting::sharesOfPosting() + QStringLiteral(" GROUP BY ") + Columns +
+           QStringLiteral(" ORDER BY pd.tglregistrasi, spp.norec");
+}
+
+} // namespace
+
+QString GuarantorPosting::sharesOfPosting(const QString &leftJoins)
+{
+    return QStringLiteral(" FROM strukpelayananpenjamin_t spp"
+                          " INNER JOIN strukpelayanan_t sp ON sp.norec = spp.nostrukfk"
+                          " INNER JOIN pelayananpasien_t pp ON pp.strukfk = sp.norec"
+                          " INNER JOIN antrianpasiendiperiksa_t ap ON ap.norec = pp.noregistrasifk"
+                          " INNER JOIN pasiendaftar_t pd ON pd.norec = ap.noregistrasifk"
+                          " INNER JOIN pasien_m p ON p.id = pd.nocmfk"
+                          " INNER JOIN postinghutangpiutang_t php ON php.nostrukfk = spp.norec"
+                          " INNER JOIN strukposting_t stp ON stp.noposting = php.noposting"
+                          " LEFT JOIN rekanan_m r ON r.id = pd.objectrekananfk"
+                          " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk") +
+           leftJoins + QStringLiteral(" WHERE spp.noverifikasi IS NOT NULL AND php.noposting = ?");
+}
+
+GuarantorPosting GuarantorPosting::read(const QString &noPosting)
+{
+    Koneksi::OpenRecordset3(postingQuery(), {noPosting});
+    Recordset &rows = Koneksi::rsKoneksi3;
+    GuarantorPosting posting;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QVariant share = rows.field(QStringLiteral("share"));
+        if (!share.isNull()) {
+            const auto amount = DecimalAmount::fromText(share.toString());
+            if (!amount)
+                throw Failure(QStringLiteral("the share %1 is no amount").arg(share.toString()));
+            posting.total += *amount;
+        }
+        posting.noposting = ReportTexts::FieldOrDash(rows, QStringLiteral("noposting")).toUpper();
+        posting.namarekanan = ReportTexts::FieldOrDash(rows, QStringLiteral("namarekanan")).toUpper();
+        ++posting.shares;
+    }
+    return posting;
+}

@@ -1,0 +1,82 @@
+#include "modules/receivables/frmPiutang.h"
+
+#include "data/MemberCall.h"
+#include "modules/receivables/frmCRLaporanTagihanPenjamin.h"
+#include "modules/receivables/frmCRLaporanTagihanPenjaminSurat.h"
+#include "modules/receivables/frmCRLaporanTagihanSuratPasien.h"
+#include "modules/receivables/frmCRPembayaranPiutangPerusahaan.h"
+#include "modules/receivables/frmCetakKuitansiPiutangPenjamin.h"
+#include "modules/receivables/frmCetakKuitansiPiutangPenjaminPasien.h"
+#include "modules/receivables/frmTransaksiPiutangPerusahaan.h"
+
+namespace {
+
+using Row = EndpointDispatcher::Row;
+
+Row row(const char *key, const char *status, std::vector<KeyCall> calls)
+{
+    return Row{QString::fromLatin1(key), QString::fromLatin1(status), std::nullopt, std::move(calls)};
+}
+
+Row row(const char *key, const char *status, MemberCall call)
+{
+    return row(key, status, std::vector<KeyCall>{std::move(call)});
+}
+
+QList<Row> rows()
+{
+    const char *const Kwitansi = "Cetak Kwitansi";
+    const char *const Tagihan = "Cetak Laporan Tagihan Penjamin";
+    const char *const Surat = "Cetak Surat Tagihan Penjamin";
+    const char *const Kartu = "Cetak Kartu Piutang Perusahaan";
+    return {
+        row("cetak-kwitansiPiutang", Kwitansi,
+            PRINT_MEMBER(frmCetakKuitansiPiutangPenjamin, CetakKuitansiPiutangPenjamin)(0, 1, 2, 3)),
+        row("cetak-LaporanTagihanPenjamin", Tagihan,
+            PRINT_MEMBER(frmCRLaporanTagihanPenjamin, CetakLaporanTagihanPenjamin)(0, 1, 2, 3)),
+        row("cetak-LaporanTagihanPenjaminSurat", Surat,
+            PRINT_MEMBER(frmCRLaporanTagihanPenjaminSurat, CetakLaporanTagihanPenjaminSurat)(0, 1, 2, 3)),
+        row("cetak-LaporanTagihanSuratPasien", Surat,
+            PRINT_MEMBER(frmCRLaporanTagihanSuratPasien, CetakLaporanTagihanPenjaminSurat)(0, 1, 2)),
+        row("cetak-kwitansiPiutangPasien", Kwitansi,
+            PRINT_MEMBER(frmCetakKuitansiPiutangPenjaminPasien, CetakKuitansiPiutangPenjamin)(0, 1, 2)),
+        // idPerusahaan, noPosting, namaPrinted, view
+        row("cetak-KartuPiutangPerusahaan", Kartu, MemberCall::toCome("frmCRKartuPiutangPerusahaan.Cetak", 1, 2, 3, 4)),
+        // tglAwal, tglAkhir, idPerusahaan, noPosting, namaPrinted, view
+        row("cetak-KartuPiutangPerusahaanDetail", Kartu,
+            MemberCall::toCome("frmCRKartuPiutangPerusahaan.cetakDetailPeriode", 1, 2, 3, 4, 5, 6)),
+        row("cetak-RekapKartuPiutangPerusahaan", Kartu,
+            MemberCall::toCome("frmCRKartuPiutangPerusahaan.cetakRekapSaldo", 1, 2, 3, 4, 5, 6)),
+        row("cetak-DaftarPembayaranPiutangPerusahaan", Kartu,
+            PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, Cetak)(1, 2, 3)),
+        row("cetak-DaftarPembayaranPiutangPerusahaanPeriode", Kartu,
+            PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
+        row("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode", Kartu,
+            PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, cetakRekap)(1, 2, 3, 4, 5)),
+        row("cetak-transaksipiutangperusahaan", "Cetak Transaksi Piutang Perusahaan",
+            PRINT_MEMBER(frmTransaksiPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
+        // The web application's billing report of every posting has no document here: the
+        // key is answered and prints nothing.
+        row("cetak-LaporanTagihanPenjaminAll", Tagihan, std::vector<KeyCall>{}),
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 8;
+    return options;
+}
+
+} // namespace
+
+const EndpointDispatcher &frmPiutang::endpoint()
+{
+    static const EndpointDispatcher piutang(QStringLiteral("Piutang"), rows(), options());
+    return piutang;
+}
+
+QByteArray frmPiutang::Piutang(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}

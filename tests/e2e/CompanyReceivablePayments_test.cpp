@@ -1,0 +1,84 @@
+// The company receivable payment lists and their daily recap, asked for over HTTP as the
+// receivables page asks and read back from the printed PDF.
+#include "tests/support/DocumentTest.h"
+#include "tests/support/TextExpectations.h"
+
+namespace {
+
+const QString Printer = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
+
+class CompanyReceivablePayments : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sharedFixture(QStringLiteral("company_receivables.sql")));
+        usePrinterFolder(Printer);
+        DocumentTest::SetUp();
+    }
+
+    // The document one request printed, on one line; empty when none was printed.
+    QString print(const QByteArray &query)
+    {
+        const qsizetype before = printedTexts(Printer).size();
+        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
+        return oneLine(printedTexts(Printer).value(before));
+    }
+};
+
+const char *const March = "12-03-2024 10:00 PST-A PT Maju Jaya Transfer Maret I 300.000,00";
+const char *const Instalment = "02-03-2024 11:00 PST-A PT Sehat Selalu Cicilan 1 100.000,00";
+const char *const April = "01-04-2024 09:00 PST-A PT Maju Jaya Transfer April 200.000,00";
+const char *const AprilB = "02-04-2024 10:00 PST-B PT Maju Jaya Transfer April II 50.000,00";
+
+} // namespace
+
+TEST_F(CompanyReceivablePayments, ListTheCompanyPaymentsOfActivePostingsEachOnce)
+{
+    const struct {
+        const char *query;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        // A receipt of a bill with two shares on the posting counts once; another group's never.
+        {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=&namaPrinted=Ani&view=false",
+         {Instalment, March, April, AprilB, "Jumlah 650.000,00", "# ENAM RATUS LIMA PULUH RIBU RUPIAH #",
+          "Dicetak oleh : Ani"},
+         {"55.555", "Periode"}},
+        {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-B&namaPrinted=Ani&view=false",
+         {AprilB, "Jumlah 50.000,00", "# LIMA PULUH RIBU RUPIAH #"}, {"PST-A"}},
+        {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01+00:00&tglAkhir=2024-03-31+23:59"
+         "&idPerusahaan=&noCollecting=&namaPrinted=Ani&view=false",
+         {Instalment, March, "Jumlah 400.000,00", "# EMPAT RATUS RIBU RUPIAH #",
+          "Periode : 2024-03-01 00:00 s/d 2024-03-31 23:59"},
+         {"Transfer April"}},
+        {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
+         "&idPerusahaan=1&noCollecting=&namaPrinted=Ani&view=false",
+         {March, April, AprilB, "Jumlah 550.000,00"}, {"Cicilan"}},
+        {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
+         "&idPerusahaan=1&noCollecting=PST-A&namaPrinted=Ani&view=false",
+         {March, April, "Jumlah 500.000,00"}, {"Cicilan", "PST-B"}},
+        {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2023-01-01&tglAkhir=2023-12-31"
+         "&idPerusahaan=&noCollecting=&namaPrinted=Ani&view=false",
+         {"# NOL #"}, {"PST-"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        expectTexts(print(c.query), c.present, c.absent);
+    }
+}
+
+TEST_F(CompanyReceivablePayments, RecapThePaymentsByDayInDateOrder)
+{
+    const QString recap = print("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01"
+                                "&tglAkhir=2024-04-30+23:59:59&idPerusahaan=&namaPrinted=Ani&view=false");
+    expectTexts(recap, {"Periode Maret 2024", "Dicetak oleh : Ani", "Jumlah 0,00 650.000,00"}, {"55.555"});
+    expectInOrder(recap, {"02-03-2024 0,00 100.000,00", "12-03-2024 0,00 300.000,00", "01-04-2024 0,00 200.000,00",
+                          "02-04-2024 0,00 50.000,00"});
+    expectTexts(print("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01"
+                      "&tglAkhir=2024-04-30&idPerusahaan=2&namaPrinted=Ani&view=false"),
+                {"02-03-2024 0,00 100.000,00", "Jumlah 0,00 100.000,00"}, {"12-03-2024"});
+    // A start that is no date prints nothing.
+    EXPECT_TRUE(print("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=maret&tglAkhir=2024-04-30"
+                      "&idPerusahaan=&namaPrinted=Ani&view=false")
+                    .isEmpty());
+}

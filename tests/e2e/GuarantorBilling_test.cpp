@@ -1,0 +1,123 @@
+// The guarantor billing letters and the billing report, asked for over HTTP as the
+// receivables page asks and read back from the printed PDF.
+#include "tests/support/DocumentTest.h"
+#include "tests/support/TextExpectations.h"
+
+namespace {
+
+const char *const Surat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
+const char *const Tagihan = R"({"Status":"Cetak Laporan Tagihan Penjamin"})";
+
+class GuarantorBilling : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sharedFixture(QStringLiteral("guarantor_postings.sql")));
+        usePrinterFolder(QStringLiteral("LaporanTagihanPenjamin"));
+        DocumentTest::SetUp();
+    }
+
+    // The text one request printed; empty when none was printed.
+    QString print(const QByteArray &query, const char *answer)
+    {
+        const qsizetype before = printedTexts(QStringLiteral("LaporanTagihanPenjamin")).size();
+        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), answer);
+        const QStringList printed = printedTexts(QStringLiteral("LaporanTagihanPenjamin"));
+        EXPECT_LE(printed.size(), before + 1);
+        return printed.value(before);
+    }
+};
+
+} // namespace
+
+TEST_F(GuarantorBilling, TheLetterByPostingBillsTheSharesWithTheSurcharge)
+{
+    const struct {
+        const char *query;
+        QStringList parts;
+    } cases[] = {
+        {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-1&namaPrinted=Dewi+Lestari&view=false",
+         {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 1.040.000,50",
+          "Biaya administrasi penagihan : Rp. 6.000,00", "Jumlah tagihan : Rp. 1.046.000,00",
+          "Terbilang : # SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #"}},
+        {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=pst-3&namaPrinted=&view=false",
+         {"Pimpinan PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah tagihan : Rp. 1.003.000,00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QString letter = print(c.query, Surat);
+        expectTexts(oneLine(letter), c.parts);
+        // The letter names no printing user.
+        EXPECT_FALSE(letter.contains(QStringLiteral("Dewi Lestari")));
+    }
+    for (const char *query : {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-2&namaPrinted=ani&view=false",
+                              "cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-9&namaPrinted=ani&view=false"}) {
+        SCOPED_TRACE(query);
+        EXPECT_TRUE(print(query, Surat).isEmpty());
+    }
+}
+
+TEST_F(GuarantorBilling, TheLetterByRegistrationBillsTheFirstCompanyBill)
+{
+    const struct {
+        const char *query;
+        QStringList parts;
+    } cases[] = {
+        {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-01&view=false",
+         {"Pimpinan PT MAJU JAYA", "No. Rekam Medis : RM-01", "Nama Pasien : BUDI SANTOSO", "No. Registrasi : R-01",
+          "Tagihan penjamin : Rp. 400.000,00", "Jumlah tagihan : Rp. 400.000,00", "# EMPAT RATUS RIBU RUPIAH #"}},
+        {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-02&view=false",
+         {"Pimpinan PT SEHAT SELALU", "Nama Pasien : SRI WAHYUNI", "Tagihan penjamin : Rp. 640.000,50",
+          "Jumlah tagihan : Rp. 640.000,00"}},
+        {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-04&view=false",
+         {"Pimpinan -", "Tagihan penjamin : Rp. 70.000,50", "Jumlah tagihan : Rp. 70.000,00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        expectTexts(oneLine(print(c.query, Surat)), c.parts);
+    }
+    for (const char *query : {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-03&view=false",
+                              "cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-99&view=false"}) {
+        SCOPED_TRACE(query);
+        EXPECT_TRUE(print(query, Surat).isEmpty());
+    }
+}
+
+TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
+{
+    const QString report = print("cetak-LaporanTagihanPenjamin=1&noPosting=PST-1&namaPrinted=Dewi+Lestari&view=false",
+                                 Tagihan);
+    const QStringList lines = linesOf(report);
+    expectTexts(oneLine(report), {"Dicetak oleh : Dewi Lestari"});
+    // A line per service line as the database holds it, the two alike infusions both; the
+    // unverified bill's none.
+    const struct {
+        QStringList parts;
+    } rows[] = {
+        {{"Ruang Melati", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00", "400.000,00", "pt maju jaya"}},
+        {{"rm-02", "02/03/2024", "R-02", "sri wahyuni", "25.000,00", "640.000,50", "pt sehat selalu"}},
+        {{"rm-02", "15.000,00", "640.000,50"}},
+        {{"rm-02", "600.000,50", "640.000,50"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.parts.join(u' ').toStdString());
+        EXPECT_FALSE(lineWith(lines, row.parts).isEmpty()) << report.toStdString();
+    }
+    EXPECT_EQ(report.count(QStringLiteral("125.000,00")), 2) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("999,00")));
+    // The categories' totals, each bill's amounts once, then the shares' total, surcharge and grand total.
+    EXPECT_FALSE(lineWith(lines, {"Jumlah", "25.000,00", "15.000,00", "150.000,00", "250.000,00", "600.000,50",
+                                  "1.040.000,50", "1.040.000,50"})
+                     .isEmpty())
+        << report.toStdString();
+    expectTexts(oneLine(report), {"Total tagihan penjamin Rp. 1.040.000,50", "Biaya administrasi penagihan Rp. 6.000,00",
+                         "Jumlah tagihan Rp. 1.046.000,00", "# SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #"});
+}
+
+TEST_F(GuarantorBilling, TheReportOfAPostingWithoutVerifiedSharesHasNoLinesAndNoAmount)
+{
+    const QString report = print("cetak-LaporanTagihanPenjamin=1&noPosting=PST-2&namaPrinted=ani&view=false", Tagihan);
+    expectTexts(oneLine(report), {"LAPORAN TAGIHAN PENJAMIN", "Total tagihan penjamin Rp. 0,00",
+                         "Biaya administrasi penagihan Rp. 0,00", "Jumlah tagihan Rp. 0,00", "# NOL #"});
+    EXPECT_FALSE(report.contains(QStringLiteral("rm-0")));
+}

@@ -1,0 +1,93 @@
+// The guarantor receipts by posting and by registration, asked for over HTTP as the
+// receivables page asks and read back from the printed PDF.
+#include "tests/support/DocumentTest.h"
+#include "tests/support/TextExpectations.h"
+
+namespace {
+
+class GuarantorReceipts : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sharedFixture(QStringLiteral("guarantor_postings.sql")));
+        usePrinterFolder(QStringLiteral("Kwitansi"));
+        DocumentTest::SetUp();
+    }
+
+    // The receipt one request printed on one line; empty when none was printed.
+    QString print(const QByteArray &query)
+    {
+        const qsizetype before = printedTexts(QStringLiteral("Kwitansi")).size();
+        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kwitansi"})");
+        const QStringList printed = printedTexts(QStringLiteral("Kwitansi"));
+        EXPECT_LE(printed.size(), before + 1);
+        return oneLine(printed.value(before));
+    }
+};
+
+} // namespace
+
+TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfAPostingWithTheSurcharge)
+{
+    const struct {
+        const char *query;
+        QStringList parts;
+        QStringList absent;
+    } cases[] = {
+        // Two shares of two guarantors, the first with two service lines: the later
+        // registration's guarantor receives it; the unverified share counts for nothing.
+        {"cetak-kwitansiPiutang=1&noPosting=PST-1&namaPrinted=Dewi+Lestari&view=false",
+         {"No. Posting : PST-1", "Sudah terima dari : PT SEHAT SELALU", "Rp. 1.040.000,50", "Rp. 6.000,00",
+          "Jumlah Rp. 1.046.000,00", "# SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #", "Dicetak oleh : Dewi Lestari"},
+         {"PT MAJU JAYA", "1.046.999"}},
+        // Just below a million is still the middle tier; the grand total's half goes to the even neighbour.
+        {"cetak-kwitansiPiutang=1&noPosting=pst-3&namaPrinted=ani&view=false",
+         {"No. Posting : PST-3", "PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah Rp. 1.003.000,00",
+          "# SATU JUTA TIGA RIBU RUPIAH #"},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        expectTexts(print(c.query), c.parts, c.absent);
+    }
+}
+
+TEST_F(GuarantorReceipts, ReadTheFirstCompanyBillOfARegistration)
+{
+    const struct {
+        const char *query;
+        QStringList parts;
+    } cases[] = {
+        // Payer group 3; of the registration's three bills the earliest.
+        {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-01&view=false",
+         {"Sudah terima dari : PT MAJU JAYA", "Pasien : BUDI SANTOSO/ RM-01/ R-01",
+          "Untuk pembayaran : BIAYA PERAWATAN RUANG MELATI", "Rp. 400.000,00", "Jumlah Rp. 400.000,00",
+          "# EMPAT RATUS RIBU RUPIAH #"}},
+        // Payer group 5.
+        {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-02&view=false",
+         {"PT SEHAT SELALU", "Rp. 640.000,50", "Jumlah Rp. 640.000,00", "# ENAM RATUS EMPAT PULUH RIBU RUPIAH #"}},
+        // The earlier of two bills, in a room without a name, for a registration without a guarantor.
+        {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-04&view=false",
+         {"Sudah terima dari : -", "BIAYA PERAWATAN -", "Rp. 70.000,50", "Jumlah Rp. 70.000,00",
+          "# TUJUH PULUH RIBU RUPIAH #"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        expectTexts(print(c.query), c.parts);
+    }
+}
+
+TEST_F(GuarantorReceipts, PrintNothingWithoutAShareToReceive)
+{
+    for (const char *query : {
+             // Only an unverified share, and a posting that does not exist.
+             "cetak-kwitansiPiutang=1&noPosting=PST-2&namaPrinted=ani&view=false",
+             "cetak-kwitansiPiutang=1&noPosting=PST-9&namaPrinted=ani&view=false",
+             // A general patient, and a registration that does not exist.
+             "cetak-kwitansiPiutangPasien=1&Noregistrasi=R-03&view=false",
+             "cetak-kwitansiPiutangPasien=1&Noregistrasi=R-99&view=false",
+         }) {
+        SCOPED_TRACE(query);
+        EXPECT_TRUE(print(query).isEmpty());
+    }
+}

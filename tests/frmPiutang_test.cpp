@@ -1,0 +1,154 @@
+#include "data/ProgramPaths.h"
+#include "modules/receivables/frmPiutang.h"
+#include "tests/support/KeyTableQuery.h"
+#include "tests/support/MemberRecorder.h"
+#include "tests/support/ScriptedOperator.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const Kwitansi = R"({"Status":"Cetak Kwitansi"})";
+const char *const Tagihan = R"({"Status":"Cetak Laporan Tagihan Penjamin"})";
+const char *const Surat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
+const char *const Kartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
+const char *const Transaksi = R"({"Status":"Cetak Transaksi Piutang Perusahaan"})";
+const char *const Error = R"({"Status":"Error"})";
+
+struct KeyRow {
+    const char *key;
+    const char *member;
+    QList<int> positions;
+    const char *answer;
+};
+
+// The endpoint's keys in the order they are compared, each with the member it calls, the
+// positions of the values it passes in parameter order, and its answer.
+const KeyRow Keys[] = {
+    {"cetak-kwitansiPiutang", "frmCetakKuitansiPiutangPenjamin.CetakKuitansiPiutangPenjamin", {0, 1, 2, 3}, Kwitansi},
+    {"cetak-LaporanTagihanPenjamin", "frmCRLaporanTagihanPenjamin.CetakLaporanTagihanPenjamin", {0, 1, 2, 3}, Tagihan},
+    {"cetak-LaporanTagihanPenjaminSurat", "frmCRLaporanTagihanPenjaminSurat.CetakLaporanTagihanPenjaminSurat",
+     {0, 1, 2, 3}, Surat},
+    {"cetak-LaporanTagihanSuratPasien", "frmCRLaporanTagihanSuratPasien.CetakLaporanTagihanPenjaminSurat", {0, 1, 2},
+     Surat},
+    {"cetak-kwitansiPiutangPasien", "frmCetakKuitansiPiutangPenjaminPasien.CetakKuitansiPiutangPenjamin", {0, 1, 2},
+     Kwitansi},
+    {"cetak-KartuPiutangPerusahaan", "frmCRKartuPiutangPerusahaan.Cetak", {1, 2, 3, 4}, Kartu},
+    {"cetak-KartuPiutangPerusahaanDetail", "frmCRKartuPiutangPerusahaan.cetakDetailPeriode", {1, 2, 3, 4, 5, 6}, Kartu},
+    {"cetak-RekapKartuPiutangPerusahaan", "frmCRKartuPiutangPerusahaan.cetakRekapSaldo", {1, 2, 3, 4, 5, 6}, Kartu},
+    {"cetak-DaftarPembayaranPiutangPerusahaan", "frmCRPembayaranPiutangPerusahaan.Cetak", {1, 2, 3}, Kartu},
+    {"cetak-DaftarPembayaranPiutangPerusahaanPeriode", "frmCRPembayaranPiutangPerusahaan.cetakTgl",
+     {1, 2, 3, 4, 5, 6}, Kartu},
+    {"cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode", "frmCRPembayaranPiutangPerusahaan.cetakRekap",
+     {1, 2, 3, 4, 5}, Kartu},
+    {"cetak-transaksipiutangperusahaan", "frmTransaksiPiutangPerusahaan.cetakTgl", {1, 2, 3, 4, 5, 6}, Transaksi},
+};
+
+const char *const AllPostings = "cetak-LaporanTagihanPenjaminAll";
+
+class frmPiutangTest : public ::testing::Test {
+protected:
+    std::string answer(const QString &query)
+    {
+        recorder.calls.clear();
+        return frmPiutang::endpoint().withInvoker(recorder.invoker()).dispatch(query).toStdString();
+    }
+
+    // Opening the connection without settings tells the operator.
+    ScriptedOperator operatorOfTest;
+    MemberRecorder recorder;
+};
+
+} // namespace
+
+using KeyTableQuery::callOf;
+using KeyTableQuery::queryOf;
+
+TEST_F(frmPiutangTest, ComparesItsThirteenKeysInTheirOrder)
+{
+    QStringList expected;
+    for (const KeyRow &row : Keys)
+        expected << QString::fromLatin1(row.key);
+    expected << QString::fromLatin1(AllPostings);
+    QStringList keys;
+    for (const EndpointDispatcher::Row &row : frmPiutang::endpoint().rows())
+        keys << row.key;
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(frmPiutangTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
+{
+    for (const KeyRow &row : Keys) {
+        SCOPED_TRACE(row.key);
+        // Ten parts: those after position 7 are read by no key.
+        EXPECT_EQ(answer(queryOf(row.key, 10)), row.answer);
+        EXPECT_EQ(recorder.calls, QStringList{callOf(row.member, row.positions)});
+        EXPECT_EQ(answer(QString::fromLatin1(row.key)), row.answer);
+        EXPECT_TRUE(recorder.calls.isEmpty());
+    }
+}
+
+TEST_F(frmPiutangTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
+{
+    for (const KeyRow &row : Keys) {
+        SCOPED_TRACE(row.key);
+        const int last = row.positions.last();
+        // The last value's part missing, or there without "=".
+        EXPECT_EQ(answer(queryOf(row.key, last)), row.answer);
+        EXPECT_TRUE(recorder.calls.isEmpty());
+        EXPECT_EQ(answer(queryOf(row.key, 10, last)), row.answer);
+        EXPECT_TRUE(recorder.calls.isEmpty());
+    }
+}
+
+TEST_F(frmPiutangTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
+{
+    const struct {
+        const char *query;
+        const char *answer;
+        QStringList calls;
+    } cases[] = {
+        {"", "", {}},
+        // No connection check on this endpoint.
+        {"cek-konek", Error, {}},
+        {"cek-konek=1", Error, {}},
+        // Every printing of all postings answers and prints nothing: it has no document.
+        {"cetak-LaporanTagihanPenjaminAll=0&a=1&b=2&c=3&d=4&e=5&f=6&g=7", Tagihan, {}},
+        {"cetak-LaporanTagihanPenjaminAll", Tagihan, {}},
+        // Keys are compared with their letter case.
+        {"cetak-kwitansipiutang=1&noPosting=PP-1&nama=ani&view=false", Error, {}},
+        {"cetak-laporantagihanpenjamin=1&noPosting=PP-1&nama=ani&view=false", Error, {}},
+        {"Cetak-KwitansiPiutangPasien=1&noreg=2401010001&view=false", Error, {}},
+        // Pair 0's value is the cashier's id; the later pairs' names play no part.
+        {"cetak-kwitansiPiutang=7&x=PP-1&y=Dewi Lestari&z=false", Kwitansi,
+         {"frmCetakKuitansiPiutangPenjamin.CetakKuitansiPiutangPenjamin(7|PP-1|Dewi Lestari|false)"}},
+        {"cetak-LaporanTagihanSuratPasien=&Noregistrasi=2401010001&view=true", Surat,
+         {"frmCRLaporanTagihanSuratPasien.CetakLaporanTagihanPenjaminSurat(|2401010001|true)"}},
+        // Only the text between the first and the second "=" is a value.
+        {"cetak-LaporanTagihanPenjamin=1&noPosting=PP=1&nama=ani&view=false", Tagihan,
+         {"frmCRLaporanTagihanPenjamin.CetakLaporanTagihanPenjamin(1|PP|ani|false)"}},
+        // Three values after the key: the view is missing, so nothing is printed.
+        {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PP-1&nama=ani", Surat, {}},
+        {"cetak-tidakada=1&view=false", Error, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(answer(QString::fromUtf8(c.query)), c.answer);
+        EXPECT_EQ(recorder.calls, c.calls);
+    }
+}
+
+TEST_F(frmPiutangTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
+{
+    QTemporaryDir programFolder;
+    ProgramPaths::setAppDir(programFolder.path());
+    testing::internal::CaptureStderr();
+    const QByteArray answer =
+        frmPiutang::Piutang(QStringLiteral("cetak-KartuPiutangPerusahaan=0&id=1&noPosting=PP-1&nama=ani&view=false"));
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer.toStdString(), Kartu);
+    EXPECT_NE(written.find("frmCRKartuPiutangPerusahaan.Cetak: the document is not available yet"),
+              std::string::npos)
+        << written;
+}
