@@ -1119,7 +1119,7 @@ INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkira
 -- Receivables: yesterday's two company patients, their bills and the guarantors' shares,
 -- verified and gathered under one receivable posting (a ward stay with two alike wound
 -- care lines, and an outpatient visit with its ticket and card).
-INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (5, 'Perusahaan');
+INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (5, 'Perusahaan') ON CONFLICT (id) DO NOTHING;
 INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES
     (3, 'PT Asuransi Jiwa dan Kesehatan Bumiputera Muda Nusantara Sejahtera Tbk', 'Jl. Jenderal Sudirman Kav. 52-53');
 INSERT INTO detailjenisproduk_m (id, detailjenisproduk) VALUES (474, 'Obat Paten');
