@@ -1155,3 +1155,31 @@ INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibaya
                                     objectkelompoktransaksifk) VALUES
     ('sbm-pj-0001', 'SBM-PJ-0001', 'sp-pj-0002', current_date + time '10:15', 50000,
      'Transfer Bank Mandiri cabang Sudirman untuk pembayaran sebagian tagihan PP-0001', 76);
+
+-- Logistics procurement: a procurement order of office supplies with its supplier, its
+-- work-order and estimate signers, its verification and the proposals' fixed signer.
+INSERT INTO jabatanppk_m (id, namajabatan) VALUES (81, 'Pejabat Pembuat Komitmen Bidang Sarana dan Prasarana');
+INSERT INTO jabatan_m (id, namajabatan) VALUES (82, 'Wakil Direktur Umum dan Keuangan');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objectjabatanfungsionalfk, statusenabled)
+VALUES (41, 'dr. Bambang Wicaksono Adiprasetyo, M.Kes., M.A.R.S.', '197203152000031004', 82, 733, true);
+INSERT INTO mapjabatanppktopegawai_m (objectpegawaifk, objectjabatanppkfk) VALUES (8101, 81), (41, 81);
+UPDATE rekanan_m SET alamatlengkap = 'Jl. Raya Industri Pulogadung Kav. 12-14, Kawasan Industri Wenhaven Timur' WHERE id = 81;
+INSERT INTO strukverifikasi_t (norec, noverifikasi, tglverifikasi, objectpegawaipjawabfk) VALUES
+    ('sv-log-0001', 'VRF/2412/000077', '2024-12-05', 8101);
+INSERT INTO strukorder_t (norec, noorder, noorderintern, noorderrfq, noorderhps, nokontrakspk, nourutlogin, tglorder,
+                          tglvalidasi, tglhps, tglkontrak, keteranganorder, keterangankeperluan, keteranganlainnya,
+                          namarekanansales, alamat, alamattempattujuan, totalbiayakirim, totalhargasatuan, status,
+                          objectpegawaiorderfk, objectpegawaispkfk, objectpegawaihpsfk, objectpetugasfk,
+                          objectrekananfk, objectruanganfk, objectruangantujuanfk, objectsrukverifikasifk) VALUES
+    ('so-log-0002', '027/SPPB/XII/2024', 'PO/2412/000089', 'RFQ/2412/000031', 'HPS/2412/000019',
+     '027/SPK/PPK-SARPRAS/XII/2024', 12, '2024-12-02 08:00', '2024-12-09', '2024-12-03', '2024-12-04',
+     'Pengadaan alat tulis kantor dan barang cetakan semester I', 'Kebutuhan rutin instalasi rawat inap',
+     'Barang dikirim dalam satu kali pengiriman', 'Hendra Kusuma (Sales Area Wenhaven)',
+     'Jl. Raya Industri Pulogadung Kav. 12-14, Kawasan Industri Wenhaven Timur',
+     'Gudang Farmasi dan Perbekalan Kesehatan Pusat, Gedung Penunjang Lantai Dasar', 250000, 6975000, 'Disetujui',
+     8101, 41, 8101, 8102, 81, 8101, 8102, 'sv-log-0001');
+INSERT INTO orderpelayanan_t (norec, strukorderfk, objectprodukfk, objectsatuanstandarfk, qtyproduk,
+                              qtyprodukkonfirmasi, hargasatuan, hargadiscount, hargappn, deskripsiprodukquo,
+                              tglpelayananakhir) VALUES
+    ('op-log-0004', 'so-log-0002', 8102, 82, 60, 50, 65000, 5, 11, 'Latex, bebas bedak, ukuran M, 100 pcs per box', '2024-12-20'),
+    ('op-log-0005', 'so-log-0002', 8101, 81, 200, 200, 12500, NULL, NULL, 'Serbuk injeksi 1 g, vial kaca, izin edar BPOM', '2024-12-20');

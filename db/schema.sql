@@ -1401,3 +1401,50 @@ CREATE TABLE IF NOT EXISTS postinghutangpiutang_t (
 ALTER TABLE rekanan_m ADD COLUMN IF NOT EXISTS alamatlengkap text;
 ALTER TABLE strukposting_t ADD COLUMN IF NOT EXISTS norec text;
 ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS objectkelompoktransaksifk integer;
+
+-- Logistics procurement: the procurement orders' letter numbers, dates, supplier and signers,
+-- their lines' units, VAT, specification and confirmed quantity, the employees' procurement
+-- roles and the orders' verification.
+ALTER TABLE strukorder_t
+    ADD COLUMN IF NOT EXISTS noorderintern text,
+    ADD COLUMN IF NOT EXISTS noorderrfq text,
+    ADD COLUMN IF NOT EXISTS noorderhps text,
+    ADD COLUMN IF NOT EXISTS nokontrakspk text,
+    ADD COLUMN IF NOT EXISTS nourutlogin integer,
+    ADD COLUMN IF NOT EXISTS tglvalidasi timestamp,
+    ADD COLUMN IF NOT EXISTS tglhps timestamp,
+    ADD COLUMN IF NOT EXISTS tglkontrak timestamp,
+    ADD COLUMN IF NOT EXISTS keterangankeperluan text,
+    ADD COLUMN IF NOT EXISTS keteranganlainnya text,
+    ADD COLUMN IF NOT EXISTS namarekanansales text,
+    ADD COLUMN IF NOT EXISTS alamat text,
+    ADD COLUMN IF NOT EXISTS alamattempattujuan text,
+    ADD COLUMN IF NOT EXISTS totalbiayakirim numeric,
+    ADD COLUMN IF NOT EXISTS status text,
+    ADD COLUMN IF NOT EXISTS objectpegawaispkfk integer,
+    ADD COLUMN IF NOT EXISTS objectpegawaihpsfk integer,
+    ADD COLUMN IF NOT EXISTS objectpetugasfk integer,
+    ADD COLUMN IF NOT EXISTS objectrekananfk integer,
+    ADD COLUMN IF NOT EXISTS objectsrukverifikasifk text;
+ALTER TABLE orderpelayanan_t
+    ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer,
+    ADD COLUMN IF NOT EXISTS hargappn numeric,
+    ADD COLUMN IF NOT EXISTS deskripsiprodukquo text,
+    ADD COLUMN IF NOT EXISTS tglpelayananakhir timestamp,
+    ADD COLUMN IF NOT EXISTS qtyprodukkonfirmasi numeric;
+ALTER TABLE rekanan_m ADD COLUMN IF NOT EXISTS alamatlengkap text;
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjabatanfungsionalfk integer;
+CREATE TABLE IF NOT EXISTS jabatanppk_m (
+    id          integer PRIMARY KEY,
+    namajabatan text
+);
+CREATE TABLE IF NOT EXISTS mapjabatanppktopegawai_m (
+    objectpegawaifk    integer,
+    objectjabatanppkfk integer
+);
+CREATE TABLE IF NOT EXISTS strukverifikasi_t (
+    norec                 text PRIMARY KEY,
+    noverifikasi          text,
+    tglverifikasi         timestamp,
+    objectpegawaipjawabfk integer
+);

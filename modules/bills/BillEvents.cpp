@@ -3,10 +3,7 @@
 #include "printing/engine/NumberFormat.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ValueFormat.h"
-#include "printing/shell/ReportTexts.h"
-#include "text/AmountInWords.h"
-
-#include <cstdio>
+#include "printing/shell/FramedAmountWords.h"
 
 namespace BillEvents {
 
@@ -22,7 +19,7 @@ DecimalAmount valueOf(const ReportDesigner &report, const QString &object)
 
 void showWords(ReportDesigner &report, const DecimalAmount &amount)
 {
-    report.ReportObjects().Item(QStringLiteral("txtTerbilang")).SetText(framedWords(amount, report.definitionName()));
+    report.ReportObjects().Item(QStringLiteral("txtTerbilang")).SetText(FramedAmountWords::of(amount, report.definitionName()));
 }
 
 } // namespace
@@ -56,16 +53,6 @@ void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const 
         const DecimalAmount share = valueOf(report, Share);
         showWords(report, share.isZero() ? valueOf(report, fallbackObject) : share);
     });
-}
-
-QString framedWords(const DecimalAmount &amount, const QString &document)
-{
-    if (amount.isNegative()) {
-        std::fprintf(stderr, "%s: the amount %s is below 0 and has no words\n", qPrintable(document),
-                     qPrintable(amount.plainText()));
-        return ReportTexts::FramedWords(QString());
-    }
-    return ReportTexts::FramedWords(AmountTextInWords(amount.plainText(), QStringLiteral("rupiah")));
 }
 
 } // namespace BillEvents

@@ -34,9 +34,4 @@ void wordsOnFormat(ReportDesigner &report, const QString &section, const QString
 // while the share is 0.
 void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const QString &fallbackObject);
 
-// "# " + the amount's upper-case words ending in "RUPIAH" + " #", read from its plain
-// decimal text. A negative amount has no words: the words stay empty between the marks
-// and standard error names the document, since no message box may hold up a request.
-QString framedWords(const DecimalAmount &amount, const QString &document);
-
 } // namespace BillEvents

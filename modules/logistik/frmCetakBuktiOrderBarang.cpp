@@ -1,6 +1,7 @@
 #include "modules/logistik/frmCetakBuktiOrderBarang.h"
 
 #include "data/Koneksi.h"
+#include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/SignatoryLookup.h"
 
 namespace {
@@ -9,13 +10,12 @@ namespace {
 // Each line shows its own price; the description composed of the kind of request, the
 // room and the date is a column of its own beside the order's remark.
 const QString OrderLines = QStringLiteral(
-    "SELECT so.tglorder, so.noorder, jp.name, ru2.namaruangan AS ruangantujuan, so.keteranganorder,"
+    "SELECT %1, so.tglorder, so.noorder, jp.name, ru2.namaruangan AS ruangantujuan, so.keteranganorder,"
     " ru.namaruangan AS ruangan, 'KA. ' || dp.namadepartemen AS kepalabagian, pg.namalengkap,"
     " jp.name || ' ' || ru.namaruangan || ' Tgl ' || to_char(so.tglorder, 'DD-MM-YYYY HH24:MI')"
     " AS keteranganorderlengkap,"
     " pr.id AS idproduk, pr.kdproduk AS kdsirs, pr.namaproduk, ss.satuanstandar, op.qtyproduk,"
-    " op.hargasatuan::text AS hargasatuan, (op.hargasatuan * op.qtyproduk)::text AS total,"
-    " op.norec AS norec_op"
+    " op.hargasatuan::text AS hargasatuan, (op.hargasatuan * op.qtyproduk)::text AS total"
     " FROM strukorder_t so"
     " LEFT JOIN orderpelayanan_t op ON op.strukorderfk = so.norec"
     " LEFT JOIN produk_m pr ON pr.id = op.objectprodukfk"
@@ -26,7 +26,9 @@ const QString OrderLines = QStringLiteral(
     " LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk"
     " LEFT JOIN pegawai_m pg ON pg.id = so.objectpegawaiorderfk"
     " WHERE so.norec = ?"
-    " ORDER BY pr.namaproduk, op.norec");
+    " ORDER BY pr.namaproduk, op.norec")
+                               .arg(LineNumberColumn(QStringLiteral("op.norec"),
+                                                     QStringLiteral("pr.namaproduk, op.norec")));
 
 } // namespace
 
@@ -37,7 +39,8 @@ void frmCetakBuktiOrderBarang::Cetak(const QString &, const QString &strNoKirim,
                                      const QString &view, const QString &strUser)
 {
     printDocument(QStringLiteral("cr_BuktiOrderBarang"), view, [&](ReportDesigner &report) {
-        const Signatory approver = SignatoryLookup::find(pegawaiMenyetujui, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
+        const Signatory approver =
+            SignatoryLookup::find(pegawaiMenyetujui, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
         const Signatory requester = SignatoryLookup::find(pegawaiMeminta, Koneksi::OpenRecordset4, Koneksi::rsKoneksi4);
         const Signatory first = SignatoryLookup::find(pegawaiM1, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
         const Signatory second = SignatoryLookup::find(pegawaiM2, Koneksi::OpenRecordset6, Koneksi::rsKoneksi6);

@@ -1,6 +1,7 @@
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang.h"
 
 #include "data/Koneksi.h"
+#include "modules/logistik/LineNumberColumn.h"
 #include "printing/shell/BuildTag.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
@@ -14,7 +15,7 @@ const QString LineAmount = QStringLiteral(
 
 // Every line of the receipt by product name, each with the receipt's header.
 const QString ReceiptLines = QStringLiteral(
-    "SELECT sp.nostruk AS noresep, '-' AS noregistrasi, sp.nostruk_intern AS nocm, sp.tglfaktur AS tglregistrasi,"
+    "SELECT %2, sp.nostruk AS noresep, '-' AS noregistrasi, sp.nostruk_intern AS nocm, sp.tglfaktur AS tglregistrasi,"
     " sp.namapasien_klien AS namapasienjk, pg.namalengkap, sp.noteleponfaks, sp.namatempattujuan,"
     " ru.namaruangan, ru.namaruangan AS ruanganpasien, sp.namarekanan AS penjamin, '' AS umur,"
     " sp.tglfaktur AS tgllahir, %1 AS totalharga, %1 AS totalbiaya, pr.namaproduk AS namaprodukstandar,"
@@ -28,7 +29,9 @@ const QString ReceiptLines = QStringLiteral(
     " LEFT JOIN produk_m pr ON pr.id = spd.objectprodukfk"
     " LEFT JOIN jeniskemasan_m jkm ON jkm.id = spd.objectjeniskemasanfk"
     " WHERE sp.norec = ?"
-    " ORDER BY pr.namaproduk, spd.norec").arg(LineAmount);
+    " ORDER BY pr.namaproduk, spd.norec")
+                                 .arg(LineAmount, LineNumberColumn(QStringLiteral("spd.norec"),
+                                                                   QStringLiteral("pr.namaproduk, spd.norec")));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "modules/logistik/GoodsReceiptColumns.h"
+#include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/SignatoryLookup.h"
 
 namespace {
@@ -19,7 +20,7 @@ QString percentOfGoods(const char *column)
 // Grouping with the line's own key keeps two equal lines apart, while a line reached
 // through two realisations of one date comes out once.
 const QString ReceiptProof = QStringLiteral(
-    "SELECT sp.nostruk, sp.nofaktur, to_char(sp.tglstruk, 'DD-MM-YYYY') AS tglstruk, sp.tglspk,"
+    "SELECT %6, sp.nostruk, sp.nofaktur, to_char(sp.tglstruk, 'DD-MM-YYYY') AS tglstruk, sp.tglspk,"
     " to_char(sp.tglfaktur, 'DD-MM-YYYY') AS tglfaktur, to_char(sp.tglkontrak, 'DD-MM-YYYY') AS tglkontrak,"
     " to_char(sr.tglrealisasi, 'DD-MM-YYYY') AS tglrealisasi, COALESCE(ap.asalproduk, '-') AS asalproduk,"
     " %1 AS persendiskon, %2 AS persenppn, COALESCE(rk.namarekanan, '-') AS rekanan, pr.id AS idproduk,"
@@ -39,7 +40,9 @@ const QString ReceiptProof = QStringLiteral(
     " ORDER BY pr.namaproduk, spd.norec, sr.tglrealisasi")
                                    .arg(percentOfGoods("totaldiscount"), percentOfGoods("totalppn"),
                                         GoodsReceiptColumns::price(), GoodsReceiptColumns::store(),
-                                        GoodsReceiptColumns::linesFrom());
+                                        GoodsReceiptColumns::linesFrom(),
+                                        LineNumberColumn(QStringLiteral("spd.norec"),
+                                                         QStringLiteral("pr.namaproduk, spd.norec, sr.tglrealisasi")));
 
 } // namespace
 

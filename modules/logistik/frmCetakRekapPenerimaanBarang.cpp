@@ -1,13 +1,14 @@
 #include "modules/logistik/frmCetakRekapPenerimaanBarang.h"
 
 #include "modules/logistik/GoodsReceiptColumns.h"
+#include "modules/logistik/LineNumberColumn.h"
 
 namespace {
 
 // One row per receipt line; the receipt's key lets the recap count each receipt's
 // amount once in its total.
 const QString ReceiptLinesOfPeriod = QStringLiteral(
-    "SELECT sp.nostruk, sp.nofaktur, sp.tglstruk, sp.tglspk, COALESCE(ap.asalproduk, '-') AS asalproduk,"
+    "SELECT %4, sp.nostruk, sp.nofaktur, sp.tglstruk, sp.tglspk, COALESCE(ap.asalproduk, '-') AS asalproduk,"
     " COALESCE(rk.namarekanan, '-') AS rekanan, pr.kdproduk, pr.namaproduk,"
     " pr.kdproduk || ' - ' || pr.namaproduk AS produk, ss.satuanstandar,"
     " sp.totalharusdibayar::text AS totalharusdibayar, %1::text AS harga, spd.qtyproduk, %2 AS gudang,"
@@ -16,7 +17,10 @@ const QString ReceiptLinesOfPeriod = QStringLiteral(
     " WHERE sp.tglstruk BETWEEN ? AND ? AND sp.nostruk ILIKE '%RS%'"
     " ORDER BY sp.tglstruk, sp.nostruk, pr.namaproduk, spd.norec")
                                            .arg(GoodsReceiptColumns::price(), GoodsReceiptColumns::store(),
-                                                GoodsReceiptColumns::linesFrom());
+                                                GoodsReceiptColumns::linesFrom(),
+                                                LineNumberColumn(QStringLiteral("spd.norec"),
+                                                                 QStringLiteral("sp.tglstruk, sp.nostruk,"
+                                                                                " pr.namaproduk, spd.norec")));
 
 } // namespace
 

@@ -5,7 +5,12 @@
 #include "modules/logistik/frmCetakBuktiOrderBarang.h"
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang.h"
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang2.h"
+#include "modules/logistik/frmCetakHargaPerkiraanSendiri.h"
 #include "modules/logistik/frmCetakRekapPenerimaanBarang.h"
+#include "modules/logistik/frmCetakSPK.h"
+#include "modules/logistik/frmCetakSPPB.h"
+#include "modules/logistik/frmCetakUsulanPelaksanaanKegiatan.h"
+#include "modules/logistik/frmCetakUsulanPermintaanBarang.h"
 #include "modules/pharmacy/frmCetakFarmasiRetur.h"
 #include "printing/output/LabelEtiketSender.h"
 #include "text/Operator.h"
@@ -35,16 +40,16 @@ QList<EndpointDispatcher::Row> rows()
         {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
         {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}},
         {"cetak-stokopname", Printing, tbo, {MemberCall::toCome("frmCetakStokOpname.Cetak", 1, 2, 3, 4, 5)}},
-        {"cetak-SPPB", Printing, tbo, {MemberCall::toCome("frmCetakSPPB.Cetak", 1, 2)}},
-        {"cetak-usulanpermintaanbarang", Printing, tbo, {MemberCall::toCome("frmCetakUsulanPermintaanBarang.Cetak", 1, 2)}},
+        {"cetak-SPPB", Printing, tbo, {PRINT_MEMBER(frmCetakSPPB, Cetak)(1, 2)}},
+        {"cetak-usulanpermintaanbarang", Printing, tbo, {PRINT_MEMBER(frmCetakUsulanPermintaanBarang, Cetak)(1, 2)}},
         {"cetak-rekap-amprahan", Printing, tbo, {MemberCall::toCome("frmCetakRekapAmprah.Cetak", 1, 2, 3, 4)}},
         {"upload-file-so", Printing, tbo, {PRINT_MEMBER(frmLogistik, uploadFileSo)()}},
         {"cetak-usulanpelaksanaankegiatan", Printing, tbo,
-         {MemberCall::toCome("frmCetakUsulanPelaksanaanKegiatan.Cetak", 1, 2)}},
-        {"cetak-hps", Printing, tbo, {MemberCall::toCome("frmCetakHargaPerkiraanSendiri.Cetak", 1, 2)}},
+         {PRINT_MEMBER(frmCetakUsulanPelaksanaanKegiatan, Cetak)(1, 2)}},
+        {"cetak-hps", Printing, tbo, {PRINT_MEMBER(frmCetakHargaPerkiraanSendiri, Cetak)(1, 2)}},
         {"cetak-riwayatpersediaan", Printing, tbo,
          {MemberCall::toCome("frmCetakRiwayatPenerimaandanPengeluaran.Cetak", 1, 2, 3, 4, 5)}},
-        {"cetak-spk", Printing, tbo, {MemberCall::toCome("frmCetakSPK.Cetak", 1, 2)}},
+        {"cetak-spk", Printing, tbo, {PRINT_MEMBER(frmCetakSPK, Cetak)(1, 2)}},
         {"cetak-rekappersediaan", Printing, tbo, {MemberCall::toCome("frmCetakLaporanPersediaan.Cetak", 1, 2, 3, 4, 5)}},
         {"cetak-stokruangan", Printing, tbo, {MemberCall::toCome("frmCetakStokRuangan.Cetak", 1, 2, 3)}},
         {"cetak-stokopname2", Printing, tbo, {MemberCall::toCome("frmCetakStokOpnameRev.Cetak", 1, 2, 3, 4, 5)}},

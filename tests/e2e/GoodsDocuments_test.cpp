@@ -1,13 +1,10 @@
 // The goods order proof and the goods receipt detail, proof and recap, asked for over HTTP
 // and read back from the printed PDF.
-#include "tests/support/DocumentTest.h"
+#include "tests/support/LogistikDocumentTest.h"
 
 #include <algorithm>
 
 namespace {
-
-const char *const Tbo = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
-const QString PrintKey = QStringLiteral("Logistik_A4");
 
 // Signers of each kind: with a NIP, without one, without a name. An order of two lines
 // whose header total is no line's price, and one without lines. Receipt sp1 has a line
@@ -58,26 +55,9 @@ INSERT INTO riwayatrealisasi_t (norec, penerimaanfk, objectstrukrealisasifk) VAL
   ('rr1', 'sp1', 'r1'), ('rr2', 'sp1', 'r2');
 )";
 
-class GoodsDocuments : public DocumentTest {
+class GoodsDocuments : public LogistikDocumentTest {
 protected:
-    void SetUp() override
-    {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
-        DocumentTest::SetUp();
-    }
-
-    // The lines of the one document a request printed; none when it printed nothing.
-    QStringList printed(const QByteArray &query)
-    {
-        const qsizetype before = printedTexts(PrintKey).size();
-        EXPECT_EQ(request("/printvb/logistik?" + query).toStdString(), Tbo);
-        const QStringList after = printedTexts(PrintKey);
-        if (after.size() == before)
-            return {};
-        EXPECT_EQ(after.size(), before + 1);
-        return linesOf(after.last());
-    }
+    GoodsDocuments() : LogistikDocumentTest(Fixture) {}
 
     static QByteArray orderQuery(const char *order, const char *signers)
     {
@@ -93,7 +73,7 @@ const char *const OrderSigners =
 
 TEST_F(GoodsDocuments, TheOrderProofListsEachLineAtItsOwnPriceWithTheFourSigners)
 {
-    const QStringList lines = printed(orderQuery("so1", OrderSigners));
+    const QStringList lines = printedLines(orderQuery("so1", OrderSigners));
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const QString text = lines.join(u'\n');
     // Lines by product name, each at its own price times its quantity.
@@ -114,17 +94,18 @@ TEST_F(GoodsDocuments, TheOrderProofListsEachLineAtItsOwnPriceWithTheFourSigners
 
 TEST_F(GoodsDocuments, AnOrderWithoutLinesPrintsItsHeaderAndOneOfNoOrderNothingButTheFrame)
 {
-    const QString empty = printed(orderQuery("so2", OrderSigners)).join(u'\n');
-    EXPECT_TRUE(empty.contains(QStringLiteral("OR-0002"))) << empty.toStdString();
-    EXPECT_TRUE(empty.contains(QStringLiteral("Tanpa barang")));
-    const QString none = printed(orderQuery("so-none", OrderSigners)).join(u'\n');
+    const QStringList empty = printedLines(orderQuery("so2", OrderSigners));
+    EXPECT_NE(lineWith(empty, {"OR-0002"}), QString()) << empty.join(u'\n').toStdString();
+    EXPECT_NE(lineWith(empty, {"Tanpa barang"}), QString());
+    EXPECT_FALSE(empty.contains(QStringLiteral("0"))) << "no line, no line number";
+    const QString none = printedLines(orderQuery("so-none", OrderSigners)).join(u'\n');
     EXPECT_TRUE(none.contains(QStringLiteral("BUKTI ORDER BARANG"))) << none.toStdString();
     EXPECT_FALSE(none.contains(QStringLiteral("OR-000")));
 }
 
 TEST_F(GoodsDocuments, TheReceiptDetailListsEveryLineWithChargesCountingZeroWhenNeverEntered)
 {
-    const QStringList lines = printed("cetak-rincian-penerimaan=1&norec=sp1&view=false&user=Dewi+Lestari");
+    const QStringList lines = printedLines("cetak-rincian-penerimaan=1&norec=sp1&view=false&user=Dewi+Lestari");
     const QString text = lines.join(u'\n');
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     EXPECT_NE(lineWith(lines, {"1", "Amoxicillin 500 mg", "3", "15.000,00", "0,00", "15.000,00"}), QString())
@@ -135,18 +116,18 @@ TEST_F(GoodsDocuments, TheReceiptDetailListsEveryLineWithChargesCountingZeroWhen
     for (const char *part : {"RS-001", "Gudang Farmasi", "PT Sumber Sehat", "Dewi Lestari"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
 
-    const QString roomless = printed("cetak-rincian-penerimaan=1&norec=sp2&view=false&user=Dewi").join(u'\n');
+    const QString roomless = printedLines("cetak-rincian-penerimaan=1&norec=sp2&view=false&user=Dewi").join(u'\n');
     EXPECT_NE(lineWith(linesOf(roomless), {"Supplier", ":", "-"}), QString()) << roomless.toStdString();
     EXPECT_NE(lineWith(linesOf(roomless), {"Gudang", ":", "-", "Ruangan", ":", "-"}), QString());
 
     // A receipt without lines, and a key of no receipt, print no detail.
-    EXPECT_TRUE(printed("cetak-rincian-penerimaan=1&norec=sp3&view=false&user=Dewi").isEmpty());
-    EXPECT_TRUE(printed("cetak-rincian-penerimaan=1&norec=none&view=false&user=Dewi").isEmpty());
+    EXPECT_TRUE(printedLines("cetak-rincian-penerimaan=1&norec=sp3&view=false&user=Dewi").isEmpty());
+    EXPECT_TRUE(printedLines("cetak-rincian-penerimaan=1&norec=none&view=false&user=Dewi").isEmpty());
 }
 
 TEST_F(GoodsDocuments, TheReceiptProofKeepsEqualLinesAndListsALineOfTwoRealisationsOnce)
 {
-    const QStringList lines = printed("cetak-bukti-penerimaan=false&norec=sp1&penerima=2&penyerah=3&tahu=1"
+    const QStringList lines = printedLines("cetak-bukti-penerimaan=false&norec=sp1&penerima=2&penyerah=3&tahu=1"
                                       "&j1=Penerima+Barang&j2=Penyedia&jm=Kepala+Instalasi&test=x&user=Dewi+Lestari");
     const QString text = lines.join(u'\n');
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
@@ -165,7 +146,7 @@ TEST_F(GoodsDocuments, TheReceiptProofKeepsEqualLinesAndListsALineOfTwoRealisati
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
 
     // No room, no supplier, no goods value: dashes and percentages of 0.
-    const QStringList bare = printed("cetak-bukti-penerimaan=false&norec=sp2&penerima=&penyerah=&tahu="
+    const QStringList bare = printedLines("cetak-bukti-penerimaan=false&norec=sp2&penerima=&penyerah=&tahu="
                                      "&j1=&j2=&jm=&test=&user=Dewi");
     ASSERT_FALSE(bare.isEmpty()) << program.output().toStdString();
     EXPECT_NE(lineWith(bare, {"Diskon (%)", "0,00"}), QString()) << bare.join(u'\n').toStdString();
@@ -174,7 +155,7 @@ TEST_F(GoodsDocuments, TheReceiptProofKeepsEqualLinesAndListsALineOfTwoRealisati
     EXPECT_EQ(bare.join(u'\n').count(QStringLiteral("NIP. -")), 3);
 
     // A receipt without lines shows its header.
-    const QString lineless = printed("cetak-bukti-penerimaan=false&norec=sp3&penerima=1&penyerah=&tahu="
+    const QString lineless = printedLines("cetak-bukti-penerimaan=false&norec=sp3&penerima=1&penyerah=&tahu="
                                      "&j1=&j2=&jm=&test=&user=Dewi")
                                  .join(u'\n');
     EXPECT_TRUE(lineless.contains(QStringLiteral("RS-003"))) << lineless.toStdString();
@@ -182,7 +163,7 @@ TEST_F(GoodsDocuments, TheReceiptProofKeepsEqualLinesAndListsALineOfTwoRealisati
 
 TEST_F(GoodsDocuments, TheRecapTakesTheReceiptsNumberedRsInEitherCaseOnBothBounds)
 {
-    const QStringList lines = printed("cetak-rekap-penerimaan=1&awal=2024-03-01&akhir=2024-03-31+23:59:59"
+    const QStringList lines = printedLines("cetak-rekap-penerimaan=1&awal=2024-03-01&akhir=2024-03-31+23:59:59"
                                       "&view=false&user=Dewi+Lestari");
     const QString text = lines.join(u'\n');
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();

@@ -1,0 +1,64 @@
+#include "modules/logistik/frmCetakUsulanPelaksanaanKegiatan.h"
+
+#include "data/Koneksi.h"
+#include "data/Recordset.h"
+#include "modules/logistik/ProcurementColumns.h"
+#include "text/Failure.h"
+#include "text/Protected.h"
+
+namespace {
+
+// upk is the employee who answers for the verification. The header's need date is
+// tglkebutuhan, the line's tglkebutuhan2; the second hargappn is hargappn2. A price never
+// entered counts 0 in a line's totals.
+const QString ActivityProposal = ProcurementColumns::proposal(
+    QString(),
+    QStringLiteral(
+        "op.hargasatuan::text AS hargasatuan, op.hargadiscount::text AS hargadiscount, ru2.id AS ruidtujuan,"
+        " so.totalhargasatuan::text AS totalhargasatuan, so.status, pr.kdproduk, pr.namaproduk, ss.satuanstandar,"
+        " op.qtyproduk, op.qtyprodukkonfirmasi, COALESCE(op.hargappn, 0)::text AS hargappn,"
+        " (op.qtyproduk * COALESCE(op.hargasatuan, 0))::text AS total, op.hargappn::text AS hargappn2,"
+        " (op.qtyprodukkonfirmasi * COALESCE(op.hargasatuan, 0))::text AS totalkonfirmasi,"
+        " op.tglpelayananakhir AS tglkebutuhan2, op.deskripsiprodukquo AS spesifikasi, pr.id AS prid,"
+        " sv.noverifikasi AS noconfirm, sv.tglverifikasi AS tglconfirm, sv.objectpegawaipjawabfk AS pegawaiupkid,"
+        " upk.namalengkap AS pegawaiupk, upk.nippns"),
+    QStringLiteral("LEFT JOIN strukverifikasi_t sv ON sv.norec = so.objectsrukverifikasifk"
+                   " LEFT JOIN pegawai_m upk ON upk.id = sv.objectpegawaipjawabfk"));
+
+// The hospital's signer of the proposals: employee 41 while a functional position 733 or
+// 140 is theirs.
+const QString Signer = QStringLiteral(
+    "SELECT namalengkap, nippns FROM pegawai_m WHERE id = 41 AND objectjabatanfungsionalfk IN (733, 140)");
+
+} // namespace
+
+void frmCetakUsulanPelaksanaanKegiatan::Cetak(const QString &strNorec, const QString &view)
+{
+    protectedStep(QStringLiteral("crUsulanPelaksanaanKegiatan, order %1").arg(strNorec), [&] {
+        printDocument(QStringLiteral("crUsulanPelaksanaanKegiatan"), view, [&](ReportDesigner &report) {
+            Koneksi::OpenRecordset3(Signer);
+            const Recordset &signer = Koneksi::rsKoneksi3;
+            if (signer.eof())
+                throw Failure(QStringLiteral("employee 41 holds neither functional position 733 nor 140"),
+                              Recordset::NoCurrentRecord);
+            bindQuery(report, ActivityProposal, {strNorec});
+            bindFields(report,
+                       {QStringLiteral("noorderintern"), QStringLiteral("keteranganorder"),
+                        QStringLiteral("ruangantujuan"), QStringLiteral("ruangan"), QStringLiteral("tglorder"),
+                        QStringLiteral("tglkebutuhan")},
+                       QStringLiteral("Ado"));
+            bindProposalLine(report);
+            bindFields(report,
+                       {QStringLiteral("qtyproduk"), QStringLiteral("qtyprodukkonfirmasi"),
+                        QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"), QStringLiteral("hargappn"),
+                        QStringLiteral("totalkonfirmasi"), QStringLiteral("noconfirm"), QStringLiteral("tglconfirm")},
+                       QStringLiteral("Ado"));
+            const QString name = signer.field(QStringLiteral("namalengkap")).toString();
+            setTexts(report, {
+                {QStringLiteral("txtNama"), name},
+                {QStringLiteral("txtNip"), signer.field(QStringLiteral("nippns")).toString()},
+                {QStringLiteral("txtNama2"), name},
+            });
+        });
+    });
+}

@@ -1,0 +1,47 @@
+#include "modules/logistik/frmCetakUsulanPermintaanBarang.h"
+
+#include "data/Recordset.h"
+#include "modules/logistik/ProcurementColumns.h"
+
+namespace {
+
+// pt is the order's officer. The header's need date is tglkebutuhan, the line's
+// tglkebutuhan2. A price never entered counts 0 in a line's total.
+const QString RequestProposal = ProcurementColumns::proposal(
+    QStringLiteral("pg.nippns, so.objectpetugasfk"),
+    QStringLiteral(
+        "ru2.id AS ruidtujuan, so.totalhargasatuan::text AS totalhargasatuan, so.status, pr.kdproduk, pr.namaproduk,"
+        " ss.satuanstandar, op.qtyproduk, op.hargasatuan::text AS hargasatuan, op.hargadiscount::text AS hargadiscount,"
+        " COALESCE(op.hargappn, 0)::text AS hargappn, (op.qtyproduk * COALESCE(op.hargasatuan, 0))::text AS total,"
+        " op.tglpelayananakhir AS tglkebutuhan2, op.deskripsiprodukquo AS spesifikasi, pr.id AS prid,"
+        " pt.namalengkap, COALESCE(pt.nippns, '') AS nippetugas, COALESCE(jb.namajabatan, '') AS namajabatan"),
+    QStringLiteral("LEFT JOIN pegawai_m pt ON pt.id = so.objectpetugasfk"
+                   " LEFT JOIN jabatan_m jb ON jb.id = pt.objectjabatanstrukturalfk"));
+
+} // namespace
+
+void frmCetakUsulanPermintaanBarang::Cetak(const QString &strNorec, const QString &view)
+{
+    printDocument(QStringLiteral("crUsulanPermintaanBarangJasa"), view, [&](ReportDesigner &report) {
+        const Recordset &first = bindOrder(report, RequestProposal, strNorec);
+        bindFields(report,
+                   {QStringLiteral("noorderintern"), QStringLiteral("keteranganorder"),
+                    QStringLiteral("keteranganlainnya"), QStringLiteral("ruangan"), QStringLiteral("penanggungjawab"),
+                    QStringLiteral("ruangantujuan"), QStringLiteral("tglorder"), QStringLiteral("tglkebutuhan")},
+                   QStringLiteral("Ado"));
+        bindProposalLine(report);
+        bindFields(report,
+                   {QStringLiteral("qtyproduk"), QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"),
+                    QStringLiteral("hargappn")},
+                   QStringLiteral("Ado"));
+        const bool officer = !first.eof();
+        const QVariant name = officer ? first.field(QStringLiteral("namalengkap")) : QVariant();
+        setTexts(report, {
+            {QStringLiteral("txtNama"), name.isNull() ? QStringLiteral("-") : name.toString()},
+            {QStringLiteral("txtNip"),
+             QStringLiteral("NIP : ") +
+                 (officer ? first.field(QStringLiteral("nippetugas")).toString() : QStringLiteral("-"))},
+            {QStringLiteral("txtJabatan"), officer ? first.field(QStringLiteral("namajabatan")).toString() : QString()},
+        });
+    });
+}

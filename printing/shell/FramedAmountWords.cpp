@@ -1,0 +1,28 @@
+#include "printing/shell/FramedAmountWords.h"
+
+#include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ValueFormat.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/AmountInWords.h"
+
+#include <cstdio>
+
+QString FramedAmountWords::of(const DecimalAmount &amount, const QString &document)
+{
+    if (amount.isNegative()) {
+        std::fprintf(stderr, "%s: the amount %s is below 0 and has no words\n", qPrintable(document),
+                     qPrintable(amount.plainText()));
+        return ReportTexts::FramedWords(QString());
+    }
+    return ReportTexts::FramedWords(AmountTextInWords(amount.plainText(), QStringLiteral("rupiah")));
+}
+
+void FramedAmountWords::onFormat(ReportDesigner &report, const QString &section, const QString &amountObject,
+                                 const QString &wordsObject)
+{
+    report.Sections().Item(section).onFormat([&report, amountObject, wordsObject] {
+        const auto objects = report.ReportObjects();
+        const DecimalAmount amount = ValueFormat::amount(objects.Item(amountObject).Value());
+        objects.Item(wordsObject).SetText(of(amount, report.definitionName()));
+    });
+}
