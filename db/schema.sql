@@ -1288,3 +1288,28 @@ ALTER TABLE orderpelayanan_t
     ADD COLUMN IF NOT EXISTS keteranganlainnya text,
     ADD COLUMN IF NOT EXISTS qtyprodukinuse numeric,
     ADD COLUMN IF NOT EXISTS jumlah numeric;
+
+-- Pharmacy: the medication forms whose lines the pharmacy hands over to the nurses.
+CREATE TABLE IF NOT EXISTS routefarmasi (
+    id   integer PRIMARY KEY,
+    name text
+);
+CREATE TABLE IF NOT EXISTS formulirobat_t (
+    norec    text PRIMARY KEY,
+    norec_pd text,
+    alergi   text
+);
+CREATE TABLE IF NOT EXISTS formulirobatdetail_t (
+    norec            text PRIMARY KEY,
+    formulirobatfk   text,
+    produkfk         integer,
+    dosis            text,
+    routefk          integer,
+    tglpelayanan     timestamp,
+    pegawaifarmasifk integer,
+    perawatfk        integer,
+    ispagi           smallint,
+    issiang          smallint,
+    issore           smallint,
+    ismalam          smallint
+);
