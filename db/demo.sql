@@ -1183,3 +1183,13 @@ INSERT INTO orderpelayanan_t (norec, strukorderfk, objectprodukfk, objectsatuans
                               tglpelayananakhir) VALUES
     ('op-log-0004', 'so-log-0002', 8102, 82, 60, 50, 65000, 5, 11, 'Latex, bebas bedak, ukuran M, 100 pcs per box', '2024-12-20'),
     ('op-log-0005', 'so-log-0002', 8101, 81, 200, 200, 12500, NULL, NULL, 'Serbuk injeksi 1 g, vial kaca, izin edar BPOM', '2024-12-20');
+
+-- Pharmacy: the medication form of yesterday's inpatient, handed over to the ward's nurses.
+INSERT INTO routefarmasi (id, name) VALUES (1, 'Oral'), (2, 'Intravena (IV) melalui infus perifer');
+INSERT INTO formulirobat_t (norec, norec_pd, alergi) VALUES
+    ('fo-0001', 'pd-0003', 'Amoksisilin (ruam kulit dan gatal), Ibuprofen (sesak napas), makanan laut (udang dan kepiting)');
+INSERT INTO formulirobatdetail_t (norec, formulirobatfk, produkfk, dosis, routefk, tglpelayanan, pegawaifarmasifk,
+                                  perawatfk, ispagi, issiang, issore, ismalam) VALUES
+    ('fod-0001', 'fo-0001', 602, '500 ml / 8 jam', 2, current_date - 1 + time '23:20', 23, 62, 1, 0, 1, 1),
+    ('fod-0002', 'fo-0001', 601, '3 x 500 mg', 1, current_date - 1 + time '23:20', 23, 62, 1, 1, 0, 1),
+    ('fod-0003', 'fo-0001', 603, '3 x 500 mg', NULL, current_date + time '06:00', NULL, NULL, 1, 0, 0, 0);

@@ -1448,3 +1448,28 @@ CREATE TABLE IF NOT EXISTS strukverifikasi_t (
     tglverifikasi         timestamp,
     objectpegawaipjawabfk integer
 );
+
+-- Pharmacy: the medication forms whose lines the pharmacy hands over to the nurses.
+CREATE TABLE IF NOT EXISTS routefarmasi (
+    id   integer PRIMARY KEY,
+    name text
+);
+CREATE TABLE IF NOT EXISTS formulirobat_t (
+    norec    text PRIMARY KEY,
+    norec_pd text,
+    alergi   text
+);
+CREATE TABLE IF NOT EXISTS formulirobatdetail_t (
+    norec            text PRIMARY KEY,
+    formulirobatfk   text,
+    produkfk         integer,
+    dosis            text,
+    routefk          integer,
+    tglpelayanan     timestamp,
+    pegawaifarmasifk integer,
+    perawatfk        integer,
+    ispagi           smallint,
+    issiang          smallint,
+    issore           smallint,
+    ismalam          smallint
+);

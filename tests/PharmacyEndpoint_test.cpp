@@ -57,10 +57,9 @@ TEST(PharmacyEndpoint, AFailingMemberIsWrittenWithTheEndpointTheKeyAndItsValues)
         const char *answer;
         const char *line;
     } cases[] = {
-        {&FormFarmasi::Farmasi, "cetak-LabelFarmasiAdmin=R1&view=false", R"({"Status":"Cetak Label Farmasi"})",
+        {&FormFarmasi::Farmasi, "cetak-LabelFarmasiAdmin=&view=false", R"({"Status":"Cetak Label Farmasi"})",
          "farmasi: cetak-LabelFarmasiAdmin: frmCetakLabelFarmasiAdmin.CetakLabelFarmasi: "
-         "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi: "
-         "the document is not available yet; values \"R1\", \"false\"\n"},
+         "no prescription record number; values \"\", \"false\"\n"},
         {&frmFarmasiApotik::farmasiApotik, "cetak-label-etiket=K2&norec=SR-1&copies=3.5",
          R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})",
          // Without a database the label query fails.

@@ -46,11 +46,15 @@ QString LabelSql::byRecipeThenName()
 
 QString LabelSql::patientOfVisit()
 {
-    return QStringLiteral(
-        " INNER JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
-        " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-        " LEFT JOIN LATERAL (SELECT a.alamatlengkap FROM alamat_m a WHERE a.nocmfk = ps.id"
-        " ORDER BY a.id LIMIT 1) alm ON true");
+    return QStringLiteral(" INNER JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+                          " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk")
+           + firstAddress();
+}
+
+QString LabelSql::firstAddress()
+{
+    return QStringLiteral(" LEFT JOIN LATERAL (SELECT a.alamatlengkap FROM alamat_m a WHERE a.nocmfk = ps.id"
+                          " ORDER BY a.id LIMIT 1) alm ON true");
 }
 
 QString LabelSql::newestQueueEntry()

@@ -25,6 +25,8 @@ QString byRecipeThenName();
 // From the visit "apd" to the patient "ps" and the patient's first recorded address
 // "alm": a patient with several address rows still gets one label per line.
 QString patientOfVisit();
+// "alm": the first recorded address of the patient "ps" (none when there is none).
+QString firstAddress();
 // "aa": the newest pharmacy-queue entry of the prescription "sr" (none when it has
 // none), so a prescription drawn twice at the queue prints its labels once.
 QString newestQueueEntry();

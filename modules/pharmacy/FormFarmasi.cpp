@@ -1,12 +1,18 @@
 #include "modules/pharmacy/FormFarmasi.h"
 
 #include "data/MemberCall.h"
+#include "modules/labels/frmCetakAntrianFarmasi.h"
 #include "modules/labels/frmCetakLabelFarmasi.h"
+#include "modules/labels/frmCetakLabelFarmasiAdmin.h"
 #include "modules/labels/frmCetakLabelFarmasiKecil.h"
+#include "modules/labels/frmCetakLabelFarmasiKemo.h"
 #include "modules/labels/frmCetakLabelFarmasiOB.h"
 #include "modules/labels/frmCetakLabelFarmasiRajal.h"
 #include "modules/labels/frmCetakLabelFarmasiRekap.h"
+#include "modules/labels/frmCetakLabelFarmasiTPN.h"
 #include "modules/labels/frmCetakLabelFarmasiTelemedis.h"
+#include "modules/labels/frmCetakLabelIdentitasPasien.h"
+#include "modules/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
 #include "modules/pharmacy/PharmacyEndpoint.h"
 #include "modules/pharmacyreports/DrugSalesWindow.h"
 #include "modules/pharmacyreports/frmCRDetailPengeluaranObat.h"
@@ -22,14 +28,6 @@
 namespace {
 
 using Row = EndpointDispatcher::Row;
-
-// The value sets most keys pass, in the members' parameter order.
-
-// norec, view
-MemberCall labelValues(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1);
-}
 
 QList<Row> rows()
 {
@@ -52,9 +50,9 @@ QList<Row> rows()
         {"cetak-PenjualanObatPerDokter", PerDokter, none,
          {PRINT_MEMBER(frmCRPenjualanObatPerDokter, CetakPenjualanObatPerDokter)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-LabelFarmasi", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasi)(0, 1)}},
-        {"cetak-LabelFarmasiAdmin", Label, none, {labelValues("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi")}},
-        {"cetak-LabelFarmasiKemo", Label, none, {labelValues("frmCetakLabelFarmasiKemo.CetakLabelFarmasi")}},
-        {"cetak-LabelFarmasiTPN", Label, none, {labelValues("frmCetakLabelFarmasiTPN.CetakLabelFarmasi")}},
+        {"cetak-LabelFarmasiAdmin", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiAdmin, CetakLabelFarmasi)(0, 1)}},
+        {"cetak-LabelFarmasiKemo", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiKemo, CetakLabelFarmasi)(0, 1)}},
+        {"cetak-LabelFarmasiTPN", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasiTPN, CetakLabelFarmasi)(0, 1)}},
         {"cetak-DetailPengeluaranObat", PerDokter, none,
          {PRINT_MEMBER(frmCRDetailPengeluaranObat, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-DetailPengeluaranObatBebas", NonLayanan, none,
@@ -70,7 +68,7 @@ QList<Row> rows()
          {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiCeklis)(0, 1, 2, 3)}},
         // norec, view, user
         {"cetak-LabelIdentitasPasien", Label, none,
-         {MemberCall::toCome("frmCetakLabelIdentitasPasien.CetakLabel", 0, 1, 2)}},
+         {PRINT_MEMBER(frmCetakLabelIdentitasPasien, CetakLabel)(0, 1, 2)}},
         {"cetak-DetailPenjualanObat", Detail, none, {PRINT_MEMBER(frmPenjualanObatDetail, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-RekapPenjualanObat", Rekap, none, {PRINT_MEMBER(frmPenjualanObatDetail, cetakRekap)(0, 1, 2, 3, 4, 5, 6)}},
         {"cetak-DetailPenjualanObat-Bhp", Detail, none, {PRINT_MEMBER(frmPenjualanObatBhp, Cetak)(0, 1, 2, 3, 4, 5, 6)}},
@@ -83,7 +81,7 @@ QList<Row> rows()
          {PRINT_MEMBER(frmCetakLabelFarmasiRekap, CetakLabelFarmasi)(0, 1, 2)}},
         // strNorec, strNoregis, view
         {"cetak-buktiantrianfarmasi", QStringLiteral("Sedang Dicetak!!"), QStringLiteral("ir@norwik"),
-         {MemberCall::toCome("frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi", 0, 1, 2)}},
+         {PRINT_MEMBER(frmCetakAntrianFarmasi, cetakBuktiAntrianFarmasi)(0, 1, 2)}},
         {"cetak-LabelFarmasiKecil-ceklis", Label, none,
          {PRINT_MEMBER(frmCetakLabelFarmasiKecil, CetakLabelKecilCeklis)(0, 1, 2, 3)}},
         {"cetak-LabelFarmasiRekap-ceklis", Label, none,
@@ -93,7 +91,7 @@ QList<Row> rows()
         // Noregistrasi, view: the key's own value is not passed.
         {"cetak-formulir-delegasi-pemberi-obat", QStringLiteral("Delegasi Pemberian Obat"),
          QStringLiteral("tbo@norwik"),
-         {MemberCall::toCome("frmCetakFormasiDelegasiPemberianObat.Cetak", 1, 2)}},
+         {PRINT_MEMBER(frmCetakFormasiDelegasiPemberianObat, Cetak)(1, 2)}},
         {"cetak-labelrekap-rajal", Label, none,
          {PRINT_MEMBER(frmCetakLabelFarmasiRajal, CetakLabelFarmasiRekapRajal)(0, 1)}},
         {"cetak-LabelFarmasi-ok", Label, none, {PRINT_MEMBER(frmCetakLabelFarmasi, CetakLabelFarmasiOk)(0, 1)}},

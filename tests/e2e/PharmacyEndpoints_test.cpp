@@ -39,8 +39,8 @@ TEST_F(PharmacyEndpoints, AnswerTheirConnectionCheckAndUnknownKeys)
         {"/printvb/farmasiApotik?cetak-strukResep=K2&nores=SR-1&view=false&user=Dewi", R"({"Status":"Error"})"},
         {"/printvb/farmasiApotik?cetak-strukresep-OK=K2&nores=SR-1&view=false&user=Dewi", R"({"Status":"Error"})"},
         {"/printvb/farmasiApotik?Cek-konek", R"({"Status":"Error"})"},
-        // Keys whose documents are still to come are answered all the same.
-        {"/printvb/farmasi?cetak-LabelFarmasiAdmin=R1&view=false", R"({"Status":"Cetak Label Farmasi"})"},
+        // Keys whose documents fail are answered all the same.
+        {"/printvb/farmasi?cetak-LabelFarmasiAdmin=&view=false", R"({"Status":"Cetak Label Farmasi"})"},
         {"/printvb/farmasi?cetak-buktiantrianfarmasi=Q1&noreg=REG-1&view=false",
          R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})"},
         {"/printvb/farmasiApotik?cetak-label-etiket=K2&norec=SR-1&copies=40000",
@@ -55,9 +55,9 @@ TEST_F(PharmacyEndpoints, AnswerTheirConnectionCheckAndUnknownKeys)
         EXPECT_EQ(response.header(QStringLiteral("Content-Type")).toStdString(), "application/json");
         EXPECT_EQ(response.body.toStdString(), row.body);
     }
-    const QString stillToCome = QStringLiteral(
-        "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi: the document is not available yet; values \"R1\", \"false\"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(stillToCome); }, 5000))
+    const QString failed = QStringLiteral(
+        "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi: no prescription record number; values \"\", \"false\"");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(failed); }, 5000))
         << program.output().toStdString();
     EXPECT_EQ(failedOpens(), 0) << program.output().toStdString();
 }

@@ -135,3 +135,20 @@ QString DocumentTest::oneLine(QString text)
     text.replace(QRegularExpression(QStringLiteral("(?<=\\D)\\s*:\\s*|\\s*:\\s*(?=\\D)")), QStringLiteral(" : "));
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
+
+void DocumentTest::removePdfs(const QString &folder)
+{
+    const QDir printed(folder);
+    for (const QString &file : printed.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        QFile::remove(printed.filePath(file));
+}
+
+QStringList DocumentTest::pagesOf(const QStringList &texts)
+{
+    QStringList pages;
+    for (const QString &text : texts)
+        for (const QString &page : text.split(u'\f', Qt::SkipEmptyParts))
+            if (!page.trimmed().isEmpty())
+                pages << oneLine(page);
+    return pages;
+}

@@ -39,6 +39,10 @@ protected:
     QStringList previewTexts() const;
 
     static QStringList pdfTexts(const QString &folder);
+    // Removes the PDFs of a folder, so the next request's are the only ones there.
+    static void removePdfs(const QString &folder);
+    // Every page of the texts that holds anything, each on one line (oneLine), in order.
+    static QStringList pagesOf(const QStringList &texts);
     // A printed text on one line: blanks made one, and one blank either side of every
     // colon but those of a time (pdftotext leaves out the blank between a colon and a
     // short value).

@@ -1,0 +1,101 @@
+// The pharmacy queue ticket of a prescription, asked over HTTP as the pharmacy's web
+// application asks for it and read back from the printed or previewed PDF.
+#include "tests/support/DocumentTest.h"
+
+#include <QDir>
+
+namespace {
+
+const QByteArray Answer = R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})";
+const QString Printer = QStringLiteral("AntrianFarmasi");
+
+class PharmacyQueueTicket : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        // Registration 2403050001 of Ahmad (two addresses) has two visits; RSP/2403/0001
+        // holds a "/" and two queue entries, of which B-12 is the newer.
+        givenRows(QStringLiteral(
+            "INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'L');"
+            "INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (1, 'BPJS Kesehatan');"
+            "INSERT INTO ruangan_m (id, namaruangan) VALUES (31, 'Poli Penyakit Dalam'), (32, 'Laboratorium');"
+            "INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna Wulandari, Sp.PD');"
+            "INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, objectjeniskelaminfk) VALUES"
+            " (1, '000101', 'Ahmad Fauzi', '1980-03-02', 1);"
+            "INSERT INTO alamat_m (id, nocmfk, alamatlengkap, mobilephone2) VALUES"
+            " (2, 1, 'Jl. Kenanga 9', '0899-0000'), (1, 1, 'Jl. Melati 5', '0812-1111-2222');"
+            "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk,"
+            " objectpegawaifk, objectkelompokpasienlastfk, statuspasien) VALUES"
+            " ('p1', '2403050001', 1, '2024-03-05 08:15', 31, 11, 1, 'LAMA');"
+            "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, noantrian) VALUES"
+            " ('apd2', 'p1', 32, 4), ('apd1', 'p1', 31, 3);"
+            "INSERT INTO antrianapotik_t (norec, noresep, jenis, noantri, tglresep) VALUES"
+            " ('q1', 'RSP/2403/0001', 'A', 7, '2024-03-05 09:10'), ('q2', 'RSP/2403/0001', 'B', 12, '2024-03-05 09:40'),"
+            " ('q3', 'RSP-0002', 'C', 3, '2024-03-05 10:00');"));
+        usePrinterFolder(Printer);
+        DocumentTest::SetUp();
+    }
+
+    struct Output {
+        QStringList printed;
+        QStringList previewed;
+    };
+
+    Output ask(const QByteArray &target)
+    {
+        removePdfs(printerFolder(Printer));
+        removePdfs(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
+        EXPECT_EQ(request("/printvb/farmasi?" + target), Answer) << target.constData();
+        return {pagesOf(printedTexts(Printer)), pagesOf(previewTexts())};
+    }
+};
+
+} // namespace
+
+TEST_F(PharmacyQueueTicket, OneTicketPerRegistrationWithTheNewestQueueNumber)
+{
+    const struct {
+        const char *target;
+        bool printed;
+    } cases[] = {
+        {"cetak-buktiantrianfarmasi=RSP/2403/0001&noregis=2403050001&view=false", true},
+        {"cetak-buktiantrianfarmasi=RSP/2403/0001&noregis=2403050001&view=true", false},
+        {"cetak-buktiantrianfarmasi=RSP/2403/0001&noregis=2403050001&view=", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target);
+        const Output out = ask(c.target);
+        const QStringList &ticket = c.printed ? out.printed : out.previewed;
+        EXPECT_TRUE((c.printed ? out.previewed : out.printed).isEmpty());
+        ASSERT_EQ(ticket.size(), 1) << ticket.join(u'\n').toStdString();
+        const QString &page = ticket.first();
+        for (const char *text : {"B-12", "Ahmad Fauzi", "000101", "2403050001", "05-03-2024 08:15", "02-03-1980", "Jenis Kelamin : L",
+                                 "Jl. Melati 5", "0812-1111-2222", "BPJS Kesehatan", "Poli Penyakit Dalam",
+                                 "dr. Ratna Wulandari, Sp.PD", "LAMA"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << ": " << page.toStdString();
+        for (const char *text : {"A-7", "Kenanga", "0899", "Laboratorium"})
+            EXPECT_FALSE(page.contains(QString::fromLatin1(text))) << text << ": " << page.toStdString();
+    }
+    EXPECT_TRUE(ask("cetak-buktiantrianfarmasi=RSP-0002&noregis=2403050001&view=false").printed.first().contains(
+        QStringLiteral("C-3")));
+}
+
+TEST_F(PharmacyQueueTicket, NoQueueEntryOrNoRegistrationPrintsAndShowsNothing)
+{
+    const char *targets[] = {
+        "cetak-buktiantrianfarmasi=RSP-9999&noregis=2403050001&view=false",
+        "cetak-buktiantrianfarmasi=RSP-9999&noregis=2403050001&view=true",
+        "cetak-buktiantrianfarmasi=&noregis=2403050001&view=false",
+        "cetak-buktiantrianfarmasi=RSP-0002&noregis=2499999999&view=false",
+        "cetak-buktiantrianfarmasi=RSP-0002&noregis=&view=true",
+    };
+    for (const char *target : targets) {
+        SCOPED_TRACE(target);
+        const Output out = ask(target);
+        EXPECT_TRUE(out.printed.isEmpty()) << out.printed.join(u'\n').toStdString();
+        EXPECT_TRUE(out.previewed.isEmpty()) << out.previewed.join(u'\n').toStdString();
+    }
+    const QString said = program.output();
+    EXPECT_TRUE(said.contains(QStringLiteral("no queue entry for prescription \"RSP-9999\""))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("no registration numbered \"2499999999\""))) << said.toStdString();
+}
