@@ -979,3 +979,13 @@ SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( P )', 'Instalasi Rawat Jal
     (current_date + time '09:00', 'Biaya Administrasi', 'Administrasi', NULL, 'Kasir', 18, NULL, NULL, 1, 25000)
  ) AS l (tglpelayanan, namaproduk, jenisproduk, dokter, ruangan, departemen, norec_pp, penulisresep, jumlah, harga)
  WHERE pd.norec = 'pd-0004';
+
+-- Cashier revenue reports: the signers of the revenue recap by doctor (the finance
+-- officials by position and the head of the outpatient installation).
+INSERT INTO jabatan_m (id, namajabatan) VALUES
+    (82, 'Wakil Direktur Umum dan Keuangan'), (155, 'Kepala Bagian Keuangan dan Akuntansi'),
+    (436, 'Kepala Instalasi Rawat Jalan');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, statusenabled) VALUES
+    (82, 'Dra. Hj. Sri Wahyuni Kusumaningrum Puspitasari, S.E., M.M., Ak., CA', '196504171990032001', 82, true),
+    (155, 'Bambang Hadi Prasetyo Nugroho, S.E., M.Ak.', '197101221996031002', 155, true),
+    (436, 'dr. Anita Rahmawati Kusumadewi, Sp.PD-KGEH, FINASIM', '197509302003122001', 436, true);

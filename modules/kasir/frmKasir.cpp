@@ -20,8 +20,11 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRCetakLaporanPendapatanRuangan.h"
+#include "modules/pendapatan/frmCRCetakLaporanPendapatanRuanganDetail.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
+#include "modules/pendapatan/frmRekapPendapatan.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 #include "text/Protected.h"
@@ -136,14 +139,14 @@ QList<Row> rows()
         row("cetak-LaporanPasienPulang", "Cetak Laporan Pasien Pulang", false,
             {PRINT_MEMBER(frmCRCetakLaporanPasienPulangTemp, CetakLaporanPasienPulang)(1, 2, 3, 4, 5, 6, 7, 8, 0)}),
         row("cetak-LaporanPendapatanRuangan", "Cetak Laporan Pendapatan Ruangan", false,
-            {MemberCall::toCome("frmCRCetakLaporanPendapatanRuangan.CetakLaporanPendapatanRuangan", 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmCRCetakLaporanPendapatanRuangan, CetakLaporanPendapatanRuangan)(1, 2, 3, 4, 5, 6)}),
         row("cetak-RincianBiaya", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiaya-kelas-dijamin", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiaya_kelasdijamin, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
-            {MemberCall::toCome("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
-                                1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmCRCetakLaporanPendapatanRuanganDetail,
+                          CetakLaporanPendapatanRuanganDetail)(1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaan, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
@@ -162,7 +165,7 @@ QList<Row> rows()
         row("cetak-laporan-pendapatan-remun", Penerimaan, true,
             {opening(receipts("frmCRLaporanPendapatanRemun.CetakLaporanPendapatan"))}),
         row("cetak-rekap-pendapatan", "Cetak Rekap Penerimaan Kasir", true,
-            {inCare("frmRekapPendapatan.CetakRekapPendapatan")}),
+            {PRINT_MEMBER(frmRekapPendapatan, CetakRekapPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
             {receipts("frmRekapPendapatanKeuangan.CetakRekapPendapatanKeuangan")}),
         row("cetak-laporan-penerimaan-kasir", Penerimaan, true,

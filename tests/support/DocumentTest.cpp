@@ -108,6 +108,15 @@ QStringList DocumentTest::linesOf(const QString &text)
     return lines;
 }
 
+QStringList DocumentTest::oneLinesOf(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        if (const QString simple = oneLine(line); !simple.isEmpty())
+            lines << simple;
+    return lines;
+}
+
 QString DocumentTest::lineWith(const QStringList &lines, const QStringList &parts)
 {
     QString found;

@@ -45,6 +45,8 @@ protected:
     static QString oneLine(QString text);
     // The lines of a printed text that hold anything, each with its blanks made one.
     static QStringList linesOf(const QString &text);
+    // The same, each line as oneLine() writes it.
+    static QStringList oneLinesOf(const QString &text);
     // The one line that holds every part, in that order; "" when none does (two that do
     // fail the test).
     static QString lineWith(const QStringList &lines, const QStringList &parts);
