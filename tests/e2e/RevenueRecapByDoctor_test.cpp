@@ -74,16 +74,8 @@ protected:
                                + "&idKelompok=" + kelompok + "&NamaKasir=Dewi+Lestari";
         EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(),
                   R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})");
-        const QStringList shown = previewTexts();
-        if (shown.size() == shownBefore_)
-            return {};
-        EXPECT_EQ(shown.size(), shownBefore_ + 1);
-        shownBefore_ = shown.size();
-        return oneLinesOf(shown.last());
+        return newPreviewLines();
     }
-
-private:
-    qsizetype shownBefore_ = 0;
 };
 
 void expectRooms(const QString &text, const QStringList &rooms)

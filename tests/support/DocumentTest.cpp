@@ -64,6 +64,16 @@ QStringList DocumentTest::previewTexts() const
     return pdfTexts(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
 }
 
+QStringList DocumentTest::newPreviewLines()
+{
+    const QStringList shown = previewTexts();
+    if (shown.size() == previewsSeen_)
+        return {};
+    EXPECT_EQ(shown.size(), previewsSeen_ + 1);
+    previewsSeen_ = shown.size();
+    return oneLinesOf(shown.last());
+}
+
 QStringList DocumentTest::pdfTexts(const QString &folder)
 {
     QStringList texts;

@@ -37,6 +37,9 @@ protected:
     QStringList printedTexts(const QString &key) const;
     // The text of every preview written where there is no screen.
     QStringList previewTexts() const;
+    // The lines (oneLinesOf) of the one preview written since the last call; none when no
+    // preview was written, and a failure when more than one was.
+    QStringList newPreviewLines();
 
     static QStringList pdfTexts(const QString &folder);
     // A printed text on one line: blanks made one, and one blank either side of every
@@ -61,4 +64,5 @@ protected:
 
 private:
     QMap<QString, QString> printers_;
+    qsizetype previewsSeen_ = 0;
 };
