@@ -1288,3 +1288,7 @@ ALTER TABLE orderpelayanan_t
     ADD COLUMN IF NOT EXISTS keteranganlainnya text,
     ADD COLUMN IF NOT EXISTS qtyprodukinuse numeric,
     ADD COLUMN IF NOT EXISTS jumlah numeric;
+
+-- Fee-for-service reports: the product and time of a service's price-component rows.
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS produkfk integer;
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS tglpelayanan timestamp;

@@ -11,6 +11,9 @@
 #include "modules/bills/frmCRCetakRincianBiayaObat.h"
 #include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
+#include "modules/ffs/frmCRLaporanffsIBS.h"
+#include "modules/ffs/frmLaporanffsIBSAnes.h"
+#include "modules/ffs/frmLaporanffsIBSAsist.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
@@ -178,8 +181,9 @@ QList<Row> rows()
         row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),
         row("cetak-rekap-ffs-ranap", Laporan, true, {cashiers("frmCRRekapffsRI.CetakLaporan")}),
         byRole("cetak-laporan-ffs-bedah",
-               {cashiers("frmCRLaporanffsIBS.CetakLaporan"), cashiers("frmLaporanffsIBSAnes.CetakLaporan"),
-                cashiers("frmLaporanffsIBSAsist.CetakLaporan")}),
+               {PRINT_MEMBER(frmCRLaporanffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmLaporanffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmLaporanffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         byRole("cetak-rekap-ffs-bedah",
                {cashiers("frmCRRekapffsIBS.CetakLaporan"), cashiers("frmRekapffsIBSAnes.CetakLaporan"),
                 cashiers("frmRekapffsIBSAsist.CetakLaporan")}),
