@@ -16,13 +16,22 @@ std::optional<Choice> choiceOf(const QString &idJasa)
     return std::nullopt;
 }
 
-QString columns(int component)
+namespace {
+
+const QString Amount = QStringLiteral("(ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah");
+
+} // namespace
+
+QString fee(int component)
 {
-    const QString amount = QStringLiteral("(ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah");
-    return QStringLiteral("(CASE WHEN ppd.komponenhargafk = %1 THEN %2 ELSE 0 END)::text AS total, 0 AS remun,"
-                          " (%2)::text AS totalTarif")
+    return QStringLiteral("(CASE WHEN ppd.komponenhargafk = %1 THEN %2 ELSE 0 END)::text AS total, 0 AS remun")
         .arg(component)
-        .arg(amount);
+        .arg(Amount);
+}
+
+QString tariff()
+{
+    return QStringLiteral("(%1)::text AS totalTarif").arg(Amount);
 }
 
 } // namespace FeeAmount

@@ -20,8 +20,10 @@ struct Choice {
 // Spesialis"; none for any other value.
 std::optional<Choice> choiceOf(const QString &idJasa);
 
-// The columns total, remun (0) and totalTarif over the service row pp and its component
-// row ppd, as decimal text.
-QString columns(int component);
+// The columns total and remun (0) over the service row pp and its component row ppd,
+// total as decimal text.
+QString fee(int component);
+// The column totalTarif, as decimal text.
+QString tariff();
 
 } // namespace FeeAmount

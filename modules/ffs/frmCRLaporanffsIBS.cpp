@@ -4,5 +4,6 @@ void frmCRLaporanffsIBS::CetakLaporan(const QString &kpid, const QString &tglAwa
                                       const QString &PrinteDBY, const QString &idDokter, const QString &tglLibur,
                                       const QString &idJasa, const QString &kdRuangan)
 {
-    print({4, false, true}, kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur, idJasa, kdRuangan);
+    print({.staffRole = 4, .secondSignerTitle = true}, kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur,
+          idJasa, kdRuangan);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "modules/ffs/SurgeryFeeDetailWindow.h"
+#include "modules/ffs/SurgeryFeeWindow.h"
 
 // The surgery fee-for-service detail of the operators (staff role 4).
-class frmCRLaporanffsIBS : public SurgeryFeeDetailWindow {
+class frmCRLaporanffsIBS : public SurgeryFeeWindow {
     Q_OBJECT
 public:
     void CetakLaporan(const QString &kpid, const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY,

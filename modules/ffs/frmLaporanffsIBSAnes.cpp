@@ -4,5 +4,6 @@ void frmLaporanffsIBSAnes::CetakLaporan(const QString &kpid, const QString &tglA
                                         const QString &PrinteDBY, const QString &idDokter, const QString &tglLibur,
                                         const QString &idJasa, const QString &kdRuangan)
 {
-    print({6, true, false}, kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur, idJasa, kdRuangan);
+    print({.staffRole = 6, .payerClassAsText = true}, kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur,
+          idJasa, kdRuangan);
 }

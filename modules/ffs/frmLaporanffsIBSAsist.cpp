@@ -4,5 +4,6 @@ void frmLaporanffsIBSAsist::CetakLaporan(const QString &kpid, const QString &tgl
                                          const QString &PrinteDBY, const QString &idDokter, const QString &tglLibur,
                                          const QString &idJasa, const QString &kdRuangan)
 {
-    print({13, true, false}, kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur, idJasa, kdRuangan);
+    print({.staffRole = 13, .payerClassAsText = true}, kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur,
+          idJasa, kdRuangan);
 }

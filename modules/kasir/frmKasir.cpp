@@ -12,8 +12,11 @@
 #include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/ffs/frmCRLaporanffsIBS.h"
+#include "modules/ffs/frmCRRekapffsIBS.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
+#include "modules/ffs/frmRekapffsIBSAnes.h"
+#include "modules/ffs/frmRekapffsIBSAsist.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
@@ -185,8 +188,9 @@ QList<Row> rows()
                 PRINT_MEMBER(frmLaporanffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmLaporanffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         byRole("cetak-rekap-ffs-bedah",
-               {cashiers("frmCRRekapffsIBS.CetakLaporan"), cashiers("frmRekapffsIBSAnes.CetakLaporan"),
-                cashiers("frmRekapffsIBSAsist.CetakLaporan")}),
+               {PRINT_MEMBER(frmCRRekapffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmRekapffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmRekapffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
             {receipts("frmCRLaporanPendapatanAdminMaterai.CetakLaporan")}),
         row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),

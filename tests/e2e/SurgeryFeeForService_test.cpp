@@ -82,7 +82,13 @@ protected:
     // The lines of the preview the request left; none when it showed none.
     QStringList detail(const Request &r, const char *answer = Status)
     {
-        const QByteArray query = QByteArray("cetak-laporan-ffs-bedah=") + r.kpid + "&tglAwal=" + r.awal
+        return preview("cetak-laporan-ffs-bedah", r, answer);
+    }
+    QStringList recap(const Request &r) { return preview("cetak-rekap-ffs-bedah", r, Status); }
+
+    QStringList preview(const char *key, const Request &r, const char *answer)
+    {
+        const QByteArray query = QByteArray(key) + "=" + r.kpid + "&tglAwal=" + r.awal
                                + "&tglAkhir=" + r.akhir + "&PrinteDBY=Dewi+Lestari&idDokter=" + r.dokter
                                + "&tglLibur=" + r.libur + "&idJasa=" + r.role + "&kdRuangan=" + r.ruangan;
         EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), answer);
@@ -227,4 +233,65 @@ TEST_F(SurgeryFeeForService, SignersWithoutHoldersShowDashes)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text.count(QStringLiteral("NIP. -")), 3) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan")));
+}
+
+TEST_F(SurgeryFeeForService, TheRecapsSumEachStaffMembersProceduresCountingAServiceOnce)
+{
+    // The operator's recap keeps the medical fee's rows alone.
+    const QStringList operators = recap({});
+    ASSERT_FALSE(operators.isEmpty()) << program.output().toStdString();
+    const QString text = operators.join(u'\n');
+    for (const char *part : {"REKAP FEE FOR SERVICE INSTALASI BEDAH SENTRAL", "Jasa Medis", "TIPE PASIEN : ALL",
+                             "Periode : 2018 Mei 11 s/d 2018 Mei 23", "Dicetak oleh : Dewi Lestari"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
+    const QStringList expected[] = {
+        {"Pelaksana : dr. Bambang Wicaksono, Sp.B"},
+        {"Appendektomi", "4 2.640.000,00"},
+        {"Herniotomi", "3 1.130.000,00"},
+        {"Jumlah dr. Bambang Wicaksono, Sp.B", "7 3.770.000,00"},
+        {"Pelaksana : dr. Sari Kusuma, Sp.B"},
+        {"Herniotomi", "2 580.000,00"},
+        {"TOTAL", "9 4.350.000,00"},
+    };
+    qsizetype last = -1;
+    for (const QStringList &parts : expected) {
+        const qsizetype at = operators.indexOf(lineWith(operators, parts), last + 1);
+        EXPECT_GT(at, last) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
+        last = std::max(at, last);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Bagus Santoso, S.E.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan")));
+
+    // The anaesthetist's rows of both components repeat the quantity, which counts once.
+    Request anaesthetist;
+    anaesthetist.role = "2";
+    const QStringList anes = recap(anaesthetist);
+    ASSERT_FALSE(anes.isEmpty());
+    EXPECT_TRUE(anes.join(u'\n').contains(QStringLiteral("Jasa Dr Anestesi")));
+    EXPECT_FALSE(lineWith(anes, {"Appendektomi", "1 400.000,00"}).isEmpty()) << anes.join(u'\n').toStdString();
+    EXPECT_FALSE(lineWith(anes, {"TOTAL", "1 400.000,00"}).isEmpty());
+
+    Request assistant;
+    assistant.role = "3";
+    EXPECT_FALSE(lineWith(recap(assistant), {"Herniotomi", "1 50.000,00"}).isEmpty());
+
+    // Payer texts, and a class that is not in the list shows nothing.
+    const struct {
+        const char *kpid;
+        const char *text;
+        const char *total;
+    } payers[] = {
+        {"153", "TIPE PASIEN : Non BPJS", "8 3.810.000,00"},
+        {"2", "TIPE PASIEN : BPJS", "1 540.000,00"},
+    };
+    for (const auto &payer : payers) {
+        Request r;
+        r.kpid = payer.kpid;
+        const QStringList lines = recap(r);
+        EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String(payer.text))) << payer.kpid;
+        EXPECT_FALSE(lineWith(lines, {"TOTAL", payer.total}).isEmpty()) << lines.join(u'\n').toStdString();
+    }
+    Request unknown;
+    unknown.kpid = "9";
+    EXPECT_TRUE(recap(unknown).isEmpty());
 }
