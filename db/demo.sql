@@ -1193,3 +1193,36 @@ INSERT INTO formulirobatdetail_t (norec, formulirobatfk, produkfk, dosis, routef
     ('fod-0001', 'fo-0001', 602, '500 ml / 8 jam', 2, current_date - 1 + time '23:20', 23, 62, 1, 0, 1, 1),
     ('fod-0002', 'fo-0001', 601, '3 x 500 mg', 1, current_date - 1 + time '23:20', 23, 62, 1, 1, 0, 1),
     ('fod-0003', 'fo-0001', 603, '3 x 500 mg', NULL, current_date + time '06:00', NULL, NULL, 1, 0, 0, 0);
+
+-- Cashier revenue reports: the signers of the revenue recap by doctor (the finance
+-- officials by position and the head of the outpatient installation).
+INSERT INTO jabatan_m (id, namajabatan) VALUES
+    (82, 'Wakil Direktur Umum dan Keuangan'), (155, 'Kepala Bagian Keuangan dan Akuntansi'),
+    (436, 'Kepala Instalasi Rawat Jalan');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, statusenabled) VALUES
+    (82, 'Dra. Hj. Sri Wahyuni Kusumaningrum Puspitasari, S.E., M.M., Ak., CA', '196504171990032001', 82, true),
+    (155, 'Bambang Hadi Prasetyo Nugroho, S.E., M.Ak.', '197101221996031002', 155, true),
+    (436, 'dr. Anita Rahmawati Kusumadewi, Sp.PD-KGEH, FINASIM', '197509302003122001', 436, true);
+
+-- Fee-for-service reports: an operation in the central operating theatre last night, with
+-- its operator, anaesthetist and assistant and their price components, and the third signer.
+INSERT INTO departemen_m (id, namadepartemen) VALUES (25, 'Instalasi Bedah Sentral');
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (37, 'Kamar Operasi Instalasi Bedah Sentral Lantai 2', 25);
+INSERT INTO jabatan_m (id, namajabatan) VALUES (437, 'Kepala Instalasi Bedah Sentral');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (71, 'dr. Bartholomeus Hadiwijaya Prawirodirdjo, Sp.B-KBD, FINACS', '197204112000031005', NULL, 1, true),
+    (72, 'dr. Yohanes Kristianto Wibisono, Sp.An-KIC', '197811232006041003', NULL, 1, true),
+    (73, 'Ns. Theresia Kusumawardhani, S.Kep.', NULL, NULL, 1, true),
+    (437, 'dr. Agus Setiawan Hadikusumo, Sp.OT(K)', '196909091998031009', 437, 1, true);
+INSERT INTO produk_m (id, namaproduk) VALUES (708, 'Laparotomi Eksplorasi dengan Reseksi Usus Halus dan Anastomosis');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-0901', to_char(current_date - 1, 'YYMMDD') || '0901', 101, current_date - 1 + time '19:30', 37, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-0901', 'pd-0901', 37);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-0901', 'apd-0901', 708, current_date - 1 + time '20:15', 1, 7500000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-0901', 'pp-0901', 708, current_date - 1 + time '20:15', 35, 3500000, NULL, 1),
+    ('ppd-0902', 'pp-0901', 708, current_date - 1 + time '20:15', 21, 1250000, 50000, 1),
+    ('ppd-0903', 'pp-0901', 708, current_date - 1 + time '20:15', 22, 600000, NULL, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-0901', 'pp-0901', 71, 4), ('ppp-0902', 'pp-0901', 72, 6), ('ppp-0903', 'pp-0901', 73, 13);

@@ -1473,3 +1473,7 @@ CREATE TABLE IF NOT EXISTS formulirobatdetail_t (
     issore           smallint,
     ismalam          smallint
 );
+
+-- Fee-for-service reports: the product and time of a service's price-component rows.
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS produkfk integer;
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS tglpelayanan timestamp;

@@ -11,6 +11,12 @@
 #include "modules/bills/frmCRCetakRincianBiayaObat.h"
 #include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
+#include "modules/ffs/frmCRLaporanffsIBS.h"
+#include "modules/ffs/frmCRRekapffsIBS.h"
+#include "modules/ffs/frmLaporanffsIBSAnes.h"
+#include "modules/ffs/frmLaporanffsIBSAsist.h"
+#include "modules/ffs/frmRekapffsIBSAnes.h"
+#include "modules/ffs/frmRekapffsIBSAsist.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
@@ -20,6 +26,8 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRCetakLaporanPendapatanRuangan.h"
+#include "modules/pendapatan/frmCRCetakLaporanPendapatanRuanganDetail.h"
 #include "modules/pendapatan/frmCRLaporanPendapatan.h"
 #include "modules/pendapatan/frmCRLaporanPendapatanFFS.h"
 #include "modules/pendapatan/frmCRLaporanPendapatanRemun.h"
@@ -29,8 +37,9 @@
 #include "modules/pendapatan/frmCRLaporanPenerimaanKasirApd.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanKasirLama.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanRemun.h"
-#include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
+#include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
+#include "modules/pendapatan/frmRekapPendapatan.h"
 #include "modules/pendapatan/frmRekapPendapatanKeuangan.h"
 #include "modules/pendapatan/frmRekapPenerimaan.h"
 #include "text/Failure.h"
@@ -147,14 +156,14 @@ QList<Row> rows()
         row("cetak-LaporanPasienPulang", "Cetak Laporan Pasien Pulang", false,
             {PRINT_MEMBER(frmCRCetakLaporanPasienPulangTemp, CetakLaporanPasienPulang)(1, 2, 3, 4, 5, 6, 7, 8, 0)}),
         row("cetak-LaporanPendapatanRuangan", "Cetak Laporan Pendapatan Ruangan", false,
-            {MemberCall::toCome("frmCRCetakLaporanPendapatanRuangan.CetakLaporanPendapatanRuangan", 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmCRCetakLaporanPendapatanRuangan, CetakLaporanPendapatanRuangan)(1, 2, 3, 4, 5, 6)}),
         row("cetak-RincianBiaya", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiaya-kelas-dijamin", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiaya_kelasdijamin, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
-            {MemberCall::toCome("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
-                                1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmCRCetakLaporanPendapatanRuanganDetail,
+                          CetakLaporanPendapatanRuanganDetail)(1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaan, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
@@ -173,7 +182,7 @@ QList<Row> rows()
         row("cetak-laporan-pendapatan-remun", Penerimaan, true,
             {opening(PRINT_MEMBER(frmCRLaporanPendapatanRemun, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6))}),
         row("cetak-rekap-pendapatan", "Cetak Rekap Penerimaan Kasir", true,
-            {inCare("frmRekapPendapatan.CetakRekapPendapatan")}),
+            {PRINT_MEMBER(frmRekapPendapatan, CetakRekapPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
             {PRINT_MEMBER(frmRekapPendapatanKeuangan, CetakRekapPendapatanKeuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-penerimaan-kasir", Penerimaan, true,
@@ -186,11 +195,13 @@ QList<Row> rows()
         row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),
         row("cetak-rekap-ffs-ranap", Laporan, true, {cashiers("frmCRRekapffsRI.CetakLaporan")}),
         byRole("cetak-laporan-ffs-bedah",
-               {cashiers("frmCRLaporanffsIBS.CetakLaporan"), cashiers("frmLaporanffsIBSAnes.CetakLaporan"),
-                cashiers("frmLaporanffsIBSAsist.CetakLaporan")}),
+               {PRINT_MEMBER(frmCRLaporanffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmLaporanffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmLaporanffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         byRole("cetak-rekap-ffs-bedah",
-               {cashiers("frmCRRekapffsIBS.CetakLaporan"), cashiers("frmRekapffsIBSAnes.CetakLaporan"),
-                cashiers("frmRekapffsIBSAsist.CetakLaporan")}),
+               {PRINT_MEMBER(frmCRRekapffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmRekapffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
+                PRINT_MEMBER(frmRekapffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
             {receipts("frmCRLaporanPendapatanAdminMaterai.CetakLaporan")}),
         row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),

@@ -64,6 +64,16 @@ QStringList DocumentTest::previewTexts() const
     return pdfTexts(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
 }
 
+QStringList DocumentTest::newPreviewLines()
+{
+    const QStringList shown = previewTexts();
+    if (shown.size() == previewsSeen_)
+        return {};
+    EXPECT_EQ(shown.size(), previewsSeen_ + 1);
+    previewsSeen_ = shown.size();
+    return oneLinesOf(shown.last());
+}
+
 QStringList DocumentTest::pdfTexts(const QString &folder)
 {
     QStringList texts;
@@ -105,6 +115,15 @@ QStringList DocumentTest::linesOf(const QString &text)
     for (const QString &line : text.split(u'\n'))
         if (!line.simplified().isEmpty())
             lines << line.simplified();
+    return lines;
+}
+
+QStringList DocumentTest::oneLinesOf(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        if (const QString simple = oneLine(line); !simple.isEmpty())
+            lines << simple;
     return lines;
 }
 

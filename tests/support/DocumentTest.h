@@ -37,6 +37,9 @@ protected:
     QStringList printedTexts(const QString &key) const;
     // The text of every preview written where there is no screen.
     QStringList previewTexts() const;
+    // The lines (oneLinesOf) of the one preview written since the last call; none when no
+    // preview was written, and a failure when more than one was.
+    QStringList newPreviewLines();
 
     static QStringList pdfTexts(const QString &folder);
     // Removes the PDFs of a folder, so the next request's are the only ones there.
@@ -49,6 +52,8 @@ protected:
     static QString oneLine(QString text);
     // The lines of a printed text that hold anything, each with its blanks made one.
     static QStringList linesOf(const QString &text);
+    // The same, each line as oneLine() writes it.
+    static QStringList oneLinesOf(const QString &text);
     // The one line that holds every part, in that order; "" when none does (two that do
     // fail the test).
     static QString lineWith(const QStringList &lines, const QStringList &parts);
@@ -63,4 +68,5 @@ protected:
 
 private:
     QMap<QString, QString> printers_;
+    qsizetype previewsSeen_ = 0;
 };

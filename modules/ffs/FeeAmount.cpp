@@ -1,0 +1,37 @@
+#include "modules/ffs/FeeAmount.h"
+
+#include "text/NumberText.h"
+
+namespace FeeAmount {
+
+std::optional<Choice> choiceOf(const QString &idJasa)
+{
+    const std::optional<double> number = NumberOfText(idJasa);
+    if (number == 1.0)
+        return Choice{35, QStringLiteral("Jasa Medis")};
+    if (number == 2.0)
+        return Choice{21, QStringLiteral("Jasa Dr Anestesi")};
+    if (number == 3.0)
+        return Choice{22, QStringLiteral("Jasa Asisten Spesialis")};
+    return std::nullopt;
+}
+
+namespace {
+
+const QString Amount = QStringLiteral("(ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah");
+
+} // namespace
+
+QString fee(int component)
+{
+    return QStringLiteral("(CASE WHEN ppd.komponenhargafk = %1 THEN %2 ELSE 0 END)::text AS total, 0 AS remun")
+        .arg(component)
+        .arg(Amount);
+}
+
+QString tariff()
+{
+    return QStringLiteral("(%1)::text AS totalTarif").arg(Amount);
+}
+
+} // namespace FeeAmount

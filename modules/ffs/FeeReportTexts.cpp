@@ -1,0 +1,30 @@
+#include "modules/ffs/FeeReportTexts.h"
+
+#include "printing/engine/DateFormat.h"
+#include "printing/shell/ReportTexts.h"
+#include "text/DateText.h"
+
+namespace FeeReportTexts {
+
+namespace {
+
+QString dayOf(const QString &dateText)
+{
+    return DateFormat::apply(QDateTime(DateOfText(dateText), QTime()), QStringLiteral("yyyy MMM dd"));
+}
+
+} // namespace
+
+QString PeriodText(const QString &tglAwal, const QString &tglAkhir)
+{
+    return QStringLiteral("Periode : ") + dayOf(tglAwal) + QStringLiteral(" s/d ") + dayOf(tglAkhir)
+         + QStringLiteral("  ");
+}
+
+QString PlaceAndToday()
+{
+    return ReportTexts::PlaceAndDate(
+        DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy")));
+}
+
+} // namespace FeeReportTexts

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The header texts every fee-for-service report sets alike.
+namespace FeeReportTexts {
+
+// "Periode : " + the first and last day as "yyyy MMM dd" (the workstation's short month
+// names) joined by " s/d ", and two blanks.
+QString PeriodText(const QString &tglAwal, const QString &tglAkhir);
+// The place name, ", " and today as "dd MMMM yyyy".
+QString PlaceAndToday();
+
+} // namespace FeeReportTexts

@@ -1,0 +1,17 @@
+#include "modules/ffs/StaffDayRule.h"
+
+#include "data/Koneksi.h"
+#include "text/Failure.h"
+
+ServiceWindowList::DayRule StaffDayRule(const QString &idDokter, ServiceWindowList::DayRule offHours)
+{
+    if (idDokter.isEmpty())
+        return offHours;
+    Koneksi::OpenRecordset3(QStringLiteral("SELECT objecttypepegawaifk FROM pegawai_m WHERE id = ?"), {idDokter});
+    if (Koneksi::rsKoneksi3.eof())
+        throw Failure(QStringLiteral("no staff member %1").arg(idDokter));
+    const QVariant type = Koneksi::rsKoneksi3.field(QStringLiteral("objecttypepegawaifk"));
+    if (type.isNull())
+        throw Failure(QStringLiteral("staff member %1 has no employee type").arg(idDokter));
+    return type.toInt() == 1 ? offHours : ServiceWindowList::DayRule::WholeDays;
+}

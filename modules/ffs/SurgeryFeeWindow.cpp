@@ -1,0 +1,127 @@
+#include "modules/ffs/SurgeryFeeWindow.h"
+
+#include "data/QueryBuilder.h"
+#include "modules/ffs/FeeAmount.h"
+#include "modules/ffs/FeeForServiceQuery.h"
+#include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/HolidayDays.h"
+#include "modules/ffs/PayerClassSelection.h"
+#include "modules/ffs/StaffDayRule.h"
+#include "printing/shell/BuildTag.h"
+#include "printing/shell/SignerBlock.h"
+#include "printing/shell/SignerPositions.h"
+#include "text/DateText.h"
+#include "text/Failure.h"
+
+namespace {
+
+const QString LoadKey = QStringLiteral("LaporanPenerimaan");
+constexpr int SurgeryDepartment = 25;
+
+// A service row with each of its price components and each of its staff rows; the
+// staff id and the keys last, for a stable order and for the recap, which counts the
+// quantity of a service once per staff row (norec_petugas) however many components it has.
+const QString Services = QStringLiteral(
+    "SELECT kps.id%1 AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi,"
+    " pd.noregistrasi, ru.namaruangan, ps.nocm,"
+    " UPPER(ps.namapasien || ' (' || kps.kelompokpasien || ')') AS namapasien,%2"
+    " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %3, pg.objecttypepegawaifk%4,"
+    " ptu.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen, pp.norec AS norec_pp,"
+    " ptu.norec AS norec_petugas"
+    " FROM pasiendaftar_t pd"
+    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+    " LEFT JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
+    " LEFT JOIN pelayananpasienpetugas_t ptu ON ptu.pelayananpasien = pp.norec"
+    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " LEFT JOIN produk_m pr ON pr.id = ppd.produkfk"
+    " LEFT JOIN pegawai_m pg ON pg.id = ptu.objectpegawaifk"
+    " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
+    " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
+
+// The reports group the rows by staff member (the recap then by procedure), each
+// member's in time order.
+const QString DetailOrder =
+    QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen");
+const QString RecapOrder =
+    QStringLiteral("x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen");
+
+// The detail has the service's key and its tariff, the recap the service's quantity.
+QString servicesOf(bool recap, bool payerClassAsText, int component)
+{
+    return Services.arg(payerClassAsText ? QStringLiteral("::text") : QString(),
+                        recap ? QString() : QStringLiteral(" pp.norec AS norec_ppd,"),
+                        FeeAmount::fee(component) + QStringLiteral(", ")
+                            + (recap ? QStringLiteral("pp.jumlah") : FeeAmount::tariff()),
+                        payerClassAsText ? QStringLiteral(", kps.id AS kpids") : QString());
+}
+
+} // namespace
+
+SurgeryFeeWindow::SurgeryFeeWindow() : ReportWindow(LoadKey) {}
+
+void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QString &tglAwal, const QString &tglAkhir,
+                             const QString &PrinteDBY, const QString &idDokter, const QString &tglLibur,
+                             const QString &idJasa, const QString &kdRuangan)
+{
+    using ServiceWindowList::DayRule;
+    const QDate first = DateOfText(tglAwal);
+    const QDate last = DateOfText(tglAkhir);
+    const DayRule rule = StaffDayRule(idDokter, DayRule::OffHoursWithFixedPeriod);
+    const std::optional<FeeAmount::Choice> fee = FeeAmount::choiceOf(idJasa);
+    if (!fee)
+        throw Failure(QStringLiteral("no fee component for %1").arg(idJasa));
+    const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
+    const PayerClassSelection payer(kpid);
+
+    QueryBuilder services(servicesOf(role.recap, role.payerClassAsText, fee->component));
+    services.where(QStringLiteral("ptu.objectjenispetugaspefk = %1").arg(role.staffRole));
+    if (role.chosenComponentOnly)
+        services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(fee->component));
+    services.where(QStringLiteral("ru.objectdepartemenfk = %1").arg(SurgeryDepartment))
+        .filter(QStringLiteral("ptu.objectpegawaifk = ?"), idDokter)
+        .filter(QStringLiteral("apd.objectruanganfk = ?"), kdRuangan);
+    payer.filter(services, QStringLiteral("kps.id"));
+
+    ReportDesigner &report =
+        newReport(role.recap ? QStringLiteral("crRekapffsIBS") : QStringLiteral("crLaporanffsIBS"));
+    const FeeForServiceQuery query(services.text(), services.values(),
+                                   ServiceWindowList::of(first, last, rule, holidays), holidays,
+                                   role.recap ? RecapOrder : DetailOrder);
+    const QString payerText =
+        payer.text(role.recap ? QStringLiteral("TIPE PASIEN : ") : QStringLiteral("Type Pasien : "));
+    const SignerBlock firstSigner =
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 3);
+    const SignerBlock secondSigner =
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+    const SignerBlock thirdSigner =
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SurgeryThirdSigner, 5);
+    bindCommand(report, query.text(), query.values());
+
+    setTexts(report, {{QStringLiteral("txtPrintedBy"), PrinteDBY},
+                      {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)},
+                      {QStringLiteral("txtTipePasien"), payerText},
+                      {QStringLiteral("txtBuild"), BuildTag::text()},
+                      {QStringLiteral("txtTempatTanggal"), FeeReportTexts::PlaceAndToday()}});
+    if (role.recap) {
+        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("total"), QStringLiteral("namalengkap"),
+                            QStringLiteral("jumlah"), QStringLiteral("kpid"), QStringLiteral("objecttypepegawaifk")});
+    } else {
+        bindFields(report, {QStringLiteral("harihari"), QStringLiteral("tglregistrasi"), QStringLiteral("namaproduk"),
+                            QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
+                            QStringLiteral("namapasien"), QStringLiteral("totalTarif"), QStringLiteral("total"),
+                            QStringLiteral("namalengkap")});
+        const QString payerClassId =
+            role.payerClassAsText ? QStringLiteral("{ado.kpids}") : QStringLiteral("{ado.kpid}");
+        report.ReportObjects().Item(QStringLiteral("fldKelompokPasien")).SetUnboundFieldSource(payerClassId);
+        bindFields(report, {QStringLiteral("objecttypepegawaifk"), QStringLiteral("norec_ppd")});
+    }
+    firstSigner.showOn(report, QStringLiteral("TtdPertama"));
+    secondSigner.showOn(report, QStringLiteral("TtdKedua"));
+    thirdSigner.showOn(report, QStringLiteral("TtdKetiga"));
+    if (role.secondSignerTitle)
+        secondSigner.showWithTitleOn(report, QStringLiteral("TtdKedua"));
+    setTexts(report, {{QStringLiteral("txtJudulJasa"), fee->title}});
+
+    preview();
+}

@@ -1,0 +1,73 @@
+#include "printing/shell/SignerBlock.h"
+
+#include "data/Koneksi.h"
+#include "printing/engine/ReportDesigner.h"
+#include "text/Failure.h"
+
+namespace {
+
+const QString Holders = QStringLiteral(
+    "SELECT pg.namalengkap, pg.nippns, jb.namajabatan FROM pegawai_m pg"
+    " INNER JOIN jabatan_m jb ON jb.id = pg.objectjabatanstrukturalfk WHERE %1 = ? ORDER BY pg.id LIMIT 1");
+
+const QString Employee = QStringLiteral(
+    "SELECT pg.namalengkap, pg.nippns, NULL::text AS namajabatan FROM pegawai_m pg WHERE pg.id = ?");
+
+QString queryOf(SignerBlock::Key key)
+{
+    switch (key) {
+    case SignerBlock::Key::StructuralPosition:
+        return Holders.arg(QStringLiteral("pg.objectjabatanstrukturalfk"));
+    case SignerBlock::Key::AppliedPosition:
+        return Holders.arg(QStringLiteral("pg.objectjabatanlamarfk"));
+    case SignerBlock::Key::Employee:
+        break;
+    }
+    return Employee;
+}
+
+const Recordset &openInto(int slot, const QString &sql, const QVariantList &values)
+{
+    switch (slot) {
+    case 3:
+        Koneksi::OpenRecordset3(sql, values);
+        return Koneksi::rsKoneksi3;
+    case 4:
+        Koneksi::OpenRecordset4(sql, values);
+        return Koneksi::rsKoneksi4;
+    case 5:
+        Koneksi::OpenRecordset5(sql, values);
+        return Koneksi::rsKoneksi5;
+    case 6:
+        Koneksi::OpenRecordset6(sql, values);
+        return Koneksi::rsKoneksi6;
+    default:
+        throw Failure(QStringLiteral("no recordset %1 for a signer").arg(slot));
+    }
+}
+
+} // namespace
+
+SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
+{
+    const Recordset &rows = openInto(recordsetSlot, queryOf(key), {id});
+    if (rows.eof())
+        return {QStringLiteral("-"), QStringLiteral("NIP. -"), QString()};
+    const QVariant name = rows.field(QStringLiteral("namalengkap"));
+    return {name.isNull() ? QStringLiteral("-") : name.toString(),
+            QStringLiteral("NIP. ") + rows.field(QStringLiteral("nippns")).toString(),
+            rows.field(QStringLiteral("namajabatan")).toString()};
+}
+
+void SignerBlock::showOn(ReportDesigner &report, const QString &prefix) const
+{
+    const auto objects = report.ReportObjects();
+    objects.Item(prefix + QStringLiteral("Nama")).SetText(name);
+    objects.Item(prefix + QStringLiteral("Nip")).SetText(number);
+}
+
+void SignerBlock::showWithTitleOn(ReportDesigner &report, const QString &prefix) const
+{
+    showOn(report, prefix);
+    report.ReportObjects().Item(prefix + QStringLiteral("Jabatan")).SetText(title);
+}
