@@ -1198,7 +1198,8 @@ INSERT INTO formulirobatdetail_t (norec, formulirobatfk, produkfk, dosis, routef
 -- officials by position and the head of the outpatient installation).
 INSERT INTO jabatan_m (id, namajabatan) VALUES
     (82, 'Wakil Direktur Umum dan Keuangan'), (155, 'Kepala Bagian Keuangan dan Akuntansi'),
-    (436, 'Kepala Instalasi Rawat Jalan');
+    (436, 'Kepala Instalasi Rawat Jalan')
+ON CONFLICT (id) DO NOTHING;
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, statusenabled) VALUES
     (82, 'Dra. Hj. Sri Wahyuni Kusumaningrum Puspitasari, S.E., M.M., Ak., CA', '196504171990032001', 82, true),
     (155, 'Bambang Hadi Prasetyo Nugroho, S.E., M.Ak.', '197101221996031002', 155, true),
@@ -1219,10 +1220,10 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectru
     ('pd-0901', to_char(current_date - 1, 'YYMMDD') || '0901', 101, current_date - 1 + time '19:30', 37, 1);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-0901', 'pd-0901', 37);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
-    ('pp-0901', 'apd-0901', 708, current_date - 1 + time '20:15', 1, 7500000);
+    ('pp-0951', 'apd-0901', 708, current_date - 1 + time '20:15', 1, 7500000);
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
-    ('ppd-0901', 'pp-0901', 708, current_date - 1 + time '20:15', 35, 3500000, NULL, 1),
-    ('ppd-0902', 'pp-0901', 708, current_date - 1 + time '20:15', 21, 1250000, 50000, 1),
-    ('ppd-0903', 'pp-0901', 708, current_date - 1 + time '20:15', 22, 600000, NULL, 1);
+    ('ppd-0901', 'pp-0951', 708, current_date - 1 + time '20:15', 35, 3500000, NULL, 1),
+    ('ppd-0902', 'pp-0951', 708, current_date - 1 + time '20:15', 21, 1250000, 50000, 1),
+    ('ppd-0903', 'pp-0951', 708, current_date - 1 + time '20:15', 22, 600000, NULL, 1);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
-    ('ppp-0901', 'pp-0901', 71, 4), ('ppp-0902', 'pp-0901', 72, 6), ('ppp-0903', 'pp-0901', 73, 13);
+    ('ppp-0901', 'pp-0951', 71, 4), ('ppp-0902', 'pp-0951', 72, 6), ('ppp-0903', 'pp-0951', 73, 13);
