@@ -994,3 +994,19 @@ INSERT INTO masterrl_3_10_m (nourut, jeniskegiatan) VALUES (1, 'EKG'), (2, 'EMG'
 INSERT INTO v_rl_3_10 (nourut, nocm, tglpelayanan) VALUES (1, '00012345', current_date - 1);
 INSERT INTO masterrl_3_11_m (nourut, jenispelayanan) VALUES (1, 'Psikotes'), (2, 'Konsultasi');
 INSERT INTO v_rl_3_11 (nourut, nocm, tglpelayanan) VALUES (2, '00012346', current_date - 1);
+INSERT INTO masterrl_3_14_m (kode, smf) VALUES ('1', 'Penyakit Dalam'), ('2', 'Bedah');
+INSERT INTO v_rl_3_14 (kode, nocm, tglmasuk, rujukanpuskesmas, rujukanfaskeslain, rujukanrs) VALUES
+    ('1', '00012345', current_date - 1, 1, 0, 0), ('2', '00012346', current_date - 1, 0, 1, 1);
+INSERT INTO v_rl_3_12 (kdjeniskontrasepsi, jeniskontrasepsi, tglperiksa, anc, pascapersalinan, bukanrujukan, rujukanri,
+                       rujukanrj, nifas, abortus, lainnya, kunjunganulang, jmlefek, dirujukkeatas) VALUES
+    ('01', 'IUD', current_date - 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0), ('02', 'Pil', current_date - 1, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0);
+INSERT INTO masterrl_3_3_m (nourut, jeniskegiatan) VALUES (1, 'Tumpatan Gigi Tetap'), (2, 'Pencabutan Gigi Tetap');
+INSERT INTO v_rl_3_3 (nourut, jeniskegiatan, nocm, tglpelayanan) VALUES
+    (1, 'Tumpatan Gigi Tetap', '00012345', current_date - 1), (2, 'Pencabutan Gigi Tetap', '00012346', current_date - 1);
+INSERT INTO masterrl_3_6_m (nourut, namatindakan) VALUES (1, 'Bedah'), (2, 'Obstetrik & Ginekologi');
+INSERT INTO v_rl_3_6 (nourut, namatindakan, levelproduk, nocm, tglpelayanan) VALUES
+    (1, 'Bedah', 'Besar', '00012345', current_date - 1), (2, 'Obstetrik & Ginekologi', 'Sedang', '00012346', current_date - 1);
+INSERT INTO v_rl_3_13_1 (isgeneric, isformularium, tglterima, jmlterima, jmlstok) VALUES
+    (1, 1, current_date - 1, 120, 80), (0, 1, current_date - 1, 40, 25), (0, 0, current_date - 1, 10, 5);
+INSERT INTO v_rl_3_13_2 (isgeneric, isformularium, kdinstalasi, tglstruk, jmlbarang) VALUES
+    (1, 1, 18, current_date - 1, 30), (0, 0, 16, current_date - 1, 12), (1, 0, 24, current_date - 1, 4);

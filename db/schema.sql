@@ -1314,3 +1314,39 @@ CREATE TABLE masterrl_3_10_m (nourut integer, jeniskegiatan text);
 CREATE TABLE v_rl_3_10 (nourut integer, nocm text, tglpelayanan timestamp);
 CREATE TABLE masterrl_3_11_m (nourut integer, jenispelayanan text);
 CREATE TABLE v_rl_3_11 (nourut integer, nocm text, tglpelayanan timestamp);
+
+-- Hospital statistics, the yearly activity forms of keyed and named lines and of fixed cells
+-- (RL 3.3, 3.6, 3.12, 3.13, 3.14).
+CREATE TABLE masterrl_3_14_m (kode text, smf text);
+CREATE TABLE v_rl_3_14 (
+    kode              text,
+    nocm              text,
+    tglmasuk          timestamp,
+    rujukanpuskesmas  integer,
+    rujukanfaskeslain integer,
+    rujukanrs         integer
+);
+CREATE TABLE v_rl_3_12 (
+    kdjeniskontrasepsi text,
+    jeniskontrasepsi   text,
+    tglperiksa         timestamp,
+    anc                integer,
+    pascapersalinan    integer,
+    bukanrujukan       integer,
+    rujukanri          integer,
+    rujukanrj          integer,
+    nifas              integer,
+    abortus            integer,
+    lainnya            integer,
+    kunjunganulang     integer,
+    jmlefek            integer,
+    dirujukkeatas      integer
+);
+CREATE TABLE masterrl_3_3_m (nourut integer, jeniskegiatan text);
+CREATE TABLE v_rl_3_3 (nourut integer, jeniskegiatan text, nocm text, tglpelayanan timestamp);
+CREATE TABLE masterrl_3_6_m (nourut integer, namatindakan text);
+CREATE TABLE v_rl_3_6 (nourut integer, namatindakan text, levelproduk text, nocm text, tglpelayanan timestamp);
+CREATE TABLE v_rl_3_13_1 (isgeneric integer, isformularium integer, tglterima timestamp, jmlterima numeric,
+                          jmlstok numeric);
+CREATE TABLE v_rl_3_13_2 (isgeneric integer, isformularium integer, kdinstalasi integer, tglstruk timestamp,
+                          jmlbarang numeric);
