@@ -1010,3 +1010,19 @@ INSERT INTO v_rl_3_13_1 (isgeneric, isformularium, tglterima, jmlterima, jmlstok
     (1, 1, current_date - 1, 120, 80), (0, 1, current_date - 1, 40, 25), (0, 0, current_date - 1, 10, 5);
 INSERT INTO v_rl_3_13_2 (isgeneric, isformularium, kdinstalasi, tglstruk, jmlbarang) VALUES
     (1, 1, 18, current_date - 1, 30), (0, 0, 16, current_date - 1, 12), (1, 0, 24, current_date - 1, 4);
+
+-- Cashier's cash and bank: one prepared run of the book, of the minutes and of the attachment.
+INSERT INTO tempbukukasumum_t (idbukukasumum, nobukti, tglpenerimaan, kdperkiraan, namaperkiraan, kettransaksi,
+                               debit, kredit, saldo, saldoawal, saldoakhir) VALUES
+    ('BKU-0001', 'BKM/2024/000123', current_date + time '08:15', '1.1.01.01', 'Kas Bendahara Penerimaan',
+     'Setoran penerimaan kasir rawat jalan shift pagi tanggal hari ini', 12500000, 0, 62500000, 50000000, 59750000),
+    ('BKU-0001', 'BKK/2024/000045', current_date + time '14:30', '1.1.02.01', 'Bank BRI Rekening Penerimaan',
+     'Penyetoran ke rekening bank', 0, 2750000, 59750000, 50000000, 59750000);
+INSERT INTO temp_lampiranba_kasbank_t (idtemplampiran, pecahan100k, pecahan50k, pecahan20k, pecahan10k, pecahan5k,
+                                       pecahan2k, pecahan1k, pecahan500, pecahan200, pecahan100, bribank,
+                                       depositobank, terbilangbank) VALUES
+    ('BA-0001', 120, 45, 30, 18, 12, 25, 40, 16, 35, 22, 59750000, 150000000,
+     'Dua ratus sembilan juta tujuh ratus lima puluh ribu rupiah');
+INSERT INTO temp_ba_kasbank_t (idtempberita, jenis, penerimaan, pengeluaran, jumlah, saldoawal, saldoakhir) VALUES
+    ('BA-0001', 'kas', 12500000, 2750000, 59750000, 50000000, 59750000),
+    ('BA-0001', 'bank', 2750000, 0, 152750000, 150000000, 152750000);

@@ -1350,3 +1350,44 @@ CREATE TABLE v_rl_3_13_1 (isgeneric integer, isformularium integer, tglterima ti
                           jmlstok numeric);
 CREATE TABLE v_rl_3_13_2 (isgeneric integer, isformularium integer, kdinstalasi integer, tglstruk timestamp,
                           jmlbarang numeric);
+
+-- Cashier's cash and bank: the prepared runs of the daily cash-bank book, of the count's
+-- minutes and of their attachment, which the web application writes and the documents read.
+CREATE TABLE tempbukukasumum_t (
+    idbukukasumum text,
+    nobukti       text,
+    tglpenerimaan timestamp,
+    kdperkiraan   text,
+    namaperkiraan text,
+    kettransaksi  text,
+    debit         numeric(18, 2),
+    kredit        numeric(18, 2),
+    saldo         numeric(18, 2),
+    saldoawal     numeric(18, 2),
+    saldoakhir    numeric(18, 2)
+);
+CREATE TABLE temp_ba_kasbank_t (
+    idtempberita text,
+    jenis        text,
+    penerimaan   numeric(18, 2),
+    pengeluaran  numeric(18, 2),
+    jumlah       numeric(18, 2),
+    saldoawal    numeric(18, 2),
+    saldoakhir   numeric(18, 2)
+);
+CREATE TABLE temp_lampiranba_kasbank_t (
+    idtemplampiran text,
+    pecahan100k    integer,
+    pecahan50k     integer,
+    pecahan20k     integer,
+    pecahan10k     integer,
+    pecahan5k      integer,
+    pecahan2k      integer,
+    pecahan1k      integer,
+    pecahan500     integer,
+    pecahan200     integer,
+    pecahan100     integer,
+    bribank        numeric(18, 2),
+    depositobank   numeric(18, 2),
+    terbilangbank  text
+);

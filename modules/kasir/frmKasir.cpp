@@ -20,6 +20,9 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRBeritaAcaraKasBank.h"
+#include "modules/pendapatan/frmCRLampiranBeritaAcaraKasBank.h"
+#include "modules/pendapatan/frmCRLaporanHarianKasBank.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
 #include "text/Failure.h"
@@ -196,7 +199,7 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-pertransaksi", Penerimaan, true,
             {receipts("frmCRLaporanPenerimaanPertransaksi.CetakLaporanPenerimaanPertransaksi")}),
         row("cetak-laporan-harian-kasbank", "Cetak Laporan Harian Kas Bank", true,
-            {MemberCall::toCome("frmCRLaporanHarianKasBank.Cetak", 0, 1, 2, 3, 4, 5)}),
+            {PRINT_MEMBER(frmCRLaporanHarianKasBank, Cetak)(0, 1, 2, 3, 4, 5)}),
         row("cetak-lapporan-detailkasir-pertransaksi", "Cetak Laporan Penerimaan Kasir Detail", true,
             {receipts("frmPenerimaanPertransaksiDetail.Cetak")}),
         row("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
@@ -210,9 +213,9 @@ QList<Row> rows()
         row("cetak-laporan-ffs-ravazevi", Laporan, true, {outpatientFees("frmLaporanRavazeviFfs.CetakLaporan")}),
         row("cetak-rekap-ffs-ravazevi", Laporan, true, {outpatientFees("frmRekapRavazeviffs.CetakLaporan")}),
         row("cetak-berita-acara-kasbank", "Cetak Laporan Harian Kas Bank", true,
-            {MemberCall::toCome("frmCRBeritaAcaraKasBank.Cetak", 0, 1, 2, 3, 4)}),
+            {PRINT_MEMBER(frmCRBeritaAcaraKasBank, Cetak)(0, 1, 2, 3, 4)}),
         row("cetak-lampiran-berita-acara-kasbank", "Cetak Lampiran Berita Acara", true,
-            {MemberCall::toCome("frmCRLampiranBeritaAcaraKasBank.Cetak", 0, 1)}),
+            {PRINT_MEMBER(frmCRLampiranBeritaAcaraKasBank, Cetak)(0, 1)}),
         row("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiayaRanap", Rincian, false,
