@@ -1026,3 +1026,12 @@ INSERT INTO temp_lampiranba_kasbank_t (idtemplampiran, pecahan100k, pecahan50k, 
 INSERT INTO temp_ba_kasbank_t (idtempberita, jenis, penerimaan, pengeluaran, jumlah, saldoawal, saldoakhir) VALUES
     ('BA-0001', 'kas', 12500000, 2750000, 59750000, 50000000, 59750000),
     ('BA-0001', 'bank', 2750000, 0, 152750000, 150000000, 152750000);
+
+-- Administration and stamp-duty revenue: the charges of yesterday's registrations.
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk) VALUES (1296, 'Administrasi dan Materai');
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (10011571, 'Biaya Administrasi Rawat Jalan', 1296), (10011574, 'Materai Tempel Sepuluh Ribu Rupiah (Rp 10.000)', 1296);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-adm-01', 'apd-0001', 10011571, current_date - 1 + time '10:00', 1, 25000),
+    ('pp-adm-02', 'apd-0001', 10011574, current_date - 1 + time '10:05', 1, 10000),
+    ('pp-adm-03', 'apd-0003', 10011571, current_date - 1 + time '11:00', 1, 25000);

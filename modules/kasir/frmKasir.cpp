@@ -23,6 +23,7 @@
 #include "modules/pendapatan/frmCRBeritaAcaraKasBank.h"
 #include "modules/pendapatan/frmCRLampiranBeritaAcaraKasBank.h"
 #include "modules/pendapatan/frmCRLaporanHarianKasBank.h"
+#include "modules/pendapatan/frmCRLaporanPendapatanAdminMaterai.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
 #include "text/Failure.h"
@@ -184,7 +185,7 @@ QList<Row> rows()
                {cashiers("frmCRRekapffsIBS.CetakLaporan"), cashiers("frmRekapffsIBSAnes.CetakLaporan"),
                 cashiers("frmRekapffsIBSAsist.CetakLaporan")}),
         row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
-            {receipts("frmCRLaporanPendapatanAdminMaterai.CetakLaporan")}),
+            {PRINT_MEMBER(frmCRLaporanPendapatanAdminMaterai, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),
         row("cetak-rekap-ffs-penunjangRad", Laporan, true, {cashiers("frmCRRekapffsPenunjangRad.CetakLaporan")}),
         row("cetak-laporan-ffs-penunjang", Laporan, true, {receipts("frmCRLaporanffsPenunjang.CetakLaporan")}),
