@@ -1227,3 +1227,44 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelaya
     ('ppd-0903', 'pp-0951', 708, current_date - 1 + time '20:15', 22, 600000, NULL, 1);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
     ('ppp-0901', 'pp-0951', 71, 4), ('ppp-0902', 'pp-0951', 72, 6), ('ppp-0903', 'pp-0951', 73, 13);
+INSERT INTO masterrl_3_14_m (kode, smf) VALUES ('1', 'Penyakit Dalam'), ('2', 'Bedah');
+INSERT INTO v_rl_3_14 (kode, nocm, tglmasuk, rujukanpuskesmas, rujukanfaskeslain, rujukanrs) VALUES
+    ('1', '00012345', current_date - 1, 1, 0, 0), ('2', '00012346', current_date - 1, 0, 1, 1);
+INSERT INTO v_rl_3_12 (kdjeniskontrasepsi, jeniskontrasepsi, tglperiksa, anc, pascapersalinan, bukanrujukan, rujukanri,
+                       rujukanrj, nifas, abortus, lainnya, kunjunganulang, jmlefek, dirujukkeatas) VALUES
+    ('01', 'IUD', current_date - 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0), ('02', 'Pil', current_date - 1, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0);
+INSERT INTO masterrl_3_3_m (nourut, jeniskegiatan) VALUES (1, 'Tumpatan Gigi Tetap'), (2, 'Pencabutan Gigi Tetap');
+INSERT INTO v_rl_3_3 (nourut, jeniskegiatan, nocm, tglpelayanan) VALUES
+    (1, 'Tumpatan Gigi Tetap', '00012345', current_date - 1), (2, 'Pencabutan Gigi Tetap', '00012346', current_date - 1);
+INSERT INTO masterrl_3_6_m (nourut, namatindakan) VALUES (1, 'Bedah'), (2, 'Obstetrik & Ginekologi');
+INSERT INTO v_rl_3_6 (nourut, namatindakan, levelproduk, nocm, tglpelayanan) VALUES
+    (1, 'Bedah', 'Besar', '00012345', current_date - 1), (2, 'Obstetrik & Ginekologi', 'Sedang', '00012346', current_date - 1);
+INSERT INTO v_rl_3_13_1 (isgeneric, isformularium, tglterima, jmlterima, jmlstok) VALUES
+    (1, 1, current_date - 1, 120, 80), (0, 1, current_date - 1, 40, 25), (0, 0, current_date - 1, 10, 5);
+INSERT INTO v_rl_3_13_2 (isgeneric, isformularium, kdinstalasi, tglstruk, jmlbarang) VALUES
+    (1, 1, 18, current_date - 1, 30), (0, 0, 16, current_date - 1, 12), (1, 0, 24, current_date - 1, 4);
+
+-- Cashier's cash and bank: one prepared run of the book, of the minutes and of the attachment.
+INSERT INTO tempbukukasumum_t (idbukukasumum, nobukti, tglpenerimaan, kdperkiraan, namaperkiraan, kettransaksi,
+                               debit, kredit, saldo, saldoawal, saldoakhir) VALUES
+    ('BKU-0001', 'BKM/2024/000123', current_date + time '08:15', '1.1.01.01', 'Kas Bendahara Penerimaan',
+     'Setoran penerimaan kasir rawat jalan shift pagi tanggal hari ini', 12500000, 0, 62500000, 50000000, 59750000),
+    ('BKU-0001', 'BKK/2024/000045', current_date + time '14:30', '1.1.02.01', 'Bank BRI Rekening Penerimaan',
+     'Penyetoran ke rekening bank', 0, 2750000, 59750000, 50000000, 59750000);
+INSERT INTO temp_lampiranba_kasbank_t (idtemplampiran, pecahan100k, pecahan50k, pecahan20k, pecahan10k, pecahan5k,
+                                       pecahan2k, pecahan1k, pecahan500, pecahan200, pecahan100, bribank,
+                                       depositobank, terbilangbank) VALUES
+    ('BA-0001', 120, 45, 30, 18, 12, 25, 40, 16, 35, 22, 59750000, 150000000,
+     'Dua ratus sembilan juta tujuh ratus lima puluh ribu rupiah');
+INSERT INTO temp_ba_kasbank_t (idtempberita, jenis, penerimaan, pengeluaran, jumlah, saldoawal, saldoakhir) VALUES
+    ('BA-0001', 'kas', 12500000, 2750000, 59750000, 50000000, 59750000),
+    ('BA-0001', 'bank', 2750000, 0, 152750000, 150000000, 152750000);
+
+-- Administration and stamp-duty revenue: the charges of yesterday's registrations.
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk) VALUES (1296, 'Administrasi dan Materai');
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (10011573, 'Biaya Administrasi Rawat Jalan', 1296), (10011574, 'Materai Tempel Sepuluh Ribu Rupiah (Rp 10.000)', 1296);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-adm-01', 'apd-0001', 10011573, current_date - 1 + time '10:00', 1, 25000),
+    ('pp-adm-02', 'apd-0001', 10011574, current_date - 1 + time '10:05', 1, 10000),
+    ('pp-adm-03', 'apd-0003', 10011573, current_date - 1 + time '11:00', 1, 25000);

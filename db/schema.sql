@@ -1477,3 +1477,80 @@ CREATE TABLE IF NOT EXISTS formulirobatdetail_t (
 -- Fee-for-service reports: the product and time of a service's price-component rows.
 ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS produkfk integer;
 ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS tglpelayanan timestamp;
+
+-- Hospital statistics, the yearly activity forms of keyed and named lines and of fixed cells
+-- (RL 3.3, 3.6, 3.12, 3.13, 3.14).
+CREATE TABLE masterrl_3_14_m (kode text, smf text);
+CREATE TABLE v_rl_3_14 (
+    kode              text,
+    nocm              text,
+    tglmasuk          timestamp,
+    rujukanpuskesmas  integer,
+    rujukanfaskeslain integer,
+    rujukanrs         integer
+);
+CREATE TABLE v_rl_3_12 (
+    kdjeniskontrasepsi text,
+    jeniskontrasepsi   text,
+    tglperiksa         timestamp,
+    anc                integer,
+    pascapersalinan    integer,
+    bukanrujukan       integer,
+    rujukanri          integer,
+    rujukanrj          integer,
+    nifas              integer,
+    abortus            integer,
+    lainnya            integer,
+    kunjunganulang     integer,
+    jmlefek            integer,
+    dirujukkeatas      integer
+);
+CREATE TABLE masterrl_3_3_m (nourut integer, jeniskegiatan text);
+CREATE TABLE v_rl_3_3 (nourut integer, jeniskegiatan text, nocm text, tglpelayanan timestamp);
+CREATE TABLE masterrl_3_6_m (nourut integer, namatindakan text);
+CREATE TABLE v_rl_3_6 (nourut integer, namatindakan text, levelproduk text, nocm text, tglpelayanan timestamp);
+CREATE TABLE v_rl_3_13_1 (isgeneric integer, isformularium integer, tglterima timestamp, jmlterima numeric,
+                          jmlstok numeric);
+CREATE TABLE v_rl_3_13_2 (isgeneric integer, isformularium integer, kdinstalasi integer, tglstruk timestamp,
+                          jmlbarang numeric);
+
+-- Cashier's cash and bank: the prepared runs of the daily cash-bank book, of the count's
+-- minutes and of their attachment, which the web application writes and the documents read.
+CREATE TABLE tempbukukasumum_t (
+    idbukukasumum text,
+    nobukti       text,
+    tglpenerimaan timestamp,
+    kdperkiraan   text,
+    namaperkiraan text,
+    kettransaksi  text,
+    debit         numeric(18, 2),
+    kredit        numeric(18, 2),
+    saldo         numeric(18, 2),
+    saldoawal     numeric(18, 2),
+    saldoakhir    numeric(18, 2)
+);
+CREATE TABLE temp_ba_kasbank_t (
+    idtempberita text,
+    jenis        text,
+    penerimaan   numeric(18, 2),
+    pengeluaran  numeric(18, 2),
+    jumlah       numeric(18, 2),
+    saldoawal    numeric(18, 2),
+    saldoakhir   numeric(18, 2)
+);
+CREATE TABLE temp_lampiranba_kasbank_t (
+    idtemplampiran text,
+    pecahan100k    integer,
+    pecahan50k     integer,
+    pecahan20k     integer,
+    pecahan10k     integer,
+    pecahan5k      integer,
+    pecahan2k      integer,
+    pecahan1k      integer,
+    pecahan500     integer,
+    pecahan200     integer,
+    pecahan100     integer,
+    bribank        numeric(18, 2),
+    depositobank   numeric(18, 2),
+    terbilangbank  text
+);

@@ -151,10 +151,10 @@ TEST_F(frmRekamMedisTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
     QTemporaryDir programFolder;
     ProgramPaths::setAppDir(programFolder.path());
     testing::internal::CaptureStderr();
-    const QByteArray answer =
-        frmRekamMedis::Fungsi(QStringLiteral("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan=x&tahun=2024"));
+    const QByteArray answer = frmRekamMedis::Fungsi(
+        QStringLiteral("cetak-lap-sensus-harian=x&tglAwal=2024-01-01&tglAkhir=2024-01-31&view=false"));
     const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answer.toStdString(), Workbook);
-    EXPECT_NE(written.find("frmCetakKegiatanRujukan.Cetak: the document is not available yet"), std::string::npos)
+    EXPECT_EQ(answer.toStdString(), Census);
+    EXPECT_NE(written.find("frmCetakLapSensusHarian.Cetak: the document is not available yet"), std::string::npos)
         << written;
 }

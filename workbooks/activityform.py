@@ -54,21 +54,34 @@ def numbered(prefix, labels):
 
 
 
-def count_headings(sheet, row, label_columns, value_column, label, number_column=1):
+def column_numbers(sheet, row, label_columns, value_columns, number_column=1):
+    """The row that numbers the table's columns: the line number 1, the label 2, the values 3 on."""
+    heading(sheet, row, number_column, number_column, "1")
+    heading(sheet, row, label_columns[0], label_columns[1], "2")
+    for number, column in enumerate(value_columns, start=3):
+        heading(sheet, row, column, column, str(number))
+
+
+def count_headings(sheet, row, label_columns, value_column, label):
     """The headings of a table of one count a line, with the columns' numbers below them."""
-    for text_row, texts in ((row, ("No", label, "Jumlah")), (row + 1, ("1", "2", "3"))):
-        heading(sheet, text_row, number_column, number_column, texts[0])
-        heading(sheet, text_row, label_columns[0], label_columns[1], texts[1])
-        heading(sheet, text_row, value_column, value_column, texts[2])
+    heading(sheet, row, 1, 1, "No")
+    heading(sheet, row, label_columns[0], label_columns[1], label)
+    heading(sheet, row, value_column, value_column, "Jumlah")
+    column_numbers(sheet, row + 1, label_columns, [value_column])
+
+
+def lines_with_total(sheet, first_row, entries, label_columns, value_columns):
+    """The lines from first_row, room for a few more, the totals below and the print area."""
+    end = lines_table(sheet, first_row, entries + spare_lines(4), 1, label_columns, value_columns)
+    total_row(sheet, end, first_row, 1, label_columns, value_columns)
+    set_print_area(sheet, value_columns[-1], end, first_column=1)
+    return end
 
 
 def services_form(form, title, label, services):
     """A form of one count a line in H from row 13, the services listed, room for four more,
     and totals below."""
-    first_row = 13
     book, sheet = activity_form(form, title, [6, 30, 4, 8, 4, 4, 4, 12])
     count_headings(sheet, 11, (2, 7), 8, label)
-    end = lines_table(sheet, first_row, numbered("", services) + spare_lines(4), 1, (2, 7), [8])
-    total_row(sheet, end, first_row, 1, (2, 7), [8])
-    set_print_area(sheet, 8, end, first_column=1)
+    lines_with_total(sheet, 13, numbered("", services), (2, 7), [8])
     return book

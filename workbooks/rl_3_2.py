@@ -2,8 +2,8 @@
 referred and not referred in E and F, admitted, referred on and sent home in G to I, those
 who died in the emergency room in J and those dead on arrival in K; totals below."""
 
-from activityform import activity_form, lines_table, numbered, spare_lines, total_row
-from formsheet import heading, set_print_area, tall_heading
+from activityform import activity_form, column_numbers, lines_with_total, numbered
+from formsheet import heading, tall_heading
 
 FIRST_ROW = 15
 SERVICES = ["Bedah", "Non Bedah", "Kebidanan", "Psikiatrik", "Anak"]
@@ -22,11 +22,6 @@ def build():
     tall_heading(sheet, 12, 11, 11, "DOA")
     for column, text in COLUMNS[:5]:
         heading(sheet, 13, column, column, text)
-    heading(sheet, 14, 1, 1, "1")
-    heading(sheet, 14, 2, 4, "2")
-    for number, column in enumerate(VALUE_COLUMNS, start=3):
-        heading(sheet, 14, column, column, str(number))
-    end = lines_table(sheet, FIRST_ROW, numbered("", SERVICES) + spare_lines(5), 1, (2, 4), VALUE_COLUMNS)
-    total_row(sheet, end, FIRST_ROW, 1, (2, 4), VALUE_COLUMNS)
-    set_print_area(sheet, 11, end, first_column=1)
+    column_numbers(sheet, 14, (2, 4), VALUE_COLUMNS)
+    lines_with_total(sheet, FIRST_ROW, numbered("", SERVICES), (2, 4), VALUE_COLUMNS)
     return book

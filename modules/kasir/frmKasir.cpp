@@ -26,9 +26,13 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 #include "modules/kasir/frmCrPenerimaanDeposit.h"
 #include "modules/kasir/frmKwitansiLayanan.h"
+#include "modules/pendapatan/frmCRBeritaAcaraKasBank.h"
 #include "modules/pendapatan/frmCRCetakLaporanPendapatanRuangan.h"
 #include "modules/pendapatan/frmCRCetakLaporanPendapatanRuanganDetail.h"
+#include "modules/pendapatan/frmCRLampiranBeritaAcaraKasBank.h"
+#include "modules/pendapatan/frmCRLaporanHarianKasBank.h"
 #include "modules/pendapatan/frmCRLaporanPendapatan.h"
+#include "modules/pendapatan/frmCRLaporanPendapatanAdminMaterai.h"
 #include "modules/pendapatan/frmCRLaporanPendapatanFFS.h"
 #include "modules/pendapatan/frmCRLaporanPendapatanRemun.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
@@ -203,7 +207,7 @@ QList<Row> rows()
                 PRINT_MEMBER(frmRekapffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmRekapffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
-            {receipts("frmCRLaporanPendapatanAdminMaterai.CetakLaporan")}),
+            {PRINT_MEMBER(frmCRLaporanPendapatanAdminMaterai, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),
         row("cetak-rekap-ffs-penunjangRad", Laporan, true, {cashiers("frmCRRekapffsPenunjangRad.CetakLaporan")}),
         row("cetak-laporan-ffs-penunjang", Laporan, true, {receipts("frmCRLaporanffsPenunjang.CetakLaporan")}),
@@ -218,7 +222,7 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-pertransaksi", Penerimaan, true,
             {receipts("frmCRLaporanPenerimaanPertransaksi.CetakLaporanPenerimaanPertransaksi")}),
         row("cetak-laporan-harian-kasbank", "Cetak Laporan Harian Kas Bank", true,
-            {MemberCall::toCome("frmCRLaporanHarianKasBank.Cetak", 0, 1, 2, 3, 4, 5)}),
+            {PRINT_MEMBER(frmCRLaporanHarianKasBank, Cetak)(0, 1, 2, 3, 4, 5)}),
         row("cetak-lapporan-detailkasir-pertransaksi", "Cetak Laporan Penerimaan Kasir Detail", true,
             {receipts("frmPenerimaanPertransaksiDetail.Cetak")}),
         row("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
@@ -232,9 +236,9 @@ QList<Row> rows()
         row("cetak-laporan-ffs-ravazevi", Laporan, true, {outpatientFees("frmLaporanRavazeviFfs.CetakLaporan")}),
         row("cetak-rekap-ffs-ravazevi", Laporan, true, {outpatientFees("frmRekapRavazeviffs.CetakLaporan")}),
         row("cetak-berita-acara-kasbank", "Cetak Laporan Harian Kas Bank", true,
-            {MemberCall::toCome("frmCRBeritaAcaraKasBank.Cetak", 0, 1, 2, 3, 4)}),
+            {PRINT_MEMBER(frmCRBeritaAcaraKasBank, Cetak)(0, 1, 2, 3, 4)}),
         row("cetak-lampiran-berita-acara-kasbank", "Cetak Lampiran Berita Acara", true,
-            {MemberCall::toCome("frmCRLampiranBeritaAcaraKasBank.Cetak", 0, 1)}),
+            {PRINT_MEMBER(frmCRLampiranBeritaAcaraKasBank, Cetak)(0, 1)}),
         row("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
         row("cetak-RincianBiayaRanap", Rincian, false,

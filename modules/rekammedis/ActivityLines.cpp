@@ -66,4 +66,50 @@ void writeNumberedLines(XlsxWorkbook &sheet, const NumberedLinesForm &form, cons
     }
 }
 
+void writeKeyedLines(XlsxWorkbook &sheet, const KeyedLinesForm &form, const QString &year)
+{
+    Koneksi::OpenRecordset1(QString::fromLatin1(form.masterList));
+    Recordset &keys = Koneksi::rsKoneksi1;
+    int row = form.firstRow;
+    for (keys.moveFirst(); !keys.eof(); keys.moveNext(), ++row)
+        writeFigures(sheet, row, form.view, QString::fromLatin1(form.keyRestriction), {keys.field(0)}, form.figures,
+                     year);
+}
+
+void writeNamedLines(XlsxWorkbook &sheet, const NamedLinesForm &form, const QString &year)
+{
+    Koneksi::OpenRecordset1(QString::fromLatin1(form.masterList));
+    QList<std::pair<QVariant, QVariant>> masterLines;
+    Recordset &master = Koneksi::rsKoneksi1;
+    for (master.moveFirst(); !master.eof(); master.moveNext())
+        masterLines.append({master.field(0), master.field(1)});
+
+    const QLatin1String nameColumn(form.nameColumn);
+    // Names are compared without their blanks, as the line shows them: a name the view keeps
+    // with blanks around it still counts its cases.
+    const QString lineOfName = QStringLiteral("nourut = ? AND trim(%1) = ?").arg(nameColumn);
+    int row = form.firstRow;
+    for (int line = 1; line <= masterLines.size(); ++line, ++row) {
+        Koneksi::OpenRecordset3(QStringLiteral("SELECT * FROM %1 WHERE nourut = ?").arg(QLatin1String(form.view.name)),
+                                {line});
+        Recordset &lineRow = Koneksi::rsKoneksi3;
+        const auto [number, name] = lineRow.recordCount() > 0
+                                        ? std::pair{lineRow.field(QStringLiteral("nourut")), lineRow.field(nameColumn)}
+                                        : masterLines.at(line - 1);
+        const QString trimmedName = name.toString().trimmed();
+        WorkbookValues::writeCount(sheet, row, 1, number);
+        sheet.setText(row, 2, trimmedName);
+        for (const NamedCount &count : form.counts) {
+            QString restriction = lineOfName;
+            QVariantList values{line, trimmedName};
+            if (count.level) {
+                restriction += QStringLiteral(" AND levelproduk = ?");
+                values << QString::fromLatin1(count.level);
+            }
+            writeFigures(sheet, row, form.view, restriction, values, {{LineFigure::Count, "nocm", count.sheetColumn}},
+                         year);
+        }
+    }
+}
+
 } // namespace ActivityLines

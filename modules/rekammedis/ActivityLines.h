@@ -41,6 +41,34 @@ struct NumberedLinesForm {
     QList<NumberedBlock> blocks;
 };
 
+// Lines keyed by the master list's rows, in its order from firstRow down, one row a line:
+// each row's first column is the key that keyRestriction (one "?") compares.
+struct KeyedLinesForm {
+    const char *masterList;
+    FigureView view;
+    const char *keyRestriction;
+    int firstRow;
+    QList<LineFigure> figures;
+};
+
+// A count of a named line's cases, all of them or those of one product level.
+struct NamedCount {
+    int sheetColumn;
+    const char *level = nullptr;
+};
+
+// Lines numbered 1 on, as many as the rows of the master list (its number and name first,
+// in line order), from firstRow down: each line's number and name from the view's first
+// row of that number into A and B, then its counts of the view's rows of that number,
+// name and year.
+struct NamedLinesForm {
+    const char *masterList;
+    FigureView view;
+    const char *nameColumn;
+    int firstRow;
+    QList<NamedCount> counts;
+};
+
 // How the activity forms of a year are filled.
 namespace ActivityLines {
 
@@ -55,5 +83,9 @@ void writeFigures(XlsxWorkbook &sheet, int row, const FigureView &view, const QS
                   const QVariantList &values, const QList<LineFigure> &figures, const QString &year);
 
 void writeNumberedLines(XlsxWorkbook &sheet, const NumberedLinesForm &form, const QString &year);
+void writeKeyedLines(XlsxWorkbook &sheet, const KeyedLinesForm &form, const QString &year);
+// A line whose number the view has no row of takes the master list's number and name, and
+// counts no cases.
+void writeNamedLines(XlsxWorkbook &sheet, const NamedLinesForm &form, const QString &year);
 
 } // namespace ActivityLines

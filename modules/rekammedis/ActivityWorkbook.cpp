@@ -14,9 +14,23 @@ void ActivityWorkbook::fillActivityForm(const QString &formNumber, const QString
         FailureShown::Message, pointer);
 }
 
-void ActivityWorkbook::fillNumberedLines(const QString &formNumber, const QString &year, Pointer pointer,
-                                         const NumberedLinesForm &form)
+void ActivityWorkbook::fillLines(const QString &formNumber, const QString &year, Pointer pointer,
+                                 const NumberedLinesForm &form)
 {
     fillActivityForm(formNumber, year, pointer,
                      [&](XlsxWorkbook &sheet) { ActivityLines::writeNumberedLines(sheet, form, year); });
+}
+
+void ActivityWorkbook::fillLines(const QString &formNumber, const QString &year, Pointer pointer,
+                                 const KeyedLinesForm &form)
+{
+    fillActivityForm(formNumber, year, pointer,
+                     [&](XlsxWorkbook &sheet) { ActivityLines::writeKeyedLines(sheet, form, year); });
+}
+
+void ActivityWorkbook::fillLines(const QString &formNumber, const QString &year, Pointer pointer,
+                                 const NamedLinesForm &form)
+{
+    fillActivityForm(formNumber, year, pointer,
+                     [&](XlsxWorkbook &sheet) { ActivityLines::writeNamedLines(sheet, form, year); });
 }

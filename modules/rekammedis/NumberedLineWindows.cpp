@@ -83,31 +83,31 @@ const NumberedLinesForm MentalHealth{
 
 void frmCetakDataKegiatanPelayananRawatdarurat::Cetak(const QString &tglAwal)
 {
-    fillNumberedLines(QStringLiteral("3.2"), tglAwal, Pointer::BusyThroughMessage, EmergencyCare);
+    fillLines(QStringLiteral("3.2"), tglAwal, Pointer::BusyThroughMessage, EmergencyCare);
 }
 
 void frmCetakKegiatanRadiologi::Cetak(const QString &tglAwal)
 {
-    fillNumberedLines(QStringLiteral("3.7"), tglAwal, Pointer::BusyThroughMessage, Radiology);
+    fillLines(QStringLiteral("3.7"), tglAwal, Pointer::BusyThroughMessage, Radiology);
 }
 
 void frmCetakPemeriksaanLaboratorium::Cetak(const QString &tglAwal)
 {
-    fillNumberedLines(QStringLiteral("3.8"), tglAwal, Pointer::Unchanged, Laboratory);
+    fillLines(QStringLiteral("3.8"), tglAwal, Pointer::Unchanged, Laboratory);
 }
 
 void frmCetakPelayananRehabilitasiMedik::Cetak(const QString &tglAwal)
 {
-    fillNumberedLines(QStringLiteral("3.9"), tglAwal, Pointer::Unchanged, Rehabilitation);
+    fillLines(QStringLiteral("3.9"), tglAwal, Pointer::Unchanged, Rehabilitation);
 }
 
 void frmCetakKegiatanPelayananKhusus::Cetak(const QString &tglAwal)
 {
-    fillNumberedLines(QStringLiteral("3.10"), tglAwal, Pointer::Unchanged, SpecialServices);
+    fillLines(QStringLiteral("3.10"), tglAwal, Pointer::Unchanged, SpecialServices);
 }
 
 // The mental-health form gives the pointer back before it shows a failure.
 void frmCetakKegiatanKesehatanJiwa::Cetak(const QString &tglAwal)
 {
-    fillNumberedLines(QStringLiteral("3.11"), tglAwal, Pointer::BusyUntilMessage, MentalHealth);
+    fillLines(QStringLiteral("3.11"), tglAwal, Pointer::BusyUntilMessage, MentalHealth);
 }

@@ -1,13 +1,16 @@
 #include "modules/rekammedis/frmRekamMedis.h"
 
 #include "data/MemberCall.h"
+#include "modules/rekammedis/KeyedLineWindows.h"
+#include "modules/rekammedis/NamedLineWindows.h"
+#include "modules/rekammedis/NumberedLineWindows.h"
 #include "modules/rekammedis/frmCetakCaraBayar.h"
 #include "modules/rekammedis/frmCetakDataDasarRumahSakit.h"
 #include "modules/rekammedis/frmCetakDataFasilitasTempatTidur.h"
 #include "modules/rekammedis/frmCetakDataKetenagaan.h"
 #include "modules/rekammedis/frmCrResumeRawatInap.h"
 #include "modules/rekammedis/frmCrResumeRawatJalan.h"
-#include "modules/rekammedis/NumberedLineWindows.h"
+#include "modules/rekammedis/frmPengadaanObatPenulisanPelayananResep.h"
 
 #include <utility>
 
@@ -42,7 +45,7 @@ QList<Row> rows()
         {QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), Printing, WorkbookBy,
          {PRINT_MEMBER(frmCetakCaraBayar, Cetak)(1)}},
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan",
-                       MemberCall::toCome("frmCetakKegiatanRujukan.Cetak", 1)),
+                       PRINT_MEMBER(frmCetakKegiatanRujukan, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-rawat-darurat",
                        PRINT_MEMBER(frmCetakDataKegiatanPelayananRawatdarurat, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-radiologi",
@@ -56,13 +59,13 @@ QList<Row> rows()
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pemeriksaan-laboratorium",
                        PRINT_MEMBER(frmCetakPemeriksaanLaboratorium, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-gigi-mulut",
-                       MemberCall::toCome("frmCetakKegiatanKesehatanGigiMulut.Cetak", 1)),
+                       PRINT_MEMBER(frmCetakKegiatanKesehatanGigiMulut, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pembedahan",
-                       MemberCall::toCome("frmCetakKegiatanPembedahan.Cetak", 1)),
+                       PRINT_MEMBER(frmCetakKegiatanPembedahan, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pengadaan-obat-penulisan-pelayanan-resep",
-                       MemberCall::toCome("frmPengadaanObatPenulisanPelayananResep.Cetak", 1)),
+                       PRINT_MEMBER(frmPengadaanObatPenulisanPelayananResep, Cetak)(1)),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-keluarga-berencana",
-                       MemberCall::toCome("frmKegiatanKeluargaBerencana.Cetak", 1)),
+                       PRINT_MEMBER(frmKegiatanKeluargaBerencana, Cetak)(1)),
         // tglAwal, tglAkhir, view
         {QStringLiteral("cetak-lap-sensus-harian"), QStringLiteral("Cetak Laporan Sensus Harian"), std::nullopt,
          {MemberCall::toCome("frmCetakLapSensusHarian.Cetak", 1, 2, 3)}},

@@ -183,6 +183,17 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
                                 Prefix + QStringLiteral("/Formulir RL 1.3.xlsx"),
                                 Prefix + QStringLiteral("/Formulir RL 3.15.xlsx"),
                                 Prefix + QStringLiteral("/Formulir RL 2.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.2.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.3.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.6.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.7.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.8.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.9.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.10.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.11.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.12.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.13.xlsx"),
+                                Prefix + QStringLiteral("/Formulir RL 3.14.xlsx"),
                                 QStringLiteral("/etc/xdg/autostart/tolvane.desktop"),
                                 QStringLiteral("/usr/lib/systemd/user/tolvane.service")})
         EXPECT_TRUE(contents.output.contains(QStringLiteral(" .") + file + QLatin1Char('\n'))) << file.toStdString();

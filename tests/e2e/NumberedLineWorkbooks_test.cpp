@@ -1,17 +1,12 @@
 // The yearly activity forms of numbered lines (RL 3.2, 3.7, 3.8, 3.9, 3.10 and 3.11), filled
 // over HTTP as the web application asks for them.
-#include "tests/support/WorkbookTest.h"
+#include "tests/support/ActivityWorkbookTest.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 
 namespace {
 
-struct Form {
-    const char *number;
-    const char *keySuffix;
-};
+using Form = ActivityWorkbookTest::Form;
 
 const Form EmergencyCare{"3.2", "kegiatan-pelayanan-rawat-darurat"};
 const Form Radiology{"3.7", "kegiatan-radiologi"};
@@ -19,16 +14,6 @@ const Form Laboratory{"3.8", "pemeriksaan-laboratorium"};
 const Form Rehabilitation{"3.9", "pelayanan-rehabilitasi-medik"};
 const Form SpecialServices{"3.10", "kegiatan-pelayanan-khusus"};
 const Form MentalHealth{"3.11", "kegiatan-kesehatan-jiwa"};
-const Form Forms[] = {EmergencyCare, Radiology, Laboratory, Rehabilitation, SpecialServices, MentalHealth};
-
-QByteArray requestOf(const Form &form, const char *year)
-{
-    return QByteArray("/printvb/rekammedis?cetak-data-kegiatan-pelayanan-rs-") + form.keySuffix + "=x&tahun=" + year;
-}
-
-const char *const Profile = R"(
-INSERT INTO profile_m (id, namalengkap, kodeexternal) VALUES (2, 'RS KEDUA', 'K2'), (1, ' RSUD WENHAVEN ', '0012');
-)";
 
 // Each form's lines, whose master numbers are none of the line numbers: cases of 2024 and
 // of the years either side, cases of a line the master list does not reach, and a case
@@ -58,29 +43,11 @@ INSERT INTO masterrl_3_11_m VALUES (1, 'Psikotes'), (2, 'Konsultasi');
 INSERT INTO v_rl_3_11 VALUES (2, 'F1', '2024-02-01'), (2, 'F2', '2024-02-01'), (1, 'F3', '2023-02-01');
 )";
 
-class NumberedLineWorkbooks : public WorkbookTest {
+class NumberedLineWorkbooks : public ActivityWorkbookTest {
 protected:
-    using Cells = QList<ExpectedCell>;
-
-    const Cells Header2024{{"D7", R"("0012")"}, {"D8", R"(" RSUD WENHAVEN ")"}, {"D9", R"("2024")"}};
-
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        for (const Form &form : Forms)
-            installTemplate(QLatin1String(form.number));
-    }
-
-    QString templatePath(const Form &form) const
-    {
-        return QDir(program.appDir()).filePath(QStringLiteral("Formulir RL %1.xlsx").arg(QLatin1String(form.number)));
-    }
-
-    QByteArray templateHash(const Form &form) const
-    {
-        QFile file(templatePath(form));
-        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                                              : QByteArray();
+        setUpWithTemplates({EmergencyCare, Radiology, Laboratory, Rehabilitation, SpecialServices, MentalHealth});
     }
 };
 
@@ -88,7 +55,7 @@ protected:
 
 TEST_F(NumberedLineWorkbooks, EachLineTakesTheFiguresOfItsNumberInTheYearAsked)
 {
-    givenRows(QString::fromUtf8(Profile) + QString::fromUtf8(Lines));
+    givenRows(QString::fromLatin1(Profile) + QString::fromUtf8(Lines));
     const struct {
         Form form;
         Cells cells;
@@ -114,14 +81,14 @@ TEST_F(NumberedLineWorkbooks, EachLineTakesTheFiguresOfItsNumberInTheYearAsked)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form.number);
         const QByteArray before = templateHash(c.form);
-        expectCells(fill(requestOf(c.form, "2024"), QLatin1String(c.form.number)), Header2024 + c.cells);
+        expectCells(fillForm(c.form, "2024"), Header2024 + c.cells);
         EXPECT_EQ(templateHash(c.form), before);
     }
 }
 
 TEST_F(NumberedLineWorkbooks, AYearWithoutCasesWritesZeroIntoEveryLine)
 {
-    givenRows(QString::fromUtf8(Profile) + QString::fromUtf8(Lines));
+    givenRows(QString::fromLatin1(Profile) + QString::fromUtf8(Lines));
     const struct {
         Form form;
         QStringList cells;
@@ -138,13 +105,13 @@ TEST_F(NumberedLineWorkbooks, AYearWithoutCasesWritesZeroIntoEveryLine)
         Cells expected{{"D9", R"("2019")"}};
         for (const QString &cell : c.cells)
             expected.append({cell, QStringLiteral("0")});
-        expectCells(fill(requestOf(c.form, "2019"), QLatin1String(c.form.number)), expected);
+        expectCells(fillForm(c.form, "2019"), expected);
     }
 }
 
 TEST_F(NumberedLineWorkbooks, AnEmptyListFillsTheHeaderOnly)
 {
-    givenRows(QString::fromUtf8(Profile));
+    givenRows(QString::fromLatin1(Profile));
     const struct {
         Form form;
         Cells firstFigures;
@@ -155,7 +122,7 @@ TEST_F(NumberedLineWorkbooks, AnEmptyListFillsTheHeaderOnly)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form.number);
-        expectCells(fill(requestOf(c.form, "2024"), QLatin1String(c.form.number)), Header2024 + c.firstFigures);
+        expectCells(fillForm(c.form, "2024"), Header2024 + c.firstFigures);
     }
 }
 
@@ -165,7 +132,7 @@ TEST_F(NumberedLineWorkbooks, AFailureShowsOneMessageAndOpensNothing)
     // Without the hospital's profile.
     expectOneMessageAndNoWorkbook(requestOf(MentalHealth, "2024"), QStringLiteral("no current row"));
 
-    givenRows(QString::fromUtf8(Profile));
+    givenRows(QString::fromLatin1(Profile));
     QFile::remove(templatePath(Laboratory));
     expectOneMessageAndNoWorkbook(requestOf(Laboratory, "2024"),
                                   QStringLiteral("Formulir RL 3.8.xlsx: the template is missing"));

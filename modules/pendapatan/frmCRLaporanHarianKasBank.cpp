@@ -1,0 +1,26 @@
+#include "modules/pendapatan/frmCRLaporanHarianKasBank.h"
+
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+
+} // namespace
+
+frmCRLaporanHarianKasBank::frmCRLaporanHarianKasBank() : ReportWindow(PrinterKey) {}
+
+void frmCRLaporanHarianKasBank::Cetak(const QString &idBKU, const QString &tglAwal, const QString &tglAkhir,
+                                      const QString &view, const QString &user, const QString &Judul)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanHarianKasBank"));
+    bindCommand(report, QStringLiteral("SELECT * FROM tempbukukasumum_t WHERE idbukukasumum = ?"), {idBKU});
+    setTexts(report, {{QStringLiteral("txtPrintedBy"), user},
+                      {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
+    bindFields(report, {QStringLiteral("nobukti"), QStringLiteral("tglpenerimaan"), QStringLiteral("kdperkiraan"),
+                        QStringLiteral("namaperkiraan"), QStringLiteral("kettransaksi"), QStringLiteral("debit"),
+                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldoawal"),
+                        QStringLiteral("saldoakhir")});
+    setTexts(report, {{QStringLiteral("txtJudul"), Judul}});
+    printOrPreview(view, PrinterKey);
+}

@@ -1,0 +1,35 @@
+#include "modules/rekammedis/NamedLineWindows.h"
+
+#include "modules/rekammedis/ActivityLines.h"
+
+namespace {
+
+constexpr int E = 5, F = 6, G = 7, H = 8, I = 9;
+
+const NamedLinesForm DentalCare{
+    "SELECT DISTINCT nourut, jeniskegiatan FROM masterrl_3_3_m ORDER BY nourut",
+    {"v_rl_3_3", "tglpelayanan"},
+    "jeniskegiatan",
+    13,
+    {{G}},
+};
+
+const NamedLinesForm Surgery{
+    "SELECT DISTINCT nourut, namatindakan FROM masterrl_3_6_m ORDER BY nourut",
+    {"v_rl_3_6", "tglpelayanan"},
+    "namatindakan",
+    13,
+    {{E}, {F, "Khusus"}, {G, "Besar"}, {H, "Sedang"}, {I, "Kecil"}},
+};
+
+} // namespace
+
+void frmCetakKegiatanKesehatanGigiMulut::Cetak(const QString &tglAwal)
+{
+    fillLines(QStringLiteral("3.3"), tglAwal, Pointer::Unchanged, DentalCare);
+}
+
+void frmCetakKegiatanPembedahan::Cetak(const QString &tglAwal)
+{
+    fillLines(QStringLiteral("3.6"), tglAwal, Pointer::Unchanged, Surgery);
+}
