@@ -129,11 +129,6 @@ MemberCall cashiers(const char *member)
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
-MemberCall inCare(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8);
-}
-
 MemberCall outpatientFees(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
