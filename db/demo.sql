@@ -1268,3 +1268,53 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
     ('pp-adm-01', 'apd-0001', 10011573, current_date - 1 + time '10:00', 1, 25000),
     ('pp-adm-02', 'apd-0001', 10011574, current_date - 1 + time '10:05', 1, 10000),
     ('pp-adm-03', 'apd-0003', 10011573, current_date - 1 + time '11:00', 1, 25000);
+
+-- Service and unit revenue reports: today's online reservations (one confirmed, two still
+-- pending), a ward visit of two doctors with its fee components, a run of the doctors'
+-- service reports and yesterday's revenue rows of the clinics and the ward.
+UPDATE antrianpasienregistrasi_t SET nocmfk = 104, namapasien = 'NURUL AINI', objectruanganfk = 32, isconfirm = true
+    WHERE norec = 'apr-rsv-0104';
+INSERT INTO antrianpasienregistrasi_t (norec, noantrian, jenis, statuspanggil, tanggalreservasi, noreservasi, nocmfk,
+    namapasien, objectruanganfk, isconfirm) VALUES
+    ('apr-rsv-0105', 3, 'R', 0, current_date + time '08:15', 'RSV-0105', 101, 'ABDURRAHMAN', 31, NULL),
+    ('apr-rsv-0106', 4, 'R', 0, current_date + time '09:40', 'RSV-0106', NULL,
+     'KHADIJAH RAHMAWATI SETIANINGSIH PURNAMASARI', 31, false);
+
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (481, 'Visite Dokter Spesialis', 1);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (520, 'Visite Dokter Spesialis Penyakit Dalam Rawat Inap', 481);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, hargasatuan) VALUES
+    ('pp-0520', 'apd-0005', 520, current_date - 1 + time '16:00', 1, 175000, NULL, 175000);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-0520', 'pp-0520', 11, 4), ('ppp-0521', 'pp-0520', 13, 4);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah, produkfk,
+    tglpelayanan) VALUES
+    ('ppd-0520', 'pp-0520', 35, 125000, NULL, 1, 520, current_date - 1 + time '16:00'),
+    ('ppd-0521', 'pp-0520', 25, 30000, 5000, 1, 520, current_date - 1 + time '16:00'),
+    ('ppd-0522', 'pp-0520', 30, 20000, NULL, 1, 520, current_date - 1 + time '16:00');
+
+INSERT INTO templaporanlayanan_t VALUES
+    ('1001', current_date - 1 + time '08:30', '00012345', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA',
+     'Poli Penyakit Dalam', 'dr. Ratna Wulandari, Sp.PD', 'Umum/Pribadi', 'Rawat Jalan', 'PT Asuransi Sehat Sentosa',
+     'Non Kelas', 'Konsultasi Dokter Spesialis', 150000, 1, 'Lunas'),
+    ('1001', current_date - 1 + time '09:00', '00012346', 'SRI HANDAYANI', 'Poli Anak', 'dr. Siti Rahmawati, Sp.A',
+     'BPJS', 'Rawat Jalan', 'BPJS Kesehatan', 'Non Kelas', 'Konsultasi Dokter Spesialis', 150000, 1, 'Belum Lunas'),
+    ('1001', current_date - 1 + time '09:20', '00012346', 'SRI HANDAYANI', 'Poli Anak', 'dr. Siti Rahmawati, Sp.A',
+     'BPJS', 'Rawat Jalan', 'BPJS Kesehatan', 'Non Kelas', 'Nebulizer', 45000, 2, 'Belum Lunas');
+
+INSERT INTO v_pendapatan (tglregistrasi, noregistrasi, nocm, namapasien, statusenabled, objectruanganfk, namaruangan,
+    namalengkap, pegawaifk, kpid, prid, karcis, volkarcis, embos, volembos, konsul, volkonsul, tindakan, voltindakan,
+    diskon, kelompokpasien, nonpj, pj, verif, objectjenisprodukfk, norecbatal, objectdepartemenfk,
+    objectkelompokpasienlastfk) VALUES
+    (current_date - 1 + time '08:05', to_char(current_date - 1, 'YYMMDD') || '0001', '00012345',
+     'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', true, 31, 'Poli Penyakit Dalam', 'dr. Ratna Wulandari, Sp.PD',
+     11, 25, 395, 25000, 1, 15000, 1, 0, 0, 0, 0, 0, 'Umum/Pribadi', 0, 0, 0, 25, NULL, 18, 1),
+    (current_date - 1 + time '08:05', to_char(current_date - 1, 'YYMMDD') || '0001', '00012345',
+     'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', true, 31, 'Poli Penyakit Dalam', 'dr. Ratna Wulandari, Sp.PD',
+     11, 26, 501, 0, 0, 0, 0, 150000, 1, 0, 0, 0, 'Umum/Pribadi', 0, 0, 0, 1, NULL, 18, 1),
+    (current_date - 1 + time '08:50', to_char(current_date - 1, 'YYMMDD') || '0002', '00012346', 'SRI HANDAYANI', true,
+     32, 'Poli Anak', 'dr. Siti Rahmawati, Sp.A', 13, 1, 504, 0, 0, 0, 0, 0, 0, 90000, 2, 10000, 'BPJS', 0, 0, 0, 2,
+     NULL, 18, 2),
+    (current_date - 1 + time '20:10', to_char(current_date - 1, 'YYMMDD') || '0003', '00012347', 'MUHAMMAD RIZKY', true,
+     35, 'Ruang Melati', 'dr. Ratna Wulandari, Sp.PD', 11, 26, 501, 0, 0, 0, 0, 150000, 1, 75000, 1, 0, 'Umum/Pribadi',
+     0, 0, 0, 1, NULL, 16, 1);

@@ -1554,3 +1554,62 @@ CREATE TABLE temp_lampiranba_kasbank_t (
     depositobank   numeric(18, 2),
     terbilangbank  text
 );
+
+-- Service and unit revenue reports: the online reservations with their patient, room and
+-- confirmation; the product and service time of a price component; the rows the web
+-- application stores for one run of the doctors' service reports; the revenue view of
+-- registrations, a table here.
+ALTER TABLE antrianpasienregistrasi_t
+    ADD COLUMN IF NOT EXISTS nocmfk integer,
+    ADD COLUMN IF NOT EXISTS namapasien text,
+    ADD COLUMN IF NOT EXISTS objectruanganfk integer,
+    ADD COLUMN IF NOT EXISTS isconfirm boolean;
+ALTER TABLE pelayananpasiendetail_t
+    ADD COLUMN IF NOT EXISTS produkfk integer,
+    ADD COLUMN IF NOT EXISTS tglpelayanan timestamp;
+CREATE TABLE IF NOT EXISTS templaporanlayanan_t (
+    idlaplayanan   text,
+    tgllayanan     timestamp,
+    nocm           text,
+    namapasien     text,
+    unit           text,
+    namadokter     text,
+    kelompokpasien text,
+    statusinap     text,
+    rekanan        text,
+    kelas          text,
+    layanan        text,
+    tarif          numeric,
+    jumlah         numeric,
+    paid           text
+);
+CREATE TABLE IF NOT EXISTS v_pendapatan (
+    tglregistrasi               timestamp,
+    noregistrasi                text,
+    nocm                        text,
+    namapasien                  text,
+    statusenabled               boolean,
+    objectruanganfk             integer,
+    namaruangan                 text,
+    namalengkap                 text,
+    pegawaifk                   integer,
+    kpid                        integer,
+    prid                        integer,
+    karcis                      numeric,
+    volkarcis                   numeric,
+    embos                       numeric,
+    volembos                    numeric,
+    konsul                      numeric,
+    volkonsul                   numeric,
+    tindakan                    numeric,
+    voltindakan                 numeric,
+    diskon                      numeric,
+    kelompokpasien              text,
+    nonpj                       numeric,
+    pj                          numeric,
+    verif                       numeric,
+    objectjenisprodukfk         integer,
+    norecbatal                  text,
+    objectdepartemenfk          integer,
+    objectkelompokpasienlastfk  integer
+);

@@ -4,11 +4,17 @@
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 #include "modules/laporanpelayanan/frmCRCetakLaporanPendapatanPoli.h"
 #include "modules/laporanpelayanan/frmCRCetakRekapLaporanPendapatanPoli.h"
+#include "modules/laporanpelayanan/frmCetakDetailLayananDokter.h"
+#include "modules/laporanpelayanan/frmCetakDetailPendapatanRuangan.h"
+#include "modules/laporanpelayanan/frmCetakRekapLayananDokter.h"
+#include "modules/laporanpelayanan/frmCetakRekapPendapatanRuangan.h"
 #include "modules/laporanpelayanan/frmCrRekapPendapatanInap.h"
 #include "modules/laporanpelayanan/frmCrRincianPendapatanHarianPerKelas.h"
 #include "modules/laporanpelayanan/frmLaporanPendapatanInap.h"
 #include "modules/laporanpelayanan/frmLaporanPendapatanInapKsm.h"
+#include "modules/laporanpelayanan/frmLaporanJasaMedisRI.h"
 #include "modules/laporanpelayanan/frmLaporanPendapatanInapPerKelas.h"
+#include "modules/laporanpelayanan/frmLaporanReservasiOnline.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -77,11 +83,11 @@ QList<Row> rows()
         row("cetak-LaporanRekapPendapataninap", VolumePerKelas,
             {PRINT_MEMBER(frmCrRekapPendapatanInap, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-detaillayanan", Layanan,
-            {MemberCall::toCome("frmCetakDetailLayananDokter.CetakDetailLayanan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
+            {PRINT_MEMBER(frmCetakDetailLayananDokter, CetakDetailLayanan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-rekaplayanan", Layanan,
-            {MemberCall::toCome("frmCetakRekapLayananDokter.CetakRekapLayanan", 0, 1, 2, 3, 4, 5, 6, 7, 8)}),
+            {PRINT_MEMBER(frmCetakRekapLayananDokter, CetakRekapLayanan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-rekapJasaMedisRI", "Cetak Laporan Jasa Medis",
-            {MemberCall::toCome("frmLaporanJasaMedisRI.CetakLaporan", 1, 2, 3, 4, 5)}),
+            {PRINT_MEMBER(frmLaporanJasaMedisRI, CetakLaporan)(1, 2, 3, 4, 5)}),
         row("cetak-rekapLaboratorium", Pemeriksaan,
             {MemberCall::toCome("frmCrRekapHarianPemeriksaanLaborat.Cetak", 1, 2, 3, 4, 5, 6, 7)}),
         examinationRecap(),
@@ -92,14 +98,13 @@ QList<Row> rows()
         row("cetak-LaporanPendapatanksm", Volume,
             {PRINT_MEMBER(frmLaporanPendapatanInapKsm, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanReservasiOnline", "Cetak Laporan Reservasi Online",
-            {MemberCall::toCome("frmLaporanReservasiOnline.CetakLaporanPendapatan", 1, 2, 3, 4, 5)}),
+            {PRINT_MEMBER(frmLaporanReservasiOnline, CetakLaporanPendapatan)(1, 2, 3, 4, 5)}),
         row("cetak-LaporanPendapatanInapPerKelas", Volume,
             {PRINT_MEMBER(frmLaporanPendapatanInapPerKelas, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-pendapatanruangan", PendapatanRuangan,
-            {MemberCall::toCome("frmCetakRekapPendapatanRuangan.CetakRekapPendapatanRuangan", 0, 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmCetakRekapPendapatanRuangan, CetakRekapPendapatanRuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-detailpendapatanruangan", PendapatanRuangan,
-            {MemberCall::toCome("frmCetakDetailPendapatanRuangan.CetakDetailPendapatanRuangan", 0, 1, 2, 3, 4, 5,
-                                6)}),
+            {PRINT_MEMBER(frmCetakDetailPendapatanRuangan, CetakDetailPendapatanRuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-sensusharianranap", "Cetak Laporan Sensus Harian Rawat Inap",
             {MemberCall::toCome("frmLaporanSensusHarian.Cetak", 0, 1, 2, 3, 4)}),
     };

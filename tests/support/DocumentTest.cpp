@@ -127,9 +127,9 @@ QStringList DocumentTest::oneLinesOf(const QString &text)
     return lines;
 }
 
-QString DocumentTest::lineWith(const QStringList &lines, const QStringList &parts)
+QStringList DocumentTest::linesWith(const QStringList &lines, const QStringList &parts)
 {
-    QString found;
+    QStringList found;
     for (const QString &line : lines) {
         qsizetype at = 0;
         bool all = true;
@@ -141,12 +141,17 @@ QString DocumentTest::lineWith(const QStringList &lines, const QStringList &part
             }
             at += part.size();
         }
-        if (all) {
-            EXPECT_TRUE(found.isEmpty()) << "two lines hold " << parts.join(u' ').toStdString();
-            found = line;
-        }
+        if (all)
+            found << line;
     }
     return found;
+}
+
+QString DocumentTest::lineWith(const QStringList &lines, const QStringList &parts)
+{
+    const QStringList found = linesWith(lines, parts);
+    EXPECT_LE(found.size(), 1) << "two lines hold " << parts.join(u' ').toStdString();
+    return found.isEmpty() ? QString() : found.last();
 }
 
 QString DocumentTest::oneLine(QString text)

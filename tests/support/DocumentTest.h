@@ -57,6 +57,8 @@ protected:
     // The one line that holds every part, in that order; "" when none does (two that do
     // fail the test).
     static QString lineWith(const QStringList &lines, const QStringList &parts);
+    // Every line that holds every part, in that order.
+    static QStringList linesWith(const QStringList &lines, const QStringList &parts);
     // The pictures of one PDF, as pdfimages takes them out.
     static QList<QImage> pdfPictures(const QString &pdfFile);
     // The pictures of every PDF printed under a Printer key, in the order they were written.

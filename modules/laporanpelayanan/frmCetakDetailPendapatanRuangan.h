@@ -1,0 +1,13 @@
+#pragma once
+
+#include "modules/laporanpelayanan/UnitRevenueWindow.h"
+
+// The unit revenue detail: the recap's lines with the registration date, the patient
+// and the patient group.
+class frmCetakDetailPendapatanRuangan : public UnitRevenueWindow {
+    Q_OBJECT
+public:
+    void CetakDetailPendapatanRuangan(const QString &ID, const QString &tglAwal, const QString &tglAkhir,
+                                      const QString &strIdDepartemen, const QString &strIdRuangan, const QString &strIdKelompokPasien,
+                                      const QString &strIdDokter);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "modules/laporanpelayanan/UnitRevenueWindow.h"
+
+// The unit revenue recap by staff member and room: the ticket, card, consultation and
+// procedure amounts with their volumes and the discount.
+class frmCetakRekapPendapatanRuangan : public UnitRevenueWindow {
+    Q_OBJECT
+public:
+    void CetakRekapPendapatanRuangan(const QString &ID, const QString &tglAwal, const QString &tglAkhir,
+                                     const QString &strIdDepartemen, const QString &strIdRuangan, const QString &strIdKelompokPasien,
+                                     const QString &strIdDokter);
+};

@@ -1,0 +1,78 @@
+#include "modules/laporanpelayanan/frmLaporanJasaMedisRI.h"
+
+#include "data/QueryBuilder.h"
+#include "printing/engine/DateFormat.h"
+#include "text/DateText.h"
+
+namespace {
+
+// A price component's amount: its price less its discount (none counts as 0), times its
+// quantity, in the column of its component and 0 in the others.
+QString feeColumn(int component, const char *name)
+{
+    return QStringLiteral("CASE WHEN ppd.komponenhargafk = %1"
+                          " THEN (ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * ppd.jumlah ELSE 0 END AS %2")
+        .arg(component)
+        .arg(QLatin1String(name));
+}
+
+// One row per price component and role-4 staff member of a service: a service of two
+// such staff members is listed under each, and norec_ppd lets the grand total take each
+// component row once.
+QString head()
+{
+    return QStringLiteral("SELECT pp.tglpelayanan AS tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm,"
+                          " upper(ps.namapasien) AS namapasien, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, ")
+        + QStringList{feeColumn(35, "jasamedis"), feeColumn(25, "jasaparamedis"), feeColumn(38, "jasasarana"),
+                      feeColumn(30, "jasaumum")}
+              .join(QStringLiteral(", "))
+        + QStringLiteral(", 0 AS diskonmedis, ppd.norec AS norec_ppd"
+                         " FROM pasiendaftar_t pd"
+                         " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+                         " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+                         " LEFT JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
+                         " LEFT JOIN pelayananpasienpetugas_t ppp ON ppp.pelayananpasien = pp.norec"
+                         " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
+                         " LEFT JOIN produk_m pr ON pr.id = ppd.produkfk"
+                         " LEFT JOIN pegawai_m pg ON pg.id = ppp.objectpegawaifk"
+                         " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
+}
+
+// The list groups by staff member; within one, by service time, then by key, so the
+// same request prints alike.
+const QString Tail = QStringLiteral("ORDER BY pg.namalengkap, pg.id, pp.tglpelayanan, pp.norec, ppd.norec");
+
+QString monthDay(const QString &dateText)
+{
+    return DateFormat::apply(DateTimeOfText(dateText), QStringLiteral("yyyy MMM dd"));
+}
+
+} // namespace
+
+frmLaporanJasaMedisRI::frmLaporanJasaMedisRI() : ReportWindow(QStringLiteral("LaporanPenerimaan")) {}
+
+void frmLaporanJasaMedisRI::CetakLaporan(const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY,
+                                         const QString &idDokter, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanJasaMedisRI"));
+
+    QueryBuilder query(head());
+    query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
+        .where(QStringLiteral("ppp.objectjenispetugaspefk = 4"))
+        .where(QStringLiteral("pr.objectdetailjenisprodukfk = 481"))
+        .where(QStringLiteral("ru.objectdepartemenfk = 16"))
+        .filter(QStringLiteral("pg.id = ?"), idDokter)
+        .tail(Tail);
+    bindCommand(report, query.text(), query.values());
+
+    const auto objects = report.ReportObjects();
+    objects.Item(QStringLiteral("txtPrintedBy")).SetText(PrinteDBY);
+    objects.Item(QStringLiteral("txtPeriode"))
+        .SetText(QStringLiteral("Periode : ") + monthDay(tglAwal) + QStringLiteral(" s/d ") + monthDay(tglAkhir)
+                 + QStringLiteral("  "));
+    bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"),
+                        QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jasamedis"),
+                        QStringLiteral("jasaparamedis"), QStringLiteral("jasaumum"), QStringLiteral("namalengkap")});
+
+    printOrPreview(view, QStringLiteral("LaporanPenerimaan"));
+}
