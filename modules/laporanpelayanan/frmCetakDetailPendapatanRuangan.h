@@ -1,10 +1,10 @@
 #pragma once
 
-#include "modules/laporanpelayanan/UnitRevenueWindow.h"
+#include "modules/laporanpelayanan/RoomStaffRevenueWindow.h"
 
 // The unit revenue detail: the recap's lines with the registration date, the patient
 // and the patient group.
-class frmCetakDetailPendapatanRuangan : public UnitRevenueWindow {
+class frmCetakDetailPendapatanRuangan : public RoomStaffRevenueWindow {
     Q_OBJECT
 public:
     void CetakDetailPendapatanRuangan(const QString &ID, const QString &tglAwal, const QString &tglAkhir,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "modules/laporanpelayanan/UnitRevenueWindow.h"
+#include "modules/laporanpelayanan/RoomStaffRevenueWindow.h"
 
 // The unit revenue recap by staff member and room: the ticket, card, consultation and
 // procedure amounts with their volumes and the discount.
-class frmCetakRekapPendapatanRuangan : public UnitRevenueWindow {
+class frmCetakRekapPendapatanRuangan : public RoomStaffRevenueWindow {
     Q_OBJECT
 public:
     void CetakRekapPendapatanRuangan(const QString &ID, const QString &tglAwal, const QString &tglAkhir,

@@ -1,4 +1,4 @@
-#include "modules/laporanpelayanan/UnitRevenueWindow.h"
+#include "modules/laporanpelayanan/RoomStaffRevenueWindow.h"
 
 #include "data/QueryBuilder.h"
 #include "modules/laporanpelayanan/ExcludedRevenueStaff.h"
@@ -59,9 +59,9 @@ QString outerQuery(const QString &inner, bool perPatient)
 
 } // namespace
 
-UnitRevenueWindow::UnitRevenueWindow() : ReportWindow(QStringLiteral("LaporanPasienPulang")) {}
+RoomStaffRevenueWindow::RoomStaffRevenueWindow() : ReportWindow(QStringLiteral("LaporanPasienPulang")) {}
 
-void UnitRevenueWindow::showRevenue(const Document &document, const QString &ID, const QString &tglAwal,
+void RoomStaffRevenueWindow::showRevenue(const Document &document, const QString &ID, const QString &tglAwal,
                                     const QString &tglAkhir, const QString &strIdDepartemen,
                                     const QString &strIdRuangan, const QString &strIdKelompokPasien,
                                     const QString &strIdDokter)

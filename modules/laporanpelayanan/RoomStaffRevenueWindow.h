@@ -8,7 +8,7 @@
 // dd-MM-yyyy  s/d  dd-MM-yyyy", the upper-cased name of the staff member who asks, and
 // always a preview (the list comes up on "LaporanPasienPulang"). A failing step ends the
 // member without a message.
-class UnitRevenueWindow : public ReportWindow {
+class RoomStaffRevenueWindow : public ReportWindow {
     Q_OBJECT
 protected:
     struct Document {
@@ -17,7 +17,7 @@ protected:
         bool perPatient = false;
     };
 
-    UnitRevenueWindow();
+    RoomStaffRevenueWindow();
 
     void showRevenue(const Document &document, const QString &ID, const QString &tglAwal, const QString &tglAkhir,
                      const QString &strIdDepartemen, const QString &strIdRuangan,
