@@ -1268,3 +1268,25 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
     ('pp-adm-01', 'apd-0001', 10011573, current_date - 1 + time '10:00', 1, 25000),
     ('pp-adm-02', 'apd-0001', 10011574, current_date - 1 + time '10:05', 1, 10000),
     ('pp-adm-03', 'apd-0003', 10011573, current_date - 1 + time '11:00', 1, 25000);
+
+-- Medical-record forms: the patient-care manager's screening and the primary triage of AHMAD FAUZI, today.
+INSERT INTO emr_t (id, caption) VALUES (143, 'Skrining MPP'), (160, 'Triase primer');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
+    (10401, 'Tanggal skrining', 'datetime', 1, NULL, true),
+    (10402, 'Usia di atas 65 tahun', 'checkbox', 2, 'Risiko: usia di atas 65 tahun', true),
+    (10403, 'Kendala keluarga', 'checkboxtextbox', 3, 'Kendala dukungan keluarga', true),
+    (10404, 'Rencana', 'textarea', 4, 'Rencana manajer pelayanan pasien', true),
+    (9101, 'Waktu triase', 'datetime', 1, NULL, true),
+    (9102, 'Jalan napas bebas', 'checkbox', 2, NULL, true),
+    (9103, 'Keluhan utama', 'checkboxtextbox', 3, NULL, true),
+    (9104, 'Kategori', 'textarea', 4, 'Kategori triase', true);
+INSERT INTO emrpasien_t (norec, noemr, nocm) VALUES ('emr-skrining-0001', 'EMR-0003', '00012345');
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emrs-0001', 'EMR-0003', 143, 10401, to_char(current_date, 'YYYY-MM-DD') || ' 08:10:00', true),
+    ('emrs-0002', 'EMR-0003', 143, 10402, '1', true),
+    ('emrs-0003', 'EMR-0003', 143, 10403, 'Tinggal sendiri, anak bekerja di luar kota dan jarang berkunjung', true),
+    ('emrs-0004', 'EMR-0003', 143, 10404, 'Koordinasi perencanaan pulang dengan keluarga dan puskesmas setempat', true),
+    ('emrs-0005', 'EMR-0003', 160, 9101, to_char(current_date, 'YYYY-MM-DD') || ' 07:45:00', true),
+    ('emrs-0006', 'EMR-0003', 160, 9102, '1', true),
+    ('emrs-0007', 'EMR-0003', 160, 9103, 'Nyeri dada kiri menjalar ke lengan sejak satu jam', true),
+    ('emrs-0008', 'EMR-0003', 160, 9104, 'Merah: segera ditangani', true);

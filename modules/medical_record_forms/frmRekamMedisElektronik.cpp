@@ -3,6 +3,7 @@
 #include "data/MemberCall.h"
 #include "modules/e-rekammedis/ClinicalNoteSheets.h"
 #include "modules/medical_record_forms/IdentityFormWindow.h"
+#include "modules/medical_record_forms/ScreeningSheets.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
 
 namespace {
@@ -56,7 +57,7 @@ QList<Row> rows()
         document("cetak-emr-asesmen-hiv", PRINT_MEMBER(frmCetakEmrHiv, Cetak)(1, 2, 3)),
         document("cetak-emr-skriningtb", layoutB("frmCetakEmrSkriningTB.Cetak")),
         document("cetak-emr-hasilrad", PRINT_MEMBER(frmCetakEmrHasilRad, Cetak)(1, 2, 3, 4)),
-        document("cetak-emr-smpp", layoutB("frmCetakEmrSkriningMpp.Cetak")),
+        document("cetak-emr-smpp", PRINT_MEMBER(frmCetakEmrSkriningMpp, Cetak)(1, 2, 3)),
         document("cetak-emr-hasilradd", PRINT_MEMBER(frmCetakEmrHasilRadkosong, Cetak)(1, 2, 3)),
         document("cetak-emr-totalcare", PRINT_MEMBER(frmCetakEmrTotalcare, Cetak)(1, 2, 3)),
         document("cetak-emr-forma", PRINT_MEMBER(frmCetakEmrForma, Cetak)(1, 2, 3)),
@@ -72,7 +73,7 @@ QList<Row> rows()
         document("cetak-emr-beritaalihdpjp", PRINT_MEMBER(frmCetakEmrBeritaAlihDpjp, Cetak)(1, 2, 3)),
         document("cetak-emr-formb", PRINT_MEMBER(frmCetakEmrFormb, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-daftarmecta", fourValues("frmCetakEmrDaftarMecta.Cetak")),
-        document("cetak-emr-traseprimer", layoutB("frmCetakEmrTriasePrimer.Cetak")),
+        document("cetak-emr-traseprimer", PRINT_MEMBER(frmCetakEmrTriasePrimer, Cetak)(1, 2, 3)),
         document("cetak-emr-formulirtransfer", PRINT_MEMBER(frmCetakEmrFormulirTransfer, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-assawalpasienberesiko", layoutB("frmCetakEmrAssAwalPasienBeresiko.Cetak")),
         // The radiology result has no document here; the key is answered all the same.
