@@ -1290,3 +1290,30 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenable
     ('emrs-0006', 'EMR-0003', 160, 9102, '1', true),
     ('emrs-0007', 'EMR-0003', 160, 9103, 'Nyeri dada kiri menjalar ke lengan sejak satu jam', true),
     ('emrs-0008', 'EMR-0003', 160, 9104, 'Merah: segera ditangani', true);
+
+-- Medical-record forms: the ward medical assessment, the short PANSS rating and the NST and WISC
+-- results of AHMAD FAUZI, today.
+INSERT INTO emr_t (id, caption) VALUES (113, 'Asesmen medis rawat inap'), (142, 'PANSS singkat'), (326, 'WISC'), (327, 'NST');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
+    (2931, 'Tanggal masuk', 'date', 1, NULL, true),
+    (2932, 'Sesak napas', 'checkbox', 2, 'Keluhan: sesak napas', true),
+    (2933, 'Rencana', 'textarea', 3, 'Rencana penatalaksanaan', true),
+    (10111, 'Waktu penilaian', 'datetime', 1, NULL, true),
+    (10112, 'Halusinasi', 'checkbox', 2, 'P3 Perilaku halusinasi', true),
+    (10113, 'Catatan', 'textarea', 3, 'Catatan penilai', true),
+    (101003, 'Tanggal tes', 'datetime', 1, NULL, true),
+    (101004, 'Kesimpulan', 'textarea', 2, 'Kesimpulan WISC', true),
+    (101014, 'Konsentrasi', 'checkboxtextbox', 1, 'Konsentrasi selama tes', true),
+    (101015, 'Kesimpulan', 'textarea', 2, 'Kesimpulan NST', true);
+INSERT INTO emrpasien_t (norec, noemr, nocm) VALUES ('emr-asesmen-0001', 'EMR-0004', '00012345');
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emra-0001', 'EMR-0004', 113, 2931, to_char(current_date, 'YYYY-MM-DD') || ' 10:20:00', true),
+    ('emra-0002', 'EMR-0004', 113, 2932, '1', true),
+    ('emra-0003', 'EMR-0004', 113, 2933, 'Oksigen nasal 3 liter per menit, nebulisasi salbutamol tiap enam jam, evaluasi analisa gas darah besok pagi', true),
+    ('emra-0004', 'EMR-0004', 142, 10111, to_char(current_date, 'YYYY-MM-DD') || ' 13:00:00', true),
+    ('emra-0005', 'EMR-0004', 142, 10112, '1', true),
+    ('emra-0006', 'EMR-0004', 142, 10113, 'Kooperatif, kontak mata cukup, afek menyempit', true),
+    ('emra-0007', 'EMR-0004', 326, 101003, to_char(current_date, 'YYYY-MM-DD') || ' 09:00:00', true),
+    ('emra-0008', 'EMR-0004', 326, 101004, 'Kecerdasan umum rata-rata (IQ total 98)', true),
+    ('emra-0009', 'EMR-0004', 327, 101014, 'Mampu bertahan dua puluh menit tanpa jeda', true),
+    ('emra-0010', 'EMR-0004', 327, 101015, 'Tidak tampak gangguan neurologis', true);

@@ -2,6 +2,7 @@
 
 #include "data/MemberCall.h"
 #include "modules/e-rekammedis/ClinicalNoteSheets.h"
+#include "modules/medical_record_forms/AssessmentSheets.h"
 #include "modules/medical_record_forms/IdentityFormWindow.h"
 #include "modules/medical_record_forms/ScreeningSheets.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
@@ -51,9 +52,9 @@ QList<Row> rows()
         document("cetak-emr-asesmen-ctrs", layoutB("frmCetakEmrCTRS.Cetak")),
         document("cetak-emr-asesmen-pansssingkat", fourValues("frmCetakPanssSingkat.Cetak")),
         document("cetak-emr-cpk", PRINT_MEMBER(frmCetakEmrCPK, Cetak)(1, 2, 3)),
-        document("cetak-emr-hpp-wisc", layoutB("frmCetakEmrHPPwisc.Cetak")),
-        document("cetak-emr-hpp-nst", layoutB("frmCetakEmrHPPNst.Cetak")),
-        document("cetak-emr-asesmen-ri", layoutB("frmCetakEmrAsesmenMedisRanap.Cetak")),
+        document("cetak-emr-hpp-wisc", PRINT_MEMBER(frmCetakEmrHPPwisc, Cetak)(1, 2, 3)),
+        document("cetak-emr-hpp-nst", PRINT_MEMBER(frmCetakEmrHPPNst, Cetak)(1, 2, 3)),
+        document("cetak-emr-asesmen-ri", PRINT_MEMBER(frmCetakEmrAsesmenMedisRanap, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-hiv", PRINT_MEMBER(frmCetakEmrHiv, Cetak)(1, 2, 3)),
         document("cetak-emr-skriningtb", layoutB("frmCetakEmrSkriningTB.Cetak")),
         document("cetak-emr-hasilrad", PRINT_MEMBER(frmCetakEmrHasilRad, Cetak)(1, 2, 3, 4)),
@@ -61,7 +62,7 @@ QList<Row> rows()
         document("cetak-emr-hasilradd", PRINT_MEMBER(frmCetakEmrHasilRadkosong, Cetak)(1, 2, 3)),
         document("cetak-emr-totalcare", PRINT_MEMBER(frmCetakEmrTotalcare, Cetak)(1, 2, 3)),
         document("cetak-emr-forma", PRINT_MEMBER(frmCetakEmrForma, Cetak)(1, 2, 3)),
-        document("cetak-emr-pans", layoutB("frmCetakAsesmenPanssSingkatReal.Cetak")),
+        document("cetak-emr-pans", PRINT_MEMBER(frmCetakAsesmenPanssSingkatReal, Cetak)(1, 2, 3)),
         document("cetak-emr-observasifisik", PRINT_MEMBER(frmCetakEmrObservasiFisik, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-cppt", PRINT_MEMBER(frmCetakEmrCpptNew, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-restrain", PRINT_MEMBER(frmCetakEmrRestrain, Cetak)(1, 2, 3, 4)),
