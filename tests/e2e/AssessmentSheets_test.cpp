@@ -1,16 +1,12 @@
 // The ward medical assessment and the psychiatric rating sheets that are profile rows
 // alone, asked over the medical-record endpoint and read back from their printer.
-#include "tests/support/DocumentTest.h"
+#include "tests/support/AnswerSheetTest.h"
 
 namespace {
 
 // One document of Siti holding answers of the four forms, with elements at and beyond the
 // bounds of each sheet's range and the ward sheet's excluded element.
 const char *const Fixture = R"(
-INSERT INTO jeniskelamin_m VALUES (2, 'Perempuan', 'P');
-INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, statusenabled) VALUES
-  (1, '00012345', 'Siti Aminah Rahmawati Kusumaningtyas Wulandari', 2, '1990-05-17', true);
-INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Mawar 3');
 INSERT INTO emr_t VALUES (113, 'Asesmen medis rawat inap'), (142, 'PANSS'), (327, 'NST'), (326, 'WISC');
 INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
   (2916, 'Di bawah ranap', 'textarea', 1, NULL, true),
@@ -28,7 +24,6 @@ INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VAL
   (101013, 'Konsentrasi', 'checkboxtextbox', 1, NULL, true),
   (101109, 'Kesimpulan nst', 'textarea', 2, NULL, true),
   (101110, 'Di atas nst', 'textarea', 3, NULL, true);
-INSERT INTO emrpasien_t VALUES ('d1', 'EMR-1', '00012345');
 INSERT INTO emrpasiend_t VALUES
   ('r1', 'EMR-1', 113, 2916, 'RANAP DI BAWAH', true),
   ('r2', 'EMR-1', 113, 2917, NULL, true),
@@ -47,15 +42,12 @@ INSERT INTO emrpasiend_t VALUES
   ('n3', 'EMR-1', 327, 101110, 'NST DI ATAS', true);
 )";
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
-const QString PrinterKey = QStringLiteral("EMR-SuratPernyataanPenolakan");
-
-class AssessmentSheets : public DocumentTest {
+class AssessmentSheets : public AnswerSheetTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenAnswers(Fixture);
+        usePrinterFolder(QStringLiteral("EMR-SuratPernyataanPenolakan"));
         DocumentTest::SetUp();
     }
 };
@@ -64,41 +56,25 @@ protected:
 
 TEST_F(AssessmentSheets, EachSheetPrintsItsFormsAnswersInItsRange)
 {
-    const struct {
-        const char *key;
-        QStringList printed;
-        QStringList absent;
-    } cases[] = {
+    const QList<Case> cases = {
         {"cetak-emr-asesmen-ri",
+         "EMR-SuratPernyataanPenolakan",
          {"ASESMEN MEDIS RAWAT INAP", "00012345", "Sesak napas V", "Tanggal masuk 05-03-2024",
           "Rencana rawat Observasi tanda vital tiap empat jam"},
          {"RANAP DI BAWAH", "RANAP DIKECUALIKAN", "RANAP DI ATAS", "14:30", "Halusinasi", "IQ verbal"}},
         {"cetak-emr-pans",
+         "EMR-SuratPernyataanPenolakan",
          {"ASESMEN PANSS SINGKAT", "Halusinasi P", "Waktu penilaian 05-03-2024 14:30"},
          {"PANSS DI BAWAH", "Sesak napas", "IQ verbal", "Mampu bertahan"}},
         {"cetak-emr-hpp-wisc",
+         "EMR-SuratPernyataanPenolakan",
          {"HASIL PEMERIKSAAN PSIKOLOGI WISC", "Tanggal tes wisc 06-03-2024", "Kesimpulan wisc IQ verbal 98, performa 101"},
          {"WISC DI BAWAH", "09:00", "Mampu bertahan", "Halusinasi"}},
         {"cetak-emr-hpp-nst",
+         "EMR-SuratPernyataanPenolakan",
          {"HASIL PEMERIKSAAN PSIKOLOGI NST", "Konsentrasi V Mampu bertahan dua puluh menit",
           "Kesimpulan nst Tidak tampak gangguan neurologis"},
          {"NST DI ATAS", "IQ verbal", "Halusinasi"}},
     };
-    int sheets = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(request(QByteArray("/printvb/e-rekammedis?") + c.key + "&nocm=00012345&norec=d1&view=false")
-                      .toStdString(),
-                  Printing);
-        const QStringList printed = printedTexts(PrinterKey);
-        ASSERT_EQ(printed.size(), ++sheets) << program.output().toStdString();
-        // The sheet just printed is the one with its title.
-        const QStringList titled = printed.filter(c.printed.first());
-        ASSERT_EQ(titled.size(), 1);
-        const QString text = oneLine(titled.first());
-        for (const QString &expected : c.printed)
-            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
-        for (const QString &absent : c.absent)
-            EXPECT_FALSE(text.contains(absent)) << absent.toStdString() << "\n" << text.toStdString();
-    }
+    expectSheets(cases);
 }
