@@ -13,6 +13,7 @@ QList<const AnswerSheetProfile *> AnswerSheetCatalog()
                                              &AssessmentSheets::asesmenMedisRanap(),
                                              &AssessmentSheets::panssSingkatReal(),
                                              &AssessmentSheets::hppNst(),
-                                             &AssessmentSheets::hppWisc()}
+                                             &AssessmentSheets::hppWisc(),
+                                             &AssessmentSheets::keperawatanJiwaAnakRemajaRaJal()}
            + ClinicalNoteSheets::all();
 }

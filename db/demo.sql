@@ -1317,3 +1317,14 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenable
     ('emra-0008', 'EMR-0004', 326, 101004, 'Kecerdasan umum rata-rata (IQ total 98)', true),
     ('emra-0009', 'EMR-0004', 327, 101014, 'Mampu bertahan dua puluh menit tanpa jeda', true),
     ('emra-0010', 'EMR-0004', 327, 101015, 'Tidak tampak gangguan neurologis', true);
+
+-- Medical-record forms: the psychiatric nursing assessment of a child in the clinic, on AHMAD FAUZI's record, today.
+INSERT INTO emr_t (id, caption) VALUES (201, 'Keperawatan jiwa anak dan remaja');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, satuan, statusenabled) VALUES
+    (14371, 'Kontak mata', 'checkbox', 1, 'Kontak mata adekuat', '1', true),
+    (14372, 'Jam kunjungan', 'time', 2, NULL, '1', true),
+    (14373, 'Masalah keperawatan', 'textarea', 3, NULL, '1', true);
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emra-0011', 'EMR-0004', 201, 14371, '1', true),
+    ('emra-0012', 'EMR-0004', 201, 14372, to_char(current_date, 'YYYY-MM-DD') || ' 10:45:00', true),
+    ('emra-0013', 'EMR-0004', 201, 14373, 'Hambatan interaksi sosial berhubungan dengan rasa cemas di lingkungan baru', true);

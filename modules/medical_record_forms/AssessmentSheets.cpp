@@ -19,8 +19,8 @@ AnswerSheetProfile statementSheet(const char *window, const char *definition, co
     return p;
 }
 
-// The psychological examination sheets: objects "text", dates of the first 10
-// characters, Null not skipped.
+// The psychological examination and psychiatric nursing sheets: objects "text", dates of
+// the first 10 characters, Null not skipped.
 AnswerSheetProfile psychologySheet(const char *window, const char *definition, const char *title, int form,
                                    AnswerSheetProfile::ElementRange elements)
 {
@@ -70,6 +70,23 @@ const AnswerSheetProfile &hppWisc()
 {
     static const AnswerSheetProfile profile = psychologySheet(
         "frmCetakEmrHPPwisc", "crEmrHPPwisc", "HASIL PEMERIKSAAN PSIKOLOGI WISC", 326, {101002, 101012, {}});
+    return profile;
+}
+
+const AnswerSheetProfile &keperawatanJiwaAnakRemajaRaJal()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p = psychologySheet("frmCetakEmrAsesmenKeperawatanJiwaARRaJal",
+                                               "crEmrAsesmenKeperawatanJiwaARRaJal",
+                                               "ASESMEN KEPERAWATAN JIWA ANAK DAN REMAJA RAWAT JALAN", 201,
+                                               {14360, 16731, {15247}});
+        // Answers of disabled elements print too, but only elements whose satuan is 1.
+        p.enabledElementsOnly = false;
+        p.elementFlag = AnswerSheetProfile::ElementFlag::SatuanIsOne;
+        p.checkboxMark = QStringLiteral("P");
+        p.time.pattern = QStringLiteral("HH:mm:ss");
+        return p;
+    }();
     return profile;
 }
 

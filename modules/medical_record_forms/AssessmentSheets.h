@@ -2,8 +2,8 @@
 
 #include "modules/answer_sheets/AnswerSheetWindow.h"
 
-// The profile rows of the ward medical assessment and of the psychiatric rating sheets
-// that need nothing beyond their profile.
+// The profile rows of the ward medical assessment, psychiatric rating and psychiatric
+// nursing sheets that need nothing beyond their profile.
 namespace AssessmentSheets {
 
 // The doctor's assessment of a patient admitted to a ward: form 113.
@@ -13,6 +13,8 @@ const AnswerSheetProfile &panssSingkatReal();
 // The psychological examination results, NST (form 327) and WISC (form 326).
 const AnswerSheetProfile &hppNst();
 const AnswerSheetProfile &hppWisc();
+// The psychiatric nursing assessment of children and adolescents in outpatient care: form 201.
+const AnswerSheetProfile &keperawatanJiwaAnakRemajaRaJal();
 
 } // namespace AssessmentSheets
 
@@ -20,3 +22,4 @@ using frmCetakEmrAsesmenMedisRanap = AnswerSheetOf<&AssessmentSheets::asesmenMed
 using frmCetakAsesmenPanssSingkatReal = AnswerSheetOf<&AssessmentSheets::panssSingkatReal>;
 using frmCetakEmrHPPNst = AnswerSheetOf<&AssessmentSheets::hppNst>;
 using frmCetakEmrHPPwisc = AnswerSheetOf<&AssessmentSheets::hppWisc>;
+using frmCetakEmrAsesmenKeperawatanJiwaARRaJal = AnswerSheetOf<&AssessmentSheets::keperawatanJiwaAnakRemajaRaJal>;

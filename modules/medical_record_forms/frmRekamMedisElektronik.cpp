@@ -47,7 +47,7 @@ QList<Row> rows()
         document("cetak-emr-asesmen-gd", layoutB("frmCetakEmrAsesmenMedisGadar.Cetak")),
         document("cetak-emr-asesmen-rj", layoutB("frmCetakEmrAsesmenMedisRaJal.Cetak")),
         document("cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj",
-                 layoutB("frmCetakEmrAsesmenKeperawatanJiwaARRaJal.Cetak")),
+                 PRINT_MEMBER(frmCetakEmrAsesmenKeperawatanJiwaARRaJal, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-pemeriksaandaycare", PRINT_MEMBER(frmCetakEmrPemeriksaanDayCare, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-ctrs", layoutB("frmCetakEmrCTRS.Cetak")),
         document("cetak-emr-asesmen-pansssingkat", fourValues("frmCetakPanssSingkat.Cetak")),

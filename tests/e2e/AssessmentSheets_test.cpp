@@ -1,13 +1,24 @@
-// The ward medical assessment and the psychiatric rating sheets that are profile rows
-// alone, asked over the medical-record endpoint and read back from their printer.
+// The ward medical assessment, psychiatric rating and psychiatric nursing sheets that are
+// profile rows alone, asked over the medical-record endpoint and read back from their printer.
 #include "tests/support/AnswerSheetTest.h"
 
 namespace {
 
-// One document of Siti holding answers of the four forms, with elements at and beyond the
-// bounds of each sheet's range and the ward sheet's excluded element.
+// One document of Siti holding answers of the five forms, with elements at and beyond the
+// bounds of each sheet's range, the ward and nursing sheets' excluded elements and, on the
+// nursing sheet, an element whose satuan is not 1 and a disabled element.
 const char *const Fixture = R"(
-INSERT INTO emr_t VALUES (113, 'Asesmen medis rawat inap'), (142, 'PANSS'), (327, 'NST'), (326, 'WISC');
+INSERT INTO emr_t VALUES (113, 'Asesmen medis rawat inap'), (142, 'PANSS'), (327, 'NST'), (326, 'WISC'),
+  (201, 'Keperawatan jiwa anak dan remaja');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, satuan, statusenabled) VALUES
+  (14359, 'Di bawah jiwa', 'textarea', 1, NULL, '1', true),
+  (14360, 'Kontak mata', 'checkbox', 2, NULL, '1', true),
+  (14361, 'Jam kunjungan', 'time', 3, NULL, '1', true),
+  (14362, 'Satuan lain', 'textarea', 4, NULL, '0', true),
+  (14363, 'Elemen nonaktif', 'textarea', 5, NULL, '1', false),
+  (15247, 'Dilewati', 'textarea', 6, NULL, '1', true),
+  (16731, 'Rencana keperawatan', 'textarea', 7, NULL, '1', true),
+  (16732, 'Di atas jiwa', 'textarea', 8, NULL, '1', true);
 INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
   (2916, 'Di bawah ranap', 'textarea', 1, NULL, true),
   (2917, 'Sesak napas', 'checkbox', 2, NULL, true),
@@ -39,7 +50,15 @@ INSERT INTO emrpasiend_t VALUES
   ('w3', 'EMR-1', 326, 101012, 'IQ verbal 98, performa 101', true),
   ('n1', 'EMR-1', 327, 101013, 'Mampu bertahan dua puluh menit', true),
   ('n2', 'EMR-1', 327, 101109, 'Tidak tampak gangguan neurologis', true),
-  ('n3', 'EMR-1', 327, 101110, 'NST DI ATAS', true);
+  ('n3', 'EMR-1', 327, 101110, 'NST DI ATAS', true),
+  ('j1', 'EMR-1', 201, 14359, 'JIWA DI BAWAH', true),
+  ('j2', 'EMR-1', 201, 14360, '0', true),
+  ('j3', 'EMR-1', 201, 14361, '2021-03-04 07:05:00', true),
+  ('j4', 'EMR-1', 201, 14362, 'JIWA SATUAN LAIN', true),
+  ('j5', 'EMR-1', 201, 14363, 'Tercatat walau elemennya nonaktif', true),
+  ('j6', 'EMR-1', 201, 15247, 'JIWA DILEWATI', true),
+  ('j7', 'EMR-1', 201, 16731, 'Latih keterampilan sosial bersama orang tua', true),
+  ('j8', 'EMR-1', 201, 16732, 'JIWA DI ATAS', true);
 )";
 
 class AssessmentSheets : public AnswerSheetTest {
@@ -75,6 +94,12 @@ TEST_F(AssessmentSheets, EachSheetPrintsItsFormsAnswersInItsRange)
          {"HASIL PEMERIKSAAN PSIKOLOGI NST", "Konsentrasi V Mampu bertahan dua puluh menit",
           "Kesimpulan nst Tidak tampak gangguan neurologis"},
          {"NST DI ATAS", "IQ verbal", "Halusinasi"}},
+        {"cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj",
+         "EMR-SuratPernyataanPenolakan",
+         {"ASESMEN KEPERAWATAN JIWA ANAK DAN REMAJA RAWAT JALAN", "Kontak mata P", "Jam kunjungan 07:05:00",
+          "Elemen nonaktif Tercatat walau elemennya nonaktif",
+          "Rencana keperawatan Latih keterampilan sosial bersama orang tua"},
+         {"JIWA DI BAWAH", "JIWA SATUAN LAIN", "JIWA DILEWATI", "JIWA DI ATAS", "Halusinasi"}},
     };
     expectSheets(cases);
 }
