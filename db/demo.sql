@@ -1318,3 +1318,63 @@ INSERT INTO v_pendapatan (tglregistrasi, noregistrasi, nocm, namapasien, statuse
     (current_date - 1 + time '20:10', to_char(current_date - 1, 'YYMMDD') || '0003', '00012347', 'MUHAMMAD RIZKY', true,
      35, 'Ruang Melati', 'dr. Ratna Wulandari, Sp.PD', 11, 26, 501, 0, 0, 0, 0, 150000, 1, 75000, 1, 0, 'Umum/Pribadi',
      0, 0, 0, 1, NULL, 16, 1);
+
+-- Medical-record forms: the patient-care manager's screening and the primary triage of AHMAD FAUZI, today.
+INSERT INTO emr_t (id, caption) VALUES (143, 'Skrining MPP'), (160, 'Triase primer');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
+    (10401, 'Tanggal skrining', 'datetime', 1, NULL, true),
+    (10402, 'Usia di atas 65 tahun', 'checkbox', 2, 'Risiko: usia di atas 65 tahun', true),
+    (10403, 'Kendala keluarga', 'checkboxtextbox', 3, 'Kendala dukungan keluarga', true),
+    (10404, 'Rencana', 'textarea', 4, 'Rencana manajer pelayanan pasien', true),
+    (9101, 'Waktu triase', 'datetime', 1, NULL, true),
+    (9102, 'Jalan napas bebas', 'checkbox', 2, NULL, true),
+    (9103, 'Keluhan utama', 'checkboxtextbox', 3, NULL, true),
+    (9104, 'Kategori', 'textarea', 4, 'Kategori triase', true);
+INSERT INTO emrpasien_t (norec, noemr, nocm) VALUES ('emr-skrining-0001', 'EMR-0003', '00012345');
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emrs-0001', 'EMR-0003', 143, 10401, to_char(current_date, 'YYYY-MM-DD') || ' 08:10:00', true),
+    ('emrs-0002', 'EMR-0003', 143, 10402, '1', true),
+    ('emrs-0003', 'EMR-0003', 143, 10403, 'Tinggal sendiri, anak bekerja di luar kota dan jarang berkunjung', true),
+    ('emrs-0004', 'EMR-0003', 143, 10404, 'Koordinasi perencanaan pulang dengan keluarga dan puskesmas setempat', true),
+    ('emrs-0005', 'EMR-0003', 160, 9101, to_char(current_date, 'YYYY-MM-DD') || ' 07:45:00', true),
+    ('emrs-0006', 'EMR-0003', 160, 9102, '1', true),
+    ('emrs-0007', 'EMR-0003', 160, 9103, 'Nyeri dada kiri menjalar ke lengan sejak satu jam', true),
+    ('emrs-0008', 'EMR-0003', 160, 9104, 'Merah: segera ditangani', true);
+
+-- Medical-record forms: the ward medical assessment, the short PANSS rating and the NST and WISC
+-- results of AHMAD FAUZI, today.
+INSERT INTO emr_t (id, caption) VALUES (113, 'Asesmen medis rawat inap'), (142, 'PANSS singkat'), (326, 'WISC'), (327, 'NST');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
+    (2931, 'Tanggal masuk', 'date', 1, NULL, true),
+    (2932, 'Sesak napas', 'checkbox', 2, 'Keluhan: sesak napas', true),
+    (2933, 'Rencana', 'textarea', 3, 'Rencana penatalaksanaan', true),
+    (10111, 'Waktu penilaian', 'datetime', 1, NULL, true),
+    (10112, 'Halusinasi', 'checkbox', 2, 'P3 Perilaku halusinasi', true),
+    (10113, 'Catatan', 'textarea', 3, 'Catatan penilai', true),
+    (101003, 'Tanggal tes', 'datetime', 1, NULL, true),
+    (101004, 'Kesimpulan', 'textarea', 2, 'Kesimpulan WISC', true),
+    (101014, 'Konsentrasi', 'checkboxtextbox', 1, 'Konsentrasi selama tes', true),
+    (101015, 'Kesimpulan', 'textarea', 2, 'Kesimpulan NST', true);
+INSERT INTO emrpasien_t (norec, noemr, nocm) VALUES ('emr-asesmen-0001', 'EMR-0004', '00012345');
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emra-0001', 'EMR-0004', 113, 2931, to_char(current_date, 'YYYY-MM-DD') || ' 10:20:00', true),
+    ('emra-0002', 'EMR-0004', 113, 2932, '1', true),
+    ('emra-0003', 'EMR-0004', 113, 2933, 'Oksigen nasal 3 liter per menit, nebulisasi salbutamol tiap enam jam, evaluasi analisa gas darah besok pagi', true),
+    ('emra-0004', 'EMR-0004', 142, 10111, to_char(current_date, 'YYYY-MM-DD') || ' 13:00:00', true),
+    ('emra-0005', 'EMR-0004', 142, 10112, '1', true),
+    ('emra-0006', 'EMR-0004', 142, 10113, 'Kooperatif, kontak mata cukup, afek menyempit', true),
+    ('emra-0007', 'EMR-0004', 326, 101003, to_char(current_date, 'YYYY-MM-DD') || ' 09:00:00', true),
+    ('emra-0008', 'EMR-0004', 326, 101004, 'Kecerdasan umum rata-rata (IQ total 98)', true),
+    ('emra-0009', 'EMR-0004', 327, 101014, 'Mampu bertahan dua puluh menit tanpa jeda', true),
+    ('emra-0010', 'EMR-0004', 327, 101015, 'Tidak tampak gangguan neurologis', true);
+
+-- Medical-record forms: the psychiatric nursing assessment of a child in the clinic, on AHMAD FAUZI's record, today.
+INSERT INTO emr_t (id, caption) VALUES (201, 'Keperawatan jiwa anak dan remaja');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, satuan, statusenabled) VALUES
+    (14371, 'Kontak mata', 'checkbox', 1, 'Kontak mata adekuat', '1', true),
+    (14372, 'Jam kunjungan', 'time', 2, NULL, '1', true),
+    (14373, 'Masalah keperawatan', 'textarea', 3, NULL, '1', true);
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+    ('emra-0011', 'EMR-0004', 201, 14371, '1', true),
+    ('emra-0012', 'EMR-0004', 201, 14372, to_char(current_date, 'YYYY-MM-DD') || ' 10:45:00', true),
+    ('emra-0013', 'EMR-0004', 201, 14373, 'Hambatan interaksi sosial berhubungan dengan rasa cemas di lingkungan baru', true);

@@ -2,7 +2,9 @@
 
 #include "data/MemberCall.h"
 #include "modules/e-rekammedis/ClinicalNoteSheets.h"
+#include "modules/medical_record_forms/AssessmentSheets.h"
 #include "modules/medical_record_forms/IdentityFormWindow.h"
+#include "modules/medical_record_forms/ScreeningSheets.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
 
 namespace {
@@ -45,22 +47,22 @@ QList<Row> rows()
         document("cetak-emr-asesmen-gd", layoutB("frmCetakEmrAsesmenMedisGadar.Cetak")),
         document("cetak-emr-asesmen-rj", layoutB("frmCetakEmrAsesmenMedisRaJal.Cetak")),
         document("cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj",
-                 layoutB("frmCetakEmrAsesmenKeperawatanJiwaARRaJal.Cetak")),
+                 PRINT_MEMBER(frmCetakEmrAsesmenKeperawatanJiwaARRaJal, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-pemeriksaandaycare", PRINT_MEMBER(frmCetakEmrPemeriksaanDayCare, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-ctrs", layoutB("frmCetakEmrCTRS.Cetak")),
         document("cetak-emr-asesmen-pansssingkat", fourValues("frmCetakPanssSingkat.Cetak")),
         document("cetak-emr-cpk", PRINT_MEMBER(frmCetakEmrCPK, Cetak)(1, 2, 3)),
-        document("cetak-emr-hpp-wisc", layoutB("frmCetakEmrHPPwisc.Cetak")),
-        document("cetak-emr-hpp-nst", layoutB("frmCetakEmrHPPNst.Cetak")),
-        document("cetak-emr-asesmen-ri", layoutB("frmCetakEmrAsesmenMedisRanap.Cetak")),
+        document("cetak-emr-hpp-wisc", PRINT_MEMBER(frmCetakEmrHPPwisc, Cetak)(1, 2, 3)),
+        document("cetak-emr-hpp-nst", PRINT_MEMBER(frmCetakEmrHPPNst, Cetak)(1, 2, 3)),
+        document("cetak-emr-asesmen-ri", PRINT_MEMBER(frmCetakEmrAsesmenMedisRanap, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-hiv", PRINT_MEMBER(frmCetakEmrHiv, Cetak)(1, 2, 3)),
         document("cetak-emr-skriningtb", layoutB("frmCetakEmrSkriningTB.Cetak")),
         document("cetak-emr-hasilrad", PRINT_MEMBER(frmCetakEmrHasilRad, Cetak)(1, 2, 3, 4)),
-        document("cetak-emr-smpp", layoutB("frmCetakEmrSkriningMpp.Cetak")),
+        document("cetak-emr-smpp", PRINT_MEMBER(frmCetakEmrSkriningMpp, Cetak)(1, 2, 3)),
         document("cetak-emr-hasilradd", PRINT_MEMBER(frmCetakEmrHasilRadkosong, Cetak)(1, 2, 3)),
         document("cetak-emr-totalcare", PRINT_MEMBER(frmCetakEmrTotalcare, Cetak)(1, 2, 3)),
         document("cetak-emr-forma", PRINT_MEMBER(frmCetakEmrForma, Cetak)(1, 2, 3)),
-        document("cetak-emr-pans", layoutB("frmCetakAsesmenPanssSingkatReal.Cetak")),
+        document("cetak-emr-pans", PRINT_MEMBER(frmCetakAsesmenPanssSingkatReal, Cetak)(1, 2, 3)),
         document("cetak-emr-observasifisik", PRINT_MEMBER(frmCetakEmrObservasiFisik, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-cppt", PRINT_MEMBER(frmCetakEmrCpptNew, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-restrain", PRINT_MEMBER(frmCetakEmrRestrain, Cetak)(1, 2, 3, 4)),
@@ -72,7 +74,7 @@ QList<Row> rows()
         document("cetak-emr-beritaalihdpjp", PRINT_MEMBER(frmCetakEmrBeritaAlihDpjp, Cetak)(1, 2, 3)),
         document("cetak-emr-formb", PRINT_MEMBER(frmCetakEmrFormb, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-daftarmecta", fourValues("frmCetakEmrDaftarMecta.Cetak")),
-        document("cetak-emr-traseprimer", layoutB("frmCetakEmrTriasePrimer.Cetak")),
+        document("cetak-emr-traseprimer", PRINT_MEMBER(frmCetakEmrTriasePrimer, Cetak)(1, 2, 3)),
         document("cetak-emr-formulirtransfer", PRINT_MEMBER(frmCetakEmrFormulirTransfer, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-assawalpasienberesiko", layoutB("frmCetakEmrAssAwalPasienBeresiko.Cetak")),
         // The radiology result has no document here; the key is answered all the same.

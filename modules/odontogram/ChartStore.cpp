@@ -106,13 +106,14 @@ Stored latest(const QSqlDatabase &database, const QVariant &patientId)
 {
     Stored stored;
     QSqlQuery header = run(database,
-                           QStringLiteral("SELECT norec, keterangan FROM catatanodonto_t WHERE nocmfk = ?"
+                           QStringLiteral("SELECT norec, keterangan, tglperiksa FROM catatanodonto_t WHERE nocmfk = ?"
                                           " ORDER BY norec DESC LIMIT 1"),
                            {patientId}, QStringLiteral("cannot read the patient's chart"));
     if (!header.next())
         return stored;
     stored.found = true;
     stored.note = header.value(1).toString();
+    stored.examined = header.value(2).toDate();
     QSqlQuery rows = run(database,
                          QStringLiteral("SELECT * FROM detailcatatanodonto_t WHERE catatanodontofk = ?"
                                         " ORDER BY nodiagramodonto, norec"),

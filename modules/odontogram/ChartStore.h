@@ -32,6 +32,7 @@ QString store(const QSqlDatabase &database, const Header &header, const Odontogr
 struct Stored {
     bool found = false;
     QString note;
+    QDate examined;
     QList<QPair<int, ToothMarks>> teeth;
 };
 

@@ -3,10 +3,12 @@
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
 #include "modules/odontogram/ChartConnection.h"
+#include "modules/odontogram/ChartPicture.h"
 #include "modules/odontogram/ChartReplay.h"
 #include "modules/odontogram/ChartStore.h"
 #include "modules/odontogram/LegendSample.h"
 #include "modules/odontogram/OdontogramChartWidget.h"
+#include "modules/odontogram/frmCetakOdontoGram.h"
 #include "printing/engine/RegionalFormat.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
@@ -21,6 +23,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -74,6 +78,24 @@ QLineEdit *fieldBox(QWidget *parent, const char *name, const QString &caption, i
     box->setGeometry(Twips::rect(left, top, width, 315));
     box->setReadOnly(true);
     return box;
+}
+
+void tellConnectionFailure(const ChartConnection &connection)
+{
+    Operator::current().message({QStringLiteral("Koneksi ke database error, hubungi administrator !\n")
+                                     + connection.errorDescription() + QStringLiteral(" (") + connection.errorNumber()
+                                     + u')',
+                                 QString(), Operator::Icon::None});
+}
+
+// A button's work: a failing query ends it with the failure's description.
+void reportingFailure(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &failure) {
+        Operator::current().message({QString::fromLocal8Bit(failure.what()), QString(), Operator::Icon::Critical});
+    }
 }
 
 QGroupBox *frame(QWidget *parent, const QString &caption, QRect twips)
@@ -241,15 +263,10 @@ void frmDiagramOdonto::buildBottomFrame()
     cmdSimpan = button("cmdSimpan", "&Simpan", 10200);
     cmdCetakOdonto = button("cmdCetakOdonto", "&Cetak", 11640);
     cmdTutup = button("cmdTutup", "&Tutup", 13080);
-    connect(cmdSimpan, &QPushButton::clicked, this, [this] {
-        try {
-            cmdSimpan_Click();
-        } catch (const std::exception &failure) {
-            // A failing visit query ends the store before anything is written.
-            Operator::current().message(
-                {QString::fromLocal8Bit(failure.what()), QString(), Operator::Icon::Critical});
-        }
-    });
+    // A failing visit query ends the store before anything is written.
+    connect(cmdSimpan, &QPushButton::clicked, this, [this] { reportingFailure([this] { cmdSimpan_Click(); }); });
+    connect(cmdCetakOdonto, &QPushButton::clicked, this,
+            [this] { reportingFailure([this] { cmdCetakOdonto_Click(); }); });
     connect(cmdTutup, &QPushButton::clicked, this, &frmDiagramOdonto::unload);
 }
 
@@ -338,10 +355,7 @@ void frmDiagramOdonto::cmdSimpan_Click()
 {
     const ChartConnection connection;
     if (!connection.isOpen()) {
-        Operator::current().message({QStringLiteral("Koneksi ke database error, hubungi administrator !\n")
-                                         + connection.errorDescription() + QStringLiteral(" (")
-                                         + connection.errorNumber() + u')',
-                                     QString(), Operator::Icon::None});
+        tellConnectionFailure(connection);
         return;
     }
     Koneksi::OpenRecordset3(VisitQuery, {visit_.visitKey});
@@ -377,6 +391,42 @@ void frmDiagramOdonto::cmdSimpan_Click()
                                      Operator::Icon::Information});
         cmdCetakOdonto->setEnabled(true);
     }
+}
+
+void frmDiagramOdonto::cmdCetakOdonto_Click()
+{
+    // The check is the held patient's own latest chart, read on a connection opened for it.
+    ChartStore::Stored chart;
+    if (!visit_.patientId.isNull()) {
+        const ChartConnection connection;
+        if (!connection.isOpen()) {
+            tellConnectionFailure(connection);
+            return;
+        }
+        chart = ChartStore::latest(connection.database(), visit_.patientId);
+    }
+    if (!chart.found) {
+        Operator::current().message({QStringLiteral("Tidak ada data yang di tampilkan."), QStringLiteral("Informasi"),
+                                     Operator::Icon::Information});
+        return;
+    }
+    if (!CaptureChart())
+        return;
+    frmCetakOdontoGram::present(*this, chart);
+}
+
+bool frmDiagramOdonto::CaptureChart()
+{
+    return ChartPicture::write(*picDiagramOdondo);
+}
+
+void frmDiagramOdonto::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        CaptureChart();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmDiagramOdonto::unload()

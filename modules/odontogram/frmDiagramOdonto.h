@@ -62,6 +62,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F1 captures the chart into the picture file, without the printout.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildPatientFrame();
@@ -73,6 +75,10 @@ private:
     void empty();
     // "&Simpan": the chart as a new chart of the visit, whole or not at all.
     void cmdSimpan_Click();
+    // "&Cetak": the held patient's latest stored chart, captured and previewed.
+    void cmdCetakOdonto_Click();
+    // The chart area into the picture file; false when the file cannot be written.
+    bool CaptureChart();
     void unload();
 
     OdontogramChart chart_;

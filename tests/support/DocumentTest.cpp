@@ -1,6 +1,7 @@
 #include "tests/support/DocumentTest.h"
 
 #include "data/SettingFile.h"
+#include "tests/support/PdfPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,13 +91,7 @@ QStringList DocumentTest::pdfTexts(const QString &folder)
 
 QList<QImage> DocumentTest::pdfPictures(const QString &pdfFile)
 {
-    QList<QImage> pictures;
-    QTemporaryDir folder;
-    const QString prefix = folder.filePath(QStringLiteral("picture"));
-    QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdfFile, prefix});
-    for (const QFileInfo &png : QDir(folder.path()).entryInfoList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name))
-        pictures << QImage(png.filePath());
-    return pictures;
+    return ::pdfPictures(pdfFile);
 }
 
 QList<QImage> DocumentTest::printedPictures(const QString &key) const
