@@ -1403,7 +1403,7 @@ ALTER TABLE strukposting_t ADD COLUMN IF NOT EXISTS norec text;
 ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS objectkelompoktransaksifk integer;
 
 -- Logistics procurement: the procurement orders' letter numbers, dates, supplier and signers,
--- their lines' units, VAT, specification and confirmed quantity, the employees' procurement
+-- their lines' units, VAT, product description and confirmed quantity, the employees' procurement
 -- roles and the orders' verification.
 ALTER TABLE strukorder_t
     ADD COLUMN IF NOT EXISTS noorderintern text,

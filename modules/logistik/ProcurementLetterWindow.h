@@ -13,6 +13,6 @@ protected:
     // rows; the slot stands on the first row, or at its end when the order has none.
     const Recordset &bindOrder(ReportDesigner &report, const QString &sql, const QString &strNorec);
     // The proposals' second need-date field (showing the header's need date, the first
-    // column of that name) and the line's product id, name and specification.
+    // column of that name) and the line's product id, name and description.
     void bindProposalLine(ReportDesigner &report);
 };
