@@ -1,7 +1,6 @@
 #include "modules/pharmacy/FormFarmasi.h"
 #include "tests/support/KeyTableQuery.h"
-#include "tests/support/MemberRecorder.h"
-#include "tests/support/ScriptedOperator.h"
+#include "tests/support/KeyTableTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +20,6 @@ const QList<int> ReportValuesWithStaff{0, 1, 2, 3, 4, 5, 6, 7};
 const QList<int> PeriodValues{0, 1, 2, 3, 4};
 const QList<int> LabelValues{0, 1};
 const QList<int> ChecklistLabelValues{0, 1, 2, 3};
-
-struct KeyRow {
-    const char *key;
-    const char *member;
-    QList<int> positions;
-    const char *answer;
-};
 
 // The endpoint's keys in the order they are compared, each with the member it calls, the
 // positions of the values it passes in parameter order, and its answer.
@@ -72,55 +64,31 @@ const KeyRow Keys[] = {
     {"cetak-LabelFarmasiCeklis-Ok", "frmCetakLabelFarmasi.CetakLabelFarmasiCeklisOk", ChecklistLabelValues, Label},
 };
 
-class FormFarmasiTest : public ::testing::Test {
+class FormFarmasiTest : public KeyTableTest {
 protected:
-    std::string answer(const QString &query)
-    {
-        recorder.calls.clear();
-        return FormFarmasi::endpoint().withInvoker(recorder.invoker()).dispatch(query).toStdString();
-    }
-
-    // Opening the connection without settings tells the operator.
-    ScriptedOperator operatorOfTest;
-    MemberRecorder recorder;
+    FormFarmasiTest() : KeyTableTest(FormFarmasi::endpoint()) {}
 };
 
 } // namespace
 
-using KeyTableQuery::callOf;
 using KeyTableQuery::queryOf;
 
 TEST_F(FormFarmasiTest, ComparesItsKeysInTheirOrder)
 {
-    QStringList expected;
-    for (const KeyRow &row : Keys)
-        expected << QString::fromLatin1(row.key);
-    QStringList keys;
-    for (const EndpointDispatcher::Row &row : FormFarmasi::endpoint().rows())
-        keys << row.key;
-    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(keys(), keysOf(Keys));
 }
 
 TEST_F(FormFarmasiTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
-    for (const KeyRow &row : Keys) {
-        SCOPED_TRACE(row.key);
-        // Ten parts: those after the ones the key reads play no part.
-        EXPECT_EQ(answer(queryOf(row.key, 10)), row.answer);
-        EXPECT_EQ(recorder.calls, QStringList{callOf(row.member, row.positions)});
-    }
+    // Parts after those a key reads play no part.
+    expectEveryKeyCallsItsMember(Keys, 10);
 }
 
 TEST_F(FormFarmasiTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
+    expectAKeyWithoutItsLastValueCallsNothing(Keys, 10);
     for (const KeyRow &row : Keys) {
         SCOPED_TRACE(row.key);
-        const int last = row.positions.last();
-        // The last value's part missing, or there without "=".
-        EXPECT_EQ(answer(queryOf(row.key, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-        EXPECT_EQ(answer(queryOf(row.key, 10, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
         // Only the key's own value bare: the delegation form, which does not take it, is still called.
         EXPECT_EQ(answer(queryOf(row.key, 10, 0)), row.answer);
         EXPECT_EQ(recorder.calls.size(), row.positions.contains(0) ? 0 : 1);

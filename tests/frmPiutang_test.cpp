@@ -1,8 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "modules/receivables/frmPiutang.h"
-#include "tests/support/KeyTableQuery.h"
-#include "tests/support/MemberRecorder.h"
-#include "tests/support/ScriptedOperator.h"
+#include "tests/support/KeyTableTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,13 +13,6 @@ const char *const Surat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
 const char *const Kartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
 const char *const Transaksi = R"({"Status":"Cetak Transaksi Piutang Perusahaan"})";
 const char *const Error = R"({"Status":"Error"})";
-
-struct KeyRow {
-    const char *key;
-    const char *member;
-    QList<int> positions;
-    const char *answer;
-};
 
 // The endpoint's keys in the order they are compared, each with the member it calls, the
 // positions of the values it passes in parameter order, and its answer.
@@ -47,59 +38,27 @@ const KeyRow Keys[] = {
 
 const char *const AllPostings = "cetak-LaporanTagihanPenjaminAll";
 
-class frmPiutangTest : public ::testing::Test {
+class frmPiutangTest : public KeyTableTest {
 protected:
-    std::string answer(const QString &query)
-    {
-        recorder.calls.clear();
-        return frmPiutang::endpoint().withInvoker(recorder.invoker()).dispatch(query).toStdString();
-    }
-
-    // Opening the connection without settings tells the operator.
-    ScriptedOperator operatorOfTest;
-    MemberRecorder recorder;
+    frmPiutangTest() : KeyTableTest(frmPiutang::endpoint()) {}
 };
 
 } // namespace
 
-using KeyTableQuery::callOf;
-using KeyTableQuery::queryOf;
-
 TEST_F(frmPiutangTest, ComparesItsThirteenKeysInTheirOrder)
 {
-    QStringList expected;
-    for (const KeyRow &row : Keys)
-        expected << QString::fromLatin1(row.key);
-    expected << QString::fromLatin1(AllPostings);
-    QStringList keys;
-    for (const EndpointDispatcher::Row &row : frmPiutang::endpoint().rows())
-        keys << row.key;
-    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(keys(), keysOf(Keys) << QString::fromLatin1(AllPostings));
 }
 
 TEST_F(frmPiutangTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
-    for (const KeyRow &row : Keys) {
-        SCOPED_TRACE(row.key);
-        // Ten parts: those after position 7 are read by no key.
-        EXPECT_EQ(answer(queryOf(row.key, 10)), row.answer);
-        EXPECT_EQ(recorder.calls, QStringList{callOf(row.member, row.positions)});
-        EXPECT_EQ(answer(QString::fromLatin1(row.key)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-    }
+    // Parts after those a key reads play no part.
+    expectEveryKeyCallsItsMember(Keys, 10);
 }
 
 TEST_F(frmPiutangTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    for (const KeyRow &row : Keys) {
-        SCOPED_TRACE(row.key);
-        const int last = row.positions.last();
-        // The last value's part missing, or there without "=".
-        EXPECT_EQ(answer(queryOf(row.key, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-        EXPECT_EQ(answer(queryOf(row.key, 10, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-    }
+    expectAKeyWithoutItsLastValueCallsNothing(Keys, 10);
 }
 
 TEST_F(frmPiutangTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)

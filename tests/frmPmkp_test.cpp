@@ -1,8 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "modules/mutu/frmPmkp.h"
-#include "tests/support/KeyTableQuery.h"
-#include "tests/support/MemberRecorder.h"
-#include "tests/support/ScriptedOperator.h"
+#include "tests/support/KeyTableTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,13 +10,6 @@ namespace {
 const char *const Census = R"({"Status":"Cetak Laporan Pmkp","by":"ir@norwik"})";
 const char *const Committee = R"({"Status":"Cetak Laporan Pmkp","by":"tbo@norwik"})";
 const char *const Error = R"({"Status":"Error"})";
-
-struct KeyRow {
-    const char *key;
-    const char *member;
-    QList<int> positions;
-    const char *answer;
-};
 
 // The endpoint's keys in the order they are compared (after "cek-konek"), each with the
 // member it calls, the positions of the values it passes in parameter order, and its answer.
@@ -30,59 +21,27 @@ const KeyRow Keys[] = {
     {"cetak-lap-sensus-indikator-mutu", "frmLaporanSensusHarianIndikatorMutu.Cetak", {1, 2, 3, 4}, Census},
 };
 
-class frmPmkpTest : public ::testing::Test {
+class frmPmkpTest : public KeyTableTest {
 protected:
-    std::string answer(const QString &query)
-    {
-        recorder.calls.clear();
-        return frmPmkp::endpoint().withInvoker(recorder.invoker()).dispatch(query).toStdString();
-    }
-
-    // Opening the connection without settings tells the operator.
-    ScriptedOperator operatorOfTest;
-    MemberRecorder recorder;
+    frmPmkpTest() : KeyTableTest(frmPmkp::endpoint()) {}
 };
 
 } // namespace
 
-using KeyTableQuery::callOf;
-using KeyTableQuery::queryOf;
-
 TEST_F(frmPmkpTest, ComparesItsKeysInTheirOrder)
 {
-    QStringList expected{QStringLiteral("cek-konek")};
-    for (const KeyRow &row : Keys)
-        expected << QString::fromLatin1(row.key);
-    QStringList keys;
-    for (const EndpointDispatcher::Row &row : frmPmkp::endpoint().rows())
-        keys << row.key;
-    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(keys(), QStringList{QStringLiteral("cek-konek")} + keysOf(Keys));
 }
 
 TEST_F(frmPmkpTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
-    for (const KeyRow &row : Keys) {
-        SCOPED_TRACE(row.key);
-        // Nine parts: the ones after those the key reads play no part.
-        EXPECT_EQ(answer(queryOf(row.key, 9)), row.answer);
-        EXPECT_EQ(recorder.calls, QStringList{callOf(row.member, row.positions)});
-        // The key alone calls nothing and is answered all the same.
-        EXPECT_EQ(answer(QString::fromLatin1(row.key)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-    }
+    // Parts after those a key reads play no part.
+    expectEveryKeyCallsItsMember(Keys, 9);
 }
 
 TEST_F(frmPmkpTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    for (const KeyRow &row : Keys) {
-        SCOPED_TRACE(row.key);
-        const int last = row.positions.last();
-        // The last value's part missing, or there without "=".
-        EXPECT_EQ(answer(queryOf(row.key, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-        EXPECT_EQ(answer(queryOf(row.key, 9, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-    }
+    expectAKeyWithoutItsLastValueCallsNothing(Keys, 9);
 }
 
 TEST_F(frmPmkpTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)

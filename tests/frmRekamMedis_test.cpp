@@ -1,8 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "modules/rekammedis/frmRekamMedis.h"
-#include "tests/support/KeyTableQuery.h"
-#include "tests/support/MemberRecorder.h"
-#include "tests/support/ScriptedOperator.h"
+#include "tests/support/KeyTableTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,13 +11,6 @@ const char *const Resume = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
 const char *const Workbook = R"({"Status":"Sedang Dicetak!!","by":"vesmar"})";
 const char *const Census = R"({"Status":"Cetak Laporan Sensus Harian"})";
 const char *const Error = R"({"Status":"Error"})";
-
-struct KeyRow {
-    const char *key;
-    const char *member;
-    QList<int> positions;
-    const char *answer;
-};
 
 // The endpoint's keys in the order they are compared (after "cek-konek"), each with the
 // member it calls, the positions of the values it passes in parameter order, and its answer.
@@ -52,61 +43,27 @@ const KeyRow Keys[] = {
     {"cetak-lap-sensus-harian", "frmCetakLapSensusHarian.Cetak", {1, 2, 3}, Census},
 };
 
-class frmRekamMedisTest : public ::testing::Test {
+class frmRekamMedisTest : public KeyTableTest {
 protected:
-    std::string answer(const QString &query)
-    {
-        recorder.calls.clear();
-        return frmRekamMedis::endpoint().withInvoker(recorder.invoker()).dispatch(query).toStdString();
-    }
-
-    // Opening the connection without settings tells the operator.
-    ScriptedOperator operatorOfTest;
-    MemberRecorder recorder;
+    frmRekamMedisTest() : KeyTableTest(frmRekamMedis::endpoint()) {}
 };
 
 } // namespace
 
-using KeyTableQuery::callOf;
-using KeyTableQuery::queryOf;
-
 TEST_F(frmRekamMedisTest, ComparesItsKeysInTheirOrder)
 {
-    QStringList expected{QStringLiteral("cek-konek")};
-    for (const KeyRow &row : Keys)
-        expected << QString::fromLatin1(row.key);
-    QStringList keys;
-    for (const EndpointDispatcher::Row &row : frmRekamMedis::endpoint().rows())
-        keys << row.key;
-    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(keys(), QStringList{QStringLiteral("cek-konek")} + keysOf(Keys));
 }
 
 TEST_F(frmRekamMedisTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
-    for (const KeyRow &row : Keys) {
-        SCOPED_TRACE(row.key);
-        // Eight parts: those after the ones the key reads play no part.
-        EXPECT_EQ(answer(queryOf(row.key, 8)), row.answer);
-        EXPECT_EQ(recorder.calls, QStringList{callOf(row.member, row.positions)});
-        // The key alone: only a member that takes no value is called.
-        EXPECT_EQ(answer(QString::fromLatin1(row.key)), row.answer);
-        EXPECT_EQ(recorder.calls.size(), row.positions.isEmpty() ? 1 : 0);
-    }
+    // Parts after those a key reads play no part.
+    expectEveryKeyCallsItsMember(Keys, 8);
 }
 
 TEST_F(frmRekamMedisTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    for (const KeyRow &row : Keys) {
-        if (row.positions.isEmpty())
-            continue;
-        SCOPED_TRACE(row.key);
-        const int last = row.positions.last();
-        // The last value's part missing, or there without "=".
-        EXPECT_EQ(answer(queryOf(row.key, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-        EXPECT_EQ(answer(queryOf(row.key, 8, last)), row.answer);
-        EXPECT_TRUE(recorder.calls.isEmpty());
-    }
+    expectAKeyWithoutItsLastValueCallsNothing(Keys, 8);
 }
 
 TEST_F(frmRekamMedisTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
