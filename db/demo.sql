@@ -1378,3 +1378,42 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenable
     ('emra-0011', 'EMR-0004', 201, 14371, '1', true),
     ('emra-0012', 'EMR-0004', 201, 14372, to_char(current_date, 'YYYY-MM-DD') || ' 10:45:00', true),
     ('emra-0013', 'EMR-0004', 201, 14373, 'Hambatan interaksi sosial berhubungan dengan rasa cemas di lingkungan baru', true);
+
+-- Logistics goods issues: December's issues of the central store (room 50) to a ward, a clinic
+-- and the emergency unit, one more from the inpatient pharmacy depot, and their signers.
+INSERT INTO ruangan_m (id, namaruangan, kdruangan, objectdepartemenfk) VALUES
+    (50, 'Gudang Farmasi dan Perbekalan Kesehatan Utama', 'GF-UTAMA', 81) ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, kdruangan, objectdepartemenfk) VALUES
+    (95101, 'Ruang Rawat Inap Anggrek Kelas I dan VIP Lantai Tiga', 'RI-ANG-03', 16),
+    (95102, 'Poliklinik Penyakit Dalam dan Geriatri Terpadu', 'RJ-PDG-01', 18),
+    (95103, 'Instalasi Gawat Darurat Ponek 24 Jam', 'IGD-PNK-01', 24);
+INSERT INTO jenis_permintaan_m (id, name) VALUES (2, 'Permintaan Cito') ON CONFLICT (id) DO NOTHING;
+INSERT INTO pegawai_m (id, namalengkap, nippns, statusenabled) VALUES
+    (95101, 'Fransiska Romana Hutapea Sinaga, A.Md.Farm.', '199203152019032007', true),
+    (95102, 'Ns. Theresia Avila Kartikasari Wulandari, S.Kep.', '198811202014022001', true);
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk) VALUES
+    (95101, 'Obat Injeksi, Cairan Infus dan Larutan Parenteral'), (95102, 'Bahan Medis Habis Pakai Non Steril');
+INSERT INTO produk_m (id, namaproduk, kdproduk, objectsatuanstandarfk, objectdetailjenisprodukfk) VALUES
+    (95101, 'Ringer Laktat Larutan Infus 500 ml Kantong Plastik Fleksibel', 'OBT-951011', 81, 95101),
+    (95102, 'Kasa Pembalut Hidrofil Gulung 4 m x 15 cm', 'BHP-951012', 82, 95102);
+UPDATE produk_m SET objectdetailjenisprodukfk = 95101 WHERE id IN (8101, 8103);
+UPDATE produk_m SET objectdetailjenisprodukfk = 95102 WHERE id = 8102;
+INSERT INTO strukkirim_t (norec, nokirim, tglkirim, noorderfk, jenispermintaanfk, objectkelompoktransaksifk,
+                          objectruanganasalfk, objectruangantujuanfk, objectpegawaipengirimfk,
+                          objectpegawaipenerimafk, keteranganlainnyakirim) VALUES
+    ('sk-lg63-0001', 'KRM/2412/000789', '2024-12-17 08:45', 'so-log-0001', 1, 34, 50, 95101, 95101, 95102,
+     'Pengiriman amprahan rutin mingguan, diterima lengkap dan sesuai permintaan ruangan'),
+    ('sk-lg63-0002', 'KRM/2412/000790', '2024-12-18 13:20', NULL, 2, 34, 50, 95102, 95101, 8102,
+     'Permintaan cito untuk tindakan poliklinik'),
+    ('sk-lg63-0003', 'KRM/2412/000791', '2024-12-19 21:05', NULL, 1, 34, 50, 95103, 95101, 8103, NULL),
+    ('sk-lg63-0004', 'KRM/2412/000792', '2024-12-20 10:00', NULL, 1, 34, 8101, 95101, 8102, 95102, NULL);
+INSERT INTO kirimproduk_t (norec, nokirimfk, nostrukterimafk, objectprodukfk, objectasalprodukfk, objectsatuanstandarfk,
+                           qtyproduk, qtyorder, hargasatuan) VALUES
+    ('kp-lg63-0001', 'sk-lg63-0001', 'sp-log-0001', 8101, 81, 81, 50, 50, 12500),
+    ('kp-lg63-0002', 'sk-lg63-0001', 'sp-log-0001', 8102, 81, 82, 10, 12, 65000),
+    ('kp-lg63-0003', 'sk-lg63-0001', NULL, 95101, 81, 81, 120, 120, 1187500.50),
+    ('kp-lg63-0004', 'sk-lg63-0001', NULL, 8103, 81, 81, 0, 25, 4500),
+    ('kp-lg63-0005', 'sk-lg63-0002', NULL, 95102, 81, 82, 40, 40, 8750),
+    ('kp-lg63-0006', 'sk-lg63-0002', NULL, 95102, 81, 82, 40, 40, 8750),
+    ('kp-lg63-0007', 'sk-lg63-0003', NULL, 95101, 81, 81, 24, 30, 11250),
+    ('kp-lg63-0008', 'sk-lg63-0004', NULL, 8103, 81, 81, 5, 5, 4500);

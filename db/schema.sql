@@ -1613,3 +1613,27 @@ CREATE TABLE IF NOT EXISTS v_pendapatan (
     objectdepartemenfk          integer,
     objectkelompokpasienlastfk  integer
 );
+
+-- Logistics goods issues: the issue headers with their order, kind of request, transaction
+-- group, rooms, employees and remark, and their lines. Columns are added where they are
+-- missing, so another area that needs the same ones can add them too.
+ALTER TABLE strukkirim_t
+    ADD COLUMN IF NOT EXISTS tglkirim timestamp,
+    ADD COLUMN IF NOT EXISTS noorderfk text,
+    ADD COLUMN IF NOT EXISTS jenispermintaanfk integer,
+    ADD COLUMN IF NOT EXISTS objectkelompoktransaksifk integer,
+    ADD COLUMN IF NOT EXISTS objectruanganasalfk integer,
+    ADD COLUMN IF NOT EXISTS objectruangantujuanfk integer,
+    ADD COLUMN IF NOT EXISTS objectpegawaipengirimfk integer,
+    ADD COLUMN IF NOT EXISTS objectpegawaipenerimafk integer,
+    ADD COLUMN IF NOT EXISTS keteranganlainnyakirim text;
+CREATE TABLE IF NOT EXISTS kirimproduk_t (norec text PRIMARY KEY);
+ALTER TABLE kirimproduk_t
+    ADD COLUMN IF NOT EXISTS nokirimfk text,
+    ADD COLUMN IF NOT EXISTS nostrukterimafk text,
+    ADD COLUMN IF NOT EXISTS objectprodukfk integer,
+    ADD COLUMN IF NOT EXISTS objectasalprodukfk integer,
+    ADD COLUMN IF NOT EXISTS objectsatuanstandarfk integer,
+    ADD COLUMN IF NOT EXISTS qtyproduk numeric,
+    ADD COLUMN IF NOT EXISTS qtyorder numeric,
+    ADD COLUMN IF NOT EXISTS hargasatuan numeric;

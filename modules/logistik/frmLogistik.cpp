@@ -5,8 +5,12 @@
 #include "modules/logistik/frmCetakBuktiOrderBarang.h"
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang.h"
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang2.h"
+#include "modules/logistik/frmCetakBuktiPengeluaranBarang.h"
+#include "modules/logistik/frmCetakDaftarPengeluaranBarang.h"
 #include "modules/logistik/frmCetakHargaPerkiraanSendiri.h"
+#include "modules/logistik/frmCetakRekapAmprah.h"
 #include "modules/logistik/frmCetakRekapPenerimaanBarang.h"
+#include "modules/logistik/frmCetakRekapPengeluaranBarang.h"
 #include "modules/logistik/frmCetakSPK.h"
 #include "modules/logistik/frmCetakSPPB.h"
 #include "modules/logistik/frmCetakUsulanPelaksanaanKegiatan.h"
@@ -32,17 +36,17 @@ QList<EndpointDispatcher::Row> rows()
         {"cetak-bukti-penerimaan", Printing, tbo,
          {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang2, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
         {"cetak-bukti-pengeluaran", Printing, tbo,
-         {MemberCall::toCome("frmCetakBuktiPengeluaranBarang.Cetak", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
+         {PRINT_MEMBER(frmCetakBuktiPengeluaranBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
         {"cetak-bukti-order", Printing, tbo,
          {PRINT_MEMBER(frmCetakBuktiOrderBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)}},
-        {"cetak-rekap-pengeluaran", Printing, tbo, {MemberCall::toCome("frmCetakRekapPengeluaranBarang.Cetak", 1, 2, 3, 4)}},
+        {"cetak-rekap-pengeluaran", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPengeluaranBarang, Cetak)(1, 2, 3, 4)}},
         {"cetak-rekap-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPenerimaanBarang, Cetak)(1, 2, 3, 4)}},
         {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
         {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}},
         {"cetak-stokopname", Printing, tbo, {MemberCall::toCome("frmCetakStokOpname.Cetak", 1, 2, 3, 4, 5)}},
         {"cetak-SPPB", Printing, tbo, {PRINT_MEMBER(frmCetakSPPB, Cetak)(1, 2)}},
         {"cetak-usulanpermintaanbarang", Printing, tbo, {PRINT_MEMBER(frmCetakUsulanPermintaanBarang, Cetak)(1, 2)}},
-        {"cetak-rekap-amprahan", Printing, tbo, {MemberCall::toCome("frmCetakRekapAmprah.Cetak", 1, 2, 3, 4)}},
+        {"cetak-rekap-amprahan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapAmprah, Cetak)(1, 2, 3, 4)}},
         {"upload-file-so", Printing, tbo, {PRINT_MEMBER(frmLogistik, uploadFileSo)()}},
         {"cetak-usulanpelaksanaankegiatan", Printing, tbo,
          {PRINT_MEMBER(frmCetakUsulanPelaksanaanKegiatan, Cetak)(1, 2)}},
@@ -54,7 +58,7 @@ QList<EndpointDispatcher::Row> rows()
         {"cetak-stokruangan", Printing, tbo, {MemberCall::toCome("frmCetakStokRuangan.Cetak", 1, 2, 3)}},
         {"cetak-stokopname2", Printing, tbo, {MemberCall::toCome("frmCetakStokOpnameRev.Cetak", 1, 2, 3, 4, 5)}},
         {"cetak-daftar-pengeluaran-barang", Printing, tbo,
-         {MemberCall::toCome("frmCetakDaftarPengeluaranBarang.Cetak", 1, 2, 3, 4, 5, 6, 7)}},
+         {PRINT_MEMBER(frmCetakDaftarPengeluaranBarang, Cetak)(1, 2, 3, 4, 5, 6, 7)}},
     };
 }
 
