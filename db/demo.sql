@@ -1417,3 +1417,76 @@ INSERT INTO kirimproduk_t (norec, nokirimfk, nostrukterimafk, objectprodukfk, ob
     ('kp-lg63-0006', 'sk-lg63-0002', NULL, 95102, 81, 82, 40, 40, 8750),
     ('kp-lg63-0007', 'sk-lg63-0003', NULL, 95101, 81, 81, 24, 30, 11250),
     ('kp-lg63-0008', 'sk-lg63-0004', NULL, 8103, 81, 81, 5, 5, 4500);
+
+-- Logistics stock reports: December's stock closing of the emergency depot and the medical
+-- supplies store with their counted products, their recap rows and stock on hand, the rows
+-- the web application prepared for the stock-taking report and a stock card, and the card's
+-- signer (employee 285 in internal position 853).
+INSERT INTO ruangan_m (id, namaruangan) VALUES
+    (96101, 'Satelit Farmasi Instalasi Gawat Darurat dan Kamar Operasi Terpadu'),
+    (96102, 'Gudang Alat Kesehatan dan Bahan Medis Habis Pakai Gedung Utama');
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (96101, 'Ampul'), (96102, 'Unit'), (96103, 'Box');
+INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (96101, 'Obat dan Alat Kesehatan') ON CONFLICT (id) DO NOTHING;
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+    (96101, 'Obat Injeksi dan Alat Kesehatan Elektromedik', 96101) ON CONFLICT (id) DO NOTHING;
+INSERT INTO asalproduk_m (id, asalproduk) VALUES (96101, 'BLUD Tahun Anggaran 2024') ON CONFLICT (id) DO NOTHING;
+INSERT INTO produk_m (id, namaproduk, kdproduk, kodebmn, objectsatuanstandarfk, objectdetailjenisprodukfk) VALUES
+    (96101, 'Meropenem Trihydrate 1 g Serbuk Injeksi dengan Pelarut Water for Injection 20 ml', 'OBT-961010',
+     '1.01.03.01.001.000123', 96101, 96101),
+    (96102, 'Ventilator ICU Dewasa dan Anak dengan Monitor Grafis dan Kompresor Udara Medis', 'ALK-961020',
+     '3.05.02.04.017.000045', 96102, 96101),
+    (96103, 'Kasa Steril 16 x 16 cm Isi 10 Lembar', 'BHP-961030', '1.01.03.02.005.000876', 96103, 96101);
+INSERT INTO strukpelayanan_t (norec, nostruk, tglstruk) VALUES
+    ('lg65-sp-0001', 'RS/2411/009610', '2024-11-28 10:15'),
+    ('lg65-sp-0002', 'RS/2412/009611', '2024-12-03 13:40');
+INSERT INTO strukclosing_t (norec, tglclosing) VALUES ('lg65-sc-0001', '2024-12-15 20:00');
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, noclosingfk, tglkadaluarsa) VALUES
+    ('lg65-spd-0001', 'lg65-sp-0001', 96101, 12500, 'lg65-sc-0001', '2026-11-30'),
+    ('lg65-spd-0002', 'lg65-sp-0002', 96102, 2, 'lg65-sc-0001', NULL),
+    ('lg65-spd-0003', 'lg65-sp-0002', 96103, 4800, 'lg65-sc-0001', '2027-06-30');
+INSERT INTO stokprodukdetailopname_t (norec, noclosingfk, nostrukterimafk, objectprodukfk, objectruanganfk,
+                                      qtyproduksystem, harganetto1) VALUES
+    ('lg65-spo-0001', 'lg65-sc-0001', 'lg65-sp-0001', 96101, 96101, 12500, 187650.75),
+    ('lg65-spo-0002', 'lg65-sc-0001', 'lg65-sp-0002', 96102, 96102, 2, 1875000000),
+    ('lg65-spo-0003', 'lg65-sc-0001', 'lg65-sp-0002', 96103, 96102, 4800, 12450.5);
+INSERT INTO rekappersediaan_t (produkfk, strukclosingfk, objectruanganfk, bawal, hargaawal, jumlahawal, bpenerimaan,
+                               hargapenerimaan, jumlahpenerimaan, bpengeluaran, hargapengeluaran, jumlahpengeluaran,
+                               bakhir, hargaakhir, jumlahakhir, sumberdana, tglmasuk, tglkeluar) VALUES
+    (96101, 'lg65-sc-0001', 96101, 9800, 187650.75, 1838977350, 12500, 187650.75, 2345634375, 9800, 187650.75,
+     1838977350, 12500, 187650.75, 2345634375, 'BLUD', '2024-11-28', '2024-12-14'),
+    (96102, 'lg65-sc-0001', 96102, 1, 1875000000, 1875000000, 1, 1875000000, 1875000000, 0, 1875000000, 0, 2,
+     1875000000, 3750000000, 'BLUD', '2024-12-03', NULL),
+    (96103, 'lg65-sc-0001', 96102, 5200, 12450.5, 64742600, 4800, 12450.5, 59762400, 5200, 12450.5, 64742600, 4800,
+     12450.5, 59762400, 'BLUD', '2024-12-03', '2024-12-12');
+INSERT INTO stokprodukdetail_t (norec, objectprodukfk, nostrukterimafk, qtyproduk, harganetto1, objectruanganfk,
+                                objectasalprodukfk) VALUES
+    ('lg65-stk-0001', 96101, 'lg65-sp-0001', 7500, 187650.75, 96101, 96101),
+    ('lg65-stk-0002', 96101, 'lg65-sp-0001', 5000, 187650.75, 96101, 96101),
+    ('lg65-stk-0003', 96101, 'lg65-sp-0002', 1200, 191200, 96101, 96101),
+    ('lg65-stk-0004', 96102, 'lg65-sp-0002', 2, 1875000000, 96102, 96101),
+    ('lg65-stk-0005', 96103, 'lg65-sp-0002', 4800, 12450.5, 96102, 96101);
+INSERT INTO temp_laporanstokopname_t (tanggal, objectruanganfk, ruangan, kodebarang, namabarang, satuan, jumlah,
+                                      hargasatuan, total, tglkadaluarsa) VALUES
+    ('2024-12-15 20:00', 96101, 'Satelit Farmasi Instalasi Gawat Darurat dan Kamar Operasi Terpadu', 'OBT-961010',
+     'Meropenem Trihydrate 1 g Serbuk Injeksi dengan Pelarut Water for Injection 20 ml', 'Ampul', 12500, 187650.75,
+     2345634375, '2026-11-30'),
+    ('2024-12-15 20:00', 96102, 'Gudang Alat Kesehatan dan Bahan Medis Habis Pakai Gedung Utama', 'ALK-961020',
+     'Ventilator ICU Dewasa dan Anak dengan Monitor Grafis dan Kompresor Udara Medis', 'Unit', 2, 1875000000,
+     3750000000, NULL),
+    ('2024-12-15 20:00', 96102, 'Gudang Alat Kesehatan dan Bahan Medis Habis Pakai Gedung Utama', 'BHP-961030',
+     'Kasa Steril 16 x 16 cm Isi 10 Lembar', 'Box', 4800, 12450.5, 59762400, '2027-06-30');
+INSERT INTO jabatan_m (id, namajabatan) VALUES
+    (853, 'Kepala Bidang Penunjang Medis dan Perbekalan Kesehatan Rumah Sakit') ON CONFLICT (id) DO NOTHING;
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabataninternalfk, statusenabled) VALUES
+    (285, 'dr. Bernadette Kusumaningrum Hadiwidjojo, M.Kes., MARS', '197211052002122004', 853, true)
+    ON CONFLICT (id) DO NOTHING;
+INSERT INTO tempriwayatpersediaan_t (idriwayat, namaproduk, objectprodukfk, kodebmn, satuanstandar, tglstruk, qtyawal,
+                                     ttlawal, harga, qtymasuk, ttlmasuk, qtykeluar, ttlkeluar, qtyakhir, ttlakhir) VALUES
+    ('lg65-rw-0001', 'Meropenem Trihydrate 1 g Serbuk Injeksi dengan Pelarut Water for Injection 20 ml', 96101,
+     '1.01.03.01.001.000123', 'Ampul', '2024-12-01 08:00', 9800, 1838977350, 187650.75, 0, 0, 0, 0, 9800, 1838977350),
+    ('lg65-rw-0001', 'Meropenem Trihydrate 1 g Serbuk Injeksi dengan Pelarut Water for Injection 20 ml', 96101,
+     '1.01.03.01.001.000123', 'Ampul', '2024-12-03 13:40', 9800, 1838977350, 187650.75, 12500, 2345634375, 0, 0,
+     22300, 4184611725),
+    ('lg65-rw-0001', 'Meropenem Trihydrate 1 g Serbuk Injeksi dengan Pelarut Water for Injection 20 ml', 96101,
+     '1.01.03.01.001.000123', 'Ampul', '2024-12-14 16:20', 22300, 4184611725, 187650.75, 0, 0, 9800, 1838977350,
+     12500, 2345634375);

@@ -1637,3 +1637,82 @@ ALTER TABLE kirimproduk_t
     ADD COLUMN IF NOT EXISTS qtyproduk numeric,
     ADD COLUMN IF NOT EXISTS qtyorder numeric,
     ADD COLUMN IF NOT EXISTS hargasatuan numeric;
+
+-- Logistics stock reports: the stock closings with their counted products and recap rows, the
+-- receipt lines' closing and expiry, the rooms' stock rows, the employees' internal position,
+-- and the two tables the web application prepares for the stock-taking report and the stock card.
+CREATE TABLE IF NOT EXISTS strukclosing_t (
+    norec      text PRIMARY KEY,
+    tglclosing timestamp
+);
+CREATE TABLE IF NOT EXISTS stokprodukdetailopname_t (
+    norec           text PRIMARY KEY,
+    noclosingfk     text,
+    nostrukterimafk text,
+    objectprodukfk  integer,
+    objectruanganfk integer,
+    qtyproduksystem numeric,
+    harganetto1     numeric
+);
+ALTER TABLE strukpelayanandetail_t
+    ADD COLUMN IF NOT EXISTS noclosingfk text,
+    ADD COLUMN IF NOT EXISTS tglkadaluarsa timestamp;
+CREATE TABLE IF NOT EXISTS rekappersediaan_t (
+    produkfk          integer,
+    strukclosingfk    text,
+    objectruanganfk   integer,
+    bawal             numeric,
+    hargaawal         numeric,
+    jumlahawal        numeric,
+    bpenerimaan       numeric,
+    hargapenerimaan   numeric,
+    jumlahpenerimaan  numeric,
+    bpengeluaran      numeric,
+    hargapengeluaran  numeric,
+    jumlahpengeluaran numeric,
+    bakhir            numeric,
+    hargaakhir        numeric,
+    jumlahakhir       numeric,
+    sumberdana        text,
+    tglmasuk          timestamp,
+    tglkeluar         timestamp
+);
+CREATE TABLE IF NOT EXISTS stokprodukdetail_t (
+    norec              text PRIMARY KEY,
+    objectprodukfk     integer,
+    nostrukterimafk    text,
+    qtyproduk          numeric,
+    harganetto1        numeric,
+    objectruanganfk    integer,
+    objectasalprodukfk integer
+);
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjabataninternalfk integer;
+CREATE TABLE IF NOT EXISTS temp_laporanstokopname_t (
+    tanggal         timestamp,
+    objectruanganfk integer,
+    ruangan         text,
+    kodebarang      text,
+    namabarang      text,
+    satuan          text,
+    jumlah          numeric,
+    hargasatuan     numeric,
+    total           numeric,
+    tglkadaluarsa   timestamp
+);
+CREATE TABLE IF NOT EXISTS tempriwayatpersediaan_t (
+    idriwayat      text,
+    namaproduk     text,
+    objectprodukfk integer,
+    kodebmn        text,
+    satuanstandar  text,
+    tglstruk       timestamp,
+    qtyawal        numeric,
+    ttlawal        numeric,
+    harga          numeric,
+    qtymasuk       numeric,
+    ttlmasuk       numeric,
+    qtykeluar      numeric,
+    ttlkeluar      numeric,
+    qtyakhir       numeric,
+    ttlakhir       numeric
+);

@@ -8,11 +8,16 @@
 #include "modules/logistik/frmCetakBuktiPengeluaranBarang.h"
 #include "modules/logistik/frmCetakDaftarPengeluaranBarang.h"
 #include "modules/logistik/frmCetakHargaPerkiraanSendiri.h"
+#include "modules/logistik/frmCetakLaporanPersediaan.h"
 #include "modules/logistik/frmCetakRekapAmprah.h"
 #include "modules/logistik/frmCetakRekapPenerimaanBarang.h"
 #include "modules/logistik/frmCetakRekapPengeluaranBarang.h"
+#include "modules/logistik/frmCetakRiwayatPenerimaandanPengeluaran.h"
 #include "modules/logistik/frmCetakSPK.h"
 #include "modules/logistik/frmCetakSPPB.h"
+#include "modules/logistik/frmCetakStokOpname.h"
+#include "modules/logistik/frmCetakStokOpnameRev.h"
+#include "modules/logistik/frmCetakStokRuangan.h"
 #include "modules/logistik/frmCetakUsulanPelaksanaanKegiatan.h"
 #include "modules/logistik/frmCetakUsulanPermintaanBarang.h"
 #include "modules/pharmacy/frmCetakFarmasiRetur.h"
@@ -43,7 +48,7 @@ QList<EndpointDispatcher::Row> rows()
         {"cetak-rekap-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPenerimaanBarang, Cetak)(1, 2, 3, 4)}},
         {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
         {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}},
-        {"cetak-stokopname", Printing, tbo, {MemberCall::toCome("frmCetakStokOpname.Cetak", 1, 2, 3, 4, 5)}},
+        {"cetak-stokopname", Printing, tbo, {PRINT_MEMBER(frmCetakStokOpname, Cetak)(1, 2, 3, 4, 5)}},
         {"cetak-SPPB", Printing, tbo, {PRINT_MEMBER(frmCetakSPPB, Cetak)(1, 2)}},
         {"cetak-usulanpermintaanbarang", Printing, tbo, {PRINT_MEMBER(frmCetakUsulanPermintaanBarang, Cetak)(1, 2)}},
         {"cetak-rekap-amprahan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapAmprah, Cetak)(1, 2, 3, 4)}},
@@ -52,11 +57,11 @@ QList<EndpointDispatcher::Row> rows()
          {PRINT_MEMBER(frmCetakUsulanPelaksanaanKegiatan, Cetak)(1, 2)}},
         {"cetak-hps", Printing, tbo, {PRINT_MEMBER(frmCetakHargaPerkiraanSendiri, Cetak)(1, 2)}},
         {"cetak-riwayatpersediaan", Printing, tbo,
-         {MemberCall::toCome("frmCetakRiwayatPenerimaandanPengeluaran.Cetak", 1, 2, 3, 4, 5)}},
+         {PRINT_MEMBER(frmCetakRiwayatPenerimaandanPengeluaran, Cetak)(1, 2, 3, 4, 5)}},
         {"cetak-spk", Printing, tbo, {PRINT_MEMBER(frmCetakSPK, Cetak)(1, 2)}},
-        {"cetak-rekappersediaan", Printing, tbo, {MemberCall::toCome("frmCetakLaporanPersediaan.Cetak", 1, 2, 3, 4, 5)}},
-        {"cetak-stokruangan", Printing, tbo, {MemberCall::toCome("frmCetakStokRuangan.Cetak", 1, 2, 3)}},
-        {"cetak-stokopname2", Printing, tbo, {MemberCall::toCome("frmCetakStokOpnameRev.Cetak", 1, 2, 3, 4, 5)}},
+        {"cetak-rekappersediaan", Printing, tbo, {PRINT_MEMBER(frmCetakLaporanPersediaan, Cetak)(1, 2, 3, 4, 5)}},
+        {"cetak-stokruangan", Printing, tbo, {PRINT_MEMBER(frmCetakStokRuangan, Cetak)(1, 2, 3)}},
+        {"cetak-stokopname2", Printing, tbo, {PRINT_MEMBER(frmCetakStokOpnameRev, Cetak)(1, 2, 3, 4, 5)}},
         {"cetak-daftar-pengeluaran-barang", Printing, tbo,
          {PRINT_MEMBER(frmCetakDaftarPengeluaranBarang, Cetak)(1, 2, 3, 4, 5, 6, 7)}},
     };

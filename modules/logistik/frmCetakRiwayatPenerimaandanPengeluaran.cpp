@@ -1,0 +1,50 @@
+#include "modules/logistik/frmCetakRiwayatPenerimaandanPengeluaran.h"
+
+#include "data/Koneksi.h"
+#include "data/Recordset.h"
+#include "printing/shell/ReportTexts.h"
+
+namespace {
+
+const QString HistoryRows = QStringLiteral("SELECT * FROM tempriwayatpersediaan_t");
+
+// The card is signed by employee 285 while the internal position 853 is theirs.
+const QString Signer = QStringLiteral(
+    "SELECT pg.id, pg.namalengkap, pg.nippns, jb.namajabatan"
+    " FROM pegawai_m pg"
+    " LEFT JOIN jabatan_m jb ON jb.id = pg.objectjabataninternalfk"
+    " WHERE pg.id = 285 AND pg.objectjabataninternalfk = 853");
+
+} // namespace
+
+void frmCetakRiwayatPenerimaandanPengeluaran::Cetak(const QString &tglAwal, const QString &, const QString &idriwayat,
+                                                    const QString &view, const QString &strUser)
+{
+    QString month;
+    printStockReport(
+        QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
+        [&] {
+            // The month text comes first: a start that is no date ends the member before any query.
+            month = monthText(tglAwal);
+            return QueryBuilder(HistoryRows)
+                .where(QStringLiteral("idriwayat = ?"), {idriwayat})
+                .tail(QStringLiteral("ORDER BY namaproduk, objectprodukfk, tglstruk"));
+        },
+        [&](ReportDesigner &report) {
+            Koneksi::OpenRecordset3(Signer);
+            const Recordset &signer = Koneksi::rsKoneksi3;
+            setTexts(report, {{QStringLiteral("txtPrintedBy"), strUser},
+                              {QStringLiteral("txtPeriode"), month},
+                              {QStringLiteral("txtNamaPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("namalengkap"))},
+                              {QStringLiteral("txtJabatanPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("namajabatan"))},
+                              {QStringLiteral("txtNipPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("nippns"))}});
+            bindFields(report,
+                       {QStringLiteral("namaproduk"), QStringLiteral("objectprodukfk"), QStringLiteral("kodebmn"),
+                        QStringLiteral("satuanstandar"), QStringLiteral("tglstruk"), QStringLiteral("qtyawal"),
+                        QStringLiteral("ttlawal"), QStringLiteral("harga"), QStringLiteral("qtymasuk"),
+                        QStringLiteral("ttlmasuk"), QStringLiteral("qtykeluar"), QStringLiteral("ttlkeluar"),
+                        QStringLiteral("qtyakhir"), QStringLiteral("ttlakhir")},
+                       QStringLiteral("Ado"));
+        },
+        view);
+}
