@@ -2,6 +2,7 @@
 
 #include "modules/accounting/frmAkuntansi.h"
 #include "modules/antrian/frmCetakAntrian.h"
+#include "modules/bridging/frmBridging.h"
 #include "modules/gizi/frmGizi.h"
 #include "modules/ipsrs/frmIpsrs.h"
 #include "modules/jenazah/frmJenazah.h"
@@ -47,7 +48,7 @@ QList<Endpoint> EndpointTable()
         {QStringLiteral("\\printvb\\remun"), &frmRemun::Remun},
         {QStringLiteral("\\printvb\\gizi"), &frmGizi::gizi},
         {QStringLiteral("\\printvb\\e-rekammedis"), &frmRekamMedisElektronik::Fungsi},
-        {QStringLiteral("\\printvb\\bridging"), {}},
+        {QStringLiteral("\\printvb\\bridging"), &frmBridging::Fungsi},
         {QStringLiteral("\\printvb\\pmkp"), &frmPmkp::pmkp},
         {QStringLiteral("\\printvb\\ipsrs"), &frmIpsrs::Ipsrs},
     };

@@ -1716,3 +1716,20 @@ CREATE TABLE IF NOT EXISTS tempriwayatpersediaan_t (
     qtyakhir       numeric,
     ttlakhir       numeric
 );
+
+-- Radiology bridging: the picture archive's drop folders, order and result messages.
+CREATE TABLE IF NOT EXISTS settingdatafixed_m (
+    id         integer PRIMARY KEY,
+    nilaifield text
+);
+ALTER TABLE jenisproduk_m ADD COLUMN IF NOT EXISTS namaexternal text;
+ALTER TABLE jeniskelamin_m ADD COLUMN IF NOT EXISTS kodeexternal text;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS strukorderfk text;
+CREATE TABLE IF NOT EXISTS hasilradiologi_t (
+    norec             text PRIMARY KEY,
+    noregristrasifk   text REFERENCES pasiendaftar_t (norec),
+    pelayananpasienfk text REFERENCES pelayananpasien_t (norec),
+    pegawaifk         integer REFERENCES pegawai_m (id),
+    tanggal           timestamp,
+    keterangan        text
+);

@@ -1,0 +1,166 @@
+#include "modules/bridging/frmBridging.h"
+
+#include "data/ExportFolder.h"
+#include "data/Koneksi.h"
+#include "data/LineFile.h"
+#include "data/MemberCall.h"
+#include "modules/bridging/PacsDropFolder.h"
+#include "modules/bridging/PacsMessageLines.h"
+#include "modules/bridging/PacsQueries.h"
+#include "text/CheckedFileName.h"
+
+#include <cstdio>
+
+namespace {
+
+const QString Author = QStringLiteral("ul@norwik");
+
+void complain(const QString &line)
+{
+    std::fprintf(stderr, "frmBridging.WritePacsFile: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+struct DropFolders {
+    QString orders;
+    QString results;
+};
+
+// WritePacsFile on the values at the member's positions, but argument `fixed` the given
+// text: its position must be one the key reads anyway, so the key fails on no other value.
+KeyCall withFixedArgument(const MemberCall &member, qsizetype fixed, const QString &text)
+{
+    return KeyCall(member.member(), [member, fixed, text](const QueryValues &values, const Invoker &invoker) {
+        QVariantList arguments = member.read(values);
+        arguments[fixed] = text;
+        invoker(member, arguments);
+    });
+}
+
+QList<EndpointDispatcher::Row> rows()
+{
+    const auto writePacsFile = PRINT_MEMBER(frmBridging, WritePacsFile);
+    return {
+        EndpointDispatcher::connectionCheck(),
+        // kind, order header (or service line), accession "0".
+        {QStringLiteral("cetak-pacs-order"), QStringLiteral("Sedang Dicetak!!"), Author,
+         {withFixedArgument(writePacsFile(1, 2, 2), 2, QStringLiteral("0"))}},
+        // kind "report", service line, accession.
+        {QStringLiteral("cetak-pacs-report"), QStringLiteral("Sedang Dicetak!!"), Author,
+         {withFixedArgument(writePacsFile(2, 2, 3), 0, QStringLiteral("report"))}},
+    };
+}
+
+EndpointDispatcher::Options options()
+{
+    EndpointDispatcher::Options options;
+    options.failures = EndpointDispatcher::FailureHandling::ReachCaller;
+    options.pairsSplitBeforeKey = 4;
+    options.unloadWindow = [] { RequestWindow<frmBridging>::unload(); };
+    return options;
+}
+
+// None when neither row is there; a missing row leaves its folder empty.
+std::optional<DropFolders> readDropFolders()
+{
+    Recordset &rows = Koneksi::rsKoneksi1;
+    Koneksi::OpenRecordset1(PacsQueries::dropFolders());
+    if (rows.recordCount() == 0)
+        return std::nullopt;
+    DropFolders folders;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString folder = rows.field(QStringLiteral("nilaifield")).toString();
+        (rows.field(QStringLiteral("id")).toInt() == 1223 ? folders.orders : folders.results) = folder;
+    }
+    return folders;
+}
+
+// The message in a file of its own name in the export folder, closed before the copy.
+void writeAndCopy(const QString &name, const QString &line, const QString &dropFolder)
+{
+    QString path;
+    {
+        LineFile file(ExportFolder(), name, LineFile::Mode::Replace);
+        file.writeLine(line);
+        path = file.path();
+    }
+    if (const std::optional<QString> failure = PacsDropFolder::copyInto(dropFolder, path))
+        complain(*failure);
+}
+
+PacsMessageLines::OrderRow orderRowOf(const Recordset &rows)
+{
+    const auto field = [&](const char *column) { return rows.field(QString::fromLatin1(column)); };
+    return {field("tglpelayanan"),   field("modality"),       field("prid"),
+            field("namaproduk"),     field("objectpegawaiorderfk"), field("namadokter"),
+            field("namadepartemen"), field("namapasien"),     field("nocm"),
+            field("tgllahir"),       field("mf")};
+}
+
+PacsMessageLines::ResultRow resultRowOf(const Recordset &rows)
+{
+    const auto field = [&](const char *column) { return rows.field(QString::fromLatin1(column)); };
+    return {field("tanggal"), field("nocm"), field("produkfk"), field("pegawaifk"), field("namadokter"),
+            field("keterangan")};
+}
+
+// A stored order number holding a separator or ".." must not choose where the file goes:
+// that line's message is left out and the others are written.
+void writeOrders(const QString &id, const QString &dropFolder)
+{
+    Recordset &rows = Koneksi::rsKoneksi3;
+    Koneksi::OpenRecordset3(PacsQueries::order(), {id});
+    const QString studyUidRoot = ExportSetting(QStringLiteral("PACS"), QStringLiteral("StudyUidRoot"));
+    int number = 0;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString accession =
+            PacsMessageLines::orderAccession(rows.field(QStringLiteral("noorder")).toString(), ++number);
+        if (!CheckedFileName::isPlain(accession)) {
+            complain(QStringLiteral("order line %1: its order number makes no file name, no message written")
+                         .arg(rows.field(QStringLiteral("norec")).toString()));
+            continue;
+        }
+        writeAndCopy(QStringLiteral("ORD") + accession + QStringLiteral(".txt"),
+                     PacsMessageLines::orderLine(accession, studyUidRoot, orderRowOf(rows)), dropFolder);
+    }
+}
+
+// Every result row writes the same file, and each is copied in turn.
+void writeResults(const QString &id, const QString &accessionArgument, const QString &dropFolder)
+{
+    const std::optional<QString> accession = PacsMessageLines::resultAccession(accessionArgument);
+    if (!accession) {
+        complain(QStringLiteral("the accession is no plain file name: no result message written"));
+        return;
+    }
+    Recordset &rows = Koneksi::rsKoneksi3;
+    Koneksi::OpenRecordset3(PacsQueries::results(), {id});
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        writeAndCopy(QStringLiteral("RES") + *accession + QStringLiteral(".txt"),
+                     PacsMessageLines::resultLine(*accession, resultRowOf(rows)), dropFolder);
+    }
+}
+
+} // namespace
+
+const EndpointDispatcher &frmBridging::endpoint()
+{
+    static const EndpointDispatcher bridging(QStringLiteral("bridging"), rows(), options());
+    return bridging;
+}
+
+QByteArray frmBridging::Fungsi(const QString &QueryText)
+{
+    return endpoint().dispatch(QueryText);
+}
+
+void frmBridging::WritePacsFile(QString &kind, QString &id, QString &accession)
+{
+    const std::optional<DropFolders> folders = readDropFolders();
+    if (!folders)
+        return;
+    if (kind == QStringLiteral("order"))
+        writeOrders(id, folders->orders);
+    else
+        writeResults(id, accession, folders->results);
+}
