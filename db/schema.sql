@@ -1613,3 +1613,6 @@ CREATE TABLE IF NOT EXISTS v_pendapatan (
     objectdepartemenfk          integer,
     objectkelompokpasienlastfk  integer
 );
+
+-- Service reports, examination recaps: the department whose recaps count a product.
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS objectdepartemenfk integer;
