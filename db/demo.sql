@@ -1419,3 +1419,31 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
     ('svc7-ppd-03', 'svc7-pp-08', 35, 15000, NULL, 1), ('svc7-ppd-04', 'svc7-pp-08', 25, 15000, NULL, 1),
     ('svc7-ppd-05', 'svc7-pp-08', 30, 10000, NULL, 1), ('svc7-ppd-06', 'svc7-pp-09', 38, 20000, NULL, 1),
     ('svc7-ppd-07', 'svc7-pp-09', 35, 20000, NULL, 1), ('svc7-ppd-08', 'svc7-pp-10', 38, 40000, NULL, 1);
+
+-- Service reports and medical records, daily censuses: a second ward with first-class and
+-- VIP rooms, a third-class room in Ruang Melati with its beds, the stays of MUHAMMAD RIZKY,
+-- an insured woman and a self-paying man in care, and today's admissions by referral origin.
+INSERT INTO kelas_m (id, namakelas) VALUES (4, 'VIP'), (7, 'VVIP') ON CONFLICT (id) DO NOTHING;
+INSERT INTO statusbed_m (id, statusbed) VALUES (1, 'Kosong'), (2, 'Isi') ON CONFLICT (id) DO NOTHING;
+INSERT INTO asalrujukan_m (id, asalrujukan) VALUES (1, 'Datang Sendiri'), (2, 'Rujukan Puskesmas'),
+    (5, 'Rujukan Dokter Praktik Mandiri'), (6, 'Kontrol Ulang Pasca Rawat') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (92201, 'Ruang Anggrek Paviliun Utama Lantai 2', 16);
+INSERT INTO kamar_m (id, namakamar, objectruanganfk, objectkelasfk, qtybed) VALUES
+    (92201, 'Melati 03', 35, 1, 4), (92202, 'Anggrek 01', 92201, 3, 2), (92203, 'Anggrek 02', 92201, 3, 2),
+    (92204, 'Anggrek VIP', 92201, 4, 1);
+INSERT INTO tempattidur_m (id, objectkamarfk, objectstatusbedfk, nomorbed) VALUES
+    (92201, 92201, 2, 1), (92202, 92201, 2, 2), (92203, 92201, 1, 3), (92204, 92201, 1, 4),
+    (92205, 92202, 2, 1), (92206, 92202, 1, 2), (92207, 92203, 1, 1), (92208, 92203, 1, 2), (92209, 92204, 1, 1);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelasfk,
+    objectkelompokpasienlastfk) VALUES
+    ('svc7-pd-11', to_char(current_date, 'YYMMDD') || '9221', 104, current_date + time '00:20', 92201, 3, 4),
+    ('svc7-pd-12', to_char(current_date, 'YYMMDD') || '9222', 101, current_date + time '00:25', 35, 1, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, tglregistrasi,
+    objectasalrujukanfk) VALUES
+    ('svc7-apd-11', 'svc7-pd-11', 92201, 3, current_date + time '00:20', 1),
+    ('svc7-apd-12', 'svc7-pd-12', 35, 1, current_date + time '00:25', 5);
+INSERT INTO registrasipelayananpasien_t (norec, noregistrasifk, objectruanganfk, objectkamarfk, objecttempattidurfk,
+    objectkelasfk) VALUES
+    ('svc7-rpp-01', 'pd-0003', 35, 92201, 92201, 1), ('svc7-rpp-11', 'svc7-pd-11', 92201, 92202, 92205, 3),
+    ('svc7-rpp-12', 'svc7-pd-12', 35, 92201, 92202, 1);

@@ -17,6 +17,7 @@
 #include "modules/laporanpelayanan/frmLaporanJasaMedisRI.h"
 #include "modules/laporanpelayanan/frmLaporanPendapatanInapPerKelas.h"
 #include "modules/laporanpelayanan/frmLaporanReservasiOnline.h"
+#include "modules/laporanpelayanan/frmLaporanSensusHarian.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -108,7 +109,7 @@ QList<Row> rows()
         row("cetak-detailpendapatanruangan", PendapatanRuangan,
             {PRINT_MEMBER(frmCetakDetailPendapatanRuangan, CetakDetailPendapatanRuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-sensusharianranap", "Cetak Laporan Sensus Harian Rawat Inap",
-            {MemberCall::toCome("frmLaporanSensusHarian.Cetak", 0, 1, 2, 3, 4)}),
+            {PRINT_MEMBER(frmLaporanSensusHarian, Cetak)(0, 1, 2, 3, 4)}),
     };
 }
 
