@@ -1490,3 +1490,72 @@ INSERT INTO tempriwayatpersediaan_t (idriwayat, namaproduk, objectprodukfk, kode
     ('lg65-rw-0001', 'Meropenem Trihydrate 1 g Serbuk Injeksi dengan Pelarut Water for Injection 20 ml', 96101,
      '1.01.03.01.001.000123', 'Ampul', '2024-12-14 16:20', 22300, 4184611725, 187650.75, 0, 0, 9800, 1838977350,
      12500, 2345634375);
+
+-- Service reports, examination recaps: this month's laboratory services of a clinic and a
+-- ward patient (one with two fee components of one kind), the rehabilitation clinic's
+-- examinations, tickets of an insured and a self-paying patient, a ward patient examined
+-- there and the medicines given in its room.
+INSERT INTO departemen_m (id, namadepartemen) VALUES (3, 'Instalasi Laboratorium Patologi Klinik'),
+    (28, 'Instalasi Rehabilitasi Medik') ON CONFLICT (id) DO NOTHING;
+INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (4, 'BPJS Penerima Bantuan Iuran'),
+    (5, 'Perusahaan Rekanan') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (92101, 'Poli Rehabilitasi Medik dan Fisioterapi', 28);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk, objectdepartemenfk) VALUES
+    (92101, 'Fisioterapi Elektroterapi dengan Ultrasound Diathermy dan Latihan Penguatan', 2, 28),
+    (92102, 'Terapi Okupasi Anak Berkebutuhan Khusus', 2, 28),
+    (92103, 'Diklofenak Natrium Gel 1% Tube 20 g', 97, NULL),
+    (92104, 'Pemeriksaan Darah Lengkap Otomatis (Hematologi Analyzer 5 Diff)', 3, 3),
+    (92105, 'Kolesterol Total', 3, 3);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectruanganasalfk,
+    objectkelompokpasienlastfk) VALUES
+    ('svc7-pd-01', to_char(current_date, 'YYMMDD') || '9211', 101, current_date + time '00:05', 92101, 92101, 2),
+    ('svc7-pd-02', to_char(current_date, 'YYMMDD') || '9212', 104, current_date + time '00:10', 35, 33, 1),
+    ('svc7-pd-03', to_char(current_date, 'YYMMDD') || '9213', 105, current_date + time '00:15', 92101, 92101, 5);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk) VALUES
+    ('svc7-apd-01', 'svc7-pd-01', 92101, 6), ('svc7-apd-02', 'svc7-pd-02', 92101, 1),
+    ('svc7-apd-03', 'svc7-pd-02', 34, 1), ('svc7-apd-04', 'svc7-pd-03', 92101, 6);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount) VALUES
+    ('svc7-pp-01', 'svc7-apd-01', 395, current_date + time '00:06', 1, 25000, NULL),
+    ('svc7-pp-02', 'svc7-apd-01', 92101, current_date + time '00:20', 2, 185000, NULL),
+    ('svc7-pp-03', 'svc7-apd-01', 92103, current_date + time '00:25', 3, 42500, NULL),
+    ('svc7-pp-04', 'svc7-apd-04', 395, current_date + time '00:16', 1, 30000, NULL),
+    ('svc7-pp-05', 'svc7-apd-04', 92102, current_date + time '00:30', 1, 150000, NULL),
+    ('svc7-pp-06', 'svc7-apd-02', 92101, current_date + time '00:40', 1, 185000, NULL),
+    ('svc7-pp-07', 'svc7-apd-02', 92103, current_date + time '00:45', 1, 42500, NULL),
+    ('svc7-pp-08', 'svc7-apd-03', 92104, current_date + time '00:50', 1, 95000, 5000),
+    ('svc7-pp-09', 'svc7-apd-03', 92105, current_date + time '00:55', 2, 40000, NULL),
+    ('svc7-pp-10', 'svc7-apd-01', 92105, current_date + time '00:35', 1, 40000, NULL);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('svc7-ppd-01', 'svc7-pp-08', 38, 30000, NULL, 1), ('svc7-ppd-02', 'svc7-pp-08', 35, 25000, NULL, 1),
+    ('svc7-ppd-03', 'svc7-pp-08', 35, 15000, NULL, 1), ('svc7-ppd-04', 'svc7-pp-08', 25, 15000, NULL, 1),
+    ('svc7-ppd-05', 'svc7-pp-08', 30, 10000, NULL, 1), ('svc7-ppd-06', 'svc7-pp-09', 38, 20000, NULL, 1),
+    ('svc7-ppd-07', 'svc7-pp-09', 35, 20000, NULL, 1), ('svc7-ppd-08', 'svc7-pp-10', 38, 40000, NULL, 1);
+
+-- Service reports and medical records, daily censuses: a second ward with first-class and
+-- VIP rooms, a third-class room in Ruang Melati with its beds, the stays of MUHAMMAD RIZKY,
+-- an insured woman and a self-paying man in care, and today's admissions by referral origin.
+INSERT INTO kelas_m (id, namakelas) VALUES (4, 'VIP'), (7, 'VVIP') ON CONFLICT (id) DO NOTHING;
+INSERT INTO statusbed_m (id, statusbed) VALUES (1, 'Kosong'), (2, 'Isi') ON CONFLICT (id) DO NOTHING;
+INSERT INTO asalrujukan_m (id, asalrujukan) VALUES (1, 'Datang Sendiri'), (2, 'Rujukan Puskesmas'),
+    (5, 'Rujukan Dokter Praktik Mandiri'), (6, 'Kontrol Ulang Pasca Rawat') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (92201, 'Ruang Anggrek Paviliun Utama Lantai 2', 16);
+INSERT INTO kamar_m (id, namakamar, objectruanganfk, objectkelasfk, qtybed) VALUES
+    (92201, 'Melati 03', 35, 1, 4), (92202, 'Anggrek 01', 92201, 3, 2), (92203, 'Anggrek 02', 92201, 3, 2),
+    (92204, 'Anggrek VIP', 92201, 4, 1);
+INSERT INTO tempattidur_m (id, objectkamarfk, objectstatusbedfk, nomorbed) VALUES
+    (92201, 92201, 2, 1), (92202, 92201, 2, 2), (92203, 92201, 1, 3), (92204, 92201, 1, 4),
+    (92205, 92202, 2, 1), (92206, 92202, 1, 2), (92207, 92203, 1, 1), (92208, 92203, 1, 2), (92209, 92204, 1, 1);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelasfk,
+    objectkelompokpasienlastfk) VALUES
+    ('svc7-pd-11', to_char(current_date, 'YYMMDD') || '9221', 104, current_date + time '00:20', 92201, 3, 4),
+    ('svc7-pd-12', to_char(current_date, 'YYMMDD') || '9222', 101, current_date + time '00:25', 35, 1, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, tglregistrasi,
+    objectasalrujukanfk) VALUES
+    ('svc7-apd-11', 'svc7-pd-11', 92201, 3, current_date + time '00:20', 1),
+    ('svc7-apd-12', 'svc7-pd-12', 35, 1, current_date + time '00:25', 5);
+INSERT INTO registrasipelayananpasien_t (norec, noregistrasifk, objectruanganfk, objectkamarfk, objecttempattidurfk,
+    objectkelasfk) VALUES
+    ('svc7-rpp-01', 'pd-0003', 35, 92201, 92201, 1), ('svc7-rpp-11', 'svc7-pd-11', 92201, 92202, 92205, 3),
+    ('svc7-rpp-12', 'svc7-pd-12', 35, 92201, 92202, 1);

@@ -1733,3 +1733,31 @@ CREATE TABLE IF NOT EXISTS hasilradiologi_t (
     tanggal           timestamp,
     keterangan        text
 );
+
+-- Service reports, examination recaps: the department whose recaps count a product.
+ALTER TABLE produk_m ADD COLUMN IF NOT EXISTS objectdepartemenfk integer;
+
+-- Service reports and medical records, daily censuses: a registration's stay in a ward,
+-- room, bed and class; beds and their status; the rooms' ward, class and bed quantity.
+ALTER TABLE kamar_m
+    ADD COLUMN IF NOT EXISTS objectruanganfk integer,
+    ADD COLUMN IF NOT EXISTS objectkelasfk integer,
+    ADD COLUMN IF NOT EXISTS qtybed integer;
+CREATE TABLE IF NOT EXISTS statusbed_m (
+    id        integer PRIMARY KEY,
+    statusbed text
+);
+CREATE TABLE IF NOT EXISTS tempattidur_m (
+    id                integer PRIMARY KEY,
+    objectkamarfk     integer REFERENCES kamar_m (id),
+    objectstatusbedfk integer REFERENCES statusbed_m (id),
+    nomorbed          integer
+);
+CREATE TABLE IF NOT EXISTS registrasipelayananpasien_t (
+    norec               text PRIMARY KEY,
+    noregistrasifk      text REFERENCES pasiendaftar_t (norec),
+    objectruanganfk     integer REFERENCES ruangan_m (id),
+    objectkamarfk       integer REFERENCES kamar_m (id),
+    objecttempattidurfk integer REFERENCES tempattidur_m (id),
+    objectkelasfk       integer REFERENCES kelas_m (id)
+);

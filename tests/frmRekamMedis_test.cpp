@@ -103,7 +103,7 @@ TEST_F(frmRekamMedisTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
     }
 }
 
-TEST_F(frmRekamMedisTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
+TEST_F(frmRekamMedisTest, AFailingMemberIsNamedAndItsKeyIsAnswered)
 {
     QTemporaryDir programFolder;
     ProgramPaths::setAppDir(programFolder.path());
@@ -112,6 +112,8 @@ TEST_F(frmRekamMedisTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
         QStringLiteral("cetak-lap-sensus-harian=x&tglAwal=2024-01-01&tglAkhir=2024-01-31&view=false"));
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer.toStdString(), Census);
-    EXPECT_NE(written.find("frmCetakLapSensusHarian.Cetak: the document is not available yet"), std::string::npos)
+    // Without a database the census cannot be made.
+    EXPECT_NE(written.find("cetak-lap-sensus-harian: frmCetakLapSensusHarian.Cetak: crCetakLapSensusHarian: the query failed"),
+              std::string::npos)
         << written;
 }

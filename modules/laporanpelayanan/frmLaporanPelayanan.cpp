@@ -8,6 +8,8 @@
 #include "modules/laporanpelayanan/frmCetakDetailPendapatanRuangan.h"
 #include "modules/laporanpelayanan/frmCetakRekapLayananDokter.h"
 #include "modules/laporanpelayanan/frmCetakRekapPendapatanRuangan.h"
+#include "modules/laporanpelayanan/frmCrRekapHarianPemeriksaan.h"
+#include "modules/laporanpelayanan/frmCrRekapHarianPemeriksaanLaborat.h"
 #include "modules/laporanpelayanan/frmCrRekapPendapatanInap.h"
 #include "modules/laporanpelayanan/frmCrRincianPendapatanHarianPerKelas.h"
 #include "modules/laporanpelayanan/frmLaporanPendapatanInap.h"
@@ -15,6 +17,7 @@
 #include "modules/laporanpelayanan/frmLaporanJasaMedisRI.h"
 #include "modules/laporanpelayanan/frmLaporanPendapatanInapPerKelas.h"
 #include "modules/laporanpelayanan/frmLaporanReservasiOnline.h"
+#include "modules/laporanpelayanan/frmLaporanSensusHarian.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -49,8 +52,8 @@ bool isRecapDepartment(const std::optional<double> &department)
 // no number, the clinics' recap; another department has no recap and no answer.
 Row examinationRecap()
 {
-    const MemberCall outpatient = MemberCall::toCome("frmCrRekapHarianPemeriksaan.Cetak", 0, 1, 2, 3, 4);
-    const MemberCall inpatient = MemberCall::toCome("frmCrRekapHarianPemeriksaan.cetakinap", 0, 1, 2, 3, 4);
+    const MemberCall outpatient = PRINT_MEMBER(frmCrRekapHarianPemeriksaan, Cetak)(0, 1, 2, 3, 4);
+    const MemberCall inpatient = PRINT_MEMBER(frmCrRekapHarianPemeriksaan, cetakinap)(0, 1, 2, 3, 4);
     Row chosen = row("cetak-rekapPemeriksaan", "Cetak Laporan Rekap Pemeriksaan",
                      {KeyCall(QString(), [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
                          const std::optional<double> department = departmentOf(values);
@@ -89,12 +92,12 @@ QList<Row> rows()
         row("cetak-rekapJasaMedisRI", "Cetak Laporan Jasa Medis",
             {PRINT_MEMBER(frmLaporanJasaMedisRI, CetakLaporan)(1, 2, 3, 4, 5)}),
         row("cetak-rekapLaboratorium", Pemeriksaan,
-            {MemberCall::toCome("frmCrRekapHarianPemeriksaanLaborat.Cetak", 1, 2, 3, 4, 5, 6, 7)}),
+            {PRINT_MEMBER(frmCrRekapHarianPemeriksaanLaborat, Cetak)(1, 2, 3, 4, 5, 6, 7)}),
         examinationRecap(),
         // No report exists for the radiology recap; the key is answered all the same.
         row("cetak-rekapRadiologi", Pemeriksaan, {}),
         row("cetak-rekapPendapatanObat", "Cetak Pendapatan Obat",
-            {MemberCall::toCome("frmCrRekapHarianPemeriksaan.cetakobat", 0, 1, 2, 3)}),
+            {PRINT_MEMBER(frmCrRekapHarianPemeriksaan, cetakobat)(0, 1, 2, 3)}),
         row("cetak-LaporanPendapatanksm", Volume,
             {PRINT_MEMBER(frmLaporanPendapatanInapKsm, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-LaporanReservasiOnline", "Cetak Laporan Reservasi Online",
@@ -106,7 +109,7 @@ QList<Row> rows()
         row("cetak-detailpendapatanruangan", PendapatanRuangan,
             {PRINT_MEMBER(frmCetakDetailPendapatanRuangan, CetakDetailPendapatanRuangan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-sensusharianranap", "Cetak Laporan Sensus Harian Rawat Inap",
-            {MemberCall::toCome("frmLaporanSensusHarian.Cetak", 0, 1, 2, 3, 4)}),
+            {PRINT_MEMBER(frmLaporanSensusHarian, Cetak)(0, 1, 2, 3, 4)}),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "modules/rekammedis/frmCetakDataDasarRumahSakit.h"
 #include "modules/rekammedis/frmCetakDataFasilitasTempatTidur.h"
 #include "modules/rekammedis/frmCetakDataKetenagaan.h"
+#include "modules/rekammedis/frmCetakLapSensusHarian.h"
 #include "modules/rekammedis/frmCrResumeRawatInap.h"
 #include "modules/rekammedis/frmCrResumeRawatJalan.h"
 #include "modules/rekammedis/frmPengadaanObatPenulisanPelayananResep.h"
@@ -68,7 +69,7 @@ QList<Row> rows()
                        PRINT_MEMBER(frmKegiatanKeluargaBerencana, Cetak)(1)),
         // tglAwal, tglAkhir, view
         {QStringLiteral("cetak-lap-sensus-harian"), QStringLiteral("Cetak Laporan Sensus Harian"), std::nullopt,
-         {MemberCall::toCome("frmCetakLapSensusHarian.Cetak", 1, 2, 3)}},
+         {PRINT_MEMBER(frmCetakLapSensusHarian, Cetak)(1, 2, 3)}},
     };
 }
 
