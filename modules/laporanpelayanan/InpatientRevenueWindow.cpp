@@ -1,7 +1,6 @@
 #include "modules/laporanpelayanan/InpatientRevenueWindow.h"
 
 #include "modules/laporanpelayanan/InpatientRevenueQuery.h"
-#include "printing/shell/FailureBox.h"
 #include "printing/shell/ReportTexts.h"
 
 std::optional<QString> InpatientRevenueWindow::titleOf(const Titles &titles, const QString &idDepartemen)
@@ -16,29 +15,23 @@ std::optional<QString> InpatientRevenueWindow::titleOf(const Titles &titles, con
     return titles.otherDepartment;
 }
 
-InpatientRevenueWindow::InpatientRevenueWindow() : ReportWindow(QStringLiteral("LaporanPenerimaan")) {}
+InpatientRevenueWindow::InpatientRevenueWindow() : TrappedReportWindow(QStringLiteral("LaporanPenerimaan")) {}
 
 void InpatientRevenueWindow::print(const Document &document, const std::function<QueryBuilder()> &query,
                                    const QString &tglAwal, const QString &tglAkhir, const QString &idDepartemen,
                                    const QString &namaPrinted, const QString &view)
 {
-    leaveSlot();
-    try {
-        const QueryBuilder composed = query();
-        ReportDesigner &report = newReport(document.definition);
-        bindCommand(report, composed.text(), composed.values());
-        const auto objects = report.ReportObjects();
-        objects.Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);
-        bindFields(report, document.fields);
-        objects.Item(QStringLiteral("txtPeriode"))
-            .SetText(QStringLiteral("Periode : ")
-                     + ReportTexts::PeriodBetween(tglAwal, tglAkhir, QStringLiteral("dd-MM-yyyy")));
-        if (const std::optional<QString> title = titleOf(document.titles, idDepartemen))
-            objects.Item(QStringLiteral("txtJudul")).SetText(*title);
-        printOrPreview(view, QStringLiteral("LaporanPedapatan"));
-    } catch (const std::exception &failure) {
-        if (!isVisible())
-            unload();
-        FailureBox::show(failure);
-    }
+    printTrapped(
+        document.definition, query,
+        [&](ReportDesigner &report) {
+            const auto objects = report.ReportObjects();
+            objects.Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);
+            bindFields(report, document.fields);
+            objects.Item(QStringLiteral("txtPeriode"))
+                .SetText(QStringLiteral("Periode : ")
+                         + ReportTexts::PeriodBetween(tglAwal, tglAkhir, QStringLiteral("dd-MM-yyyy")));
+            if (const std::optional<QString> title = titleOf(document.titles, idDepartemen))
+                objects.Item(QStringLiteral("txtJudul")).SetText(*title);
+        },
+        view, QStringLiteral("LaporanPedapatan"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/QueryBuilder.h"
-#include "printing/shell/ReportWindow.h"
+#include "printing/shell/TrappedReportWindow.h"
 
 #include <functional>
 #include <optional>
@@ -11,7 +11,7 @@
 // spelled in deployed settings), the period "Periode : dd-MM-yyyy  s/d  dd-MM-yyyy",
 // the printed-by text as sent and a title chosen by the department value. Any failure
 // ends the member with the failure box; nothing prints and no preview opens.
-class InpatientRevenueWindow : public ReportWindow {
+class InpatientRevenueWindow : public TrappedReportWindow {
     Q_OBJECT
 protected:
     // The title by the department value: "" all, 16 inpatient care, 18 outpatient care;
