@@ -1613,3 +1613,6 @@ CREATE TABLE IF NOT EXISTS v_pendapatan (
     objectdepartemenfk          integer,
     objectkelompokpasienlastfk  integer
 );
+
+-- Medical-record forms: the style of a form element (the ward nursing sheet reads only style 174).
+ALTER TABLE emrd_t ADD COLUMN IF NOT EXISTS style text;
