@@ -2,6 +2,7 @@
 
 #include "modules/e-rekammedis/ClinicalNoteSheets.h"
 #include "modules/medical_record_forms/AssessmentSheets.h"
+#include "modules/medical_record_forms/EmergencyAssessmentSheet.h"
 #include "modules/medical_record_forms/ScreeningSheets.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
 
@@ -14,6 +15,16 @@ QList<const AnswerSheetProfile *> AnswerSheetCatalog()
                                              &AssessmentSheets::panssSingkatReal(),
                                              &AssessmentSheets::hppNst(),
                                              &AssessmentSheets::hppWisc(),
-                                             &AssessmentSheets::keperawatanJiwaAnakRemajaRaJal()}
+                                             &AssessmentSheets::keperawatanJiwaAnakRemajaRaJal(),
+                                             &ScreeningSheets::skriningTB(),
+                                             &ScreeningSheets::asesmenAwalPasienBeresiko(),
+                                             &ScreeningSheets::asesmenMedisRaJal(),
+                                             &AssessmentSheets::panssSingkat(),
+                                             &AssessmentSheets::daftarMecta(),
+                                             &AssessmentSheets::ctrs(),
+                                             &AssessmentSheets::shj(),
+                                             &AssessmentSheets::asesmenAwalKeperawatanGadar(),
+                                             &AssessmentSheets::asesmenAwalKeperawatanInap(),
+                                             &EmergencyAssessmentSheet::sheet()}
            + ClinicalNoteSheets::all();
 }

@@ -1761,3 +1761,6 @@ CREATE TABLE IF NOT EXISTS registrasipelayananpasien_t (
     objecttempattidurfk integer REFERENCES tempattidur_m (id),
     objectkelasfk       integer REFERENCES kelas_m (id)
 );
+
+-- Medical-record forms: the style of a form element (the ward nursing sheet reads only style 174).
+ALTER TABLE emrd_t ADD COLUMN IF NOT EXISTS style text;

@@ -138,3 +138,26 @@ TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
         << errors;
     EXPECT_EQ(report->ReportObjects().find(QStringLiteral("Text40001"))->displayText(), QString());
 }
+
+TEST(AnswerSheetEngine, OfTwoRowsNamingOneObjectTheLaterStays)
+{
+    // The mark of element 3164 and the answer of element 31641 are one object.
+    auto report = sheet();
+    AnswerSheetEngine::writeAnswers(*report, profile(),
+                                    {rowOf(3164, "checkboxtextbox", QStringLiteral("abc"), "Alergi"),
+                                     rowOf(31641, "textarea", QStringLiteral("Jawaban kemudian"), "Elemen kemudian")});
+    EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Alergi", "Jawaban kemudian", "abc", "Elemen kemudian",
+                                             "Jawaban kemudian", "PENUTUP"}));
+}
+
+TEST(AnswerSheetEngine, AHookWritingAnotherSeriesObjectLabelsThatObjectsRow)
+{
+    AnswerSheetProfile p = profile();
+    p.specialElements = {{3170, QStringLiteral("markWhenOne"), QStringLiteral("Text3180")},
+                         {3171, QStringLiteral("textInto"), QStringLiteral("Text3190")}};
+    auto report = sheet();
+    AnswerSheetEngine::writeAnswers(*report, p,
+                                    {rowOf(3170, "checkbox", QStringLiteral("1"), "Sadar penuh"),
+                                     rowOf(3171, "checkbox", QStringLiteral("Sesak"), "Keluhan")});
+    EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Sadar penuh", "V", "Keluhan", "Sesak", "PENUTUP"}));
+}

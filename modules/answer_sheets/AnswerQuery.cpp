@@ -44,6 +44,10 @@ AnswerQuery AnswerQuery::of(const AnswerSheetProfile &profile, const QString &no
         query.where(QStringLiteral("emrd.caption::text = '1'"));
     if (profile.elementFlag == Profile::ElementFlag::SatuanIsOne)
         query.where(QStringLiteral("emrd.satuan::text = '1'"));
+    if (profile.elementFlag == Profile::ElementFlag::KodeexternalIsOne)
+        query.where(QStringLiteral("emrd.kodeexternal::text = '1'"));
+    if (profile.elementFlag == Profile::ElementFlag::StyleIs174)
+        query.where(QStringLiteral("emrd.style::text = '174'"));
     if (profile.numberedElementsOnly)
         query.where(QStringLiteral("emrd.nourut IS NOT NULL"));
     // Rows of one element keep the order they were stored in.

@@ -21,17 +21,25 @@ Outcome nothing()
 
 Outcome problem(const QString &why)
 {
-    return {{}, why};
+    return {{}, why, {}};
 }
 
 Outcome one(const QString &object, const QString &text)
 {
-    return {{{object, text}}, {}};
+    return {{{object, text}}, {}, {}};
 }
 
 QString valueText(const AnswerRow &row)
 {
     return row.value.toString();
+}
+
+// A value that reads as the number 1 ("1", "1.0", " 1 "); no number is not 1.
+bool isNumberOne(const AnswerRow &row)
+{
+    bool isNumber = false;
+    const double number = valueText(row).trimmed().toDouble(&isNumber);
+    return isNumber && number == 1.0;
 }
 
 Outcome mark(const Profile &profile, const AnswerRow &row, const QString &name)
@@ -43,11 +51,10 @@ Outcome mark(const Profile &profile, const AnswerRow &row, const QString &name)
         return one(name, valueText(row) == QLatin1String("1") ? profile.checkboxMark : QString());
     case Profile::MarkCondition::OnlyWhenValueIsOneText:
         return valueText(row) == QLatin1String("1") ? one(name, profile.checkboxMark) : nothing();
-    case Profile::MarkCondition::ValueIsOneNumber: {
-        bool isNumber = false;
-        const double number = valueText(row).trimmed().toDouble(&isNumber);
-        return one(name, isNumber && number == 1.0 ? profile.checkboxMark : QString());
-    }
+    case Profile::MarkCondition::ValueIsOneNumber:
+        return one(name, isNumberOne(row) ? profile.checkboxMark : QString());
+    case Profile::MarkCondition::OnlyWhenValueIsOneNumber:
+        return isNumberOne(row) ? one(name, profile.checkboxMark) : nothing();
     }
     return nothing();
 }
@@ -92,6 +99,20 @@ Outcome date(const Profile &profile, const AnswerRow &row, const QString &name)
     return one(name, DateFormat::apply(moment, profile.datetime.pattern));
 }
 
+// The whole value, a date with its time, written twice: its date into one object and its
+// time of day into another.
+Outcome dateAndTime(const AnswerRow &row, const Profile::MomentElement &element)
+{
+    if (row.value.isNull())
+        return nothing();
+    const QDateTime moment = readMoment(valueText(row));
+    if (!moment.isValid())
+        return problem(QStringLiteral("\"%1\" is no date and time").arg(valueText(row)));
+    Outcome written = one(element.dateObject, DateFormat::apply(moment, element.datePattern));
+    written.writes << Write{element.timeObject, DateFormat::apply(moment, element.timePattern)};
+    return written;
+}
+
 Outcome time(const Profile &profile, const AnswerRow &row, const QString &name)
 {
     if (row.value.isNull())
@@ -131,7 +152,8 @@ const QMap<QString, Rule> &namedRules()
 }
 
 // The profile's types, then the engine's own, compared exactly; any other type writes its
-// text. A profile may so write one of the engine's types by another rule.
+// text, or nothing where the profile says so (an empty rule). A profile may so write one of
+// the engine's types by another rule.
 QString ruleOfType(const Profile &profile, const QString &type)
 {
     for (const auto &extra : profile.extraTypes)
@@ -145,11 +167,13 @@ QString ruleOfType(const Profile &profile, const QString &type)
         {QStringLiteral("textarea"), QStringLiteral("text")},
         {QStringLiteral("checkboxtextbox"), QStringLiteral("markAndText")},
     };
-    return ownTypes.value(type, QStringLiteral("text"));
+    return ownTypes.value(type, profile.otherTypesWrite ? QStringLiteral("text") : QString());
 }
 
 Outcome byRule(const QString &ruleName, const Profile &profile, const AnswerRow &row, const QString &name)
 {
+    if (ruleName.isEmpty())
+        return nothing();
     const auto rule = namedRules().constFind(ruleName);
     if (rule == namedRules().constEnd())
         return problem(QStringLiteral("the profile names no rule \"%1\"").arg(ruleName));
@@ -157,18 +181,39 @@ Outcome byRule(const QString &ruleName, const Profile &profile, const AnswerRow 
 }
 
 // Hooks of special elements. "writeInto": the type's rule, its own object's writes going
-// to the special element's object instead. "momentInto": the whole value, a date and time,
-// written to the minute into the special object (its own object keeps its text).
-// "markInto": the checkbox mark into the special object when the value is "1", then the
-// value as text into its own object.
+// to the special element's object instead; "writeAlsoInto": to the special object first,
+// then to its own. "momentInto": the whole value, a date and time, written to the minute
+// into the special object (its own object keeps its text). "markInto": the checkbox mark
+// into the special object when the value is "1", then the value as text into its own
+// object. Whatever the row's type, into the special object and its mark object (its name
+// and "1"), the row labelling the special object: "textInto", the value as text;
+// "markWhenOne", the checkbox mark when the value is the number 1, else the empty text;
+// "markAndTextInto", the mark, then the value as text.
 Outcome special(const Profile &profile, const AnswerRow &row, const Profile::SpecialElement &element,
                 const QString &name)
 {
-    if (element.hook == QLatin1String("writeInto")) {
-        Outcome written = byRule(ruleOfType(profile, row.type), profile, row, name);
-        for (Write &write : written.writes)
-            if (write.object == name)
-                write.object = element.object;
+    if (element.hook == QLatin1String("writeInto") || element.hook == QLatin1String("writeAlsoInto")) {
+        const bool also = element.hook == QLatin1String("writeAlsoInto");
+        const Outcome own = byRule(ruleOfType(profile, row.type), profile, row, name);
+        Outcome written{{}, own.problem, {}};
+        for (const Write &write : own.writes) {
+            if (write.object != name) {
+                written.writes << write;
+                continue;
+            }
+            written.writes << Write{element.object, write.text};
+            if (also)
+                written.writes << write;
+        }
+        return written;
+    }
+    if (element.hook == QLatin1String("textInto"))
+        return {text(profile, row, element.object).writes, {}, element.object};
+    if (element.hook == QLatin1String("markWhenOne"))
+        return {{{element.object + u'1', isNumberOne(row) ? profile.checkboxMark : QString()}}, {}, element.object};
+    if (element.hook == QLatin1String("markAndTextInto")) {
+        Outcome written{{{element.object + u'1', profile.checkboxMark}}, {}, element.object};
+        written.writes << text(profile, row, element.object).writes;
         return written;
     }
     if (element.hook == QLatin1String("momentInto")) {
@@ -211,9 +256,15 @@ Outcome outcome(const AnswerSheetProfile &profile, const AnswerRow &row)
         && !profile.unnumberedWritesPrefix)
         return problem(QStringLiteral("the element has no order number to name its object"));
     const QString name = objectName(profile, row);
+    for (const auto &moment : profile.momentElements)
+        if (moment.element == row.emrdfk && (moment.type.isEmpty() || moment.type == row.type))
+            return dateAndTime(row, moment);
     for (const auto &element : profile.specialElements)
         if (takes(element, row))
             return special(profile, row, element, name);
+    if (const auto &typed = profile.typedElements;
+        typed && (row.emrdfk < typed->from || row.emrdfk > typed->to || typed->excluded.contains(row.emrdfk)))
+        return nothing();
     return byRule(ruleOfType(profile, row.type), profile, row, name);
 }
 

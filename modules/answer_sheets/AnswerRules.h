@@ -20,6 +20,9 @@ struct Outcome {
     QList<Write> writes;
     // Why the row writes nothing; empty when it writes, or skips by rule.
     QString problem;
+    // Where a hook writes an answer series' object other than the row's own: that object,
+    // whose row takes the element's label.
+    QString labelled;
 };
 
 // The name of the row's own object: the prefix and the key column in decimal.

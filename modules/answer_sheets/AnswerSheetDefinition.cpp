@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <optional>
+
 namespace AnswerSheetDefinition {
 
 namespace {
@@ -70,11 +72,19 @@ constexpr double LabelWidth = 60.0;
 QString series(const AnswerSheetProfile &profile, double top)
 {
     QList<Member> members{{"prefix", quoted(profile.prefix)}};
-    if (profile.elements && profile.keyColumn == AnswerSheetProfile::KeyColumn::Emrdfk) {
-        members << Member{"keys", list({object({{"from", number(profile.elements->from)},
-                                                {"to", number(profile.elements->to)}})})};
+    // Order numbers run from 1 to 999 on every form; element ids over the range the profile
+    // reads (or writes by type), or all of them.
+    std::optional<AnswerSheetProfile::ElementRange> keys =
+        profile.typedElements ? profile.typedElements : profile.elements;
+    if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut)
+        keys = AnswerSheetProfile::ElementRange{1, 999, {}};
+    if (keys) {
+        QStringList ranges{object({{"from", number(keys->from)}, {"to", number(keys->to)}})};
+        for (const qint64 key : profile.seriesKeys)
+            ranges << object({{"from", number(key)}, {"to", number(key)}});
+        members << Member{"keys", list(ranges)};
         QStringList excluded;
-        for (const qint64 id : profile.elements->excluded)
+        for (const qint64 id : keys->excluded)
             excluded << number(id);
         if (!excluded.isEmpty())
             members << Member{"except", list(excluded)};

@@ -50,6 +50,8 @@ void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, con
         // An answer that a special element sends elsewhere leaves its own row out of the list.
         if (writesOwn)
             answers.labelAnswer(ownName, row.label());
+        if (!outcome.labelled.isEmpty())
+            answers.labelAnswer(outcome.labelled, row.label());
     }
 }
 

@@ -12,13 +12,20 @@
 struct AnswerSheetProfile {
     enum class KeyColumn { Emrdfk, Nourut };
     // When a "checkbox" row writes its mark: always, or only when the stored value is 1
-    // compared as text ("1") or as a number ("1.0" too), an empty text otherwise; or, with
-    // OnlyWhenValueIsOneText, only for "1" and nothing at all otherwise.
-    enum class MarkCondition { Always, ValueIsOneText, ValueIsOneNumber, OnlyWhenValueIsOneText };
+    // compared as text ("1") or as a number ("1.0" too; a value that is no number is not 1),
+    // an empty text otherwise; or, with the OnlyWhen conditions, nothing at all otherwise.
+    enum class MarkCondition {
+        Always,
+        ValueIsOneText,
+        ValueIsOneNumber,
+        OnlyWhenValueIsOneText,
+        OnlyWhenValueIsOneNumber
+    };
     // Which form a form filter tests: the answer's (emr.id), the element's (emrd.emrfk) or both.
     enum class FormOf { Answer, Element, Both };
-    // An element column that must hold the text "1" for its answers to print.
-    enum class ElementFlag { None, CaptionIsOne, SatuanIsOne };
+    // An element column that must hold a text for its answers to print: "1" in the caption,
+    // the unit or the external code, or "174" in the style.
+    enum class ElementFlag { None, CaptionIsOne, SatuanIsOne, KodeexternalIsOne, StyleIs174 };
     // The answers in element id order, or in the elements' order numbers (then element id).
     enum class Order { ElementId, OrderNumber };
     // An answer sheet: the patient block beside the letterhead, then the answers; a letter:
@@ -58,6 +65,17 @@ struct AnswerSheetProfile {
         QStringList forTypes;
         QStringList exceptTypes;
     };
+    // An element whose whole value, a date with its time, is written as a date into one
+    // object of the sheet and as a time into another, for rows of `type` (empty: any type);
+    // its own object is not written.
+    struct MomentElement {
+        qint64 element = 0;
+        QString type;
+        QString dateObject;
+        QString timeObject;
+        QString datePattern = QStringLiteral("dd-MM-yyyy");
+        QString timePattern = QStringLiteral("HH:mm");
+    };
     // An object the generated definition holds besides the answer series, with the label
     // printed before it.
     struct FixedObject {
@@ -81,6 +99,9 @@ struct AnswerSheetProfile {
     QList<int> forms;
     FormOf formOf = FormOf::Answer;
     std::optional<ElementRange> elements;
+    // The elements whose rows the type rule writes; the rows of other elements that no special
+    // element takes are passed over. None: every element's.
+    std::optional<ElementRange> typedElements;
     // Whether a disabled element's answers are left out.
     bool enabledElementsOnly = true;
     ElementFlag elementFlag = ElementFlag::None;
@@ -98,7 +119,14 @@ struct AnswerSheetProfile {
     DatetimeRule datetime;
     TimeRule time;
     QList<ExtraType> extraTypes;
+    // Whether a type that neither the engine nor the profile names writes its text (else the
+    // row writes nothing).
+    bool otherTypesWrite = true;
     QList<SpecialElement> specialElements;
+    QList<MomentElement> momentElements;
+    // Element ids the answer series holds objects for besides its range (those special
+    // elements write into).
+    QList<qint64> seriesKeys;
     QList<FixedObject> fixedObjects;
     Layout layout = Layout::Sheet;
     // A letter's words before the patient block.

@@ -30,6 +30,27 @@ AnswerSheetProfile psychologySheet(const char *window, const char *definition, c
     return p;
 }
 
+// The sheets of the form the request names, their objects named by order number, a ticked
+// box marked "P" only for the value "1".
+AnswerSheetProfile orderNumberSheet(const char *window, const char *definition, const char *title, const char *prefix)
+{
+    AnswerSheetProfile p = statementSheet(window, definition, title, 0, {});
+    p.forms = {};
+    p.elements.reset();
+    p.prefix = QString::fromLatin1(prefix);
+    p.keyColumn = AnswerSheetProfile::KeyColumn::Nourut;
+    return p;
+}
+
+// The initial nursing assessments: objects "txt" by element id.
+AnswerSheetProfile nursingSheet(const char *window, const char *definition, const char *title, int form)
+{
+    AnswerSheetProfile p = statementSheet(window, definition, title, form, {});
+    p.elements.reset();
+    p.prefix = QStringLiteral("txt");
+    return p;
+}
+
 } // namespace
 
 namespace AssessmentSheets {
@@ -85,6 +106,87 @@ const AnswerSheetProfile &keperawatanJiwaAnakRemajaRaJal()
         p.elementFlag = AnswerSheetProfile::ElementFlag::SatuanIsOne;
         p.checkboxMark = QStringLiteral("P");
         p.time.pattern = QStringLiteral("HH:mm:ss");
+        return p;
+    }();
+    return profile;
+}
+
+const AnswerSheetProfile &panssSingkat()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p = orderNumberSheet("frmCetakPanssSingkat", "crEmrAsesmenPanssSingkat",
+                                                "PENILAIAN PANSS SINGKAT", "Text");
+        p.checkboxMark = QStringLiteral("P");
+        p.checkboxWhen = AnswerSheetProfile::MarkCondition::OnlyWhenValueIsOneText;
+        return p;
+    }();
+    return profile;
+}
+
+const AnswerSheetProfile &daftarMecta()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p = orderNumberSheet("frmCetakEmrDaftarMecta", "crEmrDaftarMecta", "DAFTAR MECTA", "text");
+        p.headerFields = {};
+        p.elementFlag = AnswerSheetProfile::ElementFlag::KodeexternalIsOne;
+        p.checkboxMark = QStringLiteral("P");
+        p.checkboxTextboxMark = QStringLiteral("P");
+        p.datetime = {16, QStringLiteral("dd-MM-yyyy HH:mm"), false};
+        return p;
+    }();
+    return profile;
+}
+
+const AnswerSheetProfile &ctrs()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p = statementSheet("frmCetakEmrCTRS", "crEmrCTRS", "ASESMEN CTRS", 132, {4265, 4283, {}});
+        p.checkboxMark = QStringLiteral("P");
+        p.checkboxWhen = AnswerSheetProfile::MarkCondition::OnlyWhenValueIsOneText;
+        // The conclusion has its own place, and keeps its row among the answers.
+        p.specialElements = {{4265, QStringLiteral("writeAlsoInto"), QStringLiteral("Text83"),
+                              AnswerSheetProfile::KeyColumn::Emrdfk, {QStringLiteral("combobox")}, {}}};
+        p.fixedObjects = {{QStringLiteral("Text83"), QStringLiteral("Kesimpulan")}};
+        return p;
+    }();
+    return profile;
+}
+
+const AnswerSheetProfile &shj()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p = statementSheet("frmCetakEmrSHJ", "crEmrSHJ", "LEMBAR SHJ", 323, {100076, 100133, {}});
+        p.keyColumn = AnswerSheetProfile::KeyColumn::Nourut;
+        p.checkboxMark = QStringLiteral("P");
+        p.checkboxWhen = AnswerSheetProfile::MarkCondition::OnlyWhenValueIsOneText;
+        p.datetime = {16, QStringLiteral("dd-MM-yyyy HH:mm"), true};
+        return p;
+    }();
+    return profile;
+}
+
+const AnswerSheetProfile &asesmenAwalKeperawatanGadar()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p =
+            nursingSheet("frmCetakEmrAsesmenAwalKeperawatanGadar", "crEmrAsesmenAwalKeperawatanGadar",
+                         "ASESMEN AWAL KEPERAWATAN GAWAT DARURAT", 149);
+        // Every answered element of the form, disabled ones too.
+        p.enabledElementsOnly = false;
+        return p;
+    }();
+    return profile;
+}
+
+const AnswerSheetProfile &asesmenAwalKeperawatanInap()
+{
+    static const AnswerSheetProfile profile = [] {
+        AnswerSheetProfile p = nursingSheet("frmCetakEmrAsesmenAwalKeperawatanInap", "crEmrAsesmenAwalKeperawatanInap",
+                                            "ASESMEN AWAL KEPERAWATAN RAWAT INAP", 174);
+        p.elements = AnswerSheetProfile::ElementRange{6004, 108797, {}};
+        p.elementFlag = AnswerSheetProfile::ElementFlag::StyleIs174;
+        p.checkboxMark = QStringLiteral("P");
+        p.checkboxWhen = AnswerSheetProfile::MarkCondition::OnlyWhenValueIsOneText;
         return p;
     }();
     return profile;

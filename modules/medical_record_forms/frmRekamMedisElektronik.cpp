@@ -3,6 +3,7 @@
 #include "data/MemberCall.h"
 #include "modules/e-rekammedis/ClinicalNoteSheets.h"
 #include "modules/medical_record_forms/AssessmentSheets.h"
+#include "modules/medical_record_forms/EmergencyAssessmentSheet.h"
 #include "modules/medical_record_forms/IdentityFormWindow.h"
 #include "modules/medical_record_forms/ScreeningSheets.h"
 #include "modules/medical_record_forms/frmCetakEmrHiv.h"
@@ -11,19 +12,9 @@ namespace {
 
 using Row = EndpointDispatcher::Row;
 
-// The value layouts of the windows' Cetak, by request position (the identity-only forms
-// take A): A noCm, view; B noCm, emr, view; C noCm, emr, view, idEmr; D noCm, emr, emrfk, view;
-// E noCm, emr, idEmr, view (idEmr unread). C, D and E all take positions 1 to 4.
-MemberCall layoutB(const char *window)
-{
-    return MemberCall::toCome(window, 1, 2, 3);
-}
-
-MemberCall fourValues(const char *window)
-{
-    return MemberCall::toCome(window, 1, 2, 3, 4);
-}
-
+// The windows' Cetak take the request's values by position (the identity-only forms take
+// noCm, view): noCm, emr, view; or four of them, the form id after the view, before it or
+// between emr and view (positions 1 to 4 all the same).
 Row document(const char *key, MemberCall call)
 {
     return Row{QString::fromLatin1(key), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"), {call}};
@@ -44,19 +35,19 @@ QList<Row> rows()
         document("cetak-tindakan-infus", PRINT_MEMBER(frmCetakTindakanInfus, Cetak)(1, 2)),
         document("cetak-tindakan-kateter", PRINT_MEMBER(frmCetakTindakanKateter, Cetak)(1, 2)),
         document("cetak-surat-permintaan-ri", PRINT_MEMBER(frmCetakSuratPermintaanRawatInap, Cetak)(1, 2, 3)),
-        document("cetak-emr-asesmen-gd", layoutB("frmCetakEmrAsesmenMedisGadar.Cetak")),
-        document("cetak-emr-asesmen-rj", layoutB("frmCetakEmrAsesmenMedisRaJal.Cetak")),
+        document("cetak-emr-asesmen-gd", PRINT_MEMBER(frmCetakEmrAsesmenMedisGadar, Cetak)(1, 2, 3)),
+        document("cetak-emr-asesmen-rj", PRINT_MEMBER(frmCetakEmrAsesmenMedisRaJal, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj",
                  PRINT_MEMBER(frmCetakEmrAsesmenKeperawatanJiwaARRaJal, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-pemeriksaandaycare", PRINT_MEMBER(frmCetakEmrPemeriksaanDayCare, Cetak)(1, 2, 3)),
-        document("cetak-emr-asesmen-ctrs", layoutB("frmCetakEmrCTRS.Cetak")),
-        document("cetak-emr-asesmen-pansssingkat", fourValues("frmCetakPanssSingkat.Cetak")),
+        document("cetak-emr-asesmen-ctrs", PRINT_MEMBER(frmCetakEmrCTRS, Cetak)(1, 2, 3)),
+        document("cetak-emr-asesmen-pansssingkat", PRINT_MEMBER(frmCetakPanssSingkat, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-cpk", PRINT_MEMBER(frmCetakEmrCPK, Cetak)(1, 2, 3)),
         document("cetak-emr-hpp-wisc", PRINT_MEMBER(frmCetakEmrHPPwisc, Cetak)(1, 2, 3)),
         document("cetak-emr-hpp-nst", PRINT_MEMBER(frmCetakEmrHPPNst, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-ri", PRINT_MEMBER(frmCetakEmrAsesmenMedisRanap, Cetak)(1, 2, 3)),
         document("cetak-emr-asesmen-hiv", PRINT_MEMBER(frmCetakEmrHiv, Cetak)(1, 2, 3)),
-        document("cetak-emr-skriningtb", layoutB("frmCetakEmrSkriningTB.Cetak")),
+        document("cetak-emr-skriningtb", PRINT_MEMBER(frmCetakEmrSkriningTB, Cetak)(1, 2, 3)),
         document("cetak-emr-hasilrad", PRINT_MEMBER(frmCetakEmrHasilRad, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-smpp", PRINT_MEMBER(frmCetakEmrSkriningMpp, Cetak)(1, 2, 3)),
         document("cetak-emr-hasilradd", PRINT_MEMBER(frmCetakEmrHasilRadkosong, Cetak)(1, 2, 3)),
@@ -66,17 +57,19 @@ QList<Row> rows()
         document("cetak-emr-observasifisik", PRINT_MEMBER(frmCetakEmrObservasiFisik, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-cppt", PRINT_MEMBER(frmCetakEmrCpptNew, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-restrain", PRINT_MEMBER(frmCetakEmrRestrain, Cetak)(1, 2, 3, 4)),
-        document("cetak-emr-asesmen-awal-perawat-igd", layoutB("frmCetakEmrAsesmenAwalKeperawatanGadar.Cetak")),
-        document("cetak-emr-asesmen-awal-perawat-inap", layoutB("frmCetakEmrAsesmenAwalKeperawatanInap.Cetak")),
+        document("cetak-emr-asesmen-awal-perawat-igd",
+                 PRINT_MEMBER(frmCetakEmrAsesmenAwalKeperawatanGadar, Cetak)(1, 2, 3)),
+        document("cetak-emr-asesmen-awal-perawat-inap",
+                 PRINT_MEMBER(frmCetakEmrAsesmenAwalKeperawatanInap, Cetak)(1, 2, 3)),
         document("cetak-emr-grafik-tanda-vital", PRINT_MEMBER(frmCetakEmrGrafikTandaVital, Cetak)(1, 2, 3)),
         document("cetak-emr-formanew", PRINT_MEMBER(frmCetakEmrFormaNew, Cetak)(1, 2, 3)),
-        document("cetak-emr-shj", layoutB("frmCetakEmrSHJ.Cetak")),
+        document("cetak-emr-shj", PRINT_MEMBER(frmCetakEmrSHJ, Cetak)(1, 2, 3)),
         document("cetak-emr-beritaalihdpjp", PRINT_MEMBER(frmCetakEmrBeritaAlihDpjp, Cetak)(1, 2, 3)),
         document("cetak-emr-formb", PRINT_MEMBER(frmCetakEmrFormb, Cetak)(1, 2, 3, 4)),
-        document("cetak-emr-daftarmecta", fourValues("frmCetakEmrDaftarMecta.Cetak")),
+        document("cetak-emr-daftarmecta", PRINT_MEMBER(frmCetakEmrDaftarMecta, Cetak)(1, 2, 3, 4)),
         document("cetak-emr-traseprimer", PRINT_MEMBER(frmCetakEmrTriasePrimer, Cetak)(1, 2, 3)),
         document("cetak-emr-formulirtransfer", PRINT_MEMBER(frmCetakEmrFormulirTransfer, Cetak)(1, 2, 3, 4)),
-        document("cetak-emr-assawalpasienberesiko", layoutB("frmCetakEmrAssAwalPasienBeresiko.Cetak")),
+        document("cetak-emr-assawalpasienberesiko", PRINT_MEMBER(frmCetakEmrAssAwalPasienBeresiko, Cetak)(1, 2, 3)),
         // The radiology result has no document here; the key is answered all the same.
         Row{QStringLiteral("cetak-hasil-rad"), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"), {}},
         document("cetak-emr-kebutuhanedukasi", PRINT_MEMBER(frmCetakEmrKebutuhanEdukasi, Cetak)(1, 2, 3, 4)),

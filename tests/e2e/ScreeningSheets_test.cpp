@@ -38,11 +38,71 @@ INSERT INTO emrpasiend_t VALUES
   ('t6', 'EMR-1', 160, 16844, 'TRIASE DI ATAS', true);
 )";
 
+// The tuberculosis screening (form 225) with its two fixed dates, the at-risk assessment of
+// forms 122 to 126 by order number, and the clinic's medical assessment (form 227), in one
+// document of Siti.
+const char *const MoreFixture = R"(
+INSERT INTO emr_t VALUES (225, 'Skrining TB'), (122, 'Risiko jatuh'), (123, 'Risiko gizi'), (126, 'Risiko nyeri'),
+  (127, 'HIV'), (227, 'Asesmen medis rawat jalan');
+INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
+  (15197, 'Di bawah TB', 'textarea', 1, NULL, true),
+  (15198, 'Tanggal batuk pertama', 'datetime', 2, NULL, true),
+  (15199, 'Batuk lebih dari dua minggu', 'checkbox', 3, NULL, true),
+  (15224, 'Waktu skrining TB', 'datetime', 4, NULL, true),
+  (15230, 'Kontak serumah', 'checkboxtextbox', 5, NULL, true),
+  (102505, 'Waktu validasi TB', 'datetime', 6, NULL, true),
+  (102506, 'Di atas TB', 'textarea', 7, NULL, true),
+  (12201, 'Riwayat jatuh lama', 'textarea', 1, NULL, true),
+  (12202, 'Memakai alat bantu', 'checkbox', 2, NULL, true),
+  (12203, 'Gangguan gaya berjalan', 'checkbox', 3, NULL, true),
+  (12204, 'Status mental', 'checkbox', 4, NULL, true),
+  (12301, 'Riwayat jatuh tiga bulan', 'textarea', 1, NULL, true),
+  (12302, 'Waktu asesmen risiko', 'datetime', 5, NULL, true),
+  (12601, 'Nyeri menetap', 'checkboxtextbox', 6, NULL, true),
+  (12701, 'Asesmen HIV lain', 'textarea', 7, NULL, true),
+  (15246, 'Di bawah rajal', 'textarea', 1, NULL, true),
+  (15247, 'Nyeri dada', 'checkbox', 2, NULL, true),
+  (15248, 'Sesak napas nol', 'checkbox', 3, NULL, true),
+  (15249, 'Keluhan utama', 'textbox', 4, NULL, true),
+  (15250, 'Waktu asesmen', 'datetime', 5, NULL, true),
+  (15251, 'Tipe lain', 'radio', 6, NULL, true),
+  (15252, 'Riwayat alergi', 'checkboxtextbox', 7, NULL, true),
+  (15253, 'Tanggal kontrol', 'datetime', 8, NULL, true),
+  (15336, 'Rencana terapi', 'textarea', 9, NULL, true),
+  (15337, 'Di atas rajal', 'textarea', 10, NULL, true);
+INSERT INTO emrpasiend_t VALUES
+  ('b1', 'EMR-1', 225, 15197, 'TB DI BAWAH', true),
+  ('b2', 'EMR-1', 225, 15198, '2024-02-10 06:00:00', true),
+  ('b3', 'EMR-1', 225, 15199, '0', true),
+  ('b4', 'EMR-1', 225, 15224, '2024-03-05 14:30:00', true),
+  ('b5', 'EMR-1', 225, 15230, 'Ayah dalam pengobatan TB paru', true),
+  ('b6', 'EMR-1', 225, 102505, '2024-03-06 08:15:00', true),
+  ('b7', 'EMR-1', 225, 102506, 'TB DI ATAS', true),
+  ('k1', 'EMR-1', 122, 12201, 'RISIKO LAMA', true),
+  ('k2', 'EMR-1', 122, 12202, '1.0', true),
+  ('k3', 'EMR-1', 122, 12203, '0', true),
+  ('k4', 'EMR-1', 122, 12204, 'ya', true),
+  ('k5', 'EMR-1', 123, 12301, 'Pernah jatuh di kamar mandi', true),
+  ('k6', 'EMR-1', 123, 12302, '2024-03-05 14:30:00', true),
+  ('k7', 'EMR-1', 126, 12601, 'Nyeri lutut kanan skala 6', true),
+  ('k8', 'EMR-1', 127, 12701, 'BERISIKO DARI FORM LAIN', true),
+  ('a1', 'EMR-1', 227, 15246, 'RAJAL DI BAWAH', true),
+  ('a2', 'EMR-1', 227, 15247, '1', true),
+  ('a3', 'EMR-1', 227, 15248, '0', true),
+  ('a4', 'EMR-1', 227, 15249, 'Batuk berdahak sejak seminggu', true),
+  ('a5', 'EMR-1', 227, 15250, '2021-03-04 10:20:30', true),
+  ('a6', 'EMR-1', 227, 15251, 'RAJAL TIPE LAIN', true),
+  ('a7', 'EMR-1', 227, 15252, 'Alergi amoksisilin', true),
+  ('a8', 'EMR-1', 227, 15253, '2021-03-11 09:00:00', true),
+  ('a9', 'EMR-1', 227, 15336, 'Ambroksol tiga kali sehari', true),
+  ('a10', 'EMR-1', 227, 15337, 'RAJAL DI ATAS', true);
+)";
+
 class ScreeningSheets : public AnswerSheetTest {
 protected:
     void SetUp() override
     {
-        givenAnswers(Fixture);
+        givenAnswers(QByteArray(Fixture).append(MoreFixture).constData());
         usePrinterFolder(QStringLiteral("EMR-SuratPernyataanPenolakan"));
         usePrinterFolder(QStringLiteral("EMR-TriasePrimer"));
         DocumentTest::SetUp();
@@ -68,4 +128,31 @@ TEST_F(ScreeningSheets, EachSheetPrintsItsFormsAnswersInItsRangeOnItsPrinter)
     expectSheets(cases);
     EXPECT_EQ(printedTexts(QStringLiteral("EMR-SuratPernyataanPenolakan")).size(), 1);
     EXPECT_EQ(printedTexts(QStringLiteral("EMR-TriasePrimer")).size(), 1);
+}
+
+TEST_F(ScreeningSheets, DatesOfTheirOwnAndOrderNumbersAndKnownTypesFillTheOtherSheets)
+{
+    const QList<Case> cases = {
+        {"cetak-emr-skriningtb",
+         "EMR-SuratPernyataanPenolakan",
+         {"SKRINING TUBERKULOSIS", "00012345", "Tanggal skrining 05-03-2024", "Jam skrining 14:30",
+          "Tanggal validasi 06-03-2024", "Jam validasi 08:15", "Tanggal batuk pertama 10-02-2024",
+          "Batuk lebih dari dua minggu V", "Kontak serumah V Ayah dalam pengobatan TB paru"},
+         {"TB DI BAWAH", "TB DI ATAS", "Waktu skrining TB", "Waktu validasi TB", "06:00"}},
+        {"cetak-emr-assawalpasienberesiko",
+         "EMR-TriasePrimer",
+         {"ASESMEN AWAL PASIEN BERISIKO", "Riwayat jatuh tiga bulan Pernah jatuh di kamar mandi",
+          "Memakai alat bantu V", "Waktu asesmen risiko 05-03-2024 14:30",
+          "Nyeri menetap V Nyeri lutut kanan skala 6"},
+         {"00012345", "Siti Aminah", "RISIKO LAMA", "BERISIKO DARI FORM LAIN", "Gangguan gaya berjalan V",
+          "Status mental V"}},
+        {"cetak-emr-asesmen-rj",
+         "EMR-SuratPernyataanPenolakan",
+         {"ASESMEN MEDIS RAWAT JALAN", "00012345", "Nyeri dada V", "Keluhan utama Batuk berdahak sejak seminggu",
+          "Tanggal asesmen 04-03-2021", "Jam asesmen 10:20", "Riwayat alergi V Alergi amoksisilin",
+          "Tanggal kontrol 11-03-2021", "Rencana terapi Ambroksol tiga kali sehari"},
+         {"RAJAL DI BAWAH", "RAJAL DI ATAS", "Sesak napas nol", "RAJAL TIPE LAIN", "Tipe lain", "Waktu asesmen",
+          "10:20:30"}},
+    };
+    expectSheets(cases);
 }

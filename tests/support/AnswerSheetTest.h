@@ -14,6 +14,8 @@ protected:
         const char *printer;
         QStringList printed;
         QStringList absent;
+        // The request's pairs after the document's.
+        const char *pairs = "&view=false";
     };
 
     // The patient and the document, then the test's forms, elements and answers.
@@ -35,7 +37,7 @@ protected:
         QMap<QString, int> sheets;
         for (const Case &c : cases) {
             SCOPED_TRACE(c.key);
-            EXPECT_EQ(request(QByteArray("/printvb/e-rekammedis?") + c.key + "&nocm=00012345&norec=d1&view=false")
+            EXPECT_EQ(request(QByteArray("/printvb/e-rekammedis?") + c.key + "&nocm=00012345&norec=d1" + c.pairs)
                           .toStdString(),
                       R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
             const QString printer = QString::fromLatin1(c.printer);
