@@ -7,10 +7,10 @@ namespace PostedJournalKind {
 namespace {
 
 struct Rule {
-  QString kind;
-  QStringList sequences;
-  Source source;
-  QString title;
+    QString kind;
+    QStringList sequences;
+    Source source;
+    QString title;
 };
 
 const Rule Rules[] = {
@@ -34,15 +34,16 @@ const Rule Rules[] = {
 
 } // namespace
 
-std::optional<Kind> of(const QString &noJurnal) {
-  if (noJurnal.size() < 11)
+std::optional<Kind> of(const QString &noJurnal)
+{
+    if (noJurnal.size() < 11)
+        return std::nullopt;
+    const QString kind = noJurnal.mid(4, 2);
+    const QString sequence = noJurnal.right(5);
+    for (const Rule &rule : Rules)
+        if (kind == rule.kind && rule.sequences.contains(sequence))
+            return Kind{rule.source, rule.title};
     return std::nullopt;
-  const QString kind = noJurnal.mid(4, 2);
-  const QString sequence = noJurnal.right(5);
-  for (const Rule &rule : Rules)
-    if (kind == rule.kind && rule.sequences.contains(sequence))
-      return Kind{rule.source, rule.title};
-  return std::nullopt;
 }
 
 } // namespace PostedJournalKind

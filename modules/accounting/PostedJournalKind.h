@@ -12,8 +12,8 @@ namespace PostedJournalKind {
 enum class Source { DailyRevenue, NonCashRevenue, CashReceipts, TradePayables };
 
 struct Kind {
-  Source source;
-  QString title;
+    Source source;
+    QString title;
 };
 
 // None for a number that matches no kind, a number shorter than eleven

@@ -19,7 +19,6 @@ QueryBuilder summary(const QString &noJurnal);
 // jumlah, Total, noaccount, namaaccount (and columns no field shows), ordered
 // by account name. A typeDetail of exactly "BEDAHARGA" lists the daily
 // revenue's services whose journal line differs from their price instead.
-QueryBuilder detail(PostedJournalKind::Source source, const QString &noJurnal,
-                    const QString &typeDetail);
+QueryBuilder detail(PostedJournalKind::Source source, const QString &noJurnal, const QString &typeDetail);
 
 } // namespace PostedJournalQuery

@@ -7,11 +7,10 @@
 // number's kind names. A number of no known kind prints nothing and says so on
 // standard error.
 class frmLaporanJurnalDetailRev : public JournalWindow {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // tglAkhir and idRuangan are accepted and not used.
-  void CetakLaporanJurnal(const QString &noJurnal, const QString &tglAwal,
-                          const QString &tglAkhir, const QString &typeDetail,
-                          const QString &idRuangan, const QString &namaPrinted,
-                          const QString &view);
+    // tglAkhir and idRuangan are accepted and not used.
+    void CetakLaporanJurnal(const QString &noJurnal, const QString &tglAwal, const QString &tglAkhir,
+                            const QString &typeDetail, const QString &idRuangan, const QString &namaPrinted,
+                            const QString &view);
 };

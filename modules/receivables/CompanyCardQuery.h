@@ -21,12 +21,11 @@ QueryBuilder card(const QString &idPerusahaan, const QString &noPosting);
 // company receivable payments (76) per receipt note. jumlahtagihan, jumlahbayar
 // and jumlahsaldo carry the posting rows' amounts alone: a receipt row shows
 // its posting's shares again.
-QueryBuilder cardDetail(const QString &tglAwal, const QString &tglAkhir,
-                        const QString &idPerusahaan, const QString &noPosting);
+QueryBuilder cardDetail(const QString &tglAwal, const QString &tglAkhir, const QString &idPerusahaan,
+                        const QString &noPosting);
 
 // The saldo per company of the postings of the period, whatever their state.
-QueryBuilder balanceRecap(const QString &tglAwal, const QString &tglAkhir,
-                          const QString &idPerusahaan,
+QueryBuilder balanceRecap(const QString &tglAwal, const QString &tglAkhir, const QString &idPerusahaan,
                           const QString &noPosting);
 
 } // namespace CompanyCardQuery

@@ -14,8 +14,9 @@ protected:
     void SetUp() override
     {
         givenRows(sharedFixture(QStringLiteral("company_receivables.sql")));
-        givenRows(QStringLiteral("UPDATE strukposting_t SET keteranganlainnya = 'Posting Maret' WHERE noposting = 'PST-A';"
-                                 "UPDATE strukposting_t SET keteranganlainnya = 'Posting Maret II' WHERE noposting = 'PST-B';"));
+        givenRows(QStringLiteral(
+            "UPDATE strukposting_t SET keteranganlainnya = 'Posting Maret' WHERE noposting = 'PST-A';"
+            "UPDATE strukposting_t SET keteranganlainnya = 'Posting Maret II' WHERE noposting = 'PST-B';"));
         for (const QString &key : {CardPrinter, DetailPrinter, RecapPrinter})
             usePrinterFolder(key);
         DocumentTest::SetUp();
@@ -34,11 +35,16 @@ protected:
 
 TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBillHas)
 {
-    const QString partly = QStringLiteral("02-03-2024 11:00 PST-A KPS - 2 PT Sehat Selalu Cicilan 1 300.000,50 100.000,00 200.000,50");
-    const QString otherGroup = QStringLiteral("03-03-2024 11:00 PST-A KPS - 2 PT Sehat Selalu Bayar tunai 0,00 0,00 0,00");
-    const QString paid = QStringLiteral("12-03-2024 10:00 PST-A KPS - 1 PT Maju Jaya Transfer Maret I 500.000,00 500.000,00 0,00");
-    const QString secondReceipt = QStringLiteral("01-04-2024 09:00 PST-A KPS - 1 PT Maju Jaya Transfer April 0,00 0,00 0,00");
-    const QString inactive = QStringLiteral("12-03-2024 10:00 PST-C KPS - 1 PT Maju Jaya Transfer Maret I 99.999,00 0,00 99.999,00");
+    const QString partly =
+        QStringLiteral("02-03-2024 11:00 PST-A KPS - 2 PT Sehat Selalu Cicilan 1 300.000,50 100.000,00 200.000,50");
+    const QString otherGroup =
+        QStringLiteral("03-03-2024 11:00 PST-A KPS - 2 PT Sehat Selalu Bayar tunai 0,00 0,00 0,00");
+    const QString paid =
+        QStringLiteral("12-03-2024 10:00 PST-A KPS - 1 PT Maju Jaya Transfer Maret I 500.000,00 500.000,00 0,00");
+    const QString secondReceipt =
+        QStringLiteral("01-04-2024 09:00 PST-A KPS - 1 PT Maju Jaya Transfer April 0,00 0,00 0,00");
+    const QString inactive =
+        QStringLiteral("12-03-2024 10:00 PST-C KPS - 1 PT Maju Jaya Transfer Maret I 99.999,00 0,00 99.999,00");
     const QString april = QStringLiteral("PST-D KPS - 1 PT Maju Jaya 1.000,00 0,00 1.000,00");
     const struct {
         const char *query;
