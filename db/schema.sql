@@ -1764,3 +1764,31 @@ CREATE TABLE IF NOT EXISTS registrasipelayananpasien_t (
 
 -- Medical-record forms: the style of a form element (the ward nursing sheet reads only style 174).
 ALTER TABLE emrd_t ADD COLUMN IF NOT EXISTS style text;
+
+-- Accounting journals, posted journals: the journal entries with their debit and credit lines
+-- and the chart of accounts, and the amount of each payment line of a receipt. Columns and
+-- tables are added where they are missing, so another area that needs the same ones can add
+-- them too.
+CREATE TABLE IF NOT EXISTS chartofaccount_m (
+    id          integer PRIMARY KEY,
+    noaccount   text,
+    namaaccount text
+);
+CREATE TABLE IF NOT EXISTS postingjurnaltransaksi_t (
+    norec                    text PRIMARY KEY,
+    nojurnal                 text,
+    nojurnal_intern          text,
+    norecrelated             text,
+    namaproduktransaksi      text,
+    deskripsiproduktransaksi text
+);
+CREATE TABLE IF NOT EXISTS postingjurnaltransaksid_t (
+    norec           text PRIMARY KEY,
+    norecrelated    text REFERENCES postingjurnaltransaksi_t (norec),
+    objectaccountfk integer REFERENCES chartofaccount_m (id),
+    hargasatuand    numeric,
+    hargasatuank    numeric
+);
+ALTER TABLE strukbuktipenerimaancarabayar_t ADD COLUMN IF NOT EXISTS totaldibayar numeric;
+ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS statusenabled boolean;
+ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS statusenabled boolean;

@@ -98,7 +98,8 @@ TEST_F(frmPiutangTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
     }
 }
 
-TEST_F(frmPiutangTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
+// Every member is built: a request whose member cannot run (no database here) is answered all the same.
+TEST_F(frmPiutangTest, AMemberThatCannotRunFailsAndItsKeyIsAnswered)
 {
     QTemporaryDir programFolder;
     ProgramPaths::setAppDir(programFolder.path());
@@ -107,7 +108,6 @@ TEST_F(frmPiutangTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
         frmPiutang::Piutang(QStringLiteral("cetak-KartuPiutangPerusahaan=0&id=1&noPosting=PP-1&nama=ani&view=false"));
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer.toStdString(), Kartu);
-    EXPECT_NE(written.find("frmCRKartuPiutangPerusahaan.Cetak: the document is not available yet"),
-              std::string::npos)
+    EXPECT_NE(written.find("database connection"), std::string::npos)
         << written;
 }

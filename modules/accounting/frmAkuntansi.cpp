@@ -6,8 +6,10 @@
 #include "modules/accounting/frmLaporanJurnalBalik.h"
 #include "modules/accounting/frmLaporanJurnalBalikDetail.h"
 #include "modules/accounting/frmLaporanJurnalDetail.h"
+#include "modules/accounting/frmLaporanJurnalDetailRev.h"
 #include "modules/accounting/frmLaporanJurnalHarian.h"
 #include "modules/accounting/frmLaporanJurnalPenjamin.h"
+#include "modules/accounting/frmLaporanJurnalRev.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -92,9 +94,9 @@ QList<Row> rows()
                       PRINT_MEMBER(frmLaporanJurnaAdmin, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
         inpatientOnly("cetak-jurnal-administrasi-detail",
                       PRINT_MEMBER(frmLaporanJurnalAdminDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
-        row("cetak-jurnal-rev", {MemberCall::toCome("frmLaporanJurnalRev.CetakLaporanJurnal", 0, 1, 2, 3, 4, 5, 6)}),
+        row("cetak-jurnal-rev", {PRINT_MEMBER(frmLaporanJurnalRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-jurnal-detail-rev",
-            {MemberCall::toCome("frmLaporanJurnalDetailRev.CetakLaporanJurnal", 0, 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmLaporanJurnalDetailRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "modules/receivables/frmPiutang.h"
 
 #include "data/MemberCall.h"
+#include "modules/receivables/frmCRKartuPiutangPerusahaan.h"
 #include "modules/receivables/frmCRLaporanTagihanPenjamin.h"
 #include "modules/receivables/frmCRLaporanTagihanPenjaminSurat.h"
 #include "modules/receivables/frmCRLaporanTagihanSuratPasien.h"
@@ -41,12 +42,12 @@ QList<Row> rows()
         row("cetak-kwitansiPiutangPasien", Kwitansi,
             PRINT_MEMBER(frmCetakKuitansiPiutangPenjaminPasien, CetakKuitansiPiutangPenjamin)(0, 1, 2)),
         // idPerusahaan, noPosting, namaPrinted, view
-        row("cetak-KartuPiutangPerusahaan", Kartu, MemberCall::toCome("frmCRKartuPiutangPerusahaan.Cetak", 1, 2, 3, 4)),
+        row("cetak-KartuPiutangPerusahaan", Kartu, PRINT_MEMBER(frmCRKartuPiutangPerusahaan, Cetak)(1, 2, 3, 4)),
         // tglAwal, tglAkhir, idPerusahaan, noPosting, namaPrinted, view
         row("cetak-KartuPiutangPerusahaanDetail", Kartu,
-            MemberCall::toCome("frmCRKartuPiutangPerusahaan.cetakDetailPeriode", 1, 2, 3, 4, 5, 6)),
+            PRINT_MEMBER(frmCRKartuPiutangPerusahaan, cetakDetailPeriode)(1, 2, 3, 4, 5, 6)),
         row("cetak-RekapKartuPiutangPerusahaan", Kartu,
-            MemberCall::toCome("frmCRKartuPiutangPerusahaan.cetakRekapSaldo", 1, 2, 3, 4, 5, 6)),
+            PRINT_MEMBER(frmCRKartuPiutangPerusahaan, cetakRekapSaldo)(1, 2, 3, 4, 5, 6)),
         row("cetak-DaftarPembayaranPiutangPerusahaan", Kartu,
             PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, Cetak)(1, 2, 3)),
         row("cetak-DaftarPembayaranPiutangPerusahaanPeriode", Kartu,

@@ -1,0 +1,39 @@
+#include "modules/accounting/frmLaporanJurnalDetailRev.h"
+
+#include "modules/accounting/PostedJournalKind.h"
+#include "modules/accounting/PostedJournalQuery.h"
+#include "printing/engine/DateFormat.h"
+#include "text/DateText.h"
+
+#include <cstdio>
+
+void frmLaporanJurnalDetailRev::CetakLaporanJurnal(const QString &noJurnal, const QString &tglAwal,
+                                                   const QString & /*tglAkhir*/, const QString &typeDetail,
+                                                   const QString & /*idRuangan*/, const QString &namaPrinted,
+                                                   const QString &view)
+{
+    const std::optional<PostedJournalKind::Kind> kind = PostedJournalKind::of(noJurnal);
+    if (!kind) {
+        std::fprintf(stderr,
+                     "frmLaporanJurnalDetailRev.CetakLaporanJurnal: journal number "
+                     "\"%s\" names no kind of journal; nothing printed\n",
+                     noJurnal.toLocal8Bit().constData());
+        std::fflush(stderr);
+        unload();
+        return;
+    }
+    printJournal(
+        QStringLiteral("crLaporanJurnalDetailRev"),
+        [&] { return PostedJournalQuery::detail(kind->source, noJurnal, typeDetail); },
+        [&](ReportDesigner &report) {
+            bindFields(report, {QStringLiteral("noaccount"), QStringLiteral("namaaccount"),
+                                QStringLiteral("namaruangan"), QStringLiteral("noMR"), QStringLiteral("namapasien"),
+                                QStringLiteral("keteranganlainnya"), QStringLiteral("hargaPP"),
+                                QStringLiteral("jumlah"), QStringLiteral("produkfk"), QStringLiteral("Total")});
+            const QDateTime start(DateOfText(tglAwal), QTime(0, 0));
+            setTexts(report, {{QStringLiteral("txtJudul"), kind->title},
+                              {QStringLiteral("txtPrintedBy"), namaPrinted},
+                              {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd-MM-yyyy"))}});
+        },
+        view);
+}

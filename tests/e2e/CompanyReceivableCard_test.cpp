@@ -1,0 +1,150 @@
+// The company receivable card, its detail over a period and the balance recap, asked for
+// over HTTP as the receivables page asks and read back from the printed PDF.
+#include "tests/support/DocumentTest.h"
+#include "tests/support/TextExpectations.h"
+
+namespace {
+
+const QString CardPrinter = QStringLiteral("LaporanKartuPiutangPerusahaan");
+const QString DetailPrinter = QStringLiteral("LaporanTagihanPenjamin");
+const QString RecapPrinter = QStringLiteral("LaporanRekapSaldoPiutangPerusahaan");
+
+class CompanyReceivableCard : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sharedFixture(QStringLiteral("company_receivables.sql")));
+        givenRows(QStringLiteral(
+            "UPDATE strukposting_t SET keteranganlainnya = 'Posting Maret' WHERE noposting = 'PST-A';"
+            "UPDATE strukposting_t SET keteranganlainnya = 'Posting Maret II' WHERE noposting = 'PST-B';"));
+        for (const QString &key : {CardPrinter, DetailPrinter, RecapPrinter})
+            usePrinterFolder(key);
+        DocumentTest::SetUp();
+    }
+
+    // The document one request printed under printer, on one line; empty when none was.
+    QString print(const QString &printer, const QByteArray &query)
+    {
+        const qsizetype before = printedTexts(printer).size();
+        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
+        return oneLine(printedTexts(printer).value(before));
+    }
+};
+
+} // namespace
+
+TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBillHas)
+{
+    const QString partly =
+        QStringLiteral("02-03-2024 11:00 PST-A KPS - 2 PT Sehat Selalu Cicilan 1 300.000,50 100.000,00 200.000,50");
+    const QString otherGroup =
+        QStringLiteral("03-03-2024 11:00 PST-A KPS - 2 PT Sehat Selalu Bayar tunai 0,00 0,00 0,00");
+    const QString paid =
+        QStringLiteral("12-03-2024 10:00 PST-A KPS - 1 PT Maju Jaya Transfer Maret I 500.000,00 500.000,00 0,00");
+    const QString secondReceipt =
+        QStringLiteral("01-04-2024 09:00 PST-A KPS - 1 PT Maju Jaya Transfer April 0,00 0,00 0,00");
+    const QString inactive =
+        QStringLiteral("12-03-2024 10:00 PST-C KPS - 1 PT Maju Jaya Transfer Maret I 99.999,00 0,00 99.999,00");
+    const QString april = QStringLiteral("PST-D KPS - 1 PT Maju Jaya 1.000,00 0,00 1.000,00");
+    const struct {
+        const char *query;
+        QStringList inOrder;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        // Unpaid shares leave the balance empty and out of the words, as their paid amount is.
+        {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=Ani&view=false",
+         {partly, otherGroup, paid, secondReceipt,
+          QStringLiteral("02-04-2024 10:00 PST-B KPS - 1 PT Maju Jaya Transfer April II 200.000,00"), inactive, april},
+         {QStringLiteral("Jumlah 1.300.999,50 600.000,00 300.999,50"), QStringLiteral("Dicetak oleh : Ani")},
+         {}},
+        // 200,000.50 is worded as the even 200,000.
+        {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=2&noPosting=&namaPrinted=Ani&view=false",
+         {partly, otherGroup},
+         {QStringLiteral("Jumlah 300.000,50 100.000,00 200.000,50"), QStringLiteral("# DUA RATUS RIBU RUPIAH #")},
+         {QStringLiteral("PT Maju Jaya")}},
+        {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=PST-D&namaPrinted=Ani&view=false",
+         {april},
+         {QStringLiteral("Jumlah 1.000,00 0,00 1.000,00")},
+         {QStringLiteral("PST-A")}},
+        {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=1&noPosting=PST-A&namaPrinted=Ani&view=false",
+         {paid, secondReceipt},
+         {QStringLiteral("Jumlah 500.000,00 500.000,00 0,00"), QStringLiteral("# NOL #")},
+         {QStringLiteral("PT Sehat Selalu"), QStringLiteral("PST-C")}},
+        {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=9&noPosting=&namaPrinted=Ani&view=false",
+         {},
+         {QStringLiteral("# NOL #")},
+         {QStringLiteral("PST-")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QString card = print(CardPrinter, c.query);
+        ASSERT_FALSE(card.isEmpty());
+        expectInOrder(card, c.inOrder);
+        expectTexts(card, c.inOrder + c.present, c.absent);
+    }
+}
+
+TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideTheirReceipts)
+{
+    const QString detail = print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01"
+                                                "&tglAkhir=2024-03-31+23:59:59&idPerusahaan=&noPosting=&namaPrinted=Ani"
+                                                "&view=false");
+    expectInOrder(detail, {"10-03-2024 09:00 PST-A 2 PT Sehat Selalu Cicilan 1 300.000,50 100.000,00 200.000,50",
+                           "10-03-2024 09:00 PST-A 1 PT Maju Jaya Transfer April 500.000,00 500.000,00 0,00",
+                           "10-03-2024 09:00 PST-A 1 PT Maju Jaya Transfer Maret I 500.000,00 500.000,00 0,00",
+                           "20-03-2024 10:00 PST-B 1 PT Maju Jaya Posting Maret II 400.000,00",
+                           "20-03-2024 10:00 PST-B 1 PT Maju Jaya Transfer April II 200.000,00"});
+    // The words and the totals add the posting rows alone.
+    expectTexts(detail,
+                {"10-03-2024 09:00 PST-A 1 PT Maju Jaya Posting Maret 500.000,00 500.000,00 0,00",
+                 "10-03-2024 09:00 PST-A 2 PT Sehat Selalu Posting Maret 300.000,50 100.000,00 200.000,50",
+                 "Jumlah 1.200.000,50 600.000,00 200.000,50", "# DUA RATUS RIBU RUPIAH #", "Dicetak oleh : Ani"},
+                {"PST-C", "PST-D", "Bayar tunai", "KPS"});
+    expectTexts(print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
+                                     "&idPerusahaan=1&noPosting=PST-B&namaPrinted=Ani&view=false"),
+                {"PST-B 1 PT Maju Jaya Posting Maret II 400.000,00", "Jumlah 400.000,00"}, {"PST-A", "PST-D"});
+    EXPECT_TRUE(printedTexts(CardPrinter).isEmpty());
+}
+
+TEST_F(CompanyReceivableCard, TheRecapGivesEachCompanysBalanceOfEveryPostingInThePeriod)
+{
+    const struct {
+        const char *query;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        // 700,999.50 is worded as the even 701,000.
+        {"cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2024-03-01&tglAkhir=2024-04-30+23:59:59&idPerusahaan="
+         "&noPosting=&namaPrinted=Ani&view=false",
+         {"Periode : Maret", "KPS - 1 PT Maju Jaya 500.999,00", "KPS - 2 PT Sehat Selalu 200.000,50",
+          "Jumlah 700.999,50", "# TUJUH RATUS SATU RIBU RUPIAH #", "Dicetak oleh : Ani"},
+         {"April", "2024"}},
+        // An end date alone is that day's first instant: PST-C of 15 March 10:00 is left out.
+        {"cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2024-03-01&tglAkhir=2024-03-15&idPerusahaan="
+         "&noPosting=&namaPrinted=Ani&view=false",
+         {"KPS - 1 PT Maju Jaya 0,00", "KPS - 2 PT Sehat Selalu 200.000,50", "Jumlah 200.000,50"},
+         {"99.999"}},
+        {"cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2024-03-01&tglAkhir=2024-04-30&idPerusahaan=2"
+         "&noPosting=&namaPrinted=Ani&view=false",
+         {"KPS - 2 PT Sehat Selalu 200.000,50", "Jumlah 200.000,50"},
+         {"PT Maju Jaya"}},
+        {"cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2024-03-01&tglAkhir=2024-04-30&idPerusahaan="
+         "&noPosting=PST-C&namaPrinted=Ani&view=false",
+         {"KPS - 1 PT Maju Jaya 99.999,00"},
+         {"PT Sehat Selalu"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        expectTexts(print(RecapPrinter, c.query), c.present, c.absent);
+    }
+}
+
+TEST_F(CompanyReceivableCard, ARecapStartThatIsNoDateShowsTheBoxAndPrintsNothing)
+{
+    const QString box = QStringLiteral("[tolvane] 0 \"kemarin\" is not a date");
+    EXPECT_TRUE(print(RecapPrinter, "cetak-RekapKartuPiutangPerusahaan=1&tglAwal=kemarin&tglAkhir=2024-04-30"
+                                    "&idPerusahaan=&noPosting=&namaPrinted=Ani&view=false")
+                    .isEmpty());
+    EXPECT_TRUE(program.output().contains(box)) << program.output().toStdString();
+}
