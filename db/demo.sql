@@ -1378,3 +1378,39 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenable
     ('emra-0011', 'EMR-0004', 201, 14371, '1', true),
     ('emra-0012', 'EMR-0004', 201, 14372, to_char(current_date, 'YYYY-MM-DD') || ' 10:45:00', true),
     ('emra-0013', 'EMR-0004', 201, 14373, 'Hambatan interaksi sosial berhubungan dengan rasa cemas di lingkungan baru', true);
+
+-- Cashier receipts per transaction: yesterday's over-the-counter sales without a registration
+-- at the cashier of kasir1, the partner clinic's bulk medicine order paid by card, a laundry
+-- contract and a mortuary service paid in cash.
+INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES
+    (16, 'Pemulasaran Jenazah'), (20, 'Laundry'), (24, 'Farmasi Non Layanan') ON CONFLICT (id) DO NOTHING;
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
+    (93101, 'Penjualan Obat Partai', 24), (93102, 'Jasa Laundry', 20), (93103, 'Jasa Pemulasaran Jenazah', 16);
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+    (93101, 'Obat Partai Mitra', 93101), (93102, 'Laundry Kerja Sama', 93102), (93103, 'Pemulasaran', 93103);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (93101, 'Paket Obat Program Rujuk Balik', 93101), (93102, 'Pencucian Linen Kerja Sama', 93102),
+    (93103, 'Pemulasaran dan Perawatan Jenazah Lengkap', 93103);
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, namapasien_klien, tglstruk, totalharusdibayar,
+                              totalprekanan, nosbmlastfk) VALUES
+    ('sp-93101', 'OB' || to_char(current_date - 1, 'YYMM') || '93101', NULL, NULL,
+     'Klinik Pratama Mitra Sehat Sejahtera Abadi Kabupaten Sleman', current_date - 1 + time '11:05', 248765432.50, NULL,
+     'sbm-93101'),
+    ('sp-93102', 'NL' || to_char(current_date - 1, 'YYMM') || '93102', NULL, NULL,
+     'Rumah Sakit Ibu dan Anak Permata Bunda Yogyakarta', current_date - 1 + time '13:40', 18750000, NULL, 'sbm-93102'),
+    ('sp-93103', 'SP' || to_char(current_date - 1, 'YYMM') || '93103', NULL, NULL,
+     'Keluarga Almarhum Bapak Raden Mas Soenarto Wirjosoemarto', current_date - 1 + time '15:20', 3250000, NULL,
+     'sbm-93103');
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, hargasatuan) VALUES
+    ('spd-93101', 'sp-93101', 93101, 1, 248765432.50), ('spd-93102', 'sp-93102', 93102, 1250, 15000),
+    ('spd-93103', 'sp-93103', 93103, 1, 3250000);
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectpegawaipenerimafk, iscorona) VALUES
+    ('sbm-93101', 'BKM' || to_char(current_date - 1, 'YYMM') || '093101', 'sp-93101', current_date - 1 + time '11:10',
+     248765432.50, 'Pembayaran Obat Partai', 1, false),
+    ('sbm-93102', 'BKM' || to_char(current_date - 1, 'YYMM') || '093102', 'sp-93102', current_date - 1 + time '13:45',
+     18750000, 'Pembayaran Laundry Kerja Sama', 1, false),
+    ('sbm-93103', 'BKM' || to_char(current_date - 1, 'YYMM') || '093103', 'sp-93103', current_date - 1 + time '15:25',
+     3250000, 'Pembayaran Pemulasaran Jenazah', 1, false);
+INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk) VALUES
+    ('sbmc-93101', 'sbm-93101', 3), ('sbmc-93102', 'sbm-93102', 1), ('sbmc-93103', 'sbm-93103', 1);
