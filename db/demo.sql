@@ -1414,3 +1414,17 @@ INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibaya
      3250000, 'Pembayaran Pemulasaran Jenazah', 1, false);
 INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk) VALUES
     ('sbmc-93101', 'sbm-93101', 3), ('sbmc-93102', 'sbm-93102', 1), ('sbmc-93103', 'sbm-93103', 1);
+
+-- Patient safety: this month's quality indicators of the outpatient and inpatient
+-- installations, their numerators and denominators of yesterday and today.
+INSERT INTO indikatorrensar_m (id, indikator, objectdepartemenfk, statusenabled) VALUES
+    (93201, 'Kepatuhan Penggunaan Alat Pelindung Diri (APD) oleh Petugas di Ruang Rawat Inap', 16, true),
+    (93202, 'Waktu Tunggu Rawat Jalan Kurang dari Enam Puluh Menit', 18, true),
+    (93203, 'Kepatuhan Kebersihan Tangan', 16, true);
+INSERT INTO sasaranmutu_t (norec, indikatorfk, keterangan, tgl, tglnilai, nilai, departemenfk, ruanganfk) VALUES
+    ('sm-93201', 93201, 'NUM', current_date - 1, current_date - 1, 1187, 16, NULL),
+    ('sm-93202', 93201, 'DENUM', current_date - 1, current_date - 1, 1250, 16, NULL),
+    ('sm-93203', 93202, 'NUM', current_date, current_date, 342, 18, NULL),
+    ('sm-93204', 93202, 'DENUM', current_date, current_date, 415, 18, NULL),
+    ('sm-93205', 93203, 'NUM', current_date, current_date, 96, 16, NULL),
+    ('sm-93206', 93203, 'DENUM', current_date, current_date, 120, 16, NULL);

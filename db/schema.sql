@@ -1613,3 +1613,21 @@ CREATE TABLE IF NOT EXISTS v_pendapatan (
     objectdepartemenfk          integer,
     objectkelompokpasienlastfk  integer
 );
+
+-- Patient safety: the quality indicators and their recorded values.
+CREATE TABLE IF NOT EXISTS indikatorrensar_m (
+    id                 integer PRIMARY KEY,
+    indikator          text,
+    objectdepartemenfk integer,
+    statusenabled      boolean
+);
+CREATE TABLE IF NOT EXISTS sasaranmutu_t (
+    norec        text PRIMARY KEY,
+    indikatorfk  integer REFERENCES indikatorrensar_m (id),
+    keterangan   text,
+    tgl          timestamp,
+    tglnilai     timestamp,
+    nilai        numeric,
+    departemenfk integer,
+    ruanganfk    integer
+);

@@ -2,6 +2,7 @@
 
 #include "data/MemberCall.h"
 #include "modules/mutu/frmLaporanSensusBulananKeselamatan.h"
+#include "modules/mutu/frmLaporanSensusHarianIndikatorMutu.h"
 #include "modules/mutu/frmLaporanSensusHarianKeselamatan.h"
 #include "modules/mutu/frmLaporanSensusTahunanKeselamatan.h"
 
@@ -35,7 +36,7 @@ QList<Row> rows()
             MemberCall::toCome("frmLaporanInsedenKeKomiteMutu.Cetak", 1, 2)),
         // tanggal, strIdDept, strIdRuangan, view
         row("cetak-lap-sensus-indikator-mutu", CensusBy,
-            MemberCall::toCome("frmLaporanSensusHarianIndikatorMutu.Cetak", 1, 2, 3, 4)),
+            PRINT_MEMBER(frmLaporanSensusHarianIndikatorMutu, Cetak)(1, 2, 3, 4)),
     };
 }
 
