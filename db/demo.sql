@@ -1428,3 +1428,27 @@ INSERT INTO sasaranmutu_t (norec, indikatorfk, keterangan, tgl, tglnilai, nilai,
     ('sm-93204', 93202, 'DENUM', current_date, current_date, 415, 18, NULL),
     ('sm-93205', 93203, 'NUM', current_date, current_date, 96, 16, NULL),
     ('sm-93206', 93203, 'DENUM', current_date, current_date, 120, 16, NULL);
+
+-- Patient safety: yesterday's fall in the internal-medicine clinic as reported to the
+-- quality committee, received this morning.
+UPDATE laporaninsideninternal_t SET
+    jeniskelaminfk = 1, penanggungbiayapasienfk = 2, namapasien = 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA',
+    nocm = '00012345', tglahir = date '1956-08-17', tglmasuk = current_date - 1 + time '07:42:10',
+    tgllapor = current_date - 1 + time '11:30', tglterima = current_date + time '08:05',
+    kronologisinsiden = 'Pukul 09.10 pasien yang menunggu pemeriksaan laboratorium berdiri dari tempat tidur observasi '
+        || 'untuk ke kamar mandi tanpa memanggil perawat maupun keluarga. Pagar tempat tidur dalam keadaan terbuka '
+        || 'karena baru saja dilakukan pengambilan sampel darah. Pasien terpeleset di lantai yang masih basah setelah '
+        || 'dibersihkan dan jatuh dengan posisi duduk. Perawat jaga datang dalam satu menit, pasien sadar penuh, '
+        || 'mengeluh nyeri pada pinggul kanan, tanda vital stabil.',
+    tempatinsiden = 'Ruang tindakan Poli Penyakit Dalam, Gedung Rawat Jalan Lantai Dua',
+    unitterkait = 'Instalasi Rawat Jalan dan Instalasi Sanitasi (petugas kebersihan lantai)',
+    penanganan = 'Pasien dibantu kembali ke tempat tidur, diperiksa dokter jaga, dilakukan rontgen panggul dengan hasil '
+        || 'tidak tampak fraktur; keluarga diberi penjelasan dan pasien diobservasi dua jam sebelum pulang.',
+    langkahpenanganan = 'Rambu lantai basah wajib dipasang selama dan sesudah pembersihan; pagar tempat tidur ditutup '
+        || 'kembali sebelum perawat meninggalkan pasien.',
+    pembuatlaporan = 'Ns. Rahmawati Kusumaningrum Wulandari, S.Kep.', penerimalaporan = 'dr. Hendra Gunawan Prawiranegara, MARS',
+    lain5 = NULL, lain6 = NULL, lain7 = 'Pasien observasi rawat jalan', lain9 = NULL, tim13 = NULL,
+    petugas13 = 'Petugas radiologi dan petugas kebersihan', umur = '7', jenisinsiden = '2', pelaporinsiden = '1',
+    insidenpenyangkut = '4', jiwa = '1', akibatinsiden = '4', dilakukanoleh = '2', kejadiansama = '1', grading = '3',
+    insidenterjadipada = '1'
+WHERE norec = 'li-0001';

@@ -1,6 +1,7 @@
 #include "modules/mutu/frmPmkp.h"
 
 #include "data/MemberCall.h"
+#include "modules/mutu/frmLaporanInsedenKeKomiteMutu.h"
 #include "modules/mutu/frmLaporanSensusBulananKeselamatan.h"
 #include "modules/mutu/frmLaporanSensusHarianIndikatorMutu.h"
 #include "modules/mutu/frmLaporanSensusHarianKeselamatan.h"
@@ -33,7 +34,7 @@ QList<Row> rows()
             PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5)),
         // norec, view
         row("cetak-lap-insiden-keomite-mutu", CommitteeBy,
-            MemberCall::toCome("frmLaporanInsedenKeKomiteMutu.Cetak", 1, 2)),
+            PRINT_MEMBER(frmLaporanInsedenKeKomiteMutu, Cetak)(1, 2)),
         // tanggal, strIdDept, strIdRuangan, view
         row("cetak-lap-sensus-indikator-mutu", CensusBy,
             PRINT_MEMBER(frmLaporanSensusHarianIndikatorMutu, Cetak)(1, 2, 3, 4)),
