@@ -1725,3 +1725,77 @@ INSERT INTO postingjurnaltransaksid_t (norec, norecrelated, objectaccountfk, har
     ('acc7-l4', 'acc7-e4', 97106, 0, 55000), ('acc7-l5', 'acc7-e5', 97102, 290000, 0),
     ('acc7-l6', 'acc7-e6', 97101, 350000, 0), ('acc7-l7', 'acc7-e7', 97101, 200000, 0),
     ('acc7-l8', 'acc7-e8', 97101, 350000, 0), ('acc7-l9', 'acc7-e9', 97103, 1234567890, 0);
+
+-- Cashier receipts per transaction: yesterday's over-the-counter sales without a registration
+-- at the cashier of kasir1, the partner clinic's bulk medicine order paid by card, a laundry
+-- contract and a mortuary service paid in cash.
+INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES
+    (16, 'Pemulasaran Jenazah'), (20, 'Laundry'), (24, 'Farmasi Non Layanan') ON CONFLICT (id) DO NOTHING;
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
+    (93101, 'Penjualan Obat Partai', 24), (93102, 'Jasa Laundry', 20), (93103, 'Jasa Pemulasaran Jenazah', 16);
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+    (93101, 'Obat Partai Mitra', 93101), (93102, 'Laundry Kerja Sama', 93102), (93103, 'Pemulasaran', 93103);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (93101, 'Paket Obat Program Rujuk Balik', 93101), (93102, 'Pencucian Linen Kerja Sama', 93102),
+    (93103, 'Pemulasaran dan Perawatan Jenazah Lengkap', 93103);
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, namapasien_klien, tglstruk, totalharusdibayar,
+                              totalprekanan, nosbmlastfk) VALUES
+    ('sp-93101', 'OB' || to_char(current_date - 1, 'YYMM') || '93101', NULL, NULL,
+     'Klinik Pratama Mitra Sehat Sejahtera Abadi Kabupaten Sleman', current_date - 1 + time '11:05', 248765432.50, NULL,
+     'sbm-93101'),
+    ('sp-93102', 'NL' || to_char(current_date - 1, 'YYMM') || '93102', NULL, NULL,
+     'Rumah Sakit Ibu dan Anak Permata Bunda Yogyakarta', current_date - 1 + time '13:40', 18750000, NULL, 'sbm-93102'),
+    ('sp-93103', 'SP' || to_char(current_date - 1, 'YYMM') || '93103', NULL, NULL,
+     'Keluarga Almarhum Bapak Raden Mas Soenarto Wirjosoemarto', current_date - 1 + time '15:20', 3250000, NULL,
+     'sbm-93103');
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, hargasatuan) VALUES
+    ('spd-93101', 'sp-93101', 93101, 1, 248765432.50), ('spd-93102', 'sp-93102', 93102, 1250, 15000),
+    ('spd-93103', 'sp-93103', 93103, 1, 3250000);
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectpegawaipenerimafk, iscorona) VALUES
+    ('sbm-93101', 'BKM' || to_char(current_date - 1, 'YYMM') || '093101', 'sp-93101', current_date - 1 + time '11:10',
+     248765432.50, 'Pembayaran Obat Partai', 1, false),
+    ('sbm-93102', 'BKM' || to_char(current_date - 1, 'YYMM') || '093102', 'sp-93102', current_date - 1 + time '13:45',
+     18750000, 'Pembayaran Laundry Kerja Sama', 1, false),
+    ('sbm-93103', 'BKM' || to_char(current_date - 1, 'YYMM') || '093103', 'sp-93103', current_date - 1 + time '15:25',
+     3250000, 'Pembayaran Pemulasaran Jenazah', 1, false);
+INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk) VALUES
+    ('sbmc-93101', 'sbm-93101', 3), ('sbmc-93102', 'sbm-93102', 1), ('sbmc-93103', 'sbm-93103', 1);
+
+-- Patient safety: this month's quality indicators of the outpatient and inpatient
+-- installations, their numerators and denominators of yesterday and today.
+INSERT INTO indikatorrensar_m (id, indikator, objectdepartemenfk, statusenabled) VALUES
+    (93201, 'Kepatuhan Penggunaan Alat Pelindung Diri (APD) oleh Petugas di Ruang Rawat Inap', 16, true),
+    (93202, 'Waktu Tunggu Rawat Jalan Kurang dari Enam Puluh Menit', 18, true),
+    (93203, 'Kepatuhan Kebersihan Tangan', 16, true);
+INSERT INTO sasaranmutu_t (norec, indikatorfk, keterangan, tgl, tglnilai, nilai, departemenfk, ruanganfk) VALUES
+    ('sm-93201', 93201, 'NUM', current_date - 1, current_date - 1, 1187, 16, NULL),
+    ('sm-93202', 93201, 'DENUM', current_date - 1, current_date - 1, 1250, 16, NULL),
+    ('sm-93203', 93202, 'NUM', current_date, current_date, 342, 18, NULL),
+    ('sm-93204', 93202, 'DENUM', current_date, current_date, 415, 18, NULL),
+    ('sm-93205', 93203, 'NUM', current_date, current_date, 96, 16, NULL),
+    ('sm-93206', 93203, 'DENUM', current_date, current_date, 120, 16, NULL);
+
+-- Patient safety: yesterday's fall in the internal-medicine clinic as reported to the
+-- quality committee, received this morning.
+UPDATE laporaninsideninternal_t SET
+    jeniskelaminfk = 1, penanggungbiayapasienfk = 2, namapasien = 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA',
+    nocm = '00012345', tglahir = date '1956-08-17', tglmasuk = current_date - 1 + time '07:42:10',
+    tgllapor = current_date - 1 + time '11:30', tglterima = current_date + time '08:05',
+    kronologisinsiden = 'Pukul 09.10 pasien yang menunggu pemeriksaan laboratorium berdiri dari tempat tidur observasi '
+        || 'untuk ke kamar mandi tanpa memanggil perawat maupun keluarga. Pagar tempat tidur dalam keadaan terbuka '
+        || 'karena baru saja dilakukan pengambilan sampel darah. Pasien terpeleset di lantai yang masih basah setelah '
+        || 'dibersihkan dan jatuh dengan posisi duduk. Perawat jaga datang dalam satu menit, pasien sadar penuh, '
+        || 'mengeluh nyeri pada pinggul kanan, tanda vital stabil.',
+    tempatinsiden = 'Ruang tindakan Poli Penyakit Dalam, Gedung Rawat Jalan Lantai Dua',
+    unitterkait = 'Instalasi Rawat Jalan dan Instalasi Sanitasi (petugas kebersihan lantai)',
+    penanganan = 'Pasien dibantu kembali ke tempat tidur, diperiksa dokter jaga, dilakukan rontgen panggul dengan hasil '
+        || 'tidak tampak fraktur; keluarga diberi penjelasan dan pasien diobservasi dua jam sebelum pulang.',
+    langkahpenanganan = 'Rambu lantai basah wajib dipasang selama dan sesudah pembersihan; pagar tempat tidur ditutup '
+        || 'kembali sebelum perawat meninggalkan pasien.',
+    pembuatlaporan = 'Ns. Rahmawati Kusumaningrum Wulandari, S.Kep.', penerimalaporan = 'dr. Hendra Gunawan Prawiranegara, MARS',
+    lain5 = NULL, lain6 = NULL, lain7 = 'Pasien observasi rawat jalan', lain9 = NULL, tim13 = NULL,
+    petugas13 = 'Petugas radiologi dan petugas kebersihan', umur = '7', jenisinsiden = '2', pelaporinsiden = '1',
+    insidenpenyangkut = '4', jiwa = '1', akibatinsiden = '4', dilakukanoleh = '2', kejadiansama = '1', grading = '3',
+    insidenterjadipada = '1'
+WHERE norec = 'li-0001';

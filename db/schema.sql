@@ -1792,3 +1792,54 @@ CREATE TABLE IF NOT EXISTS postingjurnaltransaksid_t (
 ALTER TABLE strukbuktipenerimaancarabayar_t ADD COLUMN IF NOT EXISTS totaldibayar numeric;
 ALTER TABLE strukbuktipenerimaan_t ADD COLUMN IF NOT EXISTS statusenabled boolean;
 ALTER TABLE pelayananpasien_t ADD COLUMN IF NOT EXISTS statusenabled boolean;
+
+-- Patient safety: the quality indicators and their recorded values.
+CREATE TABLE IF NOT EXISTS indikatorrensar_m (
+    id                 integer PRIMARY KEY,
+    indikator          text,
+    objectdepartemenfk integer,
+    statusenabled      boolean
+);
+CREATE TABLE IF NOT EXISTS sasaranmutu_t (
+    norec        text PRIMARY KEY,
+    indikatorfk  integer REFERENCES indikatorrensar_m (id),
+    keterangan   text,
+    tgl          timestamp,
+    tglnilai     timestamp,
+    nilai        numeric,
+    departemenfk integer,
+    ruanganfk    integer
+);
+-- Patient safety: the incident report to the quality committee.
+ALTER TABLE laporaninsideninternal_t
+    ADD COLUMN IF NOT EXISTS jeniskelaminfk integer,
+    ADD COLUMN IF NOT EXISTS penanggungbiayapasienfk integer,
+    ADD COLUMN IF NOT EXISTS tglahir timestamp,
+    ADD COLUMN IF NOT EXISTS tglmasuk timestamp,
+    ADD COLUMN IF NOT EXISTS tgllapor timestamp,
+    ADD COLUMN IF NOT EXISTS tglterima timestamp,
+    ADD COLUMN IF NOT EXISTS namapasien text,
+    ADD COLUMN IF NOT EXISTS nocm text,
+    ADD COLUMN IF NOT EXISTS kronologisinsiden text,
+    ADD COLUMN IF NOT EXISTS tempatinsiden text,
+    ADD COLUMN IF NOT EXISTS unitterkait text,
+    ADD COLUMN IF NOT EXISTS penanganan text,
+    ADD COLUMN IF NOT EXISTS langkahpenanganan text,
+    ADD COLUMN IF NOT EXISTS pembuatlaporan text,
+    ADD COLUMN IF NOT EXISTS penerimalaporan text,
+    ADD COLUMN IF NOT EXISTS lain5 text,
+    ADD COLUMN IF NOT EXISTS lain6 text,
+    ADD COLUMN IF NOT EXISTS lain7 text,
+    ADD COLUMN IF NOT EXISTS lain9 text,
+    ADD COLUMN IF NOT EXISTS tim13 text,
+    ADD COLUMN IF NOT EXISTS petugas13 text,
+    ADD COLUMN IF NOT EXISTS umur text,
+    ADD COLUMN IF NOT EXISTS jenisinsiden text,
+    ADD COLUMN IF NOT EXISTS pelaporinsiden text,
+    ADD COLUMN IF NOT EXISTS insidenpenyangkut text,
+    ADD COLUMN IF NOT EXISTS jiwa text,
+    ADD COLUMN IF NOT EXISTS akibatinsiden text,
+    ADD COLUMN IF NOT EXISTS dilakukanoleh text,
+    ADD COLUMN IF NOT EXISTS kejadiansama text,
+    ADD COLUMN IF NOT EXISTS grading text,
+    ADD COLUMN IF NOT EXISTS insidenterjadipada text;

@@ -80,7 +80,9 @@ TEST_F(frmPmkpTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
     }
 }
 
-TEST_F(frmPmkpTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
+// Every member is built: the committee report, failing on a closed connection, stands for
+// a member that fails.
+TEST_F(frmPmkpTest, AMemberThatFailsNamesItselfAndItsKeyIsAnswered)
 {
     QTemporaryDir programFolder;
     ProgramPaths::setAppDir(programFolder.path());
@@ -88,7 +90,6 @@ TEST_F(frmPmkpTest, AMemberStillToComeFailsAndItsKeyIsAnswered)
     const QByteArray answer = frmPmkp::pmkp(QStringLiteral("cetak-lap-insiden-keomite-mutu=0&norec=LI-1&view=false"));
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer.toStdString(), Committee);
-    EXPECT_NE(written.find("frmLaporanInsedenKeKomiteMutu.Cetak: the document is not available yet"),
-              std::string::npos)
+    EXPECT_NE(written.find("cetak-lap-insiden-keomite-mutu: frmLaporanInsedenKeKomiteMutu.Cetak: "), std::string::npos)
         << written;
 }

@@ -40,9 +40,11 @@
 #include "modules/pendapatan/frmCRLaporanPenerimaanKasir.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanKasirApd.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanKasirLama.h"
+#include "modules/pendapatan/frmCRLaporanPenerimaanPertransaksi.h"
 #include "modules/pendapatan/frmCRLaporanPenerimaanRemun.h"
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
 #include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
+#include "modules/pendapatan/frmPenerimaanPertransaksiDetail.h"
 #include "modules/pendapatan/frmRekapPendapatan.h"
 #include "modules/pendapatan/frmRekapPendapatanKeuangan.h"
 #include "modules/pendapatan/frmRekapPenerimaan.h"
@@ -215,11 +217,12 @@ QList<Row> rows()
         // Names no document of its own.
         row("cetak-setoranKasir", Laporan, true, {}),
         row("cetak-laporan-penerimaan-pertransaksi", Penerimaan, true,
-            {receipts("frmCRLaporanPenerimaanPertransaksi.CetakLaporanPenerimaanPertransaksi")}),
+            {PRINT_MEMBER(frmCRLaporanPenerimaanPertransaksi,
+                          CetakLaporanPenerimaanPertransaksi)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-harian-kasbank", "Cetak Laporan Harian Kas Bank", true,
             {PRINT_MEMBER(frmCRLaporanHarianKasBank, Cetak)(0, 1, 2, 3, 4, 5)}),
         row("cetak-lapporan-detailkasir-pertransaksi", "Cetak Laporan Penerimaan Kasir Detail", true,
-            {receipts("frmPenerimaanPertransaksiDetail.Cetak")}),
+            {PRINT_MEMBER(frmPenerimaanPertransaksiDetail, Cetak)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
             {PRINT_MEMBER(frmCrPasienDalamPerawatan, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-laporan-ffs-jalan", Laporan, true, {outpatientFees("frmLaporanffsRJ.CetakLaporan")}),

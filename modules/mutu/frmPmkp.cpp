@@ -1,7 +1,9 @@
 #include "modules/mutu/frmPmkp.h"
 
 #include "data/MemberCall.h"
+#include "modules/mutu/frmLaporanInsedenKeKomiteMutu.h"
 #include "modules/mutu/frmLaporanSensusBulananKeselamatan.h"
+#include "modules/mutu/frmLaporanSensusHarianIndikatorMutu.h"
 #include "modules/mutu/frmLaporanSensusHarianKeselamatan.h"
 #include "modules/mutu/frmLaporanSensusTahunanKeselamatan.h"
 
@@ -32,10 +34,10 @@ QList<Row> rows()
             PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5)),
         // norec, view
         row("cetak-lap-insiden-keomite-mutu", CommitteeBy,
-            MemberCall::toCome("frmLaporanInsedenKeKomiteMutu.Cetak", 1, 2)),
+            PRINT_MEMBER(frmLaporanInsedenKeKomiteMutu, Cetak)(1, 2)),
         // tanggal, strIdDept, strIdRuangan, view
         row("cetak-lap-sensus-indikator-mutu", CensusBy,
-            MemberCall::toCome("frmLaporanSensusHarianIndikatorMutu.Cetak", 1, 2, 3, 4)),
+            PRINT_MEMBER(frmLaporanSensusHarianIndikatorMutu, Cetak)(1, 2, 3, 4)),
     };
 }
 

@@ -6,19 +6,7 @@ namespace CashierReceiptQueries {
 
 namespace {
 
-// The amount under cash or non-cash; cast: "::text" for columns the report reads, so
-// that they print to the last digit.
-QString cashOrNot(const QString &amount, const QString &cast)
-{
-    return QStringLiteral("(CASE WHEN cb.id = 1 THEN %1 ELSE 0 END)%2 AS tunai,"
-                          " (CASE WHEN cb.id > 1 THEN %1 ELSE 0 END)%2 AS nontunai")
-        .arg(amount, cast);
-}
-
 const QString Text = QStringLiteral("::text");
-
-const QString Cashier = QStringLiteral(" LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
-                                       " LEFT JOIN pegawai_m pg2 ON pg2.id = lu.objectpegawaifk");
 
 QueryBuilder &inPeriod(QueryBuilder &query, const Filters &filters)
 {
@@ -51,7 +39,8 @@ QueryBuilder receiptRows(const Filters &filters)
                        " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                        " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
-            .arg(cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(), Cashier));
+            .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
+                 ReceiptJoins::receivingCashier()));
     inPeriod(rows, filters);
     byRoom(rows, filters).tail(byCashier() + QStringLiteral(", sbm.norec"));
     return rows;
@@ -75,7 +64,8 @@ UnionQuery paidServices(const Filters &filters)
                        " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                        " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
-            .arg(cashOrNot(amount, QString()), ReceiptJoins::paymentMethod(), Cashier, amount));
+            .arg(ReceiptJoins::cashOrNot(amount, QString()), ReceiptJoins::paymentMethod(),
+                 ReceiptJoins::receivingCashier(), amount));
     inPeriod(services, filters);
     byRoom(services, filters);
     QueryBuilder summed(QStringLiteral("SELECT SUM(x.tunai)::text AS tunai, SUM(x.nontunai)::text AS nontunai,"
@@ -95,7 +85,8 @@ UnionQuery paidServices(const Filters &filters)
                        " sp.totalharusdibayar::text, lu.namaexternal"
                        " FROM strukpelayanan_t sp"
                        " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk%2%3")
-            .arg(cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(), Cashier));
+            .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
+                 ReceiptJoins::receivingCashier()));
     withoutRegistration.where(QStringLiteral("sp.noregistrasifk IS NULL"));
     inPeriod(withoutRegistration, filters);
 

@@ -12,7 +12,7 @@ CashierReceiptWindow::CashierReceiptWindow(const QString &caption)
 }
 
 void CashierReceiptWindow::print(const Report &document, const QString &sql, const QVariantList &values,
-                                 const QString &idKasir, const QString &tglAwal, const QString &tglAkhir,
+                                 const QString &name, const QString &tglAwal, const QString &tglAkhir,
                                  const QString &view)
 {
     leaveSlot();
@@ -26,7 +26,7 @@ void CashierReceiptWindow::print(const Report &document, const QString &sql, con
         [&] { report = &newReport(document.definition); },
         [&] { bindCommand(made(), sql, values); },
         [&] {
-            setTexts(made(), {{QStringLiteral("txtNamaKasir"), idKasir},
+            setTexts(made(), {{document.nameText, name},
                               {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
         },
         [&] { bindFields(made(), document.fields); },

@@ -11,4 +11,12 @@ namespace ReceiptJoins {
 // repeats its bill's lines or amounts.
 QString paymentMethod();
 
+// The columns `tunai` and `nontunai` of the method that paymentMethod() joins: the amount
+// under cash or non-cash, 0 in the other and in both without a method. cast follows each
+// ("::text" for columns a report prints, so they keep every digit).
+QString cashOrNot(const QString &amount, const QString &cast);
+
+// Left joins of the login that received receipt `sbm` as `lu` and its staff as `pg2`.
+QString receivingCashier();
+
 } // namespace ReceiptJoins

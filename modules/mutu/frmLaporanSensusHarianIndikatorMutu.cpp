@@ -1,0 +1,32 @@
+#include "modules/mutu/frmLaporanSensusHarianIndikatorMutu.h"
+
+#include "modules/mutu/QualityIndicatorCensus.h"
+#include "printing/engine/DateFormat.h"
+
+namespace {
+
+const QString PrinterKey = QStringLiteral("PasienDaftar");
+
+} // namespace
+
+frmLaporanSensusHarianIndikatorMutu::frmLaporanSensusHarianIndikatorMutu() : ReportWindow(PrinterKey) {}
+
+void frmLaporanSensusHarianIndikatorMutu::Cetak(const QString &tanggal, const QString &strIdDept,
+                                                const QString &strIdRuangan, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanSensusIndikatorMutu"));
+    const QueryBuilder census = QualityIndicatorCensus::query(tanggal, strIdDept, strIdRuangan);
+    bindCommand(report, census.text(), census.values());
+
+    QStringList fields{QStringLiteral("indikator"), QStringLiteral("keterangan")};
+    for (int day = 1; day <= 31; ++day)
+        fields << QString::number(day);
+    bindFields(report, fields);
+
+    const std::optional<QDate> month = QualityIndicatorCensus::monthOf(tanggal);
+    setTexts(report, {{QStringLiteral("txtPeriode"),
+                       QStringLiteral("BULAN ")
+                           + (month ? DateFormat::apply(QDateTime(*month, QTime(0, 0)), QStringLiteral("MMMM"))
+                                    : QString())}});
+    printOrPreview(view, PrinterKey);
+}
