@@ -2,26 +2,14 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/RegionalFormat.h"
-#include "printing/shell/FailureBox.h"
 #include "text/DateText.h"
 
-JournalWindow::JournalWindow() : ReportWindow(QStringLiteral("LaporanPenerimaan")) {}
+JournalWindow::JournalWindow() : TrappedReportWindow(QStringLiteral("LaporanPenerimaan")) {}
 
 void JournalWindow::printJournal(const QString &definition, const std::function<QueryBuilder()> &query,
                                  const std::function<void(ReportDesigner &report)> &fill, const QString &view)
 {
-    leaveSlot();
-    try {
-        const QueryBuilder composed = query();
-        ReportDesigner &report = newReport(definition);
-        bindCommand(report, composed.text(), composed.values());
-        fill(report);
-        printOrPreview(view, QStringLiteral("LaporanJurnal"));
-    } catch (const std::exception &failure) {
-        if (!isVisible())
-            unload();
-        FailureBox::show(failure);
-    }
+    printTrapped(definition, query, fill, view, QStringLiteral("LaporanJurnal"));
 }
 
 void JournalWindow::setRecapTexts(ReportDesigner &report, const QString &tglAwal, const QString &namaPrinted,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/QueryBuilder.h"
-#include "printing/shell/ReportWindow.h"
+#include "printing/shell/TrappedReportWindow.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@
 // journals print on "LaporanJurnal", and any failure (a value that is no date or number, the
 // database, the definition, the printer) ends the member with the failure box: nothing
 // prints and no preview opens.
-class JournalWindow : public ReportWindow {
+class JournalWindow : public TrappedReportWindow {
     Q_OBJECT
 protected:
     JournalWindow();

@@ -6,7 +6,8 @@ namespace CompanyCardQuery {
 
 namespace {
 
-// The posting lines, a share posted twice on one posting taken once.
+// The posting lines, a share posted twice on one posting taken once. A share not paid yet
+// (no paid amount) has paid 0, so it owes its whole share.
 const QString PostingLines = QStringLiteral(" FROM (SELECT DISTINCT noposting, nostrukfk, statusenabled "
                                             "FROM postinghutangpiutang_t) php");
 
@@ -19,9 +20,9 @@ const QString CompanyJoins = QStringLiteral(" LEFT JOIN pasiendaftar_t pd ON pd.
                                             " LEFT JOIN loginuser_s lu ON lu.id = sp.kdhistorylogins"
                                             " LEFT JOIN pegawai_m p ON p.id = lu.objectpegawaifk");
 
-const QString Amounts = QStringLiteral("sum(spp.totalppenjamin) AS totalpenjamin, sum(spp.totalsudahdibayar) AS "
-                                       "totalsudahdibayar,"
-                                       " sum(spp.totalppenjamin) - sum(spp.totalsudahdibayar) AS saldo");
+const QString Amounts = QStringLiteral("sum(spp.totalppenjamin) AS totalpenjamin,"
+                                       " sum(COALESCE(spp.totalsudahdibayar, 0)) AS totalsudahdibayar,"
+                                       " sum(spp.totalppenjamin) - sum(COALESCE(spp.totalsudahdibayar, 0)) AS saldo");
 
 void filterCompanyAndPosting(QueryBuilder &query, const QString &idPerusahaan, const QString &noPosting)
 {
@@ -37,9 +38,9 @@ QueryBuilder detailBranch(bool receipts, const QString &tglAwal, const QString &
     const QString postingAmounts = receipts ? QStringLiteral("NULL::numeric AS jumlahtagihan, NULL::numeric "
                                                              "AS jumlahbayar, NULL::numeric AS jumlahsaldo")
                                             : QStringLiteral("sum(spp.totalppenjamin) AS jumlahtagihan, "
-                                                             "sum(spp.totalsudahdibayar) AS jumlahbayar,"
+                                                             "sum(COALESCE(spp.totalsudahdibayar, 0)) AS jumlahbayar,"
                                                              " sum(spp.totalppenjamin) - "
-                                                             "sum(spp.totalsudahdibayar) AS jumlahsaldo");
+                                                             "sum(COALESCE(spp.totalsudahdibayar, 0)) AS jumlahsaldo");
     QueryBuilder branch(QStringLiteral("SELECT sp.tglposting, ") + note +
                         QStringLiteral(" AS keteranganlainnya, php.noposting, rkn.id AS idrekanan, "
                                        "rkn.namarekanan,"
@@ -84,7 +85,8 @@ QueryBuilder card(const QString &idPerusahaan, const QString &noPosting)
                                       " rkn.id AS idperusahaan, rkn.namarekanan, "
                                       "php.statusenabled, p.namalengkap, ") +
                        once.arg(QStringLiteral("spp.totalppenjamin")) + QStringLiteral(" AS tagihan, ") +
-                       once.arg(QStringLiteral("spp.totalsudahdibayar")) + QStringLiteral(" AS bayar") + PostingLines +
+                       once.arg(QStringLiteral("COALESCE(spp.totalsudahdibayar, 0)")) + QStringLiteral(" AS bayar") +
+                       PostingLines +
                        ShareJoins +
                        QStringLiteral(" LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = "
                                       "spp.nostrukfk") +
@@ -121,7 +123,7 @@ QueryBuilder balanceRecap(const QString &tglAwal, const QString &tglAkhir, const
 {
     QueryBuilder query(QStringLiteral("SELECT 'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan,"
                                       " (sum(spp.totalppenjamin) - "
-                                      "sum(spp.totalsudahdibayar))::text AS saldo") +
+                                      "sum(COALESCE(spp.totalsudahdibayar, 0)))::text AS saldo") +
                        PostingLines + ShareJoins + CompanyJoins);
     query.periodAsSent(QStringLiteral("sp.tglposting"), tglAwal, tglAkhir);
     filterCompanyAndPosting(query, idPerusahaan, noPosting);

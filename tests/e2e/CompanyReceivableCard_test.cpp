@@ -52,11 +52,13 @@ TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBi
         QStringList present;
         QStringList absent;
     } cases[] = {
-        // Unpaid shares leave the balance empty and out of the words, as their paid amount is.
+        // A share not paid yet has paid 0 and owes its whole share.
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=Ani&view=false",
          {partly, otherGroup, paid, secondReceipt,
-          QStringLiteral("02-04-2024 10:00 PST-B KPS - 1 PT Maju Jaya Transfer April II 200.000,00"), inactive, april},
-         {QStringLiteral("Jumlah 1.300.999,50 600.000,00 300.999,50"), QStringLiteral("Dicetak oleh : Ani")},
+          QStringLiteral("02-04-2024 10:00 PST-B KPS - 1 PT Maju Jaya Transfer April II 200.000,00 0,00 200.000,00"), inactive,
+          april},
+         {QStringLiteral("Jumlah 1.300.999,50 600.000,00 700.999,50"),
+          QStringLiteral("# TUJUH RATUS SATU RIBU RUPIAH #"), QStringLiteral("Dicetak oleh : Ani")},
          {}},
         // 200,000.50 is worded as the even 200,000.
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=2&noPosting=&namaPrinted=Ani&view=false",
@@ -93,13 +95,13 @@ TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideT
     expectInOrder(detail, {"10-03-2024 09:00 PST-A 2 PT Sehat Selalu Cicilan 1 300.000,50 100.000,00 200.000,50",
                            "10-03-2024 09:00 PST-A 1 PT Maju Jaya Transfer April 500.000,00 500.000,00 0,00",
                            "10-03-2024 09:00 PST-A 1 PT Maju Jaya Transfer Maret I 500.000,00 500.000,00 0,00",
-                           "20-03-2024 10:00 PST-B 1 PT Maju Jaya Posting Maret II 400.000,00",
+                           "20-03-2024 10:00 PST-B 1 PT Maju Jaya Posting Maret II 400.000,00 0,00 400.000,00",
                            "20-03-2024 10:00 PST-B 1 PT Maju Jaya Transfer April II 200.000,00"});
     // The words and the totals add the posting rows alone.
     expectTexts(detail,
                 {"10-03-2024 09:00 PST-A 1 PT Maju Jaya Posting Maret 500.000,00 500.000,00 0,00",
                  "10-03-2024 09:00 PST-A 2 PT Sehat Selalu Posting Maret 300.000,50 100.000,00 200.000,50",
-                 "Jumlah 1.200.000,50 600.000,00 200.000,50", "# DUA RATUS RIBU RUPIAH #", "Dicetak oleh : Ani"},
+                 "Jumlah 1.200.000,50 600.000,00 600.000,50", "# ENAM RATUS RIBU RUPIAH #", "Dicetak oleh : Ani"},
                 {"PST-C", "PST-D", "Bayar tunai", "KPS"});
     expectTexts(print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
                                      "&idPerusahaan=1&noPosting=PST-B&namaPrinted=Ani&view=false"),
