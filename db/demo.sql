@@ -1378,3 +1378,29 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenable
     ('emra-0011', 'EMR-0004', 201, 14371, '1', true),
     ('emra-0012', 'EMR-0004', 201, 14372, to_char(current_date, 'YYYY-MM-DD') || ' 10:45:00', true),
     ('emra-0013', 'EMR-0004', 201, 14373, 'Hambatan interaksi sosial berhubungan dengan rasa cemas di lingkungan baru', true);
+
+-- Emergency fee-for-service reports: two consultations of last night in the resuscitation room of the emergency
+-- department, the second of quantity 3 (the fee stays flat), and the recap's third signer by his applied position.
+INSERT INTO jabatan_m (id, namajabatan) VALUES (438, 'Kepala Instalasi Gawat Darurat') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (94101, 'Ruang Resusitasi dan Tindakan Instalasi Gawat Darurat Ponek 24 Jam', 24);
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (400, 'Konsultasi Dokter Spesialis Jaga Instalasi Gawat Darurat di Luar Jam Dinas') ON CONFLICT (id) DO NOTHING;
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled,
+                       objectjabatanlamarfk) VALUES
+    (94101, 'dr. Fransiskus Xaverius Wirjosoebroto Hadiprodjo, Sp.EM, FAAEM', '197806152005011004', NULL, 1, true, NULL),
+    (94102, 'dr. Maria Magdalena Setyaningrum Kusumastuti, Sp.JP(K), FIHA', '198103242008012007', NULL, 1, true, NULL),
+    (94103, 'dr. Ignatius Hendrawan Sastrowardoyo, Sp.An-KIC, M.Kes.', '197012191999031002', 438, 1, true, 438);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-94101', to_char(current_date - 1, 'YYMMDD') || '4101', 104, current_date - 1 + time '21:10', 94101, 1),
+    ('pd-94102', to_char(current_date, 'YYMMDD') || '4102', 105, current_date + time '02:15', 94101, 5);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
+    ('apd-94101', 'pd-94101', 94101), ('apd-94102', 'pd-94102', 94101);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94101', 'apd-94101', 400, current_date - 1 + time '21:25', 1, 175000),
+    ('pp-94102', 'apd-94102', 400, current_date + time '02:30', 3, 175000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-94101', 'pp-94101', 400, current_date - 1 + time '21:25', 35, 125000, NULL, 1),
+    ('ppd-94102', 'pp-94102', 400, current_date + time '02:30', 35, 125000, 25000, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94101', 'pp-94101', 94101, 4), ('ppp-94102', 'pp-94102', 94102, 4);

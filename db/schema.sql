@@ -1613,3 +1613,6 @@ CREATE TABLE IF NOT EXISTS v_pendapatan (
     objectdepartemenfk          integer,
     objectkelompokpasienlastfk  integer
 );
+
+-- Emergency fee-for-service recap: its third signer is found by the position a staff member applied for.
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjabatanlamarfk integer;

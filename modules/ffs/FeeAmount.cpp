@@ -31,7 +31,12 @@ QString fee(int component)
 
 QString tariff()
 {
-    return QStringLiteral("(%1)::text AS totalTarif").arg(Amount);
+    return amount(QStringLiteral("totalTarif"));
+}
+
+QString amount(const QString &column)
+{
+    return QStringLiteral("(%1)::text AS %2").arg(Amount, column);
 }
 
 } // namespace FeeAmount

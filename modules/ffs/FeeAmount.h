@@ -25,5 +25,7 @@ std::optional<Choice> choiceOf(const QString &idJasa);
 QString fee(int component);
 // The column totalTarif, as decimal text.
 QString tariff();
+// A as decimal text, in the column named so.
+QString amount(const QString &column);
 
 } // namespace FeeAmount

@@ -12,7 +12,9 @@
 #include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/ffs/frmCRLaporanffsIBS.h"
+#include "modules/ffs/frmCRLaporanffsIGD.h"
 #include "modules/ffs/frmCRRekapffsIBS.h"
+#include "modules/ffs/frmCRRekapffsIGD.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
 #include "modules/ffs/frmRekapffsIBSAnes.h"
@@ -189,8 +191,10 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
             {PRINT_MEMBER(frmLaporanPenerimaanKasirPerusahaan,
                           CetakLaporanPenerimaanKasirPerusahaan)(0, 1, 2, 5, 4, 3, 6)}),
-        row("cetak-laporan-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRLaporanffsIGD.CetakLaporan")}),
-        row("cetak-rekap-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRRekapffsIGD.CetakLaporan")}),
+        row("cetak-laporan-ffs-gawatdarurat", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-rekap-ffs-gawatdarurat", Laporan, true,
+            {PRINT_MEMBER(frmCRRekapffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),
         row("cetak-rekap-ffs-ranap", Laporan, true, {cashiers("frmCRRekapffsRI.CetakLaporan")}),
         byRole("cetak-laporan-ffs-bedah",
