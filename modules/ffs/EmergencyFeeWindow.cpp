@@ -23,21 +23,12 @@ const QString LoadKey = QStringLiteral("LaporanPenerimaan");
 const QString Consultations = QStringLiteral(
     "SELECT to_char(pd.tglregistrasi, 'Day') AS hari, pd.tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm,"
     " UPPER(ps.namapasien) AS namapasien, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,"
-    " pd.objectkelompokpasienlastfk AS kpid, %1, 30000 AS total, 0 AS remun%2,"
-    " ppp.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen, pp.norec AS norec_pp,"
-    " ppp.norec AS norec_petugas");
+    " pd.objectkelompokpasienlastfk AS kpid, %1, 30000 AS total, 0 AS remun%2");
 
 constexpr int MedicalFee = 35;
 constexpr int Doctor = 4;
 constexpr int Consultation = 400;
 constexpr int EmergencyDepartment = 24;
-
-// The reports group the rows by doctor (the recap then by procedure), each doctor's by
-// registration time.
-const QString DetailOrder =
-    QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
-const QString RecapOrder = QStringLiteral(
-    "x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
 
 } // namespace
 
@@ -56,7 +47,7 @@ void EmergencyFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
 
     QueryBuilder consultations(Consultations.arg(FeeAmount::amount(QStringLiteral("total2")),
                                                  recap ? QStringLiteral(", pp.jumlah") : QString())
-                               + FeeServiceRows::from());
+                               + FeeServiceRows::keyColumns() + FeeServiceRows::from());
     consultations.where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee))
         .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor))
         .where(QStringLiteral("pr.id = %1").arg(Consultation))
@@ -68,7 +59,7 @@ void EmergencyFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
     ReportDesigner &report = newReport(recap ? QStringLiteral("crRekapffsIGD") : QStringLiteral("crLaporanffsIGD"));
     const FeeForServiceQuery query(consultations.text(), consultations.values(),
                                    ServiceWindowList::of(first, last, rule, holidays), holidays,
-                                   recap ? RecapOrder : DetailOrder);
+                                   recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     QList<SignerBlock> signers;
     if (recap)
         signers = {SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 3),

@@ -21,4 +21,26 @@ inline QString from()
                           " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
 }
 
+// The columns after a report's own: the staff member's id and the keys of the component
+// row, the service and the staff row, which order the rows stably and let a recap count a
+// service's quantity once per staff row (norec_petugas).
+inline QString keyColumns()
+{
+    return QStringLiteral(", ppp.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen, pp.norec AS norec_pp,"
+                          " ppp.norec AS norec_petugas");
+}
+
+// The order of the outer query's rows (x), as the layouts group them: by staff member, in
+// the recaps then by procedure, each in time order.
+inline QString detailOrder()
+{
+    return QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
+}
+
+inline QString recapOrder()
+{
+    return QStringLiteral(
+        "x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
+}
+
 } // namespace FeeServiceRows

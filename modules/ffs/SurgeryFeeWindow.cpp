@@ -26,18 +26,9 @@ const QString Services = QStringLiteral(
     "SELECT kps.id%1 AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi,"
     " pd.noregistrasi, ru.namaruangan, ps.nocm,"
     " UPPER(ps.namapasien || ' (' || kps.kelompokpasien || ')') AS namapasien,%2"
-    " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %3, pg.objecttypepegawaifk%4,"
-    " ppp.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen, pp.norec AS norec_pp,"
-    " ppp.norec AS norec_petugas");
+    " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %3, pg.objecttypepegawaifk%4");
 
 const QString PayerClass = QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
-
-// The reports group the rows by staff member (the recap then by procedure), each
-// member's in time order.
-const QString DetailOrder =
-    QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen");
-const QString RecapOrder =
-    QStringLiteral("x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen");
 
 // The detail has the service's key and its tariff, the recap the service's quantity.
 QString servicesOf(bool recap, bool payerClassAsText, int component)
@@ -47,7 +38,7 @@ QString servicesOf(bool recap, bool payerClassAsText, int component)
                         FeeAmount::fee(component) + QStringLiteral(", ")
                             + (recap ? QStringLiteral("pp.jumlah") : FeeAmount::tariff()),
                         payerClassAsText ? QStringLiteral(", kps.id AS kpids") : QString())
-         + FeeServiceRows::from() + PayerClass;
+         + FeeServiceRows::keyColumns() + FeeServiceRows::from() + PayerClass;
 }
 
 } // namespace
@@ -81,7 +72,7 @@ void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QStrin
         newReport(role.recap ? QStringLiteral("crRekapffsIBS") : QStringLiteral("crLaporanffsIBS"));
     const FeeForServiceQuery query(services.text(), services.values(),
                                    ServiceWindowList::of(first, last, rule, holidays), holidays,
-                                   role.recap ? RecapOrder : DetailOrder);
+                                   role.recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     const QString payerText =
         payer.text(role.recap ? QStringLiteral("TIPE PASIEN : ") : QStringLiteral("Type Pasien : "));
     const SignerBlock firstSigner =
