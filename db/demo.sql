@@ -1404,3 +1404,24 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelaya
     ('ppd-94102', 'pp-94102', 400, current_date + time '02:30', 35, 125000, 25000, 1);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
     ('ppp-94101', 'pp-94101', 94101, 4), ('ppp-94102', 'pp-94102', 94102, 4);
+
+-- Inpatient fee-for-service reports: a doctor of employee type 2 (every day counts) visiting a high-risk
+-- perinatal patient of class I yesterday, twice, and consulting again this morning.
+INSERT INTO departemen_m (id, namadepartemen) VALUES (26, 'Instalasi Perinatal Risiko Tinggi') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (94201, 'Ruang Perawatan Intensif Neonatus Perinatal Risiko Tinggi Paviliun Anggrek', 26);
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (94201, 'dr. Anastasia Kristiningrum Purwaningsih, Sp.A(K), M.Kes., IBCLC', '198204112009022005', NULL, 2, true);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk,
+                            objectkelasfk) VALUES
+    ('pd-94201', to_char(current_date - 1, 'YYMMDD') || '4201', 104, current_date - 1 + time '08:10', 94201, 1, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94201', 'pd-94201', 94201);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94201', 'apd-94201', 702, current_date - 1 + time '10:30', 2, 300000),
+    ('pp-94202', 'apd-94201', 703, current_date + time '08:00', 1, 350000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-94201', 'pp-94201', 702, current_date - 1 + time '10:30', 35, 225000, NULL, 1),
+    ('ppd-94202', 'pp-94201', 702, current_date - 1 + time '10:30', 25, 75000, NULL, 1),
+    ('ppd-94203', 'pp-94202', 703, current_date + time '08:00', 35, 275000, 25000, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94201', 'pp-94201', 94201, 4), ('ppp-94202', 'pp-94202', 94201, 4);

@@ -13,8 +13,10 @@
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/ffs/frmCRLaporanffsIBS.h"
 #include "modules/ffs/frmCRLaporanffsIGD.h"
+#include "modules/ffs/frmCRLaporanffsRI.h"
 #include "modules/ffs/frmCRRekapffsIBS.h"
 #include "modules/ffs/frmCRRekapffsIGD.h"
+#include "modules/ffs/frmCRRekapffsRI.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
 #include "modules/ffs/frmRekapffsIBSAnes.h"
@@ -195,8 +197,9 @@ QList<Row> rows()
             {PRINT_MEMBER(frmCRLaporanffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-rekap-ffs-gawatdarurat", Laporan, true,
             {PRINT_MEMBER(frmCRRekapffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),
-        row("cetak-rekap-ffs-ranap", Laporan, true, {cashiers("frmCRRekapffsRI.CetakLaporan")}),
+        row("cetak-laporan-ffs-ranap", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-rekap-ffs-ranap", Laporan, true, {PRINT_MEMBER(frmCRRekapffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         byRole("cetak-laporan-ffs-bedah",
                {PRINT_MEMBER(frmCRLaporanffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmLaporanffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
