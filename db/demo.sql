@@ -1425,3 +1425,24 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelaya
     ('ppd-94203', 'pp-94202', 703, current_date + time '08:00', 35, 275000, 25000, 1);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
     ('ppp-94201', 'pp-94201', 94201, 4), ('ppp-94202', 'pp-94202', 94201, 4);
+
+-- Diagnostic-support fee-for-service reports: a clinical-pathology examination of last night in the laboratory of
+-- the diagnostic-support department, its medical fee and its reagent component, the unit price below the selling price.
+INSERT INTO departemen_m (id, namadepartemen) VALUES (3, 'Instalasi Penunjang Medik') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (94301, 'Laboratorium Patologi Klinik dan Bank Darah Instalasi Penunjang Medik', 3);
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (94301, 'Pemeriksaan Analisa Gas Darah Arteri dengan Elektrolit Lengkap (Cito)');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (94301, 'dr. Kristoforus Adiwidjaja Soemarsono, Sp.PK(K), M.Biomed.', '197607302006041011', NULL, 1, true);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-94301', to_char(current_date - 1, 'YYMMDD') || '4301', 104, current_date - 1 + time '20:40', 94301, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94301', 'pd-94301', 94301);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94301', 'apd-94301', 94301, current_date - 1 + time '21:05', 2, 480000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargasatuan,
+                                     hargadiscount, jumlah) VALUES
+    ('ppd-94301', 'pp-94301', 94301, current_date - 1 + time '21:05', 35, 180000, 165000, 15000, 1),
+    ('ppd-94302', 'pp-94301', 94301, current_date - 1 + time '21:05', 30, 300000, 285000, NULL, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94301', 'pp-94301', 94301, 4);

@@ -1616,3 +1616,6 @@ CREATE TABLE IF NOT EXISTS v_pendapatan (
 
 -- Emergency fee-for-service recap: its third signer is found by the position a staff member applied for.
 ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjabatanlamarfk integer;
+
+-- Diagnostic-support fee-for-service reports: their fees are computed from the component's unit price.
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS hargasatuan numeric;

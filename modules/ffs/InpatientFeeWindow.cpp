@@ -8,14 +8,13 @@
 #include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
+#include "modules/ffs/PrintedByChoice.h"
 #include "modules/ffs/StaffDayRule.h"
 #include "printing/shell/BuildTag.h"
 #include "printing/shell/ReportTexts.h"
 #include "printing/shell/SignerBlock.h"
 #include "printing/shell/SignerPositions.h"
 #include "text/DateText.h"
-#include "text/Failure.h"
-#include "text/NumberText.h"
 
 namespace {
 
@@ -53,20 +52,6 @@ constexpr int MedicalFee = 35;
 constexpr int Doctor = 4;
 
 
-// The printed-by name and the installation selector of "name~selector[~…]".
-struct PrintedBy {
-    QString name;
-    QString selector;
-};
-
-PrintedBy printedByOf(const QString &PrinteDBY2)
-{
-    const QStringList parts = PrinteDBY2.split(u'~');
-    if (parts.size() < 2)
-        throw Failure(QStringLiteral("no installation after the printed-by name \"%1\"").arg(PrinteDBY2));
-    return {parts[0], parts[1]};
-}
-
 // The head who signs for the installation the selector names: 1 the high-risk perinatal
 // installation, any other number the inpatient installation.
 struct InstallationHead {
@@ -74,12 +59,9 @@ struct InstallationHead {
     ConfiguredSigner signer;
 };
 
-InstallationHead headOf(const QString &selector)
+InstallationHead headOf(const PrintedByChoice &printedBy)
 {
-    const std::optional<double> number = NumberOfText(selector);
-    if (!number)
-        throw Failure(QStringLiteral("the installation \"%1\" is no number").arg(selector));
-    if (*number == 1)
+    if (printedBy.number() == 1)
         return {QStringLiteral("Ka. Instalasi Perinatal Risiko Tinggi"),
                 ConfiguredSigner::of(QStringLiteral("KaInstalasiPerinatal"))};
     return {QStringLiteral("Ka. Instalasi Rawat Inap"), ConfiguredSigner::of(QStringLiteral("KaInstalasiRawatInap"))};
@@ -97,7 +79,7 @@ void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
     const bool recap = kind == Kind::Recap;
     const QDate first = DateOfText(tglAwal);
     const QDate last = DateOfText(tglAkhir);
-    const PrintedBy printedBy = printedByOf(PrinteDBY2);
+    const PrintedByChoice printedBy = PrintedByChoice::of(PrinteDBY2);
     const std::optional<int> type = EmployeeType(idDokter);
     const bool typeOne = type == 1;
     const DayRule rule = typeOne         ? DayRule::WeekendsOnly
@@ -150,7 +132,7 @@ void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
         secondSigner.showOn(report, QStringLiteral("TtdKedua"));
     else
         secondSigner.showWithTitleOn(report, QStringLiteral("TtdKedua"));
-    const InstallationHead head = headOf(printedBy.selector);
+    const InstallationHead head = headOf(printedBy);
     setTexts(report, {{QStringLiteral("TtdKepalaJabatan"), head.title}});
     head.signer.showOn(report, QStringLiteral("TtdKepala"));
 

@@ -13,9 +13,11 @@
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/ffs/frmCRLaporanffsIBS.h"
 #include "modules/ffs/frmCRLaporanffsIGD.h"
+#include "modules/ffs/frmCRLaporanffsPenunjang.h"
 #include "modules/ffs/frmCRLaporanffsRI.h"
 #include "modules/ffs/frmCRRekapffsIBS.h"
 #include "modules/ffs/frmCRRekapffsIGD.h"
+#include "modules/ffs/frmCRRekapffsPenunjang.h"
 #include "modules/ffs/frmCRRekapffsRI.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
@@ -212,8 +214,10 @@ QList<Row> rows()
             {PRINT_MEMBER(frmCRLaporanPendapatanAdminMaterai, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),
         row("cetak-rekap-ffs-penunjangRad", Laporan, true, {cashiers("frmCRRekapffsPenunjangRad.CetakLaporan")}),
-        row("cetak-laporan-ffs-penunjang", Laporan, true, {receipts("frmCRLaporanffsPenunjang.CetakLaporan")}),
-        row("cetak-rekap-ffs-penunjang", Laporan, true, {receipts("frmCRRekapffsPenunjang.CetakLaporan")}),
+        row("cetak-laporan-ffs-penunjang", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
+        row("cetak-rekap-ffs-penunjang", Laporan, true,
+            {PRINT_MEMBER(frmCRRekapffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-RekapBiaya", Rincian, false, {PRINT_MEMBER(frmCRCetakRekapBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-RekapBiayaPelayanan", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRekapBilling, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
