@@ -1446,3 +1446,23 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelaya
     ('ppd-94302', 'pp-94301', 94301, current_date - 1 + time '21:05', 30, 300000, 285000, NULL, 1);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
     ('ppp-94301', 'pp-94301', 94301, 4);
+
+-- Radiology fee-for-service reports: last night's chest film of an outpatient of the internal-medicine clinic,
+-- read in room 35 (the room the radiology reports count; the demo's room 35 is its ward), and the head of radiology.
+INSERT INTO jabatan_m (id, namajabatan) VALUES (823, 'Kepala Instalasi Radiologi') ON CONFLICT (id) DO NOTHING;
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (94401, 'Pemeriksaan Radiologi Thorax PA dan Lateral dengan Ekspertise Dokter Spesialis (Cito)');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (94401, 'dr. Bernadeta Kusumawardhani Tjokrosaputro, Sp.Rad(K), M.Kes.', '198001172006042008', NULL, 1, true),
+    (94402, 'dr. Leonardus Wicaksono Hadinegoro, Sp.Rad(K)RI, FICS', '196905211996031003', 823, 1, true);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-94401', to_char(current_date - 1, 'YYMMDD') || '4401', 104, current_date - 1 + time '19:50', 31, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94401', 'pd-94401', 35);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94401', 'apd-94401', 94401, current_date - 1 + time '22:10', 1, 350000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargasatuan,
+                                     hargadiscount, jumlah) VALUES
+    ('ppd-94401', 'pp-94401', 94401, current_date - 1 + time '22:10', 35, 150000, 140000, NULL, 1),
+    ('ppd-94402', 'pp-94401', 94401, current_date - 1 + time '22:10', 30, 200000, 190000, NULL, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94401', 'pp-94401', 94401, 4);

@@ -14,6 +14,10 @@
 #include "printing/shell/SignerBlock.h"
 #include "printing/shell/SignerPositions.h"
 #include "text/DateText.h"
+#include "text/Failure.h"
+#include "text/NumberText.h"
+
+#include <functional>
 
 namespace {
 
@@ -21,33 +25,55 @@ const QString LoadKey = QStringLiteral("LaporanPenerimaan");
 constexpr int MedicalFee = 35;
 constexpr int Doctor = 4;
 constexpr int DiagnosticSupportDepartment = 3;
+constexpr int RadiologyRoom = 35;
 const QString UnitPrice = QStringLiteral("ppd.hargasatuan");
 
 // A service with each of its price components and doctors; the detail has the service's
-// key and its tariff, the recap the service's quantity.
+// key and its tariff, the diagnostic-support recap the service's quantity, the radiology
+// recap both.
 const QString Services = QStringLiteral(
     "SELECT kps.id AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi,"
     " pd.noregistrasi, ru.namaruangan, ps.nocm,"
     " UPPER(ps.namapasien || ' (' || kps.kelompokpasien || ')') AS namapasien,%1"
     " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %2, pg.objecttypepegawaifk");
 const QString PayerClass = QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
+const QString LatestRoom = QStringLiteral(" LEFT JOIN ruangan_m rl ON rl.id = pd.objectruanganlastfk");
 
-QString servicesOf(bool recap)
+QString servicesOf(bool withKey, bool withQuantity, bool withTariff, bool latestRoom)
 {
-    return Services.arg(recap ? QString() : QStringLiteral(" pp.norec AS norec_ppd,"),
-                        FeeAmount::fee(MedicalFee, UnitPrice) + QStringLiteral(", ")
-                            + (recap ? QStringLiteral("pp.jumlah") : FeeAmount::tariff(UnitPrice)))
-         + FeeServiceRows::keyColumns() + FeeServiceRows::from() + PayerClass;
+    QString amounts = FeeAmount::fee(MedicalFee, UnitPrice);
+    if (withQuantity)
+        amounts += QStringLiteral(", pp.jumlah");
+    if (withTariff)
+        amounts += QStringLiteral(", ") + FeeAmount::tariff(UnitPrice);
+    return Services.arg(withKey ? QStringLiteral(" pp.norec AS norec_ppd,") : QString(), amounts)
+         + FeeServiceRows::keyColumns() + FeeServiceRows::from() + PayerClass + (latestRoom ? LatestRoom : QString());
 }
 
-// The pathology signer the printed-by value chooses.
-ConfiguredSigner pathologistOf(const PrintedByChoice &printedBy)
+// The departments of the patients' latest rooms a radiology report covers.
+QString patientDepartments(const QString &personKa)
 {
-    return ConfiguredSigner::of(printedBy.number() == 1 ? QStringLiteral("PatologiKlinik")
-                                                        : QStringLiteral("PatologiAnatomi"));
+    const std::optional<double> group = NumberOfText(personKa);
+    if (group == 1.0)
+        return QStringLiteral("rl.objectdepartemenfk IN (18, 27, 28, 24)");
+    if (group == 2.0)
+        return QStringLiteral("rl.objectdepartemenfk IN (16, 25)");
+    throw Failure(QStringLiteral("no patient group %1").arg(personKa));
 }
 
 } // namespace
+
+struct DiagnosticFeeWindow::Unit {
+    QString printedBy;
+    QString detailDefinition;
+    QString recapDefinition;
+    // Radiology: the room and the patients' latest rooms; else the department's rooms.
+    bool radiology = false;
+    QString personKa = {};
+    int firstSignerSlot = 6;
+    // Sets the third signer's texts, the last step before the preview.
+    std::function<void(ReportDesigner &)> showThirdSigner;
+};
 
 DiagnosticFeeWindow::DiagnosticFeeWindow() : ReportWindow(LoadKey) {}
 
@@ -55,37 +81,73 @@ void DiagnosticFeeWindow::print(Kind kind, const QString &kpid, const QString &t
                                 const QString &PrinteDBY2, const QString &idDokter, const QString &tglLibur,
                                 const QString &kdRuangan)
 {
+    const PrintedByChoice printedBy = PrintedByChoice::of(PrinteDBY2);
+    const Unit unit{.printedBy = printedBy.name,
+                    .detailDefinition = QStringLiteral("crLaporanffsPenunjang"),
+                    .recapDefinition = QStringLiteral("crRekapffsPenunjang"),
+                    .showThirdSigner = [printedBy](ReportDesigner &report) {
+                        ConfiguredSigner::of(printedBy.number() == 1 ? QStringLiteral("PatologiKlinik")
+                                                                     : QStringLiteral("PatologiAnatomi"))
+                            .showOn(report, QStringLiteral("TtdPatologi"));
+                    }};
+    printFor(unit, kind, kpid, tglAwal, tglAkhir, idDokter, tglLibur, kdRuangan);
+}
+
+void DiagnosticFeeWindow::printRadiology(Kind kind, const QString &kpid, const QString &tglAwal,
+                                         const QString &tglAkhir, const QString &PrinteDBY, const QString &idDokter,
+                                         const QString &tglLibur, const QString &kdRuangan, const QString &personKa)
+{
+    const Unit unit{.printedBy = PrinteDBY,
+                    .detailDefinition = QStringLiteral("crLaporanffsPenunjangRad"),
+                    .recapDefinition = QStringLiteral("crRekapffsPenunjangRad"),
+                    .radiology = true,
+                    .personKa = personKa,
+                    .firstSignerSlot = 3,
+                    .showThirdSigner = [](ReportDesigner &report) {
+                        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::RadiologyThirdSigner,
+                                          5)
+                            .showOn(report, QStringLiteral("TtdKetiga"));
+                    }};
+    printFor(unit, kind, kpid, tglAwal, tglAkhir, idDokter, tglLibur, kdRuangan);
+}
+
+void DiagnosticFeeWindow::printFor(const Unit &unit, Kind kind, const QString &kpid, const QString &tglAwal,
+                                   const QString &tglAkhir, const QString &idDokter, const QString &tglLibur,
+                                   const QString &kdRuangan)
+{
     using ServiceWindowList::DayRule;
     const bool recap = kind == Kind::Recap;
     const QDate first = DateOfText(tglAwal);
     const QDate last = DateOfText(tglAkhir);
-    const PrintedByChoice printedBy = PrintedByChoice::of(PrinteDBY2);
     const DayRule rule = StaffDayRule(idDokter, DayRule::OffHours);
     const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
     const PayerClassSelection payer(kpid);
 
-    QueryBuilder services(servicesOf(recap));
-    if (recap)
+    QueryBuilder services(servicesOf(!recap || unit.radiology, recap, !recap || unit.radiology, unit.radiology));
+    if (recap && !unit.radiology)
         services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee));
-    services.where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor))
-        .where(QStringLiteral("ru.objectdepartemenfk = %1").arg(DiagnosticSupportDepartment))
-        .filter(QStringLiteral("ppp.objectpegawaifk = ?"), idDokter)
+    services.where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor));
+    if (!unit.radiology)
+        services.where(QStringLiteral("ru.objectdepartemenfk = %1").arg(DiagnosticSupportDepartment));
+
+    ReportDesigner &report = newReport(recap ? unit.recapDefinition : unit.detailDefinition);
+    if (unit.radiology)
+        services.where(QStringLiteral("apd.objectruanganfk = %1").arg(RadiologyRoom))
+            .where(patientDepartments(unit.personKa));
+    services.filter(QStringLiteral("ppp.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), kdRuangan);
     payer.filter(services, QStringLiteral("kps.id"));
-
-    ReportDesigner &report =
-        newReport(recap ? QStringLiteral("crRekapffsPenunjang") : QStringLiteral("crLaporanffsPenunjang"));
     const FeeForServiceQuery query(services.text(), services.values(),
                                    ServiceWindowList::of(first, last, rule, holidays), holidays,
                                    recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     const QString payerText = payer.text(recap ? QStringLiteral("TIPE PASIEN : ") : QStringLiteral("Type Pasien : "));
     const SignerBlock firstSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 6);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, unit.firstSignerSlot);
     SignerBlock secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
     bindCommand(report, query.text(), query.values());
 
     if (recap) {
-        setTexts(report, {{QStringLiteral("txtPrintedBy"), printedBy.name},
+        setTexts(report, {{QStringLiteral("txtPrintedBy"), unit.printedBy},
                           {QStringLiteral("txtBuild"), BuildTag::text()},
                           {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)},
                           {QStringLiteral("txtTipePasien"), payerText},
@@ -95,7 +157,7 @@ void DiagnosticFeeWindow::print(Kind kind, const QString &kpid, const QString &t
         firstSigner.showOn(report, QStringLiteral("TtdPertama"));
         secondSigner.showOn(report, QStringLiteral("TtdKedua"));
     } else {
-        setTexts(report, {{QStringLiteral("txtPrintedBy"), printedBy.name},
+        setTexts(report, {{QStringLiteral("txtPrintedBy"), unit.printedBy},
                           {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)}});
         bindFields(report, {QStringLiteral("harihari"), QStringLiteral("tglregistrasi")});
         setTexts(report, {{QStringLiteral("txtTipePasien"), payerText},
@@ -115,7 +177,7 @@ void DiagnosticFeeWindow::print(Kind kind, const QString &kpid, const QString &t
             secondSigner.title = QStringLiteral("-");
         secondSigner.showWithTitleOn(report, QStringLiteral("TtdKedua"));
     }
-    pathologistOf(printedBy).showOn(report, QStringLiteral("TtdPatologi"));
+    unit.showThirdSigner(report);
 
     preview();
 }

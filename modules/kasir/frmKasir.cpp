@@ -14,10 +14,12 @@
 #include "modules/ffs/frmCRLaporanffsIBS.h"
 #include "modules/ffs/frmCRLaporanffsIGD.h"
 #include "modules/ffs/frmCRLaporanffsPenunjang.h"
+#include "modules/ffs/frmCRLaporanffsPenunjangRad.h"
 #include "modules/ffs/frmCRLaporanffsRI.h"
 #include "modules/ffs/frmCRRekapffsIBS.h"
 #include "modules/ffs/frmCRRekapffsIGD.h"
 #include "modules/ffs/frmCRRekapffsPenunjang.h"
+#include "modules/ffs/frmCRRekapffsPenunjangRad.h"
 #include "modules/ffs/frmCRRekapffsRI.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
@@ -130,11 +132,6 @@ MemberCall receipts(const char *member)
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
 }
 
-MemberCall cashiers(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-
 MemberCall outpatientFees(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
@@ -212,8 +209,10 @@ QList<Row> rows()
                 PRINT_MEMBER(frmRekapffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanPendapatanAdminMaterai, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),
-        row("cetak-rekap-ffs-penunjangRad", Laporan, true, {cashiers("frmCRRekapffsPenunjangRad.CetakLaporan")}),
+        row("cetak-laporan-ffs-penunjangRad", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsPenunjangRad, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-rekap-ffs-penunjangRad", Laporan, true,
+            {PRINT_MEMBER(frmCRRekapffsPenunjangRad, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-ffs-penunjang", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-rekap-ffs-penunjang", Laporan, true,
