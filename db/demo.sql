@@ -1799,3 +1799,91 @@ UPDATE laporaninsideninternal_t SET
     insidenpenyangkut = '4', jiwa = '1', akibatinsiden = '4', dilakukanoleh = '2', kejadiansama = '1', grading = '3',
     insidenterjadipada = '1'
 WHERE norec = 'li-0001';
+
+-- Emergency fee-for-service reports: two consultations of last night in the resuscitation room of the emergency
+-- department, the second of quantity 3 (the fee stays flat), and the recap's third signer by his applied position.
+INSERT INTO jabatan_m (id, namajabatan) VALUES (438, 'Kepala Instalasi Gawat Darurat') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (94101, 'Ruang Resusitasi dan Tindakan Instalasi Gawat Darurat Ponek 24 Jam', 24);
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (400, 'Konsultasi Dokter Spesialis Jaga Instalasi Gawat Darurat di Luar Jam Dinas') ON CONFLICT (id) DO NOTHING;
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled,
+                       objectjabatanlamarfk) VALUES
+    (94101, 'dr. Fransiskus Xaverius Wirjosoebroto Hadiprodjo, Sp.EM, FAAEM', '197806152005011004', NULL, 1, true, NULL),
+    (94102, 'dr. Maria Magdalena Setyaningrum Kusumastuti, Sp.JP(K), FIHA', '198103242008012007', NULL, 1, true, NULL),
+    (94103, 'dr. Ignatius Hendrawan Sastrowardoyo, Sp.An-KIC, M.Kes.', '197012191999031002', 438, 1, true, 438);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-94101', to_char(current_date - 1, 'YYMMDD') || '4101', 104, current_date - 1 + time '21:10', 94101, 1),
+    ('pd-94102', to_char(current_date, 'YYMMDD') || '4102', 105, current_date + time '02:15', 94101, 5);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
+    ('apd-94101', 'pd-94101', 94101), ('apd-94102', 'pd-94102', 94101);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94101', 'apd-94101', 400, current_date - 1 + time '21:25', 1, 175000),
+    ('pp-94102', 'apd-94102', 400, current_date + time '02:30', 3, 175000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-94101', 'pp-94101', 400, current_date - 1 + time '21:25', 35, 125000, NULL, 1),
+    ('ppd-94102', 'pp-94102', 400, current_date + time '02:30', 35, 125000, 25000, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94101', 'pp-94101', 94101, 4), ('ppp-94102', 'pp-94102', 94102, 4);
+
+-- Inpatient fee-for-service reports: a doctor of employee type 2 (every day counts) visiting a high-risk
+-- perinatal patient of class I yesterday, twice, and consulting again this morning.
+INSERT INTO departemen_m (id, namadepartemen) VALUES (26, 'Instalasi Perinatal Risiko Tinggi') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (94201, 'Ruang Perawatan Intensif Neonatus Perinatal Risiko Tinggi Paviliun Anggrek', 26);
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (94201, 'dr. Anastasia Kristiningrum Purwaningsih, Sp.A(K), M.Kes., IBCLC', '198204112009022005', NULL, 2, true);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk,
+                            objectkelasfk) VALUES
+    ('pd-94201', to_char(current_date - 1, 'YYMMDD') || '4201', 104, current_date - 1 + time '08:10', 94201, 1, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94201', 'pd-94201', 94201);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94201', 'apd-94201', 702, current_date - 1 + time '10:30', 2, 300000),
+    ('pp-94202', 'apd-94201', 703, current_date + time '08:00', 1, 350000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
+    ('ppd-94201', 'pp-94201', 702, current_date - 1 + time '10:30', 35, 225000, NULL, 1),
+    ('ppd-94202', 'pp-94201', 702, current_date - 1 + time '10:30', 25, 75000, NULL, 1),
+    ('ppd-94203', 'pp-94202', 703, current_date + time '08:00', 35, 275000, 25000, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94201', 'pp-94201', 94201, 4), ('ppp-94202', 'pp-94202', 94201, 4);
+
+-- Diagnostic-support fee-for-service reports: a clinical-pathology examination of last night in the laboratory of
+-- the diagnostic-support department, its medical fee and its reagent component, the unit price below the selling price.
+INSERT INTO departemen_m (id, namadepartemen) VALUES (3, 'Instalasi Penunjang Medik') ON CONFLICT (id) DO NOTHING;
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (94301, 'Laboratorium Patologi Klinik dan Bank Darah Instalasi Penunjang Medik', 3);
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (94301, 'Pemeriksaan Analisa Gas Darah Arteri dengan Elektrolit Lengkap (Cito)');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (94301, 'dr. Kristoforus Adiwidjaja Soemarsono, Sp.PK(K), M.Biomed.', '197607302006041011', NULL, 1, true);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-94301', to_char(current_date - 1, 'YYMMDD') || '4301', 104, current_date - 1 + time '20:40', 94301, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94301', 'pd-94301', 94301);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94301', 'apd-94301', 94301, current_date - 1 + time '21:05', 2, 480000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargasatuan,
+                                     hargadiscount, jumlah) VALUES
+    ('ppd-94301', 'pp-94301', 94301, current_date - 1 + time '21:05', 35, 180000, 165000, 15000, 1),
+    ('ppd-94302', 'pp-94301', 94301, current_date - 1 + time '21:05', 30, 300000, 285000, NULL, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94301', 'pp-94301', 94301, 4);
+
+-- Radiology fee-for-service reports: last night's chest film of an outpatient of the internal-medicine clinic,
+-- read in room 35 (the room the radiology reports count; the demo's room 35 is its ward), and the head of radiology.
+INSERT INTO jabatan_m (id, namajabatan) VALUES (823, 'Kepala Instalasi Radiologi') ON CONFLICT (id) DO NOTHING;
+INSERT INTO produk_m (id, namaproduk) VALUES
+    (94401, 'Pemeriksaan Radiologi Thorax PA dan Lateral dengan Ekspertise Dokter Spesialis (Cito)');
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (94401, 'dr. Bernadeta Kusumawardhani Tjokrosaputro, Sp.Rad(K), M.Kes.', '198001172006042008', NULL, 1, true),
+    (94402, 'dr. Leonardus Wicaksono Hadinegoro, Sp.Rad(K)RI, FICS', '196905211996031003', 823, 1, true);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk) VALUES
+    ('pd-94401', to_char(current_date - 1, 'YYMMDD') || '4401', 104, current_date - 1 + time '19:50', 31, 1);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94401', 'pd-94401', 35);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('pp-94401', 'apd-94401', 94401, current_date - 1 + time '22:10', 1, 350000);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargasatuan,
+                                     hargadiscount, jumlah) VALUES
+    ('ppd-94401', 'pp-94401', 94401, current_date - 1 + time '22:10', 35, 150000, 140000, NULL, 1),
+    ('ppd-94402', 'pp-94401', 94401, current_date - 1 + time '22:10', 30, 200000, 190000, NULL, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('ppp-94401', 'pp-94401', 94401, 4);

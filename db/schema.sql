@@ -1843,3 +1843,9 @@ ALTER TABLE laporaninsideninternal_t
     ADD COLUMN IF NOT EXISTS kejadiansama text,
     ADD COLUMN IF NOT EXISTS grading text,
     ADD COLUMN IF NOT EXISTS insidenterjadipada text;
+
+-- Emergency fee-for-service recap: its third signer is found by the position a staff member applied for.
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS objectjabatanlamarfk integer;
+
+-- Diagnostic-support fee-for-service reports: their fees are computed from the component's unit price.
+ALTER TABLE pelayananpasiendetail_t ADD COLUMN IF NOT EXISTS hargasatuan numeric;

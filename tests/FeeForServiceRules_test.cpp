@@ -62,6 +62,11 @@ TEST(FeeForServiceRules, EachDayCountsByItsWeekdayAndTheFixedPeriod)
         {"2018-05-19", DayRule::OffHoursWithFixedPeriod, whole("2018-05-19")},
         {"2018-05-20", DayRule::OffHours, whole("2018-05-20")},
         {"2024-03-04", DayRule::WholeDays, whole("2024-03-04")},
+        // Weekends only: a Saturday and a Sunday whole, a Friday and a Monday not at all.
+        {"2018-05-19", DayRule::WeekendsOnly, whole("2018-05-19")},
+        {"2018-05-20", DayRule::WeekendsOnly, whole("2018-05-20")},
+        {"2018-05-18", DayRule::WeekendsOnly, {}},
+        {"2018-05-21", DayRule::WeekendsOnly, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.day);

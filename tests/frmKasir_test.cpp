@@ -221,8 +221,8 @@ TEST(frmKasir, ADocumentStillToComeFailsItsCallAndTheKeyIsAnswered)
                 failed << failure.description();
             }
         });
-    EXPECT_EQ(kasir.dispatch(QStringLiteral("cetak-laporan-ffs-penunjangRad=K&a=1&b=2&c=3&d=4&e=5&f=6&g=7"))
+    EXPECT_EQ(kasir.dispatch(QStringLiteral("cetak-laporan-ffs-jalan=K&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9"))
                   .toStdString(),
               R"({"Status":"Cetak Laporan","by":"ul@norwik"})");
-    EXPECT_EQ(failed, QStringList{"frmCRLaporanffsPenunjangRad.CetakLaporan: the document is not available yet"});
+    EXPECT_EQ(failed, QStringList{"frmLaporanffsRJ.CetakLaporan: the document is not available yet"});
 }

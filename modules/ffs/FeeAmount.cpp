@@ -18,20 +18,28 @@ std::optional<Choice> choiceOf(const QString &idJasa)
 
 namespace {
 
-const QString Amount = QStringLiteral("(ppd.hargajual - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah");
+QString amountOf(const QString &price)
+{
+    return QStringLiteral("(%1 - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah").arg(price);
+}
 
 } // namespace
 
-QString fee(int component)
+QString fee(int component, const QString &price)
 {
     return QStringLiteral("(CASE WHEN ppd.komponenhargafk = %1 THEN %2 ELSE 0 END)::text AS total, 0 AS remun")
         .arg(component)
-        .arg(Amount);
+        .arg(amountOf(price));
 }
 
-QString tariff()
+QString tariff(const QString &price)
 {
-    return QStringLiteral("(%1)::text AS totalTarif").arg(Amount);
+    return amount(QStringLiteral("totalTarif"), price);
+}
+
+QString amount(const QString &column, const QString &price)
+{
+    return QStringLiteral("(%1)::text AS %2").arg(amountOf(price), column);
 }
 
 } // namespace FeeAmount

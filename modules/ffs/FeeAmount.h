@@ -21,9 +21,12 @@ struct Choice {
 std::optional<Choice> choiceOf(const QString &idJasa);
 
 // The columns total and remun (0) over the service row pp and its component row ppd,
-// total as decimal text.
-QString fee(int component);
+// total as decimal text. price: the column of ppd the fee is computed from, hargajual
+// unless a report takes the unit price hargasatuan.
+QString fee(int component, const QString &price = QStringLiteral("ppd.hargajual"));
 // The column totalTarif, as decimal text.
-QString tariff();
+QString tariff(const QString &price = QStringLiteral("ppd.hargajual"));
+// A as decimal text, in the column named so.
+QString amount(const QString &column, const QString &price = QStringLiteral("ppd.hargajual"));
 
 } // namespace FeeAmount

@@ -43,6 +43,8 @@ QList<ServiceWindow> ofDay(const QDate &day, DayRule rule)
     const bool weekend = day.dayOfWeek() == Qt::Saturday || day.dayOfWeek() == Qt::Sunday;
     if (rule == DayRule::WholeDays || weekend)
         return {wholeDay(day)};
+    if (rule == DayRule::WeekendsOnly)
+        return {};
     const QTime evening = eveningStart(day, rule);
     return {{at(day, 0, 0), afterMinute(day, 6, 59)},
             {QDateTime(day, evening), afterMinute(day, 23, 59)}};

@@ -25,6 +25,8 @@ enum class DayRule {
     OffHours,
     // Every day whole.
     WholeDays,
+    // Saturdays and Sundays whole, no other day.
+    WeekendsOnly,
 };
 
 // The weekdays from 2018-05-17 to 2018-06-14 whose evenings start at 14:00.

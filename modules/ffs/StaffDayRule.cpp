@@ -3,15 +3,21 @@
 #include "data/Koneksi.h"
 #include "text/Failure.h"
 
-ServiceWindowList::DayRule StaffDayRule(const QString &idDokter, ServiceWindowList::DayRule offHours)
+std::optional<int> EmployeeType(const QString &idDokter)
 {
     if (idDokter.isEmpty())
-        return offHours;
+        return std::nullopt;
     Koneksi::OpenRecordset3(QStringLiteral("SELECT objecttypepegawaifk FROM pegawai_m WHERE id = ?"), {idDokter});
     if (Koneksi::rsKoneksi3.eof())
         throw Failure(QStringLiteral("no staff member %1").arg(idDokter));
     const QVariant type = Koneksi::rsKoneksi3.field(QStringLiteral("objecttypepegawaifk"));
     if (type.isNull())
         throw Failure(QStringLiteral("staff member %1 has no employee type").arg(idDokter));
-    return type.toInt() == 1 ? offHours : ServiceWindowList::DayRule::WholeDays;
+    return type.toInt();
+}
+
+ServiceWindowList::DayRule StaffDayRule(const QString &idDokter, ServiceWindowList::DayRule offHours)
+{
+    const std::optional<int> type = EmployeeType(idDokter);
+    return !type || *type == 1 ? offHours : ServiceWindowList::DayRule::WholeDays;
 }

@@ -3,6 +3,7 @@
 #include "data/QueryBuilder.h"
 #include "modules/ffs/FeeAmount.h"
 #include "modules/ffs/FeeForServiceQuery.h"
+#include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/FeeReportTexts.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
@@ -25,26 +26,9 @@ const QString Services = QStringLiteral(
     "SELECT kps.id%1 AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi,"
     " pd.noregistrasi, ru.namaruangan, ps.nocm,"
     " UPPER(ps.namapasien || ' (' || kps.kelompokpasien || ')') AS namapasien,%2"
-    " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %3, pg.objecttypepegawaifk%4,"
-    " ptu.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen, pp.norec AS norec_pp,"
-    " ptu.norec AS norec_petugas"
-    " FROM pasiendaftar_t pd"
-    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
-    " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
-    " LEFT JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
-    " LEFT JOIN pelayananpasienpetugas_t ptu ON ptu.pelayananpasien = pp.norec"
-    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN produk_m pr ON pr.id = ppd.produkfk"
-    " LEFT JOIN pegawai_m pg ON pg.id = ptu.objectpegawaifk"
-    " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
-    " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
+    " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %3, pg.objecttypepegawaifk%4");
 
-// The reports group the rows by staff member (the recap then by procedure), each
-// member's in time order.
-const QString DetailOrder =
-    QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen");
-const QString RecapOrder =
-    QStringLiteral("x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen");
+const QString PayerClass = QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
 
 // The detail has the service's key and its tariff, the recap the service's quantity.
 QString servicesOf(bool recap, bool payerClassAsText, int component)
@@ -53,7 +37,8 @@ QString servicesOf(bool recap, bool payerClassAsText, int component)
                         recap ? QString() : QStringLiteral(" pp.norec AS norec_ppd,"),
                         FeeAmount::fee(component) + QStringLiteral(", ")
                             + (recap ? QStringLiteral("pp.jumlah") : FeeAmount::tariff()),
-                        payerClassAsText ? QStringLiteral(", kps.id AS kpids") : QString());
+                        payerClassAsText ? QStringLiteral(", kps.id AS kpids") : QString())
+         + FeeServiceRows::keyColumns() + FeeServiceRows::from() + PayerClass;
 }
 
 } // namespace
@@ -75,11 +60,11 @@ void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QStrin
     const PayerClassSelection payer(kpid);
 
     QueryBuilder services(servicesOf(role.recap, role.payerClassAsText, fee->component));
-    services.where(QStringLiteral("ptu.objectjenispetugaspefk = %1").arg(role.staffRole));
+    services.where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(role.staffRole));
     if (role.chosenComponentOnly)
         services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(fee->component));
     services.where(QStringLiteral("ru.objectdepartemenfk = %1").arg(SurgeryDepartment))
-        .filter(QStringLiteral("ptu.objectpegawaifk = ?"), idDokter)
+        .filter(QStringLiteral("ppp.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), kdRuangan);
     payer.filter(services, QStringLiteral("kps.id"));
 
@@ -87,7 +72,7 @@ void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QStrin
         newReport(role.recap ? QStringLiteral("crRekapffsIBS") : QStringLiteral("crLaporanffsIBS"));
     const FeeForServiceQuery query(services.text(), services.values(),
                                    ServiceWindowList::of(first, last, rule, holidays), holidays,
-                                   role.recap ? RecapOrder : DetailOrder);
+                                   role.recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     const QString payerText =
         payer.text(role.recap ? QStringLiteral("TIPE PASIEN : ") : QStringLiteral("Type Pasien : "));
     const SignerBlock firstSigner =

@@ -12,7 +12,15 @@
 #include "modules/bills/frmCRCetakRincianBiayaRanap.h"
 #include "modules/bills/frmCRCetakRincianBiaya_kelasdijamin.h"
 #include "modules/ffs/frmCRLaporanffsIBS.h"
+#include "modules/ffs/frmCRLaporanffsIGD.h"
+#include "modules/ffs/frmCRLaporanffsPenunjang.h"
+#include "modules/ffs/frmCRLaporanffsPenunjangRad.h"
+#include "modules/ffs/frmCRLaporanffsRI.h"
 #include "modules/ffs/frmCRRekapffsIBS.h"
+#include "modules/ffs/frmCRRekapffsIGD.h"
+#include "modules/ffs/frmCRRekapffsPenunjang.h"
+#include "modules/ffs/frmCRRekapffsPenunjangRad.h"
+#include "modules/ffs/frmCRRekapffsRI.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
 #include "modules/ffs/frmRekapffsIBSAnes.h"
@@ -126,11 +134,6 @@ MemberCall receipts(const char *member)
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
 }
 
-MemberCall cashiers(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-
 MemberCall outpatientFees(const char *member)
 {
     return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
@@ -191,10 +194,13 @@ QList<Row> rows()
         row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
             {PRINT_MEMBER(frmLaporanPenerimaanKasirPerusahaan,
                           CetakLaporanPenerimaanKasirPerusahaan)(0, 1, 2, 5, 4, 3, 6)}),
-        row("cetak-laporan-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRLaporanffsIGD.CetakLaporan")}),
-        row("cetak-rekap-ffs-gawatdarurat", Laporan, true, {cashiers("frmCRRekapffsIGD.CetakLaporan")}),
-        row("cetak-laporan-ffs-ranap", Laporan, true, {cashiers("frmCRLaporanffsRI.CetakLaporan")}),
-        row("cetak-rekap-ffs-ranap", Laporan, true, {cashiers("frmCRRekapffsRI.CetakLaporan")}),
+        row("cetak-laporan-ffs-gawatdarurat", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-rekap-ffs-gawatdarurat", Laporan, true,
+            {PRINT_MEMBER(frmCRRekapffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-laporan-ffs-ranap", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-rekap-ffs-ranap", Laporan, true, {PRINT_MEMBER(frmCRRekapffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         byRole("cetak-laporan-ffs-bedah",
                {PRINT_MEMBER(frmCRLaporanffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmLaporanffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
@@ -205,10 +211,14 @@ QList<Row> rows()
                 PRINT_MEMBER(frmRekapffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanPendapatanAdminMaterai, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-ffs-penunjangRad", Laporan, true, {cashiers("frmCRLaporanffsPenunjangRad.CetakLaporan")}),
-        row("cetak-rekap-ffs-penunjangRad", Laporan, true, {cashiers("frmCRRekapffsPenunjangRad.CetakLaporan")}),
-        row("cetak-laporan-ffs-penunjang", Laporan, true, {receipts("frmCRLaporanffsPenunjang.CetakLaporan")}),
-        row("cetak-rekap-ffs-penunjang", Laporan, true, {receipts("frmCRRekapffsPenunjang.CetakLaporan")}),
+        row("cetak-laporan-ffs-penunjangRad", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsPenunjangRad, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-rekap-ffs-penunjangRad", Laporan, true,
+            {PRINT_MEMBER(frmCRRekapffsPenunjangRad, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        row("cetak-laporan-ffs-penunjang", Laporan, true,
+            {PRINT_MEMBER(frmCRLaporanffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
+        row("cetak-rekap-ffs-penunjang", Laporan, true,
+            {PRINT_MEMBER(frmCRRekapffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-RekapBiaya", Rincian, false, {PRINT_MEMBER(frmCRCetakRekapBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
         row("cetak-RekapBiayaPelayanan", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRekapBilling, CetakRincianBiaya)(1, 2, 3, 4, 5)}),

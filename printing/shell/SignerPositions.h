@@ -18,5 +18,7 @@ constexpr int RavazeviInstallationHeadEmployee = 255;
 constexpr int SurgeryThirdSigner = 437;
 // The third signer of the emergency fee-for-service recap, by pegawai_m.objectjabatanlamarfk.
 constexpr int EmergencyThirdSigner = 438;
+// The third signer of the radiology fee-for-service reports.
+constexpr int RadiologyThirdSigner = 823;
 
 } // namespace SignerPositions

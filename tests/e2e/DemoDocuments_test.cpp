@@ -15,6 +15,17 @@ const QString HospitalName = QStringLiteral("RSUD dr. Soekardjo Kota Tasikmalaya
 const QString HospitalStreet = QStringLiteral("Jl. Rumah Sakit No. 33");
 const QString HospitalCity = QStringLiteral("Kota Tasikmalaya, Jawa Barat 46116");
 const QString HospitalPhone = QStringLiteral("Telp. (0265) 331683");
+// The heads of installation and pathologists who sign the fee-for-service reports, with long names.
+const std::pair<const char *, const char *> SignatureSettings[] = {
+    {"KaInstalasiPerinatal", "dr. Yosephine Wulandari Hadisoebroto, Sp.A(K), M.Kes."},
+    {"NipKaInstalasiPerinatal", "197109152000122003"},
+    {"KaInstalasiRawatInap", "dr. Hendrikus Setiawan Purbonegoro, Sp.PD-KEMD, FINASIM"},
+    {"NipKaInstalasiRawatInap", "196811021997031004"},
+    {"PatologiKlinik", "dr. Theodora Kusumaningtyas Wirjodiprodjo, Sp.PK(K)"},
+    {"NipPatologiKlinik", "197402142003122002"},
+    {"PatologiAnatomi", "dr. Benediktus Hartono Soerjadarma, Sp.PA(K), M.Kes."},
+    {"NipPatologiAnatomi", "197011081998031006"},
+};
 
 // The demo's longest values, and the letterhead's: its address lines stand on lines of their
 // own on a queue ticket and joined by commas on a letterhead.
@@ -82,6 +93,8 @@ protected:
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), HospitalStreet);
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Kota"), HospitalCity);
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Telepon"), HospitalPhone);
+        for (const auto &[key, value] : SignatureSettings)
+            setAppSetting(QStringLiteral("TandaTangan"), QLatin1String(key), QLatin1String(value));
         DocumentTest::SetUp();
     }
 

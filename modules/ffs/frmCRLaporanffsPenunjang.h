@@ -1,0 +1,11 @@
+#pragma once
+
+#include "modules/ffs/DiagnosticFeeWindow.h"
+
+// The diagnostic-support fee-for-service detail: a row per service, price component and doctor.
+class frmCRLaporanffsPenunjang : public DiagnosticFeeWindow {
+    Q_OBJECT
+public:
+    void CetakLaporan(const QString &kpid, const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY2,
+                      const QString &idDokter, const QString &tglLibur, const QString &kdRuangan);
+};

@@ -1,0 +1,8 @@
+#include "modules/ffs/frmCRRekapffsRI.h"
+
+void frmCRRekapffsRI::CetakLaporan(const QString &, const QString &tglAwal, const QString &tglAkhir,
+                                 const QString &PrinteDBY2, const QString &idDokter, const QString &tglLibur,
+                                 const QString &kdRuangan, const QString &kpid)
+{
+    print(Kind::Recap, tglAwal, tglAkhir, PrinteDBY2, idDokter, tglLibur, kdRuangan, kpid);
+}
