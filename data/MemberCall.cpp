@@ -1,6 +1,5 @@
 #include "data/MemberCall.h"
 
-#include "text/Failure.h"
 #include "text/Val.h"
 
 MemberCall::MemberCall(QString member, QList<Argument> arguments, Invoke invoke)
@@ -23,7 +22,5 @@ QVariantList MemberCall::read(const QueryValues &values) const
 
 void MemberCall::invoke(QVariantList &arguments) const
 {
-    if (!invoke_)
-        throw Failure(QStringLiteral("%1: the document is not available yet").arg(member_));
     invoke_(arguments);
 }

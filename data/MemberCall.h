@@ -46,17 +46,8 @@ public:
 
     MemberCall(QString member, QList<Argument> arguments, Invoke invoke);
 
-    // A member whose window is not part of the program yet: it reads its arguments like any
-    // other and fails with "<member>: the document is not available yet".
-    template <typename... Places>
-    static MemberCall toCome(const char *member, Places... places)
-    {
-        return MemberCall(QString::fromLatin1(member), {argumentOf(places)...}, {});
-    }
-
     const QString &member() const { return member_; }
     const QList<Argument> &arguments() const { return arguments_; }
-    bool isAvailable() const { return bool(invoke_); }
 
     // The texts and copies numbers of the member's arguments, in parameter order.
     QVariantList read(const QueryValues &values) const;

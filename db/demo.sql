@@ -1887,3 +1887,40 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelaya
     ('ppd-94402', 'pp-94401', 94401, current_date - 1 + time '22:10', 30, 200000, 190000, NULL, 1);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
     ('ppp-94401', 'pp-94401', 94401, 4);
+
+-- Outpatient and executive-clinic fee-for-service reports: last night's consultations of
+-- two outpatient doctors in the internal-medicine clinic and one in a room of the
+-- executive clinic Ravazevi, and the employee who signs for the installation's head.
+INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
+    (534, 'Poli Eksekutif Jantung dan Pembuluh Darah Ravazevi Lantai 3', 18) ON CONFLICT (id) DO NOTHING;
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (99101, 'dr. Raden Mas Haryo Kusumobroto Adiningrat, Sp.PD-KEMD, FINASIM', '197307152001121003', NULL, 1, true),
+    (99102, 'dr. Fransiska Wahyuningsih Setyaningrum, Sp.JP(K), FIHA', '198002282008012011', NULL, 1, true);
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk, statusenabled) VALUES
+    (255, 'dr. Hendrikus Bambang Purwadarminta Soerjodiningrat, MARS', '196811241997031005', NULL, 1, true)
+    ON CONFLICT (id) DO NOTHING;
+INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk) VALUES
+    (99101, '00099101', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA NUGROHO', 1),
+    (99102, '00099102', 'SRI RAHAYU NINGSIH', 2);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+    (99101, 'Konsultasi Dokter Spesialis Konsultan di Luar Jam Kerja Poliklinik', 1),
+    (99102, 'Ekokardiografi Transtorakal dengan Doppler Berwarna', 1);
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk) VALUES
+    ('rj7-pd-1', to_char(current_date - 1, 'YYMMDD') || '9101', 99101, current_date - 1 + time '19:00', 3),
+    ('rj7-pd-2', to_char(current_date - 1, 'YYMMDD') || '9102', 99102, current_date - 1 + time '19:10', 1),
+    ('rj7-pd-3', to_char(current_date - 1, 'YYMMDD') || '9103', 99101, current_date - 1 + time '20:00', 3);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
+    ('rj7-apd-1', 'rj7-pd-1', 31), ('rj7-apd-2', 'rj7-pd-2', 31), ('rj7-apd-3', 'rj7-pd-3', 534);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+    ('rj7-pp-1', 'rj7-apd-1', 99101, current_date - 1 + time '19:30', 1, 0),
+    ('rj7-pp-2', 'rj7-apd-2', 99101, current_date - 1 + time '19:45', 2, 0),
+    ('rj7-pp-3', 'rj7-apd-3', 99102, current_date - 1 + time '20:15', 1, 0);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, tglpelayanan, komponenhargafk, hargajual, hargadiscount,
+    jumlah) VALUES
+    ('rj7-ppd-1', 'rj7-pp-1', 99101, current_date - 1 + time '19:30', 35, 1250000, 125000, 1),
+    ('rj7-ppd-1b', 'rj7-pp-1', 99101, current_date - 1 + time '19:30', 25, 50000, NULL, 1),
+    ('rj7-ppd-2', 'rj7-pp-2', 99101, current_date - 1 + time '19:45', 35, 875000, NULL, 1),
+    ('rj7-ppd-3', 'rj7-pp-3', 99102, current_date - 1 + time '20:15', 35, 2350000, NULL, 1);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+    ('rj7-ppp-1', 'rj7-pp-1', 99101, 4), ('rj7-ppp-2', 'rj7-pp-2', 99101, 4), ('rj7-ppp-2b', 'rj7-pp-2', 99102, 4),
+    ('rj7-ppp-3', 'rj7-pp-3', 99102, 4);

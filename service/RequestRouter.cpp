@@ -1,5 +1,6 @@
 #include "service/RequestRouter.h"
 
+#include "data/RequestInProgress.h"
 #include "service/URLDecode.h"
 #include "text/Protected.h"
 
@@ -15,6 +16,7 @@ void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
         args.RespStatus = 405;
         args.RespStatusText = QStringLiteral("Method Not Allowed");
     } else {
+        const RequestInProgress serving;
         urlLengkap_ = args.URI;
         for (qsizetype row = 0; row < endpoints_.size(); ++row) {
             const Endpoint &endpoint = endpoints_.at(row);

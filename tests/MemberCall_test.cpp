@@ -46,8 +46,6 @@ QList<Row> rows()
         {"kwitansi", QStringLiteral("Cetak Kwitansi"), std::nullopt,
          {PRINT_MEMBER(TicketWindow, kwitansi)(1, 2)}},
         {"label", QStringLiteral("Sedang Dicetak!!"), std::nullopt, {PRINT_MEMBER(TicketWindow, label)(1)}},
-        {"nanti", QStringLiteral("Cetak Laporan"), QStringLiteral("ul@norwik"),
-         {MemberCall::toCome("frmNanti.Cetak", 1, Copies{0})}},
     };
 }
 
@@ -81,8 +79,6 @@ TEST(MemberCall, ARowCallsItsMemberWithTheValuesInParameterOrder)
         {"kwitansi=0&no=K1&payer=Budi", R"({"Status":"Cetak Kwitansi"})", {"TicketWindow.kwitansi(K1|Budi)"},
          {"kwitansi(K1|Budi)"}},
         {"label=0&no=L1", R"({"Status":"Sedang Dicetak!!"})", {"TicketWindow.label(L1)"}, {"label(L1)"}},
-        // A member still to come reads its values and fails; the key is answered.
-        {"nanti=3&no=N1", R"({"Status":"Cetak Laporan","by":"ul@norwik"})", {"frmNanti.Cetak(N1|3)"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.query);
@@ -108,17 +104,4 @@ TEST(MemberCall, AMemberTakingATextByReferenceHandsItsNewValueBack)
     QVariantList arguments{QStringLiteral("K1"), QStringLiteral("Budi")};
     PRINT_MEMBER(TicketWindow, kwitansi)(1, 2).invoke(arguments);
     EXPECT_EQ(arguments.at(1).toString(), QStringLiteral("(dibayar)"));
-}
-
-TEST(MemberCall, AMemberStillToComeFailsNamingItself)
-{
-    const MemberCall call = MemberCall::toCome("frmNanti.Cetak", 1);
-    QVariantList arguments{QStringLiteral("N1")};
-    EXPECT_FALSE(call.isAvailable());
-    try {
-        call.invoke(arguments);
-        FAIL() << "a member still to come ran";
-    } catch (const Failure &failure) {
-        EXPECT_EQ(failure.description(), QStringLiteral("frmNanti.Cetak: the document is not available yet"));
-    }
 }

@@ -1,7 +1,6 @@
 #include "modules/kasir/frmKasir.h"
 #include "tests/support/MemberRecorder.h"
 #include "tests/support/ScriptedOperator.h"
-#include "text/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -206,23 +205,4 @@ TEST(frmKasir, OpensTheConnectionAgainBeforeTheRevenueReports)
         // Without connection settings every open tells the operator.
         EXPECT_EQ(operatorOfTest.messages.size(), QString::fromUtf8(query).contains(u'6') ? 2 : 1);
     }
-}
-
-TEST(frmKasir, ADocumentStillToComeFailsItsCallAndTheKeyIsAnswered)
-{
-    ScriptedOperator operatorOfTest;
-    QStringList failed;
-    const EndpointDispatcher kasir =
-        frmKasir::endpoint().withInvoker([&](const MemberCall &call, QVariantList &arguments) {
-            EXPECT_FALSE(call.isAvailable());
-            try {
-                KeyCall::invokeMember(call, arguments);
-            } catch (const Failure &failure) {
-                failed << failure.description();
-            }
-        });
-    EXPECT_EQ(kasir.dispatch(QStringLiteral("cetak-laporan-ffs-jalan=K&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9"))
-                  .toStdString(),
-              R"({"Status":"Cetak Laporan","by":"ul@norwik"})");
-    EXPECT_EQ(failed, QStringList{"frmLaporanffsRJ.CetakLaporan: the document is not available yet"});
 }

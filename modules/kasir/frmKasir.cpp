@@ -23,8 +23,12 @@
 #include "modules/ffs/frmCRRekapffsRI.h"
 #include "modules/ffs/frmLaporanffsIBSAnes.h"
 #include "modules/ffs/frmLaporanffsIBSAsist.h"
+#include "modules/ffs/frmLaporanffsRJ.h"
+#include "modules/ffs/frmLaporanRavazeviFfs.h"
 #include "modules/ffs/frmRekapffsIBSAnes.h"
 #include "modules/ffs/frmRekapffsIBSAsist.h"
+#include "modules/ffs/frmRekapffsRJ.h"
+#include "modules/ffs/frmRekapRavazeviffs.h"
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
@@ -127,18 +131,6 @@ Row byRole(const char *key, const std::vector<MemberCall> &reports)
     return chosen;
 }
 
-// The members still to come: the cashier's revenue and fee-for-service reports with their
-// filters from value 0 on.
-MemberCall receipts(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6);
-}
-
-MemberCall outpatientFees(const char *member)
-{
-    return MemberCall::toCome(member, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
-}
-
 QList<Row> rows()
 {
     const char *const Kwitansi = "Cetak Kwitansi";
@@ -235,14 +227,18 @@ QList<Row> rows()
             {PRINT_MEMBER(frmPenerimaanPertransaksiDetail, Cetak)(0, 1, 2, 3, 4, 5, 6)}),
         row("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
             {PRINT_MEMBER(frmCrPasienDalamPerawatan, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-laporan-ffs-jalan", Laporan, true, {outpatientFees("frmLaporanffsRJ.CetakLaporan")}),
-        row("cetak-rekap-ffs-jalan", Laporan, true, {outpatientFees("frmRekapffsRJ.CetakLaporan")}),
+        row("cetak-laporan-ffs-jalan", Laporan, true,
+            {PRINT_MEMBER(frmLaporanffsRJ, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
+        row("cetak-rekap-ffs-jalan", Laporan, true,
+            {PRINT_MEMBER(frmRekapffsRJ, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
         row("cetak-penerimaan-deposit-pasienpulang", "Cetak Laporan Penerimaan Deposit", true,
             {PRINT_MEMBER(frmCrPenerimaanDeposit, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
         row("cetak-kwitansi-sbk", Kwitansi, false,
             {PRINT_MEMBER(frmCetakKuitansiSbk, CetakUlangJenisKuitansi)(1, Copies0, 2, 3, 4)}),
-        row("cetak-laporan-ffs-ravazevi", Laporan, true, {outpatientFees("frmLaporanRavazeviFfs.CetakLaporan")}),
-        row("cetak-rekap-ffs-ravazevi", Laporan, true, {outpatientFees("frmRekapRavazeviffs.CetakLaporan")}),
+        row("cetak-laporan-ffs-ravazevi", Laporan, true,
+            {PRINT_MEMBER(frmLaporanRavazeviFfs, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
+        row("cetak-rekap-ffs-ravazevi", Laporan, true,
+            {PRINT_MEMBER(frmRekapRavazeviffs, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
         row("cetak-berita-acara-kasbank", "Cetak Laporan Harian Kas Bank", true,
             {PRINT_MEMBER(frmCRBeritaAcaraKasBank, Cetak)(0, 1, 2, 3, 4)}),
         row("cetak-lampiran-berita-acara-kasbank", "Cetak Lampiran Berita Acara", true,

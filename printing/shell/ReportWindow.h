@@ -86,6 +86,9 @@ protected:
     // dipilih", for windows whose list starts empty.
     bool printerChosen() const;
 
+    // Fills the printer list when the preview comes up.
+    virtual void Form_Load();
+
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -95,8 +98,6 @@ protected:
     void unload();
 
 private:
-    void Form_Load();
-
     static QWidget *slotOf(std::type_index type);
     static void setSlot(std::type_index type, QWidget *window);
 

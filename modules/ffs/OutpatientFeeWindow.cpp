@@ -1,0 +1,196 @@
+#include "modules/ffs/OutpatientFeeWindow.h"
+
+#include "data/QueryBuilder.h"
+#include "modules/ffs/ExecutiveClinicRooms.h"
+#include "modules/ffs/FeeAmount.h"
+#include "modules/ffs/FeeForServiceQuery.h"
+#include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/HolidayDays.h"
+#include "modules/ffs/PayerClassSelection.h"
+#include "modules/ffs/StaffDayRule.h"
+#include "printing/engine/DateFormat.h"
+#include "printing/shell/BuildTag.h"
+#include "printing/shell/ReportTexts.h"
+#include "printing/shell/SignerBlock.h"
+#include "printing/shell/SignerPositions.h"
+#include "text/DateText.h"
+#include "text/Failure.h"
+#include "text/NumberText.h"
+
+namespace {
+
+using ServiceWindowList::DayRule;
+
+const QString LoadKey = QStringLiteral("LaporanPenerimaan");
+constexpr int MedicalFee = 35;
+constexpr int Doctor = 4;
+constexpr int OutpatientDepartment = 18;
+// Products of this kind (djp.objectjenisprodukfk) earn no fee for service.
+constexpr int NoFeeProductKind = 97;
+
+// A component-35 row of a service with each of its role-4 staff rows; the staff id and
+// the keys last, for the grouping by doctor, a stable order and the recap, which counts
+// a service's quantity once per staff row (norec_petugas).
+const QString Services = QStringLiteral(
+    "SELECT to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi, pd.noregistrasi,"
+    " ru.namaruangan, ps.nocm, UPPER(ps.namapasien) || ' (' || kp.kelompokpasien || ')' AS namapasien,"
+    " ppd.tglpelayanan, ppp.pelayananpasien AS norec, pr.namaproduk, pg.namalengkap, %1,%2 kp.id AS kpid,"
+    " kp.kelompokpasien, pg.objecttypepegawaifk, ppp.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen,"
+    " pp.norec AS norec_pp, ppp.norec AS norec_petugas"
+    " FROM pasiendaftar_t pd"
+    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
+    " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
+    " LEFT JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
+    " LEFT JOIN pelayananpasienpetugas_t ppp ON ppp.pelayananpasien = pp.norec"
+    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
+    " LEFT JOIN produk_m pr ON pr.id = ppd.produkfk"
+    " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+    " LEFT JOIN pegawai_m pg ON pg.id = ppp.objectpegawaifk"
+    " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
+    " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
+
+// The reports group the rows by doctor (the recap then by procedure), each doctor's in
+// time order.
+const QString DetailOrder =
+    QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
+const QString RecapOrder = QStringLiteral(
+    "x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
+
+bool isWeekend(const QDate &day)
+{
+    return day.dayOfWeek() == Qt::Saturday || day.dayOfWeek() == Qt::Sunday;
+}
+
+// The outpatient reports count the whole Saturdays and Sundays of the period, whoever
+// the doctor is.
+QList<ServiceWindow> weekendsOf(const QDate &first, const QDate &last)
+{
+    QList<ServiceWindow> weekends;
+    for (const ServiceWindow &day : ServiceWindowList::of(first, last, DayRule::WholeDays, {}))
+        if (isWeekend(day.start.date()))
+            weekends << day;
+    return weekends;
+}
+
+// A doctor type counts every day of the period: type 1 by the off-hours rule, any other
+// whole days. A type that is no number ends the member.
+QList<ServiceWindow> ofStaffType(const QDate &first, const QDate &last, const QString &tipeDokter)
+{
+    if (tipeDokter.isEmpty())
+        return {};
+    const std::optional<double> type = NumberOfText(tipeDokter);
+    if (!type)
+        throw Failure(QStringLiteral("doctor type \"%1\" is no number").arg(tipeDokter));
+    return ServiceWindowList::of(first, last, *type == 1.0 ? DayRule::OffHoursWithFixedPeriod : DayRule::WholeDays,
+                                 {});
+}
+
+// The head of the outpatient installation for "1", else the employee who signs for the
+// installation in its stead (the detail) or for the executive clinic (the recap).
+SignerBlock headOf(const QString &personKa, bool recap)
+{
+    if (personKa == QLatin1String("1")) {
+        SignerBlock head = SignerBlock::read(SignerBlock::Key::StructuralPosition,
+                                             SignerPositions::OutpatientInstallationHead, 5);
+        head.title = QStringLiteral("Ka. Instalasi Rawat Jalan");
+        return head;
+    }
+    SignerBlock head =
+        SignerBlock::read(SignerBlock::Key::Employee, SignerPositions::RavazeviInstallationHeadEmployee, 5);
+    head.title =
+        recap ? QStringLiteral("Ka.Instalasi Eksekutif Ravazevi") : QStringLiteral("Plt. Ka.Instalasi Rawat Jalan");
+    return head;
+}
+
+QString titleOf(bool executive, bool recap)
+{
+    if (recap)
+        return executive ? QStringLiteral("LAPORAN REKAP FEE FOR SERVICE RAVAZEVI")
+                              : QStringLiteral("LAPORAN REKAP FEE FOR SERVICE DOKTER RAWAT JALAN");
+    return executive ? QStringLiteral("LAPORAN FEE FOR SERVICE RAVAZEVI")
+                          : QStringLiteral("LAPORAN FEE FOR SERVICE RAWAT JALAN");
+}
+
+// The fields in the order the reports bind them.
+const QStringList DetailFields = {
+    QStringLiteral("harihari"),   QStringLiteral("tglregistrasi"), QStringLiteral("namaproduk"),
+    QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
+    QStringLiteral("namapasien"), QStringLiteral("total"),         QStringLiteral("namalengkap"),
+    QStringLiteral("norec"),      QStringLiteral("kpid"),          QStringLiteral("kelompokpasien"),
+    QStringLiteral("objecttypepegawaifk")};
+const QStringList RecapFields = {QStringLiteral("namaproduk"), QStringLiteral("total"),
+                                 QStringLiteral("namalengkap"), QStringLiteral("jumlah"),
+                                 QStringLiteral("kpid"),       QStringLiteral("objecttypepegawaifk"),
+                                 QStringLiteral("kelompokpasien")};
+
+QString placeAndToday()
+{
+    return ReportTexts::PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMM yyyy")));
+}
+
+} // namespace
+
+OutpatientFeeWindow::OutpatientFeeWindow(Kind kind) : ReportWindow(LoadKey), kind_(kind) {}
+
+void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY,
+                                const QString &personKa, const QString &idDokter, const QString &tglLibur,
+                                const QString &kdRuangan, const QString &kpid, const QString &tipeDokter)
+{
+    const QDate first = DateOfText(tglAwal);
+    const QDate last = DateOfText(tglAkhir);
+    QList<ServiceWindow> windows =
+        kind_.executive
+            ? ServiceWindowList::of(first, last, StaffDayRule(idDokter, DayRule::OffHoursWithFixedPeriod), {})
+            : weekendsOf(first, last);
+    windows << ofStaffType(first, last, tipeDokter);
+    const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
+    for (const QDate &holiday : holidays)
+        windows << ServiceWindowList::wholeDay(holiday);
+
+    QueryBuilder services(Services.arg(FeeAmount::fee(MedicalFee), kind_.recap ? QStringLiteral(" pp.jumlah,")
+                                                                                : QString()));
+    services.where(QStringLiteral("pg.id IS NOT NULL"))
+        .where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee))
+        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor))
+        .where(QStringLiteral("djp.objectjenisprodukfk <> %1").arg(NoFeeProductKind))
+        .where(QStringLiteral("ru.objectdepartemenfk IN (%1)").arg(OutpatientDepartment));
+    if (!kind_.executive)
+        services.where(QStringLiteral("ru.id NOT IN ") + ExecutiveClinicRoomList());
+    else if (kdRuangan.isEmpty())
+        services.where(QStringLiteral("ru.id IN ") + ExecutiveClinicRoomList());
+    services.filter(QStringLiteral("pg.id = ?"), idDokter).filter(QStringLiteral("ru.id = ?"), kdRuangan);
+    PayerClassSelection(kpid).filter(services, QStringLiteral("kp.id"));
+    services.filter(QStringLiteral("pg.objecttypepegawaifk = ?"), tipeDokter);
+
+    ReportDesigner &report =
+        newReport(kind_.recap ? QStringLiteral("crRekapffsRJ3") : QStringLiteral("crLaporanffsRJ"));
+    const FeeForServiceQuery query(services.text(), services.values(), windows, holidays,
+                                   kind_.recap ? RecapOrder : DetailOrder);
+    // The recap reads its head first; the detail reads the first signer into the sixth
+    // recordset.
+    SignerBlock firstSigner, secondSigner, head;
+    if (kind_.recap)
+        head = headOf(personKa, true);
+    firstSigner =
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, kind_.recap ? 3 : 6);
+    secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+    if (!kind_.recap)
+        head = headOf(personKa, false);
+    bindCommand(report, query.text(), query.values());
+
+    setTexts(report, {{QStringLiteral("txtPrintedBy"), PrinteDBY},
+                      {QStringLiteral("txtBuild"), BuildTag::text()},
+                      {QStringLiteral("txtJudul"), titleOf(kind_.executive, kind_.recap)},
+                      {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)}});
+    bindFields(report, kind_.recap ? RecapFields : DetailFields);
+    setTexts(report, {{QStringLiteral("txtTempatTanggal"), placeAndToday()}});
+    firstSigner.showOn(report, QStringLiteral("TtdPertama"));
+    // Only the detail prints the second signer's position title.
+    if (kind_.recap)
+        secondSigner.showOn(report, QStringLiteral("TtdKedua"));
+    else
+        secondSigner.showWithTitleOn(report, QStringLiteral("TtdKedua"));
+    head.showWithTitleOn(report, QStringLiteral("TtdKetiga"));
+
+    preview();
+}
