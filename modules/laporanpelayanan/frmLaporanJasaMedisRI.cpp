@@ -1,6 +1,7 @@
 #include "modules/laporanpelayanan/frmLaporanJasaMedisRI.h"
 
 #include "data/QueryBuilder.h"
+#include "modules/ffs/FeeServiceRows.h"
 #include "printing/engine/DateFormat.h"
 #include "text/DateText.h"
 
@@ -26,16 +27,7 @@ QString head()
         + QStringList{feeColumn(35, "jasamedis"), feeColumn(25, "jasaparamedis"), feeColumn(38, "jasasarana"),
                       feeColumn(30, "jasaumum")}
               .join(QStringLiteral(", "))
-        + QStringLiteral(", 0 AS diskonmedis, ppd.norec AS norec_ppd"
-                         " FROM pasiendaftar_t pd"
-                         " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
-                         " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
-                         " LEFT JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
-                         " LEFT JOIN pelayananpasienpetugas_t ppp ON ppp.pelayananpasien = pp.norec"
-                         " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
-                         " LEFT JOIN produk_m pr ON pr.id = ppd.produkfk"
-                         " LEFT JOIN pegawai_m pg ON pg.id = ppp.objectpegawaifk"
-                         " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
+        + QStringLiteral(", 0 AS diskonmedis, ppd.norec AS norec_ppd") + FeeServiceRows::from();
 }
 
 // The list groups by staff member; within one, by service time, then by key, so the
