@@ -220,6 +220,19 @@ TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
     }
 }
 
+TEST_F(ReportDefinitionTest, EveryObjectOfTheProgramsDefinitionsEndsWithinThePrintableWidth)
+{
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(definition.toStdString());
+        const std::unique_ptr<ReportDesigner> report = ReportDesigner::fromFile(reports.filePath(definition));
+        const double width = report->pageSetup().body().width();
+        const NamedCollection<DesignObject> objects = report->ReportObjects();
+        for (const DesignObject *object : objects.items())
+            EXPECT_LE(object->design().rect.right(), width + 0.01) << object->name().toStdString();
+    }
+}
+
 TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
 {
     const QString path = write("crHuruf", R"({"font":{"family":"Tahoma","size":9},"sections":[

@@ -40,6 +40,9 @@ public:
         throw Failure(description, Failure::InvalidArgument);
     }
 
+    // The items the definition holds, in its order.
+    const QList<T *> &items() const { return items_; }
+
 private:
     QList<T *> items_;
     QString owner_;
