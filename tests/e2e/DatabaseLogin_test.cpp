@@ -28,11 +28,12 @@ protected:
         return printed.size() == before + 1 ? oneLine(printed.last()) : QString();
     }
 
-    // The server's sessions on db, but for the test's own.
+    // The clients' sessions on db, but for the test's own (an autovacuum worker on db is none).
     static QVariantList sessionsOn(const TestDatabase &db)
     {
         return db.column(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"
-                                        " AND pid <> pg_backend_pid() ORDER BY pid"));
+                                        " AND backend_type = 'client backend' AND pid <> pg_backend_pid()"
+                                        " ORDER BY pid"));
     }
 
     // A login that is ended goes from the server's list a moment later.
