@@ -5,6 +5,7 @@
 #include "modules/ffs/FeeAmount.h"
 #include "modules/ffs/FeeForServiceQuery.h"
 #include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
 #include "modules/ffs/StaffDayRule.h"
@@ -35,42 +36,10 @@ const QString Services = QStringLiteral(
     "SELECT to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi, pd.noregistrasi,"
     " ru.namaruangan, ps.nocm, UPPER(ps.namapasien) || ' (' || kp.kelompokpasien || ')' AS namapasien,"
     " ppd.tglpelayanan, ppp.pelayananpasien AS norec, pr.namaproduk, pg.namalengkap, %1,%2 kp.id AS kpid,"
-    " kp.kelompokpasien, pg.objecttypepegawaifk, ppp.objectpegawaifk AS idpegawai, ppd.norec AS norec_komponen,"
-    " pp.norec AS norec_pp, ppp.norec AS norec_petugas"
-    " FROM pasiendaftar_t pd"
-    " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
-    " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
-    " LEFT JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
-    " LEFT JOIN pelayananpasienpetugas_t ppp ON ppp.pelayananpasien = pp.norec"
-    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN produk_m pr ON pr.id = ppd.produkfk"
-    " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
-    " LEFT JOIN pegawai_m pg ON pg.id = ppp.objectpegawaifk"
-    " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
-    " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
-
-// The reports group the rows by doctor (the recap then by procedure), each doctor's in
-// time order.
-const QString DetailOrder =
-    QStringLiteral("x.namalengkap, x.idpegawai, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
-const QString RecapOrder = QStringLiteral(
-    "x.namalengkap, x.idpegawai, x.namaproduk, x.tglregistrasi, x.norec_pp, x.norec_komponen, x.norec_petugas");
-
-bool isWeekend(const QDate &day)
-{
-    return day.dayOfWeek() == Qt::Saturday || day.dayOfWeek() == Qt::Sunday;
-}
-
-// The outpatient reports count the whole Saturdays and Sundays of the period, whoever
-// the doctor is.
-QList<ServiceWindow> weekendsOf(const QDate &first, const QDate &last)
-{
-    QList<ServiceWindow> weekends;
-    for (const ServiceWindow &day : ServiceWindowList::of(first, last, DayRule::WholeDays, {}))
-        if (isWeekend(day.start.date()))
-            weekends << day;
-    return weekends;
-}
+    " kp.kelompokpasien, pg.objecttypepegawaifk")
+    + FeeServiceRows::keyColumns() + FeeServiceRows::from()
+    + QStringLiteral(" INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+                     " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
 
 // A doctor type counts every day of the period: type 1 by the off-hours rule, any other
 // whole days. A type that is no number ends the member.
@@ -141,7 +110,8 @@ void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir,
     QList<ServiceWindow> windows =
         kind_.executive
             ? ServiceWindowList::of(first, last, StaffDayRule(idDokter, DayRule::OffHoursWithFixedPeriod), {})
-            : weekendsOf(first, last);
+            // The outpatient reports count the whole weekends, whoever the doctor is.
+            : ServiceWindowList::of(first, last, DayRule::WeekendsOnly, {});
     windows << ofStaffType(first, last, tipeDokter);
     const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
     for (const QDate &holiday : holidays)
@@ -165,7 +135,7 @@ void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir,
     ReportDesigner &report =
         newReport(kind_.recap ? QStringLiteral("crRekapffsRJ3") : QStringLiteral("crLaporanffsRJ"));
     const FeeForServiceQuery query(services.text(), services.values(), windows, holidays,
-                                   kind_.recap ? RecapOrder : DetailOrder);
+                                   kind_.recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     // The recap reads its head first; the detail reads the first signer into the sixth
     // recordset.
     SignerBlock firstSigner, secondSigner, head;
