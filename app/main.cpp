@@ -7,9 +7,11 @@
 #include "service/frmSettingKoneksi.h"
 #include "service/ZiriVURIMain.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 #include "text/Operator.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -47,6 +49,11 @@ int main(int argc, char **argv)
 
     ZiriVURIMain window(EndpointTable(), !options.headless, ServerIdentity::fromSettings());
     window.DuvaServer1().setPort(options.port);
+    // Documents that fail go into log.txt too: the tray program's standard error is nowhere a person looks.
+    FailureLine::installSink([&window](FailureLine::Kind kind, const QString &line) {
+        window.requestLog().writeDocumentLine(kind == FailureLine::Kind::Warning, line, window.router().urlLengkap());
+    });
+    const auto sinkEndsBeforeTheWindow = qScopeGuard([] { FailureLine::installSink({}); });
     try {
         window.load();
     } catch (const Failure &failure) {

@@ -3,13 +3,13 @@
 #include "data/KoneksiSession.h"
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
+#include "text/FailureLine.h"
 #include "text/Operator.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -66,10 +66,12 @@ QString connectionTextOf(const ConnectionSettings &settings)
         + settings.host;
 }
 
-void writeConnectionFailure(const QString &reason)
+// database: the name in the settings, empty when they could not be read.
+void writeConnectionFailure(const QString &database, const QString &reason)
 {
-    std::fprintf(stderr, "database connection: %s\n", qPrintable(reason.trimmed()));
-    std::fflush(stderr);
+    const QString connection = database.isEmpty() ? QStringLiteral("database connection")
+                                                  : QStringLiteral("database connection to \"%1\"").arg(database);
+    FailureLine::write(connection + QStringLiteral(": ") + reason.trimmed());
 }
 
 void openSettingsWindow()
@@ -126,12 +128,12 @@ void OpenConnection()
         connectionText() = connectionTextOf(settings);
         if (!session().resume(settings) && !session().logIn(settings)) {
             // The driver's message names the server and the user, never the password.
-            writeConnectionFailure(session().database().lastError().text());
+            writeConnectionFailure(settings.database, session().database().lastError().text());
             tellConnectionFailed();
             return;
         }
     } catch (const std::exception &error) {
-        writeConnectionFailure(QString::fromStdString(error.what()));
+        writeConnectionFailure(QString(), QString::fromStdString(error.what()));
         tellConnectionFailed();
         return;
     }

@@ -12,6 +12,8 @@ struct DuvaEvent {
     static constexpr int Request = 2;
     static constexpr int Service = 3;
     static constexpr int WouldBlock = 4;
+    // A document that failed, or a job that went out with a warning (not the server's own).
+    static constexpr int Document = 5;
 
     // EventSubtype values of requests
     static constexpr int OtherMethod = -1;

@@ -42,6 +42,16 @@ void RequestLog::write(const DuvaEvent &event, int clientIndex, const QString &l
         flush();
 }
 
+void RequestLog::writeDocumentLine(bool warning, const QString &text, const QString &latestDynamicPath)
+{
+    DuvaEvent event;
+    event.EventType = DuvaEvent::Document;
+    event.EventSubtype = warning ? 1 : 0;
+    event.Method = warning ? QStringLiteral("WARNING") : QStringLiteral("FAILED");
+    event.Text = QLatin1Char(' ') + text;
+    write(event, -1, latestDynamicPath);
+}
+
 void RequestLog::flush()
 {
     if (pending_.isEmpty() || !file_.isOpen())

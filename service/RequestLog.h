@@ -30,6 +30,10 @@ public:
 
     // Adds the event's line; latestDynamicPath is the path of the latest dynamic GET.
     void write(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath);
+    // Adds the line of a document that failed, or of a job that went out with a warning:
+    // the program's own event (index -1) of type 5, subtype 0 and method "FAILED" or
+    // subtype 1 and method "WARNING", its text after a blank.
+    void writeDocumentLine(bool warning, const QString &text, const QString &latestDynamicPath);
     // Writes the lines gathered so far to the file.
     void flush();
 

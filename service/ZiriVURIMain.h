@@ -25,6 +25,7 @@ public:
 
     DuvaServer &DuvaServer1() { return server_; }
     const RequestRouter &router() const { return router_; }
+    RequestLog &requestLog() { return log_; }
     QMenu *mnFile() const { return mnFile_; }
     // The two settings items, each opening its settings window modally.
     QAction *mnuSettingPrinter() const { return mnuSettingPrinter_; }

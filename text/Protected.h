@@ -1,14 +1,15 @@
 #pragma once
 
+#include "text/FailureLine.h"
+
 #include <QString>
-#include <cstdio>
 #include <exception>
 #include <utility>
 
 // Runs one step whose failure must not stop the steps after it (a dispatcher's
-// statements, the router's, the tray window's start-up): the failure is written to
-// standard error with what was being done, and the caller goes on. True when the
-// step succeeded.
+// statements, the router's, the tray window's start-up): the failure is written as a
+// failure line (standard error and the request log) with what was being done, and the
+// caller goes on. True when the step succeeded.
 template <typename Step>
 bool protectedStep(const QString &what, Step &&step)
 {
@@ -16,10 +17,9 @@ bool protectedStep(const QString &what, Step &&step)
         std::forward<Step>(step)();
         return true;
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s: %s\n", what.toLocal8Bit().constData(), error.what());
+        FailureLine::write(what + QStringLiteral(": ") + QString::fromStdString(error.what()));
     } catch (...) {
-        std::fprintf(stderr, "%s: failed\n", what.toLocal8Bit().constData());
+        FailureLine::write(what + QStringLiteral(": failed"));
     }
-    std::fflush(stderr);
     return false;
 }

@@ -4,8 +4,7 @@
 #include "modules/accounting/PostedJournalQuery.h"
 #include "printing/engine/DateFormat.h"
 #include "text/DateText.h"
-
-#include <cstdio>
+#include "text/FailureLine.h"
 
 void frmLaporanJurnalDetailRev::CetakLaporanJurnal(const QString &noJurnal, const QString &tglAwal,
                                                    const QString & /*tglAkhir*/, const QString &typeDetail,
@@ -14,11 +13,9 @@ void frmLaporanJurnalDetailRev::CetakLaporanJurnal(const QString &noJurnal, cons
 {
     const std::optional<PostedJournalKind::Kind> kind = PostedJournalKind::of(noJurnal);
     if (!kind) {
-        std::fprintf(stderr,
-                     "frmLaporanJurnalDetailRev.CetakLaporanJurnal: journal number "
-                     "\"%s\" names no kind of journal; nothing printed\n",
-                     noJurnal.toLocal8Bit().constData());
-        std::fflush(stderr);
+        FailureLine::write(QStringLiteral("frmLaporanJurnalDetailRev.CetakLaporanJurnal: journal number \"%1\" names "
+                                          "no kind of journal; nothing printed")
+                               .arg(noJurnal));
         unload();
         return;
     }

@@ -3,8 +3,7 @@
 #include "modules/answer_sheets/AnswerRules.h"
 #include "printing/engine/ReportDesigner.h"
 #include "text/Failure.h"
-
-#include <cstdio>
+#include "text/FailureLine.h"
 
 namespace AnswerSheetEngine {
 
@@ -12,9 +11,8 @@ namespace {
 
 void leaveOut(const AnswerSheetProfile &profile, const AnswerRow &row, const QString &why)
 {
-    std::fprintf(stderr, "%s: element %lld: %s; the answer is left out\n", qPrintable(profile.window),
-                 static_cast<long long>(row.emrdfk), why.toLocal8Bit().constData());
-    std::fflush(stderr);
+    FailureLine::warn(QStringLiteral("%1: element %2: %3; the answer is left out")
+                          .arg(profile.window, QString::number(row.emrdfk), why));
 }
 
 } // namespace

@@ -8,8 +8,7 @@
 #include "modules/bridging/PacsMessageLines.h"
 #include "modules/bridging/PacsQueries.h"
 #include "text/CheckedFileName.h"
-
-#include <cstdio>
+#include "text/FailureLine.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ const QString Author = QStringLiteral("ul@norwik");
 
 void complain(const QString &line)
 {
-    std::fprintf(stderr, "frmBridging.WritePacsFile: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    FailureLine::write(QStringLiteral("frmBridging.WritePacsFile: ") + line);
 }
 
 struct DropFolders {

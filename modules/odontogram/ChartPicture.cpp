@@ -1,13 +1,12 @@
 #include "modules/odontogram/ChartPicture.h"
 
 #include "data/ProgramPaths.h"
+#include "text/FailureLine.h"
 #include "text/Twips.h"
 
 #include <QFile>
 #include <QPixmap>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -39,7 +38,7 @@ bool write(QWidget &chartArea)
     const QString path = fileName();
     if (capture(chartArea).save(path, "BMP"))
         return true;
-    std::fprintf(stderr, "odontogram: cannot write the chart picture %s\n", qPrintable(path));
+    FailureLine::write(QStringLiteral("odontogram: cannot write the chart picture %1").arg(path));
     return false;
 }
 
@@ -47,7 +46,7 @@ void remove()
 {
     const QString path = fileName();
     if (QFile::exists(path) && !QFile::remove(path))
-        std::fprintf(stderr, "odontogram: cannot delete the chart picture %s\n", qPrintable(path));
+        FailureLine::write(QStringLiteral("odontogram: cannot delete the chart picture %1").arg(path));
 }
 
 } // namespace ChartPicture

@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 #include "text/Operator.h"
 
 #include <QFile>
@@ -12,8 +13,6 @@
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <cstdio>
 
 namespace {
 
@@ -113,8 +112,7 @@ QString frmFoto::LoadForm(const QString &strNoRM, const QString &, const QString
         storePhoto(patientId, photo);
         return QStringLiteral("DONE");
     } catch (const std::exception &failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
-        std::fflush(stderr);
+        FailureLine::write(QString::fromStdString(failure.what()));
         return QString();
     }
 }

@@ -3,8 +3,8 @@
 #include "data/Koneksi.h"
 #include "printing/output/XlsxWorkbook.h"
 #include "printing/shell/WorkbookValues.h"
+#include "text/FailureLine.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -45,7 +45,7 @@ void leftOutOnFailure(const QString &what, Step step)
     try {
         step();
     } catch (const std::exception &failure) {
-        std::fprintf(stderr, "Formulir RL 2: %s left out: %s\n", what.toLocal8Bit().constData(), failure.what());
+        FailureLine::write(QStringLiteral("Formulir RL 2: %1 left out: %2").arg(what, QString::fromStdString(failure.what())));
     }
 }
 

@@ -6,10 +6,10 @@
 #include "data/Recordset.h"
 #include "modules/simakbmn/SimakLine.h"
 #include "modules/simakbmn/SimakQueries.h"
+#include "text/FailureLine.h"
 
 #include <QDateTime>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -30,7 +30,7 @@ const SimakKind Issued{QStringLiteral("K"), QStringLiteral("K01"), false};
 
 void complain(const QString &line)
 {
-    std::fprintf(stderr, "frmLaporanSimakBMN.CetakLaporan: %s\n", line.toLocal8Bit().constData());
+    FailureLine::write(QStringLiteral("frmLaporanSimakBMN.CetakLaporan: ") + line);
 }
 
 SimakSettings settings()

@@ -4,14 +4,12 @@
 #include "printing/engine/ValueFormat.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/AmountInWords.h"
-
-#include <cstdio>
+#include "text/FailureLine.h"
 
 QString FramedAmountWords::of(const DecimalAmount &amount, const QString &document)
 {
     if (amount.isNegative()) {
-        std::fprintf(stderr, "%s: the amount %s is below 0 and has no words\n", qPrintable(document),
-                     qPrintable(amount.plainText()));
+        FailureLine::warn(QStringLiteral("%1: the amount %2 is below 0 and has no words").arg(document, amount.plainText()));
         return ReportTexts::FramedWords(QString());
     }
     return ReportTexts::FramedWords(AmountTextInWords(amount.plainText(), QStringLiteral("rupiah")));

@@ -4,6 +4,7 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/output/ReportPrintJob.h"
+#include "text/FailureLine.h"
 #include "text/Operator.h"
 #include "text/Protected.h"
 
@@ -11,8 +12,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 ReportPreview::ReportPreview(QWidget *parent)
     : QWidget(parent), cmdCetak(new QPushButton(QStringLiteral("Cetak"), this)), view_(new QPrintPreviewWidget(this))
@@ -87,7 +86,7 @@ void ReportPreview::paintReport(QPrinter *printer)
     try {
         ReportLayout(*report_, sink).run();
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s: preview: %s\n", report_->definitionName().toLocal8Bit().constData(), error.what());
+        FailureLine::write(report_->definitionName() + QStringLiteral(": preview: ") + QString::fromStdString(error.what()));
     }
     sink.finish();
 }

@@ -5,6 +5,7 @@
 #include "printing/output/XlsxWorkbook.h"
 #include "printing/shell/BusyPointer.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 #include "text/Operator.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function
             Operator::current().message({QString::fromStdString(failure.what()), QCoreApplication::applicationName(),
                                          Operator::Icon::None, Operator::Buttons::Ok});
         else
-            std::fprintf(stderr, "%s: %s\n", form.toLocal8Bit().constData(), failure.what());
+            FailureLine::write(form + QStringLiteral(": ") + QString::fromStdString(failure.what()));
         return;
     }
     handOver(copyPath);

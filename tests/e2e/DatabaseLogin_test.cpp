@@ -81,6 +81,10 @@ TEST_F(DatabaseLogin, ASettingChangedBetweenTwoRequestsTakesEffectOnTheSecond)
     setAppSetting(QStringLiteral("Koneksi"), QStringLiteral("d"), QStringLiteral("wrong password"));
     EXPECT_TRUE(printReceipt().isEmpty());
     EXPECT_TRUE(program.output().contains(QStringLiteral("Koneksi ke database error"))) << program.output().toStdString();
+    // The log names the database and the server's reason, never the password.
+    const QString logged = program.waitForLogLineWith(QStringLiteral("database connection to \"%1\": ").arg(other.name()));
+    EXPECT_TRUE(logged.contains(QStringLiteral(", 5, 0, FAILED, :1237/printvb/kasir "))) << program.log().toStdString();
+    EXPECT_FALSE(program.log().contains("wrong password")) << program.log().toStdString();
     EXPECT_TRUE(noSessionsOn(other));
 
     database.writeConnectionSettings(program.appDir());

@@ -149,6 +149,19 @@ bool ProgramUnderTest::waitForLogLines(int count, int timeoutMs) const
     return QTest::qWaitFor([&] { return logLines().size() >= count; }, timeoutMs);
 }
 
+QString ProgramUnderTest::waitForLogLineWith(const QString &text, int timeoutMs) const
+{
+    QString found;
+    QTest::qWaitFor(
+        [&] {
+            const QStringList lines = logLines().filter(text);
+            found = lines.value(0);
+            return !lines.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
 QString ProgramUnderTest::output()
 {
     output_ += process_.readAll();

@@ -39,6 +39,9 @@ public:
     QStringList logLines() const;
     // Waits until log.txt has at least count lines.
     bool waitForLogLines(int count, int timeoutMs = 5000) const;
+    // Waits until a line of log.txt holds text; the first such line, or "" when none
+    // came within the time.
+    QString waitForLogLineWith(const QString &text, int timeoutMs = 5000) const;
     QString output();
 
     static quint16 freePort();
