@@ -5,10 +5,12 @@
 #include "printing/output/ReportPrintJob.h"
 #include "tests/support/CupsSandbox.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,16 +109,28 @@ TEST_F(CupsPrinting, TheRawQueueTakesTheBytesAsTheyAre)
     EXPECT_EQ(file.readAll(), bytes);
 }
 
-TEST_F(CupsPrinting, AQueueThatCannotTakeTheJobFailsThePrintNamingDocumentAndPrinter)
+// A report and a label sent to one queue, their printer read from the key "Kwitansi":
+// each job's title and what sends it.
+std::vector<std::pair<QString, std::function<void()>>> jobsOn(ReportDesigner &report, const QString &queue,
+                                                              const QString &rawTitle)
+{
+    report.SelectPrinter("winspool", queue, "Ne00:");
+    return {
+        {report.definitionName(), [&report] { ReportPrintJob::PrintOut(report, false, 1, true, 0, 0, "Kwitansi"); }},
+        {rawTitle, [queue, rawTitle] { RawPrintJob::print(queue, rawTitle, "^XA^XZ", "Kwitansi"); }},
+    };
+}
+
+TEST_F(CupsPrinting, AQueueThatCannotTakeTheJobFailsThePrintNamingDocumentKeyAndPrinter)
 {
     const struct {
         QString queue;
         const char *says;
         bool laidOut;
     } cases[] = {
-        {CupsSandbox::stoppedQueue(), "is stopped", false},
         {CupsSandbox::rejectingQueue(), "is not accepting jobs", false},
         {CupsSandbox::refusingQueue(), "refused the job", true},
+        {QStringLiteral("TolvaneNoSuchQueue"), "is not installed", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.queue.toStdString());
@@ -124,26 +138,46 @@ TEST_F(CupsPrinting, AQueueThatCannotTakeTheJobFailsThePrintNamingDocumentAndPri
         auto report = salesReport(name);
         int formatted = 0;
         report->Sections().Item("Rincian").onFormat([&] { ++formatted; });
-        report->SelectPrinter("winspool", c.queue, "Ne00:");
         const QString rawTitle = name + "-label";
-        for (const auto &print : std::initializer_list<std::pair<QString, std::function<void()>>>{
-                 {name, [&] { ReportPrintJob::PrintOut(*report, false); }},
-                 {rawTitle, [&] { RawPrintJob::print(c.queue, rawTitle, "^XA^XZ"); }},
-             }) {
+        for (const auto &print : jobsOn(*report, c.queue, rawTitle)) {
             SCOPED_TRACE(print.first.toStdString());
             try {
                 print.second();
                 ADD_FAILURE() << "printed";
             } catch (const Failure &failure) {
-                const std::string text = failure.description().toStdString();
-                EXPECT_TRUE(failure.description().contains(print.first)) << text;
-                EXPECT_TRUE(failure.description().contains("\"" + c.queue + "\"")) << text;
-                EXPECT_TRUE(failure.description().contains(c.says)) << text;
+                const QString expected = QStringLiteral("printer key Kwitansi: %1: the printer \"%2\" %3")
+                                             .arg(print.first, c.queue, QString::fromLatin1(c.says));
+                EXPECT_TRUE(failure.description().startsWith(expected)) << failure.description().toStdString();
             }
         }
         EXPECT_EQ(formatted > 0, c.laidOut);
         EXPECT_EQ(CupsSandbox::jobsTitled(c.queue, name), QList<int>());
         EXPECT_EQ(CupsSandbox::jobsTitled(c.queue, rawTitle), QList<int>());
+    }
+}
+
+// CUPS stops a queue by itself when its printer faults and keeps taking jobs for it.
+TEST_F(CupsPrinting, AStoppedQueueTakesTheJobWithAWarningThatItWaits)
+{
+    QStringList lines;
+    FailureLine::installSink([&](FailureLine::Kind kind, const QString &line) {
+        lines << (kind == FailureLine::Kind::Warning ? "warning " : "failure ") + line;
+    });
+    const auto noSink = qScopeGuard([] { FailureLine::installSink({}); });
+
+    const QString queue = CupsSandbox::stoppedQueue();
+    const QString name = uniqueTitle("tertahan");
+    auto report = salesReport(name);
+    for (const auto &print : jobsOn(*report, queue, name + "-label")) {
+        SCOPED_TRACE(print.first.toStdString());
+        lines.clear();
+        print.second();
+        EXPECT_EQ(CupsSandbox::jobsTitled(queue, print.first).size(), 1);
+        ASSERT_EQ(lines.size(), 1);
+        const QString expected =
+            QStringLiteral("warning printer key Kwitansi: %1: the printer \"%2\" is stopped").arg(print.first, queue);
+        EXPECT_TRUE(lines.first().startsWith(expected)) << lines.first().toStdString();
+        EXPECT_TRUE(lines.first().contains("waits")) << lines.first().toStdString();
     }
 }
 

@@ -1,11 +1,13 @@
 #include "printing/output/PlainTextPrinter.h"
 #include "tests/support/CupsSandbox.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -176,6 +178,71 @@ TEST(PlainTextPrinter, InstalledQueueTakesTheDocumentAsOneJobUnderItsName)
     const QString output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), jobs.at(0));
     ASSERT_FALSE(output.isEmpty()) << "job " << jobs.at(0) << " never came out";
     EXPECT_TRUE(CupsSandbox::pdfText(output).contains(QStringLiteral("A-007")));
+}
+
+// A queue of the private scheduler that the printer was on and that is gone by the time
+// the document ends.
+QString removedQueue()
+{
+    const QString name = QStringLiteral("TolvaneRemoved%1").arg(QCoreApplication::applicationPid());
+    const QString device = QStringLiteral("savejob:") + qEnvironmentVariable("TOLVANE_CUPS_OUTPUT") + '/' + name;
+    QProcess::execute(QStringLiteral("/usr/sbin/lpadmin"), {"-p", name, "-E", "-v", device, "-m", "raw"});
+    return name;
+}
+
+TEST(PlainTextPrinter, AQueueThatDoesNotTakeTheJobFailsItAndAStoppedOneHoldsIt)
+{
+    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    QStringList lines;
+    FailureLine::installSink([&](FailureLine::Kind kind, const QString &line) {
+        lines << (kind == FailureLine::Kind::Warning ? "warning " : "failure ") + line;
+    });
+    const auto noSink = qScopeGuard([] { FailureLine::installSink({}); });
+
+    const struct {
+        QString queue;
+        bool removed;
+        // What the Failure says after the printer's name; empty where the queue takes the job.
+        QString fails;
+        int jobs;
+        QString warns;
+    } cases[] = {
+        {CupsSandbox::pdfQueue(), false, {}, 1, {}},
+        {CupsSandbox::stoppedQueue(), false, {}, 1, "is stopped"},
+        {CupsSandbox::rejectingQueue(), false, "is not accepting jobs", 0, {}},
+        {CupsSandbox::refusingQueue(), false, "refused the job", 0, {}},
+        {removedQueue(), true, "is not installed", 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.queue.toStdString());
+        lines.clear();
+        const QString title = QStringLiteral("tiket-%1-%2").arg(c.queue).arg(QCoreApplication::applicationPid());
+        PlainTextPrinter printer;
+        ASSERT_TRUE(printer.chooseByName(c.queue));
+        if (c.removed)
+            QProcess::execute(QStringLiteral("/usr/sbin/lpadmin"), {"-x", c.queue});
+        printer.setDocumentName(title);
+        printer.setPrinterKey(QStringLiteral("CetakAntrian"));
+        printer.printLine(QStringLiteral("A-007"));
+        const QString named = QStringLiteral("printer key CetakAntrian: %1: the printer \"%2\" ").arg(title, c.queue);
+        try {
+            printer.endDoc();
+            EXPECT_TRUE(c.fails.isEmpty()) << "printed";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().startsWith(named + c.fails) && !c.fails.isEmpty())
+                << failure.description().toStdString();
+        }
+        EXPECT_FALSE(printer.hasPendingOutput());
+        if (!c.removed)
+            EXPECT_EQ(CupsSandbox::jobsTitled(c.queue, title).size(), c.jobs);
+        if (c.warns.isEmpty()) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines.first().startsWith("warning " + named + c.warns)) << lines.first().toStdString();
+        }
+    }
 }
 
 } // namespace

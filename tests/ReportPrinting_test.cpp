@@ -2,6 +2,8 @@
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/output/HeadlessPreview.h"
+#include "printing/output/PlainTextPrinter.h"
+#include "printing/output/RawPrintJob.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
@@ -13,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -144,6 +149,70 @@ TEST(ReportPrinting, PreviewDrawsTheSamePages)
     ReportPrintJob::PrintOut(*report);
     EXPECT_EQ(preview.pageCount(), pdfPages(folder.filePath(pdfsIn(folder.path()).first())).size());
     EXPECT_GT(preview.pageCount(), 1);
+}
+
+// A drive that takes only the first bytes of a file, as a full one does: the process's
+// file-size limit, with the signal that would end the process at it ignored.
+class FullDrive {
+public:
+    explicit FullDrive(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDrive()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
+};
+
+TEST(ReportPrinting, AJobThatDoesNotFitOnTheDriveFailsAndLeavesNoFile)
+{
+    QTemporaryDir drive;
+    ProgramPaths::setDriveRoot(drive.path());
+    const QString folder = drive.filePath("printed");
+    const QString printer = "file:" + folder;
+    auto report = salesReport();
+    report->SelectPrinter("winspool", printer, "Ne00:");
+    PlainTextPrinter plainText;
+    ASSERT_TRUE(plainText.chooseByName(printer));
+    const struct {
+        const char *document;
+        std::function<void()> print;
+        QString files;
+    } cases[] = {
+        {"groups", [&] { ReportPrintJob::PrintOut(*report, false, 1, true, 0, 0, "Kwitansi"); }, folder},
+        {"groups", [&] { HeadlessPreview::write(*report); }, drive.filePath("preview")},
+        {"KartuPasien",
+         [&] {
+             plainText.setDocumentName("KartuPasien");
+             plainText.printLine("00123456");
+             plainText.endDoc();
+         },
+         folder},
+        {"LabelEtiket", [&] { RawPrintJob::print(printer, "LabelEtiket", QByteArray(8000, 'x'), "Kwitansi"); }, folder},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.document);
+        try {
+            const FullDrive full(2000);
+            c.print();
+            ADD_FAILURE() << "printed";
+        } catch (const Failure &failure) {
+            const std::string text = failure.description().toStdString();
+            EXPECT_TRUE(failure.description().contains(QStringLiteral("%1: cannot write").arg(c.document))) << text;
+            EXPECT_TRUE(failure.description().contains("File too large")) << text;
+        }
+        EXPECT_EQ(QDir(c.files).entryList(QDir::Files), QStringList());
+    }
 }
 
 } // namespace

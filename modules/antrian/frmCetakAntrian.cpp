@@ -113,6 +113,7 @@ void printCopies(PlainTextPrinter &printer, qint16 copies, Lines linesOfCopy)
     for (int copy = 1; copy <= copies; ++copy) {
         protectedStep(QStringLiteral("queue ticket: copy %1").arg(copy), [&] {
             printer.setDocumentName(QStringLiteral("CetakAntrian"));
+            printer.setPrinterKey(QStringLiteral("CetakAntrian"));
             printer.setFilePaper(TicketPaperMm);
             for (const QueueTicket::Line &line : linesOfCopy()) {
                 if (line.bold)

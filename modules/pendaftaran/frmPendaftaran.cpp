@@ -67,6 +67,7 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
                       TypeMismatch);
 
     printer.setDocumentName(QStringLiteral("KartuPasien"));
+    printer.setPrinterKey(QStringLiteral("KartuPasien"));
     printer.setFilePaper(CardPaperMm);
     printer.setFontName(QStringLiteral("Tahoma"));
     printer.setFontSize(10);

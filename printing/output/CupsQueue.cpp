@@ -1,5 +1,7 @@
 #include "printing/output/CupsQueue.h"
 
+#include "text/FailureLine.h"
+
 #include <cups/cups.h>
 
 namespace {
@@ -12,6 +14,32 @@ QString optionOf(const cups_dest_t &dest, const char *name)
     return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
 }
 
+struct QueueState {
+    bool stopped = false;
+    // What the scheduler says of the queue ("Paper jam", the reason given to cupsreject); may be empty.
+    QString message;
+};
+
+QString withMessage(const QString &text, const QString &message)
+{
+    return message.isEmpty() ? text : text + QStringLiteral(" (") + message + QStringLiteral(")");
+}
+
+// Throws when the queue cannot take a job.
+QueueState stateOf(const PrintTarget &target)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, CupsQueue::queueOf(target.printerName).constData(), nullptr);
+    if (!dest)
+        throw target.printerFailure(QStringLiteral("is not installed"));
+    const QueueState state{optionOf(*dest, "printer-state").toInt() == stoppedState,
+                           optionOf(*dest, "printer-state-message")};
+    const QString accepting = optionOf(*dest, "printer-is-accepting-jobs");
+    cupsFreeDests(1, dest);
+    if (accepting.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        throw target.printerFailure(withMessage(QStringLiteral("is not accepting jobs"), state.message));
+    return state;
+}
+
 } // namespace
 
 QByteArray CupsQueue::queueOf(const QString &printerName)
@@ -19,29 +47,19 @@ QByteArray CupsQueue::queueOf(const QString &printerName)
     return printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
 }
 
-void CupsQueue::checkReady(const QString &printerName, const QString &documentName)
+void CupsQueue::submit(const PrintTarget &target, const std::function<void()> &send)
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueOf(printerName).constData(), nullptr);
-    if (!dest)
-        throw Failure(QStringLiteral("%1: the printer \"%2\" is not installed").arg(documentName, printerName));
-    const QString state = optionOf(*dest, "printer-state");
-    const QString accepting = optionOf(*dest, "printer-is-accepting-jobs");
-    cupsFreeDests(1, dest);
-
-    if (state.toInt() == stoppedState)
-        throw Failure(QStringLiteral("%1: the printer \"%2\" is stopped").arg(documentName, printerName));
-    if (accepting.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        throw Failure(QStringLiteral("%1: the printer \"%2\" is not accepting jobs").arg(documentName, printerName));
-}
-
-void CupsQueue::checkSubmitted(const QString &printerName, const QString &documentName)
-{
+    const QueueState state = stateOf(target);
+    send();
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw refusal(printerName, documentName);
+        throw refusal(target);
+    if (state.stopped)
+        FailureLine::warn(target.line(target.aboutPrinter(
+            withMessage(QStringLiteral("is stopped"), state.message)
+            + QStringLiteral(": the job waits in its queue until the queue is started again"))));
 }
 
-Failure CupsQueue::refusal(const QString &printerName, const QString &documentName)
+Failure CupsQueue::refusal(const PrintTarget &target)
 {
-    return Failure(QStringLiteral("%1: the printer \"%2\" refused the job: %3")
-                       .arg(documentName, printerName, QString::fromUtf8(cupsLastErrorString())));
+    return target.printerFailure(QStringLiteral("refused the job: %1").arg(QString::fromUtf8(cupsLastErrorString())));
 }

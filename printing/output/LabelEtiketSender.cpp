@@ -3,7 +3,6 @@
 #include "data/Koneksi.h"
 #include "data/Settings.h"
 #include "printing/output/RawPrintJob.h"
-#include "text/Failure.h"
 
 namespace {
 
@@ -38,12 +37,7 @@ void LabelEtiketSender::print(const QList<LabelCommandText::Row> &rows, int copi
     const QString printer = ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), PrinterKey);
     for (const LabelCommandText::Row &row : rows) {
         const QByteArray label = LabelCommandText::bytes(row);
-        for (int copy = 1; copy <= copies; ++copy) {
-            try {
-                RawPrintJob::print(printer, DocumentName, label);
-            } catch (const Failure &failure) {
-                throw Failure(QStringLiteral("printer key %1: %2").arg(PrinterKey, failure.description()), failure.number());
-            }
-        }
+        for (int copy = 1; copy <= copies; ++copy)
+            RawPrintJob::print(printer, DocumentName, label, PrinterKey);
     }
 }

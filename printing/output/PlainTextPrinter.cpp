@@ -1,9 +1,10 @@
 #include "printing/output/PlainTextPrinter.h"
 
 #include "printing/engine/ReportFonts.h"
+#include "printing/output/CheckedFile.h"
+#include "printing/output/CupsQueue.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
-#include "text/Failure.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -79,11 +80,11 @@ void PlainTextPrinter::paintPicture(const QImage &picture, double x, double y, d
     items_.push_back(Item{x, y, {}, {}, picture, width, height});
 }
 
-void PlainTextPrinter::draw(QPaintDevice &device) const
+void PlainTextPrinter::draw(QPaintDevice &device, const PrintTarget &target) const
 {
     QPainter painter;
     if (!painter.begin(&device))
-        throw Failure(QStringLiteral("the printer \"%1\" refused the job").arg(deviceName_));
+        throw target.printerFailure(QStringLiteral("refused the job"));
     const double scaleX = device.logicalDpiX() / TwipsPerInch;
     const double scaleY = device.logicalDpiY() / TwipsPerInch;
     for (const Item &item : items_) {
@@ -100,7 +101,22 @@ void PlainTextPrinter::draw(QPaintDevice &device) const
         }
     }
     if (!painter.end())
-        throw Failure(QStringLiteral("the printer \"%1\" refused the job").arg(deviceName_));
+        throw target.printerFailure(QStringLiteral("refused the job"));
+}
+
+void PlainTextPrinter::writePdf(const PrintTarget &target)
+{
+    writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
+    CheckedFile file(writtenFile_);
+    file.openFor(target);
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Tolvane"));
+    writer.setTitle(documentName_);
+    writer.setPageSize(QPageSize(filePaper_, QPageSize::Millimeter));
+    writer.setResolution(int(TwipsPerInch));
+    writer.setPageMargins(QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm), QPageLayout::Millimeter);
+    draw(writer, target);
+    file.finish(target);
 }
 
 void PlainTextPrinter::endDoc()
@@ -112,28 +128,23 @@ void PlainTextPrinter::endDoc()
         currentX_ = 0;
         currentY_ = 0;
         documentName_ = DefaultDocumentName;
+        printerKey_.clear();
         filePaper_ = DefaultFilePaper;
     });
+    const PrintTarget target{documentName_, deviceName_, printerKey_};
     if (deviceName_.isEmpty())
-        throw Failure(QStringLiteral("plain-text document: no printer is installed"));
-
+        throw target.failure(QStringLiteral("no printer is installed"));
     if (ReportPrinters::isFolder(deviceName_)) {
-        writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
-        QPdfWriter writer(writtenFile_);
-        writer.setCreator(QStringLiteral("Tolvane"));
-        writer.setTitle(documentName_);
-        writer.setPageSize(QPageSize(filePaper_, QPageSize::Millimeter));
-        writer.setResolution(int(TwipsPerInch));
-        writer.setPageMargins(QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm),
-                              QPageLayout::Millimeter);
-        draw(writer);
+        writePdf(target);
         return;
     }
     if (!ReportPrinters::installedNames().contains(deviceName_))
-        throw Failure(QStringLiteral("plain-text document: the printer \"%1\" is not installed").arg(deviceName_));
-    QPrinter printer(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
-    printer.setDocName(documentName_);
-    draw(printer);
-    if (printer.printerState() == QPrinter::Error)
-        throw Failure(QStringLiteral("plain-text document: the printer \"%1\" failed").arg(deviceName_));
+        throw target.printerFailure(QStringLiteral("is not installed"));
+    CupsQueue::submit(target, [&] {
+        QPrinter printer(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
+        printer.setDocName(documentName_);
+        draw(printer, target);
+        if (printer.printerState() == QPrinter::Error)
+            throw target.printerFailure(QStringLiteral("failed"));
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/output/PrintTarget.h"
+
 #include <QFont>
 #include <QImage>
 #include <QSizeF>
@@ -74,19 +76,24 @@ public:
 
     // The title of the next job in the spooler (and of its PDF file); "Tolvane" until set.
     void setDocumentName(const QString &name) { documentName_ = name; }
+    // The Printer key the document reads its printer from, named in the lines about its
+    // job (the job goes to the current printer, whichever document chose it).
+    void setPrinterKey(const QString &key) { printerKey_ = key; }
     // The paper of the next job into a "file:" folder, in millimetres: the card's or the
     // ticket roll's, which a real printer takes from its driver. A4 until set.
     void setFilePaper(const QSizeF &millimetres) { filePaper_ = millimetres; }
-    // Title and paper belong to one document: after each end of document they are back
-    // at "Tolvane" and A4.
+    // Title, key and paper belong to one document: after each end of document they are
+    // back at "Tolvane", none and A4.
 
     // Whether something was printed since the last end of document.
     bool hasPendingOutput() const { return !items_.empty(); }
 
     // Sends the pending output as one job and starts the next document at the top-left
-    // of a new page. Nothing pending: no job. Throws Failure when no printer is current,
-    // the printer is not installed or it refuses the job; the pending output is dropped
-    // then as well, so it never joins another document.
+    // of a new page. Nothing pending: no job. Throws Failure naming the document, its
+    // printer key and the printer when no printer is current, the printer is not
+    // installed, rejects jobs or refuses this one, or its file does not take the whole
+    // job; the pending output is dropped then as well, so it never joins another
+    // document. A stopped queue takes the job (CupsQueue).
     void endDoc();
     // The PDF the last job into a "file:" folder wrote.
     QString writtenFile() const { return writtenFile_; }
@@ -106,10 +113,12 @@ private:
     };
 
     QFont currentFont() const;
-    void draw(QPaintDevice &device) const;
+    void writePdf(const PrintTarget &target);
+    void draw(QPaintDevice &device, const PrintTarget &target) const;
 
     QString deviceName_;
     QString documentName_ = DefaultDocumentName;
+    QString printerKey_;
     QSizeF filePaper_ = DefaultFilePaper;
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;

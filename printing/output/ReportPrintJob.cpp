@@ -4,20 +4,22 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/TextMeasure.h"
+#include "printing/output/CheckedFile.h"
 #include "printing/output/CupsQueue.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
-#include "text/Failure.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-void ReportPrintJob::PrintOut(ReportDesigner &report, bool, int copies, bool collate, int startPage, int endPage)
+void ReportPrintJob::PrintOut(ReportDesigner &report, bool, int copies, bool collate, int startPage, int endPage,
+                              const QString &printerKey)
 {
     ReportPrintJob job(report);
     job.setCopies(copies, collate);
     job.setPageRange(startPage, endPage);
+    job.setPrinterKey(printerKey);
     job.print(report.printerName());
 }
 
@@ -35,7 +37,12 @@ void ReportPrintJob::setPageRange(int firstPage, int lastPage)
     lastPage_ = qMax(0, lastPage);
 }
 
-void ReportPrintJob::draw(QPagedPaintDevice &device)
+PrintTarget ReportPrintJob::targetOn(const QString &printerName) const
+{
+    return {report_.definitionName(), printerName, printerKey_};
+}
+
+void ReportPrintJob::draw(QPagedPaintDevice &device, const PrintTarget &target)
 {
     PaintedPageSink sink(device);
     sink.setPageRange(firstPage_, lastPage_);
@@ -43,37 +50,46 @@ void ReportPrintJob::draw(QPagedPaintDevice &device)
     for (int copy = 0; copy < (collate_ ? copies_ : 1); ++copy)
         ReportLayout(report_, sink).run();
     if (!sink.finish())
-        throw Failure(QStringLiteral("%1: the printer refused the job").arg(report_.definitionName()));
+        throw target.printerFailure(QStringLiteral("refused the job"));
 }
 
 void ReportPrintJob::writePdf(const QString &path)
 {
-    QPdfWriter writer(path);
+    writePdf(path, targetOn(path));
+}
+
+void ReportPrintJob::writePdf(const QString &path, const PrintTarget &target)
+{
+    CheckedFile file(path);
+    file.openFor(target);
+    QPdfWriter writer(&file);
     writer.setResolution(TextMeasure::Resolution);
     writer.setTitle(report_.definitionName());
     writer.setCreator(QStringLiteral("Tolvane"));
-    draw(writer);
+    draw(writer, target);
+    file.finish(target);
 }
 
 void ReportPrintJob::print(const QString &printerName)
 {
+    const PrintTarget target = targetOn(printerName);
     if (printerName.isEmpty())
-        throw Failure(QStringLiteral("%1: no printer is set").arg(report_.definitionName()));
+        throw target.failure(QStringLiteral("no printer is set"));
     if (!ReportPrinters::isInstalled(printerName))
-        throw Failure(QStringLiteral("%1: the printer \"%2\" is not installed").arg(report_.definitionName(), printerName));
+        throw target.printerFailure(QStringLiteral("is not installed"));
 
     if (ReportPrinters::isFolder(printerName)) {
         writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(printerName), report_.definitionName());
-        writePdf(writtenFile_);
+        writePdf(writtenFile_, target);
         return;
     }
-    CupsQueue::checkReady(printerName, report_.definitionName());
-    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setCopyCount(1);
-    printer.setDocName(report_.definitionName());
-    draw(printer);
-    if (printer.printerState() == QPrinter::Error)
-        throw Failure(QStringLiteral("%1: the printer \"%2\" failed").arg(report_.definitionName(), printerName));
-    CupsQueue::checkSubmitted(printerName, report_.definitionName());
+    CupsQueue::submit(target, [&] {
+        QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setCopyCount(1);
+        printer.setDocName(report_.definitionName());
+        draw(printer, target);
+        if (printer.printerState() == QPrinter::Error)
+            throw target.printerFailure(QStringLiteral("failed"));
+    });
 }

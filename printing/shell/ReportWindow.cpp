@@ -7,7 +7,6 @@
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/PrinterSetupDialog.h"
 #include "printing/shell/ReportPreview.h"
-#include "text/Failure.h"
 #include "text/Operator.h"
 #include "text/Protected.h"
 
@@ -137,15 +136,10 @@ void ReportWindow::printAndUnload(const QString &printKey, const PrintRun &run)
     // The window goes whatever happens: a print that fails has still used it up.
     leaveSlot();
     const auto unloadAtEnd = qScopeGuard([this] { unload(); });
-    try {
-        ReportDesigner &report = *shownReport();
-        report.SelectPrinter(QStringLiteral("winspool"),
-                             ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
-                             QStringLiteral("Ne00:"));
-        ReportPrintJob::PrintOut(report, false, run.copies, true, run.firstPage, run.lastPage);
-    } catch (const Failure &failure) {
-        throw Failure(QStringLiteral("printer key %1: %2").arg(printKey, failure.description()), failure.number());
-    }
+    ReportDesigner &report = *shownReport();
+    report.SelectPrinter(QStringLiteral("winspool"), ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
+                         QStringLiteral("Ne00:"));
+    ReportPrintJob::PrintOut(report, false, run.copies, true, run.firstPage, run.lastPage, printKey);
 }
 
 void ReportWindow::preview()

@@ -1,6 +1,7 @@
 // The patient card, requested over HTTP like the registration desk does, printed as
 // plain text on the card printer and read back from the PDF.
 #include "printing/engine/Code128.h"
+#include "tests/support/CupsSandbox.h"
 #include "tests/support/DocumentTest.h"
 
 #include <QImage>
@@ -105,6 +106,22 @@ TEST_F(PatientCard, ChosenPrinterStaysCurrentWhenALaterSettingNamesNoPrinter)
     ASSERT_EQ(onB.size(), 2);
     EXPECT_TRUE(onB.at(0).contains(QStringLiteral("SRI HANDAYANI")));
     EXPECT_TRUE(onB.at(1).contains(QStringLiteral("AHMAD FAUZI")));
+}
+
+TEST_F(PatientCard, ACardTheQueueRejectsIsAFailureLineInTheLog)
+{
+    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString queue = CupsSandbox::rejectingQueue();
+    setPrinterName(QStringLiteral("KartuPasien"), queue);
+    EXPECT_EQ(card("15"), Printing);
+    const QString line =
+        QStringLiteral("printer key KartuPasien: KartuPasien: the printer \"%1\" is not accepting jobs").arg(queue);
+    const QString logged = program.waitForLogLineWith(line);
+    EXPECT_TRUE(logged.contains(QStringLiteral(", -1, , 5, 0, FAILED, :1237/printvb/Pendaftaran ")))
+        << logged.toStdString() << "\n" << program.log().toStdString();
+    EXPECT_TRUE(program.output().contains(line)) << program.output().toStdString();
+    EXPECT_TRUE(CupsSandbox::jobsTitled(queue, QStringLiteral("KartuPasien")).isEmpty());
 }
 
 } // namespace

@@ -72,19 +72,45 @@ TEST_F(SpooledRegister, PrintsOneJobOnTheQueueTheSettingsNameTitledAfterTheRegis
 
 class QueueThatCannotPrint : public SpooledRegister, public testing::WithParamInterface<const char *> {};
 
-TEST_P(QueueThatCannotPrint, FailsThePrintWithALineNamingTheKeyAndTheDocument)
+// The queue a parameter names: an environment variable of scripts/with-cups, or a name no
+// queue has.
+QString queueNamed(const char *parameter)
 {
-    const QString queue = qEnvironmentVariable(GetParam());
+    return qEnvironmentVariableIsSet(parameter) ? qEnvironmentVariable(parameter) : QString::fromLatin1(parameter);
+}
+
+TEST_P(QueueThatCannotPrint, FailsThePrintWithALineNamingTheKeyAndTheDocumentInTheLogToo)
+{
+    const QString queue = queueNamed(GetParam());
     startWithRegisterOn(queue);
     EXPECT_EQ(printRegister(), Printed);
-    const QString output = program.output();
     const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\"").arg(Key, Document, queue);
+    const QString logged = program.waitForLogLineWith(line);
+    EXPECT_TRUE(logged.contains(QStringLiteral(", -1, , 5, 0, FAILED, :1237/printvb/laporanPelayanan ")))
+        << logged.toStdString() << "\n" << program.log().toStdString();
+    const QString output = program.output();
     EXPECT_TRUE(output.contains(line)) << output.toStdString();
     EXPECT_TRUE(CupsSandbox::jobsTitled(queue, Document).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cups, QueueThatCannotPrint,
-                         testing::Values("TOLVANE_CUPS_STOPPED_QUEUE", "TOLVANE_CUPS_REJECTING_QUEUE",
-                                         "TOLVANE_CUPS_REFUSING_QUEUE"));
+                         testing::Values("TOLVANE_CUPS_REJECTING_QUEUE", "TOLVANE_CUPS_REFUSING_QUEUE",
+                                         "TolvaneNoSuchQueue"));
+
+// CUPS stops a queue by itself when its printer jams, and holds what it is sent until
+// someone starts it again: the register waits there, and the log says so.
+TEST_F(SpooledRegister, WaitsOnAStoppedQueueWithAWarningInTheLog)
+{
+    const QString queue = CupsSandbox::stoppedQueue();
+    startWithRegisterOn(queue);
+    const qsizetype before = CupsSandbox::jobsTitled(queue, Document).size();
+    EXPECT_EQ(printRegister(), Printed);
+    EXPECT_EQ(CupsSandbox::jobsTitled(queue, Document).size(), before + 1);
+    const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\" is stopped").arg(Key, Document, queue);
+    const QString logged = program.waitForLogLineWith(line);
+    EXPECT_TRUE(logged.contains(QStringLiteral(", -1, , 5, 1, WARNING, :1237/printvb/laporanPelayanan ")))
+        << logged.toStdString() << "\n" << program.log().toStdString();
+    EXPECT_TRUE(program.output().contains(QStringLiteral("warning: ") + line)) << program.output().toStdString();
+}
 
 } // namespace
