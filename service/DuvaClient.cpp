@@ -303,13 +303,18 @@ QByteArray DuvaClient::fileHeader(qint64 length, const QString &path, const QDat
 void DuvaClient::send(const QByteArray &bytes)
 {
     wskClient->write(bytes);
+    // From here the client has IdleTimeoutMs to take more of the answer, whether or not
+    // the answers before it have all gone.
+    idleTimer_.start(server_.IdleTimeoutMs());
 }
 
 void DuvaClient::onSendComplete()
 {
-    if (!wskClient || !answering_ || wskClient->bytesToWrite() > 0)
+    if (!wskClient || !answering_)
         return;
     idleTimer_.start(server_.IdleTimeoutMs());
+    if (wskClient->bytesToWrite() > 0)
+        return;
     if (!sendFileChunks())
         finishAnswer();
 }
@@ -371,7 +376,10 @@ void DuvaClient::onClientClosed()
 
 void DuvaClient::onIdleTimeout()
 {
-    if (request_.state() != RequestCollector::State::RequestComplete)
+    // Requests the client sent behind the answer it does not take are not served.
+    if (answering_)
+        closeBecause(QStringLiteral("Client took no more of the answer for ") + seconds(server_.IdleTimeoutMs()));
+    else if (request_.state() != RequestCollector::State::RequestComplete)
         closeBecause(QStringLiteral("Connection idle for ") + seconds(server_.IdleTimeoutMs()));
 }
 
