@@ -22,7 +22,7 @@ namespace {
 
 // A client on the system's own socket calls, for what a QTcpSocket does not do: it never
 // reads, and with its small receive buffer the system soon takes no more of the answers
-// for it.
+// for it; it can reset its connection.
 class SystemSocketClient {
 public:
     explicit SystemSocketClient(quint16 port) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
@@ -43,6 +43,14 @@ public:
     bool send(const QByteArray &bytes) const
     {
         return connected_ && ::send(fd_, bytes.constData(), bytes.size(), 0) == bytes.size();
+    }
+    // Closes with a reset instead of the orderly end.
+    void reset()
+    {
+        const linger abort{1, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::close(fd_);
+        fd_ = -1;
     }
 
 private:
@@ -379,6 +387,13 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
     EXPECT_EQ(lines.size(), 2);
     expectClosingForm(lines);
 
+    // One resets its connection before the server could accept it: the system has no
+    // address for it any more, and the line says so.
+    SystemSocketClient resetting(port);
+    ASSERT_TRUE(resetting.send("GET /reset?x HTTP/1.1\r\n\r\n"));
+    resetting.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).isEmpty(); }, 3000));
+    EXPECT_EQ(closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).first().event.IP.toStdString(), "unknown");
     EXPECT_EQ(served, QStringList{QStringLiteral("\\slow")});
 }
 
