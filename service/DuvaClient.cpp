@@ -154,7 +154,7 @@ void DuvaClient::ProcessRequest()
     httpVersion_ = decision.httpVersion;
     event.Method = decision.method;
     event.Text = decision.target;
-    event.HTTPVersion = httpVersion_;
+    event.HTTPVersion = decision.requestVersion;
 
     const quint64 serial = connectionSerial_;
     answering_ = true;
