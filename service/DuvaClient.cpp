@@ -91,7 +91,23 @@ void DuvaClient::collectRequest()
     case RequestCollector::Outcome::TooLarge:
         closeBecause(request_.problem());
         return;
+    case RequestCollector::Outcome::Refused:
+        requestTimer_.stop();
+        refuse(request_.problem());
+        return;
     }
+}
+
+void DuvaClient::refuse(const QString &reason)
+{
+    logClosing(reason);
+    // Nothing after the refused request is read: the connection closes once the answer
+    // has gone.
+    httpVersion_ = QStringLiteral("HTTP/1.1");
+    closeAfterAnswer_ = true;
+    answering_ = true;
+    SendStatus(QStringLiteral("400 Bad Request"));
+    wskClient->flush();
 }
 
 void DuvaClient::waitForNextRequest()
@@ -115,12 +131,17 @@ void DuvaClient::makeRoom()
 
 void DuvaClient::closeBecause(const QString &reason)
 {
+    logClosing(reason);
+    closeConnection();
+}
+
+void DuvaClient::logClosing(const QString &reason)
+{
     DuvaEvent event = connectionEvent();
     event.EventSubtype = DuvaEvent::Closed;
     event.Method = QStringLiteral("ERROR");
     event.Text = reason;
     server_.RaiseLogEvent(event, index_);
-    closeConnection();
 }
 
 DuvaEvent DuvaClient::connectionEvent() const
