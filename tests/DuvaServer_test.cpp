@@ -434,9 +434,11 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
     EXPECT_EQ(answer.body.toStdString(), "\\normal");
     EXPECT_LT(waited.elapsed(), limitMs + 1000);
 
-    const QList<LoggedEvent> stalled = closings(QStringLiteral("Client took no more of the answer for 1.5 s"));
-    EXPECT_EQ(stalled.size(), server.MaxConnections());
-    expectClosingForm(stalled);
+    // The others stalled at other moments, so their time runs out a little later.
+    const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
+        << closings(tookNoMore).size();
+    expectClosingForm(closings(tookNoMore));
     qsizetype pagesServed = 0;
     for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
         pagesServed += logged.event.Text == QLatin1String("/page.bin");
