@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 #include "app/ProgramOptions.h"
+#include "app/StopSignals.h"
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "service/ServerIdentity.h"
@@ -61,6 +62,11 @@ int main(int argc, char **argv)
                                      Operator::Buttons::Ok});
         return 1;
     }
+    // A stop from the system (systemd, Ctrl+C) ends the program as closing its window does.
+    const StopSignals stopSignals([&window] {
+        window.unload();
+        QCoreApplication::quit();
+    });
     const int status = QApplication::exec();
     Operator::install(nullptr);
     return status;

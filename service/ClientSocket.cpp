@@ -40,7 +40,9 @@ ClientSocket::Pending peekAt(qintptr descriptor)
 void ClientSocket::adopt(qintptr descriptor)
 {
     setSocketDescriptor(descriptor);
-    clientAddress_ = addressText(peerAddress());
+    // A client that reset its connection before the accept has no address any more; the
+    // system's accept gave it, but the listener does not pass it on.
+    clientAddress_ = peerAddress().isNull() ? QStringLiteral("unknown") : addressText(peerAddress());
     clientPort_ = peerPort();
 }
 

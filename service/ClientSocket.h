@@ -13,7 +13,8 @@ public:
 
     // Takes over an accepted socket and notes who the client is.
     void adopt(qintptr descriptor);
-    // The address in its IPv4 form where it has one.
+    // The address in its IPv4 form where it has one; "unknown" for a client that reset the
+    // connection before it was accepted.
     QString clientAddress() const { return clientAddress_; }
     quint16 clientPort() const { return clientPort_; }
     // What the system holds for the socket that the socket has not read yet (the event

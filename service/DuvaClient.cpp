@@ -91,7 +91,23 @@ void DuvaClient::collectRequest()
     case RequestCollector::Outcome::TooLarge:
         closeBecause(request_.problem());
         return;
+    case RequestCollector::Outcome::Refused:
+        requestTimer_.stop();
+        refuse(request_.problem());
+        return;
     }
+}
+
+void DuvaClient::refuse(const QString &reason)
+{
+    logClosing(reason);
+    // Nothing after the refused request is read: the connection closes once the answer
+    // has gone.
+    httpVersion_ = QStringLiteral("HTTP/1.1");
+    closeAfterAnswer_ = true;
+    answering_ = true;
+    SendStatus(QStringLiteral("400 Bad Request"));
+    wskClient->flush();
 }
 
 void DuvaClient::waitForNextRequest()
@@ -115,12 +131,17 @@ void DuvaClient::makeRoom()
 
 void DuvaClient::closeBecause(const QString &reason)
 {
+    logClosing(reason);
+    closeConnection();
+}
+
+void DuvaClient::logClosing(const QString &reason)
+{
     DuvaEvent event = connectionEvent();
     event.EventSubtype = DuvaEvent::Closed;
     event.Method = QStringLiteral("ERROR");
     event.Text = reason;
     server_.RaiseLogEvent(event, index_);
-    closeConnection();
 }
 
 DuvaEvent DuvaClient::connectionEvent() const
@@ -154,7 +175,7 @@ void DuvaClient::ProcessRequest()
     httpVersion_ = decision.httpVersion;
     event.Method = decision.method;
     event.Text = decision.target;
-    event.HTTPVersion = httpVersion_;
+    event.HTTPVersion = decision.requestVersion;
 
     const quint64 serial = connectionSerial_;
     answering_ = true;
@@ -303,13 +324,18 @@ QByteArray DuvaClient::fileHeader(qint64 length, const QString &path, const QDat
 void DuvaClient::send(const QByteArray &bytes)
 {
     wskClient->write(bytes);
+    // From here the client has IdleTimeoutMs to take more of the answer, whether or not
+    // the answers before it have all gone.
+    idleTimer_.start(server_.IdleTimeoutMs());
 }
 
 void DuvaClient::onSendComplete()
 {
-    if (!wskClient || !answering_ || wskClient->bytesToWrite() > 0)
+    if (!wskClient || !answering_)
         return;
     idleTimer_.start(server_.IdleTimeoutMs());
+    if (wskClient->bytesToWrite() > 0)
+        return;
     if (!sendFileChunks())
         finishAnswer();
 }
@@ -371,7 +397,10 @@ void DuvaClient::onClientClosed()
 
 void DuvaClient::onIdleTimeout()
 {
-    if (request_.state() != RequestCollector::State::RequestComplete)
+    // Requests the client sent behind the answer it does not take are not served.
+    if (answering_)
+        closeBecause(QStringLiteral("Client took no more of the answer for ") + seconds(server_.IdleTimeoutMs()));
+    else if (request_.state() != RequestCollector::State::RequestComplete)
         closeBecause(QStringLiteral("Connection idle for ") + seconds(server_.IdleTimeoutMs()));
 }
 

@@ -23,10 +23,14 @@ class DuvaServer;
 // for the next request unless the client asked to close it; a request already received
 // behind the current one is taken up as soon as the current answer has gone.
 //
-// Each request must arrive within the server's RequestTimeoutMs of its first byte, and a
+// Each request must arrive within the server's RequestTimeoutMs of its first byte; a
 // connection waiting for its next request is closed after IdleTimeoutMs or when the
-// server needs its handler for a new connection. A request whose client has closed
-// before its turn is not served. Each of these closings is one line of the log.
+// server needs its handler for a new connection, and one whose client takes nothing of
+// an answer for IdleTimeoutMs is closed with the requests it sent behind it. A request
+// whose client has closed before its turn is not served. A request whose framing a proxy
+// could read otherwise (Transfer-Encoding, two different Content-Lengths, a folded or
+// control character in its lines) is answered 400 and the connection closed. Each of
+// these closings is one line of the log.
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +66,9 @@ private:
     void waitForNextRequest();
     // Logs, as one line of the closing kind, why the connection is closed, and closes it.
     void closeBecause(const QString &reason);
+    // Logs the same way why the request is refused, answers it 400 and closes after that.
+    void refuse(const QString &reason);
+    void logClosing(const QString &reason);
     void closeConnection();
     void serveStaticFile(const QString &method, const QString &target);
     void serveDynamic(const RequestDecision &decision);

@@ -30,9 +30,11 @@ bool isFromServedOrigin(const HeaderCollection &headers, const QString &servedOr
 {
     if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN")))
         return *origin == servedOrigin;
-    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
-    if (!fetchSite || *fetchSite == QLatin1String("none"))
-        return true;
+    // Old browsers and privacy settings send a page's address without its origin or the
+    // fetch marks; an empty Referer names no page.
     const auto referer = headerValue(headers, QStringLiteral("REFERER"));
-    return referer && originOf(*referer) == servedOrigin;
+    if (referer && !referer->isEmpty())
+        return originOf(*referer) == servedOrigin;
+    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
+    return !fetchSite || *fetchSite == QLatin1String("none");
 }

@@ -25,6 +25,15 @@ qint64 contentLength(QString value)
     return length <= std::numeric_limits<qint32>::max() ? length : -1;
 }
 
+// A byte below 0x20 other than TAB, or DEL: never part of a request line or header field.
+bool hasControlCharacter(const QString &text, bool tabAllowed)
+{
+    for (QChar c : text)
+        if ((c.unicode() < 0x20 && !(tabAllowed && c == u'\t')) || c.unicode() == 0x7F)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool RequestCollector::append(const QByteArray &bytes)
@@ -62,6 +71,10 @@ RequestCollector::Outcome RequestCollector::collectRequestLine()
         return Outcome::NeedMore;
     requestLine_ = QString::fromLatin1(buffer_.left(end));
     buffer_.remove(0, end + 2);
+    // A bare CR or LF could end the line for a proxy, which would see headers where
+    // this server sees the version.
+    if (hasControlCharacter(requestLine_, false))
+        return fail(Outcome::Refused, QStringLiteral("Control character in the request line: ") + requestLine_);
     state_ = State::AwaitingHeaders;
     return Outcome::NeedMore;
 }
@@ -80,8 +93,11 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
         return fail(Outcome::TooLarge, QStringLiteral("Header block too long"));
     if (blockLength < 0)
         return Outcome::NeedMore;
-    headers_ = parseHeaders(QString::fromLatin1(buffer_.left(blockLength)));
+    const QString block = QString::fromLatin1(buffer_.left(blockLength));
     buffer_.remove(0, dropLength);
+    if (const QString problem = framingProblem(block); !problem.isEmpty())
+        return fail(Outcome::Refused, problem);
+    headers_ = parseHeaders(block);
 
     const auto length = headers_.constFind(QStringLiteral("CONTENT-LENGTH"));
     if (length == headers_.cend() || length->size() < 2) {
@@ -137,6 +153,33 @@ void RequestCollector::clear()
 {
     startNextRequest();
     buffer_.clear();
+}
+
+QString RequestCollector::framingProblem(const QString &block)
+{
+    if (block.isEmpty())
+        return {};
+    QStringList lengths;
+    for (const QString &line : block.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(u' ') || line.startsWith(u'\t'))
+            return QStringLiteral("Folded header line: ") + line;
+        if (hasControlCharacter(line, true))
+            return QStringLiteral("Control character in a header line: ") + line;
+        const qsizetype colon = line.indexOf(u':');
+        const QString name = (colon < 0 ? line : line.left(colon)).trimmed().toUpper();
+        // A body is only ever framed by Content-Length here; a chunked body would be
+        // taken for the next request.
+        if (name == QLatin1String("TRANSFER-ENCODING"))
+            return QStringLiteral("Transfer-Encoding not accepted: ") + line;
+        if (name == QLatin1String("CONTENT-LENGTH")) {
+            const QString value = colon < 0 ? QString() : line.mid(colon + 1).trimmed();
+            if (!lengths.isEmpty() && !lengths.contains(value))
+                return QStringLiteral("Different Content-Length header values: ") + lengths.first()
+                     + QStringLiteral(", ") + value;
+            lengths.append(value);
+        }
+    }
+    return {};
 }
 
 HeaderCollection RequestCollector::parseHeaders(const QString &block)

@@ -16,13 +16,15 @@ public:
     static constexpr qsizetype MaxBodyBytes = 1024 * 1024;
 
     enum class State { AwaitingRequestLine, AwaitingHeaders, AwaitingBody, RequestComplete };
-    enum class Outcome { NeedMore, Complete, BadContentLength, TooLarge };
+    // Refused: answered 400 and closed, since a proxy in front of the server could read
+    // the request's framing otherwise than the server does.
+    enum class Outcome { NeedMore, Complete, BadContentLength, TooLarge, Refused };
 
     // Adds received bytes; false when more is buffered than one request of the largest
     // size could hold (the connection is to be closed).
     bool append(const QByteArray &bytes);
-    // Goes as far as the buffered bytes allow. After BadContentLength and TooLarge,
-    // problem() is the text to log.
+    // Goes as far as the buffered bytes allow. After BadContentLength, TooLarge and
+    // Refused, problem() is the text to log.
     Outcome collect();
     // Ready for the next request; the bytes that follow the last one stay.
     void startNextRequest();
@@ -45,6 +47,8 @@ private:
     Outcome collectHeaders();
     Outcome collectBody();
     Outcome fail(Outcome outcome, const QString &problem);
+    // Why a header block cannot be taken as it stands; empty when it can.
+    static QString framingProblem(const QString &block);
     // Where terminator begins in the buffer, or -1; each search goes on from where the
     // last one on the same bytes stopped, so a request that arrives a byte at a time
     // is scanned once instead of once per byte.

@@ -1,5 +1,21 @@
 #include "service/RequestDecision.h"
 
+namespace {
+
+// The comma-separated options of the request's Connection header, in lower case.
+QStringList connectionOptions(const HeaderCollection &headers)
+{
+    const auto connection = headers.constFind(QStringLiteral("CONNECTION"));
+    if (connection == headers.cend() || connection->size() < 2)
+        return {};
+    QStringList options = connection->at(1).toLower().split(u',');
+    for (QString &option : options)
+        option = option.trimmed();
+    return options;
+}
+
+} // namespace
+
 RequestDecision RequestDecision::decide(const QString &requestLine, const HeaderCollection &headers,
                                         const QString &body)
 {
@@ -10,10 +26,12 @@ RequestDecision RequestDecision::decide(const QString &requestLine, const Header
         return decision;
     decision.method = requestLine.left(firstBlank).toUpper();
     decision.target = requestLine.mid(firstBlank + 1, secondBlank - firstBlank - 1);
-    decision.httpVersion = requestLine.mid(secondBlank + 1).toUpper();
-    const auto connection = headers.constFind(QStringLiteral("CONNECTION"));
-    decision.closeAfterAnswer = connection != headers.cend() && connection->size() > 1
-                              && connection->at(1).toUpper() == QLatin1String("CLOSE");
+    decision.requestVersion = requestLine.mid(secondBlank + 1).toUpper();
+    const bool http10 = decision.requestVersion == QLatin1String("HTTP/1.0");
+    decision.httpVersion = http10 ? QStringLiteral("HTTP/1.0") : QStringLiteral("HTTP/1.1");
+    const QStringList options = connectionOptions(headers);
+    decision.closeAfterAnswer = options.contains(QLatin1String("close"))
+                             || (http10 && !options.contains(QLatin1String("keep-alive")));
     decision.systemTarget = QString(decision.target).replace(u'/', u'\\');
 
     const qsizetype question = decision.systemTarget.indexOf(u'?');

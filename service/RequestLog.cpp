@@ -3,6 +3,45 @@
 #include <QAbstractEventDispatcher>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+QString escaped(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString result;
+    result.reserve(text.size() + 8);
+    for (QChar c : text) {
+        if (!isControl(c))
+            result += c;
+        else if (c == u'\r')
+            result += QLatin1String("\\r");
+        else if (c == u'\n')
+            result += QLatin1String("\\n");
+        else if (c == u'\t')
+            result += QLatin1String("\\t");
+        else
+            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    }
+    return result;
+}
+
+} // namespace
+
+RequestLog::RequestLog()
+{
+    retry_.setInterval(1000);
+    QObject::connect(&retry_, &QTimer::timeout, [this] { flush(); });
+}
+
 RequestLog::~RequestLog()
 {
     close();
@@ -27,6 +66,16 @@ void RequestLog::close()
     QObject::disconnect(beforeWait_);
     QObject::disconnect(afterPoll_);
     flush();
+    retry_.stop();
+    if (!pending_.isEmpty()) {
+        lostLines_ += pending_.count("\r\n");
+        pending_.clear();
+    }
+    if (lostLines_ > 0)
+        std::fprintf(stderr, "The request log %s lost %lld lines it could not write\n",
+                     qPrintable(file_.fileName()), static_cast<long long>(lostLines_));
+    lostLines_ = 0;
+    failing_ = false;
     file_.close();
 }
 
@@ -34,6 +83,10 @@ void RequestLog::write(const DuvaEvent &event, int clientIndex, const QString &l
 {
     if (!file_.isOpen())
         return;
+    if (pending_.size() >= MaxPendingBytes) {
+        ++lostLines_;
+        return;
+    }
     // Targets arrive one character per byte; Latin-1 gives the client's bytes back as sent.
     pending_ += line(event, clientIndex, latestDynamicPath).toLatin1();
     pending_ += "\r\n";
@@ -56,8 +109,43 @@ void RequestLog::flush()
 {
     if (pending_.isEmpty() || !file_.isOpen())
         return;
-    file_.write(pending_);
-    pending_.clear();
+    // A write may take only part of what it is given before the drive is full.
+    while (!pending_.isEmpty()) {
+        const qint64 written = file_.write(pending_);
+        if (written <= 0)
+            break;
+        pending_.remove(0, written);
+    }
+    if (pending_.isEmpty())
+        reportRecovery();
+    else
+        reportFailure();
+}
+
+void RequestLog::reportFailure()
+{
+    if (!retry_.isActive())
+        retry_.start();
+    if (failing_)
+        return;
+    failing_ = true;
+    std::fprintf(stderr, "Cannot write the request log %s: %s; its lines wait until they can be written\n",
+                 qPrintable(file_.fileName()), qPrintable(file_.errorString()));
+}
+
+void RequestLog::reportRecovery()
+{
+    retry_.stop();
+    if (!failing_)
+        return;
+    failing_ = false;
+    if (lostLines_ > 0)
+        std::fprintf(stderr, "The request log %s is written again; %lld lines were lost meanwhile\n",
+                     qPrintable(file_.fileName()), static_cast<long long>(lostLines_));
+    else
+        std::fprintf(stderr, "The request log %s is written again\n", qPrintable(file_.fileName()));
+    lostLines_ = 0;
+    file_.unsetError();
 }
 
 QString RequestLog::line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath)
@@ -73,6 +161,7 @@ QString RequestLog::line(const DuvaEvent &event, int clientIndex, const QString 
     // ":1237" is a fixed part of the line, whatever port the server listens on.
     return stampText + QString::number(clientIndex)
          + QStringLiteral(", , ") + QString::number(event.EventType) + QStringLiteral(", ")
-         + QString::number(event.EventSubtype) + QStringLiteral(", ") + event.Method + QStringLiteral(", ")
-         + event.IP + QStringLiteral(":1237") + QString(latestDynamicPath).replace(u'\\', u'/') + event.Text;
+         + QString::number(event.EventSubtype) + QStringLiteral(", ") + escaped(event.Method) + QStringLiteral(", ")
+         + escaped(event.IP) + QStringLiteral(":1237") + escaped(QString(latestDynamicPath).replace(u'\\', u'/'))
+         + escaped(event.Text);
 }

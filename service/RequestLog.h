@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QString>
+#include <QTimer>
 
 // The request log (log.txt at the drive root): one line per server event, appended in
 // the order of the events. Never truncated or rotated.
@@ -15,9 +16,16 @@
 // write per turn instead of one per request; a message box's own loop writes them as
 // well. Outside the loop each line is written at once. close() and the destructor write
 // what is left, so ending the program by its menu or by its window loses nothing.
+//
+// A write that fails (a full drive) keeps what was not written, says so once on standard
+// error, and is tried again every second and at each turn: the file goes on exactly where
+// the write stopped, so lines stay whole and in order. While the file takes nothing, up
+// to MaxPendingBytes wait; lines beyond that are counted as lost.
 class RequestLog {
 public:
-    RequestLog() = default;
+    static constexpr qsizetype MaxPendingBytes = 16 * 1024 * 1024;
+
+    RequestLog();
     RequestLog(const RequestLog &) = delete;
     RequestLog &operator=(const RequestLog &) = delete;
     ~RequestLog();
@@ -38,12 +46,20 @@ public:
     void flush();
 
     // The line without its CR LF: "YYYY-MM-DD HH:NN:SS, index, , type, subtype, method, "
-    // then IP, ":1237", the latest dynamic path with "/" and the event's text.
+    // then IP, ":1237", the latest dynamic path with "/" and the event's text. Control
+    // characters a client sent are written as \r, \n, \t or \xHH, so no client can end a
+    // line or begin one of its own.
     static QString line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath);
 
 private:
+    void reportFailure();
+    void reportRecovery();
+
     QFile file_;
     QByteArray pending_;
+    bool failing_ = false;
+    qsizetype lostLines_ = 0;
+    QTimer retry_;
     QMetaObject::Connection beforeWait_;
     QMetaObject::Connection afterPoll_;
 };

@@ -184,16 +184,21 @@ bool ZiriVURIMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void ZiriVURIMain::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    server_.StopListening();
+    log_.close();
+    if (trayIcon_)
+        trayIcon_->hide();
+    Koneksi::endLogin();
+}
+
 void ZiriVURIMain::closeEvent(QCloseEvent *event)
 {
-    if (!unloaded_) {
-        unloaded_ = true;
-        server_.StopListening();
-        log_.close();
-        if (trayIcon_)
-            trayIcon_->hide();
-        Koneksi::endLogin();
-    }
+    unload();
     // The process ends once no other window of the program (a report preview) is open.
     QApplication::setQuitOnLastWindowClosed(true);
     event->accept();

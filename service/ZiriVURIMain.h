@@ -38,6 +38,9 @@ public:
     void minimize_to_tray();
     // The left button pressed on the tray icon.
     void showFromTray();
+    // Stops listening (the "stopped" line), closes the log, removes the icon and ends the
+    // database login; once only. Closing the window does this, and so does a stop signal.
+    void unload();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -13,7 +13,50 @@
 #include <memory>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
+
+// A client on the system's own socket calls, for what a QTcpSocket does not do: it never
+// reads, and with its small receive buffer the system soon takes no more of the answers
+// for it; it can reset its connection.
+class SystemSocketClient {
+public:
+    explicit SystemSocketClient(quint16 port) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        const int bufferBytes = 4096;
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~SystemSocketClient()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool send(const QByteArray &bytes) const
+    {
+        return connected_ && ::send(fd_, bytes.constData(), bytes.size(), 0) == bytes.size();
+    }
+    // Closes with a reset instead of the orderly end.
+    void reset()
+    {
+        const linger abort{1, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
 
 struct LoggedEvent {
     DuvaEvent event;
@@ -343,5 +386,61 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
         closings(left + QStringLiteral("GET /queued?x HTTP/1.1")) + closings(left + QStringLiteral("GET /waiting?x HTTP/1.1"));
     EXPECT_EQ(lines.size(), 2);
     expectClosingForm(lines);
+
+    // One resets its connection before the server could accept it: the system has no
+    // address for it any more, and the line says so.
+    SystemSocketClient resetting(port);
+    ASSERT_TRUE(resetting.send("GET /reset?x HTTP/1.1\r\n\r\n"));
+    resetting.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).isEmpty(); }, 3000));
+    EXPECT_EQ(closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).first().event.IP.toStdString(), "unknown");
     EXPECT_EQ(served, QStringList{QStringLiteral("\\slow")});
+}
+
+// Clients that pipeline requests and take none of the answers hold every handler only
+// until the idle limit: then each is closed with the requests it queued, and a normal
+// request is answered.
+TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
+{
+    const int limitMs = 1500;
+    server.setIdleTimeoutMs(limitMs);
+    // Sent in one piece from memory, so the client's stall comes in the middle of one write.
+    QFile file(vdir.filePath(QStringLiteral("page.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(StaticFileCache::MaxFileBytes, 'x'));
+    file.close();
+    listen();
+
+    const int requests = 200;
+    QByteArray pipeline;
+    for (int i = 0; i < requests; ++i)
+        pipeline += "GET /page.bin HTTP/1.1\r\n\r\n";
+    std::vector<std::unique_ptr<SystemSocketClient>> nonReaders;
+    for (int i = 0; i < server.MaxConnections(); ++i) {
+        nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
+        ASSERT_TRUE(nonReaders.back()->send(pipeline));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, 5000));
+    // Served until the system takes no more for them.
+    qsizetype served = -1;
+    while (served != events.size()) {
+        served = events.size();
+        QTest::qWait(200);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    auto normal = connectedClient();
+    const HttpResponse answer = normal->get("/normal?x");
+    EXPECT_EQ(answer.body.toStdString(), "\\normal");
+    EXPECT_LT(waited.elapsed(), limitMs + 1000);
+
+    // The others stalled at other moments, so their time runs out a little later.
+    const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
+        << closings(tookNoMore).size();
+    expectClosingForm(closings(tookNoMore));
+    qsizetype pagesServed = 0;
+    for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
+        pagesServed += logged.event.Text == QLatin1String("/page.bin");
+    EXPECT_LT(pagesServed, qsizetype(requests) * server.MaxConnections() / 2);
 }

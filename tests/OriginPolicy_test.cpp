@@ -24,7 +24,10 @@ TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
         {"Sec-Fetch-Site: cross-site\r\nReferer: http://localhost.evil.example/", false},
         {"Sec-Fetch-Site: cross-site\r\nReferer: http://user@localhost/", true},
         {"Sec-Fetch-Site: cross-site\r\nReferer: not a url", false},
-        {"Referer: http://evil.example/", true},                            // no browser marks
+        {"Referer: http://evil.example/", false},                           // no browser marks
+        {"Referer: http://localhost/kasir", true},
+        {"Referer:", true},
+        {"Sec-Fetch-Site: cross-site\r\nReferer:", false},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.headers);

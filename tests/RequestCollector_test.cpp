@@ -41,6 +41,26 @@ TEST(RequestCollector, DecidesByContentLength)
         {"POST /x HTTP/1.1\r\nContent-Length: 1048577\r\n\r\n", Outcome::TooLarge,
          "Request body too large: 1048577"},
         {"GET / HTTP/1.1\r\nHost: a\r\n", Outcome::NeedMore, ""},
+        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\ncontent-length: 3 \r\n\r\nabc", Outcome::Complete, "abc"},
+        // Framing that a proxy in front could read otherwise.
+        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc", Outcome::Refused,
+         "Different Content-Length header values: 3, 30"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\nContent-Length\r\n\r\nabc", Outcome::Refused,
+         "Different Content-Length header values: 3, "},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", Outcome::Refused,
+         "Transfer-Encoding not accepted: Transfer-Encoding: chunked"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\ntransfer-encoding : chunked\r\n\r\n", Outcome::Refused,
+         "Transfer-Encoding not accepted: transfer-encoding : chunked"},
+        {"GET / HTTP/1.1\r\nX-A: one\r\n two\r\n\r\n", Outcome::Refused, "Folded header line:  two"},
+        {"GET / HTTP/1.1\r\n\tX-A: one\r\n\r\n", Outcome::Refused, "Folded header line: \tX-A: one"},
+        {"GET / HTTP/1.1\r\nX-A: one\nTransfer-Encoding: chunked\r\n\r\n", Outcome::Refused,
+         "Control character in a header line: X-A: one\nTransfer-Encoding: chunked"},
+        {"GET / HTTP/1.1\r\nX-A: one\rtwo\r\n\r\n", Outcome::Refused,
+         "Control character in a header line: X-A: one\rtwo"},
+        {"GET / HTTP/1.1\r\nX-A: a\tb\r\n\r\n", Outcome::Complete, ""},
+        {"GET / HTTP/1.1\nX-INJECTED: YES\r\n\r\n", Outcome::Refused,
+         "Control character in the request line: GET / HTTP/1.1\nX-INJECTED: YES"},
+        {"GET /\ta HTTP/1.1\r\n\r\n", Outcome::Refused, "Control character in the request line: GET /\ta HTTP/1.1"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.bytes);

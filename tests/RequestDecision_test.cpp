@@ -25,7 +25,10 @@ TEST(RequestDecision, SplitsTheRequestLineAndChoosesTheAnswer)
         {"POST /printvb/kasir?q HTTP/1.1", Action::Dynamic, "POST", "\\printvb\\kasir?q", "HTTP/1.1",
          "\\printvb\\kasir?q", "body"},
         {"PUT /x HTTP/1.1", Action::OtherMethod, "PUT", "\\x", "HTTP/1.1", "", ""},
-        {"GET / HTTP/1.1 extra words", Action::StaticFile, "GET", "\\", "HTTP/1.1 EXTRA WORDS", "", ""},
+        // The answer's version is never the client's text.
+        {"GET / HTTP/1.1 extra words", Action::StaticFile, "GET", "\\", "HTTP/1.1", "", ""},
+        {"GET / FOO<b>", Action::StaticFile, "GET", "\\", "HTTP/1.1", "", ""},
+        {"GET / HTTP/1.0 ", Action::StaticFile, "GET", "\\", "HTTP/1.1", "", ""},
         {"GET  HTTP/1.1", Action::StaticFile, "GET", "", "HTTP/1.1", "", ""},
         {"GET /", Action::BadRequestLine, "", "", "", "", ""},
         {"GET", Action::BadRequestLine, "", "", "", "", ""},
@@ -43,21 +46,28 @@ TEST(RequestDecision, SplitsTheRequestLineAndChoosesTheAnswer)
     }
 }
 
-TEST(RequestDecision, ClosesAfterTheAnswerOnlyWhenAskedTo)
+TEST(RequestDecision, ClosesAfterTheAnswerWhenAskedToOrWhenHttp10DoesNotKeepAlive)
 {
+    const auto connection = [](const char *value) {
+        return HeaderCollection{{QStringLiteral("CONNECTION"), {QStringLiteral("Connection"), QString::fromLatin1(value)}}};
+    };
     const struct {
+        const char *line;
         HeaderCollection headers;
         bool close;
     } cases[] = {
-        {{}, false},
-        {{{QStringLiteral("CONNECTION"), {QStringLiteral("Connection"), QStringLiteral("close")}}}, true},
-        {{{QStringLiteral("CONNECTION"), {QStringLiteral("connection"), QStringLiteral("CLOSE")}}}, true},
-        {{{QStringLiteral("CONNECTION"), {QStringLiteral("Connection"), QStringLiteral("keep-alive")}}}, false},
-        {{{QStringLiteral("CONNECTION"), {QStringLiteral("Connection")}}}, false},
+        {"GET / HTTP/1.1", {}, false},
+        {"GET / HTTP/1.1", connection("close"), true},
+        {"GET / HTTP/1.1", connection("CLOSE"), true},
+        {"GET / HTTP/1.1", connection("TE, close"), true},
+        {"GET / HTTP/1.1", connection("keep-alive"), false},
+        {"GET / HTTP/1.1", {{QStringLiteral("CONNECTION"), {QStringLiteral("Connection")}}}, false},
+        {"GET / HTTP/1.0", {}, true},
+        {"get / http/1.0", connection("Keep-Alive"), false},
+        {"GET / HTTP/1.0", connection("keep-alive, close"), true},
     };
     for (const auto &row : cases) {
-        SCOPED_TRACE(row.close);
-        EXPECT_EQ(RequestDecision::decide(QStringLiteral("GET / HTTP/1.1"), row.headers, {}).closeAfterAnswer,
-                  row.close);
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(RequestDecision::decide(QString::fromLatin1(row.line), row.headers, {}).closeAfterAnswer, row.close);
     }
 }

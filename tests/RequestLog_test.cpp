@@ -1,10 +1,16 @@
 #include "service/RequestLog.h"
 
 #include <QEventLoop>
+#include <QTemporaryFile>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 DuvaEvent event(int type, int subtype, const QString &method, const QString &ip, const QString &text)
@@ -18,6 +24,12 @@ DuvaEvent event(int type, int subtype, const QString &method, const QString &ip,
     e.Text = text;
     e.Timestamp = QDateTime(QDate(2024, 3, 9), QTime(7, 5, 3));
     return e;
+}
+
+std::string fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
 }
 } // namespace
 
@@ -36,6 +48,12 @@ TEST(RequestLog, FormsOneLinePerEvent)
          "2024-03-09 07:05:03, 4, , 2, 1, GET, 10.0.0.5:1237/printvb/kasir/printvb/kasir?cetak-x=1"},
         {event(2, -1, QStringLiteral("PUT"), QStringLiteral("127.0.0.1"), QStringLiteral("/x")), 0, {},
          "2024-03-09 07:05:03, 0, , 2, -1, PUT, 127.0.0.1:1237/x"},
+        // What a client sends can neither end the line nor begin one of its own.
+        {event(2, -1, QStringLiteral("P\rUT"), QStringLiteral("127.0.0.1"),
+               QString::fromLatin1("/x HTTP/1.1\r\n2024-03-09 07:05:03, 0, , 2, 1, GET\0\t\x1b\x7f", 52)),
+         0, QStringLiteral("\\p\nq"),
+         "2024-03-09 07:05:03, 0, , 2, -1, P\\rUT, 127.0.0.1:1237/p\\nq/x HTTP/1.1\\r\\n2024-03-09 07:05:03, 0, , 2, 1, "
+         "GET\\x00\\t\\x1b\\x7f"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.line);
@@ -70,10 +88,7 @@ TEST(RequestLog, WritesItsLinesByTheEndOfTheTurnOrWhenItCloses)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("log.txt"));
-    const auto contents = [&] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
-    };
+    const auto contents = [&] { return fileText(path); };
     const std::string first = "2024-03-09 07:05:03, 0, , 2, 0, GET, 1.2.3.4:1237/a\r\n";
     const std::string second = "2024-03-09 07:05:03, 1, , 2, 0, GET, 1.2.3.4:1237/b\r\n";
     const std::string third = "2024-03-09 07:05:03, 2, , 2, 0, GET, 1.2.3.4:1237/c\r\n";
@@ -107,4 +122,100 @@ TEST(RequestLog, FailsToOpenWhereNoFileCanBeMade)
 {
     RequestLog log;
     EXPECT_FALSE(log.open(QStringLiteral("/nonexistent-folder/log.txt")));
+}
+
+namespace {
+
+// What the code under test writes to standard error while this lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    std::string text()
+    {
+        restore();
+        file_.seek(0);
+        return file_.readAll().toStdString();
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// A drive with no room beyond limit bytes per file, for this process, until it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+} // namespace
+
+// A write that the full drive takes only part of, or none of: the rest waits, standard
+// error says so once, and the file goes on exactly where it stopped once there is room.
+TEST(RequestLog, KeepsWhatAFullDriveDidNotTakeAndWritesItInOrderWhenThereIsRoom)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const auto contents = [&] { return fileText(path); };
+    const auto request = [](const char *target) {
+        return event(2, 0, QStringLiteral("GET"), QStringLiteral("1.2.3.4"), QString::fromLatin1(target));
+    };
+    std::string expected;
+    for (const char *target : {"/a", "/b", "/c", "/d"})
+        expected += "2024-03-09 07:05:03, 0, , 2, 0, GET, 1.2.3.4:1237" + std::string(target) + "\r\n";
+    const std::size_t lineLength = expected.size() / 4;
+
+    StandardErrorCapture standardError;
+    RequestLog log;
+    ASSERT_TRUE(log.open(path));
+    {
+        FileSizeLimit full(lineLength + 20);
+        log.write(request("/a"), 0, {});
+        log.write(request("/b"), 0, {});
+        log.write(request("/c"), 0, {});
+        EXPECT_EQ(contents(), expected.substr(0, lineLength + 20));
+        log.write(request("/d"), 0, {});
+        log.flush();
+        EXPECT_EQ(contents(), expected.substr(0, lineLength + 20));
+    }
+    log.flush();
+    EXPECT_EQ(contents(), expected);
+    log.close();
+    const std::string said = standardError.text();
+    EXPECT_EQ(QString::fromStdString(said).count(QStringLiteral("Cannot write the request log")), 1) << said;
+    EXPECT_NE(said.find("is written again"), std::string::npos) << said;
 }

@@ -39,10 +39,12 @@ QueryBuilder valueRows(const QString &tanggal, const QString &strIdDept, const Q
                        " FROM sasaranmutu_t sm INNER JOIN indikatorrensar_m ir ON ir.id = sm.indikatorfk")
             .arg(dayColumns(QStringLiteral("CASE WHEN EXTRACT(DAY FROM sm.tgl) = %1 THEN sm.nilai ELSE 0 END AS d%1"))));
     if (!tanggal.isEmpty()) {
+        // A census of no month would print as one of zeros.
         const std::optional<QDate> month = monthOf(tanggal);
+        if (!month)
+            throw Failure(QStringLiteral("\"%1\" is not a month").arg(tanggal));
         rows.where(QStringLiteral("ir.statusenabled::int = 1"))
-            .where(QStringLiteral("to_char(sm.tglnilai, 'YYYY-MM') = ?"),
-                   {month ? month->toString(QStringLiteral("yyyy-MM")) : tanggal});
+            .where(QStringLiteral("to_char(sm.tglnilai, 'YYYY-MM') = ?"), {month->toString(QStringLiteral("yyyy-MM"))});
     }
     rows.filter(QStringLiteral("sm.departemenfk = ?"), strIdDept)
         .filter(QStringLiteral("sm.ruanganfk = ?"), strIdRuangan)

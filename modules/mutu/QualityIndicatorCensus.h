@@ -17,7 +17,7 @@ namespace QualityIndicatorCensus {
 std::optional<QDate> monthOf(const QString &tanggal);
 
 // With a tanggal, only the active indicators' values whose tglnilai lies in its month
-// (a tanggal that is no month matches none); without, every value. The department and
+// (a tanggal that is no month raises a Failure); without, every value. The department and
 // room narrow the values whenever given; a department also keeps the zero rows to its
 // active indicators.
 QueryBuilder query(const QString &tanggal, const QString &strIdDept, const QString &strIdRuangan);

@@ -1,5 +1,5 @@
-// How the real program treats a connection: malformed requests, keep-alive, closing and
-// pipelined requests.
+// How the real program treats a connection: malformed requests, framing it refuses,
+// keep-alive, closing and pipelined requests.
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
 
@@ -20,19 +20,38 @@ protected:
 
 } // namespace
 
-TEST_F(Connections, CloseWithoutAnswerOnWhatCannotBeServed)
+// What cannot be served closes the connection, without an answer or, for framing that a
+// proxy in front could read otherwise, after a 400: what follows such a request (here a
+// smuggled print request) is never served. What the client wrote goes into the log
+// without a line break of its own.
+TEST_F(Connections, CloseOnWhatCannotBeServed)
 {
+    const QByteArray smuggled = "GET /printvb/query?cetak HTTP/1.1\r\n\r\n";
     const struct {
         QByteArray request;
+        const char *answer;  // nullptr: none
         const char *logEnding;
     } cases[] = {
-        {"GET /\r\n\r\n", ", 2, ERROR, 127.0.0.1:1237Bad Request Line: GET /"},
-        {"POST /x HTTP/1.1\r\nContent-Length: ten\r\n\r\n",
+        {"GET /\r\n\r\n", nullptr, ", 2, ERROR, 127.0.0.1:1237Bad Request Line: GET /"},
+        {"POST /x HTTP/1.1\r\nContent-Length: ten\r\n\r\n", nullptr,
          ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: ten"},
-        {"POST /x HTTP/1.1\r\nContent-Length: -4\r\n\r\n",
+        {"POST /x HTTP/1.1\r\nContent-Length: -4\r\n\r\n", nullptr,
          ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: -4"},
-        {"PUT /x HTTP/1.1\r\n\r\n", ", -1, PUT, 127.0.0.1:1237/x"},
-        {"GET / HTTP/1.1\r\nX: " + QByteArray(70000, 'x') + "\r\n\r\n", ", 2, ERROR, 127.0.0.1:1237Header block too long"},
+        {"PUT /x HTTP/1.1\r\n\r\n", nullptr, ", -1, PUT, 127.0.0.1:1237/x"},
+        {"GET / HTTP/1.1\r\nX: " + QByteArray(70000, 'x') + "\r\n\r\n", nullptr,
+         ", 2, ERROR, 127.0.0.1:1237Header block too long"},
+        {"POST /printvb/query HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Transfer-Encoding not accepted: Transfer-Encoding: chunked"},
+        {"POST /printvb/query HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 38\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Different Content-Length header values: 0, 38"},
+        {"GET /printvb/query?x HTTP/1.1\r\nX-A: one\r\n two\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Folded header line:  two"},
+        {"GET /printvb/query?cetak HTTP/1.1\nX-INJECTED: YES\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Control character in the request line: GET /printvb/query?cetak "
+         "HTTP/1.1\\nX-INJECTED: YES"},
+        {QByteArray("GET /a\0\rb HTTP/1.1\r\n\r\n", 22) + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Control character in the request line: GET /a\\x00\\rb HTTP/1.1"},
     };
     int lines = 1;
     for (const auto &row : cases) {
@@ -40,12 +59,18 @@ TEST_F(Connections, CloseWithoutAnswerOnWhatCannotBeServed)
         RawHttpClient client;
         ASSERT_TRUE(client.connectTo(program.port()));
         client.send(row.request);
+        if (row.answer)
+            EXPECT_EQ(client.readResponse().statusLine.toStdString(), row.answer);
         EXPECT_TRUE(client.waitForClose());
         EXPECT_TRUE(client.unread().isEmpty());
         ASSERT_TRUE(program.waitForLogLines(++lines));
         EXPECT_TRUE(program.logLines().last().endsWith(QString::fromLatin1(row.logEnding)))
             << program.logLines().last().left(200).toStdString();
     }
+    const QByteArray log = program.log();
+    EXPECT_EQ(log.count('\n'), lines);
+    EXPECT_EQ(log.count('\r'), lines);
+    EXPECT_EQ(log.count(QByteArrayView("\0", 1)), 0);
 }
 
 TEST_F(Connections, StayOpenUntilTheClientAsksToClose)
@@ -72,4 +97,19 @@ TEST_F(Connections, AnswerPipelinedRequestsInOrderWithoutFurtherData)
     EXPECT_EQ(client.readResponse().body.toStdString(), "<p>default</p>");
     EXPECT_EQ(client.readResponse().body.toStdString(), R"({"Status":"Error"})");
     EXPECT_TRUE(client.waitForClose());
+}
+
+TEST_F(Connections, CloseAnHttp10ConnectionAfterItsAnswerUnlessItAsksToKeepIt)
+{
+    RawHttpClient closing;
+    ASSERT_TRUE(closing.connectTo(program.port()));
+    closing.send("GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(closing.readResponse().statusLine.toStdString(), "HTTP/1.0 200 Ok");
+    EXPECT_TRUE(closing.waitForClose(2000));
+
+    RawHttpClient kept;
+    ASSERT_TRUE(kept.connectTo(program.port()));
+    kept.send("GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+    EXPECT_EQ(kept.readResponse().statusLine.toStdString(), "HTTP/1.0 200 Ok");
+    EXPECT_TRUE(kept.staysSilentFor(300));
 }

@@ -36,6 +36,8 @@ TEST_F(OriginRule, ServesOnlyPagesOfTheConfiguredOrigin)
         {"Sec-Fetch-Site: cross-site\r\n", "HTTP/1.1 403 Forbidden"},
         {"Sec-Fetch-Site: cross-site\r\nReferer: http://rs.example:8000/kasir\r\n", "HTTP/1.1 200 ok"},
         {"Sec-Fetch-Site: cross-site\r\nReferer: http://evil.example/\r\n", "HTTP/1.1 403 Forbidden"},
+        {"Referer: http://evil.example/\r\n", "HTTP/1.1 403 Forbidden"},
+        {"Referer: http://rs.example:8000/kasir\r\n", "HTTP/1.1 200 ok"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.headers);

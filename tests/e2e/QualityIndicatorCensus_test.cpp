@@ -114,8 +114,6 @@ TEST_F(QualityIndicatorCensus, TheMonthDepartmentAndRoomChooseTheRowsAndValues)
          {row(SiteMarking, "NUM", {{5, 6}, {31, 8}}), row(Waiting, "NUM", {{12, 9}}),
           row(Hygiene, "NUM", {{28, 3}})},
          {}},
-        {"April", "", "", "BULAN", {row(SiteMarking, "NUM"), row(Hygiene, "DENUM"), row(Waiting, "NUM")},
-         {"Sampel"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.tanggal) + "/" + c.dept + "/" + c.room);
@@ -128,4 +126,11 @@ TEST_F(QualityIndicatorCensus, TheMonthDepartmentAndRoomChooseTheRowsAndValues)
         for (const QString &word : c.absent)
             EXPECT_TRUE(lines.filter(word).isEmpty()) << word.toStdString() << "\n" << text;
     }
+}
+
+// A tanggal that is no month prints no census of zeros, and says why.
+TEST_F(QualityIndicatorCensus, PrintsNothingForATanggalThatIsNoMonth)
+{
+    EXPECT_TRUE(census("April").isEmpty());
+    EXPECT_TRUE(program.output().contains(QStringLiteral("\"April\" is not a month"))) << program.output().toStdString();
 }

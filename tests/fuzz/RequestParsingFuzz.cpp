@@ -25,6 +25,7 @@ struct Step {
     Action action = Action::BadRequestLine;
     QString method;
     QString systemTarget;
+    QString requestVersion;
     QString httpVersion;
     QString uri;
     QString params;
@@ -53,7 +54,8 @@ void checkHeaders(const HeaderCollection &headers)
             const QString &value = nameAndValue.at(1);
             FuzzViolation::require(value.isEmpty() || !isBlankOrTab(value.front()),
                                    "a header value has no leading blank");
-            FuzzViolation::require(!value.contains(QStringLiteral("\r\n")), "a header value is one line");
+            FuzzViolation::require(!value.contains(u'\r') && !value.contains(u'\n'),
+                                   "a header value is one line, without a bare CR or LF");
         }
     }
 }
@@ -65,12 +67,16 @@ void checkDecision(const Step &step)
         FuzzViolation::require(step.requestLine.count(u' ') < 2, "only a line with fewer than two blanks is bad");
         return;
     }
-    FuzzViolation::require(step.method == step.method.toUpper() && step.httpVersion == step.httpVersion.toUpper(),
+    FuzzViolation::require(step.method == step.method.toUpper() && step.requestVersion == step.requestVersion.toUpper(),
                            "method and version are upper case");
+    FuzzViolation::require(step.httpVersion == QLatin1String("HTTP/1.1")
+                               || (step.httpVersion == QLatin1String("HTTP/1.0")
+                                   && step.requestVersion == QLatin1String("HTTP/1.0")),
+                           "answers carry a version of the server's own");
     FuzzViolation::require(!step.systemTarget.contains(u'/') && !step.method.contains(u' ')
                                && decision.target.size() == step.systemTarget.size(),
                            "the target has every \"/\" turned and nothing else changed");
-    FuzzViolation::require((step.method + u' ' + decision.target + u' ' + step.httpVersion).toUpper()
+    FuzzViolation::require((step.method + u' ' + decision.target + u' ' + step.requestVersion).toUpper()
                                == step.requestLine.toUpper(),
                            "the request line is method, target and version");
     switch (step.action) {
@@ -104,8 +110,9 @@ void checkDecision(const Step &step)
 
 void checkComplete(const Step &step)
 {
-    FuzzViolation::require(!step.requestLine.isEmpty() && !step.requestLine.contains(QStringLiteral("\r\n")),
-                           "a request line is one non-empty line");
+    FuzzViolation::require(!step.requestLine.isEmpty() && !step.requestLine.contains(u'\r')
+                               && !step.requestLine.contains(u'\n') && !step.requestLine.contains(QChar(0)),
+                           "a request line is one non-empty line without control characters");
     FuzzViolation::require(step.requestLine.size() <= RequestCollector::MaxHeaderBytes,
                            "a request line keeps to its limit");
     FuzzViolation::require(step.body.size() <= RequestCollector::MaxBodyBytes, "a body keeps to its limit");
@@ -153,6 +160,7 @@ QList<Step> runConnection(const QByteArray &bytes, const QList<qsizetype> &piece
             step.action = decision.action;
             step.method = decision.method;
             step.systemTarget = decision.systemTarget;
+            step.requestVersion = decision.requestVersion;
             step.httpVersion = decision.httpVersion;
             step.uri = decision.uri;
             step.params = decision.params;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 ProgramUnderTest::ProgramUnderTest()
 {
     for (const QString &folder : {vdir(), driveRoot(), appDir()})
@@ -128,6 +130,19 @@ void ProgramUnderTest::expectNoLackingNames()
 {
     const QStringList lacking = output().split(u'\n').filter(QRegularExpression(QStringLiteral("^strict names: ")));
     EXPECT_TRUE(lacking.isEmpty()) << "names the definitions lack:\n" << lacking.join(u'\n').toStdString();
+}
+
+int ProgramUnderTest::endWithSignal(int signalNumber, int timeoutMs)
+{
+    if (process_.state() != QProcess::Running)
+        return -1;
+    ::kill(static_cast<pid_t>(process_.processId()), signalNumber);
+    if (!process_.waitForFinished(timeoutMs)) {
+        process_.kill();
+        process_.waitForFinished();
+        return -1;
+    }
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
 QByteArray ProgramUnderTest::log() const

@@ -33,6 +33,9 @@ public:
     // Runs the program to its end with these arguments (no port chosen); its exit code.
     int runToEnd(const QStringList &arguments, int timeoutMs = 10000);
     void stop();
+    // Sends the running program the signal and waits for its end; its exit code, or -1
+    // when the signal killed it or it did not end in time.
+    int endWithSignal(int signalNumber, int timeoutMs = 10000);
 
     quint16 port() const { return port_; }
     QByteArray log() const;
