@@ -142,8 +142,10 @@ TEST(Installation, AnUpgradeLeavesTheWorkstationsSettingsAlone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(workstation);
     file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
     installInto(destdir.path());
     EXPECT_EQ(contentOf(settings), workstation);
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup | QFile::WriteGroup);
 }
 
 TEST(Installation, AutostartEntryAndUserUnitAreValid)
