@@ -1,5 +1,7 @@
 #include "app/ProgramOptions.h"
 
+#include "BuildInfo.h"
+
 #include <QCommandLineParser>
 
 #include <cstring>
@@ -8,7 +10,7 @@ ProgramOptions ProgramOptions::parse(const QStringList &arguments)
 {
     ProgramOptions options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tolvane, the hospital print service."));
+    parser.setApplicationDescription(QStringLiteral("Tolvane " TOLVANE_VERSION ", the hospital print service."));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Shows this help."));
     const QCommandLineOption headless(QStringLiteral("headless"),

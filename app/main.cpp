@@ -15,9 +15,18 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_UNIX
+    // The files the program makes at the drive root (log.txt, printed and preview files,
+    // workbooks, exports) are shared by every desktop user of the workstation: the folder
+    // is the group's (setgid), and each file must stay writable for the group's next user.
+    ::umask(::umask(0) & 007);
+#endif
     if (ProgramOptions::asksHeadless(argc, argv)) {
         // Without windows the program needs no display,
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -26,6 +26,7 @@ install(FILES "${CMAKE_BINARY_DIR}/packaging/tolvane.service" DESTINATION /usr/l
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolvane)
 set(CPACK_PACKAGE_VENDOR "Tolvane")
+set(CPACK_PACKAGE_VERSION "${TOLVANE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hospital print service for the workstations of a hospital information system")
 set(CPACK_PACKAGE_CONTACT "Tolvane developers <tolvane@localhost>" CACHE STRING "The package's maintainer")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -38,7 +39,8 @@ set(CPACK_STRIP_FILES ON)
 # The libraries the program links come from dpkg-shlibdeps; what it only loads or draws with
 # at run time is named here: the PostgreSQL driver plugin and the fonts the definitions use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-psql, fonts-wine, fonts-dejavu-core, fonts-liberation2")
+# locales generates the regional settings the documents print in (postinst).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-psql, fonts-wine, fonts-dejavu-core, fonts-liberation2, locales")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_BINARY_DIR}/packaging/postinst;${CMAKE_BINARY_DIR}/packaging/postrm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,7 +2,8 @@
 
 #include <QByteArrayList>
 #include <QFile>
-#include <QSaveFile>
+#include <QDebug>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Lines are kept as the bytes they were, so that a write leaves every other line exactly
 // as another program wrote it, whatever its code page.
 struct ProfileText {
+    QByteArray content;  // as read, to put back when a rewrite fails
     QByteArrayList lines;
     QByteArray lineEnd;
     bool endsWithLineEnd = true;
@@ -41,6 +43,7 @@ std::optional<ProfileText> load(const QString &path)
         return std::nullopt;
     const QByteArray content = file.readAll();
     ProfileText text;
+    text.content = content;
     text.lineEnd = content.contains("\r\n") ? QByteArrayLiteral("\r\n") : nativeLineEnd();
     // Lines end at every LF; a CR before it stays with its line, so a file whose lines
     // end differently (edited by hand, appended to by another program) reads whole.
@@ -130,6 +133,45 @@ qsizetype findKey(const QByteArrayList &lines, const SectionRange &range, const 
     return -1;
 }
 
+bool failed(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// A new file gets the mode the process makes new files with (shared with the group at
+// the drive root); one that cannot be written whole is not left behind.
+bool createWhole(const QString &path, const QByteArray &content, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return failed(error, file.errorString());
+    if (file.write(content) == content.size() && file.flush())
+        return true;
+    const QString why = file.errorString();
+    file.remove();
+    return failed(error, why);
+}
+
+// An existing file is rewritten in place: it keeps its owner, group and mode whoever
+// saves it, and it can be saved by a user who may write the file but not its folder (the
+// program folder of an installed workstation). Content that cannot be written whole is
+// replaced by the old content again.
+bool rewriteInPlace(const QString &path, const QByteArray &old, const QByteArray &content, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return failed(error, file.errorString());
+    if (file.write(content) == content.size() && file.resize(content.size()))
+        return true;
+    const QString why = file.errorString();
+    file.seek(0);
+    if (file.write(old) != old.size() || !file.resize(old.size()))
+        qWarning().noquote() << path << "could not be put back as it was:" << file.errorString();
+    return failed(error, why);
+}
+
 } // namespace
 
 PrivateProfile::PrivateProfile(QString path)
@@ -149,9 +191,10 @@ QString PrivateProfile::readString(const QString &section, const QString &key, c
     return line < 0 ? defaultText : storedText(text->lines[line]);
 }
 
-bool PrivateProfile::writeString(const QString &section, const QString &key, const QString &text) const
+bool PrivateProfile::writeString(const QString &section, const QString &key, const QString &text, QString *error) const
 {
-    ProfileText profile = load(path_).value_or(ProfileText{{}, nativeLineEnd(), true});
+    const std::optional<ProfileText> existing = load(path_);
+    ProfileText profile = existing.value_or(ProfileText{{}, {}, nativeLineEnd(), true});
     QByteArrayList &lines = profile.lines;
     const SectionRange range = findSection(lines, section);
     if (range.header < 0) {
@@ -171,9 +214,9 @@ bool PrivateProfile::writeString(const QString &section, const QString &key, con
     QByteArray content = lines.join('\n');
     if (profile.endsWithLineEnd || range.header < 0)
         content += '\n';
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    if (existing)
+        return rewriteInPlace(path_, existing->content, content, error);
+    if (QFileInfo::exists(path_))
+        return failed(error, QStringLiteral("cannot be read"));
+    return createWhole(path_, content, error);
 }

@@ -17,8 +17,10 @@ public:
     QString readString(const QString &section, const QString &key, const QString &defaultText) const;
 
     // Stores text under the key, creating the file, the section and the key as needed.
-    // False when the file could not be written.
-    bool writeString(const QString &section, const QString &key, const QString &text) const;
+    // An existing file is rewritten in place and keeps its owner, group and mode; when
+    // the new content cannot be written whole, the old content is put back. False (with
+    // the reason in error) when the file could not be written.
+    bool writeString(const QString &section, const QString &key, const QString &text, QString *error = nullptr) const;
 
     const QString &path() const { return path_; }
 

@@ -58,6 +58,11 @@ void setBuiltInReports(const QString &dir)
     builtInReportsSlot() = dir;
 }
 
+QStringList reportFolders()
+{
+    return {atDriveRoot(QStringLiteral("reports")), inAppDir(QStringLiteral("reports")), builtInReports()};
+}
+
 QString atDriveRoot(const QString &fileName)
 {
     return QDir(driveRoot()).filePath(fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program keeps its files: the program's folder (program-folder Setting.ini,
 // report definitions), the definitions built into it and the root of the drive that
@@ -22,6 +23,11 @@ void setDriveRoot(const QString &dir);
 // the source folder, so that they are not linked with the built-in copy.
 QString builtInReports();
 void setBuiltInReports(const QString &dir);
+
+// The folders report definitions and their parts are looked up in, first to last: the
+// hospital's own (reports/ at the drive root, which no installation writes), the
+// installed ones (reports/ in the program's folder) and the built-in copy.
+QStringList reportFolders();
 
 // A file at the drive root / in the program's folder.
 QString atDriveRoot(const QString &fileName);

@@ -1,6 +1,6 @@
 #include "data/SettingFile.h"
 
-#include <QDebug>
+#include "text/Failure.h"
 
 namespace {
 const QLatin1Char ValueEnd('~');
@@ -23,6 +23,7 @@ std::optional<QString> SettingFile::read(const QString &section, const QString &
 
 void SettingFile::write(const QString &section, const QString &key, const QString &value) const
 {
-    if (!profile_.writeString(section, key, value + ValueEnd))
-        qWarning().noquote() << "Setting" << section << key << "could not be written to" << path();
+    QString why;
+    if (!profile_.writeString(section, key, value + ValueEnd, &why))
+        throw Failure(QStringLiteral("%1 cannot be written: %2").arg(path(), why));
 }

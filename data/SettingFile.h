@@ -18,8 +18,8 @@ public:
     // text stored without "~", or one whose "~" lies beyond what arrives.
     std::optional<QString> read(const QString &section, const QString &key) const;
 
-    // Writes the value with its "~"; a file that cannot be written is reported on
-    // standard error only, as the settings windows confirm nothing either.
+    // Writes the value with its "~"; fails (naming the file and the reason) when the
+    // file cannot be written, leaving it as it was.
     void write(const QString &section, const QString &key, const QString &value) const;
 
     const QString &path() const { return profile_.path(); }

@@ -7,7 +7,8 @@
 // it at once.
 
 // The copy at the root of the program's drive: section "Printer" names the printer of
-// each kind of document. A missing value reads "".
+// each kind of document. A missing value reads "". The writers fail (Failure) when the
+// file cannot be written.
 QString ReadSetting(const QString &fileName, const QString &section, const QString &key);
 void WriteSetting(const QString &fileName, const QString &section, const QString &key, const QString &value);
 

@@ -2,6 +2,7 @@
 
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
+#include "service/SettingsSave.h"
 #include "service/SettingsWindowStyle.h"
 #include "text/Operator.h"
 #include "text/Protected.h"
@@ -89,7 +90,7 @@ void frmSettingKoneksi::load()
 // The first failure ends the saving; what was written before it stays.
 void frmSettingKoneksi::save()
 {
-    protectedStep(QStringLiteral("Setting Koneksi: saving the connection settings"), [this] {
+    saveSettings(*this, [this] {
         for (size_t i = 0; i < boxes_.size(); ++i) {
             const QString text = boxes_[i]->text();
             WriteAppSetting(FileName, Section, QLatin1String(Fields[i].key),

@@ -1,6 +1,7 @@
 #include "service/frmSettingPrinter.h"
 
 #include "data/Settings.h"
+#include "service/SettingsSave.h"
 #include "service/SettingsWindowStyle.h"
 #include "text/Twips.h"
 
@@ -84,6 +85,8 @@ void frmSettingPrinter::showPrinterOf(const QString &kind)
 
 void frmSettingPrinter::save()
 {
-    WriteSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), kinds_->currentText(),
-                 printers_->currentText());
+    saveSettings(*this, [this] {
+        WriteSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), kinds_->currentText(),
+                     printers_->currentText());
+    });
 }

@@ -4,6 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class PrivateProfileTest : public testing::Test {
@@ -109,7 +114,55 @@ TEST_F(PrivateProfileTest, AFileWithoutFinalLineEndGetsItsNewSectionOnANewLine)
 
 TEST_F(PrivateProfileTest, AFolderThatDoesNotExistIsReportedAsNotWritten)
 {
-    EXPECT_FALSE(PrivateProfile(dir.filePath("missing/Setting.ini")).writeString("Printer", "Kwitansi", "A~"));
+    QString why;
+    EXPECT_FALSE(PrivateProfile(dir.filePath("missing/Setting.ini")).writeString("Printer", "Kwitansi", "A~", &why));
+    EXPECT_FALSE(why.isEmpty());
+}
+
+// The program-folder file of an installed workstation: the group's (root:users 0660)
+// in a folder only root may write to. A member of the group saves it there, and
+// whoever saves it, root included, it stays the group's file.
+TEST_F(PrivateProfileTest, AnExistingFileKeepsItsOwnerGroupAndModeInAFolderNotWritable)
+{
+    writeFile("[Koneksi]\na=db~\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0660), 0);
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 65534, 100), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+
+    QString why;
+    const bool written = PrivateProfile(path()).writeString("Koneksi", "a", "10.0.0.7~", &why);
+    ::chmod(folder.constData(), 0755);
+    ASSERT_TRUE(written) << why.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(fileContent().toStdString(), "[Koneksi]\na=10.0.0.7~\n");
+}
+
+// A disk that fills up in the middle of a save: the file keeps what it held.
+TEST_F(PrivateProfileTest, ASaveThatCannotBeWrittenWholeLeavesTheOldContent)
+{
+    const QByteArray old = "[Koneksi]\na=db~\nb=5432~\n";
+    writeFile(old);
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small {rlim_t(old.size() + 8), saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString why;
+    const bool written = PrivateProfile(path()).writeString("Koneksi", "a", QString(300, u'x') + "~", &why);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(fileContent().toStdString(), old.toStdString());
 }
 
 } // namespace

@@ -94,6 +94,19 @@ TEST_F(frmSettingKoneksiTest, SimpanWritesAllFiveWithThePasswordProtected)
     EXPECT_EQ(shownTexts(frmSettingKoneksi()), QStringList({"10.0.0.7", "", "simrs", "", "rs_db"}));
 }
 
+TEST_F(frmSettingKoneksiTest, SimpanThatCannotWriteSaysSoNamingTheFile)
+{
+    ScriptedOperator op;
+    frmSettingKoneksi window;
+    ProgramPaths::setAppDir(programFolder.filePath("gone"));
+    window.findChild<QLineEdit *>("Text1")->setText("10.0.0.7");
+    window.findChild<QPushButton *>("Command1")->click();
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(op.messages[0].title, "Setting Koneksi");
+    EXPECT_TRUE(op.messages[0].text.contains(programFolder.filePath("gone/Setting.ini")))
+        << op.messages[0].text.toStdString();
+}
+
 TEST_F(frmSettingKoneksiTest, OpensNotModalOnceAndAgainAfterItWasClosed)
 {
     writeKeys({"a", "b", "c", "d", "e"});

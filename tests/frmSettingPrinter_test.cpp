@@ -1,6 +1,7 @@
 #include "data/ProgramPaths.h"
 #include "data/Settings.h"
 #include "service/frmSettingPrinter.h"
+#include "tests/support/ScriptedOperator.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -74,6 +75,18 @@ TEST_F(frmSettingPrinterTest, SimpanStoresThePrinterOfATypedOrChosenKind)
     QFile file(drive.filePath("Setting.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Kwitansi=~\n"));
+}
+
+TEST_F(frmSettingPrinterTest, SimpanThatCannotWriteSaysSoNamingTheFile)
+{
+    ScriptedOperator op;
+    ProgramPaths::setDriveRoot(drive.filePath("gone"));
+    combo("Combo1").setEditText("Kwitansi");
+    combo("Combo2").setEditText("EPSON LX-310");
+    save();
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(op.messages[0].title, "Setting Printer");
+    EXPECT_TRUE(op.messages[0].text.contains(drive.filePath("gone/Setting.ini"))) << op.messages[0].text.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
 #include "text/Failure.h"
+#include "text/Protected.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -25,13 +26,17 @@ QString encoded(const QString &value)
 }
 
 // The password as stored; one typed into the file in clear is replaced by its protected
-// form the first time it is read.
+// form the first time it is read. A file that cannot take it keeps the password in clear,
+// and the viewer opens all the same.
 QString password()
 {
     const QString stored = setting(QStringLiteral("Password"));
-    if (!stored.isEmpty() && !ProtectedPassword::isProtected(stored))
-        WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Password"),
-                        ProtectedPassword::protect(stored));
+    if (!stored.isEmpty() && !ProtectedPassword::isProtected(stored)) {
+        protectedStep(QStringLiteral("RIS: protecting the password in Setting.ini"), [&stored] {
+            WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RIS"), QStringLiteral("Password"),
+                            ProtectedPassword::protect(stored));
+        });
+    }
     return ProtectedPassword::unprotect(stored);
 }
 

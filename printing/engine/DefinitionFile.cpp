@@ -33,8 +33,8 @@ QString locatePart(const QString &partName, const QString &definitionFolder)
     const bool builtIn = QDir(definitionFolder) == QDir(ProgramPaths::builtInReports());
     if (!builtIn)
         folders << QDir(definitionFolder).filePath(QStringLiteral("parts"));
-    folders << QDir(ProgramPaths::inAppDir(QStringLiteral("reports"))).filePath(QStringLiteral("parts"))
-            << QDir(ProgramPaths::builtInReports()).filePath(QStringLiteral("parts"));
+    for (const QString &reports : ProgramPaths::reportFolders())
+        folders << QDir(reports).filePath(QStringLiteral("parts"));
     for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(partName + QStringLiteral(".json"));
         if (QFileInfo::exists(path))

@@ -368,11 +368,12 @@ private:
 
 QString DefinitionReader::locate(const QString &definitionName)
 {
-    const QString onDisk = QDir(ProgramPaths::inAppDir("reports")).filePath(definitionName + ".json");
-    if (QFileInfo::exists(onDisk))
-        return onDisk;
-    const QString builtIn = QDir(ProgramPaths::builtInReports()).filePath(definitionName + ".json");
-    return QFileInfo::exists(builtIn) ? builtIn : QString();
+    for (const QString &reports : ProgramPaths::reportFolders()) {
+        const QString path = QDir(reports).filePath(definitionName + ".json");
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
 }
 
 std::unique_ptr<ReportDesigner> DefinitionReader::readNamed(const QString &definitionName)

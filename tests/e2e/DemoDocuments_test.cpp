@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -115,6 +117,49 @@ protected:
         return pdfs;
     }
 
+    // The printer key a PDF was printed on (its file: folder), or "" for a preview.
+    QString printerKeyOf(const QString &pdf) const
+    {
+        const QFileInfo file(pdf);
+        const QString key = file.dir().dirName();
+        return keys_.contains(key) && file.dir() == QDir(printerFolder(key)) ? key : QString();
+    }
+
+    // One row per printer key the demo sets, with the documents that printed on it, as
+    // "endpoint key" in the order of scripts/demo-documents.
+    QString printerKeyTable(const QMap<QString, QStringList> &documentsOfKey) const
+    {
+        QString table = QStringLiteral("| key | documents |\n|---|---|\n");
+        QStringList keys = keys_;
+        keys.removeDuplicates();
+        keys.sort(Qt::CaseInsensitive);
+        for (const QString &key : keys) {
+            QStringList documents;
+            for (const QString &document : documentsOfKey.value(key))
+                documents << QLatin1Char('`') + document + QLatin1Char('`');
+            table += QStringLiteral("| `%1` | %2 |\n").arg(key, documents.isEmpty() ? QStringLiteral("—") : documents.join(QStringLiteral(", ")));
+        }
+        return table;
+    }
+
+    // The table that follows the heading "### Printer keys" in README.md.
+    static QString readmePrinterKeyTable()
+    {
+        const QString readme = sourceText(QStringLiteral("README.md"));
+        const qsizetype heading = readme.indexOf(QStringLiteral("\n### Printer keys\n"));
+        if (heading < 0)
+            return QString();
+        QString table;
+        bool inTable = false;
+        for (const QString &line : readme.mid(heading + 1).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('|')))
+                inTable = true, table += line + QLatin1Char('\n');
+            else if (inTable)
+                break;
+        }
+        return table;
+    }
+
 private:
     QStringList keys_;
     QSet<QString> seen_;
@@ -124,11 +169,18 @@ private:
 
 TEST_F(DemoDocuments, PrintEveryValueWholeInsideThePageAndClearOfOtherWords)
 {
+    QMap<QString, QStringList> documentsOfKey;
     for (const DemoDocument &document : demoDocuments(sourceText(QStringLiteral("scripts/demo-documents")))) {
         SCOPED_TRACE(document.name().toStdString());
         request("/printvb/" + document.endpoint.toUtf8() + '?' + document.query.toUtf8());
         const QStringList pdfs = newPdfs();
         EXPECT_FALSE(pdfs.isEmpty()) << "printed nothing";
+        for (const QString &pdf : pdfs) {
+            const QString key = printerKeyOf(pdf);
+            const QString name = document.endpoint + QLatin1Char(' ') + document.query.section(QLatin1Char('='), 0, 0);
+            if (!key.isEmpty() && !documentsOfKey[key].contains(name))
+                documentsOfKey[key] << name;
+        }
         for (const QString &pdf : pdfs) {
             const PrintedWords printed = PrintedWords::of(pdf);
             EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
@@ -140,4 +192,8 @@ TEST_F(DemoDocuments, PrintEveryValueWholeInsideThePageAndClearOfOtherWords)
                 EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
         }
     }
+
+    // The README's table of printer keys is this one.
+    const QString table = printerKeyTable(documentsOfKey);
+    EXPECT_EQ(readmePrinterKeyTable().toStdString(), table.toStdString()) << "README.md, \"Printer keys\", should hold the table above";
 }

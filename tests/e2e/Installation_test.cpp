@@ -2,11 +2,19 @@
 // own (DESTDIR), started from there, and built into the Debian package.
 #include "tests/support/DocumentTest.h"
 
+#include "BuildInfo.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +117,17 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
     ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
     EXPECT_TRUE(printed[0].contains(QStringLiteral("AHMAD FAUZI")));
     EXPECT_TRUE(printed[0].contains(QStringLiteral("1980.03.02"))) << printed[0].toStdString();
+
+    // The hospital's own copy at the drive root, which no installation overwrites, comes first.
+    const QString hospitals = program.driveRoot() + QStringLiteral("/reports");
+    ASSERT_TRUE(QDir().mkpath(hospitals));
+    ASSERT_TRUE(QFile::copy(reports + QStringLiteral("/Cr_cetakLabel.json"), hospitals + QStringLiteral("/Cr_cetakLabel.json")));
+    replaceIn(hospitals + QStringLiteral("/Cr_cetakLabel.json"), R"("format": "yyyy.MM.dd")", R"("format": "yyyy-MM-dd")");
+    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1"),
+              R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+    const QStringList again = printedTexts(QStringLiteral("LabelPasien"));
+    ASSERT_EQ(again.size(), 2) << program.output().toStdString();
+    EXPECT_TRUE(again[1].contains(QStringLiteral("1980-03-02"))) << again[1].toStdString();
 }
 
 TEST(Installation, AnUpgradeLeavesTheWorkstationsSettingsAlone)
@@ -123,8 +142,10 @@ TEST(Installation, AnUpgradeLeavesTheWorkstationsSettingsAlone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(workstation);
     file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
     installInto(destdir.path());
     EXPECT_EQ(contentOf(settings), workstation);
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup | QFile::WriteGroup);
 }
 
 TEST(Installation, AutostartEntryAndUserUnitAreValid)
@@ -137,13 +158,16 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
     const Finished validated = run(QStringLiteral("desktop-file-validate"), {entry});
     EXPECT_EQ(validated.exitCode, 0);
     EXPECT_EQ(validated.output, QString());
-    EXPECT_TRUE(contentOf(entry).contains("\nExec=" + programFile.toUtf8() + " --drive-root /var/lib/tolvane\n"));
+    // The documents print in an Indonesian workstation's regional settings whatever the session's.
+    EXPECT_TRUE(contentOf(entry).contains("\nExec=env LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8 " + programFile.toUtf8()
+                                          + " --drive-root /var/lib/tolvane\n"));
 
     // systemd checks that the program exists, so the copy it verifies points into DESTDIR.
     const QString unit = destdir.path() + QStringLiteral("/usr/lib/systemd/user/tolvane.service");
     const QByteArray unitText = contentOf(unit);
     EXPECT_TRUE(unitText.contains("\nExecStart=" + programFile.toUtf8() + " --headless --drive-root /var/lib/tolvane\n"));
     EXPECT_TRUE(unitText.contains("\nRestart=on-failure\n"));
+    EXPECT_TRUE(unitText.contains("\nEnvironment=LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8\n"));
     const QString verifiable = destdir.filePath(QStringLiteral("tolvane.service"));
     QFile copy(verifiable);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
@@ -166,10 +190,13 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
     ASSERT_EQ(debs.size(), 1) << built.output.toStdString();
     const QString deb = QDir(packages.path()).filePath(debs[0]);
 
+    const Finished version = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Version")});
+    EXPECT_EQ(version.output.trimmed(), QStringLiteral(TOLVANE_VERSION));
+
     const Finished info = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
     ASSERT_EQ(info.exitCode, 0) << info.output.toStdString();
     for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6 ", "libqt6sql6-psql",
-                                "libqt6network6", "libcups2", "libsodium23", "fonts-wine",
+                                "libqt6network6", "libcups2", "libsodium23", "fonts-wine", "locales",
                                 "fonts-dejavu-core", "fonts-liberation2"})
         EXPECT_TRUE(info.output.contains(QLatin1String(package))) << package << " not in " << info.output.toStdString();
     const Finished control = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--info"), deb});
@@ -198,4 +225,208 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
                                 QStringLiteral("/usr/lib/systemd/user/tolvane.service")})
         EXPECT_TRUE(contents.output.contains(QStringLiteral(" .") + file + QLatin1Char('\n'))) << file.toStdString();
     EXPECT_FALSE(contents.output.contains(QStringLiteral("Setting.ini")));
+}
+
+namespace {
+
+Finished git(const QString &repository, const QStringList &arguments)
+{
+    return run(QStringLiteral("git"), QStringList{QStringLiteral("-C"), repository, QStringLiteral("-c"),
+                                                  QStringLiteral("user.name=Tolvane"), QStringLiteral("-c"),
+                                                  QStringLiteral("user.email=tolvane@localhost")}
+                                          + arguments);
+}
+
+QString versionOf(const QString &checkout)
+{
+    const Finished version = run(QStringLiteral(CMAKE_COMMAND),
+                                 {QStringLiteral("-DSOURCE_DIR=") + checkout, QStringLiteral("-DBASE_VERSION=1.0"),
+                                  QStringLiteral("-P"), QStringLiteral(TOLVANE_SOURCE_DIR "/cmake/TolvaneVersion.cmake")});
+    EXPECT_EQ(version.exitCode, 0) << version.output.toStdString();
+    return version.output.trimmed();
+}
+
+} // namespace
+
+// Each build carries the version of its commit, and the package of a later commit is a
+// newer version to dpkg, so installing it upgrades the one before.
+TEST(Installation, EachCommitBuildsANewerVersionAsDpkgComparesThem)
+{
+    QTemporaryDir checkout;
+    ASSERT_EQ(git(checkout.path(), {QStringLiteral("init"), QStringLiteral("-q")}).exitCode, 0);
+    QStringList versions;
+    for (int commit = 0; commit < 10; ++commit) {
+        ASSERT_EQ(git(checkout.path(), {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"),
+                                        QStringLiteral("-m"), QString::number(commit)})
+                      .exitCode,
+                  0);
+        versions << versionOf(checkout.path());
+    }
+    for (qsizetype i = 1; i < versions.size(); ++i) {
+        SCOPED_TRACE(versions[i - 1].toStdString() + " < " + versions[i].toStdString());
+        EXPECT_EQ(run(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), versions[i - 1], QStringLiteral("lt"),
+                                               versions[i]})
+                      .exitCode,
+                  0);
+    }
+    EXPECT_TRUE(versions[9].startsWith(QStringLiteral("1.0.10+g"))) << versions[9].toStdString();
+
+    QTemporaryDir destdir;
+    installInto(destdir.path());
+    const Finished help = run(destdir.path() + Prefix + QStringLiteral("/tolvane"), {QStringLiteral("--help")});
+    EXPECT_TRUE(help.output.contains(QStringLiteral("Tolvane " TOLVANE_VERSION ","))) << help.output.toStdString();
+}
+
+namespace {
+
+// A desktop user of the workstation: a throwaway account of the group users with a home
+// of its own, removed again with the object.
+class DesktopUser {
+public:
+    DesktopUser(const QString &name, const QString &home)
+        : name_(name), home_(home)
+    {
+        const Finished added = run(QStringLiteral("useradd"), {QStringLiteral("--gid"), QStringLiteral("users"),
+                                                               QStringLiteral("--home-dir"), home, QStringLiteral("--create-home"),
+                                                               QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), name});
+        added_ = added.exitCode == 0;
+        EXPECT_TRUE(added_) << added.output.toStdString();
+    }
+    ~DesktopUser()
+    {
+        if (added_)
+            run(QStringLiteral("userdel"), {name_});
+    }
+
+    // Starts the program as this user, from the drive root as the desktop entry does.
+    void start(QProcess &process, const QString &programFile, const QString &driveRoot, quint16 port) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home_);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("id_ID.UTF-8"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(driveRoot);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid"), name_, QStringLiteral("--regid"), QStringLiteral("users"),
+                       QStringLiteral("--init-groups"), QStringLiteral("--"), programFile, QStringLiteral("--headless"),
+                       QStringLiteral("--drive-root"), driveRoot, QStringLiteral("--port"), QString::number(port)});
+    }
+
+private:
+    QString name_, home_;
+    bool added_ = false;
+};
+
+struct FileState {
+    uid_t owner = 0;
+    gid_t group = 0;
+    unsigned mode = 0;
+};
+
+FileState stateOf(const QString &path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return {status.st_uid, status.st_gid, unsigned(status.st_mode & 07777)};
+}
+
+gid_t usersGroup()
+{
+    const group *users = ::getgrnam("users");
+    return users ? users->gr_gid : gid_t(-1);
+}
+
+// The content of a file the package made, replaced as an administrator's editor would.
+void rewrite(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(content);
+}
+
+} // namespace
+
+// The installed workstation, as the package leaves it, used by two desktop users one
+// after the other: each one's program opens the request log the other made, prints into
+// the folder the other made, and saves the program folder's settings (the RIS password
+// made protected) although only root may write to the program folder.
+TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "installs with the package's owners and makes throwaway users: run the tests as root for it";
+    QTemporaryDir destdir;
+    ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
+    installInto(destdir.path());
+    QProcess postinst;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DPKG_ROOT"), destdir.path());
+    postinst.setProcessEnvironment(environment);
+    postinst.setProcessChannelMode(QProcess::MergedChannels);
+    postinst.start(QStringLiteral("sh"), {QStringLiteral(TOLVANE_BUILD_DIR "/packaging/postinst"), QStringLiteral("configure")});
+    ASSERT_TRUE(postinst.waitForFinished(60000));
+    ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
+
+    const QString programFile = destdir.path() + Prefix + QStringLiteral("/tolvane");
+    const QString appSettings = destdir.path() + Prefix + QStringLiteral("/Setting.ini");
+    const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
+    const QString printed = driveRoot + QStringLiteral("/printed");
+    const gid_t users = usersGroup();
+    for (const QString &settings : {appSettings, driveRoot + QStringLiteral("/Setting.ini")}) {
+        const FileState state = stateOf(settings);
+        EXPECT_EQ(state.group, users) << settings.toStdString();
+        EXPECT_EQ(state.mode & 0060, 0060u) << settings.toStdString();
+    }
+
+    TestDatabase database;
+    database.execute(QStringLiteral(
+        "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
+        "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
+        " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
+        " ('p1', '2403050001', 1, '2024-03-05 08:15');"));
+    QTemporaryDir connection;
+    database.writeConnectionSettings(connection.path());
+    rewrite(appSettings, contentOf(connection.filePath(QStringLiteral("Setting.ini")))
+                             + "[RIS]\nBrowser=/bin/true~\nServer=http://pacs.rs.local~\nPassword=rahasia~\n");
+    rewrite(driveRoot + QStringLiteral("/Setting.ini"), "[Printer]\nLabelPasien=file:" + printed.toUtf8() + "~\n");
+    const FileState appSettingsBefore = stateOf(appSettings);
+
+    QTemporaryDir homes;
+    ASSERT_EQ(::chmod(QFile::encodeName(homes.path()).constData(), 0755), 0);
+    const QString stamp = QString::number(QCoreApplication::applicationPid());
+    const DesktopUser first(QStringLiteral("tolvane-a") + stamp, homes.filePath(QStringLiteral("a")));
+    const DesktopUser second(QStringLiteral("tolvane-b") + stamp, homes.filePath(QStringLiteral("b")));
+    for (const DesktopUser *user : {&first, &second}) {
+        QProcess process;
+        const quint16 port = ProgramUnderTest::freePort();
+        user->start(process, programFile, driveRoot, port);
+        ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+        RawHttpClient client;
+        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, 10000)
+            && process.state() == QProcess::Running;
+        ASSERT_TRUE(answers) << process.readAll().toStdString();
+        EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
+                  R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+        if (user == &first)
+            client.get("/printvb/Pendaftaran?RIS=1&PID=123&VTYPE=CT");
+        process.terminate();
+        process.waitForFinished(5000);
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        EXPECT_FALSE(output.contains(QStringLiteral("Permission denied"))) << output.toStdString();
+    }
+
+    EXPECT_EQ(contentOf(driveRoot + QStringLiteral("/log.txt")).count("DuvaServer service started"), 2);
+    EXPECT_EQ(QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
+    for (const QString &made : {driveRoot + QStringLiteral("/log.txt"), printed}) {
+        const FileState state = stateOf(made);
+        EXPECT_EQ(state.group, users) << made.toStdString();
+        EXPECT_EQ(state.mode & 0060, 0060u) << made.toStdString();
+    }
+    const FileState appSettingsAfter = stateOf(appSettings);
+    EXPECT_EQ(appSettingsAfter.owner, appSettingsBefore.owner);
+    EXPECT_EQ(appSettingsAfter.group, appSettingsBefore.group);
+    EXPECT_EQ(appSettingsAfter.mode, appSettingsBefore.mode);
+    EXPECT_TRUE(contentOf(appSettings).contains("\nPassword={sb1}")) << contentOf(appSettings).toStdString();
 }
