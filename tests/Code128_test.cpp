@@ -74,6 +74,31 @@ TEST(Code128, NumberTextDropsLeadingZeros)
     EXPECT_EQ(Code128::textOfNumber(QStringLiteral("00123456").toDouble()), QStringLiteral("123456"));
 }
 
+TEST(Code128, RecordNumberTextIsItsValueButNeverAnExponent)
+{
+    const struct {
+        const char *number;
+        const char *text;
+    } cases[] = {
+        {"00123456", "123456"},
+        {" 654321 ", "654321"},
+        {"999999999999999", "999999999999999"},
+        {"000999999999999999", "999999999999999"},
+        // More digits than the value keeps: digit for digit.
+        {"1234567890123456", "1234567890123456"},
+        {"00123456789012345678", "123456789012345678"},
+        {"+123456789012345678", "123456789012345678"},
+        {"-123456789012345678", "-123456789012345678"},
+        {"12.5", "12.5"},
+        {"RM-0017", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(Code128::textOfRecordNumber(QString::fromLatin1(c.number)), QString::fromLatin1(c.text));
+    }
+}
+
 // The columns of the picture that hold a bar, read back from its pixels.
 QString columnsOf(const QImage &picture, int row)
 {

@@ -3,6 +3,7 @@
 #include "data/Koneksi.h"
 #include "modules/bills/BillWindow.h"
 #include "text/AmountInWords.h"
+#include "text/Failure.h"
 #include "text/Protected.h"
 
 namespace {
@@ -50,12 +51,6 @@ const char *const HeaderColumns[] = {"noregistrasi", "nocm", "namapasienjk", "na
                                      "namalengkap", "tglregistrasi"};
 const char *const HeaderColumnsOrDash[] = {"namakamar", "tglpulang", "namarekanan"};
 
-// The words of the grand total; a registration without lines has no total and no words.
-QString totalInWords(const QVariant &total)
-{
-    return total.isNull() ? QString() : AmountInWords(total.toString().toDouble());
-}
-
 } // namespace
 
 frmCRCetakBilling::frmCRCetakBilling() : ReportWindow(PrinterKey) {}
@@ -70,7 +65,11 @@ void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &vie
 {
     ReportDesigner &bill = newReport(QStringLiteral("crBilling"));
     Koneksi::OpenRecordset3(GrandTotal, {strNoregistrasi});
-    const QString words = totalInWords(Koneksi::rsKoneksi3.field(QStringLiteral("total")));
+    // A registration without a line has no total: there is no bill to print or show.
+    const QVariant total = Koneksi::rsKoneksi3.field(QStringLiteral("total"));
+    if (total.isNull())
+        throw Failure(QStringLiteral("printer key %1: the registration has no service line").arg(PrinterKey));
+    const QString words = AmountInWords(total.toString().toDouble());
     bindCommand(bill, Lines, {strNoregistrasi});
 
     const auto objects = bill.ReportObjects();

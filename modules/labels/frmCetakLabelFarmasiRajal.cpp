@@ -8,11 +8,8 @@ void frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal(const QString &norec
     ReportDesigner &report =
         labelReport(QStringLiteral("Cr_cetakLabelRekapKecil"), RecapLabelQuery::outpatient(norec),
                     prescriptionFields() << QStringLiteral("aturanpakai2=aturanpakai")
-                                         << QStringLiteral("satuanstandar") << slotFields());
-    const ReportRows &rows = report.Database().rows();
-    if (rows.rowCount() > 0)
-        setTexts(report, {{QStringLiteral("txtKeterangan"),
-                           rows.value(0, rows.columnIndex(QStringLiteral("keteranganpakai"))).toString()}});
+                                         << QStringLiteral("satuanstandar") << slotFields()
+                                         << QStringLiteral("keteranganpakai"));
     DoseLineSection::attach(report);
     printAnyLabels(report);
 }

@@ -60,9 +60,8 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
     const QString namapasien = card.field(QStringLiteral("namapasien")).toString();
     // A card whose number cannot be drawn is not started, so no half card waits on the
     // printer for the next document.
-    bool isNumber = false;
-    const double number = noCm.trimmed().toDouble(&isNumber);
-    if (!isNumber)
+    const QString encoded = Code128::textOfRecordNumber(noCm);
+    if (encoded.isEmpty())
         throw Failure(QStringLiteral("patient card: the medical-record number \"%1\" is not a number").arg(noCm),
                       TypeMismatch);
 
@@ -82,12 +81,12 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
     printer.setFontBold(false);
     printer.printLine(QStringLiteral("   ") + namapasien);
 
-    gambarBarcode128(number);
+    gambarBarcode128(encoded);
     printer.paintPicture(Picture1, BarcodeLeft, BarcodeTop, BarcodeWidth, BarcodeHeight);
     printer.endDoc();
 }
 
-void frmPendaftaran::gambarBarcode128(double value)
+void frmPendaftaran::gambarBarcode128(const QString &number)
 {
-    Picture1 = Barcode128Picture::draw(Code128::widths(Code128::textOfNumber(value)));
+    Picture1 = Barcode128Picture::draw(Code128::widths(number));
 }

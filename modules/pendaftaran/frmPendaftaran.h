@@ -17,8 +17,9 @@ public:
     // printed. A medical-record number that is not a number is refused (Failure) before
     // anything reaches the page.
     void cetakKartuPasienLangsung(const QString &idPasien);
-    // Draws the barcode of a number into Picture1, replacing what was there.
-    void gambarBarcode128(double value);
+    // Draws the barcode of a number's text (Code128::textOfRecordNumber) into Picture1,
+    // replacing what was there.
+    void gambarBarcode128(const QString &number);
 
     // The barcode picture the card pastes.
     QImage Picture1;

@@ -25,10 +25,17 @@ QString select(const QString &amounts, const QString &moreJoins)
                " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
                " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
                " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
-               " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
-               " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
-               "%2%3")
-        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins);
+               "%2%3%4")
+        .arg(amounts, billOfRow(), ReceiptJoins::paymentMethod(), moreJoins);
+}
+
+QString billOfRow()
+{
+    return QStringLiteral(" LEFT JOIN LATERAL (SELECT b.norec, b.nosbmlastfk FROM strukpelayanan_t b"
+                          " WHERE b.noregistrasifk = pd.norec"
+                          " ORDER BY (b.norec = pp.strukfk) IS TRUE DESC, b.tglstruk DESC NULLS LAST, b.norec DESC"
+                          " LIMIT 1) sp ON TRUE"
+                          " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk");
 }
 
 QString byDoctor(const QString &rowKey)

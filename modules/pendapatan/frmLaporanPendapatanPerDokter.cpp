@@ -23,8 +23,6 @@ const QString Takings = QStringLiteral(
     " INNER JOIN produk_m pr ON pr.id = pp.produkfk"
     " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
     " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
-    " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
     "%2");
 
 const QString ComponentRows = QStringLiteral(
@@ -55,7 +53,7 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
                          const QString &idDokter)
 {
     const QString net = QStringLiteral("(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah");
-    QueryBuilder takings(Takings.arg(net, ReceiptJoins::paymentMethod()));
+    QueryBuilder takings(Takings.arg(net, ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod()));
     takings.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"));
     visitFilters(takings, idRuangan, idDokter);

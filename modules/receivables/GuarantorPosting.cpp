@@ -4,6 +4,8 @@
 #include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
 
+#include <map>
+
 namespace {
 
 const QString Columns = QStringLiteral(
@@ -14,9 +16,21 @@ const QString Columns = QStringLiteral(
 // The service lines repeat each share; grouping by every column gives it once.
 QString postingQuery()
 {
-    return QStringLiteral("SELECT ") + Columns + QStringLiteral(", spp.totalppenjamin::text AS share") +
+    return QStringLiteral("SELECT ") + Columns +
+           QStringLiteral(", spp.totalppenjamin::text AS share, pd.objectrekananfk::text AS idrekanan") +
            GuarantorPosting::sharesOfPosting() + QStringLiteral(" GROUP BY ") + Columns +
-           QStringLiteral(" ORDER BY pd.tglregistrasi, spp.norec");
+           QStringLiteral(", pd.objectrekananfk ORDER BY pd.tglregistrasi, spp.norec");
+}
+
+DecimalAmount shareOf(const Recordset &rows)
+{
+    const QVariant share = rows.field(QStringLiteral("share"));
+    if (share.isNull())
+        return DecimalAmount();
+    const auto amount = DecimalAmount::fromText(share.toString());
+    if (!amount)
+        throw Failure(QStringLiteral("the share %1 is no amount").arg(share.toString()));
+    return *amount;
 }
 
 } // namespace
@@ -41,17 +55,18 @@ GuarantorPosting GuarantorPosting::read(const QString &noPosting)
     Koneksi::OpenRecordset3(postingQuery(), {noPosting});
     Recordset &rows = Koneksi::rsKoneksi3;
     GuarantorPosting posting;
+    // By name, then id: two companies of one name still get a letter each.
+    std::map<std::pair<QString, QString>, Company> byCompany;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const QVariant share = rows.field(QStringLiteral("share"));
-        if (!share.isNull()) {
-            const auto amount = DecimalAmount::fromText(share.toString());
-            if (!amount)
-                throw Failure(QStringLiteral("the share %1 is no amount").arg(share.toString()));
-            posting.total += *amount;
-        }
-        posting.noposting = ReportTexts::FieldOrDash(rows, QStringLiteral("noposting")).toUpper();
-        posting.namarekanan = ReportTexts::FieldOrDash(rows, QStringLiteral("namarekanan")).toUpper();
-        ++posting.shares;
+        const QString name = ReportTexts::FieldOrDash(rows, QStringLiteral("namarekanan")).toUpper();
+        Company &company = byCompany[{name, rows.field(QStringLiteral("idrekanan")).toString()}];
+        const DecimalAmount share = shareOf(rows);
+        company.namarekanan = name;
+        company.noposting = ReportTexts::FieldOrDash(rows, QStringLiteral("noposting")).toUpper();
+        company.total += share;
+        posting.total += share;
     }
+    for (const auto &[key, company] : byCompany)
+        posting.companies << company;
     return posting;
 }

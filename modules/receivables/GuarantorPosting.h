@@ -2,18 +2,25 @@
 
 #include "text/DecimalAmount.h"
 
+#include <QList>
 #include <QString>
 
 // The verified guarantor shares gathered under one receivable posting number, one row per
 // share, read on the shared connection (opened first when it is closed).
 struct GuarantorPosting {
-    // The sum of the shares, a share without an amount counting as 0.
+    // The shares of one company (the guarantor of the share's registration): what a letter
+    // or a receipt addressed to it totals.
+    struct Company {
+        // Upper-cased, "-" where NULL.
+        QString namarekanan = QStringLiteral("-");
+        QString noposting = QStringLiteral("-");
+        DecimalAmount total;
+    };
+
+    // The sum of every share, a share without an amount counting as 0.
     DecimalAmount total;
-    // The posting number and the guarantor of the last share by registration date (then
-    // share key), upper-cased, "-" where NULL.
-    QString noposting = QStringLiteral("-");
-    QString namarekanan = QStringLiteral("-");
-    int shares = 0;
+    // Each company once, by name (then id); a share without a company makes one named "-".
+    QList<Company> companies;
 
     static GuarantorPosting read(const QString &noPosting);
     // The joins and filter of the query, shared with the billing report: from the share

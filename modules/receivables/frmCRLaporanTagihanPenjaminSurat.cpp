@@ -1,6 +1,5 @@
 #include "modules/receivables/frmCRLaporanTagihanPenjaminSurat.h"
 
-#include "modules/receivables/GuarantorPosting.h"
 #include "modules/receivables/ReceivableAmounts.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
@@ -13,18 +12,24 @@ frmCRLaporanTagihanPenjaminSurat::frmCRLaporanTagihanPenjaminSurat()
 void frmCRLaporanTagihanPenjaminSurat::CetakLaporanTagihanPenjaminSurat(const QString &, const QString &noPosting,
                                                                         const QString &, const QString &view)
 {
-    ReportDesigner &report = newReport(QStringLiteral("crLaporanTagihanPenjaminSurat"));
     const GuarantorPosting posting = GuarantorPosting::read(noPosting);
     // A letter without a company or an amount bills nobody for nothing.
-    if (posting.shares == 0)
+    if (posting.companies.isEmpty())
         throw Failure(QStringLiteral("posting %1 has no verified guarantor share").arg(noPosting));
+    oneEach(*this, posting.companies, [&view](frmCRLaporanTagihanPenjaminSurat &window, const auto &company) {
+        window.letterTo(company, view);
+    });
+}
 
-    const int surcharge = SurchargeFor(posting.total);
-    const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
-    showAmount(report, QStringLiteral("fldTotal"), posting.total);
+void frmCRLaporanTagihanPenjaminSurat::letterTo(const GuarantorPosting::Company &company, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crLaporanTagihanPenjaminSurat"));
+    const int surcharge = SurchargeFor(company.total);
+    const DecimalAmount grandTotal = GrandTotalOf(company.total, surcharge);
+    showAmount(report, QStringLiteral("fldTotal"), company.total);
     showAmount(report, QStringLiteral("fldBiayaTambahan"), DecimalAmount::fromDouble(surcharge));
     setTexts(report, {
-        {QStringLiteral("txtPerusahaan"), posting.namarekanan},
+        {QStringLiteral("txtPerusahaan"), company.namarekanan},
         {QStringLiteral("txtGrandTotal"), ReportTexts::AmountFigures(grandTotal)},
         {QStringLiteral("txtTerbilang"), WordsOfWhole(grandTotal)},
     });

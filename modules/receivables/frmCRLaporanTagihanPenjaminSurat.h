@@ -1,9 +1,11 @@
 #pragma once
 
+#include "modules/receivables/GuarantorPosting.h"
 #include "modules/receivables/ReceivableWindow.h"
 
-// The letter that bills a guarantor for one receivable posting: the company, the total of
-// its verified shares, the surcharge and the grand total in figures and words.
+// The letters that bill the guarantors of one receivable posting: one letter per company,
+// with the total of its own verified shares, the surcharge and the grand total in figures
+// and words.
 class frmCRLaporanTagihanPenjaminSurat : public ReceivableWindow {
     Q_OBJECT
 public:
@@ -11,4 +13,7 @@ public:
 
     void CetakLaporanTagihanPenjaminSurat(const QString &idKasir, const QString &noPosting,
                                           const QString &namaPrinted, const QString &view);
+
+private:
+    void letterTo(const GuarantorPosting::Company &company, const QString &view);
 };

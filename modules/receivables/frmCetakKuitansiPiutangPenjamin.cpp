@@ -1,6 +1,5 @@
 #include "modules/receivables/frmCetakKuitansiPiutangPenjamin.h"
 
-#include "modules/receivables/GuarantorPosting.h"
 #include "modules/receivables/ReceivableAmounts.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
@@ -10,22 +9,29 @@ frmCetakKuitansiPiutangPenjamin::frmCetakKuitansiPiutangPenjamin() : ReceivableW
 void frmCetakKuitansiPiutangPenjamin::CetakKuitansiPiutangPenjamin(const QString &, const QString &noPosting,
                                                                    const QString &namaPrinted, const QString &view)
 {
-    ReportDesigner &report = newReport(QStringLiteral("crKuitansiPiutangPenjamin"));
     const GuarantorPosting posting = GuarantorPosting::read(noPosting);
     // An official receipt with no amount on it is worth nothing to a guarantor.
-    if (posting.shares == 0)
+    if (posting.companies.isEmpty())
         throw Failure(QStringLiteral("posting %1 has no verified guarantor share").arg(noPosting));
+    oneEach(*this, posting.companies, [&](frmCetakKuitansiPiutangPenjamin &window, const auto &company) {
+        window.receiptFor(company, namaPrinted, view);
+    });
+}
 
-    const int surcharge = SurchargeFor(posting.total);
-    const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
+void frmCetakKuitansiPiutangPenjamin::receiptFor(const GuarantorPosting::Company &company, const QString &namaPrinted,
+                                                 const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crKuitansiPiutangPenjamin"));
+    const int surcharge = SurchargeFor(company.total);
+    const DecimalAmount grandTotal = GrandTotalOf(company.total, surcharge);
     setTexts(report, {
         {QStringLiteral("txtPrintedBy"), namaPrinted},
-        {QStringLiteral("txtNoPosting"), posting.noposting},
-        {QStringLiteral("txtPenjamin"), posting.namarekanan},
+        {QStringLiteral("txtNoPosting"), company.noposting},
+        {QStringLiteral("txtPenjamin"), company.namarekanan},
         {QStringLiteral("txtGrandTotal"), ReportTexts::AmountFigures(grandTotal)},
         {QStringLiteral("txtTerbilang"), WordsOfWhole(grandTotal)},
     });
-    showAmount(report, QStringLiteral("fldTotalPenjamin"), posting.total);
+    showAmount(report, QStringLiteral("fldTotalPenjamin"), company.total);
     showAmount(report, QStringLiteral("fldBiayaTambahan"), DecimalAmount::fromDouble(surcharge));
     printOrPreview(view, QStringLiteral("Kwitansi"));
 }

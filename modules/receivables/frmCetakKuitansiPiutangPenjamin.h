@@ -1,9 +1,11 @@
 #pragma once
 
+#include "modules/receivables/GuarantorPosting.h"
 #include "modules/receivables/ReceivableWindow.h"
 
-// The receipt for what a guarantor pays of one receivable posting: its verified shares
-// totalled, the surcharge by the total's size and the grand total in figures and words.
+// The receipts for what the guarantors pay of one receivable posting: one receipt per
+// company, its own verified shares totalled, the surcharge by that total's size and the
+// grand total in figures and words.
 class frmCetakKuitansiPiutangPenjamin : public ReceivableWindow {
     Q_OBJECT
 public:
@@ -11,4 +13,7 @@ public:
 
     void CetakKuitansiPiutangPenjamin(const QString &idKasir, const QString &noPosting, const QString &namaPrinted,
                                       const QString &view);
+
+private:
+    void receiptFor(const GuarantorPosting::Company &company, const QString &namaPrinted, const QString &view);
 };

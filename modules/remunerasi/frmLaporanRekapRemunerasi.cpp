@@ -1,9 +1,15 @@
 #include "modules/remunerasi/frmLaporanRekapRemunerasi.h"
 
 #include "data/QueryBuilder.h"
+#include "data/Settings.h"
 #include "modules/remunerasi/FeeKindPivot.h"
 #include "modules/remunerasi/RoomClass.h"
+#include "printing/output/ReportPrintJob.h"
+#include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportTexts.h"
+#include "text/Failure.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -16,6 +22,8 @@ QString head()
                             " INNER JOIN strukpagu_t sp ON sp.norec = sdp.strukpagufk"
                             " INNER JOIN pegawai_m pg ON pg.id = sdp.dokterid");
 }
+
+const QString RecapKey = QStringLiteral("LaporanRekapRemun");
 
 // A staff member is told apart by the id, so two people of one name keep a line each.
 const QString Tail = QStringLiteral("GROUP BY pg.id, pg.namalengkap ORDER BY pg.namalengkap, pg.id");
@@ -40,5 +48,25 @@ void frmLaporanRekapRemunerasi::CetakLaporan(const QString &namaPrinted, const Q
     setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
     bindFields(report, QStringList{QStringLiteral("namalengkap")} + FeeKindPivot::columns());
-    printOrPreview(view, QStringLiteral("LaporanRekapRemun"));
+    // The print key is not offered by the printer settings window, so it is often missing;
+    // then the recap prints on the workstation's current printer.
+    if (view == QLatin1String("false")
+        && ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), RecapKey).isEmpty()) {
+        printOnCurrentPrinter();
+        return;
+    }
+    printOrPreview(view, RecapKey);
+}
+
+void frmLaporanRekapRemunerasi::printOnCurrentPrinter()
+{
+    leaveSlot();
+    const auto unloadAtEnd = qScopeGuard([this] { unload(); });
+    ReportDesigner &report = *shownReport();
+    report.SelectPrinter(ReportPrinters::defaultName());
+    try {
+        ReportPrintJob::PrintOut(report, false);
+    } catch (const Failure &failure) {
+        throw Failure(QStringLiteral("printer key %1: %2").arg(RecapKey, failure.description()), failure.number());
+    }
 }

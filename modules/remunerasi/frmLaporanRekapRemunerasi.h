@@ -14,4 +14,9 @@ public:
     // executive rooms, another text that is not "" the other rooms.
     void CetakLaporan(const QString &namaPrinted, const QString &tglAwal, const QString &tglAkhir,
                       const QString &strDokter, const QString &strStatus, const QString &view);
+
+private:
+    // Prints the recap on the workstation's current printer, the system's default, and
+    // unloads the window.
+    void printOnCurrentPrinter();
 };

@@ -7,8 +7,10 @@
 #include "modules/simakbmn/SimakLine.h"
 #include "modules/simakbmn/SimakQueries.h"
 #include "text/FailureLine.h"
+#include "text/Operator.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <exception>
 
@@ -39,6 +41,28 @@ SimakSettings settings()
     const QString year = ExportSetting(section, QStringLiteral("Tahun"));
     return {ExportSetting(section, QStringLiteral("WorkUnitCode")), ExportSetting(section, QStringLiteral("HospitalShortCode")),
             year.isEmpty() ? QStringLiteral("2018") : year};
+}
+
+// The settings without which no line can name the hospital; the bookkeeping would take
+// such lines as another work unit's, so the export is refused while any is missing.
+QStringList missingSettings(const SimakSettings &settings)
+{
+    QStringList missing;
+    if (settings.workUnitCode.isEmpty())
+        missing << QStringLiteral("WorkUnitCode");
+    if (settings.hospitalShortCode.isEmpty())
+        missing << QStringLiteral("HospitalShortCode");
+    return missing;
+}
+
+void refuse(const QStringList &missing)
+{
+    const QString keys = QStringLiteral("[SimakBMN] ") + missing.join(QStringLiteral(", "));
+    complain(QStringLiteral("no export: %1 not set in the program folder's Setting.ini").arg(keys));
+    Operator::current().message({QStringLiteral("Ekspor SIMAK BMN tidak dibuat: %1 belum diisi di Setting.ini"
+                                                " folder program.")
+                                     .arg(keys),
+                                 QStringLiteral("SIMAK BMN"), Operator::Icon::Exclamation, Operator::Buttons::Ok});
 }
 
 SimakMovement movementOf(const Recordset &rows, const MovementColumns &columns, const SimakKind &kind)
@@ -76,8 +100,12 @@ QString frmLaporanSimakBMN::fileNameAt(const QDateTime &localTime)
 void frmLaporanSimakBMN::CetakLaporan(QString &tglAwal, QString &tglAkhir, QString &)
 {
     try {
-        LineFile file(ExportFolder(), fileNameAt(QDateTime::currentDateTime()), LineFile::Mode::Append);
         const SimakSettings lineSettings = settings();
+        if (const QStringList missing = missingSettings(lineSettings); !missing.isEmpty()) {
+            refuse(missing);
+            return;
+        }
+        LineFile file(ExportFolder(), fileNameAt(QDateTime::currentDateTime()), LineFile::Mode::Append);
         const QVariantList period{tglAwal, tglAkhir};
 
         Koneksi::strSqlKoneksi = SimakQueries::supplied();

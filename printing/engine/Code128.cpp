@@ -2,6 +2,8 @@
 
 #include "text/Failure.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cmath>
 
@@ -64,4 +66,19 @@ QString Code128::textOfNumber(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(qint64(value));
     return QString::number(value, 'g', 15).toUpper();
+}
+
+QString Code128::textOfRecordNumber(const QString &number)
+{
+    const QString text = number.trimmed();
+    static const QRegularExpression wholeNumber(QStringLiteral("^([+-]?)0*(\\d+)$"));
+    if (const QRegularExpressionMatch whole = wholeNumber.match(text); whole.hasMatch()) {
+        constexpr qsizetype DigitsOfAValue = 15;
+        const QString digits = whole.captured(2);
+        if (digits.size() > DigitsOfAValue)
+            return (whole.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + digits;
+    }
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber ? textOfNumber(value) : QString();
 }

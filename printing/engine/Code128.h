@@ -26,4 +26,10 @@ QString widths(const QString &text);
 // digits without leading zeros, others with up to 15 significant digits.
 QString textOfNumber(double value);
 
+// What a patient card encodes for a medical-record number: the text of the number's value
+// (textOfNumber: "00123456" is "123456"). A whole number of more digits than that value
+// keeps (15) is written digit for digit without its leading zeros, never in an exponent
+// form. Empty when the text is no number.
+QString textOfRecordNumber(const QString &number);
+
 } // namespace Code128

@@ -25,3 +25,8 @@ QString ReportPrinters::folderOf(const QString &printerName)
 {
     return isFolder(printerName) ? printerName.mid(folderPrefix.size()) : QString();
 }
+
+QString ReportPrinters::defaultName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}

@@ -14,4 +14,7 @@ public:
     static bool isFolder(const QString &printerName);
     // The folder of a "file:" name.
     static QString folderOf(const QString &printerName);
+    // The workstation's current printer, which a report prints on when it selects none:
+    // the system's default ("" when there is none).
+    static QString defaultName();
 };

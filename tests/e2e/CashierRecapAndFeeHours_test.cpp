@@ -18,6 +18,8 @@ namespace {
 //        larger than the patient's; registered by Sari.
 // REG-F: a company patient's bill without receipt.
 // REG-G: a service without a bill.
+// April 2024: REG-H (Wed 13:30, off hours), an insurer's patient's two bills, the later
+// paid by debit card, and a medical fee whose service row names no bill of its own.
 const char *const Fixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
   (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan'), (21, 'Sari Puspita'), (22, 'Yuni Astuti');
@@ -81,6 +83,18 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
 INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalharusdibayar, totalsudahdibayar, totalbiaya, noverifikasi) VALUES
   ('spp6', 'sp6', 300000, 50000, 50000, 350000, 'VER-6'), ('spp7', 'sp7', 100000, 400000, 0, 500000, 'VER-7'),
   ('spp5', 'sp5', 175000, 0, 0, 175000, 'VER-5');
+INSERT INTO pasien_m (id, nocm, namapasien) VALUES (8, 'RM-0008', 'Yanti');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk) VALUES
+  ('pd8', 'REG-H', 8, '2024-04-03 13:30', 2);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES ('apd9', 'pd8', 31, 11);
+INSERT INTO strukpelayanan_t (norec, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan, nosbmlastfk) VALUES
+  ('sp10', 'pd8', 8, '2024-04-03 14:00', 0, 100000, 'sbm10'), ('sp11', 'pd8', 8, '2024-04-03 13:45', 0, 5000, NULL);
+INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, objectpegawaipenerimafk, objectruanganfk) VALUES ('sbm10', 'sp10', 5, 40);
+INSERT INTO strukbuktipenerimaancarabayar_t VALUES ('c10', 'sbm10', 2);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
+  ('pp20', 'apd9', 501, '2024-04-03 13:40', 1, 100000, NULL, NULL);
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah, strukfk) VALUES
+  ('d20', 'pp20', 35, 70000, NULL, 1, NULL);
 )";
 
 const QString ListKey = QStringLiteral("LaporanPenerimaan");
@@ -303,6 +317,19 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     // The room and doctor narrow both lists; the cashier value changes nothing.
     expectListed(feeList("cetak-laporan-pendapatan-remun", "32", "").join(u'\n'), {"REG-B", "REG-F"});
     expectListed(feeList("cetak-laporan-pendapatan-ffs", "", "11", "5").join(u'\n'), {"REG-D", "REG-G"});
+}
+
+TEST_F(CashierRecapAndFeeHours, ARowThatNamesNoBillIsListedOnceUnderItsRegistrationsLatestBill)
+{
+    const QStringList lines = print(ListKey,
+                                    "cetak-laporan-pendapatan-ffs=&tglAwal=2024-04-01+00:00:00&tglAkhir=2024-04-30+23:59:59"
+                                    "&idRuangan=&idDokter=&nama=&view=false",
+                                    ReceiptStatus);
+    const QString text = lines.join(u'\n');
+    // Paid by debit card, a guarantor's patient, billed, with a receipt.
+    EXPECT_FALSE(lineWith(lines, {"REG-H", "YANTI", "BPJS", "0,00 0,00 70.000,00 0,00 0,00 v v v v"}).isEmpty())
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("YANTI")), 1);
 }
 
 TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAndVisitUnderItsCashier)

@@ -14,6 +14,9 @@ namespace {
 // REG-E: services without a bill (and a medicine), registered at 06:59.
 // REG-F: two bills of one registration, one in cash, one by credit card.
 // REG-A also has a cancelled bill, which only revenue by doctor lists.
+// April 2024, service rows that name no bill of their own: REG-H, an insurer's patient's
+// two bills (a cash receipt, then one without); REG-I, a company patient's bill paid by
+// credit card.
 const char *const Fixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
   (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan');
@@ -72,6 +75,22 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
   ('d7', 'pp8', 35, 80000, NULL, 1, 'sp4'), ('d8', 'pp8', 25, 10000, NULL, 1, 'sp4'),
   ('d9', 'pp10', 35, 100000, NULL, 1, NULL), ('d10', 'pp13', 25, 15000.05, NULL, 1, 'sp6'),
   ('d11', 'pp2', 38, 30000, NULL, 1, 'sp1');
+INSERT INTO pasien_m (id, nocm, namapasien) VALUES (7, 'RM-0007', 'Tono'), (8, 'RM-0008', 'Yanti');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk, statuspasien) VALUES
+  ('pd7', 'REG-H', 7, '2024-04-02 09:00', 2, 'BARU'), ('pd8', 'REG-I', 8, '2024-04-03 10:00', 5, 'LAMA');
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES
+  ('apd8', 'pd7', 31, 11), ('apd9', 'pd8', 32, 12);
+INSERT INTO strukpelayanan_t (norec, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan, nosbmlastfk, statusenabled) VALUES
+  ('sp8', 'pd7', 7, '2024-04-02 10:00', 0, 150000, 'sbm8', NULL),
+  ('sp9', 'pd7', 7, '2024-04-02 11:00', 0, 200000, NULL, NULL),
+  ('sp10', 'pd8', 8, '2024-04-03 11:00', 0, 150000, 'sbm10', NULL);
+INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, objectpegawaipenerimafk, objectruanganfk) VALUES
+  ('sbm8', 'sp8', 5, 40), ('sbm10', 'sp10', 6, 40);
+INSERT INTO strukbuktipenerimaancarabayar_t VALUES ('c8', 'sbm8', 1), ('c10', 'sbm10', 3);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
+  ('pp15', 'apd8', 501, '2024-04-02 09:10', 1, 150000, NULL, NULL),
+  ('pp16', 'apd8', 503, '2024-04-02 09:30', 1, 200000, NULL, NULL),
+  ('pp17', 'apd9', 501, '2024-04-03 10:10', 1, 150000, NULL, NULL);
 )";
 
 const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
@@ -291,6 +310,21 @@ TEST_F(CashierRevenue, RevenueByDoctorNarrowsTheLinesByGroupAndTheSummaryByVisit
         expectRegistrations(text, c.registrations);
         EXPECT_EQ(summaryAmounts(text).mid(0, 5), c.summary) << text.toStdString();
     }
+}
+
+TEST_F(CashierRevenue, RevenueByDoctorCountsARowBilledByItsRegistrationOnceWhateverItsBills)
+{
+    const QStringList lines = print("cetak-laporan-pendapatan-perdokter=&tglAwal=2024-04-01+00:00:00"
+                                    "&tglAkhir=2024-04-30+23:59:59&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false");
+    const QString text = lines.join(u'\n');
+    // The company patient's row is on the card-paid bill; the insurer's are not listed.
+    EXPECT_FALSE(lineWith(lines, {"REG-I", "YANTI", "0,00 0,00 150.000,00 0,00 0,00 v v"}).isEmpty()) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("YANTI")), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("TONO")));
+    // REG-H's rows count once, on its latest bill (no receipt yet); both registrations'
+    // rows are the guarantors'.
+    EXPECT_EQ(summaryAmounts(text).mid(0, 4), (QStringList{"0,00", "150.000,00", "4.500,00", "500.000,00"}))
+        << text.toStdString();
 }
 
 TEST_F(CashierRevenue, APeriodWithoutRegistrationsSumsToZeroAndAPeriodThatIsNoDatePrintsNothing)

@@ -17,38 +17,52 @@ protected:
         DocumentTest::SetUp();
     }
 
-    // The text one request printed; empty when none was printed.
-    QString print(const QByteArray &query, const char *answer)
+    // The texts one request printed, in the order printed.
+    QStringList printAll(const QByteArray &query, const char *answer)
     {
         const qsizetype before = printedTexts(QStringLiteral("LaporanTagihanPenjamin")).size();
         EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), answer);
-        const QStringList printed = printedTexts(QStringLiteral("LaporanTagihanPenjamin"));
-        EXPECT_LE(printed.size(), before + 1);
-        return printed.value(before);
+        return printedTexts(QStringLiteral("LaporanTagihanPenjamin")).mid(before);
+    }
+
+    // The text one request printed; empty when none was printed.
+    QString print(const QByteArray &query, const char *answer)
+    {
+        const QStringList printed = printAll(query, answer);
+        EXPECT_LE(printed.size(), 1);
+        return printed.value(0);
     }
 };
 
 } // namespace
 
-TEST_F(GuarantorBilling, TheLetterByPostingBillsTheSharesWithTheSurcharge)
+TEST_F(GuarantorBilling, TheLetterByPostingBillsEachCompanyItsOwnSharesWithTheSurcharge)
 {
     const struct {
         const char *query;
-        QStringList parts;
+        QList<QStringList> letters;
     } cases[] = {
+        // Two companies' shares under one posting: a letter each, in name order.
         {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-1&namaPrinted=Dewi+Lestari&view=false",
-         {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 1.040.000,50",
-          "Biaya administrasi penagihan : Rp. 6.000,00", "Jumlah tagihan : Rp. 1.046.000,00",
-          "Terbilang : # SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #"}},
+         {{"Pimpinan PT MAJU JAYA", "Total tagihan penjamin : Rp. 400.000,00",
+           "Biaya administrasi penagihan : Rp. 3.000,00", "Jumlah tagihan : Rp. 403.000,00",
+           "Terbilang : # EMPAT RATUS TIGA RIBU RUPIAH #"},
+          {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 640.000,50",
+           "Biaya administrasi penagihan : Rp. 3.000,00", "Jumlah tagihan : Rp. 643.000,00",
+           "Terbilang : # ENAM RATUS EMPAT PULUH TIGA RIBU RUPIAH #"}}},
         {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=pst-3&namaPrinted=&view=false",
-         {"Pimpinan PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah tagihan : Rp. 1.003.000,00"}},
+         {{"Pimpinan PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah tagihan : Rp. 1.003.000,00"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);
-        const QString letter = print(c.query, Surat);
-        expectTexts(oneLine(letter), c.parts);
-        // The letter names no printing user.
-        EXPECT_FALSE(letter.contains(QStringLiteral("Dewi Lestari")));
+        const QStringList letters = printAll(c.query, Surat);
+        ASSERT_EQ(letters.size(), c.letters.size());
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            expectTexts(oneLine(letters[i]), c.letters[i]);
+            // The letter names no printing user, and no other company.
+            EXPECT_FALSE(letters[i].contains(QStringLiteral("Dewi Lestari")));
+            EXPECT_EQ(oneLine(letters[i]).count(QStringLiteral("Pimpinan PT")), 1);
+        }
     }
     for (const char *query : {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-2&namaPrinted=ani&view=false",
                               "cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-9&namaPrinted=ani&view=false"}) {

@@ -14,41 +14,55 @@ protected:
         DocumentTest::SetUp();
     }
 
-    // The receipt one request printed on one line; empty when none was printed.
-    QString print(const QByteArray &query)
+    // The receipts one request printed, each on one line, in the order printed.
+    QStringList printAll(const QByteArray &query)
     {
         const qsizetype before = printedTexts(QStringLiteral("Kwitansi")).size();
         EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kwitansi"})");
-        const QStringList printed = printedTexts(QStringLiteral("Kwitansi"));
-        EXPECT_LE(printed.size(), before + 1);
-        return oneLine(printed.value(before));
+        QStringList printed = printedTexts(QStringLiteral("Kwitansi")).mid(before);
+        for (QString &receipt : printed)
+            receipt = oneLine(receipt);
+        return printed;
+    }
+
+    // The receipt one request printed on one line; empty when none was printed.
+    QString print(const QByteArray &query)
+    {
+        const QStringList printed = printAll(query);
+        EXPECT_LE(printed.size(), 1);
+        return printed.value(0);
     }
 };
 
 } // namespace
 
-TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfAPostingWithTheSurcharge)
+TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfEachCompanyOfAPostingWithTheSurcharge)
 {
     const struct {
         const char *query;
-        QStringList parts;
+        QList<QStringList> receipts;
         QStringList absent;
     } cases[] = {
-        // Two shares of two guarantors, the first with two service lines: the later
-        // registration's guarantor receives it; the unverified share counts for nothing.
+        // Two shares of two guarantors, the first with two service lines: a receipt each,
+        // in name order, of its own share; the unverified share counts for nothing.
         {"cetak-kwitansiPiutang=1&noPosting=PST-1&namaPrinted=Dewi+Lestari&view=false",
-         {"No. Posting : PST-1", "Sudah terima dari : PT SEHAT SELALU", "Rp. 1.040.000,50", "Rp. 6.000,00",
-          "Jumlah Rp. 1.046.000,00", "# SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #", "Dicetak oleh : Dewi Lestari"},
-         {"PT MAJU JAYA", "1.046.999"}},
+         {{"No. Posting : PST-1", "Sudah terima dari : PT MAJU JAYA", "Rp. 400.000,00", "Rp. 3.000,00",
+           "Jumlah Rp. 403.000,00", "# EMPAT RATUS TIGA RIBU RUPIAH #", "Dicetak oleh : Dewi Lestari"},
+          {"No. Posting : PST-1", "Sudah terima dari : PT SEHAT SELALU", "Rp. 640.000,50", "Rp. 3.000,00",
+           "Jumlah Rp. 643.000,00", "# ENAM RATUS EMPAT PULUH TIGA RIBU RUPIAH #", "Dicetak oleh : Dewi Lestari"}},
+         {"1.040.000", "1.046.000", "999,00"}},
         // Just below a million is still the middle tier; the grand total's half goes to the even neighbour.
         {"cetak-kwitansiPiutang=1&noPosting=pst-3&namaPrinted=ani&view=false",
-         {"No. Posting : PST-3", "PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah Rp. 1.003.000,00",
-          "# SATU JUTA TIGA RIBU RUPIAH #"},
+         {{"No. Posting : PST-3", "PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah Rp. 1.003.000,00",
+           "# SATU JUTA TIGA RIBU RUPIAH #"}},
          {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);
-        expectTexts(print(c.query), c.parts, c.absent);
+        const QStringList receipts = printAll(c.query);
+        ASSERT_EQ(receipts.size(), c.receipts.size());
+        for (qsizetype i = 0; i < receipts.size(); ++i)
+            expectTexts(receipts[i], c.receipts[i], c.absent);
     }
 }
 

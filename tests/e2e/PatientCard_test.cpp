@@ -11,7 +11,8 @@ namespace {
 const char *const Fixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1), (16, '654321', 'SRI HANDAYANI', 2),
-                            (17, 'RM-0017', 'BUKAN ANGKA', 1), (18, '777', 'TANPA KELAMIN', NULL);
+                            (17, 'RM-0017', 'BUKAN ANGKA', 1), (18, '777', 'TANPA KELAMIN', NULL),
+                            (19, '001234567890123456789', 'NOMOR PANJANG', 2);
 )";
 
 const QByteArray Printing = R"({"Status":"Sedang Dicetak!!"})";
@@ -75,6 +76,24 @@ TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
     EXPECT_EQ(pictures.at(0).size(), QSize(425, 35));
     const QString symbol = columnsOf(Code128::widths(QStringLiteral("123456")));
     EXPECT_EQ(columnsOf(pictures.at(0), 20), QString(20, u'0') + symbol + QString(425 - 20 - symbol.size(), u'0'));
+}
+
+TEST_F(PatientCard, TheBarcodeEncodesTheNumbersValueAndALongNumberDigitForDigit)
+{
+    printCardsOn(QStringLiteral("kartuA"));
+    const struct {
+        const char *id;
+        const char *encoded;
+    } cases[] = {{"15", "123456"}, {"16", "654321"}, {"19", "1234567890123456789"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(card(c.id), Printing);
+        const QList<QImage> pictures = printedPictures(QStringLiteral("kartuA"));
+        ASSERT_FALSE(pictures.isEmpty());
+        const QString symbol = columnsOf(Code128::widths(QString::fromLatin1(c.encoded)));
+        EXPECT_EQ(columnsOf(pictures.last(), 20), QString(20, u'0') + symbol + QString(425 - 20 - symbol.size(), u'0'));
+    }
+    EXPECT_TRUE(printedOn(QStringLiteral("kartuA")).last().contains(QStringLiteral("001234567890123456789")));
 }
 
 TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)

@@ -139,6 +139,9 @@ TEST_F(RecapLabels, TheOutpatientRecapPrintsEveryLineOnItsOwnLabel)
         EXPECT_TRUE(r1.at(i).contains(names.at(i))) << r1.at(i).toStdString();
         EXPECT_TRUE(r1.at(i).contains(QStringLiteral("B-12"))) << r1.at(i).toStdString();
     }
+    // Each label carries its own line's usage note.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_EQ(r1.at(i).contains(QStringLiteral("Sesudah makan")), i == 1) << r1.at(i).toStdString();
     EXPECT_TRUE(r1.at(1).contains(QStringLiteral("3 x Sehari 1 Tablet"))) << r1.at(1).toStdString();
     EXPECT_TRUE(r1.at(1).contains(QStringLiteral("Pagi Siang - Malam"))) << r1.at(1).toStdString();
     EXPECT_TRUE(pages("cetak-labelrekap-rajal=r2&view=false", Label).first().contains(QStringLiteral("RSP-0002")));

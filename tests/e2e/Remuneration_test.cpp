@@ -1,8 +1,11 @@
 // The remuneration report of the closed staff amounts and the recap per staff member,
 // asked for over HTTP and read back from the printed PDF.
+#include "tests/support/CupsSandbox.h"
 #include "tests/support/DocumentTest.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -199,8 +202,38 @@ TEST_F(Remuneration, TheRecapChoosesRoomsByTheExactTextTrue)
     }
 }
 
-TEST_F(Remuneration, ARecapWithoutItsPrinterPrintsNothingAndSaysSo)
+// The recap's key is not one the printer settings window writes: without it the recap goes
+// to the workstation's current printer, the system's default (the sandbox's PDF queue).
+TEST_F(Remuneration, ARecapWithoutItsPrinterKeyPrintsOnTheDefaultPrinter)
 {
+    const QString why = CupsSandbox::missing();
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString document = QStringLiteral("crLaporanRekapRemunerasi");
+    const QList<int> before = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), document);
+    program.writeFile(QStringLiteral("drive/Setting.ini"),
+                      "[Printer]\r\nBilling=file:" + printerFolder(ReportKey).toUtf8() + "~\r\n");
+    EXPECT_EQ(request("/printvb/remun?cetak-laporan-rekap-remunerasi=Dewi&a=2024-03-01&b=2024-03-31&d=&s=&view=false")
+                  .toStdString(),
+              RecapAnswer);
+
+    QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), document);
+    for (int job : before)
+        jobs.removeOne(job);
+    ASSERT_EQ(jobs.size(), 1) << program.output().toStdString();
+    const QString output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), jobs[0]);
+    ASSERT_FALSE(output.isEmpty()) << "job " << jobs[0] << " never came out";
+    EXPECT_TRUE(CupsSandbox::pdfText(output).contains(QStringLiteral("Citra Lestari")));
+    EXPECT_TRUE(printedTexts(ReportKey).isEmpty());
+}
+
+TEST_F(Remuneration, ARecapWithoutItsPrinterKeyOrADefaultPrinterPrintsNothingAndSaysSo)
+{
+    // A print system that cannot be reached has no default printer.
+    program.stop();
+    program.setEnvironment(QStringLiteral("CUPS_SERVER"), QDir(program.root()).filePath(QStringLiteral("no-cups.sock")));
+    ASSERT_TRUE(program.start()) << program.output().toStdString();
+    ASSERT_TRUE(client.connectTo(program.port()));
     program.writeFile(QStringLiteral("drive/Setting.ini"),
                       "[Printer]\r\nBilling=file:" + printerFolder(ReportKey).toUtf8() + "~\r\n");
     EXPECT_EQ(request("/printvb/remun?cetak-laporan-rekap-remunerasi=Dewi&a=2024-03-01&b=2024-03-31&d=&s=&view=false")
@@ -208,7 +241,8 @@ TEST_F(Remuneration, ARecapWithoutItsPrinterPrintsNothingAndSaysSo)
               RecapAnswer);
     EXPECT_TRUE(printedTexts(RecapKey).isEmpty());
     EXPECT_TRUE(printedTexts(ReportKey).isEmpty());
-    const QString output = program.output();
-    EXPECT_TRUE(output.contains(QStringLiteral("cetak-laporan-rekap-remunerasi"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("LaporanRekapRemun"))) << output.toStdString();
+    const QString cause = QStringLiteral("printer key LaporanRekapRemun: crLaporanRekapRemunerasi: no printer is set");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(cause); }, 5000))
+        << program.output().toStdString();
+    EXPECT_TRUE(program.output().contains(QStringLiteral("cetak-laporan-rekap-remunerasi")));
 }

@@ -4,6 +4,7 @@
 #include "tests/support/TextExpectations.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -111,8 +112,6 @@ TEST_F(ServiceRecordBill, WordsAndHeaderDashesForFreeNegativeAndMissingLines)
          {"Konsultasi Gratis", "Total : 0,00", "Terbilang : NOL", "Kamar : - ", "Tgl. Pulang : - ", "Penjamin : - "},
          {"RUPIAH"}},
         {"2401010004", {"-500,00"}, {"RUPIAH", "NOL"}},
-        // Without a line the bill still prints, and shows no line and no words.
-        {"2401010003", {"Terbilang"}, {"RUPIAH", "NOL", "2401010003"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.registration);
@@ -120,6 +119,17 @@ TEST_F(ServiceRecordBill, WordsAndHeaderDashesForFreeNegativeAndMissingLines)
         ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
         expectTexts(printed.first(), c.present, c.absent);
     }
+}
+
+TEST_F(ServiceRecordBill, ARegistrationWithoutLinesIsNeitherPrintedNorShownAndTheErrorSaysWhy)
+{
+    EXPECT_TRUE(print("2401010003").isEmpty());
+    EXPECT_EQ(request(query("2401010003", "")).toStdString(), R"({"Status":"Cetak Billing!!"})");
+    EXPECT_TRUE(previewTexts().isEmpty());
+    const QString cause =
+        QStringLiteral("crBilling, registration 2401010003: printer key Billing: the registration has no service line");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(cause) == 2; }, 5000))
+        << program.output().toStdString();
 }
 
 TEST_F(ServiceRecordBill, AFailureNamesTheRegistrationAndTheKeyIsStillAnswered)

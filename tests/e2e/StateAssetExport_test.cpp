@@ -191,3 +191,24 @@ TEST_F(StateAssetExport, WritesIntoTheExportFolderAndNothingWithoutThirdValueOrF
     EXPECT_FALSE(QDir(program.root()).exists(QStringLiteral("nowhere")));
     EXPECT_TRUE(exportFiles(program.driveRoot()).isEmpty());
 }
+
+TEST_F(StateAssetExport, WithoutTheHospitalsCodesNoFileIsWrittenAndTheOperatorIsToldWhichIsMissing)
+{
+    const struct {
+        const char *key;
+        const char *message;
+    } cases[] = {
+        {"WorkUnitCode", "Ekspor SIMAK BMN tidak dibuat: [SimakBMN] WorkUnitCode belum diisi"},
+        {"HospitalShortCode", "Ekspor SIMAK BMN tidak dibuat: [SimakBMN] HospitalShortCode belum diisi"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        setAppSetting(QStringLiteral("SimakBMN"), QStringLiteral("WorkUnitCode"), WorkUnit);
+        setAppSetting(QStringLiteral("SimakBMN"), QStringLiteral("HospitalShortCode"), QStringLiteral("ELMBRK"));
+        setAppSetting(QStringLiteral("SimakBMN"), QString::fromLatin1(c.key), QString());
+        EXPECT_EQ(request(January), Printing);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QString::fromLatin1(c.message)); }, 5000))
+            << program.output().toStdString();
+        EXPECT_TRUE(exportFiles(program.driveRoot()).isEmpty());
+    }
+}
