@@ -80,7 +80,7 @@ void writeAndCopy(const QString &name, const QString &line, const QString &dropF
 {
     QString path;
     {
-        LineFile file(ExportFolder(), name, LineFile::Mode::Replace);
+        LineFile file(ExportFolder(), name, LineFile::Mode::Replace, LineFile::LineBreaks::Kept);
         file.writeLine(line);
         path = file.path();
     }
