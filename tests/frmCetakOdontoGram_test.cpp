@@ -219,6 +219,7 @@ TEST_F(frmCetakOdontoGramTest, TheOpenPreviewKeepsItsVisitAndTheFileLivesAsLongA
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->windowTitle(), QStringLiteral("Varrosk"));
     EXPECT_TRUE(preview->isMaximized());
+    EXPECT_EQ(person.shownMaximised, QList<bool>{true}) << "maximised before it is shown";
     const QByteArray firstPicture = [] {
         QFile file(ChartPicture::fileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

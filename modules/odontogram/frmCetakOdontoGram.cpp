@@ -6,6 +6,7 @@
 #include "modules/odontogram/frmDiagramOdonto.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/shell/BusyPointer.h"
+#include "printing/shell/MaximisedPreview.h"
 #include "printing/shell/ReportPreview.h"
 #include "text/Operator.h"
 #include "text/RomanMonth.h"
@@ -48,8 +49,7 @@ void frmCetakOdontoGram::present(frmDiagramOdonto &chartWindow, const ChartStore
         return;
     }
     sharedSlot() = window;
-    Operator::current().showWindow(*window);
-    window->showMaximized();
+    ShowMaximisedPreview(*window);
 }
 
 frmCetakOdontoGram::frmCetakOdontoGram()
