@@ -59,7 +59,7 @@ INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
     (504, 'Nebulizer', 2),
     (505, 'Darah Lengkap', 3),
     (506, 'Gula Darah Sewaktu', 3),
-    (507, 'Kamar Kelas I', 4);
+    (507, 'Kamar Kelas III', 4);
 
 -- Registrations of yesterday and today, so a register of either day has rows.
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
@@ -815,7 +815,7 @@ INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VAL
     (99, 'Kamar Perawatan', 99), (101, 'Visite Dokter Spesialis', 101), (100, 'Konsultasi Dokter Spesialis', 100),
     (102, 'Tindakan Keperawatan', 102), (27666, 'Sewa Alat Medis', 27666);
 INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
-    (701, 'Kamar Rawat Inap Kelas I Paviliun Melati', 99),
+    (701, 'Kamar Rawat Inap Kelas III Paviliun Melati', 99),
     (702, 'Visite Dokter Spesialis Penyakit Dalam Konsultan Ginjal Hipertensi', 101),
     (703, 'Konsultasi Dokter Spesialis Anestesiologi dan Terapi Intensif', 100),
     (704, 'Perawatan Luka dan Ganti Balutan Sedang dengan Debridemen', 102),
