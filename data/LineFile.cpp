@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-LineFile::LineFile(const QString &folder, const QString &name, Mode mode)
+LineFile::LineFile(const QString &folder, const QString &name, Mode mode, LineBreaks breaks) : breaks_(breaks)
 {
     const auto path = CheckedFileName::inFolder(folder, name);
     if (!path)
@@ -21,7 +21,10 @@ LineFile::LineFile(const QString &folder, const QString &name, Mode mode)
 void LineFile::writeLine(const QString &line)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QByteArray bytes = Windows1252::encode(QString(line).replace(lineBreak, QStringLiteral(" "))) + "\r\n";
+    QString text = line;
+    if (breaks_ == LineBreaks::Blanked)
+        text.replace(lineBreak, QStringLiteral(" "));
+    const QByteArray bytes = Windows1252::encode(text) + "\r\n";
     if (file_.write(bytes) != bytes.size() || !file_.flush())
         throw Failure(QStringLiteral("%1 cannot be written: %2").arg(file_.fileName(), file_.errorString()));
 }

@@ -10,8 +10,8 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, statusenabled) VALUES
     (22, 'Budi Santoso', NULL, true);
 
 INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES
-    (1, 'Laki-laki', 'L'),
-    (2, 'Perempuan', 'P');
+    (1, 'LAKI-LAKI', 'L'),
+    (2, 'PEREMPUAN', 'P');
 
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk) VALUES
     (101, '00012345', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', 1),
@@ -33,8 +33,9 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
     (34, 'Laboratorium Klinik', 27),
     (35, 'Ruang Melati', 16);
 
+-- Care classes as the hospital codes them: 1 is the third class, 3 the first.
 INSERT INTO kelas_m (id, namakelas) VALUES
-    (1, 'Kelas I'), (2, 'Kelas II'), (3, 'Kelas III'), (6, 'Non Kelas');
+    (1, 'Kelas III'), (2, 'Kelas II'), (3, 'Kelas I'), (6, 'Non Kelas');
 
 INSERT INTO kamar_m (id, namakamar) VALUES
     (1, 'Melati 01'), (2, 'Melati 02');
@@ -58,7 +59,7 @@ INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
     (504, 'Nebulizer', 2),
     (505, 'Darah Lengkap', 3),
     (506, 'Gula Darah Sewaktu', 3),
-    (507, 'Kamar Kelas I', 4);
+    (507, 'Kamar Kelas III', 4);
 
 -- Registrations of yesterday and today, so a register of either day has rows.
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
@@ -200,7 +201,7 @@ INSERT INTO diagnosa_m (id, kddiagnosa, namadiagnosa) VALUES
     (1, 'I10', 'Essential (primary) hypertension'), (2, 'J06.9', 'Acute upper respiratory infection, unspecified');
 INSERT INTO asuransipasien_m (id, namapeserta, jenispeserta, kdprovider, nmprovider, objectkelasdijaminfk, tgllahir, notelpmobile) VALUES
     (1, 'SRI HANDAYANI', 'PEKERJA PENERIMA UPAH', '0112U035', 'PUSKESMAS SUKAMAJU', 2, date '1985-11-02', '081234500102'),
-    (2, 'MUHAMMAD RIZKY', 'PBI (APBN)', '0112U035', 'PUSKESMAS SUKAMAJU', 3, date '2016-07-21', '081234500103');
+    (2, 'MUHAMMAD RIZKY', 'PBI (APBN)', '0112U035', 'PUSKESMAS SUKAMAJU', 1, date '2016-07-21', '081234500103');
 INSERT INTO pemakaianasuransi_t (norec, noregistrasifk, objectasuransipasienfk, diagnosisfk, nosep, tanggalsep,
                                  nokepesertaan, norujukan, ppkrujukan, catatan, penjaminlaka, prolanisprb) VALUES
     ('pa-0002', 'pd-0002', 1, 2, '0112R0350324V000102', current_date - 1, '0001234500102', '0112U0350324P000045', '0112U035', 'Kontrol', NULL, NULL),
@@ -665,10 +666,10 @@ INSERT INTO temp_billing_t (noregistrasi, nocm, namapasienjk, unit, namakamar, n
                             objectdepartemenfk, norec_pp, penulisresep, jumlah, hargajual, diskon, total,
                             nama_kelasasal, hargajual_kelasasal, total_kelasasal, totalprekanan, totalharusdibayar,
                             totalppenjamin, totalbiayatambahan, "user")
-SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( L )', 'Instalasi Rawat Inap', 'Melati 01', 'Kelas I',
+SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( L )', 'Instalasi Rawat Inap', 'Melati 01', 'Kelas III',
        'dr. Ratna Wulandari, Sp.PD', pd.tglregistrasi, pd.tglpulang, 'BPJS Kesehatan', 'BPJS', current_date,
        'BL' || to_char(current_date, 'YYMM') || '000103', NULL, l.tglpelayanan, l.namaproduk, l.jenisproduk,
-       l.jenisprodukmaster, 'Kelas I', l.dokter, l.ruangan, l.departemen, l.norec_pp, l.penulisresep, l.jumlah,
+       l.jenisprodukmaster, 'Kelas III', l.dokter, l.ruangan, l.departemen, l.norec_pp, l.penulisresep, l.jumlah,
        l.harga, l.diskon, l.jumlah * l.harga - l.diskon, 'Kelas II', l.harga * 0.8, (l.jumlah * l.harga - l.diskon) * 0.8,
        696500, 0, 696500, 0, 'admin.kasir'
   FROM pasiendaftar_t pd
@@ -678,7 +679,7 @@ SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( L )', 'Instalasi Rawat Ina
      'pp-0006', NULL, 1, 75000, 0),
     (current_date - 1 + time '21:35', 'Pemasangan Infus', 'Tindakan', 'Jasa', 'dr. Hendra Gunawan', 'IGD', 24,
      'pp-0007', NULL, 1, 60000, 0),
-    (current_date - 1 + time '23:00', 'Kamar Kelas I', 'Akomodasi', 'Akomodasi', NULL, 'Ruang Melati', 16,
+    (current_date - 1 + time '23:00', 'Kamar Kelas III', 'Akomodasi', 'Akomodasi', NULL, 'Ruang Melati', 16,
      'pp-0008', NULL, 1, 350000, 0),
     (current_date - 1 + time '23:30', 'Pemasangan Infus', 'Tindakan', 'Jasa', 'dr. Ratna Wulandari, Sp.PD',
      'Ruang Melati', 16, 'pp-0009', NULL, 1, 60000, 10000),
@@ -814,7 +815,7 @@ INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VAL
     (99, 'Kamar Perawatan', 99), (101, 'Visite Dokter Spesialis', 101), (100, 'Konsultasi Dokter Spesialis', 100),
     (102, 'Tindakan Keperawatan', 102), (27666, 'Sewa Alat Medis', 27666);
 INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
-    (701, 'Kamar Rawat Inap Kelas I Paviliun Melati', 99),
+    (701, 'Kamar Rawat Inap Kelas III Paviliun Melati', 99),
     (702, 'Visite Dokter Spesialis Penyakit Dalam Konsultan Ginjal Hipertensi', 101),
     (703, 'Konsultasi Dokter Spesialis Anestesiologi dan Terapi Intensif', 100),
     (704, 'Perawatan Luka dan Ganti Balutan Sedang dengan Debridemen', 102),
@@ -902,9 +903,8 @@ INSERT INTO strukplanning_t (norec, statusenabled, tglplanning, startdate, dueda
 
 -- Mortuary: the hospital's profile and a patient who died in the ward last night.
 INSERT INTO v_profile (id, namalengkap, alamatlengkap, namakotakabupaten, kodepos, fixedphone, website, alamatemail)
-VALUES (1, 'Rumah Sakit Umum Daerah Dokter Raden Soedarsono Wenhaven',
-        'Jl. Dokter Raden Soedarsono No. 127 Kelurahan Sukamaju Kecamatan Wenhaven Tengah', 'Wenhaven', '40111',
-        '(022) 555-0123', 'www.rsud-soedarsono.wenhaven.go.id', 'pelayanan.rsud@wenhaven.go.id');
+VALUES (1, 'RSUD WENHAVEN', 'Jl. Merdeka No. 12', 'Wenhaven', '40111', '(022) 555-0123', 'https://rsud.wenhaven.go.id',
+        'rsud@wenhaven.go.id');
 INSERT INTO v_daftarpasieninstalasijenazah (noregistrasi, nocm, namapasien, umurtahun, umurbulan, umurhari,
     jeniskelamin, alamatlengkap, tglmeninggal, dokterpemeriksa) VALUES
     ('MJ-0001', '00012345', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA', 56, 7, 29, 'L',
@@ -927,8 +927,8 @@ INSERT INTO strukorder_t (norec, noorder, noregistrasifk, tglorder, objectruanga
 INSERT INTO orderpelayanan_t (norec, noorderfk, noregistrasifk, objectruanganfk, nocmfk, strukorderfk,
                               objectjeniswaktufk, objectjenisdietfk, objectkategorydietfk, objectkelasfk,
                               keteranganlainnya, qtyproduk) VALUES
-    ('op-gz-0001', 'so-gz-0001', 'pd-0003', 35, 103, 'so-gz-0001', 1, 1, 1, 3, NULL, 1),
-    ('op-gz-0002', 'so-gz-0002', 'pd-0004', 36, 104, 'so-gz-0002', 5, 2, 2, 1,
+    ('op-gz-0001', 'so-gz-0001', 'pd-0003', 35, 103, 'so-gz-0001', 1, 1, 1, 1, NULL, 1),
+    ('op-gz-0002', 'so-gz-0002', 'pd-0004', 36, 104, 'so-gz-0002', 5, 2, 2, 3,
      'Tanpa santan, sayur dicincang halus, minum dibatasi 1.500 ml sehari, tidak pedas', 1);
 
 -- Remuneration lists: yesterday's closing closes the month so far; the Melati ward and
@@ -1835,7 +1835,7 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objec
     (94201, 'dr. Anastasia Kristiningrum Purwaningsih, Sp.A(K), M.Kes., IBCLC', '198204112009022005', NULL, 2, true);
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk,
                             objectkelasfk) VALUES
-    ('pd-94201', to_char(current_date - 1, 'YYMMDD') || '4201', 104, current_date - 1 + time '08:10', 94201, 1, 1);
+    ('pd-94201', to_char(current_date - 1, 'YYMMDD') || '4201', 104, current_date - 1 + time '08:10', 94201, 1, 3);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('apd-94201', 'pd-94201', 94201);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
     ('pp-94201', 'apd-94201', 702, current_date - 1 + time '10:30', 2, 300000),

@@ -3,6 +3,7 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "text/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -125,18 +126,43 @@ TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
     testing::internal::CaptureStderr();
     AnswerSheetEngine::writeAnswers(
         *report, profile(),
-        {rowOf(3164, "combobox", QStringLiteral("tanpa tanda"), "Pilihan"),
-         rowOf(3165, "datetime", QStringLiteral("bukan tanggal"), "Tanggal"),
+        {rowOf(3165, "datetime", QStringLiteral("bukan tanggal"), "Tanggal"),
          rowOf(4000, "checkboxtextbox", QStringLiteral("teks"), "Dikecualikan"),
          rowOf(3166, "datetime", QStringLiteral("2024-03-05 14:30:00"), "Tanggal periksa")});
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Tanggal periksa", "05-03-2024", "PENUTUP"}));
-    EXPECT_NE(errors.find("frmTest: element 3164: \"tanpa tanda\" holds no \"~\""), std::string::npos) << errors;
     EXPECT_NE(errors.find("frmTest: element 3165: \"bukan tang\" is no date"), std::string::npos) << errors;
     // Its mark could be written, its answer not: neither is.
     EXPECT_NE(errors.find("frmTest: element 4000: answerSeries has no object \"Text4000\""), std::string::npos)
         << errors;
     EXPECT_EQ(report->ReportObjects().find(QStringLiteral("Text40001"))->displayText(), QString());
+}
+
+TEST(AnswerSheetEngine, AChoiceWithoutItsLabelFailsTheWholeSheet)
+{
+    const struct {
+        qint64 element;
+        QVariant value;
+        const char *why;
+    } cases[] = {
+        {3164, QStringLiteral("tanpa tanda"), "frmTest: element 3164: \"tanpa tanda\" holds no \"~\" before its label"},
+        {3164, QVariant(), "frmTest: element 3164: no value to take the label of"},
+        // Sent to another object, the answer is still missing from the sheet.
+        {4265, QStringLiteral("Reaktif"), "frmTest: element 4265: \"Reaktif\" holds no \"~\" before its label"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        auto report = sheet();
+        try {
+            AnswerSheetEngine::writeAnswers(*report, profile(),
+                                            {rowOf(3165, "textarea", QStringLiteral("ditulis dulu"), "Sebelumnya"),
+                                             rowOf(c.element, "combobox", c.value, "Pilihan"),
+                                             rowOf(3166, "textarea", QStringLiteral("ditulis kemudian"), "Sesudahnya")});
+            ADD_FAILURE() << "the sheet was written";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().startsWith(QString::fromUtf8(c.why))) << failure.what();
+        }
+    }
 }
 
 TEST(AnswerSheetEngine, OfTwoRowsNamingOneObjectTheLaterStays)

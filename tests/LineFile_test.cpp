@@ -17,24 +17,27 @@ QByteArray contentOf(const QString &path)
 
 } // namespace
 
-TEST(LineFile, WritesWindows1252LinesEndedByCrLfWithEveryLineBreakOneBlank)
+TEST(LineFile, WritesWindows1252LinesEndedByCrLfWithEveryLineBreakOneBlankOrKept)
 {
     QTemporaryDir folder;
+    using Breaks = LineFile::LineBreaks;
     const struct {
         QString line;
+        Breaks breaks;
         QByteArray bytes;
     } cases[] = {
-        {QString::fromUtf8("|Café|,|€ 5|,12.5"), "|Caf\xE9|,|\x80 5|,12.5\r\n"},
-        {QStringLiteral("|a\r\nb|,|c\rd|,|e\nf|"), "|a b|,|c d|,|e f|\r\n"},
-        {QStringLiteral("\n\n"), "  \r\n"},
-        {QString::fromUtf8("|≤|"), "|?|\r\n"},
-        {QString(), "\r\n"},
+        {QString::fromUtf8("|Café|,|€ 5|,12.5"), Breaks::Blanked, "|Caf\xE9|,|\x80 5|,12.5\r\n"},
+        {QStringLiteral("|a\r\nb|,|c\rd|,|e\nf|"), Breaks::Blanked, "|a b|,|c d|,|e f|\r\n"},
+        {QStringLiteral("\n\n"), Breaks::Blanked, "  \r\n"},
+        {QString::fromUtf8("|≤|"), Breaks::Blanked, "|?|\r\n"},
+        {QString(), Breaks::Blanked, "\r\n"},
+        {QStringLiteral("a\r\nb|c\rd|e\nf"), Breaks::Kept, "a\r\nb|c\rd|e\nf\r\n"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.line.toStdString());
         QString path;
         {
-            LineFile file(folder.path(), QStringLiteral("one.txt"), LineFile::Mode::Replace);
+            LineFile file(folder.path(), QStringLiteral("one.txt"), LineFile::Mode::Replace, row.breaks);
             file.writeLine(row.line);
             path = file.path();
         }

@@ -73,6 +73,8 @@ TEST_F(ReportWindowTest, APrintMemberLeavesTheSharedInstanceSoEachPreviewStaysOp
     second.Cetak(QStringLiteral("two"), QStringLiteral("False"));
 
     EXPECT_EQ(person.shownWindows, (QList<QWidget *>{&first, &second}));
+    // Maximised before it is shown, so no window opens at its own size first.
+    EXPECT_EQ(person.shownMaximised, (QList<bool>{true, true}));
     EXPECT_TRUE(first.isVisible() && second.isVisible());
     QPointer<QWidget> closed(&first);
     first.close();

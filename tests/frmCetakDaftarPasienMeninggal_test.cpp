@@ -72,6 +72,7 @@ TEST_F(frmCetakDaftarPasienMeninggalTest, TheNextCertificateIsDrawnInTheOpenWind
     window.Cetak(QStringLiteral("2403150001"));
     ASSERT_EQ(person.shownWindows.size(), 1);
     EXPECT_EQ(person.shownWindows.at(0), &window);
+    EXPECT_EQ(person.shownMaximised, QList<bool>{true}) << "maximised before it is shown";
     EXPECT_FALSE(window.ReportViewer1->cmdCetak->isHidden());
     const QString first = printed(window);
     EXPECT_TRUE(first.contains(QStringLiteral("SRI HANDAYANI"))) << first.toStdString();

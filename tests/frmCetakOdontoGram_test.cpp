@@ -1,6 +1,7 @@
 // The dental chart's printout offscreen: the captured picture file, the check that the
 // patient has a stored chart, the preview with the visit's data, and the picture file's
 // life beside the preview.
+#include "data/Settings.h"
 #include "modules/odontogram/ChartPicture.h"
 #include "modules/odontogram/OdontogramChartWidget.h"
 #include "modules/odontogram/frmCetakOdontoGram.h"
@@ -9,6 +10,7 @@
 #include "tests/support/ChartVisits.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedOperator.h"
+#include "text/DateWords.h"
 #include "text/RomanMonth.h"
 
 #include <QAbstractButton>
@@ -186,6 +188,8 @@ TEST_F(frmCetakOdontoGramTest, HeadlessThePrintoutIsThePdfOfTheVisitAndItsChart)
     request("APD-2", "8");
     storeChart();
     request("APD-1", "7");
+    WriteAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QStringLiteral("Tempat"),
+                    QStringLiteral("Wenhaven"));
 
     window.cmdCetakOdonto->click();
 
@@ -196,11 +200,13 @@ TEST_F(frmCetakOdontoGramTest, HeadlessThePrintoutIsThePdfOfTheVisitAndItsChart)
     for (const QString &expected :
          {QStringLiteral("ODONTOGRAM"), documentNumber(), QStringLiteral("2412160001"),
           QStringLiteral("NY. SRI WAHYUNINGSIH PURBOWATI KUSUMADEWI"), QStringLiteral("Perempuan"),
-          QStringLiteral("30 thn"), QStringLiteral("Ibu Rumah Tangga"), QStringLiteral("16/12/24"),
+          QStringLiteral("30 thn"), QStringLiteral("Ibu Rumah Tangga"), QStringLiteral("16/12/2024"),
           QStringLiteral("Kelas II"), QStringLiteral("BPJS Non PBI"), QStringLiteral("Poli Gigi dan Mulut"),
           QStringLiteral("Instalasi Rawat Jalan"), QStringLiteral("Jl. Melati Raya No. 17, Kel. Sukamaju"),
           QStringLiteral("16 Desember 2024"), QStringLiteral("Karies profunda gigi 11, kontrol dua minggu"),
-          QStringLiteral("drg. Ayu Kartika Sari, Sp.KG")})
+          QStringLiteral("drg. Ayu Kartika Sari, Sp.KG"),
+          // The place begins the line dated the day of printing.
+          QStringLiteral("Wenhaven, ") + DateInWords(QDate::currentDate())})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Jl. Kenanga"))) << "only the first address by id";
     EXPECT_FALSE(text.contains(QStringLiteral("dr. Bambang")));
@@ -219,6 +225,7 @@ TEST_F(frmCetakOdontoGramTest, TheOpenPreviewKeepsItsVisitAndTheFileLivesAsLongA
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->windowTitle(), QStringLiteral("Varrosk"));
     EXPECT_TRUE(preview->isMaximized());
+    EXPECT_EQ(person.shownMaximised, QList<bool>{true}) << "maximised before it is shown";
     const QByteArray firstPicture = [] {
         QFile file(ChartPicture::fileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

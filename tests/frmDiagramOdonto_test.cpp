@@ -217,7 +217,7 @@ protected:
 
 TEST_F(LoadDataPasienTest, FillsTheVisitsFieldsAndHoldsItsPatient)
 {
-    const QString registered = QStringLiteral("16/12/24");
+    const QString registered = QStringLiteral("16/12/2024");
     const QStringList none(11);
     const struct {
         const char *name;
@@ -252,6 +252,8 @@ TEST_F(LoadDataPasienTest, FillsTheVisitsFieldsAndHoldsItsPatient)
 
         window.LoadDataPasien(c.visit, c.doctor, c.user);
         EXPECT_EQ(fields(window), c.shown);
+        // A name longer than its box shows its beginning.
+        EXPECT_EQ(window.txtNamaPasien->cursorPosition(), 0);
         EXPECT_EQ(window.loadedVisit(), c.held);
         EXPECT_FALSE(window.chart().marks(11).touched);
         EXPECT_EQ(window.chart().selectedAction(), A::Normal);

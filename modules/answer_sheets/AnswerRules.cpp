@@ -24,6 +24,11 @@ Outcome problem(const QString &why)
     return {{}, why, {}};
 }
 
+Outcome abandoning(const QString &why)
+{
+    return {{}, why, {}, true};
+}
+
 Outcome one(const QString &object, const QString &text)
 {
     return {{{object, text}}, {}, {}};
@@ -63,10 +68,10 @@ Outcome mark(const Profile &profile, const AnswerRow &row, const QString &name)
 Outcome label(const Profile &, const AnswerRow &row, const QString &name)
 {
     if (row.value.isNull())
-        return problem(QStringLiteral("no value to take the label of"));
+        return abandoning(QStringLiteral("no value to take the label of"));
     const QStringList pieces = valueText(row).split(u'~');
     if (pieces.size() < 2)
-        return problem(QStringLiteral("\"%1\" holds no \"~\" before its label").arg(valueText(row)));
+        return abandoning(QStringLiteral("\"%1\" holds no \"~\" before its label").arg(valueText(row)));
     return one(name, pieces.at(1));
 }
 
@@ -195,7 +200,7 @@ Outcome special(const Profile &profile, const AnswerRow &row, const Profile::Spe
     if (element.hook == QLatin1String("writeInto") || element.hook == QLatin1String("writeAlsoInto")) {
         const bool also = element.hook == QLatin1String("writeAlsoInto");
         const Outcome own = byRule(ruleOfType(profile, row.type), profile, row, name);
-        Outcome written{{}, own.problem, {}};
+        Outcome written{{}, own.problem, {}, own.abandons};
         for (const Write &write : own.writes) {
             if (write.object != name) {
                 written.writes << write;

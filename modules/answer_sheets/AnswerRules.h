@@ -8,7 +8,8 @@
 
 // What one answer row writes into a sheet, by its element's type and the window's
 // profile: the objects and their texts, in the order they are written. A value a rule
-// cannot read writes nothing and says why, so that one bad answer costs only itself.
+// cannot read writes nothing and says why; most such answers cost only themselves, a
+// choice without its label costs the whole sheet.
 namespace AnswerRules {
 
 struct Write {
@@ -23,6 +24,9 @@ struct Outcome {
     // Where a hook writes an answer series' object other than the row's own: that object,
     // whose row takes the element's label.
     QString labelled;
+    // The problem abandons the sheet: a choice whose label cannot be read must not go to
+    // paper as an empty answer.
+    bool abandons = false;
 };
 
 // The name of the row's own object: the prefix and the key column in decimal.

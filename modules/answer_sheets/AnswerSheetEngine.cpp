@@ -25,6 +25,9 @@ void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, con
     const auto objects = answers.ReportObjects();
     for (const AnswerRow &row : rows) {
         const AnswerRules::Outcome outcome = AnswerRules::outcome(profile, row);
+        if (outcome.abandons)
+            throw Failure(QStringLiteral("%1: element %2: %3; the sheet is not printed")
+                              .arg(profile.window, QString::number(row.emrdfk), outcome.problem));
         if (!outcome.problem.isEmpty()) {
             leaveOut(profile, row, outcome.problem);
             continue;

@@ -78,7 +78,7 @@ void writeAndCopy(const QString &name, const QString &line, const QString &dropF
 {
     QString path;
     {
-        LineFile file(ExportFolder(), name, LineFile::Mode::Replace);
+        LineFile file(ExportFolder(), name, LineFile::Mode::Replace, LineFile::LineBreaks::Kept);
         file.writeLine(line);
         path = file.path();
     }

@@ -4,6 +4,7 @@
 #include "modules/jenazah/DeathCertificateTexts.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/shell/BusyPointer.h"
+#include "printing/shell/MaximisedPreview.h"
 #include "printing/shell/ReportPreview.h"
 #include "text/Failure.h"
 #include "text/Operator.h"
@@ -83,8 +84,7 @@ void frmCetakDaftarPasienMeninggal::present(ReportDesigner &report)
     ReportViewer1->setReportSource(&report);
     ReportViewer1->ViewReport();
     ReportViewer1->Zoom(1);
-    Operator::current().showWindow(*this);
-    showMaximized();
+    ShowMaximisedPreview(*this);
 }
 
 void frmCetakDaftarPasienMeninggal::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 
 #include "printing/engine/RegionalFormat.h"
 #include "text/DateText.h"
+#include "text/DateWords.h"
 
 StockReportWindow::StockReportWindow() : TrappedReportWindow(QStringLiteral("LaporanPenerimaan")) {}
 
@@ -16,4 +17,10 @@ QString StockReportWindow::monthText(const QString &dateText)
 {
     const QDate date = DateOfText(dateText);
     return RegionalFormat::monthName(date.month()) + u' ' + date.toString(QStringLiteral("yyyy"));
+}
+
+QString StockReportWindow::indonesianMonthText(const QString &dateText)
+{
+    const QDate date = DateOfText(dateText);
+    return MonthName(date) + u' ' + date.toString(QStringLiteral("yyyy"));
 }

@@ -12,6 +12,8 @@ public:
     // Indonesian workstation, "March 2024" on an English one); a text that is no date
     // raises a Failure.
     static QString monthText(const QString &dateText);
+    // The same with the month's Indonesian name whatever the workstation ("Maret 2024").
+    static QString indonesianMonthText(const QString &dateText);
 
 protected:
     StockReportWindow();

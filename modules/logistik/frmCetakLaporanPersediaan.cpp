@@ -43,7 +43,7 @@ void frmCetakLaporanPersediaan::Cetak(const QString &tglAwal, const QString &tgl
         QStringLiteral("cr_LaporanPersediaan"),
         [&] {
             // The month text comes first: a start that is no date ends the member before any query.
-            month = monthText(tglAwal);
+            month = indonesianMonthText(tglAwal);
             rows.periodAsSent(QStringLiteral("sc.tglclosing"), tglAwal, tglAkhir)
                 .filter(QStringLiteral("rp.objectruanganfk = ?"), strIdRuangan)
                 .tail(QStringLiteral("ORDER BY ru.namaruangan, rp.objectruanganfk, pr.namaproduk, rp.produkfk,"

@@ -25,7 +25,7 @@ void frmCetakRiwayatPenerimaandanPengeluaran::Cetak(const QString &tglAwal, cons
         QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
         [&] {
             // The month text comes first: a start that is no date ends the member before any query.
-            month = monthText(tglAwal);
+            month = indonesianMonthText(tglAwal);
             return QueryBuilder(HistoryRows)
                 .where(QStringLiteral("idriwayat = ?"), {idriwayat})
                 .tail(QStringLiteral("ORDER BY namaproduk, objectprodukfk, tglstruk"));

@@ -4,14 +4,18 @@
 #include "modules/odontogram/ChartPicture.h"
 #include "modules/odontogram/ChartPrintRow.h"
 #include "modules/odontogram/frmDiagramOdonto.h"
+#include "printing/engine/DateFormat.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/shell/BusyPointer.h"
+#include "printing/shell/MaximisedPreview.h"
 #include "printing/shell/ReportPreview.h"
+#include "printing/shell/ReportTexts.h"
 #include "text/Operator.h"
 #include "text/RomanMonth.h"
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -48,8 +52,7 @@ void frmCetakOdontoGram::present(frmDiagramOdonto &chartWindow, const ChartStore
         return;
     }
     sharedSlot() = window;
-    Operator::current().showWindow(*window);
-    window->showMaximized();
+    ShowMaximisedPreview(*window);
 }
 
 frmCetakOdontoGram::frmCetakOdontoGram()
@@ -87,7 +90,9 @@ bool frmCetakOdontoGram::Form_Load(frmDiagramOdonto &chartWindow, const ChartSto
     objects.Item(QStringLiteral("txtUmur")).SetText(chartWindow.txtThn->text() + QStringLiteral(" thn"));
     objects.Item(QStringLiteral("txtKelas")).SetText(chartWindow.txtKls->text());
     objects.Item(QStringLiteral("txtJenisPasien")).SetText(chartWindow.txtJenisPasien->text());
-    objects.Item(QStringLiteral("txtKoma")).SetText(QStringLiteral(","));
+    // The place and the day the printout is made, as on the hospital's letters.
+    objects.Item(QStringLiteral("txtKoma"))
+        .SetText(ReportTexts::PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy"))));
     objects.Item(QStringLiteral("txtNomor"))
         .SetText(QStringLiteral("Nomor: ") + chartWindow.txtNoCM->text() + QStringLiteral("/ZOVU/")
                  + RomanMonth(today.month()) + u'/' + today.toString(QStringLiteral("yyyy")));

@@ -320,8 +320,10 @@ void frmDiagramOdonto::LoadDataPasien(const QString &norec_apd, const QString &d
     txtKls->setText(row.field(QStringLiteral("namakelas")).toString());
     txtSex->setText(row.field(QStringLiteral("jeniskelamin")).toString());
     const QVariant registered = row.field(QStringLiteral("tglregistrasi"));
-    txtTglDaftar->setText(registered.isNull() ? QString()
-                                              : RegionalFormat::locale().toString(registered.toDate(), QLocale::ShortFormat));
+    txtTglDaftar->setText(registered.isNull() ? QString() : RegionalFormat::shortDate(registered.toDate()));
+    // A value longer than its box shows its beginning: a name is read from its start.
+    for (QLineEdit *field : {txtNoPendaftaran, txtNoCM, txtNamaPasien, txtSex, txtKls, txtJenisPasien, txtTglDaftar})
+        field->setCursorPosition(0);
     const QString born = dateTimeText(row.field(QStringLiteral("tgllahir")));
     // "Y thn M bln D hari"; a patient without a date of birth shows no age.
     const QStringList age = AgeTextFromDateTime(born, dateTimeText(registered)).split(u' ');

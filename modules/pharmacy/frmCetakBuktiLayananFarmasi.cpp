@@ -16,10 +16,9 @@ using Kind = DispensingRecord::Kind;
 QString workstationDate(const QVariant &value)
 {
     const QDateTime moment = value.toDateTime();
-    const QLocale locale = RegionalFormat::locale();
-    QString text = locale.toString(moment.date(), QLocale::ShortFormat);
+    QString text = RegionalFormat::shortDate(moment.date());
     if (moment.time() != QTime(0, 0))
-        text += u' ' + locale.toString(moment.time(), QStringLiteral("HH:mm:ss"));
+        text += u' ' + RegionalFormat::locale().toString(moment.time(), QStringLiteral("HH:mm:ss"));
     return text;
 }
 

@@ -30,7 +30,8 @@ QueryBuilder saleLines(bool registered, const QString &tglAwal, const QString &t
             " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
             " LEFT JOIN pegawai_m pg3 ON pg3.id = lu.objectpegawaifk"
             " %3 JOIN ruangan_m ru ON ru.id = sp.objectruanganfk")
-            .arg(registered ? QStringLiteral("CASE WHEN jk.jeniskelamin = 'Laki-laki' THEN 'L' ELSE 'P' END")
+            // The sex's name whatever its case: the hospital's database compares texts so.
+            .arg(registered ? QStringLiteral("CASE WHEN upper(jk.jeniskelamin) = 'LAKI-LAKI' THEN 'L' ELSE 'P' END")
                             : QStringLiteral("'-'::text"),
                  registered ? QStringLiteral(" LEFT JOIN pasien_m ps ON ps.nocm = sp.nostruk_intern"
                                              " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk")

@@ -57,6 +57,13 @@ QString RegionalFormat::dayMonthYear(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString RegionalFormat::shortDate(const QDate &date)
+{
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    const QString format = locale().dateFormat(QLocale::ShortFormat).replace(twoDigitYear, QStringLiteral("yyyy"));
+    return locale().toString(date, format);
+}
+
 QChar RegionalFormat::timeSeparator()
 {
     const QString format = locale().timeFormat(QLocale::ShortFormat);

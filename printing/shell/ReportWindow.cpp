@@ -5,6 +5,7 @@
 #include "printing/output/HeadlessPreview.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
+#include "printing/shell/MaximisedPreview.h"
 #include "printing/shell/PrinterSetupDialog.h"
 #include "printing/shell/ReportPreview.h"
 #include "text/Operator.h"
@@ -155,8 +156,7 @@ void ReportWindow::preview()
     ReportViewer1->ViewReport();
     ReportViewer1->Zoom(1);
     setAttribute(Qt::WA_DeleteOnClose);
-    Operator::current().showWindow(*this);
-    showMaximized();
+    ShowMaximisedPreview(*this);
 }
 
 QString ReportWindow::loadPrinterName() const

@@ -184,8 +184,8 @@ TEST_F(CounterReceipts, TheOBRuleChoosesTheBirthDateFormAndTheRoomTexts)
         SCOPED_TRACE(key);
         const QString other =
             printOne(QStringLiteral("cetak-strukresep=1&nores=%1&view=false&user=Rina").arg(QLatin1String(key)));
-        // The workstation's own date form: an Indonesian workstation writes two year digits.
-        expectTexts(other, {"Tgl. Lahir : 17/04/68", "Kamar / Bed : Melati 01 / No. 3"}, {"17/04/1968"});
+        // The workstation's own date form, which a hospital workstation sets to four year digits.
+        expectTexts(other, {"Tgl. Lahir : 17/04/1968", "Kamar / Bed : Melati 01 / No. 3"}, {"17/04/68"});
     }
 }
 

@@ -2,11 +2,14 @@
 // application does, printed to a file: printer or previewed, and read back.
 #include "tests/support/DocumentTest.h"
 
+#include <QTest>
+
 namespace {
 
-// Siti has two filled-in documents, Joko one and no address. Of Siti's first document,
+// Siti has two filled-in documents, Joko two and no address. Of Siti's first document,
 // one answer is disabled, one belongs to another form and one element is disabled and
-// another outside the sheet's range: none of them prints.
+// another outside the sheet's range: none of them prints. Joko's second document holds a
+// choice stored without its label.
 const char *const Fixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, statusenabled) VALUES
@@ -25,7 +28,8 @@ INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VAL
   (3170, 'Status pengobatan', 'combobox', 7, NULL, true),
   (3000, 'Di luar rentang', 'textarea', 8, NULL, true),
   (4265, 'Kesimpulan', 'combobox', 9, NULL, true);
-INSERT INTO emrpasien_t VALUES ('d1', 'EMR-1', '00012345'), ('d2', 'EMR-2', '00012345'), ('d3', 'EMR-3', '00067890');
+INSERT INTO emrpasien_t VALUES ('d1', 'EMR-1', '00012345'), ('d2', 'EMR-2', '00012345'), ('d3', 'EMR-3', '00067890'),
+  ('d4', 'EMR-4', '00067890');
 INSERT INTO emrpasiend_t VALUES
   ('a01', 'EMR-1', 127, 3164, NULL, true),
   ('a02', 'EMR-1', 127, 3165, '2024-03-05 14:30:00', true),
@@ -39,9 +43,10 @@ INSERT INTO emrpasiend_t VALUES
   ('a10', 'EMR-1', 127, 4265, '2~Non Reaktif', true),
   ('a11', 'EMR-2', 127, 3167, 'DOKUMEN LAIN', true),
   ('a12', 'EMR-3', 127, 3167, 'Keterangan Joko', true),
-  ('a13', 'EMR-3', 127, 3170, 'tanpa pemisah', true),
+  ('a13', 'EMR-4', 127, 3170, 'tanpa pemisah', true),
   ('a14', 'EMR-3', 127, 3165, 'besok pagi', true),
-  ('a15', 'EMR-3', 127, 3166, NULL, true);
+  ('a15', 'EMR-3', 127, 3166, NULL, true),
+  ('a16', 'EMR-4', 127, 3167, 'Keterangan kedua Joko', true);
 )";
 
 const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
@@ -93,13 +98,24 @@ TEST_F(HivAssessmentSheet, APatientWithoutAnAddressGetsTheAnswersUnderAnEmptyHea
     const QString text = printedSheet("00067890", "d3");
     EXPECT_TRUE(text.contains(QStringLiteral("Keterangan Keterangan Joko"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("00067890"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("tanpa pemisah")));
     EXPECT_FALSE(text.contains(QStringLiteral("besok")));
     const QString output = program.output();
-    EXPECT_TRUE(output.contains(QStringLiteral("frmCetakEmrHiv: element 3170: \"tanpa pemisah\" holds no \"~\"")))
-        << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("frmCetakEmrHiv: element 3165: \"besok pagi\" is no date")))
         << output.toStdString();
+}
+
+TEST_F(HivAssessmentSheet, AChoiceWithoutItsLabelPrintsNothingOfTheSheetAndTheAnswerIsStillSent)
+{
+    for (const char *view : {"false", "true"}) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(ask("00067890", "d4", view).toStdString(), Printing);
+    }
+    EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+    EXPECT_TRUE(previewTexts().isEmpty());
+    const QString why = QStringLiteral("e-rekammedis: cetak-emr-asesmen-hiv: frmCetakEmrHiv.Cetak: "
+                                       "frmCetakEmrHiv: element 3170: \"tanpa pemisah\" holds no \"~\" before its label; "
+                                       "the sheet is not printed");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(why) == 2; }, 5000)) << program.output().toStdString();
 }
 
 TEST_F(HivAssessmentSheet, AnyOtherOutputChoicePreviews)

@@ -138,7 +138,7 @@ TEST_F(RadiologyBridging, WritesOneOrderMessagePerLineInServiceTimeOrderAndCopie
     const Messages expected{
         {"ORD26121600451.txt", first},
         {"ORD26121600452.txt",
-         orderLine("26121600452", "20261216101500", "CR", "98111", "Pedis Dextra AP | Lateral", UidRoot)},
+         orderLine("26121600452", "20261216101500", "CR", "98111", "Pedis Dextra\r\nAP | Lateral", UidRoot)},
         {"ORD26121600453.txt",
          orderLine("26121600453", "20261216133059", "DX", "98112", "USG Abdomen", UidRoot)},
     };
@@ -181,7 +181,7 @@ TEST_F(RadiologyBridging, WritesTheResultsOfAServiceLineUnderTheLast11Characters
 {
     givenDropFolders(orders, results);
     const std::string undated = "1||ANY|1|00098102|240|||||98110|||||98104|dr. Ratna Sari Dewi, Sp.Rad(K)||||||"
-                               "Pulmo bersih, tak tampak infiltrat | kesan normal|\r\n";
+                               "Pulmo bersih,\r\ntak tampak infiltrat | kesan normal|\r\n";
     const struct {
         const char *name;
         const char *target;

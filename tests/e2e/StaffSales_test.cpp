@@ -11,11 +11,12 @@
 namespace {
 
 // Sales of 1 March 2024: to staff, to the staff clinic, to an ordinary customer, to a
-// registered patient under another kind of number, and a walk-in sale without a room.
+// registered patient under another kind of number, and a walk-in sale without a room. The
+// sexes are written in capitals, as the hospital's table holds them.
 const char *const Fixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (21, 'Dewi Kasir'), (31, 'Apt. Sari');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'kasir1', 21);
-INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'Laki-laki'), (2, 'Perempuan');
+INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'LAKI-LAKI'), (2, 'PEREMPUAN');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, namaibu) VALUES
   (1, 'RM-001', 'Ahmad', 1, 'HALIMAH'), (2, 'RM-002', 'Siti', 2, 'AMINAH');
 INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Merdeka 1'), (2, 2, 'Jl. Sudirman 2');

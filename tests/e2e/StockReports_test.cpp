@@ -227,3 +227,24 @@ TEST_F(StockReports, TheStockCardListsOneHistoryWithItsSigner)
         EXPECT_EQ(lines.mid(signedAt + 1, 3), c.signer) << lines.join(u'\n').toStdString();
     }
 }
+
+TEST_F(StockReports, OnAnEnglishWorkstationOnlyTheStockTakingNamesItsMonthInEnglish)
+{
+    program.stop();
+    program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    ASSERT_TRUE(program.start()) << program.output().toStdString();
+    ASSERT_TRUE(client.connectTo(program.port()));
+    const struct {
+        QByteArray query;
+        QStringList month;
+        QStringList absent;
+    } cases[] = {
+        {"cetak-rekappersediaan=1" + March + "&ruangan=", {"Maret 2024"}, {"March"}},
+        {"cetak-riwayatpersediaan=1&awal=2024-03-01&akhir=2024-03-31&id=h1", {"Bulan", "Maret 2024"}, {"March"}},
+        {"cetak-stokopname=1" + March + "&ruangan=", {"Periode", "March 2024"}, {"Maret"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        printedReport(c.query, {c.month}, {c.absent});
+    }
+}

@@ -37,6 +37,7 @@ public:
     {
         shownWindows.append(&window);
         shownTitles.append(window.windowTitle());
+        shownMaximised.append(window.windowState().testFlag(Qt::WindowMaximized));
     }
     bool hasScreen() const override { return screen; }
 
@@ -46,6 +47,7 @@ public:
     QList<QWidget *> modalWindows;
     QList<QWidget *> shownWindows;
     QStringList shownTitles;  // a window shown for one request is gone after it
+    QList<bool> shownMaximised;  // whether each window was maximised when it was shown
 
     QList<Answer> answers;           // answers to the next message boxes, in order
     QStringList fileNames;           // answers to the next file dialogs, in order
