@@ -50,12 +50,12 @@ protected:
         return printed.isEmpty() ? QStringList() : oneLinesOf(printed.join(u'\n'));
     }
 
-    // The marks printed: each box's "P" stands alone.
+    // The marks printed: each box's "✓" stands alone.
     static qsizetype marks(const QStringList &lines)
     {
         qsizetype count = 0;
         for (const QString &line : lines)
-            count += line.split(u' ').count(QStringLiteral("P"));
+            count += line.split(u' ').count(QStringLiteral("✓"));
         return count;
     }
 };
