@@ -43,7 +43,6 @@ TEST(DeathCertificateTexts, FillsTheTextsFromTheLetterheadsHospitalTheProfileAnd
 {
     const auto texts = DeathCertificateTexts(Hospital, profileRow(), patientRow(), QDate(2024, 12, 1));
     const QList<QPair<QString, QString>> expected = {
-        {"txtWeb", "www.rsud-wenhaven.go.id, info@rsud-wenhaven.go.id"},
         {"txtPembuka", "Yang bertanda tangan di bawah ini, dokter rsud dr. wenhaven, menerangkan dengan sesungguhnya, bahwa:"},
         // Dated the day it is made, not the day of death.
         {"txtTempatTanggal", "Wenhaven, 01 Desember 2024"},
@@ -70,7 +69,6 @@ TEST(DeathCertificateTexts, ANullPrintsNothingAndTheAddressADash)
         const char *text;
     } cases[] = {
         {"namakotakabupaten", true, "txtTempatTanggal", ", 01 Desember 2024"},
-        {"alamatemail", true, "txtWeb", "www.rsud-wenhaven.go.id, "},
         {"nocm", false, "txtNoCM", ""},
         {"namapasien", false, "txtNamaPasien", ""},
         {"dokterpemeriksa", false, "txtDokterPemeriksa", ""},

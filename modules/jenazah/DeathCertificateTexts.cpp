@@ -30,7 +30,6 @@ QList<QPair<QString, QString>> DeathCertificateTexts(const QString &hospital, co
     const QDateTime died = patient.value(QStringLiteral("tglmeninggal")).toDateTime();
 
     return {
-        {QStringLiteral("txtWeb"), text(profile, "website") + QStringLiteral(", ") + text(profile, "alamatemail")},
         {QStringLiteral("txtPembuka"), QStringLiteral("Yang bertanda tangan di bawah ini, dokter ") + hospital.toLower() +
                                            QStringLiteral(", menerangkan dengan sesungguhnya, bahwa:")},
         {QStringLiteral("txtTempatTanggal"), city + QStringLiteral(", ") + dateInWords(today, QStringLiteral(" "))},

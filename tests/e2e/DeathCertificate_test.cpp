@@ -68,7 +68,7 @@ TEST_F(DeathCertificate, ShowsThePatientUnderTheHospitalsLetterheadDatedToday)
     const std::string text = letter.toStdString();
     for (const QString &shown :
          {QStringLiteral("RSUD Dr. Wenhaven Jl. Rumah Sakit No. 33, Wenhaven 61211"),
-          QStringLiteral("www.rsud-wenhaven.go.id, info@rsud-wenhaven.go.id"), QStringLiteral("SURAT KETERANGAN KEMATIAN"),
+          QStringLiteral("SURAT KETERANGAN KEMATIAN"),
           QStringLiteral("Yang bertanda tangan di bawah ini, dokter rsud dr. wenhaven, menerangkan dengan sesungguhnya, "
                          "bahwa :"),
           QStringLiteral("No. Rekam Medis : 00012345"), QStringLiteral("Nama : SRI HANDAYANI"),
@@ -79,6 +79,7 @@ TEST_F(DeathCertificate, ShowsThePatientUnderTheHospitalsLetterheadDatedToday)
         EXPECT_TRUE(letter.contains(shown)) << shown.toStdString() << "\n" << text;
     EXPECT_FALSE(letter.contains(QStringLiteral("Profil Lama"))) << text;
     EXPECT_FALSE(letter.contains(QStringLiteral("Merdeka"))) << text;
+    EXPECT_FALSE(letter.contains(QStringLiteral("www.rsud-wenhaven.go.id"))) << text;
 }
 
 TEST_F(DeathCertificate, NullsPrintNothingAndTheAddressADash)
@@ -105,7 +106,6 @@ TEST_F(DeathCertificate, NullsPrintNothingAndTheAddressADash)
     const QString anonymous = show("2403150001");
     ASSERT_FALSE(anonymous.isEmpty()) << program.output().toStdString();
     EXPECT_TRUE(anonymous.contains(QStringLiteral("dokter rsud dr. wenhaven, menerangkan"))) << anonymous.toStdString();
-    EXPECT_TRUE(anonymous.contains(QStringLiteral(", info@rsud-wenhaven.go.id"))) << anonymous.toStdString();
     EXPECT_TRUE(anonymous.contains(QStringLiteral("SRI HANDAYANI")));
 }
 
