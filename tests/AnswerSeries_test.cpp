@@ -97,7 +97,7 @@ TEST(AnswerSeries, PrintsTheWrittenAnswersInKeyOrderAsLabelledRows)
          rowOf(4265, "combobox", QStringLiteral("1~Non reaktif"), "Kesimpulan"),
          rowOf(3170, "textarea", QStringLiteral("Demam empat hari"), "Keluhan", "Keluhan utama")});
     EXPECT_EQ(printed(*report),
-              (QStringList{"ASESMEN", "Non reaktif", "Riwayat alergi", "P", "alergi udang", "Keluhan utama",
+              (QStringList{"ASESMEN", "Non reaktif", "Riwayat alergi", "✓", "alergi udang", "Keluhan utama",
                            "Demam empat hari", "PENUTUP"}));
 }
 

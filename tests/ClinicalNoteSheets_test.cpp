@@ -72,7 +72,7 @@ TEST(ClinicalNoteSheets, EachSheetNamesItsObjectsAndCutsItsDatesAsItsFormIsPrint
         {&progressHistory, "checkboxtextbox", QStringLiteral("ya"), "text802001=V text80200=ya"},
         {&dayCare, "datetime", Moment, "Text80200=05-01-2020"},
         {&dayCare, "datetime", Null, ""},
-        {&dayCare, "checkbox", QStringLiteral("0"), "Text80200=P"},
+        {&dayCare, "checkbox", QStringLiteral("0"), "Text80200=✓"},
         {&dayCare, "checkboxtextbox", QStringLiteral("ya"), "Text802001=V Text80200=ya"},
         {&totalCare, "datetime", Moment, "text80200=05-01-2020 08:30", 80200},
         {&totalCare, "time", Moment, "text80200=08:30"},
@@ -116,16 +116,16 @@ TEST(ClinicalNoteSheets, ATickedBoxPrintsItsMarkOnlyWhereTheStoredValueCountsAsT
     const QString word = QStringLiteral("ya");
     const Case cases[] = {
         // "1" as text, nothing written otherwise.
-        {&restraint, "checkbox", one, "Text4=P"},
+        {&restraint, "checkbox", one, "Text4=✓"},
         {&restraint, "checkbox", oneDecimal, ""},
         {&restraint, "checkbox", zero, ""},
         {&restraint, "checkbox", empty, ""},
         {&restraint, "checkbox", word, ""},
         {&restraint, "checkbox", Null, ""},
-        {&formANew, "checkbox", one, "Text80200=P"},
+        {&formANew, "checkbox", one, "Text80200=✓"},
         {&formANew, "checkbox", oneDecimal, ""},
         {&formANew, "checkbox", Null, ""},
-        {&admissionRequest, "checkbox", one, "tx4=P"},
+        {&admissionRequest, "checkbox", one, "tx4=✓"},
         {&admissionRequest, "checkbox", zero, ""},
         // The number 1, an empty mark otherwise: a value that is no number is not 1.
         {&educationNeeds, "checkbox", one, "Txt4=V"},
@@ -172,12 +172,12 @@ TEST(ClinicalNoteSheets, TheAdmissionLetterWritesItsMomentAndItsMarkByOrderNumbe
         {&admissionRequest, "datetime", Moment, "txTglJamMasuk=05-01-2020 08:30", 3000, 13},
         {&admissionRequest, "textarea", Moment, "txTglJamMasuk=05-01-2020 08:30", 3000, 13},
         {&admissionRequest, "textarea", QStringLiteral("besok"), "!", 3000, 13},
-        {&admissionRequest, "checkbox", QStringLiteral("1"), "tx13=P", 3000, 13},
+        {&admissionRequest, "checkbox", QStringLiteral("1"), "tx13=✓", 3000, 13},
         {&admissionRequest, "combobox", QStringLiteral("1~Segera"), "tx13=Segera", 3000, 13},
         // Order number 12: the mark object for "1", and the value as text in tx12 in every case.
-        {&admissionRequest, "textarea", QStringLiteral("1"), "txTandaSegera=P tx12=1", 3000, 12},
+        {&admissionRequest, "textarea", QStringLiteral("1"), "txTandaSegera=✓ tx12=1", 3000, 12},
         {&admissionRequest, "textarea", QStringLiteral("0"), "tx12=0", 3000, 12},
-        {&admissionRequest, "checkbox", QStringLiteral("1"), "tx12=P", 3000, 12},
+        {&admissionRequest, "checkbox", QStringLiteral("1"), "tx12=✓", 3000, 12},
         {&admissionRequest, "datetime", Moment, "tx12=05-01-2020", 3000, 12},
         // The types without a rule of their own on the letter are written as stored.
         {&admissionRequest, "time", Moment, "tx5=2020-01-05 08:30:00", 3000, 5},

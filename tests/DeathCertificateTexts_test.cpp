@@ -5,9 +5,12 @@
 
 namespace {
 
+// The name the letterhead prints; the profile's own name is another hospital's.
+const QString Hospital = QStringLiteral("RSUD Dr. WENHAVEN");
+
 QVariantMap profileRow()
 {
-    return {{"namalengkap", "RSUD Dr. WENHAVEN"}, {"alamatlengkap", "Jl. Merdeka No. 1"},
+    return {{"namalengkap", "RSU Profil Lain"}, {"alamatlengkap", "Jl. Merdeka No. 1"},
             {"namakotakabupaten", "Wenhaven"}, {"kodepos", "61211"}, {"fixedphone", "(031) 555-0101"},
             {"website", "www.rsud-wenhaven.go.id"}, {"alamatemail", "info@rsud-wenhaven.go.id"}};
 }
@@ -36,14 +39,10 @@ QString textOf(const QList<QPair<QString, QString>> &texts, const QString &name)
 
 } // namespace
 
-TEST(DeathCertificateTexts, FillsTheSixteenTextsFromTheProfileAndThePatient)
+TEST(DeathCertificateTexts, FillsTheTextsFromTheLetterheadsHospitalTheProfileAndThePatient)
 {
-    const auto texts = DeathCertificateTexts(profileRow(), patientRow(), QDate(2024, 12, 1));
+    const auto texts = DeathCertificateTexts(Hospital, profileRow(), patientRow(), QDate(2024, 12, 1));
     const QList<QPair<QString, QString>> expected = {
-        {"txtNamaRumahSakit", "RSUD Dr. WENHAVEN"},
-        {"txtAlamatRumahSakit", "Jl. Merdeka No. 1"},
-        {"txtKotaTelp", "Wenhaven - 61211  Telp. (031) 555-0101"},
-        {"txtWeb", "www.rsud-wenhaven.go.id, info@rsud-wenhaven.go.id"},
         {"txtPembuka", "Yang bertanda tangan di bawah ini, dokter rsud dr. wenhaven, menerangkan dengan sesungguhnya, bahwa:"},
         // Dated the day it is made, not the day of death.
         {"txtTempatTanggal", "Wenhaven, 01 Desember 2024"},
@@ -69,13 +68,7 @@ TEST(DeathCertificateTexts, ANullPrintsNothingAndTheAddressADash)
         const char *object;
         const char *text;
     } cases[] = {
-        {"namalengkap", true, "txtNamaRumahSakit", ""},
-        {"namalengkap", true, "txtPembuka", "Yang bertanda tangan di bawah ini, dokter , menerangkan dengan sesungguhnya, bahwa:"},
-        {"namalengkap", true, "txtPenandatangan", "Dokter "},
-        {"alamatlengkap", true, "txtAlamatRumahSakit", ""},
-        {"kodepos", true, "txtKotaTelp", "Wenhaven -   Telp. (031) 555-0101"},
         {"namakotakabupaten", true, "txtTempatTanggal", ", 01 Desember 2024"},
-        {"alamatemail", true, "txtWeb", "www.rsud-wenhaven.go.id, "},
         {"nocm", false, "txtNoCM", ""},
         {"namapasien", false, "txtNamaPasien", ""},
         {"dokterpemeriksa", false, "txtDokterPemeriksa", ""},
@@ -92,7 +85,7 @@ TEST(DeathCertificateTexts, ANullPrintsNothingAndTheAddressADash)
         QVariantMap profile = profileRow(), patient = patientRow();
         QVariantMap &row = c.ofProfile ? profile : patient;
         row.insert(QString::fromLatin1(c.column), nullLike(row.value(QString::fromLatin1(c.column))));
-        const auto texts = DeathCertificateTexts(profile, patient, QDate(2024, 12, 1));
+        const auto texts = DeathCertificateTexts(Hospital, profile, patient, QDate(2024, 12, 1));
         EXPECT_EQ(textOf(texts, QString::fromLatin1(c.object)).toStdString(), c.text);
     }
 }
@@ -109,7 +102,7 @@ TEST(DeathCertificateTexts, OnlyAnLIsAMan)
         SCOPED_TRACE(c.sex.toString().toStdString());
         QVariantMap patient = patientRow();
         patient.insert(QStringLiteral("jeniskelamin"), c.sex);
-        EXPECT_EQ(textOf(DeathCertificateTexts(profileRow(), patient, QDate(2024, 1, 1)), "txtJenisKelamin").toStdString(),
+        EXPECT_EQ(textOf(DeathCertificateTexts(Hospital, profileRow(), patient, QDate(2024, 1, 1)), "txtJenisKelamin").toStdString(),
                   c.text);
     }
 }
@@ -118,7 +111,7 @@ TEST(DeathCertificateTexts, ADeathJustBeforeMidnightKeepsItsDayAndTwentyFourHour
 {
     QVariantMap patient = patientRow();
     patient.insert(QStringLiteral("tglmeninggal"), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
-    const auto texts = DeathCertificateTexts(profileRow(), patient, QDate(2024, 3, 1));
+    const auto texts = DeathCertificateTexts(Hospital, profileRow(), patient, QDate(2024, 3, 1));
     EXPECT_EQ(textOf(texts, "txtJamMeninggal").toStdString(), "23 : 59 : 59");
     EXPECT_EQ(textOf(texts, "txtTanggalMeninggal").toStdString(), "29 - Februari - 2024");
 }

@@ -4,12 +4,16 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/ReportSection.h"
 #include "printing/engine/StrictNames.h"
+#include "printing/engine/TextMeasure.h"
 #include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -230,6 +234,121 @@ TEST_F(ReportDefinitionTest, EveryObjectOfTheProgramsDefinitionsEndsWithinThePri
         const NamedCollection<DesignObject> objects = report->ReportObjects();
         for (const DesignObject *object : objects.items())
             EXPECT_LE(object->design().rect.right(), width + 0.01) << object->name().toStdString();
+    }
+}
+
+// Where an amount of a money column stands across its box: its text's left and right ends.
+std::pair<double, double> amountExtent(const DesignObject &amount, double textWidth)
+{
+    const QRectF box = amount.design().rect;
+    const Qt::Alignment alignment = amount.design().alignment;
+    if (alignment & Qt::AlignRight)
+        return {box.right() - textWidth, box.right()};
+    if (alignment & Qt::AlignHCenter)
+        return {box.center().x() - textWidth / 2, box.center().x() + textWidth / 2};
+    return {box.left(), box.left() + textWidth};
+}
+
+bool isMoneyColumn(const DesignObject &object)
+{
+    const QString &format = object.design().format;
+    return (object.kind() == DesignObject::Kind::Field || object.kind() == DesignObject::Kind::Summary) &&
+           (format == QLatin1String("##,##0.00") || format == QLatin1String("#,##0.00") ||
+            format == QLatin1String("#,##0.#0"));
+}
+
+// An object that may print a figure beside an amount: a field, summary or special, or a text
+// a window sets (a label's words do not read into a figure).
+bool mayPrintAFigure(const DesignObject &object)
+{
+    using Kind = DesignObject::Kind;
+    return object.kind() == Kind::Field || object.kind() == Kind::Summary || object.kind() == Kind::Special ||
+           (object.kind() == Kind::Text && object.design().text.isEmpty());
+}
+
+// The money columns of a report's sections and subreports that print the widest amount a
+// hospital bills too close to a text beside it, or not whole in their box: "section/object".
+QStringList amountsTooClose(const ReportDesigner &report, const QString &widest, double clearance)
+{
+    QStringList tooClose;
+    const NamedCollection<ReportSection> sections = report.Sections();
+    for (const ReportSection *section : sections.items()) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *amount : objects) {
+            if (amount->subreport())
+                tooClose << amountsTooClose(*amount->subreport(), widest, clearance);
+            if (!isMoneyColumn(*amount))
+                continue;
+            const QString where = section->name() + u'/' + amount->name();
+            const double textWidth = TextMeasure::width(widest, amount->design().font);
+            const QRectF box = amount->design().rect;
+            if (textWidth > box.width()) {
+                tooClose << where + QStringLiteral(" (%1 mm for %2 mm)").arg(box.width()).arg(textWidth, 0, 'f', 1);
+                continue;
+            }
+            const auto [left, right] = amountExtent(*amount, textWidth);
+            for (const DesignObject *neighbour : objects) {
+                QRectF beside = neighbour->design().rect;
+                const bool sameLine = beside.top() < box.bottom() - 0.5 && box.top() < beside.bottom() - 0.5;
+                // An object in the very same place is the other of two the window prints one of.
+                if (neighbour == amount || beside == box || !mayPrintAFigure(*neighbour) || !sameLine)
+                    continue;
+                // A money column beside holds at most the widest amount too.
+                if (isMoneyColumn(*neighbour)) {
+                    const double besideWidth = std::min(beside.width(), TextMeasure::width(widest, neighbour->design().font));
+                    const auto [besideLeft, besideRight] = amountExtent(*neighbour, besideWidth);
+                    beside.setLeft(besideLeft);
+                    beside.setRight(besideRight);
+                }
+                if (beside.right() > left - clearance && beside.left() < right + clearance)
+                    tooClose << where + QStringLiteral(" beside ") + neighbour->name();
+            }
+        }
+    }
+    return tooClose;
+}
+
+// The lists, journals and procurement letters whose money columns are still laid out for
+// smaller amounts: each comes off this list when its columns are laid out again.
+const QSet<QString> LaidOutForSmallerAmounts = {
+    QStringLiteral("CrTransasksiPiutangPerusahaan"), QStringLiteral("crDetailPemkaianVaksin"),
+    QStringLiteral("crDetailPengeluaranObat2"), QStringLiteral("crDetailPengeluaranObatBebas2"),
+    QStringLiteral("crDetailReturObatAlkes"), QStringLiteral("crHargaPerkiraanSendiri"),
+    QStringLiteral("crLaporanDetailRemunerasiDokter"), QStringLiteral("crLaporanHarianKasBank"),
+    QStringLiteral("crLaporanJurnalBalikDetailInap"), QStringLiteral("crLaporanJurnalDetail"),
+    QStringLiteral("crLaporanJurnalDetailRev"), QStringLiteral("crLaporanJurnalHarian"),
+    QStringLiteral("crLaporanPasienPulang2"), QStringLiteral("crLaporanPendapatan"),
+    QStringLiteral("crLaporanPendapatanFFS"), QStringLiteral("crLaporanPendapatanPerDokter"),
+    QStringLiteral("crLaporanPendapatanRemun"), QStringLiteral("crLaporanPendapatanRuangan"),
+    QStringLiteral("crLaporanPendapatanRuanganDetail"), QStringLiteral("crLaporanPenerimaan"),
+    QStringLiteral("crLaporanPenerimaanFFS"), QStringLiteral("crLaporanPenerimaanRemun"),
+    QStringLiteral("crLaporanSuratPermintaanPengirimanBarang"), QStringLiteral("crLaporanTagihanPenjamin"),
+    QStringLiteral("crLaporanffsIBS"), QStringLiteral("crLaporanffsPenunjang"),
+    QStringLiteral("crLaporanffsPenunjangRad"), QStringLiteral("crPasienDalamPerawatan"),
+    QStringLiteral("crPenerimaanKasir1"), QStringLiteral("crPenerimaanPertransaksi"),
+    QStringLiteral("crPenerimaanPertransaksiDetail"), QStringLiteral("crPenjualanHarianFarmasi"),
+    QStringLiteral("crPenjualanObatDetail"), QStringLiteral("crPenjualanObatRekap"),
+    QStringLiteral("crRekapPendapatan"), QStringLiteral("crSuratPerintahKerja"),
+    QStringLiteral("crUsulanPelaksanaanKegiatan"), QStringLiteral("crUsulanPermintaanBarangJasa"),
+    QStringLiteral("cr_BuktiPengeluaranBarang"), QStringLiteral("cr_LaporanPersediaan"),
+    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"), QStringLiteral("cr_RekapPenerimaanBarang2"),
+    QStringLiteral("cr_RekapPengeluaranBarang2"), QStringLiteral("cr_RincianPenerimaanBarang"),
+};
+
+TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWidestAmountClearOfItsNeighbours)
+{
+    // The widest amount a money column holds, in a hospital workstation's marks, and the
+    // room that keeps it from reading as one number with the quantity beside it.
+    const QString widest = QStringLiteral("9.876.543.210,00");
+    const double clearance = 2;
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        if (LaidOutForSmallerAmounts.contains(QFileInfo(definition).completeBaseName()))
+            continue;
+        SCOPED_TRACE(definition.toStdString());
+        const std::unique_ptr<ReportDesigner> report = ReportDesigner::fromFile(reports.filePath(definition));
+        const QStringList tooClose = amountsTooClose(*report, widest, clearance);
+        EXPECT_TRUE(tooClose.isEmpty()) << tooClose.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "modules/answer_sheets/AnswerRules.h"
 
 #include "printing/engine/DateFormat.h"
+#include "printing/shell/ReportTexts.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -49,17 +50,18 @@ bool isNumberOne(const AnswerRow &row)
 
 Outcome mark(const Profile &profile, const AnswerRow &row, const QString &name)
 {
+    const QString ticked = ReportTexts::PrintedMark(profile.checkboxMark);
     switch (profile.checkboxWhen) {
     case Profile::MarkCondition::Always:
-        return one(name, profile.checkboxMark);
+        return one(name, ticked);
     case Profile::MarkCondition::ValueIsOneText:
-        return one(name, valueText(row) == QLatin1String("1") ? profile.checkboxMark : QString());
+        return one(name, valueText(row) == QLatin1String("1") ? ticked : QString());
     case Profile::MarkCondition::OnlyWhenValueIsOneText:
-        return valueText(row) == QLatin1String("1") ? one(name, profile.checkboxMark) : nothing();
+        return valueText(row) == QLatin1String("1") ? one(name, ticked) : nothing();
     case Profile::MarkCondition::ValueIsOneNumber:
-        return one(name, isNumberOne(row) ? profile.checkboxMark : QString());
+        return one(name, isNumberOne(row) ? ticked : QString());
     case Profile::MarkCondition::OnlyWhenValueIsOneNumber:
-        return isNumberOne(row) ? one(name, profile.checkboxMark) : nothing();
+        return isNumberOne(row) ? one(name, ticked) : nothing();
     }
     return nothing();
 }
@@ -141,7 +143,7 @@ Outcome text(const Profile &, const AnswerRow &row, const QString &name)
 // A ticked box with a free text: the mark in the object named name + "1", then the text.
 Outcome markAndText(const Profile &profile, const AnswerRow &row, const QString &name)
 {
-    Outcome written = one(name + u'1', profile.checkboxTextboxMark);
+    Outcome written = one(name + u'1', ReportTexts::PrintedMark(profile.checkboxTextboxMark));
     written.writes << text(profile, row, name).writes;
     return written;
 }
@@ -212,12 +214,13 @@ Outcome special(const Profile &profile, const AnswerRow &row, const Profile::Spe
         }
         return written;
     }
+    const QString ticked = ReportTexts::PrintedMark(profile.checkboxMark);
     if (element.hook == QLatin1String("textInto"))
         return {text(profile, row, element.object).writes, {}, element.object};
     if (element.hook == QLatin1String("markWhenOne"))
-        return {{{element.object + u'1', isNumberOne(row) ? profile.checkboxMark : QString()}}, {}, element.object};
+        return {{{element.object + u'1', isNumberOne(row) ? ticked : QString()}}, {}, element.object};
     if (element.hook == QLatin1String("markAndTextInto")) {
-        Outcome written{{{element.object + u'1', profile.checkboxMark}}, {}, element.object};
+        Outcome written{{{element.object + u'1', ticked}}, {}, element.object};
         written.writes << text(profile, row, element.object).writes;
         return written;
     }
@@ -227,7 +230,7 @@ Outcome special(const Profile &profile, const AnswerRow &row, const Profile::Spe
         return date(toTheMinute, row, element.object);
     }
     if (element.hook == QLatin1String("markInto")) {
-        Outcome written = valueText(row) == QLatin1String("1") ? one(element.object, profile.checkboxMark) : nothing();
+        Outcome written = valueText(row) == QLatin1String("1") ? one(element.object, ticked) : nothing();
         written.writes << text(profile, row, name).writes;
         return written;
     }

@@ -94,14 +94,21 @@ QString series(const AnswerSheetProfile &profile, double top)
 }
 
 // The patient block: label and field rows from `top`, at `left`; returns the next free y.
-double patientBlock(QStringList &objects, const QStringList &columns, double left, double labelWidth, double fieldWidth,
-                    double top)
+// A window that binds no field of the patient header query still has it as the report's
+// command: its sheet's block names the columns itself, so that no sheet leaves it unsaid whose
+// it is.
+double patientBlock(QStringList &objects, const QStringList &headerFields, double left, double labelWidth,
+                    double fieldWidth, double top)
 {
+    static const QStringList identity{QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("tgllahir")};
+    const bool boundHere = headerFields.isEmpty();
     double y = top;
-    for (const QString &column : columns) {
+    for (const QString &column : boundHere ? identity : headerFields) {
+        QList<Member> field{{"name", quoted(column)}, {"kind", quoted("field")}};
+        if (boundHere)
+            field << Member{"source", quoted(QStringLiteral("{ado.%1}").arg(column))};
         objects << text(QStringLiteral("lbl") + column, headerLabel(column), place(left, y, labelWidth, RowHeight));
-        objects << object(QList<Member>{{"name", quoted(column)}, {"kind", quoted("field")}}
-                          + place(left + labelWidth + 1, y, fieldWidth, RowHeight) + QList<Member>{{"canGrow", "true"}});
+        objects << object(field + place(left + labelWidth + 1, y, fieldWidth, RowHeight) + QList<Member>{{"canGrow", "true"}});
         y += RowHeight;
     }
     return y;

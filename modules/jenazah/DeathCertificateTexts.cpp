@@ -22,20 +22,14 @@ QString dateInWords(const QDate &date, const QString &separator)
 
 } // namespace
 
-QList<QPair<QString, QString>> DeathCertificateTexts(const QVariantMap &profile, const QVariantMap &patient,
-                                                     const QDate &today)
+QList<QPair<QString, QString>> DeathCertificateTexts(const QString &hospital, const QVariantMap &profile,
+                                                     const QVariantMap &patient, const QDate &today)
 {
-    const QString hospital = text(profile, "namalengkap");
     const QString city = text(profile, "namakotakabupaten");
     const QVariant address = patient.value(QStringLiteral("alamatlengkap"));
     const QDateTime died = patient.value(QStringLiteral("tglmeninggal")).toDateTime();
 
     return {
-        {QStringLiteral("txtNamaRumahSakit"), hospital},
-        {QStringLiteral("txtAlamatRumahSakit"), text(profile, "alamatlengkap")},
-        {QStringLiteral("txtKotaTelp"),
-         city + QStringLiteral(" - ") + text(profile, "kodepos") + QStringLiteral("  Telp. ") + text(profile, "fixedphone")},
-        {QStringLiteral("txtWeb"), text(profile, "website") + QStringLiteral(", ") + text(profile, "alamatemail")},
         {QStringLiteral("txtPembuka"), QStringLiteral("Yang bertanda tangan di bawah ini, dokter ") + hospital.toLower() +
                                            QStringLiteral(", menerangkan dengan sesungguhnya, bahwa:")},
         {QStringLiteral("txtTempatTanggal"), city + QStringLiteral(", ") + dateInWords(today, QStringLiteral(" "))},

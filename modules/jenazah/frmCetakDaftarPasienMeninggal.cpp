@@ -70,7 +70,9 @@ void frmCetakDaftarPasienMeninggal::Cetak(const QString &noregistrasi)
     if (!report_)
         report_ = ReportDesigner::create(QStringLiteral("crSuratKeteranganMeninggal"));
     const auto objects = report_->ReportObjects();
-    for (const auto &[name, text] : DeathCertificateTexts(profile, patient, QDate::currentDate()))
+    // The hospital that certifies is the one its letterhead names, like on every document.
+    const QString hospital = objects.Item(QStringLiteral("KopNamaRS")).displayText();
+    for (const auto &[name, text] : DeathCertificateTexts(hospital, profile, patient, QDate::currentDate()))
         objects.Item(name).SetText(text);
     present(*report_);
 }

@@ -92,6 +92,11 @@ QString FramedWordsOfValue(const QVariant &amount)
     return FramedWords((negative ? QStringLiteral("MINUS ") : QString()) + words);
 }
 
+QString PrintedMark(const QString &mark)
+{
+    return mark == QLatin1String("P") ? QStringLiteral("\u2713") : mark;
+}
+
 QString ValueOrDash(const QVariant &value, const QString &dash)
 {
     return value.isNull() ? dash : value.toString();

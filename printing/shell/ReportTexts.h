@@ -50,6 +50,11 @@ QString FramedWords(const QString &words);
 // read as five cents) and a negative amount reads "MINUS" before its words.
 QString FramedWordsOfValue(const QVariant &amount);
 
+// A box's mark as it prints: "P", the tick of the symbol font such forms draw their boxes
+// with, prints as the check mark "✓" (drawn from DejaVu Sans where the text's own face
+// lacks it); any other mark prints as it stands.
+QString PrintedMark(const QString &mark);
+
 // The value's text; dash when it is NULL (an empty text stays empty).
 QString ValueOrDash(const QVariant &value, const QString &dash = QStringLiteral("-"));
 // The column of the current row as ValueOrDash gives it; "-" as well when the rows have

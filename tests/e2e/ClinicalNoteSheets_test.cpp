@@ -136,7 +136,7 @@ TEST_F(ClinicalNoteSheets, EachKeyPrintsItsSheetOnItsPrinterWithTheAnswersOfItsF
          {"Kesadaran Compos mentis", "Tanggal dan jam 05-03-2024 14:30"}, {"tiap jam"}},
         {"cetak-surat-permintaan-ri&a=00012345&b=D1&c=false", PermintaanRi,
          {"SURAT PERMINTAAN RAWAT INAP", "Kepala Ruang Rawat Inap", "Tanggal dan jam masuk 05-03-2024 16:45",
-          "Rawat segera P", "Diagnosis Sindrom koroner akut", "Ruang isolasi P", "Tanggal permintaan 05-03-2024",
+          "Rawat segera ✓", "Diagnosis Sindrom koroner akut", "Ruang isolasi ✓", "Tanggal permintaan 05-03-2024",
           "Catatan segera 1", "Dokter yang meminta"},
          {"16:45:00", "Tanggal masuk"}},
         {"cetak-emr-riwayatperkembangan&a=00012345&b=D1&c=false", Penolakan,
@@ -144,7 +144,7 @@ TEST_F(ClinicalNoteSheets, EachKeyPrintsItsSheetOnItsPrinterWithTheAnswersOfItsF
           "Hambatan belajar V Pendengaran berkurang"},
          {}},
         {"cetak-emr-asesmen-pemeriksaandaycare&a=00012345&b=D1&c=false", Penolakan,
-         {"DAY CARE / TOTAL CARE", "Edukasi nyeri P", "Tanggal edukasi 06-03-2024", "Hambatan belajar V"},
+         {"DAY CARE / TOTAL CARE", "Edukasi nyeri ✓", "Tanggal edukasi 06-03-2024", "Hambatan belajar V"},
          {"09:10", "Dibantu sebagian"}},
         {"cetak-emr-totalcare&a=00012345&b=D1&c=false", Penolakan,
          {"DAY CARE / TOTAL CARE", "Perawatan diri Dibantu sebagian", "Mandi V"}, {"Edukasi nyeri"}},
@@ -159,12 +159,12 @@ TEST_F(ClinicalNoteSheets, EachKeyPrintsItsSheetOnItsPrinterWithTheAnswersOfItsF
           "Waktu observasi 06-03-2024 07:20"},
          {}},
         {"cetak-emr-restrain&a=00012345&b=D1&c=false&d=191", Penolakan,
-         {"RESTRAIN", "Kesimpulan Restrain dilepas", "Restrain tangan P", "Alasan restrain Gelisah"}, {"Restrain kaki"}},
+         {"RESTRAIN", "Kesimpulan Restrain dilepas", "Restrain tangan ✓", "Alasan restrain Gelisah"}, {"Restrain kaki"}},
         {"cetak-emr-cpk&a=00012345&b=D1&c=false", Penolakan,
          {"FORMULIR CPK", "Edukasi obat V Klopidogrel", "Tanggal edukasi obat 07-03-2024"}, {"10:00"}},
         {"cetak-emr-forma&a=00012345&b=D1&c=false", Penolakan, {"FORM A", "Keluhan utama Nyeri dada", "Alergi V"}, {}},
         {"cetak-emr-formanew&a=00012345&b=D1&c=false", Penolakan,
-         {"FORM A", "Skrining gizi P", "Rencana asuhan Mobilisasi bertahap"}, {"TIDAK DICETAK", "Risiko rendah"}},
+         {"FORM A", "Skrining gizi ✓", "Rencana asuhan Mobilisasi bertahap"}, {"TIDAK DICETAK", "Risiko rendah"}},
         {"cetak-emr-formb&a=00012345&b=D1&c=false&d=426", Penolakan,
          {"FORM B", "Kesimpulan Risiko rendah", "Skrining gizi V", "Rencana asuhan Mobilisasi bertahap"},
          {"TIDAK DICETAK"}},
@@ -175,7 +175,7 @@ TEST_F(ClinicalNoteSheets, EachKeyPrintsItsSheetOnItsPrinterWithTheAnswersOfItsF
         {"cetak-emr-hasilrad&a=00012345&b=D1&c=false&d=375", Penolakan,
          {"HASIL PEMERIKSAAN RADIOLOGI", "Kesimpulan Normal", "Hasil Kardiomegali ringan"}, {"Foto thorax"}},
         {"cetak-emr-hasilradd&a=00012345&b=D1&c=false", Penolakan,
-         {"HASIL PEMERIKSAAN RADIOLOGI", "Hasil pemeriksaan Foto thorax PA"}, {"00012345", "Kardiomegali"}},
+         {"HASIL PEMERIKSAAN RADIOLOGI", "No. RM 00012345", "Hasil pemeriksaan Foto thorax PA"}, {"Kardiomegali"}},
         {"cetak-emr-formulirtransfer&a=00012345&b=D1&c=false&d=501", TriasePrimer,
          {"FORMULIR TRANSFER PASIEN", "Alasan transfer Pindah ke ruang perawatan intensif jantung",
           "Waktu transfer 07-03-2024 20:15", "Oksigen V"},
@@ -193,8 +193,7 @@ TEST_F(ClinicalNoteSheets, EachKeyPrintsItsSheetOnItsPrinterWithTheAnswersOfItsF
         ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
         const QString text = oneLine(printed.first());
         QStringList wanted = c.expected;
-        if (!QByteArray(c.query).startsWith("cetak-emr-hasilradd"))
-            wanted << QStringLiteral("Raden Ajeng Siti Aminah") << QStringLiteral("17 - 05 - 1990");
+        wanted << QStringLiteral("Raden Ajeng Siti Aminah") << QStringLiteral("17 - 05 - 1990");
         for (const QString &expected : wanted)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
         for (const QString &absent : c.absent)

@@ -12,7 +12,7 @@ namespace {
 // number, name and examining doctor are NULL.
 const char *const Fixture = R"(
 INSERT INTO v_profile (id, namalengkap, alamatlengkap, namakotakabupaten, kodepos, fixedphone, website, alamatemail)
-VALUES (1, 'RSUD Dr. Wenhaven', 'Jl. Merdeka No. 1 Kelurahan Sukamaju', 'Wenhaven', '61211', '(031) 555-0101',
+VALUES (1, 'RSU Profil Lama', 'Jl. Merdeka No. 1 Kelurahan Sukamaju', 'Wenhaven', '61211', '(031) 555-0101',
         'www.rsud-wenhaven.go.id', 'info@rsud-wenhaven.go.id');
 INSERT INTO v_daftarpasieninstalasijenazah (noregistrasi, nocm, namapasien, umurtahun, umurbulan, umurhari,
   jeniskelamin, alamatlengkap, tglmeninggal, dokterpemeriksa) VALUES
@@ -29,6 +29,10 @@ protected:
     void SetUp() override
     {
         givenRows(QString::fromUtf8(Fixture));
+        // The hospital as the installation names it on every letterhead; the profile row names another.
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), QStringLiteral("RSUD Dr. Wenhaven"));
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), QStringLiteral("Jl. Rumah Sakit No. 33"));
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Kota"), QStringLiteral("Wenhaven 61211"));
         DocumentTest::SetUp();
     }
 
@@ -63,9 +67,8 @@ TEST_F(DeathCertificate, ShowsThePatientUnderTheHospitalsLetterheadDatedToday)
     ASSERT_FALSE(letter.isEmpty()) << program.output().toStdString();
     const std::string text = letter.toStdString();
     for (const QString &shown :
-         {QStringLiteral("RSUD Dr. Wenhaven"), QStringLiteral("Jl. Merdeka No. 1 Kelurahan Sukamaju"),
-          QStringLiteral("Wenhaven - 61211 Telp. (031) 555-0101"),
-          QStringLiteral("www.rsud-wenhaven.go.id, info@rsud-wenhaven.go.id"), QStringLiteral("SURAT KETERANGAN KEMATIAN"),
+         {QStringLiteral("RSUD Dr. Wenhaven Jl. Rumah Sakit No. 33, Wenhaven 61211"),
+          QStringLiteral("SURAT KETERANGAN KEMATIAN"),
           QStringLiteral("Yang bertanda tangan di bawah ini, dokter rsud dr. wenhaven, menerangkan dengan sesungguhnya, "
                          "bahwa :"),
           QStringLiteral("No. Rekam Medis : 00012345"), QStringLiteral("Nama : SRI HANDAYANI"),
@@ -74,6 +77,9 @@ TEST_F(DeathCertificate, ShowsThePatientUnderTheHospitalsLetterheadDatedToday)
           QStringLiteral("Tanggal : 15 - Maret - 2024"), QStringLiteral("Dokter Pemeriksa : dr. Hendra Gunawan"),
           QStringLiteral("Wenhaven, ") + today(), QStringLiteral("Dokter rsud dr. wenhaven")})
         EXPECT_TRUE(letter.contains(shown)) << shown.toStdString() << "\n" << text;
+    EXPECT_FALSE(letter.contains(QStringLiteral("Profil Lama"))) << text;
+    EXPECT_FALSE(letter.contains(QStringLiteral("Merdeka"))) << text;
+    EXPECT_FALSE(letter.contains(QStringLiteral("www.rsud-wenhaven.go.id"))) << text;
 }
 
 TEST_F(DeathCertificate, NullsPrintNothingAndTheAddressADash)
@@ -94,14 +100,12 @@ TEST_F(DeathCertificate, NullsPrintNothingAndTheAddressADash)
                                                 "Demikian")))
         << unnamed.toStdString();
 
-    // The hospital's name and address alone NULL: the letter is still shown, without them.
-    givenRows(QStringLiteral("UPDATE v_profile SET namalengkap = NULL, alamatlengkap = NULL, kodepos = NULL"));
+    // The profile's columns NULL: the letter is still shown, under the letterhead's hospital.
+    givenRows(QStringLiteral("UPDATE v_profile SET namalengkap = NULL, alamatlengkap = NULL, namakotakabupaten = NULL,"
+                             " website = NULL"));
     const QString anonymous = show("2403150001");
     ASSERT_FALSE(anonymous.isEmpty()) << program.output().toStdString();
-    EXPECT_FALSE(anonymous.contains(QStringLiteral("RSUD"))) << anonymous.toStdString();
-    EXPECT_FALSE(anonymous.contains(QStringLiteral("Sukamaju"))) << anonymous.toStdString();
-    EXPECT_TRUE(anonymous.contains(QStringLiteral("Wenhaven - Telp. (031) 555-0101"))) << anonymous.toStdString();
-    EXPECT_TRUE(anonymous.contains(QStringLiteral("dokter , menerangkan"))) << anonymous.toStdString();
+    EXPECT_TRUE(anonymous.contains(QStringLiteral("dokter rsud dr. wenhaven, menerangkan"))) << anonymous.toStdString();
     EXPECT_TRUE(anonymous.contains(QStringLiteral("SRI HANDAYANI")));
 }
 

@@ -1,7 +1,9 @@
 // Every document the demo prints, printed on the demo's rows (the longest names,
 // addresses and numbers a hospital has) under a long hospital name, and read back word by
 // word: nothing drawn past the page or over another word, nothing cut but where the paper
-// is too small and the cut is marked, and every long value whole wherever it begins.
+// is too small and the cut is marked, and every long value whole wherever it begins; no
+// quantity or amount so close to an amount that the two read as one number; and the hospital
+// named as the installation names it, with its address on every full page.
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PrintedWords.h"
 
@@ -29,13 +31,39 @@ const std::pair<const char *, const char *> SignatureSettings[] = {
     {"NipPatologiAnatomi", "197011081998031006"},
 };
 
-// The demo's longest values, and the letterhead's: its address lines stand on lines of their
-// own on a queue ticket and joined by commas on a letterhead.
+// The demo's patients under the longest names and address a hospital registers (63 and 121
+// characters), wherever the demo writes them.
+const QString LongestName = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA");
+const QString LongestNameOfAWoman = QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI");
+const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, "
+                                              "Kel. Sukajadi, Kec. Wenhaven, Kota Wenhaven, Jawa Barat");
+const char *const Lengthened = R"(
+DO $$
+DECLARE c record;
+BEGIN
+  FOR c IN SELECT col.table_name, col.column_name FROM information_schema.columns col
+           JOIN information_schema.tables t ON t.table_name = col.table_name AND t.table_schema = col.table_schema
+           WHERE col.table_schema = 'public' AND t.table_type = 'BASE TABLE'
+             AND col.data_type IN ('text', 'character varying') LOOP
+    EXECUTE format('UPDATE %I SET %I = regexp_replace(regexp_replace(regexp_replace(%I, %L, %L, ''g''), %L, %L, ''g''),'
+                   ' %L, %L) WHERE %I ~ %L', c.table_name, c.column_name, c.column_name,
+                   'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA(?! NUGROHO)',
+                   'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA',
+                   'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI',
+                   'Kec\. Wenhaven$', 'Kec. Wenhaven, Kota Wenhaven, Jawa Barat',
+                   c.column_name, 'SAPUTRA|WULANDARI PUTRI|Kec\. Wenhaven$');
+  END LOOP;
+END $$;
+)";
+
+// The longest values, and the letterhead's: its address lines stand on lines of their own on
+// a queue ticket and joined by commas on a letterhead.
 const QStringList LongValues = {
-    QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA"),
-    QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI"),
+    LongestName,
+    LongestNameOfAWoman,
+    QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA NUGROHO"),
     QStringLiteral("Hj. Siti Nurhaliza binti Muhammad Abdurrahman Wahid"),
-    QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, Kel. Sukajadi, Kec. Wenhaven"),
+    LongestAddress,
     QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap"),
     HospitalName,
     HospitalStreet,
@@ -43,8 +71,50 @@ const QStringList LongValues = {
     HospitalPhone,
 };
 
-// Paper too small for a whole value: the card prints what fits and marks the cut.
-const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-kartupasien")};
+// The address line of every letterhead: the keys that are set, joined by commas.
+const QString HospitalAddress = QStringList{HospitalStreet, HospitalCity, HospitalPhone}.join(QStringLiteral(", "));
+// What the demo's own profile rows call the hospital: no document may print it as its own.
+const QStringList OtherHospitalNames = {QStringLiteral("Soedarsono"), QStringLiteral("RSUD WENHAVEN")};
+// Documents that name no hospital: the patient card, the insurer's eligibility letter, the
+// tracer, the queue tickets and the labels. The older eligibility letter is headed by the
+// profile row the request names.
+const QSet<QString> NamingNoHospital = {
+    QStringLiteral("pendaftaran-cetak-kartupasien"),
+    QStringLiteral("pendaftaran-cetak-sep"),
+    QStringLiteral("pendaftaran-cetak-sep-new"),
+    QStringLiteral("pendaftaran-cetak-tracer"),
+    QStringLiteral("pendaftaran-cetak-labelpasien"),
+    QStringLiteral("pendaftaran-cetak-labelpasien-satu"),
+    QStringLiteral("cetak-antrian-cetak"),
+    QStringLiteral("cetak-antrian-online-cetak"),
+    QStringLiteral("farmasi-cetak-LabelFarmasiKecil"),
+    QStringLiteral("farmasi-cetak-LabelFarmasiKecil-ceklis"),
+    QStringLiteral("farmasi-cetak-LabelFarmasiOBKecil"),
+    QStringLiteral("farmasi-cetak-LabelFarmasiRekap"),
+    QStringLiteral("farmasi-cetak-LabelFarmasiRekap-ceklis"),
+    QStringLiteral("farmasi-cetak-labelrekap-rajal"),
+    QStringLiteral("farmasi-cetak-LabelFarmasiTelemedis"),
+    QStringLiteral("farmasi-cetak-LabelIdentitasPasien"),
+};
+// A page this narrow (in points; 100 mm) is a slip or a label, and the discharge card is a
+// card: their letterhead is the name alone.
+constexpr double SlipWidth = 284;
+const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
+// Lists whose money columns are still laid out for smaller amounts (the definitions the
+// money-column test of ReportDefinition_test lists): their totals may stand close together.
+const QSet<QString> AmountsLaidOutSmaller = {
+    QStringLiteral("kasir-cetak-lap-pasien-dalam-perawatan"),
+    QStringLiteral("kasir-cetak-laporan-penerimaan-kasir"),
+    QStringLiteral("kasir-cetak-laporan-penerimaan-kasir-apd"),
+    QStringLiteral("kasir-cetak-laporan-penerimaan-pertransaksi"),
+    QStringLiteral("logistik-cetak-rekappersediaan"),
+    QStringLiteral("logistik-cetak-riwayatpersediaan"),
+};
+
+// Paper too small for a whole value: the card and the sheet of four patient labels print
+// what fits and mark the cut.
+const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-kartupasien"),
+                                  QStringLiteral("pendaftaran-cetak-labelpasien")};
 
 int yearsOld(const QDate &birth, const QDate &today)
 {
@@ -87,6 +157,7 @@ protected:
     void SetUp() override
     {
         givenRows(sourceText(QStringLiteral("db/demo.sql")));
+        givenRows(QString::fromUtf8(Lengthened));
         for (const QString &key : sourceText(QStringLiteral("scripts/demo-printer-keys")).split(QLatin1Char('\n')))
             if (!key.trimmed().isEmpty())
                 usePrinterFolder(key.trimmed()), keys_ << key.trimmed();
@@ -190,6 +261,16 @@ TEST_F(DemoDocuments, PrintEveryValueWholeInsideThePageAndClearOfOtherWords)
             const QStringList notWhole = printed.notWhole(LongValues);
             if (!MarkedCuts.contains(document.name()))
                 EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
+            if (!AmountsLaidOutSmaller.contains(document.name()))
+                EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
+            if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
+                continue;
+            const QString text = printed.text();
+            for (const QString &other : OtherHospitalNames)
+                EXPECT_FALSE(text.contains(other)) << other.toStdString();
+            EXPECT_TRUE(text.contains(HospitalName)) << "no letterhead";
+            if (printed.pages().first().width() > SlipWidth && !Cards.contains(document.name()))
+                EXPECT_TRUE(text.contains(HospitalAddress)) << "a letterhead without the address";
         }
     }
 

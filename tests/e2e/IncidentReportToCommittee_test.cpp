@@ -50,12 +50,12 @@ protected:
         return printed.isEmpty() ? QStringList() : oneLinesOf(printed.join(u'\n'));
     }
 
-    // The marks printed: each box's "P" stands alone.
+    // The marks printed: each box's "✓" stands alone.
     static qsizetype marks(const QStringList &lines)
     {
         qsizetype count = 0;
         for (const QString &line : lines)
-            count += line.split(u' ').count(QStringLiteral("P"));
+            count += line.split(u' ').count(QStringLiteral("✓"));
         return count;
     }
 };
@@ -80,12 +80,12 @@ TEST_F(IncidentReportToCommittee, AFilledReportShowsItsTextsAndMarksOneBoxPerQue
     EXPECT_EQ(lines.filter(QStringLiteral("Lain-lain : -")).size(), 3) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Tim, terdiri dari : -")));
 
-    for (const char *box : {"P > 30 tahun - 65 tahun", "P Perempuan", "P BPJS", "P Kejadian Tidak Diharapkan",
-                            "P Lain-lain", "P Pasien rawat inap", "P Bedah dan subspesialisasinya", "P Cedera ringan",
-                            "P Petugas lainnya", "P Ya", "P Kuning", "P Pasien"})
+    for (const char *box : {"✓ > 30 tahun - 65 tahun", "✓ Perempuan", "✓ BPJS", "✓ Kejadian Tidak Diharapkan",
+                            "✓ Lain-lain", "✓ Pasien rawat inap", "✓ Bedah dan subspesialisasinya", "✓ Cedera ringan",
+                            "✓ Petugas lainnya", "✓ Ya", "✓ Kuning", "✓ Pasien"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(box))) << box << "\n" << text.toStdString();
     EXPECT_EQ(marks(lines), 12) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("P Jamkesda")));
+    EXPECT_FALSE(text.contains(QStringLiteral("✓ Jamkesda")));
 }
 
 TEST_F(IncidentReportToCommittee, AReportOfNullTextsPrintsThemEmptyAndItsDashTexts)
@@ -100,8 +100,8 @@ TEST_F(IncidentReportToCommittee, AReportOfNullTextsPrintsThemEmptyAndItsDashTex
     EXPECT_TRUE(lines.contains(QStringLiteral("Nama :"))) << text.toStdString();
     // The sex's box; an age code no box has; no payer group marks the regional-insurance box.
     EXPECT_EQ(marks(lines), 2) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("P Laki-laki")));
-    EXPECT_TRUE(text.contains(QStringLiteral("P Jamkesda")));
+    EXPECT_TRUE(text.contains(QStringLiteral("✓ Laki-laki")));
+    EXPECT_TRUE(text.contains(QStringLiteral("✓ Jamkesda")));
 }
 
 TEST_F(IncidentReportToCommittee, NoReportRowPrintsNothingAndTheKeyIsAnswered)

@@ -1,6 +1,7 @@
 #include "tests/support/PrintedWords.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -38,6 +39,18 @@ bool standsAt(const QList<PrintedWords::Word> &words, qsizetype at, const QStrin
 QRectF inkBand(const QRectF &box)
 {
     return box.adjusted(0, box.height() / 4, 0, -box.height() / 4);
+}
+
+bool isFigure(const QString &word)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9][0-9.,]*$"));
+    return figure.match(word).hasMatch();
+}
+
+bool isAmount(const QString &word)
+{
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9.]*,[0-9]{2}$"));
+    return amount.match(word).hasMatch();
 }
 
 } // namespace
@@ -87,6 +100,32 @@ QStringList PrintedWords::overlapping() const
                 continue;
             const QRectF across = a.box.intersected(b.box);
             if (across.width() > 1 && inkBand(a.box).intersects(inkBand(b.box)))
+                pairs << a.text + QLatin1Char('|') + b.text;
+        }
+    }
+    return pairs;
+}
+
+QString PrintedWords::text() const
+{
+    QStringList texts;
+    for (const Word &word : words_)
+        texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+QStringList PrintedWords::crowdedFigures(double gapMm) const
+{
+    const double gap = gapMm * 72 / 25.4;
+    QStringList pairs;
+    for (const Word &a : words_) {
+        for (const Word &b : words_) {
+            if (a.page != b.page || !isFigure(a.text) || !isFigure(b.text) || !(isAmount(a.text) || isAmount(b.text)))
+                continue;
+            const QRectF inkA = inkBand(a.box), inkB = inkBand(b.box);
+            const bool oneLine = inkA.top() < inkB.bottom() && inkB.top() < inkA.bottom();
+            const double apart = b.box.left() - a.box.right();
+            if (oneLine && apart >= -0.5 && apart < gap)
                 pairs << a.text + QLatin1Char('|') + b.text;
         }
     }

@@ -19,11 +19,18 @@ public:
     static PrintedWords of(const QString &pdfFile);
 
     const QList<Word> &words() const { return words_; }
+    // The size of each page, in points.
+    const QList<QSizeF> &pages() const { return pages_; }
+    // Every word in the order drawn, joined by blanks.
+    QString text() const;
     // The words drawn past the edge of their page.
     QStringList outsideThePage() const;
     // Pairs of words drawn over each other ("first|second"): the middle half of one box's
     // height meets the other's, and their boxes meet by more than a point across.
     QStringList overlapping() const;
+    // Pairs of figures on one line ("1|9.876.543.210,00"), one of them an amount with two
+    // decimals, that stand closer than the gap (millimetres): they read as one number.
+    QStringList crowdedFigures(double gapMm) const;
     // The words that end in "…": a text cut to fit its box.
     QStringList cut() const;
     // Where a value begins (its first three words, in any case) but does not follow whole:
