@@ -65,6 +65,16 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {R"({"sections":[{"name":"Grup","kind":"groupHeader","height":5}]})", {"section \"Grup\"", "\"group\" is missing"}},
         {R"({"sections":[{"name":"A","kind":"detail","height":5},{"name":"a","kind":"detail","height":5}]})",
          {"section \"a\"", "a second section"}},
+        {R"({"sections":[{"name":"Rincian","kind":"detail","height":5,"repeat":{"mark":"Nama"}}]})",
+         {"section \"Rincian\"", "only a group header repeats"}},
+        {R"({"sections":[{"name":"Grup","kind":"groupHeader","group":"r","height":5,"repeat":{"mark":"Nama"},"objects":[
+             {"name":"Namanya","kind":"field","x":0,"y":0,"width":5,"height":5}]}]})",
+         {"section \"Grup\"", "follows \"Nama\", which the section lacks"}},
+        {R"({"sections":[{"name":"Grup","kind":"groupHeader","group":"r","height":5,"repeat":{"mark":"Garis"},"objects":[
+             {"name":"Garis","kind":"line","x":0,"y":0,"width":5,"height":0}]}]})",
+         {"section \"Grup\"", "follows \"Garis\", which prints no text"}},
+        {R"({"sections":[{"name":"Grup","kind":"groupHeader","group":"r","height":5,"repeat":{}}]})",
+         {"section \"Grup\": repeat", "\"mark\" is missing"}},
         {R"({"sections":[{"name":"Rincian","kind":"body","height":5}]})", {"section \"Rincian\"", "\"kind\" cannot be \"body\""}},
         {withObject(R"({"name":"Harga","kind":"fild","x":0,"y":0,"width":5,"height":5})"),
          {"object \"Harga\"", "\"kind\" cannot be \"fild\""}},

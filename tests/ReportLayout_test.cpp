@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,105 @@ TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
         if (c.rows == 7)
             EXPECT_EQ(itemWithText(pages[1], "Baris 7")->rect.top(), 10);
     }
+}
+
+// Rows grouped by room, patient type and doctor: shape[room][type][doctor] rows each, the
+// product naming its room, type and doctor.
+ReportRows groupedRows(const QList<QList<QList<int>>> &shape)
+{
+    const QStringList rooms = {"Anggrek", "Bougenvil", "Cempaka"}, types = {"Umum", "BPJS", "Asuransi"},
+                      doctors = {"dr. Ani", "dr. Budi", "dr. Citra"};
+    QList<QVariantList> rows;
+    for (int room = 0; room < shape.size(); ++room)
+        for (int type = 0; type < shape[room].size(); ++type)
+            for (int doctor = 0; doctor < shape[room][type].size(); ++doctor)
+                for (int line = 1; line <= shape[room][type][doctor]; ++line)
+                    rows << QVariantList{rooms[room], types[type], doctors[doctor],
+                                         QStringLiteral("%1/%2/%3 %4").arg(rooms[room], types[type], doctors[doctor]).arg(line)};
+    return ReportRows({"ruangan", "tipe", "dokter", "produk"}, rows);
+}
+
+TEST_F(ReportLayoutTest, GroupHeadersStayWithTheirRowsAndRepeatMarkedAsContinuedWhereTheirGroupGoesOn)
+{
+    // A page holds eight lines under its header; the leading group's length moves every
+    // later heading, total and signature through every place on the page.
+    QList<QList<QList<QList<int>>>> shapes;
+    for (int lead = 1; lead <= 12; ++lead)
+        shapes << QList<QList<QList<int>>>{{{lead}, {2}}, {{1, 3}, {4}}};
+    shapes << QList<QList<QList<int>>>{{{30}}} << QList<QList<QList<int>>>{{{1}, {1}}, {{1}}, {{1}, {6, 1}}};
+    const QString mark = QStringLiteral(" (lanjutan)");
+    for (const auto &shape : shapes) {
+        auto report = fixture("continued");
+        const ReportRows rows = groupedRows(shape);
+        report->Database().setRows(rows);
+        const auto pages = layOut(*report);
+        SCOPED_TRACE(rows.rowCount());
+        QSet<QString> roomsSeen, typesSeen;
+        QStringList products;
+        int totalPage = -1, signaturePage = -1;
+        for (const auto &page : pages) {
+            SCOPED_TRACE(page.number);
+            const QStringList texts = textsOf(page);
+            QString room, type;
+            bool top = true, rowsHere = false, endsWithHeading = false;
+            for (int i = 0; i < texts.size(); ++i) {
+                const QString &text = texts[i];
+                if (text == "KEPALA" || text == "KAKI")
+                    continue;
+                const bool labelled = text == "Ruang :" || text == "Tipe :";
+                endsWithHeading = labelled || text.startsWith("dr. ");
+                if (labelled) {
+                    QString value = texts.value(++i);
+                    const bool continued = value.endsWith(mark);
+                    value.chop(continued ? mark.size() : 0);
+                    const bool isRoom = text == "Ruang :";
+                    const QString group = isRoom ? value : room + "/" + value;
+                    QSet<QString> &seen = isRoom ? roomsSeen : typesSeen;
+                    // Only a group begun on an earlier page is marked, and only at the top.
+                    EXPECT_EQ(continued, seen.contains(group)) << group.toStdString();
+                    EXPECT_TRUE(!continued || top) << group.toStdString();
+                    top = top && continued;
+                    seen.insert(group);
+                    (isRoom ? room : type) = value;
+                    continue;
+                }
+                top = false;
+                if (text.contains('/')) {
+                    // A row stands under its own room and type.
+                    EXPECT_TRUE(text.startsWith(room + "/" + type + "/")) << text.toStdString();
+                    products << text;
+                    rowsHere = true;
+                }
+                if (text == "TOTAL" || text == "TTD") {
+                    EXPECT_TRUE(rowsHere) << text.toStdString() << " without rows";
+                    (text == "TOTAL" ? totalPage : signaturePage) = page.number;
+                }
+            }
+            EXPECT_FALSE(endsWithHeading) << "a page ends with a group heading";
+        }
+        EXPECT_EQ(totalPage, signaturePage);
+        QStringList expected;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            expected << rows.value(row, 3).toString();
+        EXPECT_EQ(products, expected);
+    }
+
+    // One group over three pages: its headings again on each later one, marked; the
+    // doctor's, which does not repeat, once. The total and signatures do not fit under the
+    // last row on the second page and take it, and the footers after it, to the third.
+    auto report = fixture("continued");
+    report->Database().setRows(groupedRows({{{11}}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 3u);
+    QStringList rows;
+    for (int row = 1; row <= 11; ++row)
+        rows << QStringLiteral("Anggrek/Umum/dr. Ani %1").arg(row);
+    const QStringList continued = {"KEPALA", "Ruang :", "Anggrek (lanjutan)", "Tipe :", "Umum (lanjutan)"};
+    const QStringList first = {"KEPALA", "Ruang :", "Anggrek", "Tipe :", "Umum", "dr. Ani"};
+    const QStringList last = {"SUB", "JUMLAH", "TOTAL", "TTD", "KAKI"};
+    EXPECT_EQ(textsOf(pages[0]), first + rows.mid(0, 7) + QStringList("KAKI"));
+    EXPECT_EQ(textsOf(pages[1]), continued + rows.mid(7, 3) + QStringList("KAKI"));
+    EXPECT_EQ(textsOf(pages[2]), continued + rows.mid(10) + last);
 }
 
 TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllipsis)

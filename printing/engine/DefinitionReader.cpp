@@ -130,8 +130,8 @@ private:
         ReportSection::Design design;
         design.name = json["name"].toString();
         const DefinitionNode node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
-                        {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "objects",
-                                   "series"});
+                        {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "repeat",
+                                   "objects", "series"});
         node.requiredText("name");
         if (sectionNames.contains(design.name.toLower()))
             node.fail(QStringLiteral("a second section of this name"));
@@ -154,6 +154,11 @@ private:
         design.suppressed = node.flag("suppress");
         design.newPageBefore = node.flag("newPageBefore");
         design.newPageAfter = node.flag("newPageAfter");
+        if (node.has("repeat")) {
+            if (design.kind != SectionKind::GroupHeader)
+                node.fail(QStringLiteral("only a group header repeats"));
+            design.continuedMarkObject = node.child("repeat", node.where() + ": repeat", {"mark"}).requiredText("mark");
+        }
 
         auto section = std::make_unique<ReportSection>(design, report.owner());
         readObjects(report, *section, node, "objects", {report.owner(), report.defaultFont(), folder_, QString(), QPointF()},
@@ -164,7 +169,23 @@ private:
                 node.fail(QStringLiteral("series %1 is not an object").arg(i + 1));
             section->addSeries(readSeries(report, series[i].toObject(), node.where() + ": series " + QString::number(i + 1)));
         }
+        if (!design.continuedMarkObject.isEmpty())
+            checkMarkedObject(*section, node);
         return section;
+    }
+
+    // The continued mark follows a text of the section's own.
+    static void checkMarkedObject(const ReportSection &section, const DefinitionNode &node)
+    {
+        const QString &name = section.design().continuedMarkObject;
+        for (const auto &object : section.objects())
+            if (object->name().compare(name, Qt::CaseInsensitive) == 0) {
+                const Kind kind = object->design().kind;
+                if (kind != Kind::Text && kind != Kind::Field && kind != Kind::Summary)
+                    node.fail(QStringLiteral("the repeat mark follows \"%1\", which prints no text").arg(name));
+                return;
+            }
+        node.fail(QStringLiteral("the repeat mark follows \"%1\", which the section lacks").arg(name));
     }
 
     // {"prefix": ..., "keys": [{"from": n, "to": m}, ...], "except": [...], "x", "y", "width",

@@ -16,15 +16,25 @@ struct GroupLevel {
     QList<ReportSection *> footers;
 };
 
+bool isGroupSection(const ReportSection &section)
+{
+    return section.kind() == Kind::GroupHeader || section.kind() == Kind::GroupFooter;
+}
+
+// Whether the section is of the group that breaks on that column.
+bool breaksOn(const ReportSection &section, const QString &column)
+{
+    return section.design().groupColumn.compare(column, Qt::CaseInsensitive) == 0;
+}
+
 QList<GroupLevel> groupLevels(const ReportDesigner &report)
 {
     QList<GroupLevel> levels;
     for (const auto &section : report.sections()) {
-        if (section->kind() != Kind::GroupHeader && section->kind() != Kind::GroupFooter)
+        if (!isGroupSection(*section))
             continue;
         const QString column = section->design().groupColumn;
-        auto level = std::find_if(levels.begin(), levels.end(),
-                                  [&](const GroupLevel &l) { return l.column.compare(column, Qt::CaseInsensitive) == 0; });
+        auto level = std::find_if(levels.begin(), levels.end(), [&](const GroupLevel &l) { return breaksOn(*section, l.column); });
         if (level == levels.end()) {
             levels << GroupLevel{column, report.Database().rows().columnIndex(column), {}, {}};
             level = levels.end() - 1;
@@ -49,6 +59,21 @@ QList<DesignObject *> summaries(const ReportDesigner &report)
 }
 
 } // namespace
+
+int ReportBands::groupLevel(const ReportDesigner &report, const ReportSection &section)
+{
+    if (!isGroupSection(section))
+        return -1;
+    QStringList columns;
+    for (const auto &other : report.sections()) {
+        if (other.get() == &section || breaksOn(section, other->design().groupColumn))
+            break;
+        if (isGroupSection(*other)
+            && std::none_of(columns.begin(), columns.end(), [&](const QString &c) { return breaksOn(*other, c); }))
+            columns << other->design().groupColumn;
+    }
+    return int(columns.size());
+}
 
 void ReportBands::walk(ReportDesigner &report, const Visit &visit)
 {

@@ -16,4 +16,6 @@ class ReportBands {
 public:
     using Visit = std::function<void(ReportSection &)>;
     static void walk(ReportDesigner &report, const Visit &visit);
+    // The level of a group section: 0 for the outermost group; -1 for a section of no group.
+    static int groupLevel(const ReportDesigner &report, const ReportSection &section);
 };

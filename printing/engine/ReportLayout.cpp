@@ -6,6 +6,8 @@
 #include "printing/engine/SectionComposer.h"
 #include "printing/engine/ValueFormat.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double Tolerance = 0.01;
@@ -35,6 +37,8 @@ int ReportLayout::pass(PageSink &sink, int pageCount)
     sink_ = &sink;
     pageOpen_ = false;
     pagesDone_ = 0;
+    open_.clear();
+    continuing_.clear();
     report_.cursor().pageCount = pageCount;
     report_.cursor().pageNumber = 1;
     ReportBands::walk(report_, [this](ReportSection &section) { visit(section); });
@@ -48,32 +52,158 @@ int ReportLayout::pass(PageSink &sink, int pageCount)
 
 void ReportLayout::visit(ReportSection &section)
 {
-    if (section.kind() == ReportSection::Kind::ReportHeader && !pageOpen_ && pagesDone_ == 0) {
+    using Kind = ReportSection::Kind;
+    const Kind kind = section.kind();
+    if (kind == Kind::ReportHeader && !pageOpen_ && pagesDone_ == 0) {
         startPage();
         pageHeadersPending_ = true;
     }
+    const int level = ReportBands::groupLevel(report_, section);
+    const int row = report_.cursor().row;
+    if (kind == Kind::GroupHeader)
+        // A header begins its group again, and the groups inside it.
+        open_.removeIf([&](const OpenGroup &g) { return g.level > level || (g.level == level && g.row != row); });
     section.raiseFormat();
-    if (section.isSuppressed())
+    if (section.isSuppressed()) {
+        endGroups(kind, level);
         return;
+    }
+    continuing_ = openGroups(true);
     if (section.design().newPageBefore && pageOpen_ && pageHasBody_)
         finishPage();
     ensurePage();
-    if (pageHeadersPending_ && section.kind() != ReportSection::Kind::ReportHeader)
+    if (pageHeadersPending_ && kind != Kind::ReportHeader)
         placePageHeaders();
     const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left());
-    if (section.kind() == ReportSection::Kind::ReportFooter)
-        keepWithLastRows(block);
-    const bool row = section.kind() == ReportSection::Kind::Detail;
-    const bool trailsRow = section.kind() == ReportSection::Kind::GroupFooter && !lastRows_.isEmpty();
-    if (!place(block) || !(row || trailsRow)) {
-        lastRows_.clear();
-    } else {
-        if (row)
-            lastRows_.clear();
-        lastRows_ << PlacedBlock{block, page_.items.size() - block.items.size(), y_ - block.height};
+    const PlacedBlock candidate{block, 0, 0.0, &section, level, row};
+    double room = bodyBottom_ - y_ + Tolerance;
+    if (kind == Kind::ReportFooter) {
+        open_.clear();
+        continuing_.clear();
+        // The report footers after it (a signature block after the total) keep with it.
+        room -= reportFootersAfter(section);
     }
+    // Rows that are all the page holds stay: moving them would leave the page empty.
+    if (followsLastRows(candidate) && block.height > room && blocksOnPage_ > lastRows_.size())
+        lastRows_ = carryOver(lastRows_, lastRowsContinuing_);
+    else if (!pendingHeaders_.isEmpty() && !fitsAnyOf(block) && blocksOnPage_ > pendingHeaders_.size())
+        pendingHeaders_ = carryOver(pendingHeaders_, openGroups(false));
+    const bool whole = place(block);
+    if (kind == Kind::GroupHeader && !section.design().continuedMarkObject.isEmpty())
+        open_ << OpenGroup{&section, level, row};
+    if (whole)
+        record(PlacedBlock{block, page_.items.size() - block.items.size(), y_ - block.height, &section, level, row});
+    else
+        lastRows_.clear();
+    if (kind != Kind::GroupHeader)
+        pendingHeaders_.clear();
+    endGroups(kind, level);
     if (section.design().newPageAfter)
         finishPage();
+}
+
+void ReportLayout::record(const PlacedBlock &placed)
+{
+    using Kind = ReportSection::Kind;
+    const Kind kind = placed.section->kind();
+    if (kind == Kind::GroupHeader) {
+        pendingHeaders_ << placed;
+        lastRows_.clear();
+        return;
+    }
+    if (kind == Kind::ReportHeader)
+        return;
+    const bool follows = followsLastRows(placed);
+    if (follows) {
+        lastRows_ << placed;
+    } else if (kind == Kind::ReportFooter) {
+        lastRows_.clear();
+    } else {
+        lastRows_ = pendingHeaders_;
+        lastRows_ << placed;
+        lastRowsContinuing_ = openGroups(false);
+    }
+}
+
+bool ReportLayout::followsLastRows(const PlacedBlock &placed) const
+{
+    using Kind = ReportSection::Kind;
+    if (lastRows_.isEmpty() || !pendingHeaders_.isEmpty())
+        return false;
+    // What follows a row on its page: the row's other detail sections, the footers of its
+    // groups from the innermost out, the report footers.
+    const PlacedBlock &last = lastRows_.last();
+    const Kind lastKind = last.section->kind();
+    switch (placed.section->kind()) {
+    case Kind::ReportFooter:
+        return true;
+    case Kind::Detail:
+        return lastKind == Kind::Detail && last.row == placed.row;
+    case Kind::GroupFooter:
+        return lastKind == Kind::Detail
+               || (lastKind == Kind::GroupFooter
+                   && (last.level > placed.level || (last.level == placed.level && last.row == placed.row)));
+    default:
+        return false;
+    }
+}
+
+double ReportLayout::reportFootersAfter(const ReportSection &footer) const
+{
+    double height = 0.0;
+    bool after = false;
+    for (const auto &section : report_.sections()) {
+        if (after && section->kind() == ReportSection::Kind::ReportFooter && !section->isSuppressed()) {
+            if (section->design().newPageBefore)
+                break;
+            height += section->design().height;
+        }
+        after = after || section.get() == &footer;
+    }
+    return height;
+}
+
+void ReportLayout::endGroups(ReportSection::Kind kind, int level)
+{
+    if (kind == ReportSection::Kind::GroupFooter)
+        open_.removeIf([&](const OpenGroup &g) { return g.level >= level; });
+    else if (kind == ReportSection::Kind::ReportFooter)
+        open_.clear();
+}
+
+QList<ReportLayout::OpenGroup> ReportLayout::openGroups(bool withPending) const
+{
+    QList<OpenGroup> groups;
+    for (const OpenGroup &group : open_)
+        if (withPending || std::none_of(pendingHeaders_.begin(), pendingHeaders_.end(),
+                                        [&](const PlacedBlock &p) { return p.section == group.header; }))
+            groups << group;
+    return groups;
+}
+
+bool ReportLayout::fitsAnyOf(const SectionBlock &block) const
+{
+    const double room = bodyBottom_ - y_ + Tolerance;
+    return block.height <= room
+           || std::any_of(block.breakPoints.begin(), block.breakPoints.end(), [&](double point) { return point <= room; });
+}
+
+QList<ReportLayout::PlacedBlock> ReportLayout::carryOver(QList<PlacedBlock> blocks, QList<OpenGroup> continuing)
+{
+    page_.items.resize(blocks.first().firstItem);
+    y_ = blocks.first().top;
+    continuing_ = std::move(continuing);
+    finishPage();
+    ensurePage();
+    QList<PlacedBlock> moved;
+    for (PlacedBlock placed : blocks) {
+        place(placed.block);
+        placed.firstItem = page_.items.size() - placed.block.items.size();
+        placed.top = y_ - placed.block.height;
+        moved << placed;
+    }
+    continuing_ = openGroups(true);
+    return moved;
 }
 
 void ReportLayout::ensurePage()
@@ -95,6 +225,7 @@ void ReportLayout::startPage()
     pageHasBody_ = false;
     pageHeadersPending_ = false;
     blocksOnPage_ = 0;
+    pendingHeaders_.clear();
     lastRows_.clear();
     y_ = setup.margins.top();
     bodyBottom_ = setup.pageSize().height() - setup.margins.bottom() - footerReserve();
@@ -120,6 +251,25 @@ void ReportLayout::placePageHeaders()
         if (section->isSuppressed())
             continue;
         const SectionBlock block = SectionComposer::compose(*section, left);
+        for (PageItem item : block.items) {
+            item.rect.translate(0, y_);
+            page_.items << item;
+        }
+        y_ += block.height;
+    }
+    placeContinuedHeaders();
+}
+
+// The headers of the groups that go on from the page before, each marked as continued.
+// They are no body of the page: a block too tall for any page still gets one to itself.
+void ReportLayout::placeContinuedHeaders()
+{
+    const double left = report_.pageSetup().margins.left();
+    for (const OpenGroup &group : continuing_) {
+        group.header->raiseFormat();
+        if (group.header->isSuppressed())
+            continue;
+        const SectionBlock block = SectionComposer::compose(*group.header, left, true);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);
             page_.items << item;
@@ -160,21 +310,6 @@ void ReportLayout::finishPage()
     page_ = ReportPage();
     ++pagesDone_;
     pageOpen_ = false;
-}
-
-void ReportLayout::keepWithLastRows(const SectionBlock &grandTotal)
-{
-    if (lastRows_.isEmpty() || grandTotal.height <= bodyBottom_ - y_ + Tolerance)
-        return;
-    // Rows that are all the page holds stay: moving them would leave the page empty.
-    if (blocksOnPage_ <= lastRows_.size())
-        return;
-    const QList<PlacedBlock> moving = lastRows_;
-    page_.items.resize(moving.first().firstItem);
-    y_ = moving.first().top;
-    finishPage();
-    for (const PlacedBlock &placed : moving)
-        place(placed.block);
 }
 
 bool ReportLayout::place(SectionBlock block)

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/ReportSection.h"
 #include "printing/engine/SectionBlock.h"
 
 class PageSink;
 class ReportDesigner;
-class ReportSection;
 
 // Lays a report out into pages and hands each finished page to a sink: the report
 // header above the first page header, page headers and footers on every page, sections
 // kept whole (split only between subreport bands) and moved to the next page when they
-// do not fit; a report footer (the grand total) that does not fit takes the last detail
-// row and its group footers with it, so it never stands alone on a page. A report that prints its page count is laid out twice, the first time
-// only to count.
+// do not fit. A group header never ends a page: when what follows it does not fit, it
+// goes to the next page too. A group header that repeats prints again, with the
+// continued mark, under the page headers of each page its group goes on to. A report
+// footer (a grand total, a signature block) or group footer (a subtotal) that does not
+// fit takes the last row with it, with the group headers just above that row and the
+// footers after it, so it never stands alone on a page. A report that prints its page count is
+// laid out twice, the first time only to count.
 class ReportLayout {
 public:
     ReportLayout(ReportDesigner &report, PageSink &sink);
@@ -26,17 +30,45 @@ private:
     void startPage();
     void finishPage();
     void placePageHeaders();
+    void placeContinuedHeaders();
     // Whether the block went on one page, whole.
     bool place(SectionBlock block);
-    void keepWithLastRows(const SectionBlock &grandTotal);
     double footerReserve() const;
 
-    // A block laid on the current page: its items begin at firstItem, its top at top.
+    // A block laid on the current page: its items begin at firstItem, its top at top; the
+    // section it is an instance of, with its group level and the row it was laid out at.
     struct PlacedBlock {
         SectionBlock block;
         qsizetype firstItem = 0;
         double top = 0.0;
+        const ReportSection *section = nullptr;
+        int level = -1;
+        int row = -1;
     };
+    // A group whose header repeats, begun and not yet ended.
+    struct OpenGroup {
+        ReportSection *header = nullptr;
+        int level = 0;
+        int row = 0;
+    };
+
+    void endGroups(ReportSection::Kind kind, int level);
+    // Whether the block goes with the last row of the page, so that it takes that row
+    // along when it does not fit.
+    bool followsLastRows(const PlacedBlock &placed) const;
+    // The design heights of the report footers that follow this one on its page.
+    double reportFootersAfter(const ReportSection &footer) const;
+    // The open groups; withPending: also those whose header waits at the foot of the page.
+    QList<OpenGroup> openGroups(bool withPending) const;
+    // Whether the block, or its first band, fits under what the page holds.
+    bool fitsAnyOf(const SectionBlock &block) const;
+    // Takes the blocks off the foot of the page and lays them on the next, under the
+    // continued headers given; returns them as placed there. Both by value: the page it
+    // starts clears the lists they come from.
+    QList<PlacedBlock> carryOver(QList<PlacedBlock> blocks, QList<OpenGroup> continuing);
+    // Notes a block laid out whole: the group headers waiting at the foot of the page, the
+    // last row and what follows it.
+    void record(const PlacedBlock &placed);
 
     ReportDesigner &report_;
     PageSink &finalSink_;
@@ -49,7 +81,14 @@ private:
     double y_ = 0.0;
     double bodyBottom_ = 0.0;
     int blocksOnPage_ = 0;
-    // The last detail row of the current page and the group footers after it, which a
-    // grand total that does not fit takes along to the next page.
+    QList<OpenGroup> open_;
+    // The group headers a new page starts with, under its page headers.
+    QList<OpenGroup> continuing_;
+    // The group headers at the foot of the current page with nothing laid out after them.
+    QList<PlacedBlock> pendingHeaders_;
+    // The last row of the current page, with the group headers just above it and the
+    // footers after it, which a report footer that does not fit takes to the next page;
+    // and the group headers to repeat above them there.
     QList<PlacedBlock> lastRows_;
+    QList<OpenGroup> lastRowsContinuing_;
 };

@@ -27,6 +27,9 @@ public:
         bool suppressed = false;
         bool newPageBefore = false;
         bool newPageAfter = false;
+        // A group header that is printed again at the top of each page its group goes on
+        // to: the object whose text the continued mark follows there. Empty: it is not.
+        QString continuedMarkObject;
     };
 
     ReportSection(Design design, QString owner);

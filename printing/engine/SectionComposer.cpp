@@ -99,8 +99,9 @@ PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect)
 
 } // namespace
 
-SectionBlock SectionComposer::compose(const ReportSection &section, double left)
+SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued)
 {
+    const QString marked = continued ? section.design().continuedMarkObject : QString();
     QList<Placed> placed;
     for (const auto &object : section.objects()) {
         if (object->isSuppressed())
@@ -109,6 +110,8 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left)
         Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font};
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
+            if (!marked.isEmpty() && object->name().compare(marked, Qt::CaseInsensitive) == 0)
+                entry.text += ContinuedMark;
             if (design.canGrow)
                 entry.grow = qMax(0.0, TextMeasure::height(entry.text, design.font, design.rect.width(), textFlags(design))
                                            - design.rect.height());

@@ -2,6 +2,8 @@
 
 #include "printing/engine/SectionBlock.h"
 
+#include <QString>
+
 class ReportDesigner;
 class ReportSection;
 
@@ -11,7 +13,13 @@ class ReportSection;
 // and lines and boxes that reach the section's bottom follow it when it grows.
 class SectionComposer {
 public:
-    static SectionBlock compose(const ReportSection &section, double left);
+    // What follows the text of a repeated group header's marked object on the pages its
+    // group goes on to.
+    static inline const QString ContinuedMark = QStringLiteral(" (lanjutan)");
+
+    // continued: the section is a group header repeated where its group goes on, so its
+    // marked object prints the continued mark after its text.
+    static SectionBlock compose(const ReportSection &section, double left, bool continued = false);
     // A subreport's bands stacked one under the other, each a place the block may break.
     static SectionBlock composeSubreport(ReportDesigner &subreport, double left);
 };

@@ -1,7 +1,13 @@
 // The polyclinic revenue detail and recap, requested over HTTP like the web application does.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
+#include <QDir>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +54,20 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('pp13', 'apd6', 395, '2024-03-01 11:00', 1, 25000, NULL, NULL);
 )";
 
+// A long day: 500 paid visits, 300 in the clinic and 200 in the laboratory, each of
+// either patient type, every registration number naming its room.
+const char *const LongDay = R"(
+INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir)
+  SELECT 1000 + n, 'RM-' || lpad(n::text, 5, '0'), 'PASIEN ' || n, 1 + n % 2, '1980-05-10' FROM generate_series(1, 500) n;
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk)
+  SELECT 'lpd' || n, CASE WHEN n <= 300 THEN 'PD-' ELSE 'LK-' END || lpad(n::text, 4, '0'), 1000 + n,
+         '2024-03-01 08:00', 1 + n % 2 FROM generate_series(1, 500) n;
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk, statuskunjungan, statusenabled)
+  SELECT 'lapd' || n, 'lpd' || n, CASE WHEN n <= 300 THEN 31 ELSE 34 END, 11, 'BARU', true FROM generate_series(1, 500) n;
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk)
+  SELECT 'lpp' || n, 'lapd' || n, 395, '2024-03-01 08:05', 1, 25000, NULL, 'sp1' FROM generate_series(1, 500) n;
+)";
+
 const QString PrinterKey = QStringLiteral("LaporanPendapatanPoli");
 
 class PoliRevenue : public DocumentTest {
@@ -85,6 +105,46 @@ protected:
             const QString simple = oneLine(line);
             if (!simple.isEmpty())
                 lines << simple;
+        }
+        return lines;
+    }
+
+    // The lines of each page of the last PDF printed, as pdftotext -bbox places their
+    // words: top to bottom, each line's words left to right.
+    QList<QStringList> printedPages() const
+    {
+        const QFileInfoList pdfs = QDir(printerFolder(PrinterKey)).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+        if (pdfs.isEmpty())
+            return {};
+        const PrintedWords printed = PrintedWords::of(pdfs.first().filePath());
+        QList<QList<PrintedWords::Word>> pages;
+        for (const PrintedWords::Word &word : printed.words()) {
+            while (pages.size() <= word.page)
+                pages.append(QList<PrintedWords::Word>());
+            pages[word.page] << word;
+        }
+        QList<QStringList> lines;
+        for (QList<PrintedWords::Word> &words : pages) {
+            std::sort(words.begin(), words.end(), [](const auto &a, const auto &b) {
+                return a.box.bottom() < b.box.bottom() || (a.box.bottom() == b.box.bottom() && a.box.left() < b.box.left());
+            });
+            // Words of one line share their baseline to within a point or two; lines lie
+            // a good 10 points apart.
+            QList<QList<PrintedWords::Word>> rows;
+            for (const auto &word : words) {
+                if (rows.isEmpty() || word.box.bottom() - rows.last().first().box.bottom() > 3)
+                    rows.append(QList<PrintedWords::Word>());
+                rows.last() << word;
+            }
+            QStringList pageLines;
+            for (auto &row : rows) {
+                std::sort(row.begin(), row.end(), [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
+                QStringList texts;
+                for (const auto &word : row)
+                    texts << word.text;
+                pageLines << texts.join(u' ');
+            }
+            lines << pageLines;
         }
         return lines;
     }
@@ -204,4 +264,42 @@ TEST_F(PoliRevenue, AnUnknownPatientTypeOrADepartmentThatIsNoNumberPrintsNothing
         EXPECT_TRUE(print(key, QStringLiteral("d=rawat&r=&k=&dr=")).isEmpty());
     }
     EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+}
+
+TEST_F(PoliRevenue, ALongDayKeepsEachHeadingWithItsRowsAndRepeatsItWhereItsRoomGoesOn)
+{
+    givenRows(QString::fromUtf8(LongDay));
+    ASSERT_FALSE(print(Detail, QStringLiteral("d=&r=&k=&dr=")).isEmpty()) << program.output().toStdString();
+    const QList<QStringList> pages = printedPages();
+    ASSERT_GT(pages.size(), 10);
+    const QMap<QString, QString> roomOfPrefix = {{"PD-", "Poli Dalam"}, {"LK-", "Lab Klinik"}};
+    QSet<QString> roomsBegun;
+    int rows = 0;
+    for (qsizetype number = 0; number < pages.size(); ++number) {
+        SCOPED_TRACE(number + 1);
+        QString room, lastBodyLine;
+        for (const QString &line : pages[number]) {
+            if (line.startsWith("Halaman"))
+                continue;
+            lastBodyLine = line;
+            if (line.startsWith("Ruangan")) {
+                room = line.section(u':', 1).trimmed();
+                const bool continued = room.endsWith(" (lanjutan)");
+                room.chop(continued ? 11 : 0);
+                // A room is marked where it goes on, never where it begins.
+                EXPECT_EQ(continued, roomsBegun.contains(room)) << line.toStdString();
+                roomsBegun.insert(room);
+            }
+            const QString prefix = line.left(3);
+            if (roomOfPrefix.contains(prefix) && line.contains(QStringLiteral("PASIEN"))) {
+                // Every row stands under its own room's heading on its own page.
+                EXPECT_EQ(room, roomOfPrefix[prefix]) << line.toStdString();
+                ++rows;
+            }
+        }
+        EXPECT_FALSE(lastBodyLine.startsWith("Ruangan") || lastBodyLine.startsWith("Tipe Pasien")) << lastBodyLine.toStdString();
+        if (number == pages.size() - 1)
+            EXPECT_TRUE(pages[number].filter(QRegularExpression("^(PD|LK)-\\d+ ")).size() > 0) << "TOTAL without rows";
+    }
+    EXPECT_EQ(rows, 500);
 }
