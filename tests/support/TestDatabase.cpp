@@ -3,6 +3,7 @@
 #include "data/SettingFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -50,6 +51,35 @@ QString sqlFile(const char *name)
     return QString::fromUtf8(file.readAll());
 }
 
+// The database every test database is copied from: the schema loaded once per test server
+// (and again when db/schema.sql changes, since the name carries its digest), which is many
+// times quicker than loading it into each. A lock keeps tests that start together from
+// making it twice.
+QString schemaTemplate(const QSqlDatabase &server, const QString &host, const QString &port, const QString &user,
+                       const QString &password)
+{
+    const QString schema = sqlFile("schema.sql");
+    const QString name = QStringLiteral("tolvane_schema_")
+        + QString::fromLatin1(QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    run(server, QStringLiteral("SELECT pg_advisory_lock(1237)"));
+    QSqlQuery exists(server);
+    exists.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+    exists.addBindValue(name);
+    if (!exists.exec() || !exists.next()) {
+        const QString building = name + QStringLiteral("_building");
+        run(server, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
+        run(server, QStringLiteral("CREATE DATABASE %1").arg(building));
+        {
+            const QSqlDatabase db = connectTo(building, host, port, user, password, building);
+            run(db, schema);
+        }
+        QSqlDatabase::removeDatabase(building);
+        run(server, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+    }
+    run(server, QStringLiteral("SELECT pg_advisory_unlock(1237)"));
+    return name;
+}
+
 } // namespace
 
 TestDatabase::TestDatabase()
@@ -65,11 +95,11 @@ TestDatabase::TestDatabase()
     {
         const QSqlDatabase server = connectTo(connectionName_ + QStringLiteral("-server"), host_, port_, user_,
                                               password_, environment("PGDATABASE", "postgres"));
-        run(server, QStringLiteral("CREATE DATABASE %1").arg(name_));
+        const QString schema = schemaTemplate(server, host_, port_, user_, password_);
+        run(server, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, schema));
     }
     QSqlDatabase::removeDatabase(connectionName_ + QStringLiteral("-server"));
-    const QSqlDatabase db = connectTo(connectionName_, host_, port_, user_, password_, name_);
-    run(db, sqlFile("schema.sql"));
+    connectTo(connectionName_, host_, port_, user_, password_, name_);
 }
 
 TestDatabase::~TestDatabase()
