@@ -1,6 +1,8 @@
-// register_bench engine|direct LINES: prints the service register of LINES service lines
-// through the whole engine (query, layout, PDF) or straight onto a PDF writer, and
-// writes one line: mode, lines, seconds, pages, peak resident memory in MB.
+// register_bench engine|direct|check LINES: prints the service register of LINES service
+// lines through the whole engine (query, layout, PDF) or straight onto a PDF writer, and
+// writes one line: mode, lines, seconds, pages, peak resident memory in MB. check prints
+// both and fails, naming the first line that differs, unless pdftotext reads the same
+// text from the two PDFs.
 #include "bench/DirectRegister.h"
 #include "bench/RegisterFixture.h"
 #include "data/Koneksi.h"
@@ -37,17 +39,47 @@ int pagesOf(const QString &pdf)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+const QString PeriodStart = QStringLiteral("2024-03-01");
+const QString PeriodEnd = QStringLiteral("2024-03-31");
+const QString PrintedBy = QStringLiteral("21");
+
 void printThroughTheEngine()
 {
     auto &window = ReportWindow::instance<frmCRCetakBukuRegisterPelayanan>();
-    window.CetakBukuRegisterPelayanan(QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"), {}, {}, {}, {},
-                                      QStringLiteral("21"), QStringLiteral("false"));
+    window.CetakBukuRegisterPelayanan(PeriodStart, PeriodEnd, {}, {}, {}, {}, PrintedBy, QStringLiteral("false"));
 }
 
-int pagesPrintedIn(const QString &folder)
+QString printedIn(const QString &folder)
 {
     const QStringList printed = QDir(folder).entryList({QStringLiteral("*.pdf")});
-    return printed.isEmpty() ? 0 : pagesOf(QDir(folder).filePath(printed.first()));
+    return printed.isEmpty() ? QString() : QDir(folder).filePath(printed.first());
+}
+
+// The text pdftotext reads, with the moment of printing (the two words after
+// "Tanggal cetak :") left out, as the two sides print a few seconds apart.
+QStringList textOf(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    reader.waitForFinished(-1);
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    text.replace(QRegularExpression(QStringLiteral("(Tanggal cetak :\\s+)\\S+\\s+\\S+")), QStringLiteral("\\1(moment)"));
+    return text.split(u'\n');
+}
+
+// Whether the two PDFs read the same; says where they part when not.
+bool sameText(const QString &engine, const QString &direct)
+{
+    const QStringList engineLines = textOf(engine), directLines = textOf(direct);
+    for (qsizetype i = 0; i < qMax(engineLines.size(), directLines.size()); ++i) {
+        const QString a = engineLines.value(i, QStringLiteral("(end)")), b = directLines.value(i, QStringLiteral("(end)"));
+        if (a != b) {
+            std::fprintf(stderr, "the engine and the direct drawing differ at line %lld:\n  engine: %s\n  direct: %s\n",
+                         qlonglong(i + 1), qPrintable(a), qPrintable(b));
+            return false;
+        }
+    }
+    return !engineLines.join(QString()).trimmed().isEmpty();
 }
 
 } // namespace
@@ -57,11 +89,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 3 || (arguments[1] != QLatin1String("engine") && arguments[1] != QLatin1String("direct"))) {
-        std::fprintf(stderr, "usage: register_bench engine|direct LINES\n");
+    const QStringList modes = {QStringLiteral("engine"), QStringLiteral("direct"), QStringLiteral("check")};
+    if (arguments.size() != 3 || !modes.contains(arguments[1])) {
+        std::fprintf(stderr, "usage: register_bench engine|direct|check LINES\n");
         return 2;
     }
-    const bool engine = arguments[1] == QLatin1String("engine");
+    const QString mode = arguments[1];
     const int lines = arguments[2].toInt();
 
     TestDatabase database;
@@ -78,17 +111,20 @@ int main(int argc, char **argv)
     Koneksi::OpenConnection();
 
     // Only the drawing is timed; the pages are counted afterwards.
+    const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
     QElapsedTimer timer;
     timer.start();
-    int pages = 0;
-    if (engine)
+    if (mode != QLatin1String("direct"))
         printThroughTheEngine();
-    else
-        pages = drawRegisterDirectly(dir.filePath(QStringLiteral("direct.pdf")));
+    if (mode != QLatin1String("engine"))
+        drawRegisterDirectly(direct, PeriodStart, PeriodEnd, PrintedBy);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    if (engine)
-        pages = pagesPrintedIn(printed);
-    std::printf("%s %d %.3f %d %.1f\n", engine ? "engine" : "direct", lines, seconds, pages, peakResidentMb());
+    const QString pdf = mode == QLatin1String("direct") ? direct : printedIn(printed);
+    const int pages = pdf.isEmpty() ? 0 : pagesOf(pdf);
+    bool same = true;
+    if (mode == QLatin1String("check"))
+        same = pagesOf(direct) == pages && sameText(pdf, direct);
+    std::printf("%s %d %.3f %d %.1f\n", same ? qPrintable(mode) : "differs", lines, seconds, pages, peakResidentMb());
     Koneksi::closeConnection();
-    return pages > 0 ? 0 : 1;
+    return pages > 0 && same ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,51 @@ TEST_F(ReportDataTest, CommandRowsAreKeptAfterTheConnectionCloses)
     // The first of the two columns named harga is the one printed.
     EXPECT_TRUE(sink.texts.contains("1,00"));
     EXPECT_FALSE(sink.texts.contains("2,00"));
+}
+
+// A long query's rows are kept in a temporary file; each value comes back with the type
+// and the value the database gave, in order, out of order and a row after its neighbour.
+TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)
+{
+    QSqlDatabase db = QSqlDatabase::database(Koneksi::ConnectionName);
+    const QString sql = QStringLiteral(
+        "SELECT n, n::bigint * 3000000000 AS big, n * 1.5 AS amount, 'Pasien ' || n || ' ✓' AS name,"
+        " timestamp '2024-03-01 08:00' + n * interval '1 minute' AS moment, date '2024-03-01' + n AS day,"
+        " n % 2 = 0 AS even, CASE WHEN n % 3 = 0 THEN NULL ELSE 'x' END AS sometimes, NULL::integer AS never,"
+        " decode(lpad(to_hex(n), 8, '0'), 'hex') AS bytes"
+        " FROM generate_series(1, %1) n ORDER BY n").arg(ReportRows::RowsInMemory * 3 + 7);
+    QSqlQuery direct(db);
+    ASSERT_TRUE(direct.exec(sql));
+    QList<QVariantList> expected;
+    while (direct.next()) {
+        QVariantList row;
+        for (int i = 0; i < direct.record().count(); ++i)
+            row << direct.value(i);
+        expected << row;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    ASSERT_TRUE(query.exec(sql));
+    const ReportRows rows = ReportRows::fromQuery(query);
+    ASSERT_EQ(rows.rowCount(), expected.size());
+    const auto same = [&](int row) {
+        SCOPED_TRACE(row);
+        for (int column = 0; column < rows.columns().size(); ++column) {
+            const QVariant value = rows.value(row, column), wanted = expected[row][column];
+            EXPECT_EQ(value.metaType(), wanted.metaType()) << rows.columns()[column].toStdString();
+            EXPECT_EQ(value.isNull(), wanted.isNull()) << rows.columns()[column].toStdString();
+            EXPECT_EQ(value, wanted) << rows.columns()[column].toStdString();
+        }
+        EXPECT_EQ(rows.row(row), expected[row]);
+    };
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        same(row);
+        if (row > 0)
+            same(row - 1);
+    }
+    for (int row : {rows.rowCount() - 1, 0, 2000, 17, rows.rowCount() / 2})
+        same(row);
+    EXPECT_FALSE(rows.value(rows.rowCount(), 0).isValid());
 }
 
 TEST_F(ReportDataTest, RequestValuesStayValuesAndFailuresNameTheReport)

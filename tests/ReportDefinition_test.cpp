@@ -161,6 +161,43 @@ TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
     }
 }
 
+// A definition is read once and copied for each report; the copy a window changes leaves
+// the next one as the file has it, and a file edited in the program's reports folder (the
+// definition, a part it includes, the settings its texts read) is read again.
+TEST_F(ReportDefinitionTest, EditedDefinitionsPartsAndSettingsAreReadAgain)
+{
+    ProgramPaths::setAppDir(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("reports/parts"));
+    const auto definition = [](const QString &title) {
+        return withObject(R"({"name":"Judul","kind":"text","text":")" + title + R"(","x":0,"y":0,"width":5,"height":5},
+                             {"name":"Kota","kind":"text","settings":["Kota"],"x":0,"y":5,"width":5,"height":5},
+                             {"kind":"part","part":"Kop","prefix":"Kop","x":0,"y":10})");
+    };
+    const auto part = [](const QString &name) {
+        return R"({"objects":[{"name":"Nama","kind":"text","text":")" + name + R"(","x":0,"y":0,"width":5,"height":5}]})";
+    };
+    const auto texts = [] {
+        const auto report = ReportDesigner::create("crUbah");
+        const QStringList read = {report->ReportObjects().Item("Judul").design().text,
+                                  report->ReportObjects().Item("Kota").design().text,
+                                  report->ReportObjects().Item("KopNama").design().text};
+        report->ReportObjects().Item("Judul").SetText("DIUBAH OLEH JENDELA");
+        return read;
+    };
+    write("reports/crUbah", definition("KWITANSI"));
+    write("reports/parts/Kop", part("RS LAMA"));
+    WriteAppSetting("Setting.ini", "RumahSakit", "Kota", "Wenhaven");
+    EXPECT_EQ(texts(), QStringList({"KWITANSI", "Wenhaven", "RS LAMA"}));
+    EXPECT_EQ(texts(), QStringList({"KWITANSI", "Wenhaven", "RS LAMA"}));
+
+    write("reports/crUbah", definition("KWITANSI PEMBAYARAN"));
+    EXPECT_EQ(texts(), QStringList({"KWITANSI PEMBAYARAN", "Wenhaven", "RS LAMA"}));
+    write("reports/parts/Kop", part("RSUD BARU WENHAVEN"));
+    EXPECT_EQ(texts(), QStringList({"KWITANSI PEMBAYARAN", "Wenhaven", "RSUD BARU WENHAVEN"}));
+    WriteAppSetting("Setting.ini", "RumahSakit", "Kota", "Kota Wenhaven Utara");
+    EXPECT_EQ(texts(), QStringList({"KWITANSI PEMBAYARAN", "Kota Wenhaven Utara", "RSUD BARU WENHAVEN"}));
+}
+
 TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromTheProgram)
 {
     ProgramPaths::setAppDir(folder.path());

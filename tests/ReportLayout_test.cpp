@@ -1,4 +1,6 @@
+#include "printing/engine/PagePainter.h"
 #include "printing/engine/PageSink.h"
+#include "printing/engine/ReportFonts.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
@@ -9,8 +11,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -316,6 +320,101 @@ TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllip
             EXPECT_TRUE(name.text.endsWith(QStringLiteral("…")));
         // A wrapped text of one line keeps its size.
         EXPECT_DOUBLE_EQ(pages[0].items.at(1).font.pointSizeF(), 8);
+    }
+}
+
+// The measures the layout keeps are those of Qt's own text drawing at the PDF writer's
+// resolution, measured anew, however often a text is asked for and in whichever order.
+TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
+{
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(TextMeasure::DotsPerMm * 1000));
+    device.setDotsPerMeterY(qRound(TextMeasure::DotsPerMm * 1000));
+    const QFont regular = ReportFonts::font("Tahoma", 7.5, false, false, false);
+    const QFont bold = ReportFonts::font("Tahoma", 12, true, false, false);
+    const struct {
+        QString text;
+        QFont font;
+        double width;
+        int flags;
+    } cases[] = {
+        {"", regular, 20, Qt::AlignLeft},
+        {" - ", regular, 27, Qt::AlignLeft | Qt::TextWordWrap},
+        {"PASIEN NOMOR 1234 ( L )", regular, 39, Qt::AlignLeft | Qt::TextWordWrap},
+        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA ( L )", regular, 39, Qt::AlignLeft | Qt::TextWordWrap},
+        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA ( L )", regular, 39, Qt::AlignRight | Qt::TextWordWrap},
+        {"Pemeriksaan Laboratorium Darah Lengkap", bold, 30, Qt::AlignHCenter | Qt::TextWordWrap},
+        {"Baris satu\nBaris dua", regular, 50, Qt::AlignLeft | Qt::TextWordWrap},
+        {"SATUKATAYANGTERLALUPANJANGUNTUKKOLOMNYA", regular, 15, Qt::AlignLeft | Qt::TextWordWrap},
+        {"1.250.000", bold, 17, Qt::AlignRight},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width) + " mm, round " + std::to_string(round));
+            const QFontMetricsF metrics(c.font, &device);
+            const QString measured = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
+            const double height =
+                metrics.boundingRect(QRectF(0, 0, c.width * TextMeasure::DotsPerMm, 1e9), c.flags | Qt::TextWordWrap, measured)
+                    .height()
+                / TextMeasure::DotsPerMm;
+            EXPECT_NEAR(TextMeasure::height(c.text, c.font, c.width, c.flags), height, 1e-6);
+            if (!c.text.contains(u'\n'))
+                EXPECT_NEAR(TextMeasure::width(c.text, c.font), metrics.horizontalAdvance(c.text) / TextMeasure::DotsPerMm,
+                            1e-3);
+        }
+}
+
+// The page draws a text from the glyphs the layout shaped; they must fall where Qt's own
+// drawing of the text in its box puts them.
+TEST_F(ReportLayoutTest, LaidOutTextsPaintAsQtDrawsThemInTheirBox)
+{
+    const QFont font = ReportFonts::font("Tahoma", 9, false, false, false);
+    const struct {
+        QString text;
+        int flags;
+    } cases[] = {
+        {"PASIEN NOMOR 1234 ( L )", Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap},
+        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO", Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap},
+        {"Pemeriksaan Laboratorium Darah Lengkap", Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap},
+        {"1.250.000", Qt::AlignRight | Qt::AlignBottom},
+        {" - ", Qt::AlignRight | Qt::AlignTop},
+    };
+    const QRectF box(3, 2, 30, 20);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto picture = [&](bool byTheEngine) {
+            // At the PDF writer's resolution.
+            QImage image(QSize(45, 25) * TextMeasure::DotsPerMm, QImage::Format_Grayscale8);
+            image.setDotsPerMeterX(qRound(TextMeasure::DotsPerMm * 1000));
+            image.setDotsPerMeterY(qRound(TextMeasure::DotsPerMm * 1000));
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            if (!byTheEngine) {
+                const double dots = TextMeasure::DotsPerMm;
+                painter.setFont(font);
+                painter.drawText(QRectF(box.x() * dots, box.y() * dots, box.width() * dots, box.height() * dots), c.flags,
+                                 c.text);
+                return image;
+            }
+            ReportPage page;
+            PageItem item;
+            item.rect = box;
+            item.text = c.text;
+            item.font = font;
+            item.flags = c.flags;
+            page.items << item;
+            PagePainter::paint(painter, page);
+            return image;
+        };
+        const QImage drawn = picture(false), painted = picture(true);
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += qAbs(qGray(drawn.pixel(x, y)) - qGray(painted.pixel(x, y))) > 128;
+        EXPECT_LT(differing, drawn.width() * drawn.height() / 500);
+        QImage blank(drawn.size(), drawn.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(drawn, blank);
     }
 }
 

@@ -51,12 +51,12 @@ frmCRCetakBukuRegisterPelayanan::frmCRCetakBukuRegisterPelayanan()
 {
 }
 
-void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
-    const QString &tglAwal, const QString &tglAkhir, const QString &strIdRuangan, const QString &strIdDepartement,
-    const QString &strIdKelompokPasien, const QString &strIdDokter, const QString &strIdPegawai, const QString &view)
+QueryBuilder frmCRCetakBukuRegisterPelayanan::RegisterQuery(const QString &tglAwal, const QString &tglAkhir,
+                                                           const QString &strIdRuangan,
+                                                           const QString &strIdDepartement,
+                                                           const QString &strIdKelompokPasien,
+                                                           const QString &strIdDokter)
 {
-    ReportDesigner &report = newReport(QStringLiteral("crBukuRegisterPelayananPasien"));
-
     QueryBuilder query(Head);
     query.period(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .filter(QStringLiteral("ru2.id = ?"), strIdRuangan)
@@ -64,6 +64,17 @@ void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
         .filter(QStringLiteral("klp.id = ?"), strIdKelompokPasien)
         .filter(QStringLiteral("pg2.id = ?"), strIdDokter)
         .tail(Tail);
+    return query;
+}
+
+void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
+    const QString &tglAwal, const QString &tglAkhir, const QString &strIdRuangan, const QString &strIdDepartement,
+    const QString &strIdKelompokPasien, const QString &strIdDokter, const QString &strIdPegawai, const QString &view)
+{
+    ReportDesigner &report = newReport(QStringLiteral("crBukuRegisterPelayananPasien"));
+
+    const QueryBuilder query =
+        RegisterQuery(tglAwal, tglAkhir, strIdRuangan, strIdDepartement, strIdKelompokPasien, strIdDokter);
     bindCommand(report, query.text(), query.values());
 
     bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),

@@ -25,7 +25,7 @@ QJsonObject read(const QString &path, const QString &owner)
     return document.object();
 }
 
-QString locatePart(const QString &partName, const QString &definitionFolder)
+QString locatePart(const QString &partName, const QString &definitionFolder, QStringList *looked)
 {
     if (partName.contains(u'/') || partName.contains(u'\\'))
         return QString();
@@ -37,6 +37,8 @@ QString locatePart(const QString &partName, const QString &definitionFolder)
         folders << QDir(reports).filePath(QStringLiteral("parts"));
     for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(partName + QStringLiteral(".json"));
+        if (looked)
+            *looked << path;
         if (QFileInfo::exists(path))
             return path;
     }

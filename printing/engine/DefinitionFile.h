@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // The files a definition is read from: its own and those of the parts it includes.
 namespace DefinitionFile {
@@ -14,6 +15,7 @@ QJsonObject read(const QString &path, const QString &owner);
 // definition is a file on disk, else from the program's reports/parts folder, else the copy
 // built into the program (:/reports/parts/<name>.json); "" when none has it. A part changed
 // in the program's folder so serves the definitions built into the program as well.
-QString locatePart(const QString &partName, const QString &definitionFolder);
+// Every path looked at, up to the one found, is added to looked when it is given.
+QString locatePart(const QString &partName, const QString &definitionFolder, QStringList *looked = nullptr);
 
 } // namespace DefinitionFile

@@ -2,6 +2,7 @@
 
 #include "data/HospitalSetting.h"
 #include "data/ProgramPaths.h"
+#include "printing/engine/DefinitionCache.h"
 #include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
 #include "printing/engine/ReportDesigner.h"
@@ -98,7 +99,8 @@ using ObjectNames = QHash<QString, QString>;
 
 class Reader {
 public:
-    explicit Reader(QString folder) : folder_(std::move(folder)) {}
+    // looked: every file the definition is read from is added to it.
+    Reader(QString folder, QStringList &looked) : folder_(std::move(folder)), looked_(looked) {}
 
     std::unique_ptr<ReportDesigner> readReport(const QJsonObject &json, const QString &name, const QString &owner,
                                                const QStringList &topKeys, const QFont &inherited)
@@ -248,7 +250,7 @@ private:
         const DefinitionNode node(json, partName.isEmpty() ? where : origin.owner + ": part \"" + partName + "\"",
                                   {"kind", "part", "prefix", "x", "y", "font"});
         node.requiredText("part");
-        const QString path = DefinitionFile::locatePart(partName, folder_);
+        const QString path = DefinitionFile::locatePart(partName, folder_, &looked_);
         if (path.isEmpty())
             node.fail(QStringLiteral("no part file %1.json beside the definition, in the program's reports folder or built into it")
                           .arg(partName));
@@ -326,7 +328,10 @@ private:
 
         if (kindName == "text") {
             design.kind = Kind::Text;
-            const QString fromSettings = HospitalSettingsLine(textList(node, "settings"));
+            const QStringList settings = textList(node, "settings");
+            if (!settings.isEmpty())
+                looked_ << ProgramPaths::inAppDir(QStringLiteral("Setting.ini"));
+            const QString fromSettings = HospitalSettingsLine(settings);
             if (!fromSettings.isEmpty())
                 design.text = fromSettings;
         } else if (kindName == "field") {
@@ -362,6 +367,7 @@ private:
                 DesignObject::PictureScale::Fit);
             if (node.has("file")) {
                 const QString file = QDir(origin.folder).filePath(node.text("file"));
+                looked_ << file;
                 if (!design.picture.load(file))
                     node.fail(QStringLiteral("cannot read the picture \"%1\"").arg(node.text("file")));
             }
@@ -381,6 +387,7 @@ private:
     }
 
     QString folder_;
+    QStringList &looked_;
     // The part files being included, innermost last.
     QStringList including_;
 };
@@ -407,9 +414,11 @@ std::unique_ptr<ReportDesigner> DefinitionReader::readNamed(const QString &defin
 
 std::unique_ptr<ReportDesigner> DefinitionReader::readFile(const QString &path)
 {
-    const QJsonObject definition = DefinitionFile::read(path, path);
-    const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
-    Reader reader(QFileInfo(path).absolutePath());
-    return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
-                             defaultFont);
+    return DefinitionCache::copyOf(path, [&path](QStringList &looked) {
+        const QJsonObject definition = DefinitionFile::read(path, path);
+        const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
+        Reader reader(QFileInfo(path).absolutePath(), looked);
+        return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
+                                 defaultFont);
+    });
 }

@@ -1,6 +1,7 @@
 #include "printing/engine/PagePainter.h"
 
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/TextMeasure.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -31,11 +32,11 @@ void PagePainter::paint(QPainter &painter, const ReportPage &page)
         case PageItem::Kind::Text:
             if (item.text.isEmpty())
                 break;
-            if (painter.font() != item.font)
-                painter.setFont(item.font);
             if (painter.pen().color() != item.color || painter.pen().style() != Qt::SolidLine)
                 painter.setPen(item.color);
-            painter.drawText(rect, item.flags, item.text);
+            // The layout measured this text a moment ago: its glyphs are drawn as they were shaped.
+            TextMeasure::layout(item.text, item.font, item.rect.width(), item.flags)
+                ->paint(painter, rect, item.flags, dotsX / TextMeasure::DotsPerMm);
             break;
         case PageItem::Kind::Line:
             painter.setPen(QPen(item.color, item.lineWidth * dotsX));

@@ -1,5 +1,8 @@
 #include "printing/engine/ReportRows.h"
 
+#include "printing/engine/RowSpool.h"
+#include "text/Failure.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -14,15 +17,53 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
-    QList<QVariantList> rows;
+    ReportRows read(columns, {});
+    std::shared_ptr<RowSpool> spool;
+    QVariantList row;
     while (query.next()) {
-        QVariantList row;
+        row.clear();
         row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
             row << query.value(i);
-        rows << row;
+        if (!spool && read.rows_.size() == RowsInMemory) {
+            spool = std::make_shared<RowSpool>();
+            if (!spool->isOpen())
+                spool.reset();
+            else
+                for (const QVariantList &kept : std::as_const(read.rows_))
+                    spool->append(kept);
+            if (spool)
+                read.rows_.clear();
+        }
+        if (spool)
+            spool->append(row);
+        else
+            read.rows_ << row;
     }
-    return ReportRows(columns, rows);
+    if (spool) {
+        if (!spool->finish())
+            throw Failure(QStringLiteral("the report's rows could not be kept in a temporary file"));
+        read.spool_ = std::move(spool);
+    }
+    return read;
+}
+
+int ReportRows::rowCount() const
+{
+    return spool_ ? spool_->rowCount() : int(rows_.size());
+}
+
+const QVariantList *ReportRows::find(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    return spool_ ? &spool_->row(row) : &rows_[row];
+}
+
+QVariantList ReportRows::row(int index) const
+{
+    const QVariantList *found = find(index);
+    return found ? *found : QVariantList();
 }
 
 int ReportRows::columnIndex(const QString &name) const
@@ -35,7 +76,8 @@ int ReportRows::columnIndex(const QString &name) const
 
 QVariant ReportRows::value(int row, int column) const
 {
-    if (row < 0 || row >= rows_.size() || column < 0 || column >= rows_[row].size())
+    const QVariantList *found = find(row);
+    if (!found || column < 0 || column >= found->size())
         return QVariant();
-    return rows_[row][column];
+    return (*found)[column];
 }

@@ -4,11 +4,16 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class QSqlQuery;
+class RowSpool;
 
 // The rows a report prints (its table "ado"): the columns in the order the query
 // returned them and every row, kept by the report so that a preview can lay it out
-// again after the shared connection has been closed.
+// again after the shared connection has been closed. The rows of a query of many rows
+// are kept in a temporary file, so that a long report does not take its rows' worth of
+// memory.
 class ReportRows {
 public:
     ReportRows() = default;
@@ -17,15 +22,21 @@ public:
     static ReportRows fromQuery(QSqlQuery &query);
 
     const QStringList &columns() const { return columns_; }
-    int rowCount() const { return int(rows_.size()); }
-    const QVariantList &row(int index) const { return rows_[index]; }
+    int rowCount() const;
+    QVariantList row(int index) const;
 
     // The column of that name without regard to case; of two columns with one name the
     // first counts. -1 when there is none.
     int columnIndex(const QString &name) const;
     QVariant value(int row, int column) const;
 
+    // Rows a query reads beyond this number go to a temporary file.
+    static constexpr int RowsInMemory = 1024;
+
 private:
+    const QVariantList *find(int row) const;
+
     QStringList columns_;
     QList<QVariantList> rows_;
+    std::shared_ptr<const RowSpool> spool_;
 };

@@ -1,41 +1,107 @@
 #include "printing/engine/TextMeasure.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 
 namespace {
-constexpr double MillimetresPerInch = 25.4;
 
 const QImage &measuringDevice()
 {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_Mono);
-        const int dotsPerMetre = qRound(TextMeasure::Resolution / MillimetresPerInch * 1000.0);
+        const int dotsPerMetre = qRound(TextMeasure::DotsPerMm * 1000.0);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         return image;
     }();
     return device;
 }
+
+// The flags that change how a text breaks into lines; the alignment only moves them.
+constexpr int ShapingFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignJustify | Qt::TextJustificationForced;
+
+struct LayoutKey {
+    QFont font;
+    double widthMm = 0.0; // 0 for a text on one line
+    int flags = 0;
+    QString text;
+
+    bool operator==(const LayoutKey &other) const
+    {
+        return widthMm == other.widthMm && flags == other.flags && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const LayoutKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.widthMm, key.flags, key.font);
+}
+
+// The layouts used lately: a lookup finds the recent generation, else the one before it
+// (and brings the layout back into the recent one); a full recent generation becomes the
+// one before, so a long report keeps what its rows repeat in a bounded memory.
+class LayoutCache {
+public:
+    std::shared_ptr<const LaidText> find(const LayoutKey &key)
+    {
+        if (const auto found = recent_.constFind(key); found != recent_.constEnd())
+            return *found;
+        const auto older = before_.constFind(key);
+        if (older == before_.constEnd())
+            return nullptr;
+        const std::shared_ptr<const LaidText> laid = *older;
+        insert(key, laid);
+        return laid;
+    }
+
+    void insert(const LayoutKey &key, std::shared_ptr<const LaidText> laid)
+    {
+        if (recent_.size() >= Generation) {
+            before_ = std::move(recent_);
+            recent_ = {};
+        }
+        recent_.insert(key, std::move(laid));
+    }
+
+private:
+    static constexpr qsizetype Generation = 2048;
+    QHash<LayoutKey, std::shared_ptr<const LaidText>> recent_;
+    QHash<LayoutKey, std::shared_ptr<const LaidText>> before_;
+};
+
+LayoutCache &cache()
+{
+    static LayoutCache layouts;
+    return layouts;
+}
+
 } // namespace
+
+std::shared_ptr<const LaidText> TextMeasure::layout(const QString &text, const QFont &font, double widthMm, int flags)
+{
+    const int shaping = flags & ShapingFlags;
+    const bool wraps = shaping & (Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced);
+    LayoutKey key{font, wraps ? widthMm : 0.0, shaping, text};
+    if (auto laid = cache().find(key))
+        return laid;
+    auto laid = std::make_shared<const LaidText>(text, font, &measuringDevice(), key.widthMm * DotsPerMm, shaping);
+    cache().insert(key, laid);
+    return laid;
+}
 
 double TextMeasure::height(const QString &text, const QFont &font, double widthMm, int flags)
 {
-    const double pixelsPerMm = Resolution / MillimetresPerInch;
-    const QFontMetricsF metrics(font, &measuringDevice());
-    const QRectF box(0, 0, widthMm * pixelsPerMm, 1e9);
     const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
-    return metrics.boundingRect(box, flags | Qt::TextWordWrap, measured).height() / pixelsPerMm;
+    return layout(measured, font, widthMm, flags | Qt::TextWordWrap)->height() / DotsPerMm;
 }
 
 double TextMeasure::width(const QString &text, const QFont &font)
 {
-    const double pixelsPerMm = Resolution / MillimetresPerInch;
-    return QFontMetricsF(font, &measuringDevice()).horizontalAdvance(text) / pixelsPerMm;
+    return layout(text, font, 0.0, 0)->advance() / DotsPerMm;
 }
 
 QString TextMeasure::elided(const QString &text, const QFont &font, double widthMm)
 {
-    const double pixelsPerMm = Resolution / MillimetresPerInch;
-    return QFontMetricsF(font, &measuringDevice()).elidedText(text, Qt::ElideRight, widthMm * pixelsPerMm);
+    return QFontMetricsF(font, &measuringDevice()).elidedText(text, Qt::ElideRight, widthMm * DotsPerMm);
 }
