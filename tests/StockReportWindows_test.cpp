@@ -51,8 +51,9 @@ protected:
     ScriptedOperator person;
 };
 
-// A period from February into March: the stock-taking reports name the end's month, the
-// recap and the stock card the start's.
+// A period from February into March: the stock-taking reports name the end's month in the
+// workstation's language, the recap and the stock card the start's in Indonesian whatever
+// the workstation's language.
 const QString Start = QStringLiteral("2024-02-20");
 const QString End = QStringLiteral("2024-03-31");
 
@@ -75,22 +76,21 @@ const struct {
 
 } // namespace
 
-TEST_F(StockReportWindows, TheMonthIsNamedInTheWorkstationsLanguage)
+TEST_F(StockReportWindows, OnlyTheStockTakingMonthIsNamedInTheWorkstationsLanguage)
 {
     const struct {
         QLocale locale;
-        const char *start;
         const char *end;
     } languages[] = {
-        {QLocale(QLocale::Indonesian, QLocale::Indonesia), "Februari 2024", "Maret 2024"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "February 2024", "March 2024"},
+        {QLocale(QLocale::Indonesian, QLocale::Indonesia), "Maret 2024"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "March 2024"},
     };
     for (const auto &language : languages) {
         RegionalFormat::pin(language.locale);
         for (const auto &window : Windows) {
             SCOPED_TRACE(std::string(window.report) + " " + language.end);
             const QStringList lines = printed(window.print);
-            const QString month = QString::fromLatin1(window.namesTheStart ? language.start : language.end);
+            const QString month = QString::fromLatin1(window.namesTheStart ? "Februari 2024" : language.end);
             EXPECT_EQ(linesWith(lines, {QString::fromLatin1(window.label) + QStringLiteral(" : ") + month}).size(), 1)
                 << lines.join(u'\n').toStdString();
         }

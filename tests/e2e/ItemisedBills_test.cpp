@@ -1,6 +1,7 @@
 // The itemised bill, the bill at the guaranteed class, the national insurer's bill, the bill
 // summary and the billing recap, asked for over HTTP as the cashier's page asks and read
 // back from the printed PDF.
+#include "BuildInfo.h"
 #include "tests/support/DocumentTest.h"
 
 #include <QDir>
@@ -147,7 +148,7 @@ TEST_F(ItemisedBills, PrintTheDatedLinesInServiceOrderWithTheFeeLinesEachBillKee
                            "Kamar : Melati 101", "Penjamin : BPJS Kesehatan", "No. Billing : BL2401000001",
                            "Tgl. Registrasi : 01/01/2024 07:30", "Tgl. Pulang : 03/01/2024 12:00",
                            "Dicetak oleh : KASIR SATU", "Disiapkan oleh : admin.kasir",
-                           "Tolvane 1.0 - hospital print service"});
+                           TOLVANE_BUILD_COMMENT});
     }
     expectTexts(print(GuaranteedClass, "2401010001"), {"Kelas I", "200.000,00", "16.000,00"});
 }

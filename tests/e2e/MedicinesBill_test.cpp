@@ -1,5 +1,6 @@
 // The medicines and consumables bill, asked for over HTTP as the cashier's page asks and
 // read back from the printed PDF.
+#include "BuildInfo.h"
 #include "tests/support/DocumentTest.h"
 #include "tests/support/TextExpectations.h"
 
@@ -95,7 +96,7 @@ TEST_F(MedicinesBill, GathersThePrescribedLinesPerServiceRowProductAndPriceByRoo
     expectTexts(text,
                 {"No. Registrasi : 2401010001", "Nama Pasien : Siti Aminah ( P )", "Kamar : Melati 101",
                  "Penjamin : BPJS Kesehatan", "No. Billing : BL2401000001", "Tgl. Pulang : 03/01/2024 12:00",
-                 "Dicetak oleh : KASIR SATU", "Tolvane 1.0 - hospital print service"},
+                 "Dicetak oleh : KASIR SATU", TOLVANE_BUILD_COMMENT},
                 {"R/1", "R/2", "Depo Farmasi", "Konsultasi", "Biaya Administrasi", "Obat Tanpa Tanggal", "dr. Ani"});
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const ConnectionFailed = "database connection:";
+const char *const ConnectionFailed = "database connection to \"";
 
 class PharmacyEndpoints : public DocumentTest {
 protected:
