@@ -7,6 +7,7 @@
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 #include "text/Failure.h"
 
@@ -16,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -151,29 +150,6 @@ TEST(ReportPrinting, PreviewDrawsTheSamePages)
     EXPECT_GT(preview.pageCount(), 1);
 }
 
-// A drive that takes only the first bytes of a file, as a full one does: the process's
-// file-size limit, with the signal that would end the process at it ignored.
-class FullDrive {
-public:
-    explicit FullDrive(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDrive()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signalBefore_);
-    }
-
-private:
-    rlimit before_{};
-    void (*signalBefore_)(int) = nullptr;
-};
-
 TEST(ReportPrinting, AJobThatDoesNotFitOnTheDriveFailsAndLeavesNoFile)
 {
     QTemporaryDir drive;
@@ -203,7 +179,7 @@ TEST(ReportPrinting, AJobThatDoesNotFitOnTheDriveFailsAndLeavesNoFile)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.document);
         try {
-            const FullDrive full(2000);
+            const FileSizeLimit full(2000);
             c.print();
             ADD_FAILURE() << "printed";
         } catch (const Failure &failure) {

@@ -1,4 +1,5 @@
 #include "service/RequestLog.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QEventLoop>
 #include <QTemporaryFile>
@@ -7,9 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -157,29 +156,6 @@ private:
 
     QTemporaryFile file_;
     int saved_ = -1;
-};
-
-// A drive with no room beyond limit bytes per file, for this process, until it goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousSignal_)(int) = nullptr;
 };
 
 } // namespace
