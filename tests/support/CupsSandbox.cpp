@@ -1,5 +1,7 @@
 #include "tests/support/CupsSandbox.h"
 
+#include "tests/support/PdfPages.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
@@ -68,5 +70,5 @@ QString CupsSandbox::waitForOutput(const QString &queue, int job, int timeoutMs)
 
 QString CupsSandbox::pdfText(const QString &path)
 {
-    return runAndRead(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    return ::pdfText(path);
 }

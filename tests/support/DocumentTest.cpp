@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -80,12 +79,8 @@ QStringList DocumentTest::pdfTexts(const QString &folder)
     QStringList texts;
     const QFileInfoList files =
         QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    for (const QFileInfo &file : files) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.filePath(), QStringLiteral("-")});
-        pdftotext.waitForFinished();
-        texts.append(QString::fromUtf8(pdftotext.readAllStandardOutput()));
-    }
+    for (const QFileInfo &file : files)
+        texts.append(pdfText(file.filePath()));
     return texts;
 }
 

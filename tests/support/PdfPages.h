@@ -1,36 +1,17 @@
 #pragma once
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+// The text of a PDF as `pdftotext -layout` reads it back. A PDF the program wrote never
+// changes under its name, so each file (by path, size and time) is read once per test
+// process, however often a test compares what a folder holds before and after a request.
+QString pdfText(const QString &path);
 
 // The text of each page of a PDF, as pdftotext reads it back.
-inline QStringList pdfPages(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
+QStringList pdfPages(const QString &path);
 
 // The pictures of a PDF, as pdfimages takes them out.
-inline QList<QImage> pdfPictures(const QString &path)
-{
-    QList<QImage> pictures;
-    QTemporaryDir folder;
-    const QString prefix = folder.filePath(QStringLiteral("picture"));
-    QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), path, prefix});
-    for (const QFileInfo &png :
-         QDir(folder.path()).entryInfoList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name))
-        pictures << QImage(png.filePath());
-    return pictures;
-}
+QList<QImage> pdfPictures(const QString &path);

@@ -1,0 +1,51 @@
+#include "tests/support/PdfPages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+QString pdfText(const QString &path)
+{
+    struct Read {
+        qint64 size = -1;
+        QDateTime modified;
+        QString text;
+    };
+    static QHash<QString, Read> read;
+    const QFileInfo file(path);
+    const QString key = file.absoluteFilePath();
+    const auto known = read.constFind(key);
+    if (known != read.cend() && known->size == file.size() && known->modified == file.lastModified())
+        return known->text;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000)) << path.toStdString();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        read.insert(key, {file.size(), file.lastModified(), text});
+    return text;
+}
+
+QStringList pdfPages(const QString &path)
+{
+    QStringList pages = pdfText(path).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QList<QImage> pdfPictures(const QString &path)
+{
+    QList<QImage> pictures;
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("picture"));
+    QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), path, prefix});
+    for (const QFileInfo &png :
+         QDir(folder.path()).entryInfoList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name))
+        pictures << QImage(png.filePath());
+    return pictures;
+}
