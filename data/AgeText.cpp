@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int TypeMismatch = 13;
-
 // Years, then months, then days, each counted the way the hospital's documents have
 // always counted them: whole calendar years, then month boundaries from the birthday of
 // this year, then day boundaries; a day beyond the end of a month falls back to its
@@ -54,7 +52,7 @@ QDateTime parsedDateTime(const QString &text)
         return iso;
     if (const QDate local = QLocale::system().toDate(trimmed, QLocale::ShortFormat); local.isValid())
         return local.startOfDay();
-    throw Failure(QStringLiteral("Not a date: \"%1\"").arg(text), TypeMismatch);
+    throw Failure(QStringLiteral("Not a date: \"%1\"").arg(text), Failure::TypeMismatch);
 }
 
 QString ageText(const QString &birthText, const QDate &serverToday)
@@ -101,6 +99,6 @@ QString AgeTextFromDateTime(const QString &dateTimeOfBirth, const QString &)
 QString AgeYearsText(const QDate &from, const QDate &to)
 {
     if (!from.isValid() || !to.isValid())
-        throw Failure(QStringLiteral("AgeYearsText needs two dates"), TypeMismatch);
+        throw Failure(QStringLiteral("AgeYearsText needs two dates"), Failure::TypeMismatch);
     return QString::number(to.year() - from.year()) + QStringLiteral(" thn");
 }

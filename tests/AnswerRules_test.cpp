@@ -14,7 +14,7 @@ AnswerSheetProfile profileOf(AnswerSheetProfile::MarkCondition when = AnswerShee
     return profile;
 }
 
-AnswerRow rowOf(qint64 element, const char *type, const QVariant &value)
+AnswerRow answerRulesRowOf(qint64 element, const char *type, const QVariant &value)
 {
     AnswerRow row;
     row.emrdfk = element;
@@ -76,7 +76,7 @@ TEST(AnswerRules, EachTypeWritesItsValueAsTheRuleReadsIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.type ? c.type : "(null)") + " " + c.value.toString().toStdString());
-        EXPECT_EQ(written(AnswerRules::outcome(profileOf(), rowOf(3164, c.type, c.value))).toStdString(), c.expected);
+        EXPECT_EQ(written(AnswerRules::outcome(profileOf(), answerRulesRowOf(3164, c.type, c.value))).toStdString(), c.expected);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(AnswerRules, ACheckboxMarkMayHangOnItsStoredValue)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
-        EXPECT_EQ(written(AnswerRules::outcome(profileOf(c.when), rowOf(3164, "checkbox", c.value))).toStdString(),
+        EXPECT_EQ(written(AnswerRules::outcome(profileOf(c.when), answerRulesRowOf(3164, "checkbox", c.value))).toStdString(),
                   c.expected);
     }
 }
@@ -117,12 +117,12 @@ TEST(AnswerRules, ACheckboxMarkMayHangOnItsStoredValue)
 TEST(AnswerRules, ASpecialElementWritesWhereItsHookSays)
 {
     const AnswerSheetProfile profile = profileOf();
-    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(4265, "combobox", QStringLiteral("1~Reaktif")))),
+    EXPECT_EQ(written(AnswerRules::outcome(profile, answerRulesRowOf(4265, "combobox", QStringLiteral("1~Reaktif")))),
               QStringLiteral("Text83=Reaktif"));
-    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(4266, "combobox", QStringLiteral("1~Reaktif")))),
+    EXPECT_EQ(written(AnswerRules::outcome(profile, answerRulesRowOf(4266, "combobox", QStringLiteral("1~Reaktif")))),
               QStringLiteral("Text4266=Reaktif"));
     // The hook writes what the type's rule reads: a bad value is still left out.
-    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(4265, "combobox", QStringLiteral("Reaktif")))),
+    EXPECT_EQ(written(AnswerRules::outcome(profile, answerRulesRowOf(4265, "combobox", QStringLiteral("Reaktif")))),
               QStringLiteral("!\"Reaktif\" holds no \"~\" before its label"));
 }
 
@@ -131,9 +131,9 @@ TEST(AnswerRules, AnOrderNumberNamesTheObjectWhereTheProfileSaysSo)
     AnswerSheetProfile profile = profileOf();
     profile.prefix = QStringLiteral("txt");
     profile.keyColumn = AnswerSheetProfile::KeyColumn::Nourut;
-    EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(3164, "textarea", QStringLiteral("x")))),
+    EXPECT_EQ(written(AnswerRules::outcome(profile, answerRulesRowOf(3164, "textarea", QStringLiteral("x")))),
               QStringLiteral("txt7=x"));
-    AnswerRow unnumbered = rowOf(3164, "textarea", QStringLiteral("x"));
+    AnswerRow unnumbered = answerRulesRowOf(3164, "textarea", QStringLiteral("x"));
     unnumbered.nourut = QVariant();
     EXPECT_EQ(written(AnswerRules::outcome(profile, unnumbered)),
               QStringLiteral("!the element has no order number to name its object"));
@@ -190,7 +190,7 @@ TEST(AnswerRules, HooksWriteTheirElementsIntoTheSheetsOwnObjects)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.element) + " " + c.type + " " + c.value.toString().toStdString());
-        EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(c.element, c.type, c.value))).toStdString(), c.expected);
+        EXPECT_EQ(written(AnswerRules::outcome(profile, answerRulesRowOf(c.element, c.type, c.value))).toStdString(), c.expected);
     }
 }
 
@@ -217,7 +217,7 @@ TEST(AnswerRules, OnlyTheTypedRangeAndTheNamedTypesWriteWhereTheProfileSaysSo)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.element) + " " + (c.type ? c.type : "(null)"));
-        EXPECT_EQ(written(AnswerRules::outcome(profile, rowOf(c.element, c.type, QStringLiteral("x")))).toStdString(),
+        EXPECT_EQ(written(AnswerRules::outcome(profile, answerRulesRowOf(c.element, c.type, QStringLiteral("x")))).toStdString(),
                   c.expected);
     }
 }

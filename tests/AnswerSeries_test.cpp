@@ -15,7 +15,7 @@ public:
     std::vector<ReportPage> pages;
 };
 
-std::unique_ptr<ReportDesigner> sheet()
+std::unique_ptr<ReportDesigner> answerSeriesSheet()
 {
     return ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/answerSeries.json"));
 }
@@ -39,7 +39,7 @@ QStringList printed(ReportDesigner &report)
     return texts;
 }
 
-AnswerRow rowOf(qint64 element, const char *type, const QVariant &value, const char *caption,
+AnswerRow answerSeriesRowOf(qint64 element, const char *type, const QVariant &value, const char *caption,
                 const char *reportdisplay = "")
 {
     AnswerRow row;
@@ -63,7 +63,7 @@ AnswerSheetProfile profile()
 
 TEST(AnswerSeries, FindsItsObjectsByTheirNamingRuleOnlyOnceAsked)
 {
-    auto report = sheet();
+    auto report = answerSeriesSheet();
     const auto objects = report->Sections().Item(QStringLiteral("Jawaban")).ReportObjects();
     const struct {
         const char *name;
@@ -88,14 +88,14 @@ TEST(AnswerSeries, FindsItsObjectsByTheirNamingRuleOnlyOnceAsked)
 
 TEST(AnswerSeries, PrintsTheWrittenAnswersInKeyOrderAsLabelledRows)
 {
-    auto report = sheet();
+    auto report = answerSeriesSheet();
     AnswerSheetEngine::writeAnswers(
         *report, profile(),
-        {rowOf(3170, "textarea", QStringLiteral("Demam tiga hari"), "Keluhan", "Keluhan utama"),
-         rowOf(3164, "checkboxtextbox", QStringLiteral("alergi udang"), "Riwayat alergi"),
-         rowOf(3168, "textarea", QVariant(), "Kosong"),
-         rowOf(4265, "combobox", QStringLiteral("1~Non reaktif"), "Kesimpulan"),
-         rowOf(3170, "textarea", QStringLiteral("Demam empat hari"), "Keluhan", "Keluhan utama")});
+        {answerSeriesRowOf(3170, "textarea", QStringLiteral("Demam tiga hari"), "Keluhan", "Keluhan utama"),
+         answerSeriesRowOf(3164, "checkboxtextbox", QStringLiteral("alergi udang"), "Riwayat alergi"),
+         answerSeriesRowOf(3168, "textarea", QVariant(), "Kosong"),
+         answerSeriesRowOf(4265, "combobox", QStringLiteral("1~Non reaktif"), "Kesimpulan"),
+         answerSeriesRowOf(3170, "textarea", QStringLiteral("Demam empat hari"), "Keluhan", "Keluhan utama")});
     EXPECT_EQ(printed(*report),
               (QStringList{"ASESMEN", "Non reaktif", "Riwayat alergi", "✓", "alergi udang", "Keluhan utama",
                            "Demam empat hari", "PENUTUP"}));
@@ -103,10 +103,10 @@ TEST(AnswerSeries, PrintsTheWrittenAnswersInKeyOrderAsLabelledRows)
 
 TEST(AnswerSeries, MovesWhatFollowsItDownAndBreaksThePageBetweenRows)
 {
-    auto report = sheet();
+    auto report = answerSeriesSheet();
     QList<AnswerRow> rows;
     for (int element = 3164; element < 3164 + 120; ++element)
-        rows << rowOf(element, "textarea", QStringLiteral("jawaban %1").arg(element), "Pertanyaan");
+        rows << answerSeriesRowOf(element, "textarea", QStringLiteral("jawaban %1").arg(element), "Pertanyaan");
     AnswerSheetEngine::writeAnswers(*report, profile(), rows);
     CollectingSink sink;
     ReportLayout(*report, sink).run();
@@ -122,13 +122,13 @@ TEST(AnswerSeries, MovesWhatFollowsItDownAndBreaksThePageBetweenRows)
 
 TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
 {
-    auto report = sheet();
+    auto report = answerSeriesSheet();
     testing::internal::CaptureStderr();
     AnswerSheetEngine::writeAnswers(
         *report, profile(),
-        {rowOf(3165, "datetime", QStringLiteral("bukan tanggal"), "Tanggal"),
-         rowOf(4000, "checkboxtextbox", QStringLiteral("teks"), "Dikecualikan"),
-         rowOf(3166, "datetime", QStringLiteral("2024-03-05 14:30:00"), "Tanggal periksa")});
+        {answerSeriesRowOf(3165, "datetime", QStringLiteral("bukan tanggal"), "Tanggal"),
+         answerSeriesRowOf(4000, "checkboxtextbox", QStringLiteral("teks"), "Dikecualikan"),
+         answerSeriesRowOf(3166, "datetime", QStringLiteral("2024-03-05 14:30:00"), "Tanggal periksa")});
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Tanggal periksa", "05-03-2024", "PENUTUP"}));
     EXPECT_NE(errors.find("frmTest: element 3165: \"bukan tang\" is no date"), std::string::npos) << errors;
@@ -152,12 +152,12 @@ TEST(AnswerSheetEngine, AChoiceWithoutItsLabelFailsTheWholeSheet)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
-        auto report = sheet();
+        auto report = answerSeriesSheet();
         try {
             AnswerSheetEngine::writeAnswers(*report, profile(),
-                                            {rowOf(3165, "textarea", QStringLiteral("ditulis dulu"), "Sebelumnya"),
-                                             rowOf(c.element, "combobox", c.value, "Pilihan"),
-                                             rowOf(3166, "textarea", QStringLiteral("ditulis kemudian"), "Sesudahnya")});
+                                            {answerSeriesRowOf(3165, "textarea", QStringLiteral("ditulis dulu"), "Sebelumnya"),
+                                             answerSeriesRowOf(c.element, "combobox", c.value, "Pilihan"),
+                                             answerSeriesRowOf(3166, "textarea", QStringLiteral("ditulis kemudian"), "Sesudahnya")});
             ADD_FAILURE() << "the sheet was written";
         } catch (const Failure &failure) {
             EXPECT_TRUE(failure.description().startsWith(QString::fromUtf8(c.why))) << failure.what();
@@ -168,10 +168,10 @@ TEST(AnswerSheetEngine, AChoiceWithoutItsLabelFailsTheWholeSheet)
 TEST(AnswerSheetEngine, OfTwoRowsNamingOneObjectTheLaterStays)
 {
     // The mark of element 3164 and the answer of element 31641 are one object.
-    auto report = sheet();
+    auto report = answerSeriesSheet();
     AnswerSheetEngine::writeAnswers(*report, profile(),
-                                    {rowOf(3164, "checkboxtextbox", QStringLiteral("abc"), "Alergi"),
-                                     rowOf(31641, "textarea", QStringLiteral("Jawaban kemudian"), "Elemen kemudian")});
+                                    {answerSeriesRowOf(3164, "checkboxtextbox", QStringLiteral("abc"), "Alergi"),
+                                     answerSeriesRowOf(31641, "textarea", QStringLiteral("Jawaban kemudian"), "Elemen kemudian")});
     EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Alergi", "Jawaban kemudian", "abc", "Elemen kemudian",
                                              "Jawaban kemudian", "PENUTUP"}));
 }
@@ -181,9 +181,9 @@ TEST(AnswerSheetEngine, AHookWritingAnotherSeriesObjectLabelsThatObjectsRow)
     AnswerSheetProfile p = profile();
     p.specialElements = {{3170, QStringLiteral("markWhenOne"), QStringLiteral("Text3180")},
                          {3171, QStringLiteral("textInto"), QStringLiteral("Text3190")}};
-    auto report = sheet();
+    auto report = answerSeriesSheet();
     AnswerSheetEngine::writeAnswers(*report, p,
-                                    {rowOf(3170, "checkbox", QStringLiteral("1"), "Sadar penuh"),
-                                     rowOf(3171, "checkbox", QStringLiteral("Sesak"), "Keluhan")});
+                                    {answerSeriesRowOf(3170, "checkbox", QStringLiteral("1"), "Sadar penuh"),
+                                     answerSeriesRowOf(3171, "checkbox", QStringLiteral("Sesak"), "Keluhan")});
     EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Sadar penuh", "V", "Keluhan", "Sesak", "PENUTUP"}));
 }

@@ -7,10 +7,10 @@ namespace {
 
 using Sheet = const AnswerSheetProfile &(*)();
 
-const QVariant Null;
+const QVariant ClinicalNoteSheetsNull;
 
 // "object=text" for each write, in order; "!" for a row left out.
-QString written(const AnswerRules::Outcome &outcome)
+QString clinicalNoteSheetsWritten(const AnswerRules::Outcome &outcome)
 {
     if (!outcome.problem.isEmpty())
         return QStringLiteral("!");
@@ -39,7 +39,7 @@ void expectWrites(const Case &c)
     const AnswerSheetProfile &profile = c.sheet();
     SCOPED_TRACE(profile.window.toStdString() + " " + c.type + " " + c.value.toString().toStdString() + " element "
                  + std::to_string(c.element) + " nourut " + c.nourut.toString().toStdString());
-    EXPECT_EQ(written(AnswerRules::outcome(profile, row)).toStdString(), c.expected);
+    EXPECT_EQ(clinicalNoteSheetsWritten(AnswerRules::outcome(profile, row)).toStdString(), c.expected);
 }
 
 const QString Moment = QStringLiteral("2020-01-05 08:30:00");
@@ -54,24 +54,24 @@ TEST(ClinicalNoteSheets, EachSheetNamesItsObjectsAndCutsItsDatesAsItsFormIsPrint
         // Progress notes: named by order number, the date to the minute, the aliases.
         {&cppt, "datetime", Moment, "Text4=05-01-2020 08:30"},
         {&cppt, "datetime2", Moment, "Text4=05-01-2020 08:30"},
-        {&cpptNew, "datetime2", Null, ""},
+        {&cpptNew, "datetime2", ClinicalNoteSheetsNull, ""},
         {&cppt, "time", Moment, "Text4=08:30"},
         {&cppt, "combobox", QStringLiteral("1~A~B"), "Text4=A"},
         {&cppt, "combobox2", QStringLiteral("2~Sedang"), "Text4=Sedang"},
         {&cpptNew, "combobox3", QStringLiteral("2~"), "Text4="},
         {&cpptNew, "combobox3", QStringLiteral("Sedang"), "!"},
-        {&cppt, "checkbox", Null, "Text4=V"},
+        {&cppt, "checkbox", ClinicalNoteSheetsNull, "Text4=V"},
         {&cppt, "checkboxtextbox", QStringLiteral("alergi"), "Text41=V Text4=alergi"},
         {&cppt, "textarea", QStringLiteral("S: nyeri"), "Text4=S: nyeri"},
         // The older sheet writes an unnumbered element under the prefix alone; the newer never gets one.
-        {&cppt, "textarea", QStringLiteral("tanpa nomor"), "Text=tanpa nomor", 80200, Null},
-        {&cpptNew, "textarea", QStringLiteral("tanpa nomor"), "!", 80200, Null},
+        {&cppt, "textarea", QStringLiteral("tanpa nomor"), "Text=tanpa nomor", 80200, ClinicalNoteSheetsNull},
+        {&cpptNew, "textarea", QStringLiteral("tanpa nomor"), "!", 80200, ClinicalNoteSheetsNull},
         // Form 244 three ways: element ids as "text", "Text" and order numbers as "Txt".
         {&progressHistory, "datetime", Moment, "text80200=05-01-2020 08:30"},
         {&progressHistory, "checkbox", QStringLiteral("0"), "text80200=V"},
         {&progressHistory, "checkboxtextbox", QStringLiteral("ya"), "text802001=V text80200=ya"},
         {&dayCare, "datetime", Moment, "Text80200=05-01-2020"},
-        {&dayCare, "datetime", Null, ""},
+        {&dayCare, "datetime", ClinicalNoteSheetsNull, ""},
         {&dayCare, "checkbox", QStringLiteral("0"), "Text80200=✓"},
         {&dayCare, "checkboxtextbox", QStringLiteral("ya"), "Text802001=V Text80200=ya"},
         {&totalCare, "datetime", Moment, "text80200=05-01-2020 08:30", 80200},
@@ -80,7 +80,7 @@ TEST(ClinicalNoteSheets, EachSheetNamesItsObjectsAndCutsItsDatesAsItsFormIsPrint
         {&educationNeeds, "checkboxtextbox", QStringLiteral("leaflet"), "Txt41=V Txt4=leaflet"},
         // The chart reads a date as a date; the observation sheet writes it as stored.
         {&vitalSignChart, "date", Moment, "txt80200=05-01-2020"},
-        {&vitalSignChart, "date", Null, ""},
+        {&vitalSignChart, "date", ClinicalNoteSheetsNull, ""},
         {&vitalSignChart, "datetime", Moment, "txt80200=05-01-2020"},
         {&vitalSignChart, "time", Moment, "txt80200=08:30"},
         {&physicalObservation, "date", Moment, "Text4=2020-01-05 08:30:00"},
@@ -121,10 +121,10 @@ TEST(ClinicalNoteSheets, ATickedBoxPrintsItsMarkOnlyWhereTheStoredValueCountsAsT
         {&restraint, "checkbox", zero, ""},
         {&restraint, "checkbox", empty, ""},
         {&restraint, "checkbox", word, ""},
-        {&restraint, "checkbox", Null, ""},
+        {&restraint, "checkbox", ClinicalNoteSheetsNull, ""},
         {&formANew, "checkbox", one, "Text80200=✓"},
         {&formANew, "checkbox", oneDecimal, ""},
-        {&formANew, "checkbox", Null, ""},
+        {&formANew, "checkbox", ClinicalNoteSheetsNull, ""},
         {&admissionRequest, "checkbox", one, "tx4=✓"},
         {&admissionRequest, "checkbox", zero, ""},
         // The number 1, an empty mark otherwise: a value that is no number is not 1.
@@ -133,12 +133,12 @@ TEST(ClinicalNoteSheets, ATickedBoxPrintsItsMarkOnlyWhereTheStoredValueCountsAsT
         {&educationNeeds, "checkbox", zero, "Txt4="},
         {&educationNeeds, "checkbox", empty, "Txt4="},
         {&educationNeeds, "checkbox", word, "Txt4="},
-        {&educationNeeds, "checkbox", Null, "Txt4="},
+        {&educationNeeds, "checkbox", ClinicalNoteSheetsNull, "Txt4="},
         // Whatever the value.
         {&formA, "checkbox", zero, "Text80200=V"},
         {&formB, "checkbox", empty, "Text4=V"},
         {&radiologyResult, "checkbox", word, "Text4=V"},
-        {&vitalSignChart, "checkbox", Null, "txt80200=V"},
+        {&vitalSignChart, "checkbox", ClinicalNoteSheetsNull, "txt80200=V"},
     };
     for (const Case &c : cases)
         expectWrites(c);
@@ -167,7 +167,7 @@ TEST(ClinicalNoteSheets, TheAdmissionLetterWritesItsMomentAndItsMarkByOrderNumbe
 {
     const Case cases[] = {
         {&admissionRequest, "datetime", Moment, "tx5=05-01-2020", 3000, 5},
-        {&admissionRequest, "datetime", Null, "", 3000, 5},
+        {&admissionRequest, "datetime", ClinicalNoteSheetsNull, "", 3000, 5},
         // Order number 13, of any type but the two first: the whole value to the minute, tx13 untouched.
         {&admissionRequest, "datetime", Moment, "txTglJamMasuk=05-01-2020 08:30", 3000, 13},
         {&admissionRequest, "textarea", Moment, "txTglJamMasuk=05-01-2020 08:30", 3000, 13},

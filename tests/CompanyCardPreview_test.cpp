@@ -20,7 +20,7 @@
 
 namespace {
 
-QString fixture(const char *name)
+QString companyCardPreviewFixture(const char *name)
 {
     QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -44,7 +44,7 @@ protected:
         ProgramPaths::setAppDir(folder.filePath(QStringLiteral("app")));
         ProgramPaths::setDriveRoot(folder.path());
         database.writeConnectionSettings(folder.filePath(QStringLiteral("app")));
-        database.execute(fixture("company_receivables.sql"));
+        database.execute(companyCardPreviewFixture("company_receivables.sql"));
         person.screen = true;
         Koneksi::OpenConnection();
     }

@@ -21,7 +21,7 @@ DecimalAmount amount(const char *text)
     return DecimalAmount::fromText(QString::fromLatin1(text)).value();
 }
 
-class CollectingSink : public PageSink {
+class DecimalAmountCollectingSink : public PageSink {
 public:
     void addPage(const ReportPage &page) override { pages.push_back(page); }
     std::vector<ReportPage> pages;
@@ -137,7 +137,7 @@ TEST_F(IndonesianMarks, ReportFieldsAndSumsKeepEveryDigitOfTheDriversDecimalText
     report->Database().setRows(ReportRows({QStringLiteral("jumlah")},
                                           {{QStringLiteral("1234567890123456.78")}, {QStringLiteral("0.01")},
                                            {QVariant()}, {QStringLiteral("0.10")}}));
-    CollectingSink sink;
+    DecimalAmountCollectingSink sink;
     ReportLayout(*report, sink).run();
     QStringList texts;
     for (const PageItem &item : sink.pages.at(0).items)

@@ -6,7 +6,7 @@
 
 namespace {
 
-QStringList itemsOf(const QByteArray &content)
+QStringList delimitedItemsItemsOf(const QByteArray &content)
 {
     DelimitedItems items(DelimitedItems::decode(content));
     QStringList list;
@@ -42,7 +42,7 @@ TEST(DelimitedItems, ReadsTheItemsOfAFileInOrder)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.content.toStdString());
-        EXPECT_EQ(itemsOf(c.content), c.items);
+        EXPECT_EQ(delimitedItemsItemsOf(c.content), c.items);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-DecimalAmount amount(const char *text)
+DecimalAmount feeComponentSumAmount(const char *text)
 {
     return DecimalAmount::fromText(QString::fromLatin1(text)).value();
 }
@@ -18,8 +18,8 @@ QDateTime at(const char *text)
 QString plain(const std::array<DecimalAmount, 5> &amounts)
 {
     QStringList texts;
-    for (const DecimalAmount &amount : amounts)
-        texts << amount.plainText();
+    for (const DecimalAmount &feeComponentSumAmount : amounts)
+        texts << feeComponentSumAmount.plainText();
     return texts.join(u' ');
 }
 
@@ -51,7 +51,7 @@ TEST(FeeComponentSum, SumsInHoursApartAndSettlesFiveAmountsThatAddUp)
         SCOPED_TRACE(c.name);
         FeeComponentSum sum;
         for (const auto &[fee, registered] : c.rows)
-            sum.add(amount(fee), at(registered));
+            sum.add(feeComponentSumAmount(fee), at(registered));
         EXPECT_EQ(plain(sum.amounts()).toStdString(), c.amounts);
         DecimalAmount settled = sum.amounts()[3];
         settled += sum.amounts()[4];

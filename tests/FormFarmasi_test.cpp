@@ -13,7 +13,7 @@ const char *const NonLayanan = R"({"Status":"Cetak Detail Penjualan Obat Non Lay
 const char *const Detail = R"({"Status":"Cetak Detail Penjualan Obat"})";
 const char *const Rekap = R"({"Status":"Cetak Rekap Penjualan Obat"})";
 const char *const Delegasi = R"({"Status":"Delegasi Pemberian Obat","by":"tbo@norwik"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const FormFarmasiError = R"({"Status":"Error"})";
 
 const QList<int> ReportValues{0, 1, 2, 3, 4, 5, 6};
 const QList<int> ReportValuesWithStaff{0, 1, 2, 3, 4, 5, 6, 7};
@@ -120,12 +120,12 @@ TEST_F(FormFarmasiTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
          {"frmCetakFormasiDelegasiPemberianObat.Cetak(REG-1|false)"}},
         {"cetak-DetailPengeluaranObatBebas=Dewi&a=1&b=2&c=3&d=4&e=5&f=Karyawan&g=false&h=9&i=10&j=11",
          NonLayanan, {"frmCRPenjualanObatBebas.Cetak(Dewi|1|2|3|4|5|Karyawan|false)"}},
-        {"cetak-labelfarmasi=123&view=false", Error, {}},
-        {"CETAK-LABELFARMASI=123&view=false", Error, {}},
-        {"cetak-LabelFarmasi =123&view=false", Error, {}},
-        {"&cetak-LabelFarmasi=123&view=false", Error, {}},
-        {"cek-konek", Error, {}},
-        {"cetak-tidakada=1&view=false", Error, {}},
+        {"cetak-labelfarmasi=123&view=false", FormFarmasiError, {}},
+        {"CETAK-LABELFARMASI=123&view=false", FormFarmasiError, {}},
+        {"cetak-LabelFarmasi =123&view=false", FormFarmasiError, {}},
+        {"&cetak-LabelFarmasi=123&view=false", FormFarmasiError, {}},
+        {"cek-konek", FormFarmasiError, {}},
+        {"cetak-tidakada=1&view=false", FormFarmasiError, {}},
         {"", "", {}},
     };
     for (const auto &c : cases) {

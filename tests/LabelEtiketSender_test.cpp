@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const LabelEtiketSenderFixture = R"(
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'RM-001', 'Siti');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk) VALUES ('pd1', 'REG-001', 1);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk) VALUES ('apd1', 'pd1');
@@ -32,7 +32,7 @@ protected:
         ProgramPaths::setAppDir(folder.path());
         ProgramPaths::setDriveRoot(folder.path());
         database.writeConnectionSettings(folder.path());
-        database.execute(QString::fromUtf8(Fixture));
+        database.execute(QString::fromUtf8(LabelEtiketSenderFixture));
         WriteSetting("Setting.ini", "Printer", LabelEtiketSender::PrinterKey, "file:" + labels);
     }
     void TearDown() override { Koneksi::closeConnection(); }

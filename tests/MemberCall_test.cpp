@@ -56,7 +56,7 @@ EndpointDispatcher::Options withoutConnection()
     return options;
 }
 
-struct Case {
+struct MemberCallCase {
     const char *query;
     const char *answer;
     QStringList recorded;
@@ -67,7 +67,7 @@ struct Case {
 
 TEST(MemberCall, ARowCallsItsMemberWithTheValuesInParameterOrder)
 {
-    const Case cases[] = {
+    const MemberCallCase cases[] = {
         {"cetak=2&view=false&norec=R1", R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})",
          {"TicketWindow.cetak(R1|2|false)"}, {"cetak(R1|2|false)"}},
         // Copies are the value's number, rounded half to even.
@@ -80,7 +80,7 @@ TEST(MemberCall, ARowCallsItsMemberWithTheValuesInParameterOrder)
          {"kwitansi(K1|Budi)"}},
         {"label=0&no=L1", R"({"Status":"Sedang Dicetak!!"})", {"TicketWindow.label(L1)"}, {"label(L1)"}},
     };
-    for (const Case &c : cases) {
+    for (const MemberCallCase &c : cases) {
         SCOPED_TRACE(c.query);
         TicketWindow::calls.clear();
         QStringList recorded;

@@ -71,7 +71,7 @@ QList<OverlayLine> lines(int tooth, std::initializer_list<A> overlays)
     return drawn;
 }
 
-struct Case {
+struct OdontogramChartCase {
     const char *name;
     int tooth;
     QList<Click> clicks;
@@ -86,7 +86,7 @@ enum Side { Left, Right, Top, Bottom };
 
 TEST(OdontogramChart, ClickSequencesLeaveTheirMarks)
 {
-    const Case cases[] = {
+    const OdontogramChartCase cases[] = {
         {"Normal only touches", 11, {onCentre(A::Normal), onSquare(A::Normal, S::Top)}, {}, [](ToothView &) {}},
         {"Karies twice on one side", 11, {onSquare(A::Karies, S::Top), onSquare(A::Karies, S::Top)}, {},
          [](ToothView &v) { v.sides[Top] = ToothView::White; }},
@@ -186,7 +186,7 @@ TEST(OdontogramChart, ClickSequencesLeaveTheirMarks)
         {"teeth 61 and 71 draw on their own centre square", 61, {onCentre(A::GigiHilang)}, {F::gigihilang},
          [](ToothView &v) { v.overlays = lines(61, {A::GigiHilang}); }},
     };
-    for (const Case &c : cases) {
+    for (const OdontogramChartCase &c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedOperator person;
         OdontogramChart chart;

@@ -18,7 +18,7 @@
 namespace {
 
 // One Saturday service of an outpatient clinic, so every report has a line.
-const char *const Fixture = R"(
+const char *const OutpatientFeeDetailWindowFixture = R"(
 INSERT INTO departemen_m VALUES (18, 'Rawat Jalan');
 INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (300, 'Poli Penyakit Dalam', 18);
 INSERT INTO pegawai_m (id, namalengkap, objecttypepegawaifk) VALUES (11, 'dr. Bambang Wicaksono, Sp.PD', 1);
@@ -52,7 +52,7 @@ class OutpatientFeeDetailWindowTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(OutpatientFeeDetailWindowFixture));
         ProgramPaths::setAppDir(program.appDir());
         ProgramPaths::setDriveRoot(program.driveRoot());
         database.writeConnectionSettings(program.appDir());

@@ -59,7 +59,7 @@ QStringList values(int count)
     return list;
 }
 
-QString queryOf(const QString &key, int count)
+QString pendaftaranKeyTableQueryOf(const QString &key, int count)
 {
     QString query = key + QStringLiteral("=x");
     for (const QString &value : values(count))
@@ -110,17 +110,17 @@ TEST_F(PendaftaranKeyTableTest, EveryKeyCallsItsMemberWithItsValuesAndAnswersIts
         SCOPED_TRACE(c.key.toStdString());
         calls.clear();
         // One value more than the member takes is ignored.
-        EXPECT_EQ(answer(queryOf(c.key, c.values + 1)), c.answer);
+        EXPECT_EQ(answer(pendaftaranKeyTableQueryOf(c.key, c.values + 1)), c.answer);
         EXPECT_EQ(calls, (QList<Call>{{c.member, values(c.values)}}));
 
         // A missing last value skips the call; the status is answered all the same.
         calls.clear();
-        EXPECT_EQ(answer(queryOf(c.key, c.values - 1)), c.answer);
+        EXPECT_EQ(answer(pendaftaranKeyTableQueryOf(c.key, c.values - 1)), c.answer);
         EXPECT_TRUE(calls.isEmpty());
 
         // A failing member is skipped too.
         failingMember = c.member;
-        EXPECT_EQ(answer(queryOf(c.key, c.values)), c.answer);
+        EXPECT_EQ(answer(pendaftaranKeyTableQueryOf(c.key, c.values)), c.answer);
         failingMember.clear();
     }
 }

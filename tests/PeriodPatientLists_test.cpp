@@ -18,7 +18,7 @@ namespace {
 // March 2024 at the desk. AHMAD has two addresses and two visits to one room with one
 // doctor; SITI went home and lies in an inpatient ward; BATAL's registration was
 // cancelled; TANPA TIPE has no patient type and a room without a department.
-const char *const Fixture = R"(
+const char *const PeriodPatientListsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna'), (12, 'dr. Hendra'), (13, NULL);
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1, '1980-03-02'), (2, 'RM-0002', 'SITI', 2, '1990-01-01'),
@@ -60,7 +60,7 @@ class PeriodPatientLists : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(PeriodPatientListsFixture));
         ProgramPaths::setAppDir(program.appDir());
         ProgramPaths::setDriveRoot(program.driveRoot());
         database.writeConnectionSettings(program.appDir());

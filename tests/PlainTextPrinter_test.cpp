@@ -1,5 +1,6 @@
 #include "printing/output/PlainTextPrinter.h"
 #include "tests/support/CupsSandbox.h"
+#include "tests/support/PdfPages.h"
 #include "text/Failure.h"
 #include "text/FailureLine.h"
 
@@ -19,7 +20,7 @@ QString fileName(const QTemporaryDir &folder)
     return QStringLiteral("file:") + folder.path();
 }
 
-QStringList pdfsIn(const QTemporaryDir &folder)
+QStringList plainTextPrinterPdfsIn(const QTemporaryDir &folder)
 {
     return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
@@ -27,12 +28,8 @@ QStringList pdfsIn(const QTemporaryDir &folder)
 QStringList pdfTexts(const QTemporaryDir &folder)
 {
     QStringList texts;
-    for (const QString &name : pdfsIn(folder)) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder.filePath(name), QStringLiteral("-")});
-        pdftotext.waitForFinished();
-        texts << QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
+    for (const QString &name : plainTextPrinterPdfsIn(folder))
+        texts << pdfText(folder.filePath(name));
     return texts;
 }
 
@@ -43,7 +40,7 @@ TEST(PlainTextPrinter, EndOfDocumentSendsEverythingSincePreviousEndAsOneJob)
     ASSERT_TRUE(printer.chooseByName(fileName(folder)));
 
     printer.endDoc();
-    EXPECT_TRUE(pdfsIn(folder).isEmpty()) << "a document with nothing printed is no job";
+    EXPECT_TRUE(plainTextPrinterPdfsIn(folder).isEmpty()) << "a document with nothing printed is no job";
 
     printer.setFontName(QStringLiteral("Tahoma"));
     printer.setFontSize(14);
@@ -102,7 +99,7 @@ TEST(PlainTextPrinter, ChoiceOfUnknownNameLeavesCurrentPrinterAndFontsInForce)
     }
     printer.printLine(QStringLiteral("TIKET"));
     printer.endDoc();
-    EXPECT_EQ(pdfsIn(folder).size(), 1);
+    EXPECT_EQ(plainTextPrinterPdfsIn(folder).size(), 1);
     EXPECT_EQ(printer.fontSize(), 14) << "a font outlives the document";
 }
 
@@ -130,7 +127,7 @@ TEST(PlainTextPrinter, TitleAndPaperLastForOneDocumentAndTooLongALineEndsInAnEll
     printer.printLine(QStringLiteral("TIKET"));
     printer.endDoc();
 
-    const QStringList files = pdfsIn(folder);
+    const QStringList files = plainTextPrinterPdfsIn(folder);
     ASSERT_EQ(files.size(), 2);
     const QString card = folder.filePath(files.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 0 : 1));
     const QString next = folder.filePath(files.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 1 : 0));

@@ -23,7 +23,7 @@ public:
     }
 };
 
-QStringList itemsOf(const QComboBox &combo)
+QStringList printerListsItemsOf(const QComboBox &combo)
 {
     QStringList items;
     for (int index = 0; index < combo.count(); ++index)
@@ -64,7 +64,7 @@ TEST_F(PrinterLists, TheSettingsWindowOffersTheQueuesInTheSchedulersOrder)
     const QStringList queues = withoutPassingQueues(CupsSandbox::listedQueues());
     ASSERT_TRUE(queues.contains(CupsSandbox::pdfQueue()));
     frmSettingPrinter window;
-    EXPECT_EQ(withoutPassingQueues(itemsOf(*window.findChild<QComboBox *>("Combo2"))), queues);
+    EXPECT_EQ(withoutPassingQueues(printerListsItemsOf(*window.findChild<QComboBox *>("Combo2"))), queues);
 }
 
 TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
@@ -73,7 +73,7 @@ TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
     person.screen = true;
     frmListedPrinters &window = ReportWindow::instance<frmListedPrinters>();
     window.Lihat();
-    EXPECT_EQ(itemsOf(*window.cboPrinter), queues);
+    EXPECT_EQ(printerListsItemsOf(*window.cboPrinter), queues);
     EXPECT_EQ(window.cboPrinter->currentText(), CupsSandbox::rawQueue());
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,7 +9,7 @@
 
 namespace {
 
-QByteArray contentOf(const QString &path)
+QByteArray rawPrintJobContentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -25,8 +25,8 @@ TEST(RawPrintJob, AFolderPrinterKeepsEachJobsBytesInAFileOfItsOwn)
     const QString secondFile = RawPrintJob::print("file:" + folder, "LabelPasien", second);
     EXPECT_NE(firstFile, secondFile);
     EXPECT_EQ(QDir(folder).entryList({"LabelPasien-*.prn"}, QDir::Files).size(), 2);
-    EXPECT_EQ(contentOf(firstFile), first);
-    EXPECT_EQ(contentOf(secondFile), second);
+    EXPECT_EQ(rawPrintJobContentOf(firstFile), first);
+    EXPECT_EQ(rawPrintJobContentOf(secondFile), second);
 }
 
 TEST(RawPrintJob, AMissingPrinterFailsNamingDocumentAndPrinter)

@@ -4,7 +4,7 @@
 
 namespace {
 
-DecimalAmount amount(const char *text)
+DecimalAmount receivableAmountsAmount(const char *text)
 {
     return *DecimalAmount::fromText(QString::fromLatin1(text));
 }
@@ -34,7 +34,7 @@ TEST(ReceivableAmounts, TheSurchargeGrowsWithThePostingsTotal)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.total);
-        EXPECT_EQ(SurchargeFor(amount(c.total)), c.surcharge);
+        EXPECT_EQ(SurchargeFor(receivableAmountsAmount(c.total)), c.surcharge);
     }
 }
 
@@ -58,7 +58,7 @@ TEST(ReceivableAmounts, TheGrandTotalIsWholeWithHalvesGoingToTheEvenNeighbour)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.total);
-        EXPECT_EQ(GrandTotalOf(amount(c.total), c.surcharge).plainText().toStdString(), c.grandTotal);
+        EXPECT_EQ(GrandTotalOf(receivableAmountsAmount(c.total), c.surcharge).plainText().toStdString(), c.grandTotal);
     }
 }
 
@@ -75,6 +75,6 @@ TEST(ReceivableAmounts, WordsOfAWholeAmountStandBetweenTheMarks)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.whole);
-        EXPECT_EQ(WordsOfWhole(amount(c.whole)).toStdString(), c.words);
+        EXPECT_EQ(WordsOfWhole(receivableAmountsAmount(c.whole)).toStdString(), c.words);
     }
 }

@@ -416,7 +416,7 @@ TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
     EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "Tahoma");
 }
 
-class CollectingSink : public PageSink {
+class ReportDefinitionCollectingSink : public PageSink {
 public:
     void addPage(const ReportPage &page) override { pages.push_back(page); }
     std::vector<ReportPage> pages;
@@ -457,7 +457,7 @@ TEST_F(ReportDefinitionTest, APartIncludedTwiceGivesTwoSetsOfObjectsSetApartByTh
     // Set apart, and growing like any other object: the long address pushes the title down.
     objects.Item("KiriAlamat").SetText("Jl. Uji 1, Kelurahan Sukamaju, Kecamatan Sukajadi, Kota Wenhaven 40115");
     objects.Item("KananAlamat").SetText("Jl. Kanan 2");
-    CollectingSink sink;
+    ReportDefinitionCollectingSink sink;
     ReportLayout(*report, sink).run();
     ASSERT_EQ(sink.pages.size(), 1u);
     const ReportPage &page = sink.pages.front();

@@ -21,20 +21,20 @@
 
 namespace {
 
-class CollectingSink : public PageSink {
+class ReportLayoutCollectingSink : public PageSink {
 public:
     void addPage(const ReportPage &page) override { pages.push_back(page); }
     std::vector<ReportPage> pages;
 };
 
-std::unique_ptr<ReportDesigner> fixture(const QString &name)
+std::unique_ptr<ReportDesigner> reportLayoutFixture(const QString &name)
 {
     return ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/%1.json").arg(name));
 }
 
 std::vector<ReportPage> layOut(ReportDesigner &report)
 {
-    CollectingSink sink;
+    ReportLayoutCollectingSink sink;
     ReportLayout(report, sink).run();
     return sink.pages;
 }
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(ReportLayoutTest, GroupsBreakOnTheirColumnWithTheirOwnSummaries)
 {
-    auto report = fixture("groups");
+    auto report = reportLayoutFixture("groups");
     report->Database().setRows(salesRows());
     QStringList rooms, counts, totals, prices;
     for (const auto &page : layOut(*report))
@@ -99,7 +99,7 @@ TEST_F(ReportLayoutTest, GroupsBreakOnTheirColumnWithTheirOwnSummaries)
 
 TEST_F(ReportLayoutTest, ADistinctSummaryTakesEachValueOfItsColumnInOncePerGroupOrReport)
 {
-    auto report = fixture("distinct");
+    auto report = reportLayoutFixture("distinct");
     // Service pp1 is listed under both staff groups of its room; pp2 twice in one group;
     // a NULL key always counts, and a NULL amount never registers its key.
     const QVariant none;
@@ -121,7 +121,7 @@ TEST_F(ReportLayoutTest, ADistinctSummaryTakesEachValueOfItsColumnInOncePerGroup
     // Laid out again, each summary starts with nothing counted.
     EXPECT_EQ(textsOf(layOut(*report).back()).filter(QStringLiteral("194")).size(), 1);
 
-    auto lacking = fixture("distinct");
+    auto lacking = reportLayoutFixture("distinct");
     lacking->Database().setRows(ReportRows({"ksm", "harga"}, {{"Anak", 100}}));
     try {
         layOut(*lacking);
@@ -134,7 +134,7 @@ TEST_F(ReportLayoutTest, ADistinctSummaryTakesEachValueOfItsColumnInOncePerGroup
 
 TEST_F(ReportLayoutTest, PageHeaderAndFooterRepeatOnEveryPageWithNumberAndCount)
 {
-    auto report = fixture("groups");
+    auto report = reportLayoutFixture("groups");
     report->Database().setRows(salesRows());
     const auto pages = layOut(*report);
     ASSERT_GT(pages.size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows);
-        auto report = fixture("grandtotal");
+        auto report = reportLayoutFixture("grandtotal");
         QList<QVariantList> rows;
         for (int row = 1; row <= c.rows; ++row)
             rows << QVariantList{QStringLiteral("Baris %1").arg(row)};
@@ -218,7 +218,7 @@ TEST_F(ReportLayoutTest, GroupHeadersStayWithTheirRowsAndRepeatMarkedAsContinued
     shapes << QList<QList<QList<int>>>{{{30}}} << QList<QList<QList<int>>>{{{1}, {1}}, {{1}}, {{1}, {6, 1}}};
     const QString mark = QStringLiteral(" (lanjutan)");
     for (const auto &shape : shapes) {
-        auto report = fixture("continued");
+        auto report = reportLayoutFixture("continued");
         const ReportRows rows = groupedRows(shape);
         report->Database().setRows(rows);
         const auto pages = layOut(*report);
@@ -276,7 +276,7 @@ TEST_F(ReportLayoutTest, GroupHeadersStayWithTheirRowsAndRepeatMarkedAsContinued
     // One group over three pages: its headings again on each later one, marked; the
     // doctor's, which does not repeat, once. The total and signatures do not fit under the
     // last row on the second page and take it, and the footers after it, to the third.
-    auto report = fixture("continued");
+    auto report = reportLayoutFixture("continued");
     report->Database().setRows(groupedRows({{{11}}}));
     const auto pages = layOut(*report);
     ASSERT_EQ(pages.size(), 3u);
@@ -304,7 +304,7 @@ TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllip
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        auto report = fixture("fitting");
+        auto report = reportLayoutFixture("fitting");
         report->Database().setRows(ReportRows({"nama", "alamat"}, {{QString::fromLatin1(c.name), QStringLiteral("Jl. Merdeka 12")}}));
         const auto pages = layOut(*report);
         ASSERT_EQ(pages.size(), 1u);
@@ -422,7 +422,7 @@ TEST_F(ReportLayoutTest, ZeroRowsOrNoCommandStillLayOutTheFixedSections)
 {
     for (bool bound : {true, false}) {
         SCOPED_TRACE(bound ? "bound to no rows" : "no command");
-        auto report = fixture("groups");
+        auto report = reportLayoutFixture("groups");
         if (bound)
             report->Database().setRows(ReportRows({"ruangan", "produk", "harga"}, {}));
         const auto pages = layOut(*report);
@@ -436,7 +436,7 @@ TEST_F(ReportLayoutTest, ZeroRowsOrNoCommandStillLayOutTheFixedSections)
 
 TEST_F(ReportLayoutTest, SuppressedSectionsAndObjectsLeaveNothingOnThePage)
 {
-    auto report = fixture("groups");
+    auto report = reportLayoutFixture("groups");
     report->Database().setRows(salesRows());
     report->Sections().Item("GrupRuang").Suppress(true);
     report->ReportObjects().Item("harga").Suppress(true);
@@ -453,7 +453,7 @@ TEST_F(ReportLayoutTest, SuppressedSectionsAndObjectsLeaveNothingOnThePage)
 
 TEST_F(ReportLayoutTest, FieldsReadColumnsWithoutRegardToCaseAndShowTheirNullText)
 {
-    auto report = fixture("groups");
+    auto report = reportLayoutFixture("groups");
     report->Database().setRows(ReportRows({"RUANGAN", "Produk", "harga", "harga"},
                                           {{"Anggrek", "Kasa", QVariant(), 5.0}}));
     report->ReportObjects().Item("NamaRuang").SetUnboundFieldSource("{Ado.ruangan}");
@@ -468,7 +468,7 @@ TEST_F(ReportLayoutTest, ANumberConstantSourceShowsItsExactFigureOnEveryRowAndWi
 {
     for (const bool withRows : {true, false}) {
         SCOPED_TRACE(withRows ? "rows" : "no rows");
-        auto report = fixture("groups");
+        auto report = reportLayoutFixture("groups");
         report->Database().setRows(withRows ? salesRows() : ReportRows({"ruangan", "produk", "HARGA"}, {}));
         DesignObject &price = report->ReportObjects().Item("Harga");
         price.SetUnboundFieldSource("1234567890123456.75");
@@ -484,14 +484,14 @@ TEST_F(ReportLayoutTest, ANumberConstantSourceShowsItsExactFigureOnEveryRowAndWi
         EXPECT_EQ(report->ReportObjects().Item("NamaRuang").Value().toString().toStdString(), "-250.5");
         EXPECT_EQ(report->ReportObjects().Item("Harga").displayText().toStdString(), "1.234.567.890.123.456,75");
     }
-    auto report = fixture("groups");
+    auto report = reportLayoutFixture("groups");
     for (const char *notAConstant : {"1,5", "1e3", "12a", "."})
         EXPECT_THROW(report->ReportObjects().Item("Harga").SetUnboundFieldSource(notAConstant), Failure) << notAConstant;
 }
 
 TEST_F(ReportLayoutTest, CanGrowTextPushesObjectsBelowAndStretchesFullHeightLines)
 {
-    auto report = fixture("growth");
+    auto report = reportLayoutFixture("growth");
     const QString longNote = "Pasien dirawat dengan pengawasan ketat dan kontrol ulang setiap minggu di poliklinik";
     report->Database().setRows(ReportRows({"catatan"}, {{"Singkat"}, {longNote}, {"Singkat"}}));
     const auto pages = layOut(*report);
@@ -521,7 +521,7 @@ TEST_F(ReportLayoutTest, CanGrowTextPushesObjectsBelowAndStretchesFullHeightLine
 
 TEST_F(ReportLayoutTest, SubreportPrintsItsOwnRowsAndPushesTheObjectsBelow)
 {
-    auto report = fixture("subreport");
+    auto report = reportLayoutFixture("subreport");
     ReportDesigner &sub = report->OpenSubreport("SubPiutang");
     sub.Database().setRows(ReportRows({"penjamin"}, {{"BPJS"}, {"Jasa Raharja"}, {"Asuransi X"}}));
     auto pages = layOut(*report);
@@ -540,7 +540,7 @@ TEST_F(ReportLayoutTest, SubreportPrintsItsOwnRowsAndPushesTheObjectsBelow)
 
 TEST_F(ReportLayoutTest, LongSubreportContinuesOnTheNextPage)
 {
-    auto report = fixture("subreport");
+    auto report = reportLayoutFixture("subreport");
     QList<QVariantList> rows;
     for (int i = 1; i <= 20; ++i)
         rows << QVariantList{QStringLiteral("Penjamin %1").arg(i)};
@@ -560,7 +560,7 @@ TEST_F(ReportLayoutTest, LongSubreportContinuesOnTheNextPage)
 
 TEST_F(ReportLayoutTest, FormatEventsReadTheRowAndSetTextsPicturesAndSuppression)
 {
-    auto report = fixture("events");
+    auto report = reportLayoutFixture("events");
     report->Database().setRows(ReportRows({"ruid", "tanggalreservasi"}, {{567, "2024-01-02"}, {563, ""}, {1, ""}}));
     QImage photo(40, 20, QImage::Format_RGB32);
     photo.fill(Qt::red);

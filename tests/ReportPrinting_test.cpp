@@ -42,7 +42,7 @@ QList<int> pageNumbersOf(const QStringList &pages)
     return numbers;
 }
 
-QStringList pdfsIn(const QString &folder)
+QStringList reportPrintingPdfsIn(const QString &folder)
 {
     return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
@@ -54,7 +54,7 @@ TEST(ReportPrinting, FilePrinterWritesEachJobAsItsOwnPdf)
     report->SelectPrinter("winspool", "file:" + folder.path() + "/out", "Ne00:");
     ReportPrintJob::PrintOut(*report, false);
     ReportPrintJob::PrintOut(*report, false);
-    const QStringList files = pdfsIn(folder.path() + "/out");
+    const QStringList files = reportPrintingPdfsIn(folder.path() + "/out");
     ASSERT_EQ(files.size(), 2);
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
@@ -87,7 +87,7 @@ TEST(ReportPrinting, CopiesAndPageRanges)
         auto report = salesReport();
         report->SelectPrinter("file:" + folder.path());
         ReportPrintJob::PrintOut(*report, false, c.copies, c.collate, c.first, c.last);
-        const QStringList files = pdfsIn(folder.path());
+        const QStringList files = reportPrintingPdfsIn(folder.path());
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(pageNumbersOf(pdfPages(folder.filePath(files[0]))), c.pages);
     }
@@ -129,7 +129,7 @@ TEST(ReportPrinting, HeadlessPreviewsGoToThePreviewFolderAtTheDriveRoot)
     const QString first = HeadlessPreview::write(*report);
     const QString second = HeadlessPreview::write(*report);
     EXPECT_NE(first, second);
-    EXPECT_EQ(pdfsIn(drive.filePath("preview")).size(), 2);
+    EXPECT_EQ(reportPrintingPdfsIn(drive.filePath("preview")).size(), 2);
     EXPECT_TRUE(pdfPages(second).join("").contains("Produk 12"));
 }
 
@@ -146,7 +146,7 @@ TEST(ReportPrinting, PreviewDrawsTheSamePages)
     QTemporaryDir folder;
     report->SelectPrinter("file:" + folder.path());
     ReportPrintJob::PrintOut(*report);
-    EXPECT_EQ(preview.pageCount(), pdfPages(folder.filePath(pdfsIn(folder.path()).first())).size());
+    EXPECT_EQ(preview.pageCount(), pdfPages(folder.filePath(reportPrintingPdfsIn(folder.path()).first())).size());
     EXPECT_GT(preview.pageCount(), 1);
 }
 

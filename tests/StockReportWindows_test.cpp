@@ -17,8 +17,8 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanPedapatan");
-const QString False = QStringLiteral("false");
+const QString StockReportWindowsPrintKey = QStringLiteral("LaporanPedapatan");
+const QString StockReportWindowsFalse = QStringLiteral("false");
 
 class StockReportWindows : public DocumentTest {
 protected:
@@ -27,7 +27,7 @@ protected:
         ProgramPaths::setAppDir(program.appDir());
         ProgramPaths::setDriveRoot(program.driveRoot());
         database.writeConnectionSettings(program.appDir());
-        usePrinterFolder(PrintKey);
+        usePrinterFolder(StockReportWindowsPrintKey);
         Koneksi::OpenConnection();
         ASSERT_TRUE(Koneksi::isOpen());
     }
@@ -40,10 +40,10 @@ protected:
     // The lines one call printed; none when it printed nothing.
     QStringList printed(const std::function<void()> &print)
     {
-        removePdfs(printerFolder(PrintKey));
+        removePdfs(printerFolder(StockReportWindowsPrintKey));
         print();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QStringList texts = printedTexts(PrintKey);
+        const QStringList texts = printedTexts(StockReportWindowsPrintKey);
         EXPECT_LE(texts.size(), 1);
         return texts.isEmpty() ? QStringList() : oneLinesOf(texts.last());
     }
@@ -54,8 +54,8 @@ protected:
 // A period from February into March: the stock-taking reports name the end's month in the
 // workstation's language, the recap and the stock card the start's in Indonesian whatever
 // the workstation's language.
-const QString Start = QStringLiteral("2024-02-20");
-const QString End = QStringLiteral("2024-03-31");
+const QString StockReportWindowsStart = QStringLiteral("2024-02-20");
+const QString StockReportWindowsEnd = QStringLiteral("2024-03-31");
 
 const struct {
     const char *report;
@@ -63,14 +63,14 @@ const struct {
     const char *label;
     bool namesTheStart;
 } Windows[] = {
-    {"closings", [] { ReportWindow::instance<frmCetakStokOpname>().Cetak(Start, End, {}, False, {}); }, "Periode",
+    {"closings", [] { ReportWindow::instance<frmCetakStokOpname>().Cetak(StockReportWindowsStart, StockReportWindowsEnd, {}, StockReportWindowsFalse, {}); }, "Periode",
      false},
-    {"prepared", [] { ReportWindow::instance<frmCetakStokOpnameRev>().Cetak(Start, End, {}, False, {}); }, "Periode",
+    {"prepared", [] { ReportWindow::instance<frmCetakStokOpnameRev>().Cetak(StockReportWindowsStart, StockReportWindowsEnd, {}, StockReportWindowsFalse, {}); }, "Periode",
      false},
-    {"recap", [] { ReportWindow::instance<frmCetakLaporanPersediaan>().Cetak(Start, End, {}, False, {}); }, "Periode",
+    {"recap", [] { ReportWindow::instance<frmCetakLaporanPersediaan>().Cetak(StockReportWindowsStart, StockReportWindowsEnd, {}, StockReportWindowsFalse, {}); }, "Periode",
      true},
     {"stock card",
-     [] { ReportWindow::instance<frmCetakRiwayatPenerimaandanPengeluaran>().Cetak(Start, End, {}, False, {}); },
+     [] { ReportWindow::instance<frmCetakRiwayatPenerimaandanPengeluaran>().Cetak(StockReportWindowsStart, StockReportWindowsEnd, {}, StockReportWindowsFalse, {}); },
      "Bulan", true},
 };
 
@@ -102,11 +102,11 @@ TEST_F(StockReportWindows, AStartThatIsNoDateGivesTheBoxAndNoPage)
 {
     const std::function<void()> calls[] = {
         [] {
-            ReportWindow::instance<frmCetakLaporanPersediaan>().Cetak(QStringLiteral("awal"), End, {}, False, {});
+            ReportWindow::instance<frmCetakLaporanPersediaan>().Cetak(QStringLiteral("awal"), StockReportWindowsEnd, {}, StockReportWindowsFalse, {});
         },
         [] {
-            ReportWindow::instance<frmCetakRiwayatPenerimaandanPengeluaran>().Cetak(QStringLiteral("awal"), End,
-                                                                                   QStringLiteral("h1"), False, {});
+            ReportWindow::instance<frmCetakRiwayatPenerimaandanPengeluaran>().Cetak(QStringLiteral("awal"), StockReportWindowsEnd,
+                                                                                   QStringLiteral("h1"), StockReportWindowsFalse, {});
         },
     };
     for (const auto &call : calls) {

@@ -24,14 +24,14 @@ book.save(sys.argv[1])
 )py";
 
 // The values of the cells named after the file, one a line.
-const char *const ReadCells = R"py(
+const char *const WorkbookWindowReadCells = R"py(
 import sys
 from openpyxl import load_workbook
 sheet = load_workbook(sys.argv[1]).active
 print("\n".join(str(sheet[reference].value) for reference in sys.argv[2:]))
 )py";
 
-QString python(const char *script, const QStringList &arguments)
+QString workbookWindowPython(const char *script, const QStringList &arguments)
 {
     return runPython(script, arguments).trimmed();
 }
@@ -48,7 +48,7 @@ protected:
     {
         ProgramPaths::setAppDir(programFolder.path());
         ProgramPaths::setDriveRoot(drive.path());
-        python(MakeTemplate, {templatePath});
+        workbookWindowPython(MakeTemplate, {templatePath});
     }
 
     QStringList workbooks() const
@@ -82,7 +82,7 @@ TEST_F(WorkbookWindowTest, FillsANewCopyOfTheTemplateEachTimeAndNamesIt)
         ASSERT_FALSE(copies.isEmpty());
         const QString copy = QDir(drive.filePath(QStringLiteral("workbooks"))).filePath(copies.last());
         EXPECT_NE(written.find("workbook: " + copy.toStdString()), std::string::npos) << written;
-        EXPECT_EQ(python(ReadCells, {copy, QStringLiteral("D7"), QStringLiteral("A1")}),
+        EXPECT_EQ(workbookWindowPython(WorkbookWindowReadCells, {copy, QStringLiteral("D7"), QStringLiteral("A1")}),
                   QLatin1String(year) + QStringLiteral("\nFORMULIR RL 9.9"));
     }
     EXPECT_EQ(workbooks().size(), 2);

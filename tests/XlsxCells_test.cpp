@@ -12,7 +12,7 @@ const QString Head = QStringLiteral(
     "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"><dimension ref=\"A1:C3\"/>");
 const QString Tail = QStringLiteral("<mergeCells count=\"1\"><mergeCell ref=\"A1:C1\"/></mergeCells></worksheet>");
 
-QString sheet(const QString &sheetData)
+QString xlsxCellsSheet(const QString &sheetData)
 {
     return Head + sheetData + Tail;
 }
@@ -69,8 +69,8 @@ TEST(XlsxCells, WritesCellsInPlaceAndLeavesEveryOtherByte)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(XlsxCells::apply(sheet(c.sheetData), c.cells, QStringLiteral("xl/worksheets/sheet1.xml")).toStdString(),
-                  sheet(c.expected).toStdString());
+        EXPECT_EQ(XlsxCells::apply(xlsxCellsSheet(c.sheetData), c.cells, QStringLiteral("xl/worksheets/sheet1.xml")).toStdString(),
+                  xlsxCellsSheet(c.expected).toStdString());
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // A template as a spreadsheet program leaves one: three sheets, the second active, styled
 // cells, formulas, a merge, and the calculation chain that Excel keeps of its formulas.
-const char *const MakeTemplate = R"py(
+const char *const XlsxWorkbookMakeTemplate = R"py(
 import sys, zipfile, shutil
 from openpyxl import Workbook
 from openpyxl.styles import Font, PatternFill
@@ -76,7 +76,7 @@ print(json.dumps({
 }))
 )py";
 
-QString python(const char *script, const QString &file)
+QString xlsxWorkbookPython(const char *script, const QString &file)
 {
     return runPython(script, {file});
 }
@@ -92,11 +92,11 @@ class XlsxWorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        python(MakeTemplate, templatePath);
+        xlsxWorkbookPython(XlsxWorkbookMakeTemplate, templatePath);
         ASSERT_TRUE(QFile::copy(templatePath, copyPath));
     }
 
-    QJsonObject readBack() { return QJsonDocument::fromJson(python(ReadBack, copyPath).toUtf8()).object(); }
+    QJsonObject readBack() { return QJsonDocument::fromJson(xlsxWorkbookPython(ReadBack, copyPath).toUtf8()).object(); }
 
     QTemporaryDir folder;
     const QString templatePath = folder.filePath(QStringLiteral("Formulir RL 9.xlsx"));

@@ -16,13 +16,13 @@ const char *const Journal = R"({"Status":"Cetak Jurnal"})";
 
 // key=K&a=2024-03-08&b=2024-03-08+23:59:59&c=<department>&d=35&e=Dewi&f=false: the seven
 // values, every name but the key's own an ignored one.
-QString queryOf(const QString &key, const QString &department)
+QString akuntansiQueryOf(const QString &key, const QString &department)
 {
     return key + QStringLiteral("=K&a=2024-03-08&b=2024-03-08+23:59:59&c=") + department
            + QStringLiteral("&d=35&e=Dewi&f=false");
 }
 
-QString callOf(const char *member, const QString &department)
+QString akuntansiCallOf(const char *member, const QString &department)
 {
     return QString::fromLatin1(member) + QStringLiteral("(K|2024-03-08|2024-03-08+23:59:59|") + department
            + QStringLiteral("|35|Dewi|false)");
@@ -52,12 +52,12 @@ TEST(frmAkuntansi, EveryKeyCallsItsMemberWithTheSevenValuesAndAnswersWithoutAuth
         SCOPED_TRACE(c.key);
         const QString key = QString::fromLatin1(c.key);
         QStringList calls;
-        EXPECT_EQ(answerOf(queryOf(key, QStringLiteral("Rawat")), calls), c.answer);
-        EXPECT_EQ(calls, QStringList{callOf(c.member, QStringLiteral("Rawat"))});
+        EXPECT_EQ(answerOf(akuntansiQueryOf(key, QStringLiteral("Rawat")), calls), c.answer);
+        EXPECT_EQ(calls, QStringList{akuntansiCallOf(c.member, QStringLiteral("Rawat"))});
 
         // An eighth pair changes nothing; without value 6 nothing is called, the status is the same.
-        EXPECT_EQ(answerOf(queryOf(key, QStringLiteral("Rawat")) + QStringLiteral("&g=8"), calls), c.answer);
-        EXPECT_EQ(calls, QStringList{callOf(c.member, QStringLiteral("Rawat"))});
+        EXPECT_EQ(answerOf(akuntansiQueryOf(key, QStringLiteral("Rawat")) + QStringLiteral("&g=8"), calls), c.answer);
+        EXPECT_EQ(calls, QStringList{akuntansiCallOf(c.member, QStringLiteral("Rawat"))});
         EXPECT_EQ(answerOf(key + QStringLiteral("=K&a=1&b=2&c=Rawat&d=35&e=Dewi"), calls), c.answer);
         EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
     }
@@ -94,9 +94,9 @@ TEST(frmAkuntansi, TheDepartmentValueChoosesTheInpatientMemberAndItsStatus)
             // The router has turned the web application's "+" into a blank.
             const QString value = QString::fromLatin1(d.department).replace(u'+', u' ');
             QStringList calls;
-            EXPECT_EQ(answerOf(queryOf(QString::fromLatin1(journal.key), value), calls),
+            EXPECT_EQ(answerOf(akuntansiQueryOf(QString::fromLatin1(journal.key), value), calls),
                       d.inpatient ? journal.inpatientAnswer : Journal);
-            EXPECT_EQ(calls, QStringList{callOf(d.inpatient ? journal.inpatient : journal.outpatient, value)});
+            EXPECT_EQ(calls, QStringList{akuntansiCallOf(d.inpatient ? journal.inpatient : journal.outpatient, value)});
         }
     }
 }
@@ -124,8 +124,8 @@ TEST(frmAkuntansi, TheAdministrationKeysServeInpatientCareAlone)
             SCOPED_TRACE(std::string(key.key) + " department [" + c.department + "]");
             const QString department = QString::fromLatin1(c.department);
             QStringList calls;
-            EXPECT_EQ(answerOf(queryOf(QString::fromLatin1(key.key), department), calls), c.answer);
-            EXPECT_EQ(calls, c.called ? QStringList{callOf(key.member, department)} : QStringList{});
+            EXPECT_EQ(answerOf(akuntansiQueryOf(QString::fromLatin1(key.key), department), calls), c.answer);
+            EXPECT_EQ(calls, c.called ? QStringList{akuntansiCallOf(key.member, department)} : QStringList{});
         }
         // No value 3: nothing to call, the status all the same.
         QStringList calls;
@@ -139,7 +139,7 @@ TEST(frmAkuntansi, OtherKeysAnswerErrorAndAnEmptyQueryNothing)
     for (const char *key : {"Cetak-jurnal", "cetak-Jurnal", "CETAK-JURNAL", "cek-konek", "cetak-jurnal-inap", ""}) {
         SCOPED_TRACE(key);
         QStringList calls;
-        EXPECT_EQ(answerOf(queryOf(QString::fromLatin1(key), QStringLiteral("16")), calls), status("Error"));
+        EXPECT_EQ(answerOf(akuntansiQueryOf(QString::fromLatin1(key), QStringLiteral("16")), calls), status("Error"));
         EXPECT_TRUE(calls.isEmpty());
     }
     QStringList calls;

@@ -8,9 +8,9 @@
 
 namespace {
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
-const char *const Ok = R"({"Status":"Ok!!"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const BridgingPrinting = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
+const char *const BridgingOk = R"({"Status":"Ok!!"})";
+const char *const BridgingError = R"({"Status":"Error"})";
 
 class frmBridgingTest : public ::testing::Test {
 protected:
@@ -40,21 +40,21 @@ TEST_F(frmBridgingTest, SplitsFourPairsBeforeTheKeyAndFailsOnAnyValueItReads)
         const char *call; // the one call made, if any
     } cases[] = {
         {"cek-konek", "", nullptr},
-        {"cek-konek=1&a&b&c", Ok, nullptr},
+        {"cek-konek=1&a&b&c", BridgingOk, nullptr},
         {"cek-konek=1&a=1&b=2", "", nullptr},
-        {"cetak-pacs-order=1&jenis=order&id=SO-1&x=9", Printing, "frmBridging.WritePacsFile(order|SO-1|0)"},
-        {"cetak-pacs-order&jenis=order&id=SO-1&x", Printing, "frmBridging.WritePacsFile(order|SO-1|0)"},
-        {"cetak-pacs-order=1&jenis=ORDER&id=PP-1&x=9&y=8", Printing, "frmBridging.WritePacsFile(ORDER|PP-1|0)"},
+        {"cetak-pacs-order=1&jenis=order&id=SO-1&x=9", BridgingPrinting, "frmBridging.WritePacsFile(order|SO-1|0)"},
+        {"cetak-pacs-order&jenis=order&id=SO-1&x", BridgingPrinting, "frmBridging.WritePacsFile(order|SO-1|0)"},
+        {"cetak-pacs-order=1&jenis=ORDER&id=PP-1&x=9&y=8", BridgingPrinting, "frmBridging.WritePacsFile(ORDER|PP-1|0)"},
         {"cetak-pacs-order=1&jenis=order&id&x=9", "", nullptr},
         {"cetak-pacs-order=1&jenis&id=SO-1&x=9", "", nullptr},
         {"cetak-pacs-order=1&jenis=order&id=SO-1", "", nullptr},
-        {"cetak-pacs-report=1&a=x&id=PP-1&acc=RAD1912000011", Printing,
+        {"cetak-pacs-report=1&a=x&id=PP-1&acc=RAD1912000011", BridgingPrinting,
          "frmBridging.WritePacsFile(report|PP-1|RAD1912000011)"},
-        {"cetak-pacs-report=1&a&id=PP-1&acc=", Printing, "frmBridging.WritePacsFile(report|PP-1|)"},
+        {"cetak-pacs-report=1&a&id=PP-1&acc=", BridgingPrinting, "frmBridging.WritePacsFile(report|PP-1|)"},
         {"cetak-pacs-report=1&a=x&id=PP-1&acc", "", nullptr},
         {"cetak-pacs-report=1&a=x&id=PP-1", "", nullptr},
-        {"Cetak-pacs-order=1&jenis=order&id=SO-1&x=9", Error, nullptr},
-        {"lain=1&a&b&c", Error, nullptr},
+        {"Cetak-pacs-order=1&jenis=order&id=SO-1&x=9", BridgingError, nullptr},
+        {"lain=1&a&b&c", BridgingError, nullptr},
         {"&jenis=order&id=SO-1&x=9", "", nullptr},
         {"", "", nullptr},
     };

@@ -10,12 +10,12 @@
 
 namespace {
 
-const char *const Ok = R"({"Status":"Ok!!"})";
+const char *const FarmasiApotikOk = R"({"Status":"Ok!!"})";
 const char *const Tbo = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
 const char *const Ul = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const FarmasiApotikError = R"({"Status":"Error"})";
 
-const char *const Label = "frmFarmasiApotik.cetakLabelEtiket";
+const char *const FarmasiApotikLabel = "frmFarmasiApotik.cetakLabelEtiket";
 
 class frmFarmasiApotikTest : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
     MemberRecorder recorder;
 };
 
-struct Case {
+struct FarmasiApotikCase {
     const char *query;
     const char *answer;
     QStringList calls;
@@ -43,9 +43,9 @@ struct Case {
 
 TEST_F(frmFarmasiApotikTest, EveryKeyCallsItsMemberWithItsValuesInOrder)
 {
-    const Case cases[] = {
-        {"cek-konek", Ok, {}},
-        {"cek-konek=1&a=2", Ok, {}},
+    const FarmasiApotikCase cases[] = {
+        {"cek-konek", FarmasiApotikOk, {}},
+        {"cek-konek=1&a=2", FarmasiApotikOk, {}},
         {"cetak-strukresep=K2&nores=SR-1&view=false&user=Dewi",
          Tbo, {"frmCetakBuktiLayananFarmasi.cetakStrukResep(SR-1|false|Dewi|K2)"}},
         {"cetak-strukresep_old=K2&nores=SR-1&view=false&user=Dewi",
@@ -65,7 +65,7 @@ TEST_F(frmFarmasiApotikTest, EveryKeyCallsItsMemberWithItsValuesInOrder)
          Tbo, {"frmCetakBuktiLayananFarmasi.cetakStrukResepOK(SR-1|fal|Dewi|K)"}},
         {"cetak-struk-retur=K2&nores=&view=&user=", Ul, {"frmCetakFarmasiRetur.cetakStrukRetur(||)"}},
     };
-    for (const Case &c : cases) {
+    for (const FarmasiApotikCase &c : cases) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(answer(QString::fromUtf8(c.query)), c.answer);
         EXPECT_EQ(recorder.calls, c.calls);
@@ -74,7 +74,7 @@ TEST_F(frmFarmasiApotikTest, EveryKeyCallsItsMemberWithItsValuesInOrder)
 
 TEST_F(frmFarmasiApotikTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    const Case cases[] = {
+    const FarmasiApotikCase cases[] = {
         {"cetak-strukresep=K2&nores=SR-1&view=false", Tbo, {}},
         {"cetak-strukresep=K2&nores=SR-1&view=false&Dewi", Tbo, {}},
         {"cetak-strukresep_old=K2&SR-1&view=false&user=Dewi", Tbo, {}},
@@ -84,7 +84,7 @@ TEST_F(frmFarmasiApotikTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswer
         {"cetak-label-etiket", Ul, {}},
         {"cetak-strukresep-ok", Tbo, {}},
     };
-    for (const Case &c : cases) {
+    for (const FarmasiApotikCase &c : cases) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(answer(QString::fromUtf8(c.query)), c.answer);
         EXPECT_EQ(recorder.calls, c.calls);
@@ -97,7 +97,7 @@ TEST_F(frmFarmasiApotikTest, AnswersErrorToAKeyItDoesNotKnowExactly)
                               "cetak-strukresep-OK=K2&nores=SR-1&view=false&user=Dewi", "Cek-konek", "cek-konek ",
                               "&cek-konek", "cetak-label=K2&norec=SR-1&copies=2", "cetak"}) {
         SCOPED_TRACE(query);
-        EXPECT_EQ(answer(QString::fromUtf8(query)), Error);
+        EXPECT_EQ(answer(QString::fromUtf8(query)), FarmasiApotikError);
         EXPECT_TRUE(recorder.calls.isEmpty());
     }
     EXPECT_EQ(answer(QString()), "");
@@ -140,7 +140,7 @@ TEST_F(frmFarmasiApotikTest, ReadsTheLabelCopiesAsAWhole16BitNumber)
         SCOPED_TRACE(c.copies);
         EXPECT_EQ(answer(QStringLiteral("cetak-label-etiket=K2&norec=SR-1&copies=") + QString::fromUtf8(c.copies)), Ul);
         const QStringList expected =
-            c.read ? QStringList{QStringLiteral("%1(SR-1|%2)").arg(QLatin1String(Label), QLatin1String(c.read))}
+            c.read ? QStringList{QStringLiteral("%1(SR-1|%2)").arg(QLatin1String(FarmasiApotikLabel), QLatin1String(c.read))}
                    : QStringList{};
         EXPECT_EQ(recorder.calls, expected);
     }
@@ -148,13 +148,13 @@ TEST_F(frmFarmasiApotikTest, ReadsTheLabelCopiesAsAWhole16BitNumber)
 
 TEST_F(frmFarmasiApotikTest, AnswersTheConnectionCheckWhetherOrNotTheDatabaseOpens)
 {
-    EXPECT_EQ(answer(QStringLiteral("cek-konek")), Ok);
+    EXPECT_EQ(answer(QStringLiteral("cek-konek")), FarmasiApotikOk);
     EXPECT_EQ(operatorOfTest.messages.size(), 1);
     EXPECT_FALSE(Koneksi::isOpen());
 
     TestDatabase database;
     database.writeConnectionSettings(programFolder.path());
-    EXPECT_EQ(answer(QStringLiteral("cek-konek")), Ok);
+    EXPECT_EQ(answer(QStringLiteral("cek-konek")), FarmasiApotikOk);
     EXPECT_EQ(operatorOfTest.messages.size(), 1);
     EXPECT_FALSE(Koneksi::isOpen());
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const Printing = R"({"Status":"Cetak Label Gizi","by":"tbo@norwik"})";
+const char *const GiziPrinting = R"({"Status":"Cetak Label Gizi","by":"tbo@norwik"})";
 
 class frmGiziTest : public ::testing::Test {
 protected:
@@ -33,14 +33,14 @@ TEST_F(frmGiziTest, AnswersEachKeyAndPassesTheOrderListViewAndQtyByPosition)
         {"", "", {}},
         {"cek-konek", R"({"Status":"Ok!!"})", {}},
         {"cek-konek=1&view=false&qty=2", R"({"Status":"Ok!!"})", {}},
-        {"cetak-label-gizi=,'op1','op2'&view=false&qty=3", Printing,
+        {"cetak-label-gizi=,'op1','op2'&view=false&qty=3", GiziPrinting,
          {"frmCetakLabelGizi.Cetak(,'op1','op2'|false|3)"}},
         // The names of the later pairs are never read; pairs 3 and 4 play no part.
-        {"cetak-label-gizi=,op1&a=true&b=&c=x&d=y&e=z", Printing, {"frmCetakLabelGizi.Cetak(,op1|true|)"}},
+        {"cetak-label-gizi=,op1&a=true&b=&c=x&d=y&e=z", GiziPrinting, {"frmCetakLabelGizi.Cetak(,op1|true|)"}},
         // Fewer than three pairs, or a bare one among them: nothing is called, the answer stays.
-        {"cetak-label-gizi=,op1&view=false", Printing, {}},
-        {"cetak-label-gizi=,op1&view&qty=1", Printing, {}},
-        {"cetak-label-gizi&view=false&qty=1", Printing, {}},
+        {"cetak-label-gizi=,op1&view=false", GiziPrinting, {}},
+        {"cetak-label-gizi=,op1&view&qty=1", GiziPrinting, {}},
+        {"cetak-label-gizi&view=false&qty=1", GiziPrinting, {}},
         // Keys compare exactly, case included.
         {"Cetak-Label-Gizi=,op1&view=false&qty=1", R"({"Status":"Error"})", {}},
         {"cetak-label=,op1&view=false&qty=1", R"({"Status":"Error"})", {}},

@@ -9,7 +9,7 @@ using KeyTableQuery::status;
 
 namespace {
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"vx3"})";
+const char *const JenazahPrinting = R"({"Status":"Sedang Dicetak!!","by":"vx3"})";
 const char *const Certificate = "cetak-surat-keterangan-meninggal";
 
 } // namespace
@@ -21,19 +21,19 @@ TEST(frmJenazah, ShowsTheCertificateOfPairOneAndAnswersEveryDocumentKeyAlike)
         std::string answer;
         QStringList calls;
     } cases[] = {
-        {queryOf(Certificate, 2), Printing, {QStringLiteral("frmCetakDaftarPasienMeninggal.Cetak(v1)")}},
-        {queryOf(Certificate, 7), Printing, {QStringLiteral("frmCetakDaftarPasienMeninggal.Cetak(v1)")}},
+        {queryOf(Certificate, 2), JenazahPrinting, {QStringLiteral("frmCetakDaftarPasienMeninggal.Cetak(v1)")}},
+        {queryOf(Certificate, 7), JenazahPrinting, {QStringLiteral("frmCetakDaftarPasienMeninggal.Cetak(v1)")}},
         // Only the place of the value counts, not the name of its pair.
-        {QStringLiteral("cetak-surat-keterangan-meninggal=&norm=2403150001"), Printing,
+        {QStringLiteral("cetak-surat-keterangan-meninggal=&norm=2403150001"), JenazahPrinting,
          {QStringLiteral("frmCetakDaftarPasienMeninggal.Cetak(2403150001)")}},
         // No pair 1, or one without "=": nothing is shown, the answer is the same.
-        {QString::fromLatin1(Certificate), Printing, {}},
-        {queryOf(Certificate, 2, 1), Printing, {}},
+        {QString::fromLatin1(Certificate), JenazahPrinting, {}},
+        {queryOf(Certificate, 2, 1), JenazahPrinting, {}},
         // The documents the system does not have.
-        {queryOf("cetak-surat-serah-terima-jenazah", 5), Printing, {}},
-        {queryOf("cetak-surat-permohonan-tindakan-pada-jenazah", 5), Printing, {}},
-        {queryOf("cetak-daftar-jenazah", 5), Printing, {}},
-        {QStringLiteral("cetak-daftar-jenazah"), Printing, {}},
+        {queryOf("cetak-surat-serah-terima-jenazah", 5), JenazahPrinting, {}},
+        {queryOf("cetak-surat-permohonan-tindakan-pada-jenazah", 5), JenazahPrinting, {}},
+        {queryOf("cetak-daftar-jenazah", 5), JenazahPrinting, {}},
+        {QStringLiteral("cetak-daftar-jenazah"), JenazahPrinting, {}},
         {QStringLiteral("cek-konek"), status("Ok!!"), {}},
         {queryOf("cek-konek", 3), status("Ok!!"), {}},
         // Any other key, also in another case, is not answered at all.

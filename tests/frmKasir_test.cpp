@@ -37,7 +37,7 @@ const char *const Kwitansi = R"({"Status":"Cetak Kwitansi"})";
 const char *const Laporan = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 const char *const Penerimaan = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
 const char *const Rincian = R"({"Status":"Cetak Rincian Biaya"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const KasirError = R"({"Status":"Error"})";
 
 void expectCalls(const KeyCase &c)
 {
@@ -183,9 +183,9 @@ TEST(frmKasir, ChoosesTheSurgicalFeeReportByItsRoleValue)
 TEST(frmKasir, AnswersErrorToAKeyItDoesNotKnowExactly)
 {
     const KeyCase cases[] = {
-        {"Cetak-kwitansi=1&no=R&view=false", {}, Error},
-        {"cetak-kwitansi =1&no=R&view=false", {}, Error},
-        {"cek-konek", {}, Error},
+        {"Cetak-kwitansi=1&no=R&view=false", {}, KasirError},
+        {"cetak-kwitansi =1&no=R&view=false", {}, KasirError},
+        {"cek-konek", {}, KasirError},
         {"", {}, ""},
         {"cetak-lampiran-berita-acara-kasbank=T&view=false&a=2&b=3&c=4&d=5&e=6&f=7&g=8&h=9&i=10&j=11",
          {"frmCRLampiranBeritaAcaraKasBank.Cetak(T|false)"},

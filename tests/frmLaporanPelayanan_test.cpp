@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string answerOf(const QString &query, QStringList &calls)
+std::string pelayananAnswerOf(const QString &query, QStringList &calls)
 {
     return KeyTableQuery::answerOf(frmLaporanPelayanan::endpoint(), query, calls);
 }
@@ -13,7 +13,7 @@ std::string answerOf(const QString &query, QStringList &calls)
 using KeyTableQuery::status;
 
 // Eleven pairs: the key with value "v0", then "v1" to "v10"; each later name is ignored.
-QString queryOf(const QString &key)
+QString pelayananQueryOf(const QString &key)
 {
     QString query = key + QStringLiteral("=v0");
     for (int n = 1; n <= 10; ++n)
@@ -21,7 +21,7 @@ QString queryOf(const QString &key)
     return query;
 }
 
-QString callOf(const char *member, const QList<int> &positions)
+QString pelayananCallOf(const char *member, const QList<int> &positions)
 {
     QStringList values;
     for (int position : positions)
@@ -80,14 +80,14 @@ TEST(frmLaporanPelayanan, EveryKeyCallsItsMemberWithItsValuesByPositionAndAnswer
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
         QStringList calls;
-        EXPECT_EQ(answerOf(queryOf(QString::fromLatin1(c.key)), calls), status(c.status));
-        EXPECT_EQ(calls, QStringList{callOf(c.member, c.positions)});
+        EXPECT_EQ(pelayananAnswerOf(pelayananQueryOf(QString::fromLatin1(c.key)), calls), status(c.status));
+        EXPECT_EQ(calls, QStringList{pelayananCallOf(c.member, c.positions)});
 
         // Without the member's last value nothing is called; the status is answered all the same.
         QString shorter = QString::fromLatin1(c.key) + QStringLiteral("=v0");
         for (int n = 1; n < c.positions.last(); ++n)
             shorter += QStringLiteral("&n=v%1").arg(n);
-        EXPECT_EQ(answerOf(shorter, calls), status(c.status));
+        EXPECT_EQ(pelayananAnswerOf(shorter, calls), status(c.status));
         EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
     }
 }
@@ -112,7 +112,7 @@ TEST(frmLaporanPelayanan, TheExaminationRecapIsChosenByTheDepartmentValue)
         SCOPED_TRACE(c.department);
         const QString department = QString::fromLatin1(c.department);
         QStringList calls;
-        EXPECT_EQ(answerOf(QStringLiteral("cetak-rekapPemeriksaan=K1&t=2024-03-01") + department
+        EXPECT_EQ(pelayananAnswerOf(QStringLiteral("cetak-rekapPemeriksaan=K1&t=2024-03-01") + department
                                + QStringLiteral("&n=Dewi&v=false"),
                            calls),
                   c.answer);
@@ -125,7 +125,7 @@ TEST(frmLaporanPelayanan, TheExaminationRecapIsChosenByTheDepartmentValue)
 
     // Without value 2 the clinics' recap cannot be called; its status is answered.
     QStringList calls;
-    EXPECT_EQ(answerOf(QStringLiteral("cetak-rekapPemeriksaan=K1&t=2024-03-01"), calls), Pemeriksaan);
+    EXPECT_EQ(pelayananAnswerOf(QStringLiteral("cetak-rekapPemeriksaan=K1&t=2024-03-01"), calls), Pemeriksaan);
     EXPECT_TRUE(calls.isEmpty());
 }
 
@@ -158,7 +158,7 @@ TEST(frmLaporanPelayanan, KeysAreComparedExactlyAndValuesEndAtTheirNextEqualsSig
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);
         QStringList calls;
-        EXPECT_EQ(answerOf(QString::fromLatin1(c.query), calls), c.answer);
+        EXPECT_EQ(pelayananAnswerOf(QString::fromLatin1(c.query), calls), c.answer);
         EXPECT_EQ(calls, c.calls);
     }
 }

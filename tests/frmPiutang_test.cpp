@@ -7,24 +7,24 @@
 
 namespace {
 
-const char *const Kwitansi = R"({"Status":"Cetak Kwitansi"})";
+const char *const PiutangKwitansi = R"({"Status":"Cetak Kwitansi"})";
 const char *const Tagihan = R"({"Status":"Cetak Laporan Tagihan Penjamin"})";
 const char *const Surat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
 const char *const Kartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
 const char *const Transaksi = R"({"Status":"Cetak Transaksi Piutang Perusahaan"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const PiutangError = R"({"Status":"Error"})";
 
 // The endpoint's keys in the order they are compared, each with the member it calls, the
 // positions of the values it passes in parameter order, and its answer.
-const KeyRow Keys[] = {
-    {"cetak-kwitansiPiutang", "frmCetakKuitansiPiutangPenjamin.CetakKuitansiPiutangPenjamin", {0, 1, 2, 3}, Kwitansi},
+const KeyRow PiutangKeys[] = {
+    {"cetak-kwitansiPiutang", "frmCetakKuitansiPiutangPenjamin.CetakKuitansiPiutangPenjamin", {0, 1, 2, 3}, PiutangKwitansi},
     {"cetak-LaporanTagihanPenjamin", "frmCRLaporanTagihanPenjamin.CetakLaporanTagihanPenjamin", {0, 1, 2, 3}, Tagihan},
     {"cetak-LaporanTagihanPenjaminSurat", "frmCRLaporanTagihanPenjaminSurat.CetakLaporanTagihanPenjaminSurat",
      {0, 1, 2, 3}, Surat},
     {"cetak-LaporanTagihanSuratPasien", "frmCRLaporanTagihanSuratPasien.CetakLaporanTagihanPenjaminSurat", {0, 1, 2},
      Surat},
     {"cetak-kwitansiPiutangPasien", "frmCetakKuitansiPiutangPenjaminPasien.CetakKuitansiPiutangPenjamin", {0, 1, 2},
-     Kwitansi},
+     PiutangKwitansi},
     {"cetak-KartuPiutangPerusahaan", "frmCRKartuPiutangPerusahaan.Cetak", {1, 2, 3, 4}, Kartu},
     {"cetak-KartuPiutangPerusahaanDetail", "frmCRKartuPiutangPerusahaan.cetakDetailPeriode", {1, 2, 3, 4, 5, 6}, Kartu},
     {"cetak-RekapKartuPiutangPerusahaan", "frmCRKartuPiutangPerusahaan.cetakRekapSaldo", {1, 2, 3, 4, 5, 6}, Kartu},
@@ -47,18 +47,18 @@ protected:
 
 TEST_F(frmPiutangTest, ComparesItsThirteenKeysInTheirOrder)
 {
-    EXPECT_EQ(keys(), keysOf(Keys) << QString::fromLatin1(AllPostings));
+    EXPECT_EQ(keys(), keysOf(PiutangKeys) << QString::fromLatin1(AllPostings));
 }
 
 TEST_F(frmPiutangTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
     // Parts after those a key reads play no part.
-    expectEveryKeyCallsItsMember(Keys, 10);
+    expectEveryKeyCallsItsMember(PiutangKeys, 10);
 }
 
 TEST_F(frmPiutangTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    expectAKeyWithoutItsLastValueCallsNothing(Keys, 10);
+    expectAKeyWithoutItsLastValueCallsNothing(PiutangKeys, 10);
 }
 
 TEST_F(frmPiutangTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
@@ -70,17 +70,17 @@ TEST_F(frmPiutangTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
     } cases[] = {
         {"", "", {}},
         // No connection check on this endpoint.
-        {"cek-konek", Error, {}},
-        {"cek-konek=1", Error, {}},
+        {"cek-konek", PiutangError, {}},
+        {"cek-konek=1", PiutangError, {}},
         // Every printing of all postings answers and prints nothing: it has no document.
         {"cetak-LaporanTagihanPenjaminAll=0&a=1&b=2&c=3&d=4&e=5&f=6&g=7", Tagihan, {}},
         {"cetak-LaporanTagihanPenjaminAll", Tagihan, {}},
         // Keys are compared with their letter case.
-        {"cetak-kwitansipiutang=1&noPosting=PP-1&nama=ani&view=false", Error, {}},
-        {"cetak-laporantagihanpenjamin=1&noPosting=PP-1&nama=ani&view=false", Error, {}},
-        {"Cetak-KwitansiPiutangPasien=1&noreg=2401010001&view=false", Error, {}},
+        {"cetak-kwitansipiutang=1&noPosting=PP-1&nama=ani&view=false", PiutangError, {}},
+        {"cetak-laporantagihanpenjamin=1&noPosting=PP-1&nama=ani&view=false", PiutangError, {}},
+        {"Cetak-KwitansiPiutangPasien=1&noreg=2401010001&view=false", PiutangError, {}},
         // Pair 0's value is the cashier's id; the later pairs' names play no part.
-        {"cetak-kwitansiPiutang=7&x=PP-1&y=Dewi Lestari&z=false", Kwitansi,
+        {"cetak-kwitansiPiutang=7&x=PP-1&y=Dewi Lestari&z=false", PiutangKwitansi,
          {"frmCetakKuitansiPiutangPenjamin.CetakKuitansiPiutangPenjamin(7|PP-1|Dewi Lestari|false)"}},
         {"cetak-LaporanTagihanSuratPasien=&Noregistrasi=2401010001&view=true", Surat,
          {"frmCRLaporanTagihanSuratPasien.CetakLaporanTagihanPenjaminSurat(|2401010001|true)"}},
@@ -89,7 +89,7 @@ TEST_F(frmPiutangTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
          {"frmCRLaporanTagihanPenjamin.CetakLaporanTagihanPenjamin(1|PP|ani|false)"}},
         // Three values after the key: the view is missing, so nothing is printed.
         {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PP-1&nama=ani", Surat, {}},
-        {"cetak-tidakada=1&view=false", Error, {}},
+        {"cetak-tidakada=1&view=false", PiutangError, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

@@ -9,11 +9,11 @@ namespace {
 
 const char *const Census = R"({"Status":"Cetak Laporan Pmkp","by":"ir@norwik"})";
 const char *const Committee = R"({"Status":"Cetak Laporan Pmkp","by":"tbo@norwik"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const PmkpError = R"({"Status":"Error"})";
 
 // The endpoint's keys in the order they are compared (after "cek-konek"), each with the
 // member it calls, the positions of the values it passes in parameter order, and its answer.
-const KeyRow Keys[] = {
+const KeyRow PmkpKeys[] = {
     {"cetak-lap-sensus-keselamatan-bulanan", "frmLaporanSensusBulananKeselamatan.Cetak", {1, 2, 3, 4, 5}, Census},
     {"cetak-lap-sensus-keselamatan-tahunan", "frmLaporanSensusTahunanKeselamatan.Cetak", {1, 2, 3, 4, 5}, Census},
     {"cetak-lap-sensus-keselamatan-Harian", "frmLaporanSensusHarianKeselamatan.Cetak", {1, 2, 3, 4, 5}, Census},
@@ -30,18 +30,18 @@ protected:
 
 TEST_F(frmPmkpTest, ComparesItsKeysInTheirOrder)
 {
-    EXPECT_EQ(keys(), QStringList{QStringLiteral("cek-konek")} + keysOf(Keys));
+    EXPECT_EQ(keys(), QStringList{QStringLiteral("cek-konek")} + keysOf(PmkpKeys));
 }
 
 TEST_F(frmPmkpTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
     // Parts after those a key reads play no part.
-    expectEveryKeyCallsItsMember(Keys, 9);
+    expectEveryKeyCallsItsMember(PmkpKeys, 9);
 }
 
 TEST_F(frmPmkpTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    expectAKeyWithoutItsLastValueCallsNothing(Keys, 9);
+    expectAKeyWithoutItsLastValueCallsNothing(PmkpKeys, 9);
 }
 
 TEST_F(frmPmkpTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
@@ -55,8 +55,8 @@ TEST_F(frmPmkpTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
         {"cek-konek=1&view=false", R"({"Status":"Ok!!"})", {}},
         {"", "", {}},
         // The daily key is written with a capital "H"; no other spelling is one of the keys.
-        {"cetak-lap-sensus-keselamatan-harian=1&a=2024-03-01&b=2024-03-31&c=&d=ani&e=false", Error, {}},
-        {"CETAK-LAP-SENSUS-KESELAMATAN-BULANAN=1&a=2024-03-01&b=2024-03-31&c=&d=ani&e=false", Error, {}},
+        {"cetak-lap-sensus-keselamatan-harian=1&a=2024-03-01&b=2024-03-31&c=&d=ani&e=false", PmkpError, {}},
+        {"CETAK-LAP-SENSUS-KESELAMATAN-BULANAN=1&a=2024-03-01&b=2024-03-31&c=&d=ani&e=false", PmkpError, {}},
         {"cetak-lap-sensus-keselamatan-Harian=1&a=2024-03-01&b=2024-03-31&c=&d=ani&e=false", Census,
          {"frmLaporanSensusHarianKeselamatan.Cetak(2024-03-01|2024-03-31||ani|false)"}},
         // Four values after the key: the view value is missing, so nothing is printed.
@@ -71,7 +71,7 @@ TEST_F(frmPmkpTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
         // Only the text between the first and the second "=" is a value.
         {"cetak-lap-insiden-keomite-mutu=0&norec=LI=1&view=false", Committee,
          {"frmLaporanInsedenKeKomiteMutu.Cetak(LI|false)"}},
-        {"cetak-tidakada=1&view=false", Error, {}},
+        {"cetak-tidakada=1&view=false", PmkpError, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

@@ -15,7 +15,7 @@
 namespace {
 
 const char *const Opened = R"({"Status":"Cetak Billing!!"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const RajalError = R"({"Status":"Error"})";
 
 class frmRajalTest : public ::testing::Test {
 protected:
@@ -63,8 +63,8 @@ TEST_F(frmRajalTest, OneKeyOpensTheChartOfTheVisitAndAnswersOnceItIsLoaded)
         {"staff ids above 32767", "form-odontogram=1&a=APD-1&b=40000&c=99999", Opened, true, "00012345"},
         {"an empty visit key", "form-odontogram=1&a=&b=7&c=12", Opened, true, ""},
         {"an unknown visit", "form-odontogram=1&a=APD-9&b=7&c=12", Opened, true, ""},
-        {"the key in capitals", "Form-Odontogram=1&a=APD-1&b=7&c=12", Error, false, ""},
-        {"no connection check", "cek-konek=1&a=APD-1&b=7&c=12", Error, false, ""},
+        {"the key in capitals", "Form-Odontogram=1&a=APD-1&b=7&c=12", RajalError, false, ""},
+        {"no connection check", "cek-konek=1&a=APD-1&b=7&c=12", RajalError, false, ""},
         {"three pairs", "form-odontogram=1&a=APD-1&b=7", "", false, "", true},
         {"a value pair without =", "form-odontogram=1&a=APD-1&b&c=12", "", true, "", true},
         {"a doctor id that is no number", "form-odontogram=1&a=APD-1&b=dr.%20Ani&c=12", "", true, "", true},

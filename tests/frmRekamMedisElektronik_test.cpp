@@ -6,11 +6,11 @@
 
 namespace {
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
-const char *const Ok = R"({"Status":"Ok!!"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const RekamMedisElektronikPrinting = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
+const char *const RekamMedisElektronikOk = R"({"Status":"Ok!!"})";
+const char *const RekamMedisElektronikError = R"({"Status":"Error"})";
 
-struct KeyRow {
+struct RekamMedisElektronikKeyRow {
     const char *key;
     const char *window; // null: the key calls nothing
     int values;         // the member takes the values of parts 1 to `values`
@@ -18,7 +18,7 @@ struct KeyRow {
 
 // The endpoint's keys in the order they are compared, the window each one's Cetak belongs
 // to and how many values it takes: 2 (noCm, view), 3 (noCm, emr, view) or 4.
-const KeyRow Keys[] = {
+const RekamMedisElektronikKeyRow RekamMedisElektronikKeys[] = {
     {"cek-konek", nullptr, 0},
     {"cetak-tindakan-anastersi-Umum", "frmCetakTindakanAnastesiUmum", 2},
     {"cetak-tindakan-fiksasi-mekanik", "frmCetakTindakanFiksasi", 2},
@@ -70,7 +70,7 @@ const KeyRow Keys[] = {
 };
 
 // key=k&a=v1&b=v2...: the key and `count` further parts; the part `bare` without its "=".
-QString queryOf(const char *key, int count, int bare = -1)
+QString rekamMedisElektronikQueryOf(const char *key, int count, int bare = -1)
 {
     QString query = QString::fromLatin1(key) + QStringLiteral("=k");
     for (int part = 1; part <= count; ++part)
@@ -78,7 +78,7 @@ QString queryOf(const char *key, int count, int bare = -1)
     return query;
 }
 
-QString callOf(const KeyRow &row)
+QString rekamMedisElektronikCallOf(const RekamMedisElektronikKeyRow &row)
 {
     QStringList values;
     for (int part = 1; part <= row.values; ++part)
@@ -104,7 +104,7 @@ protected:
 TEST_F(frmRekamMedisElektronikTest, ComparesItsKeysInTheirOrder)
 {
     QStringList expected;
-    for (const KeyRow &row : Keys)
+    for (const RekamMedisElektronikKeyRow &row : RekamMedisElektronikKeys)
         expected << QString::fromLatin1(row.key);
     QStringList keys;
     for (const EndpointDispatcher::Row &row : frmRekamMedisElektronik::endpoint().rows())
@@ -114,23 +114,23 @@ TEST_F(frmRekamMedisElektronikTest, ComparesItsKeysInTheirOrder)
 
 TEST_F(frmRekamMedisElektronikTest, EveryKeyCallsItsWindowWithItsValuesInOrderAndAnswersItsStatus)
 {
-    for (const KeyRow &row : Keys) {
+    for (const RekamMedisElektronikKeyRow &row : RekamMedisElektronikKeys) {
         SCOPED_TRACE(row.key);
         // A sixth part and later ones play no part.
-        EXPECT_EQ(answer(queryOf(row.key, 7)), qstrcmp(row.key, "cek-konek") == 0 ? Ok : Printing);
-        EXPECT_EQ(recorder.calls, row.window ? QStringList{callOf(row)} : QStringList{});
+        EXPECT_EQ(answer(rekamMedisElektronikQueryOf(row.key, 7)), qstrcmp(row.key, "cek-konek") == 0 ? RekamMedisElektronikOk : RekamMedisElektronikPrinting);
+        EXPECT_EQ(recorder.calls, row.window ? QStringList{rekamMedisElektronikCallOf(row)} : QStringList{});
     }
 }
 
 TEST_F(frmRekamMedisElektronikTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    for (const KeyRow &row : Keys) {
+    for (const RekamMedisElektronikKeyRow &row : RekamMedisElektronikKeys) {
         if (!row.window)
             continue;
         SCOPED_TRACE(row.key);
-        EXPECT_EQ(answer(queryOf(row.key, row.values - 1)), Printing);
+        EXPECT_EQ(answer(rekamMedisElektronikQueryOf(row.key, row.values - 1)), RekamMedisElektronikPrinting);
         EXPECT_TRUE(recorder.calls.isEmpty());
-        EXPECT_EQ(answer(queryOf(row.key, 5, row.values)), Printing);
+        EXPECT_EQ(answer(rekamMedisElektronikQueryOf(row.key, 5, row.values)), RekamMedisElektronikPrinting);
         EXPECT_TRUE(recorder.calls.isEmpty());
     }
 }
@@ -143,25 +143,25 @@ TEST_F(frmRekamMedisElektronikTest, ReadsTheKeyAndTheValuesAsTheQuerySplits)
         const char *answer;
         QStringList calls;
     } cases[] = {
-        {"cetak-emr-asesmen-hiv&nocm=N&norec=R&view=false", Printing, {hiv.arg("N|R|false")}},
-        {"cetak-emr-asesmen-hiv=x&a=N&b=R&c=false", Printing, {hiv.arg("N|R|false")}},
-        {"cetak-emr-asesmen-hiv&a=N&b=R&c=false=more", Printing, {hiv.arg("N|R|false")}},
-        {"cetak-emr-asesmen-hiv&a=N&b=R&c=", Printing, {hiv.arg("N|R|")}},
-        {"cetak-emr-asesmen-hiv&a=N&b=R", Printing, {}},
-        {"cetak-emr-asesmen-hiv&a=N&b=R&c", Printing, {}},
+        {"cetak-emr-asesmen-hiv&nocm=N&norec=R&view=false", RekamMedisElektronikPrinting, {hiv.arg("N|R|false")}},
+        {"cetak-emr-asesmen-hiv=x&a=N&b=R&c=false", RekamMedisElektronikPrinting, {hiv.arg("N|R|false")}},
+        {"cetak-emr-asesmen-hiv&a=N&b=R&c=false=more", RekamMedisElektronikPrinting, {hiv.arg("N|R|false")}},
+        {"cetak-emr-asesmen-hiv&a=N&b=R&c=", RekamMedisElektronikPrinting, {hiv.arg("N|R|")}},
+        {"cetak-emr-asesmen-hiv&a=N&b=R", RekamMedisElektronikPrinting, {}},
+        {"cetak-emr-asesmen-hiv&a=N&b=R&c", RekamMedisElektronikPrinting, {}},
         // An empty part is a part: the output choice would be its missing value.
-        {"cetak-emr-asesmen-hiv&a=N&&b=R&c=false", Printing, {}},
-        {"cetak-emr-cppt&a=N&b=R&c=300&d=false", Printing, {"frmCetakEmrCpptNew.Cetak(N|R|300|false)"}},
-        {"cetak-emr-cppt-new&a=N&b=R&c=false", Printing, {"frmCetakEmrCppt.Cetak(N|R|false)"}},
-        {"cetak-emr-kebutuhanedukasi&a=N&b=R&c=false", Printing, {}},
-        {"cetak-hasil-rad&a=N&b=R&c=false", Printing, {}},
-        {"cek-konek=1&x=2&y=3", Ok, {}},
-        {"CEK-KONEK", Error, {}},
-        {"cetak-tindakan-anastersi-umum&a=N&b=false", Error, {}},
-        {" cetak-emr-asesmen-hiv&a=N&b=R&c=false", Error, {}},
-        {"cetak-emr-asesmen-hiv &a=N&b=R&c=false", Error, {}},
-        {"&cetak-emr-asesmen-hiv&a=N&b=R&c=false", Error, {}},
-        {"cetak-tidak-ada&a=N", Error, {}},
+        {"cetak-emr-asesmen-hiv&a=N&&b=R&c=false", RekamMedisElektronikPrinting, {}},
+        {"cetak-emr-cppt&a=N&b=R&c=300&d=false", RekamMedisElektronikPrinting, {"frmCetakEmrCpptNew.Cetak(N|R|300|false)"}},
+        {"cetak-emr-cppt-new&a=N&b=R&c=false", RekamMedisElektronikPrinting, {"frmCetakEmrCppt.Cetak(N|R|false)"}},
+        {"cetak-emr-kebutuhanedukasi&a=N&b=R&c=false", RekamMedisElektronikPrinting, {}},
+        {"cetak-hasil-rad&a=N&b=R&c=false", RekamMedisElektronikPrinting, {}},
+        {"cek-konek=1&x=2&y=3", RekamMedisElektronikOk, {}},
+        {"CEK-KONEK", RekamMedisElektronikError, {}},
+        {"cetak-tindakan-anastersi-umum&a=N&b=false", RekamMedisElektronikError, {}},
+        {" cetak-emr-asesmen-hiv&a=N&b=R&c=false", RekamMedisElektronikError, {}},
+        {"cetak-emr-asesmen-hiv &a=N&b=R&c=false", RekamMedisElektronikError, {}},
+        {"&cetak-emr-asesmen-hiv&a=N&b=R&c=false", RekamMedisElektronikError, {}},
+        {"cetak-tidak-ada&a=N", RekamMedisElektronikError, {}},
         {"", "", {}},
     };
     for (const auto &c : cases) {
@@ -173,5 +173,5 @@ TEST_F(frmRekamMedisElektronikTest, ReadsTheKeyAndTheValuesAsTheQuerySplits)
 
 TEST_F(frmRekamMedisElektronikTest, AWindowNotBuiltYetPrintsNothingAndItsKeyStillAnswers)
 {
-    EXPECT_EQ(frmRekamMedisElektronik::Fungsi(QStringLiteral("cetak-emr-asesmen-gd&a=N&b=R&c=false")).toStdString(), Printing);
+    EXPECT_EQ(frmRekamMedisElektronik::Fungsi(QStringLiteral("cetak-emr-asesmen-gd&a=N&b=R&c=false")).toStdString(), RekamMedisElektronikPrinting);
 }

@@ -9,12 +9,12 @@ namespace {
 
 const char *const Resume = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
 const char *const Workbook = R"({"Status":"Sedang Dicetak!!","by":"vesmar"})";
-const char *const Census = R"({"Status":"Cetak Laporan Sensus Harian"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const RekamMedisCensus = R"({"Status":"Cetak Laporan Sensus Harian"})";
+const char *const RekamMedisError = R"({"Status":"Error"})";
 
 // The endpoint's keys in the order they are compared (after "cek-konek"), each with the
 // member it calls, the positions of the values it passes in parameter order, and its answer.
-const KeyRow Keys[] = {
+const KeyRow RekamMedisKeys[] = {
     {"cetak-resume-rj", "frmCrResumeRawatJalan.Cetak", {0, 1}, Resume},
     {"cetak-resume-ri", "frmCrResumeRawatInap.Cetak", {0, 1, 2}, Resume},
     {"cetak-data-dasar-rumah-sakit", "frmCetakDataDasarRumahSakit.Cetak", {}, Workbook},
@@ -40,7 +40,7 @@ const KeyRow Keys[] = {
      "frmPengadaanObatPenulisanPelayananResep.Cetak", {1}, Workbook},
     {"cetak-data-kegiatan-pelayanan-rs-kegiatan-keluarga-berencana", "frmKegiatanKeluargaBerencana.Cetak", {1},
      Workbook},
-    {"cetak-lap-sensus-harian", "frmCetakLapSensusHarian.Cetak", {1, 2, 3}, Census},
+    {"cetak-lap-sensus-harian", "frmCetakLapSensusHarian.Cetak", {1, 2, 3}, RekamMedisCensus},
 };
 
 class frmRekamMedisTest : public KeyTableTest {
@@ -52,18 +52,18 @@ protected:
 
 TEST_F(frmRekamMedisTest, ComparesItsKeysInTheirOrder)
 {
-    EXPECT_EQ(keys(), QStringList{QStringLiteral("cek-konek")} + keysOf(Keys));
+    EXPECT_EQ(keys(), QStringList{QStringLiteral("cek-konek")} + keysOf(RekamMedisKeys));
 }
 
 TEST_F(frmRekamMedisTest, EveryKeyCallsItsMemberWithItsValuesInOrderAndAnswersItsStatus)
 {
     // Parts after those a key reads play no part.
-    expectEveryKeyCallsItsMember(Keys, 8);
+    expectEveryKeyCallsItsMember(RekamMedisKeys, 8);
 }
 
 TEST_F(frmRekamMedisTest, AKeyWithoutAllItsValuesCallsNothingAndIsStillAnswered)
 {
-    expectAKeyWithoutItsLastValueCallsNothing(Keys, 8);
+    expectAKeyWithoutItsLastValueCallsNothing(RekamMedisKeys, 8);
 }
 
 TEST_F(frmRekamMedisTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
@@ -75,10 +75,10 @@ TEST_F(frmRekamMedisTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
     } cases[] = {
         {"cek-konek", R"({"Status":"Ok!!"})", {}},
         {"cek-konek=1&view=false", R"({"Status":"Ok!!"})", {}},
-        {"Cek-Konek", Error, {}},
-        {"CETAK-RESUME-RJ=0001&view=false", Error, {}},
-        {"cetak-resume-rj =0001&view=false", Error, {}},
-        {"cetak-tidakada=1&view=false", Error, {}},
+        {"Cek-Konek", RekamMedisError, {}},
+        {"CETAK-RESUME-RJ=0001&view=false", RekamMedisError, {}},
+        {"cetak-resume-rj =0001&view=false", RekamMedisError, {}},
+        {"cetak-tidakada=1&view=false", RekamMedisError, {}},
         {"", "", {}},
         // The medical-record number is the key's own value; the names of later pairs are free.
         {"cetak-resume-rj=00012345&view=false", Resume, {"frmCrResumeRawatJalan.Cetak(00012345|false)"}},
@@ -90,8 +90,8 @@ TEST_F(frmRekamMedisTest, ReadsTheKeyAndTheValuesAsTheFrameSplitsThem)
          {"frmCrResumeRawatInap.Cetak(000|RI-1|fal)"}},
         {"cetak-resume-rj=&view=", Resume, {"frmCrResumeRawatJalan.Cetak(|)"}},
         // The census without its view value is not printed.
-        {"cetak-lap-sensus-harian=1&tglAwal=2024-03-01&tglAkhir=2024-03-31", Census, {}},
-        {"cetak-lap-sensus-harian=1&tglAwal=2024-03-01&tglAkhir=2024-03-31&view=false", Census,
+        {"cetak-lap-sensus-harian=1&tglAwal=2024-03-01&tglAkhir=2024-03-31", RekamMedisCensus, {}},
+        {"cetak-lap-sensus-harian=1&tglAwal=2024-03-01&tglAkhir=2024-03-31&view=false", RekamMedisCensus,
          {"frmCetakLapSensusHarian.Cetak(2024-03-01|2024-03-31|false)"}},
         {"cetak-ketenagaan", Workbook, {"frmCetakDataKetenagaan.Cetak()"}},
         {"cetak-data-kegiatan-pelayanan-rs-cara-bayar=x&tahun=2024", Workbook, {"frmCetakCaraBayar.Cetak(2024)"}},
@@ -111,7 +111,7 @@ TEST_F(frmRekamMedisTest, AFailingMemberIsNamedAndItsKeyIsAnswered)
     const QByteArray answer = frmRekamMedis::Fungsi(
         QStringLiteral("cetak-lap-sensus-harian=x&tglAwal=2024-01-01&tglAkhir=2024-01-31&view=false"));
     const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answer.toStdString(), Census);
+    EXPECT_EQ(answer.toStdString(), RekamMedisCensus);
     // Without a database the census cannot be made.
     EXPECT_NE(written.find("cetak-lap-sensus-harian: frmCetakLapSensusHarian.Cetak: crCetakLapSensusHarian: the query failed"),
               std::string::npos)

@@ -8,7 +8,7 @@ using KeyTableQuery::queryOf;
 
 namespace {
 
-std::string answerOf(const QString &query, QStringList &calls)
+std::string remunAnswerOf(const QString &query, QStringList &calls)
 {
     return KeyTableQuery::answerOf(frmRemun::endpoint(), query, calls);
 }
@@ -43,15 +43,15 @@ TEST(frmRemun, EveryKeyCallsItsMemberWithItsValuesByPositionAndAnswersItsStatusW
         QStringList calls;
         // Eleven pairs, and a twelfth that changes nothing.
         for (const int count : {11, 12}) {
-            EXPECT_EQ(answerOf(queryOf(c.key, count), calls), status(c.status));
+            EXPECT_EQ(remunAnswerOf(queryOf(c.key, count), calls), status(c.status));
             EXPECT_EQ(calls, QStringList{callOf(c.member, c.positions)});
         }
 
         // Without the member's last value nothing is called; the status is the same.
-        EXPECT_EQ(answerOf(queryOf(c.key, c.positions.last()), calls), status(c.status));
+        EXPECT_EQ(remunAnswerOf(queryOf(c.key, c.positions.last()), calls), status(c.status));
         EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
         // A last pair without "=" has no value either.
-        EXPECT_EQ(answerOf(queryOf(c.key, c.positions.last() + 1, c.positions.last()), calls), status(c.status));
+        EXPECT_EQ(remunAnswerOf(queryOf(c.key, c.positions.last() + 1, c.positions.last()), calls), status(c.status));
         EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
     }
 }
@@ -61,11 +61,11 @@ TEST(frmRemun, AnyOtherKeyAnswersErrorAndAnEmptyQueryNothing)
     for (const char *key : {"cek-konek", "Cetak-laporan-remunerasi", "cetak-laporan-remunerasi ", "cetak-remun"}) {
         SCOPED_TRACE(key);
         QStringList calls;
-        EXPECT_EQ(answerOf(queryOf(key, 11), calls), status("Error"));
+        EXPECT_EQ(remunAnswerOf(queryOf(key, 11), calls), status("Error"));
         EXPECT_TRUE(calls.isEmpty());
     }
     QStringList calls;
-    EXPECT_EQ(answerOf(QString(), calls), "");
+    EXPECT_EQ(remunAnswerOf(QString(), calls), "");
     EXPECT_TRUE(calls.isEmpty());
 }
 
@@ -74,7 +74,7 @@ TEST(frmRemun, TheRecapTakesItsPrintedByNameFromTheKeysOwnValue)
     QStringList calls;
     const QString query = QStringLiteral(
         "cetak-laporan-rekap-remunerasi=Dewi Lestari&x=2024-03-01&y=2024-03-31&z=&s=true&view=false");
-    EXPECT_EQ(answerOf(query, calls), status("Cetak Laporan Rekap Remunerasi!!"));
+    EXPECT_EQ(remunAnswerOf(query, calls), status("Cetak Laporan Rekap Remunerasi!!"));
     EXPECT_EQ(calls, QStringList{QStringLiteral(
                          "frmLaporanRekapRemunerasi.CetakLaporan(Dewi Lestari|2024-03-01|2024-03-31||true|false)")});
 }

@@ -5,11 +5,11 @@
 
 namespace {
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})";
-const char *const Error = R"({"Status":"Error"})";
+const char *const SdmPrinting = R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})";
+const char *const SdmError = R"({"Status":"Error"})";
 const char *const Connected = R"({"Status":"Ok!!"})";
 
-std::string answerOf(const QString &query, QStringList &calls)
+std::string sdmAnswerOf(const QString &query, QStringList &calls)
 {
     return KeyTableQuery::answerOf(frmSdm::endpoint(), query, calls);
 }
@@ -64,7 +64,7 @@ TEST(frmSdm, EveryPrintKeyCallsItsWindowWithTheViewAndThePlanNumberAndAnswersWit
             const QString query = QString::fromLatin1(row.key) + QString::fromUtf8(c.query);
             SCOPED_TRACE(query.toStdString());
             QStringList calls;
-            EXPECT_EQ(answerOf(query, calls), Printing);
+            EXPECT_EQ(sdmAnswerOf(query, calls), SdmPrinting);
             const QStringList expected = c.values ? QStringList{QString::fromLatin1(row.member) + u'(' +
                                                                  QString::fromUtf8(c.values) + u')'}
                                                   : QStringList{};
@@ -81,15 +81,15 @@ TEST(frmSdm, TheConnectionCheckAndAnyOtherKeyCallNothingAndAnswerWithoutAuthor)
     } cases[] = {
         {"cek-konek", Connected},
         {"cek-konek=1&noPlanning=PL-1&c=3", Connected},
-        {"Cetak-surat-tugas=false&noPlanning=PL-1", Error},
-        {"cetak-surat-tugas =false&noPlanning=PL-1", Error},
-        {"cetak-laporan-remunerasi=false&noPlanning=PL-1", Error},
+        {"Cetak-surat-tugas=false&noPlanning=PL-1", SdmError},
+        {"cetak-surat-tugas =false&noPlanning=PL-1", SdmError},
+        {"cetak-laporan-remunerasi=false&noPlanning=PL-1", SdmError},
         {"", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);
         QStringList calls;
-        EXPECT_EQ(answerOf(QString::fromUtf8(c.query), calls), c.answer);
+        EXPECT_EQ(sdmAnswerOf(QString::fromUtf8(c.query), calls), c.answer);
         EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
     }
 }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int Overflow = 6;
-
 // The copies beyond the first, 0 when qty asks for fewer than two.
 int extraCopies(const QString &qty)
 {
@@ -24,7 +22,7 @@ int LabelRows::fromQty(const QString &qty)
     const int extra = extraCopies(qty);
     // One more row must still fit the same 16-bit count.
     if (extra == 32767)
-        throw Failure(QStringLiteral("%1 label rows do not fit a 16-bit whole number").arg(qty), Overflow);
+        throw Failure(QStringLiteral("%1 label rows do not fit a 16-bit whole number").arg(qty), Failure::Overflow);
     return extra + 1;
 }
 

@@ -3,7 +3,7 @@
 #include "text/HeadlessOperator.h"
 
 namespace {
-Operator *&installed()
+Operator *&installedOperator()
 {
     static Operator *op = nullptr;
     return op;
@@ -26,10 +26,10 @@ Operator::Answer Operator::closedAnswer(Buttons buttons)
 Operator &Operator::current()
 {
     static HeadlessOperator fallback;
-    return installed() ? *installed() : fallback;
+    return installedOperator() ? *installedOperator() : fallback;
 }
 
 void Operator::install(Operator *op)
 {
-    installed() = op;
+    installedOperator() = op;
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int Overflow = 6;
-
 QString withoutBlanks(const QString &text)
 {
     QString kept;
@@ -87,7 +85,7 @@ qint16 WholeNumber16(double value)
 {
     const double whole = std::nearbyint(value);
     if (!(whole >= -32768 && whole <= 32767))
-        throw Failure(QStringLiteral("%1 does not fit a 16-bit whole number").arg(value), Overflow);
+        throw Failure(QStringLiteral("%1 does not fit a 16-bit whole number").arg(value), Failure::Overflow);
     return static_cast<qint16>(whole);
 }
 
@@ -96,6 +94,6 @@ qint32 WholeNumber32(double value)
     const double whole = std::nearbyint(value);
     if (!(whole >= -2147483648.0 && whole <= 2147483647.0))
         throw Failure(QStringLiteral("%1 does not fit a 32-bit whole number").arg(QString::number(value, 'g', 15)),
-                      Overflow);
+                      Failure::Overflow);
     return static_cast<qint32>(whole);
 }

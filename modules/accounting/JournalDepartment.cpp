@@ -5,10 +5,6 @@
 
 namespace JournalDepartment {
 
-namespace {
-constexpr int TypeMismatch = 13;
-}
-
 void filter(QueryBuilder &query, const QString &column, const QString &idDepartemen)
 {
     if (idDepartemen.isEmpty())
@@ -16,7 +12,7 @@ void filter(QueryBuilder &query, const QString &column, const QString &idDeparte
     const std::optional<double> number = NumberOfText(idDepartemen);
     if (!number)
         throw Failure(QStringLiteral("Type mismatch: the department \"%1\" is not a number").arg(idDepartemen),
-                      TypeMismatch);
+                      Failure::TypeMismatch);
     if (*number == 18)
         query.where(column + QStringLiteral(" <> 16"));
     else

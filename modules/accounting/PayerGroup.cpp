@@ -35,7 +35,7 @@ QString caseOf(const QString &group, const std::function<QString(const Row &row)
     return text + QStringLiteral(" ELSE %1 END").arg(otherwise);
 }
 
-QString quoted(const char *text)
+QString payerGroupQuoted(const char *text)
 {
     return u'\'' + QString::fromLatin1(text) + u'\'';
 }
@@ -55,13 +55,13 @@ Booking of(std::optional<int> group)
 QString descriptionOf(const QString &group)
 {
     return caseOf(
-        group, [](const Row &row) { return quoted(row.description); }, QStringLiteral("NULL"));
+        group, [](const Row &row) { return payerGroupQuoted(row.description); }, QStringLiteral("NULL"));
 }
 
 QString accountOf(const QString &group)
 {
     return caseOf(
-        group, [](const Row &row) { return quoted(row.account); }, quoted(OtherAccount));
+        group, [](const Row &row) { return payerGroupQuoted(row.account); }, payerGroupQuoted(OtherAccount));
 }
 
 QString shareOf(const QString &column, const QString &group, const QString &amount)

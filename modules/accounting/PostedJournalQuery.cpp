@@ -10,7 +10,7 @@ namespace {
 
 using PostedJournalKind::Source;
 
-const QString Lines = QStringLiteral(" FROM postingjurnaltransaksi_t pj"
+const QString PostedJournalQueryLines = QStringLiteral(" FROM postingjurnaltransaksi_t pj"
                                      " INNER JOIN postingjurnaltransaksid_t pjd ON pj.norec = pjd.norecrelated"
                                      " INNER JOIN chartofaccount_m coa ON coa.id = pjd.objectaccountfk");
 
@@ -70,7 +70,7 @@ QueryBuilder select(const Part &part, const QString &noJurnal)
                        QStringLiteral(")::text AS jumlah, (") + part.total +
                        QStringLiteral(")::text AS Total, coa.noaccount, ") + part.namaaccount +
                        QStringLiteral(" AS namaaccount, pjd.objectaccountfk AS accountid, pj.nojurnal") + part.more +
-                       Lines + part.joins);
+                       PostedJournalQueryLines + part.joins);
     query.where(QStringLiteral("pj.nojurnal_intern = ?"), {noJurnal}).where(part.lineFilter);
     return query;
 }
@@ -203,7 +203,7 @@ QueryBuilder summary(const QString &noJurnal)
                                       " sum(pjd.hargasatuand)::text AS hargasatuand,"
                                       " sum(pjd.hargasatuank)::text AS hargasatuank,"
                                       " '' AS keteranganlainnya, '' AS nojurnal") +
-                       Lines);
+                       PostedJournalQueryLines);
     query.where(QStringLiteral("pj.nojurnal_intern = ?"), {noJurnal})
         .tail(QStringLiteral("GROUP BY pjd.objectaccountfk, coa.noaccount, "
                              "coa.namaaccount ORDER BY coa.noaccount"));

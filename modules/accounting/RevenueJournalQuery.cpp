@@ -29,7 +29,7 @@ bool joinsPatient(const Member &member)
     return member.form == Form::Detail || isOutpatientDaily(member);
 }
 
-QString sources(const Member &member)
+QString revenueJournalQuerySources(const Member &member)
 {
     QString text = QStringLiteral(" FROM pelayananpasien_t tp"
                                   " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = tp.noregistrasifk"
@@ -138,7 +138,7 @@ QString order(const Member &member)
 QueryBuilder of(const Member &member, const QString &tglAwal, const QString &tglAkhir, const QString &idDepartemen,
                 const QString &idRuangan)
 {
-    QueryBuilder query(columns(member) + sources(member));
+    QueryBuilder query(columns(member) + revenueJournalQuerySources(member));
     query.periodAsSent(QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir).where(products(member));
     addDepartment(query, member, idDepartemen);
     query.filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan).tail(order(member));

@@ -21,7 +21,7 @@ using Row = EndpointDispatcher::Row;
 
 const QString Journal = QStringLiteral("Cetak Jurnal");
 
-Row row(const char *key, std::vector<KeyCall> calls)
+Row akuntansiRow(const char *key, std::vector<KeyCall> calls)
 {
     return Row{QString::fromLatin1(key), Journal, std::nullopt, std::move(calls)};
 }
@@ -46,7 +46,7 @@ bool isInpatient(const QueryValues &values)
 // outpatient one.
 Row byDepartment(const char *key, const MemberCall &outpatient, const MemberCall &inpatient)
 {
-    return row(key, {KeyCall(QString(), [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
+    return akuntansiRow(key, {KeyCall(QString(), [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
                    KeyCall::call(isInpatient(values) ? inpatient : outpatient, values, invoker);
                })});
 }
@@ -60,7 +60,7 @@ Row inpatientOnly(const char *key, const MemberCall &inpatient)
         return department && *department != 16;
     };
     Row chosen =
-        row(key, {KeyCall(QString(), [inpatient, otherDepartment](const QueryValues &values, const Invoker &invoker) {
+        akuntansiRow(key, {KeyCall(QString(), [inpatient, otherDepartment](const QueryValues &values, const Invoker &invoker) {
                 if (otherDepartment(values))
                     throw Failure(QStringLiteral("no administration-fee journal for department %1").arg(values.at(3)));
                 KeyCall::call(inpatient, values, invoker);
@@ -84,7 +84,7 @@ QList<Row> rows()
         byDepartment("cetak-jurnal-detail",
                      PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6),
                      PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
-        row("cetak-jurnal-penjamin",
+        akuntansiRow("cetak-jurnal-penjamin",
             {PRINT_MEMBER(frmLaporanJurnalPenjamin, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
         nonCash,
         byDepartment("cetak-jurnal-balik-detail",
@@ -94,8 +94,8 @@ QList<Row> rows()
                       PRINT_MEMBER(frmLaporanJurnaAdmin, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
         inpatientOnly("cetak-jurnal-administrasi-detail",
                       PRINT_MEMBER(frmLaporanJurnalAdminDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
-        row("cetak-jurnal-rev", {PRINT_MEMBER(frmLaporanJurnalRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-jurnal-detail-rev",
+        akuntansiRow("cetak-jurnal-rev", {PRINT_MEMBER(frmLaporanJurnalRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
+        akuntansiRow("cetak-jurnal-detail-rev",
             {PRINT_MEMBER(frmLaporanJurnalDetailRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
     };
 }

@@ -133,7 +133,7 @@ Outcome time(const Profile &profile, const AnswerRow &row, const QString &name)
     return one(name, DateFormat::apply(QDateTime(QDate(2000, 1, 1), clock), profile.time.pattern));
 }
 
-Outcome text(const Profile &, const AnswerRow &row, const QString &name)
+Outcome textAnswer(const Profile &, const AnswerRow &row, const QString &name)
 {
     if (row.value.isNull())
         return nothing();
@@ -144,7 +144,7 @@ Outcome text(const Profile &, const AnswerRow &row, const QString &name)
 Outcome markAndText(const Profile &profile, const AnswerRow &row, const QString &name)
 {
     Outcome written = one(name + u'1', ReportTexts::PrintedMark(profile.checkboxTextboxMark));
-    written.writes << text(profile, row, name).writes;
+    written.writes << textAnswer(profile, row, name).writes;
     return written;
 }
 
@@ -153,7 +153,7 @@ const QMap<QString, Rule> &namedRules()
     static const QMap<QString, Rule> rules{
         {QStringLiteral("mark"), &mark},        {QStringLiteral("label"), &label},
         {QStringLiteral("date"), &date},        {QStringLiteral("time"), &time},
-        {QStringLiteral("text"), &text},        {QStringLiteral("markAndText"), &markAndText},
+        {QStringLiteral("text"), &textAnswer},        {QStringLiteral("markAndText"), &markAndText},
     };
     return rules;
 }
@@ -216,12 +216,12 @@ Outcome special(const Profile &profile, const AnswerRow &row, const Profile::Spe
     }
     const QString ticked = ReportTexts::PrintedMark(profile.checkboxMark);
     if (element.hook == QLatin1String("textInto"))
-        return {text(profile, row, element.object).writes, {}, element.object};
+        return {textAnswer(profile, row, element.object).writes, {}, element.object};
     if (element.hook == QLatin1String("markWhenOne"))
         return {{{element.object + u'1', isNumberOne(row) ? ticked : QString()}}, {}, element.object};
     if (element.hook == QLatin1String("markAndTextInto")) {
         Outcome written{{{element.object + u'1', ticked}}, {}, element.object};
-        written.writes << text(profile, row, element.object).writes;
+        written.writes << textAnswer(profile, row, element.object).writes;
         return written;
     }
     if (element.hook == QLatin1String("momentInto")) {
@@ -231,7 +231,7 @@ Outcome special(const Profile &profile, const AnswerRow &row, const Profile::Spe
     }
     if (element.hook == QLatin1String("markInto")) {
         Outcome written = valueText(row) == QLatin1String("1") ? one(element.object, ticked) : nothing();
-        written.writes << text(profile, row, name).writes;
+        written.writes << textAnswer(profile, row, name).writes;
         return written;
     }
     return problem(QStringLiteral("the profile names no hook \"%1\"").arg(element.hook));

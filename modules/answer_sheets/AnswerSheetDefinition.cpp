@@ -16,13 +16,13 @@ namespace {
 // JSON written with its keys in the order given.
 using Member = QPair<QString, QString>;
 
-QString quoted(const QString &text)
+QString definitionQuoted(const QString &text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-QString number(double value)
+QString definitionNumber(double value)
 {
     return QString::number(value, 'g', 12);
 }
@@ -31,7 +31,7 @@ QString object(const QList<Member> &members)
 {
     QStringList texts;
     for (const auto &[key, value] : members)
-        texts << quoted(key) + QStringLiteral(": ") + value;
+        texts << definitionQuoted(key) + QStringLiteral(": ") + value;
     return u'{' + texts.join(QStringLiteral(", ")) + u'}';
 }
 
@@ -42,12 +42,12 @@ QString list(const QStringList &items)
 
 QList<Member> place(double x, double y, double width, double height)
 {
-    return {{"x", number(x)}, {"y", number(y)}, {"width", number(width)}, {"height", number(height)}};
+    return {{"x", definitionNumber(x)}, {"y", definitionNumber(y)}, {"width", definitionNumber(width)}, {"height", definitionNumber(height)}};
 }
 
-QString text(const QString &name, const QString &words, const QList<Member> &placed, const QList<Member> &more = {})
+QString definitionText(const QString &name, const QString &words, const QList<Member> &placed, const QList<Member> &more = {})
 {
-    return object(QList<Member>{{"name", quoted(name)}, {"kind", quoted("text")}, {"text", quoted(words)}} + placed + more);
+    return object(QList<Member>{{"name", definitionQuoted(name)}, {"kind", definitionQuoted("text")}, {"text", definitionQuoted(words)}} + placed + more);
 }
 
 // Labels of the patient header's columns.
@@ -71,7 +71,7 @@ constexpr double LabelWidth = 60.0;
 
 QString series(const AnswerSheetProfile &profile, double top)
 {
-    QList<Member> members{{"prefix", quoted(profile.prefix)}};
+    QList<Member> members{{"prefix", definitionQuoted(profile.prefix)}};
     // Order numbers run from 1 to 999 on every form; element ids over the range the profile
     // reads (or writes by type), or all of them.
     std::optional<AnswerSheetProfile::ElementRange> keys =
@@ -79,17 +79,17 @@ QString series(const AnswerSheetProfile &profile, double top)
     if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut)
         keys = AnswerSheetProfile::ElementRange{1, 999, {}};
     if (keys) {
-        QStringList ranges{object({{"from", number(keys->from)}, {"to", number(keys->to)}})};
+        QStringList ranges{object({{"from", definitionNumber(keys->from)}, {"to", definitionNumber(keys->to)}})};
         for (const qint64 key : profile.seriesKeys)
-            ranges << object({{"from", number(key)}, {"to", number(key)}});
+            ranges << object({{"from", definitionNumber(key)}, {"to", definitionNumber(key)}});
         members << Member{"keys", list(ranges)};
         QStringList excluded;
         for (const qint64 id : keys->excluded)
-            excluded << number(id);
+            excluded << definitionNumber(id);
         if (!excluded.isEmpty())
             members << Member{"except", list(excluded)};
     }
-    members << place(0, top, BodyWidth, 0) << Member{"labelWidth", number(LabelWidth)} << Member{"markWidth", number(5)};
+    members << place(0, top, BodyWidth, 0) << Member{"labelWidth", definitionNumber(LabelWidth)} << Member{"markWidth", definitionNumber(5)};
     return object(members);
 }
 
@@ -104,10 +104,10 @@ double patientBlock(QStringList &objects, const QStringList &headerFields, doubl
     const bool boundHere = headerFields.isEmpty();
     double y = top;
     for (const QString &column : boundHere ? identity : headerFields) {
-        QList<Member> field{{"name", quoted(column)}, {"kind", quoted("field")}};
+        QList<Member> field{{"name", definitionQuoted(column)}, {"kind", definitionQuoted("field")}};
         if (boundHere)
-            field << Member{"source", quoted(QStringLiteral("{ado.%1}").arg(column))};
-        objects << text(QStringLiteral("lbl") + column, headerLabel(column), place(left, y, labelWidth, RowHeight));
+            field << Member{"source", definitionQuoted(QStringLiteral("{ado.%1}").arg(column))};
+        objects << definitionText(QStringLiteral("lbl") + column, headerLabel(column), place(left, y, labelWidth, RowHeight));
         objects << object(field + place(left + labelWidth + 1, y, fieldWidth, RowHeight) + QList<Member>{{"canGrow", "true"}});
         y += RowHeight;
     }
@@ -118,15 +118,15 @@ double patientBlock(QStringList &objects, const QStringList &headerFields, doubl
 // down. Returns the next free y.
 double closing(QStringList &objects, double top)
 {
-    objects << text(QStringLiteral("txtPenutup"),
+    objects << definitionText(QStringLiteral("txtPenutup"),
                     QStringLiteral("Atas perhatian dan kerja samanya kami ucapkan terima kasih."),
                     place(0, top, BodyWidth, RowHeight));
     top += RowHeight + 4.0;
-    objects << text(QStringLiteral("lblPeminta"), QStringLiteral("Dokter yang meminta,"), place(130, top, 60, RowHeight),
-                    {{"align", quoted("center")}});
+    objects << definitionText(QStringLiteral("lblPeminta"), QStringLiteral("Dokter yang meminta,"), place(130, top, 60, RowHeight),
+                    {{"align", definitionQuoted("center")}});
     top += 22.0;
-    objects << text(QStringLiteral("GarisPeminta"), QStringLiteral("( ................................................ )"),
-                    place(130, top, 60, RowHeight), {{"align", quoted("center")}});
+    objects << definitionText(QStringLiteral("GarisPeminta"), QStringLiteral("( ................................................ )"),
+                    place(130, top, 60, RowHeight), {{"align", definitionQuoted("center")}});
     return top + RowHeight;
 }
 
@@ -137,28 +137,28 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
     const AnswerSheetProfile &profile = *profiles.front();
     const bool letter = profile.layout == AnswerSheetProfile::Layout::Letter;
     QStringList objects;
-    objects << object({{"kind", quoted("part")}, {"part", quoted("MedicalRecordsLetterhead")}, {"prefix", quoted("Kop")},
+    objects << object({{"kind", definitionQuoted("part")}, {"part", definitionQuoted("MedicalRecordsLetterhead")}, {"prefix", definitionQuoted("Kop")},
                        {"x", "0"}, {"y", "0"}});
     // A sheet has its patient block at the right of the letterhead; a long name grows it downwards.
     double y = letter ? 0.0 : patientBlock(objects, profile.headerFields, 122, 24, 43, 0.0);
     y = qMax(y, 14.0) + 1.0;
-    objects << object(QList<Member>{{"name", quoted("lineKop")}, {"kind", quoted("line")}} + place(0, y, BodyWidth, 0)
+    objects << object(QList<Member>{{"name", definitionQuoted("lineKop")}, {"kind", definitionQuoted("line")}} + place(0, y, BodyWidth, 0)
                       + QList<Member>{{"lineWidth", "0.4"}});
     y += 2.0;
-    objects << text(QStringLiteral("txtJudul"), profile.title, place(0, y, BodyWidth, 6),
-                    {{"font", object({{"size", "11"}, {"bold", "true"}})}, {"align", quoted("center")}});
+    objects << definitionText(QStringLiteral("txtJudul"), profile.title, place(0, y, BodyWidth, 6),
+                    {{"font", object({{"size", "11"}, {"bold", "true"}})}, {"align", definitionQuoted("center")}});
     y += 8.0;
     if (letter) {
         const QStringList lines = profile.opening.split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            objects << text(QStringLiteral("txtPembuka%1").arg(i + 1), lines.at(i), place(0, y, BodyWidth, RowHeight));
+            objects << definitionText(QStringLiteral("txtPembuka%1").arg(i + 1), lines.at(i), place(0, y, BodyWidth, RowHeight));
             y += RowHeight + 0.5;
         }
         y = patientBlock(objects, profile.headerFields, 10, LabelWidth - 6, BodyWidth - LabelWidth - 5, y + 1.0) + 2.0;
     }
     for (const auto &fixed : profile.fixedObjects) {
-        objects << text(QStringLiteral("lbl") + fixed.name, fixed.label, place(0, y, LabelWidth, RowHeight));
-        objects << text(fixed.name, QString(), place(LabelWidth + 5, y, BodyWidth - LabelWidth - 5, RowHeight),
+        objects << definitionText(QStringLiteral("lbl") + fixed.name, fixed.label, place(0, y, LabelWidth, RowHeight));
+        objects << definitionText(fixed.name, QString(), place(LabelWidth + 5, y, BodyWidth - LabelWidth - 5, RowHeight),
                         {{"canGrow", "true"}});
         y += RowHeight + 0.8;
     }
@@ -173,12 +173,12 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
     if (letter)
         height = closing(objects, y + 3.0) + 1.0;
 
-    const QString section = object({{"name", quoted("Jawaban")},
-                                    {"kind", quoted("reportHeader")},
-                                    {"height", number(height)},
+    const QString section = object({{"name", definitionQuoted("Jawaban")},
+                                    {"kind", definitionQuoted("reportHeader")},
+                                    {"height", definitionNumber(height)},
                                     {"objects", list(objects)},
                                     {"series", list(allSeries)}});
-    const QString page = object({{"size", quoted("A4")}, {"orientation", quoted("portrait")}});
+    const QString page = object({{"size", definitionQuoted("A4")}, {"orientation", definitionQuoted("portrait")}});
     return object({{"page", page}, {"sections", list({section})}}) + u'\n';
 }
 

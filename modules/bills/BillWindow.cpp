@@ -8,7 +8,7 @@ namespace {
 const QString PrinterKey = QStringLiteral("RincianBiayaPelayanan");
 
 // Every column of the billing rows; amounts as the database's decimal text.
-const QString Lines = QStringLiteral(
+const QString BillWindowLines = QStringLiteral(
     "SELECT noregistrasi, nocm, namapasienjk, unit, namakamar, namakelaspd, dokterpj, tglregistrasi, tglpulang,"
     " namarekanan, tipepasien, tglstruk, nobilling, nokwitansi, tglpelayanan, namaproduk, jenisproduk,"
     " jenisprodukmaster, namakelas, dokter, ruangantindakan, objectdepartemenfk, norec_pp, penulisresep,"
@@ -57,7 +57,7 @@ BillWindow::BillWindow() : ReportWindow(PrinterKey) {}
 BillFigures BillWindow::bindBill(const QString &definitionName, const QString &strNoregistrasi, FeeLines feeLines,
                                  const QStringList &extraColumns)
 {
-    const QString sql = Lines + (feeLines == FeeLines::LeftOut ? WithoutFees : QString()) + Order;
+    const QString sql = BillWindowLines + (feeLines == FeeLines::LeftOut ? WithoutFees : QString()) + Order;
     const BillFigures figures = bindRows(definitionName, sql, strNoregistrasi);
     bindBillHeader();
     bindFields(report(), LineColumns + extraColumns);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("Billing");
+const QString BillingPrinterKey = QStringLiteral("Billing");
 
 // A line whose product has no type, or whose visit has no room, is on neither the bill
 // nor its total.
@@ -31,7 +31,7 @@ const QString ServiceLines = QStringLiteral(
 const QString LineTotal = QStringLiteral("pp.jumlah * (pp.hargajual - COALESCE(pp.hargadiscount, 0))");
 
 // The bill groups its lines by product type.
-const QString Lines = QStringLiteral(
+const QString BillingLines = QStringLiteral(
     "SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk,"
     " ru.namaruangan, kl.namakelas, pg.namalengkap, pd.tglregistrasi, pd.tglpulang, rk.namarekanan,"
     " pp.tglpelayanan, rt.namaruangan AS \"ruanganTindakan\", pr.namaproduk, jp.jenisproduk,"
@@ -47,13 +47,13 @@ const QString GrandTotal =
     QStringLiteral("SELECT SUM(%1)::text AS total").arg(LineTotal) + ServiceLines
     + QStringLiteral(" WHERE pd.noregistrasi = ?");
 
-const char *const HeaderColumns[] = {"noregistrasi", "nocm", "namapasienjk", "namaruangan", "namakelas",
+const char *const BillingHeaderColumns[] = {"noregistrasi", "nocm", "namapasienjk", "namaruangan", "namakelas",
                                      "namalengkap", "tglregistrasi"};
-const char *const HeaderColumnsOrDash[] = {"namakamar", "tglpulang", "namarekanan"};
+const char *const BillingHeaderColumnsOrDash[] = {"namakamar", "tglpulang", "namarekanan"};
 
 } // namespace
 
-frmCRCetakBilling::frmCRCetakBilling() : ReportWindow(PrinterKey) {}
+frmCRCetakBilling::frmCRCetakBilling() : ReportWindow(BillingPrinterKey) {}
 
 void frmCRCetakBilling::CetakBilling(const QString &strNoregistrasi, qint16, const QString &view)
 {
@@ -68,20 +68,20 @@ void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &vie
     // A registration without a line has no total: there is no bill to print or show.
     const QVariant total = Koneksi::rsKoneksi3.field(QStringLiteral("total"));
     if (total.isNull())
-        throw Failure(QStringLiteral("printer key %1: the registration has no service line").arg(PrinterKey));
+        throw Failure(QStringLiteral("printer key %1: the registration has no service line").arg(BillingPrinterKey));
     const QString words = AmountInWords(total.toString().toDouble());
-    bindCommand(bill, Lines, {strNoregistrasi});
+    bindCommand(bill, BillingLines, {strNoregistrasi});
 
     const auto objects = bill.ReportObjects();
-    for (const char *column : HeaderColumns)
+    for (const char *column : BillingHeaderColumns)
         objects.Item(QStringLiteral("hdr_") + QLatin1String(column))
             .SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(QLatin1String(column)));
-    for (const char *column : HeaderColumnsOrDash)
+    for (const char *column : BillingHeaderColumnsOrDash)
         objects.Item(QStringLiteral("hdr_") + QLatin1String(column))
             .SetUnboundFieldSource(BillWindow::orDashSource(QLatin1String(column)));
     objects.Item(QStringLiteral("txtTerbilang")).SetText(words);
     bindFields(bill, {QStringLiteral("jenisproduk"), QStringLiteral("tglpelayanan"), QStringLiteral("namaproduk"),
                       QStringLiteral("namakelas"), QStringLiteral("dokter"), QStringLiteral("jumlah"),
                       QStringLiteral("hargajual"), QStringLiteral("diskon"), QStringLiteral("total")});
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, BillingPrinterKey);
 }

@@ -35,7 +35,7 @@ KeyCall withFixedArgument(const MemberCall &member, qsizetype fixed, const QStri
     });
 }
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> bridgingRows()
 {
     const auto writePacsFile = PRINT_MEMBER(frmBridging, WritePacsFile);
     return {
@@ -61,14 +61,14 @@ EndpointDispatcher::Options options()
 // None when neither row is there; a missing row leaves its folder empty.
 std::optional<DropFolders> readDropFolders()
 {
-    Recordset &rows = Koneksi::rsKoneksi1;
+    Recordset &bridgingRows = Koneksi::rsKoneksi1;
     Koneksi::OpenRecordset1(PacsQueries::dropFolders());
-    if (rows.recordCount() == 0)
+    if (bridgingRows.recordCount() == 0)
         return std::nullopt;
     DropFolders folders;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const QString folder = rows.field(QStringLiteral("nilaifield")).toString();
-        (rows.field(QStringLiteral("id")).toInt() == 1223 ? folders.orders : folders.results) = folder;
+    for (bridgingRows.moveFirst(); !bridgingRows.eof(); bridgingRows.moveNext()) {
+        const QString folder = bridgingRows.field(QStringLiteral("nilaifield")).toString();
+        (bridgingRows.field(QStringLiteral("id")).toInt() == 1223 ? folders.orders : folders.results) = folder;
     }
     return folders;
 }
@@ -86,18 +86,18 @@ void writeAndCopy(const QString &name, const QString &line, const QString &dropF
         complain(*failure);
 }
 
-PacsMessageLines::OrderRow orderRowOf(const Recordset &rows)
+PacsMessageLines::OrderRow orderRowOf(const Recordset &bridgingRows)
 {
-    const auto field = [&](const char *column) { return rows.field(QString::fromLatin1(column)); };
+    const auto field = [&](const char *column) { return bridgingRows.field(QString::fromLatin1(column)); };
     return {field("tglpelayanan"),   field("modality"),       field("prid"),
             field("namaproduk"),     field("objectpegawaiorderfk"), field("namadokter"),
             field("namadepartemen"), field("namapasien"),     field("nocm"),
             field("tgllahir"),       field("mf")};
 }
 
-PacsMessageLines::ResultRow resultRowOf(const Recordset &rows)
+PacsMessageLines::ResultRow resultRowOf(const Recordset &bridgingRows)
 {
-    const auto field = [&](const char *column) { return rows.field(QString::fromLatin1(column)); };
+    const auto field = [&](const char *column) { return bridgingRows.field(QString::fromLatin1(column)); };
     return {field("tanggal"), field("nocm"), field("produkfk"), field("pegawaifk"), field("namadokter"),
             field("keterangan")};
 }
@@ -106,20 +106,20 @@ PacsMessageLines::ResultRow resultRowOf(const Recordset &rows)
 // that line's message is left out and the others are written.
 void writeOrders(const QString &id, const QString &dropFolder)
 {
-    Recordset &rows = Koneksi::rsKoneksi3;
+    Recordset &bridgingRows = Koneksi::rsKoneksi3;
     Koneksi::OpenRecordset3(PacsQueries::order(), {id});
     const QString studyUidRoot = ExportSetting(QStringLiteral("PACS"), QStringLiteral("StudyUidRoot"));
     int number = 0;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+    for (bridgingRows.moveFirst(); !bridgingRows.eof(); bridgingRows.moveNext()) {
         const QString accession =
-            PacsMessageLines::orderAccession(rows.field(QStringLiteral("noorder")).toString(), ++number);
+            PacsMessageLines::orderAccession(bridgingRows.field(QStringLiteral("noorder")).toString(), ++number);
         if (!CheckedFileName::isPlain(accession)) {
             complain(QStringLiteral("order line %1: its order number makes no file name, no message written")
-                         .arg(rows.field(QStringLiteral("norec")).toString()));
+                         .arg(bridgingRows.field(QStringLiteral("norec")).toString()));
             continue;
         }
         writeAndCopy(QStringLiteral("ORD") + accession + QStringLiteral(".txt"),
-                     PacsMessageLines::orderLine(accession, studyUidRoot, orderRowOf(rows)), dropFolder);
+                     PacsMessageLines::orderLine(accession, studyUidRoot, orderRowOf(bridgingRows)), dropFolder);
     }
 }
 
@@ -131,11 +131,11 @@ void writeResults(const QString &id, const QString &accessionArgument, const QSt
         complain(QStringLiteral("the accession is no plain file name: no result message written"));
         return;
     }
-    Recordset &rows = Koneksi::rsKoneksi3;
+    Recordset &bridgingRows = Koneksi::rsKoneksi3;
     Koneksi::OpenRecordset3(PacsQueries::results(), {id});
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+    for (bridgingRows.moveFirst(); !bridgingRows.eof(); bridgingRows.moveNext()) {
         writeAndCopy(QStringLiteral("RES") + *accession + QStringLiteral(".txt"),
-                     PacsMessageLines::resultLine(*accession, resultRowOf(rows)), dropFolder);
+                     PacsMessageLines::resultLine(*accession, resultRowOf(bridgingRows)), dropFolder);
     }
 }
 
@@ -143,7 +143,7 @@ void writeResults(const QString &id, const QString &accessionArgument, const QSt
 
 const EndpointDispatcher &frmBridging::endpoint()
 {
-    static const EndpointDispatcher bridging(QStringLiteral("bridging"), rows(), options());
+    static const EndpointDispatcher bridging(QStringLiteral("bridging"), bridgingRows(), options());
     return bridging;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 // A visit with several diagnosis details is listed once per detail.
-const QString Head = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, ")
+const QString SensusHead = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, ")
                      + CensusAgeColumn() + QStringLiteral(","
     " jk.reportdisplay AS jk, ru.namaruangan AS ruanganakhir, pg.namalengkap AS dokter, klp.kelompokpasien,"
     " dp.namadepartemen, COALESCE(ddp.keterangan, '-') AS diagnosa"
@@ -23,7 +23,7 @@ const QString Head = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, p
     " LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
     " LEFT JOIN detaildiagnosapasien_t ddp ON ddp.noregistrasifk = apd.norec");
 
-const QString Tail = QStringLiteral("ORDER BY pd.noregistrasi, ruanganakhir, dokter, diagnosa");
+const QString SensusTail = QStringLiteral("ORDER BY pd.noregistrasi, ruanganakhir, dokter, diagnosa");
 
 // The census runs between the moments the desk gave, to the minute.
 QString minuteBound(const QString &dateText)
@@ -44,14 +44,14 @@ void frmCRCetakSensus::CetakSensus(const QString &tglAwal, const QString &tglAkh
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanSensusPasien"));
 
-    QueryBuilder query(Head);
+    QueryBuilder query(SensusHead);
     query.where(QStringLiteral("pd.tglregistrasi BETWEEN CAST(? AS timestamp) AND CAST(? AS timestamp)"),
                 {minuteBound(tglAwal), minuteBound(tglAkhir)})
         .where(QStringLiteral("pd.tglpulang IS NULL"))
         .filter(QStringLiteral("apd.objectruanganfk = ?"), strIdRuangan)
         .filter(QStringLiteral("ru.objectdepartemenfk = ?"), strIdDepartement)
         .filter(QStringLiteral("pd.objectkelompokpasienlastfk = ?"), strIdKelompokPasien)
-        .tail(Tail);
+        .tail(SensusTail);
     bindCommand(report, query.text(), query.values());
 
     bindFields(report, {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("ruanganakhir"),

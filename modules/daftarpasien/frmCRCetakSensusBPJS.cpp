@@ -8,7 +8,7 @@ namespace {
 
 // Departments 16 and 35 are the hospital's inpatient departments. A patient with
 // several addresses is listed once per address.
-const QString Head = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, ")
+const QString SensusBPJSHead = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, ")
                      + CensusAgeColumn() + QStringLiteral(","
     " jk.reportdisplay AS jk, rul.namaruangan AS ruanganakhir, kl.namakelas, pg.namalengkap AS dokterpj,"
     " apd.tglregistrasi, pd.tglpulang, rk.namarekanan, ru.namaruangan AS ruangandaftar,"
@@ -36,7 +36,7 @@ const QString Head = QStringLiteral("SELECT DISTINCT pd.noregistrasi, ps.nocm, p
     " LEFT JOIN kondisipasien_m kp ON kp.id = pd.objectkondisipasienfk");
 
 // The visit time first; the rest keeps the rows of one visit time in one order.
-const QString Tail = QStringLiteral(
+const QString SensusBPJSTail = QStringLiteral(
     "ORDER BY apd.tglregistrasi, pd.noregistrasi, ruangandaftar, dokter, alm.alamatlengkap");
 
 } // namespace
@@ -53,12 +53,12 @@ void frmCRCetakSensusBPJS::CetakSensusBPJS(const QString &tglAwal, const QString
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanSensusBPJS"));
 
-    QueryBuilder query(Head);
+    QueryBuilder query(SensusBPJSHead);
     query.period(QStringLiteral("apd.tglregistrasi"), tglAwal, tglAkhir)
         .filter(QStringLiteral("ru.id = ?"), strIdRuangan)
         .filter(QStringLiteral("ru.objectdepartemenfk = ?"), strIdDepartement)
         .filter(QStringLiteral("klp.id = ?"), strIdKelompokPasien)
-        .tail(Tail);
+        .tail(SensusBPJSTail);
     bindCommand(report, query.text(), query.values());
 
     bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),

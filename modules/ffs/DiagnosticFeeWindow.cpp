@@ -5,6 +5,7 @@
 #include "modules/ffs/FeeAmount.h"
 #include "modules/ffs/FeeForServiceQuery.h"
 #include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/FeeRowKind.h"
 #include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
@@ -22,8 +23,6 @@
 namespace {
 
 const QString LoadKey = QStringLiteral("LaporanPenerimaan");
-constexpr int MedicalFee = 35;
-constexpr int Doctor = 4;
 constexpr int DiagnosticSupportDepartment = 3;
 constexpr int RadiologyRoom = 35;
 const QString UnitPrice = QStringLiteral("ppd.hargasatuan");
@@ -39,9 +38,9 @@ const QString Services = QStringLiteral(
 const QString PayerClass = QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
 const QString LatestRoom = QStringLiteral(" LEFT JOIN ruangan_m rl ON rl.id = pd.objectruanganlastfk");
 
-QString servicesOf(bool withKey, bool withQuantity, bool withTariff, bool latestRoom)
+QString diagnosticFeeWindowServicesOf(bool withKey, bool withQuantity, bool withTariff, bool latestRoom)
 {
-    QString amounts = FeeAmount::fee(MedicalFee, UnitPrice);
+    QString amounts = FeeAmount::fee(FeeRowKind::MedicalFee, UnitPrice);
     if (withQuantity)
         amounts += QStringLiteral(", pp.jumlah");
     if (withTariff)
@@ -123,10 +122,10 @@ void DiagnosticFeeWindow::printFor(const Unit &unit, Kind kind, const QString &k
     const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
     const PayerClassSelection payer(kpid);
 
-    QueryBuilder services(servicesOf(!recap || unit.radiology, recap, !recap || unit.radiology, unit.radiology));
+    QueryBuilder services(diagnosticFeeWindowServicesOf(!recap || unit.radiology, recap, !recap || unit.radiology, unit.radiology));
     if (recap && !unit.radiology)
-        services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee));
-    services.where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor));
+        services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(FeeRowKind::MedicalFee));
+    services.where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(FeeRowKind::Doctor));
     if (!unit.radiology)
         services.where(QStringLiteral("ru.objectdepartemenfk = %1").arg(DiagnosticSupportDepartment));
 

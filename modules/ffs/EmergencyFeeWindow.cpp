@@ -3,8 +3,9 @@
 #include "data/QueryBuilder.h"
 #include "modules/ffs/FeeAmount.h"
 #include "modules/ffs/FeeForServiceQuery.h"
-#include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/FeeRowKind.h"
+#include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
 #include "modules/ffs/StaffDayRule.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString LoadKey = QStringLiteral("LaporanPenerimaan");
+const QString EmergencyFeeWindowLoadKey = QStringLiteral("LaporanPenerimaan");
 
 // A registration with each of its consultations' medical-fee rows and doctors. The
 // reports count by the registration time; the flat fee stands in total, the computed one
@@ -25,14 +26,12 @@ const QString Consultations = QStringLiteral(
     " UPPER(ps.namapasien) AS namapasien, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,"
     " pd.objectkelompokpasienlastfk AS kpid, %1, 30000 AS total, 0 AS remun%2");
 
-constexpr int MedicalFee = 35;
-constexpr int Doctor = 4;
 constexpr int Consultation = 400;
 constexpr int EmergencyDepartment = 24;
 
 } // namespace
 
-EmergencyFeeWindow::EmergencyFeeWindow() : ReportWindow(LoadKey) {}
+EmergencyFeeWindow::EmergencyFeeWindow() : ReportWindow(EmergencyFeeWindowLoadKey) {}
 
 void EmergencyFeeWindow::print(Kind kind, const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY,
                                const QString &idDokter, const QString &tglLibur, const QString &kdRuangan,
@@ -48,8 +47,8 @@ void EmergencyFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
     QueryBuilder consultations(Consultations.arg(FeeAmount::amount(QStringLiteral("total2")),
                                                  recap ? QStringLiteral(", pp.jumlah") : QString())
                                + FeeServiceRows::keyColumns() + FeeServiceRows::from());
-    consultations.where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee))
-        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor))
+    consultations.where(QStringLiteral("ppd.komponenhargafk = %1").arg(FeeRowKind::MedicalFee))
+        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(FeeRowKind::Doctor))
         .where(QStringLiteral("pr.id = %1").arg(Consultation))
         .where(QStringLiteral("ru.objectdepartemenfk = %1").arg(EmergencyDepartment))
         .filter(QStringLiteral("pg.id = ?"), idDokter)

@@ -18,7 +18,7 @@ std::optional<Choice> choiceOf(const QString &idJasa)
 
 namespace {
 
-QString amountOf(const QString &price)
+QString feeAmountAmountOf(const QString &price)
 {
     return QStringLiteral("(%1 - COALESCE(ppd.hargadiscount, 0)) * pp.jumlah").arg(price);
 }
@@ -29,7 +29,7 @@ QString fee(int component, const QString &price)
 {
     return QStringLiteral("(CASE WHEN ppd.komponenhargafk = %1 THEN %2 ELSE 0 END)::text AS total, 0 AS remun")
         .arg(component)
-        .arg(amountOf(price));
+        .arg(feeAmountAmountOf(price));
 }
 
 QString tariff(const QString &price)
@@ -39,7 +39,7 @@ QString tariff(const QString &price)
 
 QString amount(const QString &column, const QString &price)
 {
-    return QStringLiteral("(%1)::text AS %2").arg(amountOf(price), column);
+    return QStringLiteral("(%1)::text AS %2").arg(feeAmountAmountOf(price), column);
 }
 
 } // namespace FeeAmount

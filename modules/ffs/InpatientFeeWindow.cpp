@@ -5,6 +5,7 @@
 #include "modules/ffs/FeeAmount.h"
 #include "modules/ffs/FeeForServiceQuery.h"
 #include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/FeeRowKind.h"
 #include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
@@ -18,13 +19,13 @@
 
 namespace {
 
-const QString LoadKey = QStringLiteral("LaporanPenerimaan");
+const QString InpatientFeeWindowLoadKey = QStringLiteral("LaporanPenerimaan");
 
 // A service with its medical-fee rows and doctors, of products that have a detail type.
 // The detail names the payer class after the patient and the class after the
 // registration; the recap has the quantity. The staff id and the keys come last, for a
 // stable order and for the recap's quantity, counted once per staff row.
-const QString Services = QStringLiteral(
+const QString InpatientFeeWindowServices = QStringLiteral(
     "SELECT to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi, pd.noregistrasi,"
     " ru.namaruangan, ps.nocm, %1 AS namapasien, ppd.tglpelayanan,%2 pr.namaproduk, pg.namalengkap, %3,"
     " 0 AS remun,%4 kp.id AS kpid, kp.kelompokpasien, pg.objecttypepegawaifk%5");
@@ -36,20 +37,18 @@ const QString RecapNames = QStringLiteral(
     " INNER JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
     " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
 
-QString servicesOf(bool recap)
+QString inpatientFeeWindowServicesOf(bool recap)
 {
     if (recap)
-        return Services.arg(QStringLiteral("UPPER(ps.namapasien)"), QString(), FeeAmount::amount(QStringLiteral("total")),
+        return InpatientFeeWindowServices.arg(QStringLiteral("UPPER(ps.namapasien)"), QString(), FeeAmount::amount(QStringLiteral("total")),
                             QStringLiteral(" pp.jumlah,"), QString())
              + FeeServiceRows::keyColumns() + FeeServiceRows::from() + RecapNames;
-    return Services.arg(QStringLiteral("UPPER(ps.namapasien || ' (' || kp.kelompokpasien || ')')"),
+    return InpatientFeeWindowServices.arg(QStringLiteral("UPPER(ps.namapasien || ' (' || kp.kelompokpasien || ')')"),
                         QStringLiteral(" ppp.pelayananpasien AS norec,"), FeeAmount::amount(QStringLiteral("total")),
                         QString(), QStringLiteral(", pd.noregistrasi || ' (' || kls.namakelas || ')' AS noregkelas"))
          + FeeServiceRows::keyColumns() + FeeServiceRows::from() + DetailNames;
 }
 
-constexpr int MedicalFee = 35;
-constexpr int Doctor = 4;
 
 
 // The head who signs for the installation the selector names: 1 the high-risk perinatal
@@ -59,7 +58,7 @@ struct InstallationHead {
     ConfiguredSigner signer;
 };
 
-InstallationHead headOf(const PrintedByChoice &printedBy)
+InstallationHead inpatientFeeWindowHeadOf(const PrintedByChoice &printedBy)
 {
     if (printedBy.number() == 1)
         return {QStringLiteral("Ka. Instalasi Perinatal Risiko Tinggi"),
@@ -69,7 +68,7 @@ InstallationHead headOf(const PrintedByChoice &printedBy)
 
 } // namespace
 
-InpatientFeeWindow::InpatientFeeWindow() : ReportWindow(LoadKey) {}
+InpatientFeeWindow::InpatientFeeWindow() : ReportWindow(InpatientFeeWindowLoadKey) {}
 
 void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY2,
                                const QString &idDokter, const QString &tglLibur, const QString &kdRuangan,
@@ -87,9 +86,9 @@ void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
                                           : DayRule::WeekendsOnly;
     const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
 
-    QueryBuilder services(servicesOf(recap));
-    services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee))
-        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor));
+    QueryBuilder services(inpatientFeeWindowServicesOf(recap));
+    services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(FeeRowKind::MedicalFee))
+        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(FeeRowKind::Doctor));
     if (typeOne)
         services.where(QStringLiteral("djp.objectjenisprodukfk IN (100, 101, 22)"));
     services.where(QStringLiteral("ru.objectdepartemenfk IN (16, 26)"))
@@ -132,7 +131,7 @@ void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
         secondSigner.showOn(report, QStringLiteral("TtdKedua"));
     else
         secondSigner.showWithTitleOn(report, QStringLiteral("TtdKedua"));
-    const InstallationHead head = headOf(printedBy);
+    const InstallationHead head = inpatientFeeWindowHeadOf(printedBy);
     setTexts(report, {{QStringLiteral("TtdKepalaJabatan"), head.title}});
     head.signer.showOn(report, QStringLiteral("TtdKepala"));
 

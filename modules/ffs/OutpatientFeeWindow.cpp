@@ -5,6 +5,7 @@
 #include "modules/ffs/FeeAmount.h"
 #include "modules/ffs/FeeForServiceQuery.h"
 #include "modules/ffs/FeeReportTexts.h"
+#include "modules/ffs/FeeRowKind.h"
 #include "modules/ffs/FeeServiceRows.h"
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
@@ -22,9 +23,7 @@ namespace {
 
 using ServiceWindowList::DayRule;
 
-const QString LoadKey = QStringLiteral("LaporanPenerimaan");
-constexpr int MedicalFee = 35;
-constexpr int Doctor = 4;
+const QString OutpatientFeeWindowLoadKey = QStringLiteral("LaporanPenerimaan");
 constexpr int OutpatientDepartment = 18;
 // Products of this kind (djp.objectjenisprodukfk) earn no fee for service.
 constexpr int NoFeeProductKind = 97;
@@ -32,7 +31,7 @@ constexpr int NoFeeProductKind = 97;
 // A component-35 row of a service with each of its role-4 staff rows; the staff id and
 // the keys last, for the grouping by doctor, a stable order and the recap, which counts
 // a service's quantity once per staff row (norec_petugas).
-const QString Services = QStringLiteral(
+const QString OutpatientFeeWindowServices = QStringLiteral(
     "SELECT to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi, pd.noregistrasi,"
     " ru.namaruangan, ps.nocm, UPPER(ps.namapasien) || ' (' || kp.kelompokpasien || ')' AS namapasien,"
     " ppd.tglpelayanan, ppp.pelayananpasien AS norec, pr.namaproduk, pg.namalengkap, %1,%2 kp.id AS kpid,"
@@ -56,7 +55,7 @@ QList<ServiceWindow> ofStaffType(const QDate &first, const QDate &last, const QS
 
 // The head of the outpatient installation for "1", else the employee who signs for the
 // installation in its stead (the detail) or for the executive clinic (the recap).
-SignerBlock headOf(const QString &personKa, bool recap)
+SignerBlock outpatientFeeWindowHeadOf(const QString &personKa, bool recap)
 {
     if (personKa == QLatin1String("1")) {
         SignerBlock head = SignerBlock::read(SignerBlock::Key::StructuralPosition,
@@ -99,7 +98,7 @@ QString placeAndToday()
 
 } // namespace
 
-OutpatientFeeWindow::OutpatientFeeWindow(Kind kind) : ReportWindow(LoadKey), kind_(kind) {}
+OutpatientFeeWindow::OutpatientFeeWindow(Kind kind) : ReportWindow(OutpatientFeeWindowLoadKey), kind_(kind) {}
 
 void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir, const QString &PrinteDBY,
                                 const QString &personKa, const QString &idDokter, const QString &tglLibur,
@@ -117,11 +116,11 @@ void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir,
     for (const QDate &holiday : holidays)
         windows << ServiceWindowList::wholeDay(holiday);
 
-    QueryBuilder services(Services.arg(FeeAmount::fee(MedicalFee), kind_.recap ? QStringLiteral(" pp.jumlah,")
+    QueryBuilder services(OutpatientFeeWindowServices.arg(FeeAmount::fee(FeeRowKind::MedicalFee), kind_.recap ? QStringLiteral(" pp.jumlah,")
                                                                                 : QString()));
     services.where(QStringLiteral("pg.id IS NOT NULL"))
-        .where(QStringLiteral("ppd.komponenhargafk = %1").arg(MedicalFee))
-        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(Doctor))
+        .where(QStringLiteral("ppd.komponenhargafk = %1").arg(FeeRowKind::MedicalFee))
+        .where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(FeeRowKind::Doctor))
         .where(QStringLiteral("djp.objectjenisprodukfk <> %1").arg(NoFeeProductKind))
         .where(QStringLiteral("ru.objectdepartemenfk IN (%1)").arg(OutpatientDepartment));
     if (!kind_.executive)
@@ -140,12 +139,12 @@ void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir,
     // recordset.
     SignerBlock firstSigner, secondSigner, head;
     if (kind_.recap)
-        head = headOf(personKa, true);
+        head = outpatientFeeWindowHeadOf(personKa, true);
     firstSigner =
         SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, kind_.recap ? 3 : 6);
     secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
     if (!kind_.recap)
-        head = headOf(personKa, false);
+        head = outpatientFeeWindowHeadOf(personKa, false);
     bindCommand(report, query.text(), query.values());
 
     setTexts(report, {{QStringLiteral("txtPrintedBy"), PrinteDBY},

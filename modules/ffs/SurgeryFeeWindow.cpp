@@ -16,34 +16,34 @@
 
 namespace {
 
-const QString LoadKey = QStringLiteral("LaporanPenerimaan");
+const QString SurgeryFeeWindowLoadKey = QStringLiteral("LaporanPenerimaan");
 constexpr int SurgeryDepartment = 25;
 
 // A service row with each of its price components and each of its staff rows; the
 // staff id and the keys last, for a stable order and for the recap, which counts the
 // quantity of a service once per staff row (norec_petugas) however many components it has.
-const QString Services = QStringLiteral(
+const QString SurgeryFeeWindowServices = QStringLiteral(
     "SELECT kps.id%1 AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari, pp.tglpelayanan AS tglregistrasi,"
     " pd.noregistrasi, ru.namaruangan, ps.nocm,"
     " UPPER(ps.namapasien || ' (' || kps.kelompokpasien || ')') AS namapasien,%2"
     " ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, %3, pg.objecttypepegawaifk%4");
 
-const QString PayerClass = QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
+const QString SurgeryFeeWindowPayerClass = QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
 
 // The detail has the service's key and its tariff, the recap the service's quantity.
-QString servicesOf(bool recap, bool payerClassAsText, int component)
+QString surgeryFeeWindowServicesOf(bool recap, bool payerClassAsText, int component)
 {
-    return Services.arg(payerClassAsText ? QStringLiteral("::text") : QString(),
+    return SurgeryFeeWindowServices.arg(payerClassAsText ? QStringLiteral("::text") : QString(),
                         recap ? QString() : QStringLiteral(" pp.norec AS norec_ppd,"),
                         FeeAmount::fee(component) + QStringLiteral(", ")
                             + (recap ? QStringLiteral("pp.jumlah") : FeeAmount::tariff()),
                         payerClassAsText ? QStringLiteral(", kps.id AS kpids") : QString())
-         + FeeServiceRows::keyColumns() + FeeServiceRows::from() + PayerClass;
+         + FeeServiceRows::keyColumns() + FeeServiceRows::from() + SurgeryFeeWindowPayerClass;
 }
 
 } // namespace
 
-SurgeryFeeWindow::SurgeryFeeWindow() : ReportWindow(LoadKey) {}
+SurgeryFeeWindow::SurgeryFeeWindow() : ReportWindow(SurgeryFeeWindowLoadKey) {}
 
 void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QString &tglAwal, const QString &tglAkhir,
                              const QString &PrinteDBY, const QString &idDokter, const QString &tglLibur,
@@ -59,7 +59,7 @@ void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QStrin
     const QList<QDate> holidays = HolidayDays(tglAwal, tglLibur);
     const PayerClassSelection payer(kpid);
 
-    QueryBuilder services(servicesOf(role.recap, role.payerClassAsText, fee->component));
+    QueryBuilder services(surgeryFeeWindowServicesOf(role.recap, role.payerClassAsText, fee->component));
     services.where(QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(role.staffRole));
     if (role.chosenComponentOnly)
         services.where(QStringLiteral("ppd.komponenhargafk = %1").arg(fee->component));

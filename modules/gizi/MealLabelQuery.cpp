@@ -33,7 +33,7 @@ const QString Joins = QStringLiteral(
     " LEFT JOIN kelas_m kls ON kls.id = op.objectkelasfk");
 
 // Every label row is a copy of its order's row: the copies come from one bound count.
-const QString Copies = QStringLiteral(" CROSS JOIN generate_series(1, CAST(? AS integer)) AS salinan(nomor)");
+const QString MealLabelQueryCopies = QStringLiteral(" CROSS JOIN generate_series(1, CAST(? AS integer)) AS salinan(nomor)");
 
 } // namespace
 
@@ -41,7 +41,7 @@ LabelQuery MealLabelQuery::of(const QString &Noregistrasi, const QString &qty)
 {
     const DietOrderList orders = DietOrderList::fromNoregistrasi(Noregistrasi);
     const int sets = LabelRows::setsFromQty(qty);
-    LabelQuery query{Columns + Joins + Copies + QStringLiteral(" WHERE ") + orders.condition(QStringLiteral("op.norec"))
+    LabelQuery query{Columns + Joins + MealLabelQueryCopies + QStringLiteral(" WHERE ") + orders.condition(QStringLiteral("op.norec"))
                          + QStringLiteral(" ORDER BY salinan.nomor, op.norec"),
                      {sets}};
     for (const QString &recordNumber : orders.recordNumbers())

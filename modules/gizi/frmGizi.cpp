@@ -5,7 +5,7 @@
 
 namespace {
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> giziRows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
@@ -15,18 +15,18 @@ QList<EndpointDispatcher::Row> rows()
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options giziOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 5;
-    return options;
+    EndpointDispatcher::Options giziOptions;
+    giziOptions.pairsSplitBeforeKey = 5;
+    return giziOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmGizi::endpoint()
 {
-    static const EndpointDispatcher gizi(QStringLiteral("gizi"), rows(), options());
+    static const EndpointDispatcher gizi(QStringLiteral("gizi"), giziRows(), giziOptions());
     return gizi;
 }
 

@@ -8,7 +8,7 @@ namespace {
 // The web application's author tag of the maintenance documents.
 const QString By = QStringLiteral("ir@norwik");
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> ipsrsRows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
@@ -21,18 +21,18 @@ QList<EndpointDispatcher::Row> rows()
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options ipsrsOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 13;
-    return options;
+    EndpointDispatcher::Options ipsrsOptions;
+    ipsrsOptions.pairsSplitBeforeKey = 13;
+    return ipsrsOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmIpsrs::endpoint()
 {
-    static const EndpointDispatcher ipsrs(QStringLiteral("ipsrs"), rows(), options());
+    static const EndpointDispatcher ipsrs(QStringLiteral("ipsrs"), ipsrsRows(), ipsrsOptions());
     return ipsrs;
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString LoadKey = QStringLiteral("PasienDaftar");
+const QString IpsrsPermohonanPerbaikanLoadKey = QStringLiteral("PasienDaftar");
 const QString PrintKey = QStringLiteral("PermohonanPerbaikan");
 
 // "Ka Bid", nine blanks, "/Ka Bag", nine blanks: room to write the title in by hand.
@@ -15,7 +15,7 @@ using OpenRecordset = void (*)(const QString &sql, const QVariantList &values);
 
 // One signature block: whose id, the query routine and recordset it is looked up in, and
 // the name and number objects it fills.
-struct Signatory {
+struct IpsrsPermohonanPerbaikanSignatory {
     const QString &id;
     OpenRecordset open;
     Recordset &rows;
@@ -24,7 +24,7 @@ struct Signatory {
 };
 
 // The name and "NIP. " number text of a signatory; "-" and "NIP. -" for no id or no employee.
-QPair<QString, QString> signatoryTexts(const Signatory &signatory)
+QPair<QString, QString> signatoryTexts(const IpsrsPermohonanPerbaikanSignatory &signatory)
 {
     if (!signatory.id.isEmpty()) {
         signatory.open(RepairRequestQuery::signatory(), {signatory.id});
@@ -69,7 +69,7 @@ const QList<QPair<const char *, const char *>> RowTexts = {
 } // namespace
 
 frmIpsrsPermohonanPerbaikan::frmIpsrsPermohonanPerbaikan()
-    : ReportWindow(LoadKey)
+    : ReportWindow(IpsrsPermohonanPerbaikanLoadKey)
 {
 }
 
@@ -86,7 +86,7 @@ void frmIpsrsPermohonanPerbaikan::Cetak(const QString &strNorec, const QString &
     Koneksi::strSqlKoneksi = query;
     Koneksi::OpenRecordset1(query, {strNorec});
 
-    const Signatory signatories[] = {
+    const IpsrsPermohonanPerbaikanSignatory signatories[] = {
         {stridDirektur, &Koneksi::OpenRecordset3, Koneksi::rsKoneksi3, "txtNamaDirektur", "txtNipDirektur"},
         {stridKabid, &Koneksi::OpenRecordset4, Koneksi::rsKoneksi4, "txtNamaKabid", "txtNipKabid"},
         {stridUnitkerja, &Koneksi::OpenRecordset5, Koneksi::rsKoneksi5, "txtNamaUnitKerja", "txtNipUnitKerja"},
@@ -95,7 +95,7 @@ void frmIpsrsPermohonanPerbaikan::Cetak(const QString &strNorec, const QString &
         {stridTeknisi, &Koneksi::OpenRecordset8, Koneksi::rsKoneksi8, "txtNamaTeknisi", "txtNipTeknisi"},
     };
     QList<QPair<QString, QString>> texts;
-    for (const Signatory &signatory : signatories) {
+    for (const IpsrsPermohonanPerbaikanSignatory &signatory : signatories) {
         const auto [name, number] = signatoryTexts(signatory);
         texts.append({QString::fromLatin1(signatory.nameObject), name});
         texts.append({QString::fromLatin1(signatory.numberObject), number});

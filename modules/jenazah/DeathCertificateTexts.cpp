@@ -5,7 +5,7 @@
 namespace {
 
 // A NULL number would read as "0".
-QString text(const QVariantMap &row, const char *column)
+QString columnText(const QVariantMap &row, const char *column)
 {
     const QVariant value = row.value(QString::fromLatin1(column));
     return value.isNull() ? QString() : value.toString();
@@ -25,7 +25,7 @@ QString dateInWords(const QDate &date, const QString &separator)
 QList<QPair<QString, QString>> DeathCertificateTexts(const QString &hospital, const QVariantMap &profile,
                                                      const QVariantMap &patient, const QDate &today)
 {
-    const QString city = text(profile, "namakotakabupaten");
+    const QString city = columnText(profile, "namakotakabupaten");
     const QVariant address = patient.value(QStringLiteral("alamatlengkap"));
     const QDateTime died = patient.value(QStringLiteral("tglmeninggal")).toDateTime();
 
@@ -34,16 +34,16 @@ QList<QPair<QString, QString>> DeathCertificateTexts(const QString &hospital, co
                                            QStringLiteral(", menerangkan dengan sesungguhnya, bahwa:")},
         {QStringLiteral("txtTempatTanggal"), city + QStringLiteral(", ") + dateInWords(today, QStringLiteral(" "))},
         {QStringLiteral("txtPenandatangan"), QStringLiteral("Dokter ") + hospital.toLower()},
-        {QStringLiteral("txtNoCM"), text(patient, "nocm")},
-        {QStringLiteral("txtNamaPasien"), text(patient, "namapasien")},
-        {QStringLiteral("txtUmur"), text(patient, "umurtahun") + u' ' + text(patient, "umurbulan") + u' ' +
-                                        text(patient, "umurhari")},
+        {QStringLiteral("txtNoCM"), columnText(patient, "nocm")},
+        {QStringLiteral("txtNamaPasien"), columnText(patient, "namapasien")},
+        {QStringLiteral("txtUmur"), columnText(patient, "umurtahun") + u' ' + columnText(patient, "umurbulan") + u' ' +
+                                        columnText(patient, "umurhari")},
         {QStringLiteral("txtJenisKelamin"),
-         text(patient, "jeniskelamin") == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan")},
+         columnText(patient, "jeniskelamin") == QLatin1String("L") ? QStringLiteral("Laki-Laki") : QStringLiteral("Perempuan")},
         {QStringLiteral("txtPekerjaan"), QStringLiteral("-")},
         {QStringLiteral("txtAlamatPasien"), address.isNull() ? QStringLiteral("-") : address.toString()},
         {QStringLiteral("txtJamMeninggal"), died.isValid() ? died.toString(QStringLiteral("HH' : 'mm' : 'ss")) : QString()},
         {QStringLiteral("txtTanggalMeninggal"), dateInWords(died.date(), QStringLiteral(" - "))},
-        {QStringLiteral("txtDokterPemeriksa"), text(patient, "dokterpemeriksa")},
+        {QStringLiteral("txtDokterPemeriksa"), columnText(patient, "dokterpemeriksa")},
     };
 }

@@ -13,7 +13,7 @@ Row documentRow(const char *key, std::vector<KeyCall> calls = {})
     return {QString::fromLatin1(key), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("vx3"), std::move(calls)};
 }
 
-QList<Row> rows()
+QList<Row> jenazahRows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
@@ -25,19 +25,19 @@ QList<Row> rows()
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options jenazahOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 5;
-    options.answersUnknownKey = false;
-    return options;
+    EndpointDispatcher::Options jenazahOptions;
+    jenazahOptions.pairsSplitBeforeKey = 5;
+    jenazahOptions.answersUnknownKey = false;
+    return jenazahOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmJenazah::endpoint()
 {
-    static const EndpointDispatcher jenazah(QStringLiteral("jenazah"), rows(), options());
+    static const EndpointDispatcher jenazah(QStringLiteral("jenazah"), jenazahRows(), jenazahOptions());
     return jenazah;
 }
 

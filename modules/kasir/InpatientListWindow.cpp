@@ -10,7 +10,7 @@ const QString Keys = QStringLiteral(
     " kp.kelompokpasien, COALESCE(rk.namarekanan, '') AS namarekanan, ru.namaruangan,"
     " pd.objectkelompokpasienlastfk, pd.objectkelasfk, pd.objectrekananfk, pd.objectruanganlastfk");
 
-const QString Joins = QStringLiteral(
+const QString InpatientListWindowJoins = QStringLiteral(
     " FROM pasiendaftar_t pd"
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk::text = pd.norec::text"
     " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk::text = apd.norec::text"
@@ -51,7 +51,7 @@ void InpatientListWindow::print(const Kind &kind, const QString &tglAwal, const 
 {
     ReportDesigner &report = newReport(kind.definition);
 
-    QueryBuilder query(Fixed + kind.amounts + KeyColumns + Keys + u',' + kind.lineSums + Joins + kind.condition +
+    QueryBuilder query(Fixed + kind.amounts + KeyColumns + Keys + u',' + kind.lineSums + InpatientListWindowJoins + kind.condition +
                        Grouping + QStringLiteral(") x"));
     query.where(QStringLiteral("x.tglregistrasi BETWEEN ? AND ?"), {tglAwal, tglAkhir})
         .filter(QStringLiteral("x.objectruanganlastfk = ?"), idRuangan)

@@ -16,7 +16,7 @@ const QString Run = QStringLiteral(
     " FROM templaporanpasienpulang_t t WHERE t.idlappulang::text = ?"
     " ORDER BY t.nosep DESC, t.nodaftar, t.nobilling");
 
-QString moment(const QString &dateText)
+QString pasienPulangTempMoment(const QString &dateText)
 {
     return DateFormat::apply(DateTimeOfText(dateText), QStringLiteral("dd/MM/yyyy HH:mm"));
 }
@@ -42,7 +42,7 @@ void frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang(
                         QStringLiteral("pendapatanlainlain"), QStringLiteral("namarekanan"), QStringLiteral("inap")});
 
     const auto objects = report.ReportObjects();
-    objects.Item(QStringLiteral("txtPeriode")).SetText(moment(tglAwal) + QStringLiteral("  s/d  ") + moment(tglAkhir));
+    objects.Item(QStringLiteral("txtPeriode")).SetText(pasienPulangTempMoment(tglAwal) + QStringLiteral("  s/d  ") + pasienPulangTempMoment(tglAkhir));
     objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
 

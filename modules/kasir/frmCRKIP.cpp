@@ -16,7 +16,7 @@ const QString Registration = QStringLiteral(
     " ORDER BY pd.norec");
 
 // A registration not yet discharged has no discharge time: the card leaves it empty.
-QString moment(const QVariant &value)
+QString kIPMoment(const QVariant &value)
 {
     return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
@@ -38,8 +38,8 @@ void frmCRKIP::CetakKIP(const QString &strNoregistrasi, qint16, const QString &s
         {QStringLiteral("txtNamaPasien"), text(rows, QStringLiteral("namapasien"))},
         {QStringLiteral("txtRuangan"), text(rows, QStringLiteral("namaruangan"))},
         {QStringLiteral("txtDokter"), text(rows, QStringLiteral("namalengkap"))},
-        {QStringLiteral("txtTglRegistrasi"), moment(rows.field(QStringLiteral("tglregistrasi")))},
-        {QStringLiteral("txtTglPulang"), moment(rows.field(QStringLiteral("tglpulang")))},
+        {QStringLiteral("txtTglRegistrasi"), kIPMoment(rows.field(QStringLiteral("tglregistrasi")))},
+        {QStringLiteral("txtTglPulang"), kIPMoment(rows.field(QStringLiteral("tglpulang")))},
         {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndToday()},
         {QStringLiteral("txtPetugas"), strIdPegawai},
     });

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Registration = QStringLiteral(
+const QString SuratTagihanDepositRegistration = QStringLiteral(
     "SELECT current_date AS dates, to_char(pd.tglregistrasi, 'YYYY/MM/DD') AS tglregistrasi, ps.nocm,"
     " ps.namapasien, ru.namaruangan"
     " FROM pasiendaftar_t pd"
@@ -17,7 +17,7 @@ const QString Registration = QStringLiteral(
     " WHERE pd.noregistrasi = ?"
     " ORDER BY pd.norec");
 
-DecimalAmount number(const QString &name, const QString &text)
+DecimalAmount suratTagihanDepositNumber(const QString &name, const QString &text)
 {
     const auto value = DecimalAmount::fromText(text.trimmed());
     if (!value)
@@ -26,7 +26,7 @@ DecimalAmount number(const QString &name, const QString &text)
 }
 
 // "Selasa 05 Juli 2022"; the registration date puts a comma after the weekday.
-QString dateInWords(const QDate &date, const QString &afterWeekday)
+QString suratTagihanDepositDateInWords(const QDate &date, const QString &afterWeekday)
 {
     return DayName(date) + afterWeekday + DateInWords(date);
 }
@@ -40,24 +40,24 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
 {
     ReportDesigner &report = newReport(QStringLiteral("cr_SuratTagihanDeposit"));
 
-    const DecimalAmount totalAmount = number(QStringLiteral("total"), total);
+    const DecimalAmount totalAmount = suratTagihanDepositNumber(QStringLiteral("total"), total);
     DecimalAmount shortfall = totalAmount;
-    shortfall += number(QStringLiteral("deposit"), deposit).negated();
+    shortfall += suratTagihanDepositNumber(QStringLiteral("deposit"), deposit).negated();
     if (shortfall.isNegative())
         shortfall = DecimalAmount();
 
-    Koneksi::OpenRecordset4(Registration, {Noregistrasi});
+    Koneksi::OpenRecordset4(SuratTagihanDepositRegistration, {Noregistrasi});
     const Recordset &rows = Koneksi::rsKoneksi4;
     QString today, registered;
     QString name = QStringLiteral("-"), nocm = QStringLiteral("-"), room = QStringLiteral("-");
     if (!rows.eof()) {
-        today = dateInWords(DateOfText(text(rows, QStringLiteral("dates"))), QStringLiteral(" "));
-        registered = dateInWords(DateOfText(text(rows, QStringLiteral("tglregistrasi"))), QStringLiteral(", "));
+        today = suratTagihanDepositDateInWords(DateOfText(text(rows, QStringLiteral("dates"))), QStringLiteral(" "));
+        registered = suratTagihanDepositDateInWords(DateOfText(text(rows, QStringLiteral("tglregistrasi"))), QStringLiteral(", "));
         name = ReportTexts::FieldOrDash(rows, QStringLiteral("namapasien")).toUpper();
         nocm = ReportTexts::FieldOrDash(rows, QStringLiteral("nocm")).toUpper();
         room = ReportTexts::FieldOrDash(rows, QStringLiteral("namaruangan")).toUpper();
     }
-    bindCommand(report, Registration, {Noregistrasi});
+    bindCommand(report, SuratTagihanDepositRegistration, {Noregistrasi});
 
     setTexts(report, {
         {QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndDate(today)},
@@ -67,7 +67,7 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
         {QStringLiteral("txtNamaPasien2"), name},
         {QStringLiteral("txtRuangan"), room},
         {QStringLiteral("txtTotal"), ReportTexts::AmountFigures(totalAmount)},
-        {QStringLiteral("txtDeposit"), ReportTexts::AmountFigures(number(QStringLiteral("deposit"), deposit))},
+        {QStringLiteral("txtDeposit"), ReportTexts::AmountFigures(suratTagihanDepositNumber(QStringLiteral("deposit"), deposit))},
         {QStringLiteral("txtKekurangan"), ReportTexts::AmountFigures(shortfall)},
         {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(shortfall)},
     });

@@ -68,13 +68,13 @@ namespace {
 
 using Row = EndpointDispatcher::Row;
 
-const QString Author = QStringLiteral("ul@norwik");
+const QString KasirAuthor = QStringLiteral("ul@norwik");
 constexpr Copies Copies0{0};
 
-Row row(const char *key, const char *status, bool by, std::vector<KeyCall> calls)
+Row kasirRow(const char *key, const char *status, bool by, std::vector<KeyCall> calls)
 {
     return Row{QString::fromLatin1(key), QString::fromLatin1(status),
-               by ? std::optional<QString>(Author) : std::nullopt, std::move(calls)};
+               by ? std::optional<QString>(KasirAuthor) : std::nullopt, std::move(calls)};
 }
 
 // Opens the shared connection again first: these reports run right after a failed open
@@ -120,7 +120,7 @@ int roleOf(const QueryValues &values)
 // no role answers nothing.
 Row byRole(const char *key, const std::vector<MemberCall> &reports)
 {
-    Row chosen = row(key, "Cetak Laporan", true,
+    Row chosen = kasirRow(key, "Cetak Laporan", true,
                      {KeyCall(QString(), [reports](const QueryValues &values, const Invoker &invoker) {
                          const int role = roleOf(values);
                          if (role == 0)
@@ -131,68 +131,68 @@ Row byRole(const char *key, const std::vector<MemberCall> &reports)
     return chosen;
 }
 
-QList<Row> rows()
+QList<Row> kasirRows()
 {
     const char *const Kwitansi = "Cetak Kwitansi";
     const char *const Rincian = "Cetak Rincian Biaya";
     const char *const Penerimaan = "Cetak Laporan Penerimaan Kasir";
     const char *const Laporan = "Cetak Laporan";
     return {
-        row("cetak-billing", "Cetak Billing!!", false,
+        kasirRow("cetak-billing", "Cetak Billing!!", false,
             {PRINT_MEMBER(frmCRCetakBilling, CetakBilling)(1, Copies0, 2)}),
-        row("cetak-kwitansi", Kwitansi, false,
+        kasirRow("cetak-kwitansi", Kwitansi, false,
             {PRINT_MEMBER(frmCRCetakKuitansiPasien, CetakUlangJenisKuitansi)(1, Copies0, 2)}),
-        row("cetak-kwitansiv2", Kwitansi, false,
+        kasirRow("cetak-kwitansiv2", Kwitansi, false,
             {PRINT_MEMBER(frmCRCetakKuitansiPasienV2, CetakUlangJenisKuitansi)(1, Copies0, 2, 3, 4)}),
-        row("cetak-kwitansiv2-kembali-deposit", Kwitansi, false, {receiptAndDepositRefund()}),
+        kasirRow("cetak-kwitansiv2-kembali-deposit", Kwitansi, false, {receiptAndDepositRefund()}),
         // Names no document of its own; the discharge card is "cetak-kip-pasien".
-        row("cetak-kip", Kwitansi, false, {}),
-        row("cetak-kip-pasien", "Cetak Kartu Pulang Pasien", false,
+        kasirRow("cetak-kip", Kwitansi, false, {}),
+        kasirRow("cetak-kip-pasien", "Cetak Kartu Pulang Pasien", false,
             {PRINT_MEMBER(frmCRKIP, CetakKIP)(1, Copies0, 2, 3)}),
-        row("cetak-LaporanPasienPulang", "Cetak Laporan Pasien Pulang", false,
+        kasirRow("cetak-LaporanPasienPulang", "Cetak Laporan Pasien Pulang", false,
             {PRINT_MEMBER(frmCRCetakLaporanPasienPulangTemp, CetakLaporanPasienPulang)(1, 2, 3, 4, 5, 6, 7, 8, 0)}),
-        row("cetak-LaporanPendapatanRuangan", "Cetak Laporan Pendapatan Ruangan", false,
+        kasirRow("cetak-LaporanPendapatanRuangan", "Cetak Laporan Pendapatan Ruangan", false,
             {PRINT_MEMBER(frmCRCetakLaporanPendapatanRuangan, CetakLaporanPendapatanRuangan)(1, 2, 3, 4, 5, 6)}),
-        row("cetak-RincianBiaya", Rincian, false,
+        kasirRow("cetak-RincianBiaya", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
-        row("cetak-RincianBiaya-kelas-dijamin", Rincian, false,
+        kasirRow("cetak-RincianBiaya-kelas-dijamin", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiaya_kelasdijamin, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
-        row("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
+        kasirRow("cetak-LaporanPendapatanRuanganDetail", "Cetak Laporan Pendapatan Ruangan Detail", false,
             {PRINT_MEMBER(frmCRCetakLaporanPendapatanRuanganDetail,
                           CetakLaporanPendapatanRuanganDetail)(1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-penerimaan", Penerimaan, true,
+        kasirRow("cetak-laporan-penerimaan", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaan, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-penerimaan-ffs", Penerimaan, true,
+        kasirRow("cetak-laporan-penerimaan-ffs", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanFFS, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-penerimaan-remun", Penerimaan, true,
+        kasirRow("cetak-laporan-penerimaan-remun", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanRemun, CetakLaporanPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-rekap-penerimaan", "Cetak Rekap Penerimaan Kasir", true,
+        kasirRow("cetak-rekap-penerimaan", "Cetak Rekap Penerimaan Kasir", true,
             {PRINT_MEMBER(frmRekapPenerimaan, CetakRekapPenerimaan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-pendapatan", Penerimaan, true,
+        kasirRow("cetak-laporan-pendapatan", Penerimaan, true,
             {opening(PRINT_MEMBER(frmCRLaporanPendapatan, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8))}),
-        row("cetak-laporan-pendapatan-perdokter", Penerimaan, true,
+        kasirRow("cetak-laporan-pendapatan-perdokter", Penerimaan, true,
             {opening(PRINT_MEMBER(frmLaporanPendapatanPerDokter,
                                   CetakLaporanPendapatanPerDokter)(0, 1, 2, 3, 4, 5, 6, 7))}),
-        row("cetak-laporan-pendapatan-ffs", Penerimaan, true,
+        kasirRow("cetak-laporan-pendapatan-ffs", Penerimaan, true,
             {opening(PRINT_MEMBER(frmCRLaporanPendapatanFFS, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6))}),
-        row("cetak-laporan-pendapatan-remun", Penerimaan, true,
+        kasirRow("cetak-laporan-pendapatan-remun", Penerimaan, true,
             {opening(PRINT_MEMBER(frmCRLaporanPendapatanRemun, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6))}),
-        row("cetak-rekap-pendapatan", "Cetak Rekap Penerimaan Kasir", true,
+        kasirRow("cetak-rekap-pendapatan", "Cetak Rekap Penerimaan Kasir", true,
             {PRINT_MEMBER(frmRekapPendapatan, CetakRekapPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
+        kasirRow("cetak-rekap-pendapatan-keuangan", "Cetak Rekap Pendapatan", true,
             {PRINT_MEMBER(frmRekapPendapatanKeuangan, CetakRekapPendapatanKeuangan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-penerimaan-kasir", Penerimaan, true,
+        kasirRow("cetak-laporan-penerimaan-kasir", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanKasir, CetakLaporanPenerimaanKasir)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
+        kasirRow("cetak-laporan-penerimaan-kasir-perusahaan", "Cetak Laporan Penerimaan Kasir Perusahaan", true,
             {PRINT_MEMBER(frmLaporanPenerimaanKasirPerusahaan,
                           CetakLaporanPenerimaanKasirPerusahaan)(0, 1, 2, 5, 4, 3, 6)}),
-        row("cetak-laporan-ffs-gawatdarurat", Laporan, true,
+        kasirRow("cetak-laporan-ffs-gawatdarurat", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-rekap-ffs-gawatdarurat", Laporan, true,
+        kasirRow("cetak-rekap-ffs-gawatdarurat", Laporan, true,
             {PRINT_MEMBER(frmCRRekapffsIGD, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-laporan-ffs-ranap", Laporan, true,
+        kasirRow("cetak-laporan-ffs-ranap", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-rekap-ffs-ranap", Laporan, true, {PRINT_MEMBER(frmCRRekapffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
+        kasirRow("cetak-rekap-ffs-ranap", Laporan, true, {PRINT_MEMBER(frmCRRekapffsRI, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
         byRole("cetak-laporan-ffs-bedah",
                {PRINT_MEMBER(frmCRLaporanffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmLaporanffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
@@ -201,59 +201,59 @@ QList<Row> rows()
                {PRINT_MEMBER(frmCRRekapffsIBS, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmRekapffsIBSAnes, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7),
                 PRINT_MEMBER(frmRekapffsIBSAsist, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
+        kasirRow("cetak-laporan-pendapatan-adminmaterai", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanPendapatanAdminMaterai, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-ffs-penunjangRad", Laporan, true,
+        kasirRow("cetak-laporan-ffs-penunjangRad", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanffsPenunjangRad, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-rekap-ffs-penunjangRad", Laporan, true,
+        kasirRow("cetak-rekap-ffs-penunjangRad", Laporan, true,
             {PRINT_MEMBER(frmCRRekapffsPenunjangRad, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-laporan-ffs-penunjang", Laporan, true,
+        kasirRow("cetak-laporan-ffs-penunjang", Laporan, true,
             {PRINT_MEMBER(frmCRLaporanffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-rekap-ffs-penunjang", Laporan, true,
+        kasirRow("cetak-rekap-ffs-penunjang", Laporan, true,
             {PRINT_MEMBER(frmCRRekapffsPenunjang, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-RekapBiaya", Rincian, false, {PRINT_MEMBER(frmCRCetakRekapBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
-        row("cetak-RekapBiayaPelayanan", Rincian, false,
+        kasirRow("cetak-RekapBiaya", Rincian, false, {PRINT_MEMBER(frmCRCetakRekapBiaya, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
+        kasirRow("cetak-RekapBiayaPelayanan", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRekapBilling, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
-        row("xxx", Rincian, false, {PRINT_MEMBER(frmCRCetakRincianBiayaBPJS, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
-        row("cetak-suratTagihanDeposit", Laporan, true, {PRINT_MEMBER(frmCRSuratTagihanDeposit, Cetak)(1, 2, 3, 4)}),
+        kasirRow("xxx", Rincian, false, {PRINT_MEMBER(frmCRCetakRincianBiayaBPJS, CetakRincianBiaya)(1, 2, 3, 4, 5)}),
+        kasirRow("cetak-suratTagihanDeposit", Laporan, true, {PRINT_MEMBER(frmCRSuratTagihanDeposit, Cetak)(1, 2, 3, 4)}),
         // Names no document of its own.
-        row("cetak-setoranKasir", Laporan, true, {}),
-        row("cetak-laporan-penerimaan-pertransaksi", Penerimaan, true,
+        kasirRow("cetak-setoranKasir", Laporan, true, {}),
+        kasirRow("cetak-laporan-penerimaan-pertransaksi", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanPertransaksi,
                           CetakLaporanPenerimaanPertransaksi)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-laporan-harian-kasbank", "Cetak Laporan Harian Kas Bank", true,
+        kasirRow("cetak-laporan-harian-kasbank", "Cetak Laporan Harian Kas Bank", true,
             {PRINT_MEMBER(frmCRLaporanHarianKasBank, Cetak)(0, 1, 2, 3, 4, 5)}),
-        row("cetak-lapporan-detailkasir-pertransaksi", "Cetak Laporan Penerimaan Kasir Detail", true,
+        kasirRow("cetak-lapporan-detailkasir-pertransaksi", "Cetak Laporan Penerimaan Kasir Detail", true,
             {PRINT_MEMBER(frmPenerimaanPertransaksiDetail, Cetak)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
+        kasirRow("cetak-lap-pasien-dalam-perawatan", "Cetak Laporan Pasien Dalam Perawatan", true,
             {PRINT_MEMBER(frmCrPasienDalamPerawatan, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-laporan-ffs-jalan", Laporan, true,
+        kasirRow("cetak-laporan-ffs-jalan", Laporan, true,
             {PRINT_MEMBER(frmLaporanffsRJ, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
-        row("cetak-rekap-ffs-jalan", Laporan, true,
+        kasirRow("cetak-rekap-ffs-jalan", Laporan, true,
             {PRINT_MEMBER(frmRekapffsRJ, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
-        row("cetak-penerimaan-deposit-pasienpulang", "Cetak Laporan Penerimaan Deposit", true,
+        kasirRow("cetak-penerimaan-deposit-pasienpulang", "Cetak Laporan Penerimaan Deposit", true,
             {PRINT_MEMBER(frmCrPenerimaanDeposit, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-kwitansi-sbk", Kwitansi, false,
+        kasirRow("cetak-kwitansi-sbk", Kwitansi, false,
             {PRINT_MEMBER(frmCetakKuitansiSbk, CetakUlangJenisKuitansi)(1, Copies0, 2, 3, 4)}),
-        row("cetak-laporan-ffs-ravazevi", Laporan, true,
+        kasirRow("cetak-laporan-ffs-ravazevi", Laporan, true,
             {PRINT_MEMBER(frmLaporanRavazeviFfs, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
-        row("cetak-rekap-ffs-ravazevi", Laporan, true,
+        kasirRow("cetak-rekap-ffs-ravazevi", Laporan, true,
             {PRINT_MEMBER(frmRekapRavazeviffs, CetakLaporan)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}),
-        row("cetak-berita-acara-kasbank", "Cetak Laporan Harian Kas Bank", true,
+        kasirRow("cetak-berita-acara-kasbank", "Cetak Laporan Harian Kas Bank", true,
             {PRINT_MEMBER(frmCRBeritaAcaraKasBank, Cetak)(0, 1, 2, 3, 4)}),
-        row("cetak-lampiran-berita-acara-kasbank", "Cetak Lampiran Berita Acara", true,
+        kasirRow("cetak-lampiran-berita-acara-kasbank", "Cetak Lampiran Berita Acara", true,
             {PRINT_MEMBER(frmCRLampiranBeritaAcaraKasBank, Cetak)(0, 1)}),
-        row("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
+        kasirRow("cetak-kwitansi-layanan", "Cetak Kwitansi Layanan", true,
             {PRINT_MEMBER(frmKwitansiLayanan, Cetak)(1, 2, 3, 4, 5)}),
-        row("cetak-RincianBiayaRanap", Rincian, false,
+        kasirRow("cetak-RincianBiayaRanap", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiayaRanap, CetakRincianBiayaRanap)(1, 2, 3, 4, 5)}),
-        row("cetak-RincianBiayaObatAlkes", Rincian, false,
+        kasirRow("cetak-RincianBiayaObatAlkes", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRincianBiayaObat, CetakRincianBiayaObat)(1, 2, 3, 4, 5)}),
-        row("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
+        kasirRow("cetak-laporan-penerimaan-kasir-lama", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanKasirLama, CetakLaporanPenerimaanKasirLama)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true,
+        kasirRow("cetak-laporan-penerimaan-kasir-apd", Penerimaan, true,
             {PRINT_MEMBER(frmCRLaporanPenerimaanKasirApd, Cetak)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-RekapRincianBiaya", Rincian, false,
+        kasirRow("cetak-RekapRincianBiaya", Rincian, false,
             {PRINT_MEMBER(frmCRCetakRekapRincianBiaya, Cetak)(1, 2, 3, 4, 5)}),
     };
 }
@@ -262,7 +262,7 @@ QList<Row> rows()
 
 const EndpointDispatcher &frmKasir::endpoint()
 {
-    static const EndpointDispatcher kasir(QStringLiteral("kasir"), rows());
+    static const EndpointDispatcher kasir(QStringLiteral("kasir"), kasirRows());
     return kasir;
 }
 

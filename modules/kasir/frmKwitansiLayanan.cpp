@@ -10,7 +10,7 @@ namespace {
 // Amounts come as the database's decimal text, so they print to the rupiah. A line's
 // subtotal is its quantity at the unit price less its discount: the receipt prints it
 // beside them and totals it, so every figure on the page adds up to the total.
-const QString Lines = QStringLiteral(
+const QString KwitansiLayananLines = QStringLiteral(
     "SELECT nostrukfk, tglpelayanan, keteranganlayanan, tglregistrasi, noregistrasi, nocm, namapasien, jk,"
     " tgllahir, tglkelahiran, ruanganperiksa, ruangakhir, kelompokpasien, iscorona, asalrujukan, namakamar,"
     " namakelas, namapenjamin, keteranganlainnya, namaproduk, jumlah::text AS jumlah,"
@@ -48,11 +48,11 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakkwitansiayanan"));
     const bool nonService = strKeterangan == QLatin1String("Pembayaran Tagihan Non Layanan");
 
-    Koneksi::OpenRecordset1(Lines, {strNorec});
+    Koneksi::OpenRecordset1(KwitansiLayananLines, {strNorec});
     const Recordset &lines = Koneksi::rsKoneksi1;
     Koneksi::OpenRecordset3(Payment, {strNorec});
     const Recordset &payment = Koneksi::rsKoneksi3;
-    bindCommand(report, Lines, {strNorec});
+    bindCommand(report, KwitansiLayananLines, {strNorec});
 
     QString birthDate = QStringLiteral("-");
     if (!lines.eof() && !lines.field(QStringLiteral("tgllahir")).isNull())

@@ -4,14 +4,14 @@
 
 namespace {
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options tataRekeningOptions()
 {
-    EndpointDispatcher::Options options;
-    options.failures = EndpointDispatcher::FailureHandling::EndRequest;
+    EndpointDispatcher::Options tataRekeningOptions;
+    tataRekeningOptions.failures = EndpointDispatcher::FailureHandling::EndRequest;
     // A query of one pair ends the request before its key is read.
-    options.pairsSplitBeforeKey = 2;
-    options.usesConnection = false;
-    return options;
+    tataRekeningOptions.pairsSplitBeforeKey = 2;
+    tataRekeningOptions.usesConnection = false;
+    return tataRekeningOptions;
 }
 
 } // namespace
@@ -19,6 +19,6 @@ EndpointDispatcher::Options options()
 QByteArray frmTataRekening::TataRekening(const QString &QueryText)
 {
     static const EndpointDispatcher tataRekening(
-        QStringLiteral("tata-rekening"), {{QStringLiteral("cetak"), std::nullopt, std::nullopt, {}}}, options());
+        QStringLiteral("tata-rekening"), {{QStringLiteral("cetak"), std::nullopt, std::nullopt, {}}}, tataRekeningOptions());
     return tataRekening.dispatch(QueryText);
 }

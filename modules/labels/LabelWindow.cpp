@@ -2,11 +2,11 @@
 
 namespace {
 
-const QString LabelPrinter = QStringLiteral("LabelFarmasi");
+const QString LabelWindowLabelPrinter = QStringLiteral("LabelFarmasi");
 
 } // namespace
 
-LabelWindow::LabelWindow() : ReportWindow(LabelPrinter) {}
+LabelWindow::LabelWindow() : ReportWindow(LabelWindowLabelPrinter) {}
 
 QStringList LabelWindow::entryFields()
 {
@@ -41,7 +41,7 @@ ReportDesigner &LabelWindow::labelReport(const QString &definition, const LabelQ
 
 void LabelWindow::printLabels()
 {
-    printAndUnload(LabelPrinter);
+    printAndUnload(LabelWindowLabelPrinter);
 }
 
 void LabelWindow::printAnyLabels(const ReportDesigner &report)

@@ -21,7 +21,7 @@ const QString QueueQuery = QStringLiteral(
 
 // One ticket per registration: its first visit, the patient's first address and the
 // first reservation of its number, each by record key.
-const QString PatientQuery = QStringLiteral(
+const QString AntrianFarmasiPatientQuery = QStringLiteral(
     "SELECT pd.noregistrasi, ps.nocm, ps.tgllahir, ps.namapasien, pd.tglregistrasi, jk.reportdisplay AS jk,"
     " ap.alamatlengkap, ap.mobilephone2, ru.namaruangan AS ruanganPeriksa, pp.namalengkap AS namadokter,"
     " kp.kelompokpasien, apdp.noantrian, pd.statuspasien, apr.noreservasi, apr.tanggalreservasi"
@@ -56,7 +56,7 @@ void frmCetakAntrianFarmasi::cetakBuktiAntrianFarmasi(const QString &strNorec, c
                       Failure::InvalidArgument);
     }
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakBuktiAntrianFarmasi"));
-    bindCommand(report, PatientQuery, {strNoregis}, CommandTypeUnknown);
+    bindCommand(report, AntrianFarmasiPatientQuery, {strNoregis}, CommandTypeUnknown);
     if (report.Database().rows().rowCount() == 0) {
         unload();
         throw Failure(QStringLiteral("no registration numbered \"%1\"").arg(strNoregis), Failure::InvalidArgument);

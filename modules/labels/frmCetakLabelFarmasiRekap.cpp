@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString Definition = QStringLiteral("Cr_cetakLabelRekap");
+const QString LabelFarmasiRekapDefinition = QStringLiteral("Cr_cetakLabelRekap");
 const QString RecapPrinter = QStringLiteral("RekapLabelFarmasi");
 // The recap's dose line reads its second usage-instruction field, which both members bind.
 const QString DoseUsage = QStringLiteral("aturanpakai2");
@@ -31,7 +31,7 @@ void frmCetakLabelFarmasiRekap::CetakLabelFarmasi(const QString &norec, const QS
     const LabelQuery query = RecapLabelQuery::slot(norec, *slot);
     const QString pharmacist = PharmacistLine::of(norec);
     ReportDesigner &report =
-        labelReport(Definition, query, prescriptionFields() << recapFields() << QStringLiteral("waktu"));
+        labelReport(LabelFarmasiRekapDefinition, query, prescriptionFields() << recapFields() << QStringLiteral("waktu"));
     setTexts(report, {{QStringLiteral("txtApoteker"), pharmacist}});
     DoseLineSection::attach(report, DoseUsage);
     printOrPreview(view, RecapPrinter);
@@ -42,7 +42,7 @@ void frmCetakLabelFarmasiRekap::CetakLabelFarmasiRekapCeklis(const QString &nore
 {
     const LabelQuery query = RecapLabelQuery::checklist(norec, ProductList::fromProdukFk(ProdukFk));
     ReportDesigner &report =
-        labelReport(Definition, query,
+        labelReport(LabelFarmasiRekapDefinition, query,
                     entryFields() << QStringLiteral("nocm") << QStringLiteral("notelepon") << QStringLiteral("alamat")
                                   << recapFields());
     const ReportRows &rows = report.Database().rows();

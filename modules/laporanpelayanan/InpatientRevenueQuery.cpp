@@ -5,11 +5,9 @@
 
 namespace {
 
-constexpr int TypeMismatch = 13;
-
 // Registrations, their visits and the visits' service lines with the product's type and
 // group; rooms are joined by each query, the visit's or the registration's last.
-const QString ServiceLines = QStringLiteral(
+const QString InpatientRevenueQueryServiceLines = QStringLiteral(
     " FROM pasiendaftar_t pd"
     " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
@@ -81,7 +79,7 @@ QueryBuilder volumeQuery(const QString &head, const QString &classJoin, const QS
                          const QString &tglAkhir, const QString &idDepartemen, const QString &idRuangan,
                          const QString &idKelompok)
 {
-    QueryBuilder query(head + ServiceLines + VisitRoom
+    QueryBuilder query(head + InpatientRevenueQueryServiceLines + VisitRoom
                        + QStringLiteral(" LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk")
                        + classJoin);
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
@@ -105,7 +103,7 @@ std::optional<double> InpatientRevenueQuery::department(const QString &idDeparte
     const std::optional<double> number = NumberOfText(idDepartemen);
     if (!number)
         throw Failure(QStringLiteral("Type mismatch: the department \"%1\" is not a number").arg(idDepartemen),
-                      TypeMismatch);
+                      Failure::TypeMismatch);
     return number;
 }
 
@@ -137,7 +135,7 @@ QueryBuilder InpatientRevenueQuery::recap(const QString &tglAwal, const QString 
                                           const QString &idDepartemen, const QString &idRuangan)
 {
     QueryBuilder query(QStringLiteral("SELECT pd.noregistrasi, ru.namaruangan, COALESCE(pp.hargadiscount, 0) AS hargadiscount, ")
-                       + categoryColumns(QStringLiteral("102"), false) + ServiceLines
+                       + categoryColumns(QStringLiteral("102"), false) + InpatientRevenueQueryServiceLines
                        + QStringLiteral(" LEFT JOIN kelas_m kls ON kls.id = apd.objectkelasfk") + VisitRoom
                        + QStringLiteral(" INNER JOIN pasien_m ON pasien_m.id = pd.nocmfk"));
     // Consultations (100) are admitted too, so that their columns count them.
@@ -158,7 +156,7 @@ QueryBuilder InpatientRevenueQuery::detail(const QString &tglAwal, const QString
         QStringLiteral("SELECT pasien_m.nocm, pasien_m.namapasien, pd.noregistrasi, ru.namaruangan,"
                        " COALESCE(pp.hargadiscount, 0) AS hargadiscount, km.namakamar, ")
         + categoryColumns(QStringLiteral("102, 15, 26, 107, 22, 49, 74, 108"), true)
-        + QStringLiteral(", pro.id AS idproduk, pro.namaproduk, jp.id AS jpid, jp.jenisproduk") + ServiceLines
+        + QStringLiteral(", pro.id AS idproduk, pro.namaproduk, jp.id AS jpid, jp.jenisproduk") + InpatientRevenueQueryServiceLines
         + QStringLiteral(" LEFT JOIN kamar_m km ON km.id = apd.objectkamarfk"
                          " LEFT JOIN kelas_m kls ON kls.id = apd.objectkelasfk")
         + VisitRoom + QStringLiteral(" INNER JOIN pasien_m ON pasien_m.id = pd.nocmfk"));
@@ -197,7 +195,7 @@ QueryBuilder InpatientRevenueQuery::staffGroups(const QString &tglAwal, const QS
         QStringLiteral("SELECT pd.noregistrasi, ru2.namaruangan, kps.kelompokpasien, pro.namaproduk,"
                        " ksm.kelompokstafmedik AS ksm, ")
         + volumeCategory(accommodation, QStringLiteral("3, 4, 8, 9, 10, 11, 13, 14")) + QStringLiteral(", ")
-        + PriceAndVolume + QStringLiteral(", pp.norec AS norec_pp") + ServiceLines
+        + PriceAndVolume + QStringLiteral(", pp.norec AS norec_pp") + InpatientRevenueQueryServiceLines
         + QStringLiteral(" LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                          " LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk"
                          " LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk"

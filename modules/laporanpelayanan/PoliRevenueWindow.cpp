@@ -8,10 +8,10 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanPendapatanPoli");
+const QString PoliRevenueWindowPrintKey = QStringLiteral("LaporanPendapatanPoli");
 
 // A bill's guarantor rows are not joined: each would count the bill's services again.
-const QString Head = QStringLiteral(
+const QString PoliRevenueWindowHead = QStringLiteral(
     "SELECT apd.objectruanganfk, ru.namaruangan, %1, pg.namalengkap AS namadokter, apd.statuskunjungan,"
     " pd.objectkelompokpasienlastfk AS idkelompokpasien, klp.kelompokpasien, pd.tglregistrasi, pd.noregistrasi,"
     " ps.nocm, ps.namapasien, ps.tgllahir,"
@@ -32,7 +32,7 @@ const QString Head = QStringLiteral(
 
 // The reports group by room and patient type as the rows come, so the rows come in that
 // order; registrations follow in number order.
-const QString Tail = QStringLiteral(
+const QString PoliRevenueWindowTail = QStringLiteral(
     "GROUP BY apd.objectruanganfk, ru.namaruangan, pd.objectkelompokpasienlastfk, klp.kelompokpasien,"
     " pd.tglregistrasi, pd.noregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, pg.namalengkap, apd.statuskunjungan,"
     " pp.strukfk, sp.nosbmlastfk"
@@ -41,7 +41,7 @@ const QString Tail = QStringLiteral(
 
 } // namespace
 
-PoliRevenueWindow::PoliRevenueWindow() : ReportWindow(PrintKey) {}
+PoliRevenueWindow::PoliRevenueWindow() : ReportWindow(PoliRevenueWindowPrintKey) {}
 
 void PoliRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QString &tglAkhir,
                               const QString &strIdDepartemen, const QString &strIdRuangan,
@@ -50,14 +50,14 @@ void PoliRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
 {
     ReportDesigner &report = newReport(kind.definition);
 
-    QueryBuilder query(Head.arg(RevenueColumns::quantitiesAndAmounts()));
+    QueryBuilder query(PoliRevenueWindowHead.arg(RevenueColumns::quantitiesAndAmounts()));
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("(apd.statusenabled IS NULL OR apd.statusenabled::int = 1)"))
         .filterByNumber(strIdDepartemen, {{18, kind.outpatientCare}}, QStringLiteral("dp.id = ?"))
         .filter(QStringLiteral("apd.objectruanganfk = ?"), strIdRuangan)
         .filter(QStringLiteral("pd.objectkelompokpasienlastfk = ?"), strIdKelompokPasien)
         .filter(QStringLiteral("pg.id = ?"), strIdDokter)
-        .tail(Tail);
+        .tail(PoliRevenueWindowTail);
     bindCommand(report, query.text(), query.values());
 
     bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("kelompokpasien"), QStringLiteral("jmlkarcis"),
@@ -78,5 +78,5 @@ void PoliRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
     objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
 
-    printOrPreview(view, PrintKey);
+    printOrPreview(view, PoliRevenueWindowPrintKey);
 }

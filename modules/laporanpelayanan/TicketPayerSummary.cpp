@@ -5,7 +5,7 @@
 
 namespace {
 
-DecimalAmount amountOf(const Recordset &rows, const char *column)
+DecimalAmount ticketPayerSummaryAmountOf(const Recordset &rows, const char *column)
 {
     const QVariant value = rows.field(QLatin1String(column));
     if (value.isNull())
@@ -24,12 +24,12 @@ TicketPayerSummary TicketPayerSummary::of(Recordset &rows)
     TicketPayerSummary summary;
     rows.moveFirst();
     if (!rows.eof())
-        summary.tariff = amountOf(rows, "tarif");
+        summary.tariff = ticketPayerSummaryAmountOf(rows, "tarif");
     for (; !rows.eof(); rows.moveNext()) {
-        summary.insuredQuantity += amountOf(rows, "qtybpjs");
-        summary.insuredTotal += amountOf(rows, "totalbpjs");
-        summary.otherQuantity += amountOf(rows, "qtynonbpjs");
-        summary.otherTotal += amountOf(rows, "totalnonbpjs");
+        summary.insuredQuantity += ticketPayerSummaryAmountOf(rows, "qtybpjs");
+        summary.insuredTotal += ticketPayerSummaryAmountOf(rows, "totalbpjs");
+        summary.otherQuantity += ticketPayerSummaryAmountOf(rows, "qtynonbpjs");
+        summary.otherTotal += ticketPayerSummaryAmountOf(rows, "totalnonbpjs");
     }
     return summary;
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Service lines of one product at one price in one visit room of one registration add
 // up to one row.
-const QString Head = QStringLiteral(
+const QString BukuRegisterPelayananHead = QStringLiteral(
     "SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk,"
     " ru.namaruangan, kl.namakelas, pg.namalengkap, pd.tglregistrasi, pd.tglpulang, rk.namarekanan,"
     " ru2.namaruangan AS \"ruanganTindakan\", pr.namaproduk, jp.jenisproduk, pg2.namalengkap AS dokter,"
@@ -37,7 +37,7 @@ const QString Head = QStringLiteral(
 
 // The registration time orders the register; the rest keeps rows of one registration
 // in the same order on every print.
-const QString Tail = QStringLiteral(
+const QString BukuRegisterPelayananTail = QStringLiteral(
     "GROUP BY pd.noregistrasi, ps.nocm, ps.namapasien, jk.reportdisplay, ru.namaruangan, kl.namakelas,"
     " pg.namalengkap, pd.tglregistrasi, pd.tglpulang, rk.namarekanan, ru2.namaruangan, pr.namaproduk,"
     " jp.jenisproduk, pg2.namalengkap, pp.hargajual, kmr.namakamar, ru2.id, ru2.objectdepartemenfk, klp.id,"
@@ -57,13 +57,13 @@ QueryBuilder frmCRCetakBukuRegisterPelayanan::RegisterQuery(const QString &tglAw
                                                            const QString &strIdKelompokPasien,
                                                            const QString &strIdDokter)
 {
-    QueryBuilder query(Head);
+    QueryBuilder query(BukuRegisterPelayananHead);
     query.period(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .filter(QStringLiteral("ru2.id = ?"), strIdRuangan)
         .filter(QStringLiteral("ru2.objectdepartemenfk = ?"), strIdDepartement)
         .filter(QStringLiteral("klp.id = ?"), strIdKelompokPasien)
         .filter(QStringLiteral("pg2.id = ?"), strIdDokter)
-        .tail(Tail);
+        .tail(BukuRegisterPelayananTail);
     return query;
 }
 

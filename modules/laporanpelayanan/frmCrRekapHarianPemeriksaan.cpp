@@ -11,7 +11,7 @@ namespace {
 
 // The registration's last room (ru), or its room of origin for the medicines, and the
 // examining room (ru2) with their departments.
-QString sources(const QString &roomColumn, bool withPatientGroup)
+QString rekapHarianPemeriksaanSources(const QString &roomColumn, bool withPatientGroup)
 {
     return QStringLiteral(" FROM pasiendaftar_t pd"
                           " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
@@ -31,7 +31,7 @@ QString sources(const QString &roomColumn, bool withPatientGroup)
 const QString Examinations =
     QStringLiteral("SELECT pp.tglpelayanan, dp.namadepartemen, kps.kelompokpasien, pr.id, pr.namaproduk, pp.hargajual,"
                    " pp.jumlah, pp.hargajual * pp.jumlah AS subtotal")
-    + sources(QStringLiteral("objectruanganlastfk"), true);
+    + rekapHarianPemeriksaanSources(QStringLiteral("objectruanganlastfk"), true);
 
 const QString Tickets =
     QStringLiteral("SELECT pp.tglpelayanan, dp.namadepartemen, kps.kelompokpasien, pr.id, pr.namaproduk,"
@@ -40,12 +40,12 @@ const QString Tickets =
                    " (CASE WHEN kps.id IN (2, 4) THEN pp.jumlah * pp.hargajual ELSE 0 END)::text AS totalbpjs,"
                    " (CASE WHEN kps.id IN (1, 3, 5) THEN pp.jumlah ELSE 0 END)::text AS qtynonbpjs,"
                    " (CASE WHEN kps.id IN (1, 3, 5) THEN pp.jumlah * pp.hargajual ELSE 0 END)::text AS totalnonbpjs")
-    + sources(QStringLiteral("objectruanganlastfk"), true);
+    + rekapHarianPemeriksaanSources(QStringLiteral("objectruanganlastfk"), true);
 
 const QString Medicines =
     QStringLiteral("SELECT pp.tglpelayanan, dp.namadepartemen, pr.id, pr.namaproduk, pp.hargajual, pp.jumlah,"
                    " pp.hargajual * pp.jumlah AS subtotal")
-    + sources(QStringLiteral("objectruanganasalfk"), false);
+    + rekapHarianPemeriksaanSources(QStringLiteral("objectruanganasalfk"), false);
 
 // Lines of one moment keep one order on every print; the tickets' first row gives the tariff.
 const QString ByServiceTime = QStringLiteral("ORDER BY pp.tglpelayanan, pp.norec");

@@ -37,7 +37,7 @@ QString head()
 
 // One line per service row: two rows alike in every printed column stay two lines, each
 // with its own fee components. Rows of one moment keep one order on every print.
-const QString Tail = QStringLiteral(
+const QString RekapHarianPemeriksaanLaboratTail = QStringLiteral(
     "GROUP BY pp.norec, pd.noregistrasi, pp.tglpelayanan, dp.namadepartemen, ru.namaruangan, kps.kelompokpasien,"
     " pr.id, pr.namaproduk, pp.hargajual, pp.jumlah, pp.hargadiscount"
     " ORDER BY pp.tglpelayanan, pp.norec");
@@ -67,7 +67,7 @@ void frmCrRekapHarianPemeriksaanLaborat::Cetak(const QString &tglAwal, const QSt
         query.where(QStringLiteral("dp.id <> 16"));
     if (setting == CareSetting::Inpatient)
         query.where(QStringLiteral("dp.id = 16"));
-    query.tail(Tail);
+    query.tail(RekapHarianPemeriksaanLaboratTail);
 
     ReportDesigner &report = newReport(QStringLiteral("crRekapHarianPemeriksaanLaboratorium"));
     bindCommand(report, query.text(), query.values());

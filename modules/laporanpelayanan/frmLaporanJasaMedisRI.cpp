@@ -20,7 +20,7 @@ QString feeColumn(int component, const char *name)
 // One row per price component and role-4 staff member of a service: a service of two
 // such staff members is listed under each, and norec_ppd lets the grand total take each
 // component row once.
-QString head()
+QString jasaMedisRIHead()
 {
     return QStringLiteral("SELECT pp.tglpelayanan AS tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm,"
                           " upper(ps.namapasien) AS namapasien, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap, ")
@@ -32,7 +32,7 @@ QString head()
 
 // The list groups by staff member; within one, by service time, then by key, so the
 // same request prints alike.
-const QString Tail = QStringLiteral("ORDER BY pg.namalengkap, pg.id, pp.tglpelayanan, pp.norec, ppd.norec");
+const QString JasaMedisRITail = QStringLiteral("ORDER BY pg.namalengkap, pg.id, pp.tglpelayanan, pp.norec, ppd.norec");
 
 QString monthDay(const QString &dateText)
 {
@@ -48,13 +48,13 @@ void frmLaporanJasaMedisRI::CetakLaporan(const QString &tglAwal, const QString &
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanJasaMedisRI"));
 
-    QueryBuilder query(head());
+    QueryBuilder query(jasaMedisRIHead());
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("ppp.objectjenispetugaspefk = 4"))
         .where(QStringLiteral("pr.objectdetailjenisprodukfk = 481"))
         .where(QStringLiteral("ru.objectdepartemenfk = 16"))
         .filter(QStringLiteral("pg.id = ?"), idDokter)
-        .tail(Tail);
+        .tail(JasaMedisRITail);
     bindCommand(report, query.text(), query.values());
 
     const auto objects = report.ReportObjects();

@@ -27,14 +27,14 @@ namespace {
 
 using Row = EndpointDispatcher::Row;
 
-Row row(const char *key, const char *status, std::vector<KeyCall> calls)
+Row pelayananRow(const char *key, const char *status, std::vector<KeyCall> calls)
 {
     return Row{QString::fromLatin1(key), QString::fromLatin1(status), std::nullopt, std::move(calls)};
 }
 
 // The examination recap's department, value 2, as a number; none when it is no number
 // or the request has no value 2.
-std::optional<double> departmentOf(const QueryValues &values)
+std::optional<double> pelayananDepartmentOf(const QueryValues &values)
 {
     try {
         return NumberOfText(values.at(2));
@@ -54,18 +54,18 @@ Row examinationRecap()
 {
     const MemberCall outpatient = PRINT_MEMBER(frmCrRekapHarianPemeriksaan, Cetak)(0, 1, 2, 3, 4);
     const MemberCall inpatient = PRINT_MEMBER(frmCrRekapHarianPemeriksaan, cetakinap)(0, 1, 2, 3, 4);
-    Row chosen = row("cetak-rekapPemeriksaan", "Cetak Laporan Rekap Pemeriksaan",
+    Row chosen = pelayananRow("cetak-rekapPemeriksaan", "Cetak Laporan Rekap Pemeriksaan",
                      {KeyCall(QString(), [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
-                         const std::optional<double> department = departmentOf(values);
+                         const std::optional<double> department = pelayananDepartmentOf(values);
                          if (!isRecapDepartment(department))
                              throw Failure(QStringLiteral("no examination recap for department %1").arg(values.at(2)));
                          KeyCall::call(department == 16.0 ? inpatient : outpatient, values, invoker);
                      })});
-    chosen.answersWhen = [](const QueryValues &values) { return isRecapDepartment(departmentOf(values)); };
+    chosen.answersWhen = [](const QueryValues &values) { return isRecapDepartment(pelayananDepartmentOf(values)); };
     return chosen;
 }
 
-QList<Row> rows()
+QList<Row> pelayananRows()
 {
     const char *const Volume = "Cetak Laporan Volume Kegiatan dan Pendapatan";
     const char *const VolumePerKelas = "Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas";
@@ -73,42 +73,42 @@ QList<Row> rows()
     const char *const Pemeriksaan = "Cetak Laporan Rekap Pemeriksaan";
     const char *const PendapatanRuangan = "Cetak Laporan Rekap Pendapatan Ruangan";
     return {
-        row("cetak-BukuRegisterPelayanan", "Cetak Buku Register Pelayanan!!",
+        pelayananRow("cetak-BukuRegisterPelayanan", "Cetak Buku Register Pelayanan!!",
             {PRINT_MEMBER(frmCRCetakBukuRegisterPelayanan, CetakBukuRegisterPelayanan)(1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-LaporanPendapatanPoli", "Cetak Laporan Pendapatan Poli",
+        pelayananRow("cetak-LaporanPendapatanPoli", "Cetak Laporan Pendapatan Poli",
             {PRINT_MEMBER(frmCRCetakLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-RekapLaporanPendapatanPoli", "Cetak Rekap Laporan Pendapatan Poli",
+        pelayananRow("cetak-RekapLaporanPendapatanPoli", "Cetak Rekap Laporan Pendapatan Poli",
             {PRINT_MEMBER(frmCRCetakRekapLaporanPendapatanPoli, CetakLaporanPendapatanPoli)(1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-LaporanPendapatanInap", Volume,
+        pelayananRow("cetak-LaporanPendapatanInap", Volume,
             {PRINT_MEMBER(frmLaporanPendapatanInap, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7)}),
-        row("cetak-LaporanPendapatan-perkelas", VolumePerKelas,
+        pelayananRow("cetak-LaporanPendapatan-perkelas", VolumePerKelas,
             {PRINT_MEMBER(frmCrRincianPendapatanHarianPerKelas, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-LaporanRekapPendapataninap", VolumePerKelas,
+        pelayananRow("cetak-LaporanRekapPendapataninap", VolumePerKelas,
             {PRINT_MEMBER(frmCrRekapPendapatanInap, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-detaillayanan", Layanan,
+        pelayananRow("cetak-detaillayanan", Layanan,
             {PRINT_MEMBER(frmCetakDetailLayananDokter, CetakDetailLayanan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-rekaplayanan", Layanan,
+        pelayananRow("cetak-rekaplayanan", Layanan,
             {PRINT_MEMBER(frmCetakRekapLayananDokter, CetakRekapLayanan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-rekapJasaMedisRI", "Cetak Laporan Jasa Medis",
+        pelayananRow("cetak-rekapJasaMedisRI", "Cetak Laporan Jasa Medis",
             {PRINT_MEMBER(frmLaporanJasaMedisRI, CetakLaporan)(1, 2, 3, 4, 5)}),
-        row("cetak-rekapLaboratorium", Pemeriksaan,
+        pelayananRow("cetak-rekapLaboratorium", Pemeriksaan,
             {PRINT_MEMBER(frmCrRekapHarianPemeriksaanLaborat, Cetak)(1, 2, 3, 4, 5, 6, 7)}),
         examinationRecap(),
         // No report exists for the radiology recap; the key is answered all the same.
-        row("cetak-rekapRadiologi", Pemeriksaan, {}),
-        row("cetak-rekapPendapatanObat", "Cetak Pendapatan Obat",
+        pelayananRow("cetak-rekapRadiologi", Pemeriksaan, {}),
+        pelayananRow("cetak-rekapPendapatanObat", "Cetak Pendapatan Obat",
             {PRINT_MEMBER(frmCrRekapHarianPemeriksaan, cetakobat)(0, 1, 2, 3)}),
-        row("cetak-LaporanPendapatanksm", Volume,
+        pelayananRow("cetak-LaporanPendapatanksm", Volume,
             {PRINT_MEMBER(frmLaporanPendapatanInapKsm, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-LaporanReservasiOnline", "Cetak Laporan Reservasi Online",
+        pelayananRow("cetak-LaporanReservasiOnline", "Cetak Laporan Reservasi Online",
             {PRINT_MEMBER(frmLaporanReservasiOnline, CetakLaporanPendapatan)(1, 2, 3, 4, 5)}),
-        row("cetak-LaporanPendapatanInapPerKelas", Volume,
+        pelayananRow("cetak-LaporanPendapatanInapPerKelas", Volume,
             {PRINT_MEMBER(frmLaporanPendapatanInapPerKelas, CetakLaporanPendapatan)(0, 1, 2, 3, 4, 5, 6, 7, 8)}),
-        row("cetak-pendapatanruangan", PendapatanRuangan,
+        pelayananRow("cetak-pendapatanruangan", PendapatanRuangan,
             {PRINT_MEMBER(frmCetakRekapPendapatanRuangan, CetakRekapPendapatanRuangan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-detailpendapatanruangan", PendapatanRuangan,
+        pelayananRow("cetak-detailpendapatanruangan", PendapatanRuangan,
             {PRINT_MEMBER(frmCetakDetailPendapatanRuangan, CetakDetailPendapatanRuangan)(0, 1, 2, 3, 4, 5, 6)}),
-        row("cetak-sensusharianranap", "Cetak Laporan Sensus Harian Rawat Inap",
+        pelayananRow("cetak-sensusharianranap", "Cetak Laporan Sensus Harian Rawat Inap",
             {PRINT_MEMBER(frmLaporanSensusHarian, Cetak)(0, 1, 2, 3, 4)}),
     };
 }
@@ -117,7 +117,7 @@ QList<Row> rows()
 
 const EndpointDispatcher &frmLaporanPelayanan::endpoint()
 {
-    static const EndpointDispatcher laporanPelayanan(QStringLiteral("laporanPelayanan"), rows());
+    static const EndpointDispatcher laporanPelayanan(QStringLiteral("laporanPelayanan"), pelayananRows());
     return laporanPelayanan;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The patient's name from the patient master, else the one the reservation was made
 // under; the reservation's own name is kept under a name of its own.
-const QString Head = QStringLiteral(
+const QString ReservasiOnlineHead = QStringLiteral(
     "SELECT pm.nocm, COALESCE(pm.namapasien, apr.namapasien) AS namapasien,"
     " apr.namapasien AS namapasienreservasi, apr.noreservasi, apr.tanggalreservasi, ru.namaruangan,"
     " apr.isconfirm, CASE WHEN apr.isconfirm = 't' THEN 'Confirm' ELSE 'Reservasi' END AS status,"
@@ -22,7 +22,7 @@ const QString Head = QStringLiteral(
     " LEFT JOIN ruangan_m ru ON ru.id = apr.objectruanganfk");
 
 // Reservations of one moment keep one order on every print.
-const QString Tail = QStringLiteral(
+const QString ReservasiOnlineTail = QStringLiteral(
     "GROUP BY pm.nocm, pm.namapasien, apr.namapasien, apr.noreservasi, apr.tanggalreservasi, ru.namaruangan,"
     " apr.isconfirm"
     " ORDER BY apr.tanggalreservasi, apr.noreservasi, pm.nocm");
@@ -51,12 +51,12 @@ void frmLaporanReservasiOnline::CetakLaporanPendapatan(const QString &tglAwal, c
                                                        const QString &view)
 {
     const QString status = statusCondition(statusId);
-    QueryBuilder query(Head);
+    QueryBuilder query(ReservasiOnlineHead);
     query.periodAsSent(QStringLiteral("apr.tanggalreservasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("apr.noreservasi IS NOT NULL AND apr.noreservasi <> '-'"));
     if (!status.isEmpty())
         query.where(status);
-    query.tail(Tail);
+    query.tail(ReservasiOnlineTail);
 
     ReportDesigner &report = newReport(QStringLiteral("crLaporanReservasiOnline"));
     bindCommand(report, query.text(), query.values());

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString LineOrder = QStringLiteral("sk.tglkirim, sk.nokirim, pr.namaproduk, kp.norec");
+const QString RekapPengeluaranBarangLineOrder = QStringLiteral("sk.tglkirim, sk.nokirim, pr.namaproduk, kp.norec");
 
 // The bounds are minutes: the end minute is taken whole, up to its last second.
 const QString IssuesFromMainStore =
@@ -19,8 +19,8 @@ const QString IssuesFromMainStore =
                    " WHERE sk.tglkirim >= CAST(? AS timestamp)"
                    " AND sk.tglkirim < CAST(? AS timestamp) + interval '1 minute' AND ru.id = 50"
                    " ORDER BY %4")
-        .arg(LineNumberColumn(QStringLiteral("kp.norec"), LineOrder), GoodsIssueColumns::roomsAndSigners(),
-             GoodsIssueColumns::linesFrom(), LineOrder);
+        .arg(LineNumberColumn(QStringLiteral("kp.norec"), RekapPengeluaranBarangLineOrder), GoodsIssueColumns::roomsAndSigners(),
+             GoodsIssueColumns::linesFrom(), RekapPengeluaranBarangLineOrder);
 
 QString minuteOf(const QString &moment)
 {

@@ -27,7 +27,7 @@ const QString ActivityProposal = ProcurementColumns::proposal(
 
 // The hospital's signer of the proposals: employee 41 while a functional position 733 or
 // 140 is theirs.
-const QString Signer = QStringLiteral(
+const QString UsulanPelaksanaanKegiatanSigner = QStringLiteral(
     "SELECT namalengkap, nippns FROM pegawai_m WHERE id = 41 AND objectjabatanfungsionalfk IN (733, 140)");
 
 } // namespace
@@ -36,7 +36,7 @@ void frmCetakUsulanPelaksanaanKegiatan::Cetak(const QString &strNorec, const QSt
 {
     protectedStep(QStringLiteral("crUsulanPelaksanaanKegiatan, order %1").arg(strNorec), [&] {
         printDocument(QStringLiteral("crUsulanPelaksanaanKegiatan"), view, [&](ReportDesigner &report) {
-            Koneksi::OpenRecordset3(Signer);
+            Koneksi::OpenRecordset3(UsulanPelaksanaanKegiatanSigner);
             const Recordset &signer = Koneksi::rsKoneksi3;
             if (signer.eof())
                 throw Failure(QStringLiteral("employee 41 holds neither functional position 733 nor 140"),

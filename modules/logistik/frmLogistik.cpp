@@ -29,7 +29,7 @@
 
 namespace {
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> logistikRows()
 {
     const QString Printing = QStringLiteral("Sedang Dicetak!!");
     const QString tbo = QStringLiteral("tbo@norwik");
@@ -73,11 +73,11 @@ Operator::Message box(const QString &text)
     return {text, QString(), Operator::Icon::None, Operator::Buttons::Ok};
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options logistikOptions()
 {
-    EndpointDispatcher::Options options;
-    options.unloadWindow = [] { RequestWindow<frmLogistik>::unload(); };
-    return options;
+    EndpointDispatcher::Options logistikOptions;
+    logistikOptions.unloadWindow = [] { RequestWindow<frmLogistik>::unload(); };
+    return logistikOptions;
 }
 
 } // namespace
@@ -89,7 +89,7 @@ frmLogistik::frmLogistik()
 
 const EndpointDispatcher &frmLogistik::endpoint()
 {
-    static const EndpointDispatcher logistik(QStringLiteral("logistik"), rows(), options());
+    static const EndpointDispatcher logistik(QStringLiteral("logistik"), logistikRows(), logistikOptions());
     return logistik;
 }
 

@@ -20,7 +20,7 @@ Row document(const char *key, MemberCall call)
     return Row{QString::fromLatin1(key), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"), {call}};
 }
 
-QList<Row> rows()
+QList<Row> rekamMedisElektronikRows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
@@ -82,7 +82,7 @@ QList<Row> rows()
 
 const EndpointDispatcher &frmRekamMedisElektronik::endpoint()
 {
-    static const EndpointDispatcher eRekamMedis(QStringLiteral("e-rekammedis"), rows());
+    static const EndpointDispatcher eRekamMedis(QStringLiteral("e-rekammedis"), rekamMedisElektronikRows());
     return eRekamMedis;
 }
 

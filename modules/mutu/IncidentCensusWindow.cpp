@@ -6,12 +6,12 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString IncidentCensusWindowPrinterKey = QStringLiteral("PasienDaftar");
 
 } // namespace
 
 IncidentCensusWindow::IncidentCensusWindow()
-    : ReportWindow(PrinterKey)
+    : ReportWindow(IncidentCensusWindowPrinterKey)
 {
 }
 
@@ -21,7 +21,7 @@ void IncidentCensusWindow::finish(ReportDesigner &report, const QString &periodT
     setTexts(report, {{QStringLiteral("txtPeriode"), periodText},
                       {QStringLiteral("txtUser1"), strUser},
                       {QStringLiteral("txtUser2"), strUser}});
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, IncidentCensusWindowPrinterKey);
 }
 
 std::optional<QDate> IncidentCensusWindow::countedDate(const QString &tglAwal, const QString &tglAkhir)

@@ -14,7 +14,7 @@ namespace {
 const int Days = 31;
 
 // The day columns d1 to d31 of one select: each the amount when its day matches.
-QString dayColumns(const QString &amountOfDay)
+QString qualityIndicatorCensusDayColumns(const QString &amountOfDay)
 {
     QStringList columns;
     for (int day = 1; day <= Days; ++day)
@@ -25,7 +25,7 @@ QString dayColumns(const QString &amountOfDay)
 QueryBuilder zeroRows(const QString &label, const QString &strIdDept)
 {
     QueryBuilder rows(QStringLiteral("SELECT ir.indikator, '%1' AS keterangan, %2 FROM indikatorrensar_m ir")
-                          .arg(label, dayColumns(QStringLiteral("0 AS d%1"))));
+                          .arg(label, qualityIndicatorCensusDayColumns(QStringLiteral("0 AS d%1"))));
     if (!strIdDept.isEmpty())
         rows.filter(QStringLiteral("ir.objectdepartemenfk = ?"), strIdDept)
             .where(QStringLiteral("ir.statusenabled::int = 1"));
@@ -37,7 +37,7 @@ QueryBuilder valueRows(const QString &tanggal, const QString &strIdDept, const Q
     QueryBuilder rows(
         QStringLiteral("SELECT ir.indikator, sm.keterangan, %1"
                        " FROM sasaranmutu_t sm INNER JOIN indikatorrensar_m ir ON ir.id = sm.indikatorfk")
-            .arg(dayColumns(QStringLiteral("CASE WHEN EXTRACT(DAY FROM sm.tgl) = %1 THEN sm.nilai ELSE 0 END AS d%1"))));
+            .arg(qualityIndicatorCensusDayColumns(QStringLiteral("CASE WHEN EXTRACT(DAY FROM sm.tgl) = %1 THEN sm.nilai ELSE 0 END AS d%1"))));
     if (!tanggal.isEmpty()) {
         // A census of no month would print as one of zeros.
         const std::optional<QDate> month = monthOf(tanggal);
@@ -78,7 +78,7 @@ QueryBuilder query(const QString &tanggal, const QString &strIdDept, const QStri
         .add(zeroRows(QStringLiteral("NUM"), strIdDept))
         .add(valueRows(tanggal, strIdDept, strIdRuangan));
     QueryBuilder census(QStringLiteral("SELECT x.indikator, x.keterangan, %1 FROM (%2) x")
-                            .arg(dayColumns(QStringLiteral("SUM(x.d%1)::text AS \"%1\"")), rows.text()),
+                            .arg(qualityIndicatorCensusDayColumns(QStringLiteral("SUM(x.d%1)::text AS \"%1\"")), rows.text()),
                         rows.values());
     census.tail(QStringLiteral("GROUP BY x.indikator, x.keterangan ORDER BY x.indikator, x.keterangan"));
     return census;

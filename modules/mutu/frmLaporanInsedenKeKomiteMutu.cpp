@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString InsedenKeKomiteMutuPrinterKey = QStringLiteral("PasienDaftar");
 
 // The date and time texts come before the row's columns: fields are found by name without
 // regard to case, the first of equal names winning, and tglMasuk is also the column tglmasuk.
@@ -53,7 +53,7 @@ const QList<QPair<QString, QString>> DashTexts = {
 
 } // namespace
 
-frmLaporanInsedenKeKomiteMutu::frmLaporanInsedenKeKomiteMutu() : ReportWindow(PrinterKey) {}
+frmLaporanInsedenKeKomiteMutu::frmLaporanInsedenKeKomiteMutu() : ReportWindow(InsedenKeKomiteMutuPrinterKey) {}
 
 void frmLaporanInsedenKeKomiteMutu::Cetak(const QString &norec, const QString &view)
 {
@@ -75,5 +75,5 @@ void frmLaporanInsedenKeKomiteMutu::Cetak(const QString &norec, const QString &v
         texts.append({box, ReportTexts::PrintedMark(QStringLiteral("P"))});
     setTexts(report, texts);
 
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, InsedenKeKomiteMutuPrinterKey);
 }

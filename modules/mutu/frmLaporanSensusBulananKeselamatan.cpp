@@ -36,7 +36,7 @@ QString monthLabel()
 
 // One row per incident and regrading: worksheets of one incident with the same regrading
 // make one row, which counts the incident once in its class column.
-QString head()
+QString sensusBulananKeselamatanHead()
 {
     return QStringLiteral("SELECT ps.namapasien || ' (' || ps.nocm || ')' AS namapasien, pd.noregistrasi,"
                           " COALESCE(ru.namaruangan, '') AS namaruangan,"
@@ -44,7 +44,7 @@ QString head()
            + classFlags() + QStringLiteral(", lk.regrading, ") + monthLabel() + IncidentSetFrom();
 }
 
-const QString Tail = QStringLiteral(
+const QString SensusBulananKeselamatanTail = QStringLiteral(
     "GROUP BY li.norec, li.tglinsiden, li.insiden, ps.namapasien, ps.nocm, pd.noregistrasi, ru.namaruangan,"
     " ik.jeniskesalamatanfk, lk.regrading"
     " ORDER BY li.tglinsiden, li.norec, lk.regrading");
@@ -57,10 +57,10 @@ void frmLaporanSensusBulananKeselamatan::Cetak(const QString &tglAwal, const QSt
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanSensusBulananKeselamatan"));
 
-    QueryBuilder query(head());
+    QueryBuilder query(sensusBulananKeselamatanHead());
     if (!tglAwal.isEmpty() && !tglAkhir.isEmpty())
         query.periodAsSent(QStringLiteral("li.tglinsiden"), tglAwal, tglAkhir);
-    query.filter(IncidentRoomCondition(), strIdRuangan).tail(Tail);
+    query.filter(IncidentRoomCondition(), strIdRuangan).tail(SensusBulananKeselamatanTail);
     bindCommand(report, query.text(), query.values());
 
     QStringList fields{QStringLiteral("namapasien"), QStringLiteral("bulan"), QStringLiteral("noregistrasi"),

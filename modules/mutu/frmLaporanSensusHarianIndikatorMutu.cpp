@@ -5,11 +5,11 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString SensusHarianIndikatorMutuPrinterKey = QStringLiteral("PasienDaftar");
 
 } // namespace
 
-frmLaporanSensusHarianIndikatorMutu::frmLaporanSensusHarianIndikatorMutu() : ReportWindow(PrinterKey) {}
+frmLaporanSensusHarianIndikatorMutu::frmLaporanSensusHarianIndikatorMutu() : ReportWindow(SensusHarianIndikatorMutuPrinterKey) {}
 
 void frmLaporanSensusHarianIndikatorMutu::Cetak(const QString &tanggal, const QString &strIdDept,
                                                 const QString &strIdRuangan, const QString &view)
@@ -28,5 +28,5 @@ void frmLaporanSensusHarianIndikatorMutu::Cetak(const QString &tanggal, const QS
                        QStringLiteral("BULAN ")
                            + (month ? DateFormat::apply(QDateTime(*month, QTime(0, 0)), QStringLiteral("MMMM"))
                                     : QString())}});
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, SensusHarianIndikatorMutuPrinterKey);
 }

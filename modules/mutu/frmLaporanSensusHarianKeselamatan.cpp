@@ -4,7 +4,7 @@ namespace {
 
 const int DayColumns = 31;
 
-QList<IncidentTypeCounts::Column> dayColumns()
+QList<IncidentTypeCounts::Column> sensusHarianKeselamatanDayColumns()
 {
     QList<IncidentTypeCounts::Column> columns;
     for (int day = 1; day <= DayColumns; ++day)
@@ -26,7 +26,7 @@ void frmLaporanSensusHarianKeselamatan::Cetak(const QString &tglAwal, const QStr
         const QDate first(date->year(), date->month(), 1);
         period = IncidentTypeCounts::Period{first, first.addMonths(1)};
     }
-    bindTypeCounts(report, dayColumns(), period, strIdRuangan);
+    bindTypeCounts(report, sensusHarianKeselamatanDayColumns(), period, strIdRuangan);
 
     finish(report, QStringLiteral("BULAN ") + dateText(tglAwal, QStringLiteral("MMMM")), strUser, view);
 }

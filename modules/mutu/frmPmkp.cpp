@@ -16,43 +16,43 @@ const QString Printing = QStringLiteral("Cetak Laporan Pmkp");
 const QString CensusBy = QStringLiteral("ir@norwik");
 const QString CommitteeBy = QStringLiteral("tbo@norwik");
 
-Row row(const char *key, const QString &by, MemberCall call)
+Row pmkpRow(const char *key, const QString &by, MemberCall call)
 {
     return {QString::fromLatin1(key), Printing, by, {std::move(call)}};
 }
 
-QList<Row> rows()
+QList<Row> pmkpRows()
 {
     // The censuses take tglAwal, tglAkhir, strIdRuangan, strUser and view.
     return {
         EndpointDispatcher::connectionCheck(),
-        row("cetak-lap-sensus-keselamatan-bulanan", CensusBy,
+        pmkpRow("cetak-lap-sensus-keselamatan-bulanan", CensusBy,
             PRINT_MEMBER(frmLaporanSensusBulananKeselamatan, Cetak)(1, 2, 3, 4, 5)),
-        row("cetak-lap-sensus-keselamatan-tahunan", CensusBy,
+        pmkpRow("cetak-lap-sensus-keselamatan-tahunan", CensusBy,
             PRINT_MEMBER(frmLaporanSensusTahunanKeselamatan, Cetak)(1, 2, 3, 4, 5)),
-        row("cetak-lap-sensus-keselamatan-Harian", CensusBy,
+        pmkpRow("cetak-lap-sensus-keselamatan-Harian", CensusBy,
             PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5)),
         // norec, view
-        row("cetak-lap-insiden-keomite-mutu", CommitteeBy,
+        pmkpRow("cetak-lap-insiden-keomite-mutu", CommitteeBy,
             PRINT_MEMBER(frmLaporanInsedenKeKomiteMutu, Cetak)(1, 2)),
         // tanggal, strIdDept, strIdRuangan, view
-        row("cetak-lap-sensus-indikator-mutu", CensusBy,
+        pmkpRow("cetak-lap-sensus-indikator-mutu", CensusBy,
             PRINT_MEMBER(frmLaporanSensusHarianIndikatorMutu, Cetak)(1, 2, 3, 4)),
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options pmkpOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 9;
-    return options;
+    EndpointDispatcher::Options pmkpOptions;
+    pmkpOptions.pairsSplitBeforeKey = 9;
+    return pmkpOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmPmkp::endpoint()
 {
-    static const EndpointDispatcher pmkp(QStringLiteral("pmkp"), rows(), options());
+    static const EndpointDispatcher pmkp(QStringLiteral("pmkp"), pmkpRows(), pmkpOptions());
     return pmkp;
 }
 

@@ -60,7 +60,7 @@ QVariantList detailValues(const QString &key, const QString &headerKey, int toot
     return values;
 }
 
-QString placeholders(int count)
+QString chartStorePlaceholders(int count)
 {
     QStringList marks;
     for (int i = 0; i < count; ++i)
@@ -82,7 +82,7 @@ QString store(const QSqlDatabase &database, const Header &header, const Odontogr
     });
 
     const QString headerKey = nextKey(database, QStringLiteral("catatanodonto_t"));
-    run(database, QStringLiteral("INSERT INTO catatanodonto_t VALUES (%1)").arg(placeholders(11)),
+    run(database, QStringLiteral("INSERT INTO catatanodonto_t VALUES (%1)").arg(chartStorePlaceholders(11)),
         {headerKey, 0, QStringLiteral("t"), header.visitKey, header.patientId, header.roomId, QStringLiteral(""), header.note,
          header.userId, header.doctorId, header.examined.toString(QStringLiteral("yyyy-MM-dd"))},
         QStringLiteral("cannot store the chart"));
@@ -91,7 +91,7 @@ QString store(const QSqlDatabase &database, const Header &header, const Odontogr
             continue;
         const QString key = nextKey(database, QStringLiteral("detailcatatanodonto_t"));
         run(database,
-            QStringLiteral("INSERT INTO detailcatatanodonto_t VALUES (%1)").arg(placeholders(DetailValueCount)),
+            QStringLiteral("INSERT INTO detailcatatanodonto_t VALUES (%1)").arg(chartStorePlaceholders(DetailValueCount)),
             detailValues(key, headerKey, tooth, chart.marks(tooth)),
             QStringLiteral("cannot store tooth %1").arg(tooth));
     }

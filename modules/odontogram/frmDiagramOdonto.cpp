@@ -35,7 +35,7 @@
 
 namespace {
 
-frmDiagramOdonto *&sharedSlot()
+frmDiagramOdonto *&diagramOdontoSharedSlot()
 {
     static frmDiagramOdonto *window = nullptr;
     return window;
@@ -43,7 +43,7 @@ frmDiagramOdonto *&sharedSlot()
 
 // The visit with its registration, patient and room and the names of its payer group,
 // class and sex.
-const QString VisitQuery = QStringLiteral(
+const QString DiagramOdontoVisitQuery = QStringLiteral(
     "SELECT pd.tglregistrasi, p.tgllahir, pd.noregistrasi, p.nocm, p.namapasien, kp.kelompokpasien,"
     " k.namakelas, jk.jeniskelamin, p.id AS nocmfk, r.id AS ruanganid, r.namaruangan"
     " FROM antrianpasiendiperiksa_t apd"
@@ -109,14 +109,14 @@ QGroupBox *frame(QWidget *parent, const QString &caption, QRect twips)
 
 frmDiagramOdonto &frmDiagramOdonto::instance()
 {
-    if (!sharedSlot())
-        sharedSlot() = new frmDiagramOdonto;
-    return *sharedSlot();
+    if (!diagramOdontoSharedSlot())
+        diagramOdontoSharedSlot() = new frmDiagramOdonto;
+    return *diagramOdontoSharedSlot();
 }
 
 bool frmDiagramOdonto::isLoaded()
 {
-    return sharedSlot() != nullptr;
+    return diagramOdontoSharedSlot() != nullptr;
 }
 
 frmDiagramOdonto::frmDiagramOdonto()
@@ -134,8 +134,8 @@ frmDiagramOdonto::frmDiagramOdonto()
 
 frmDiagramOdonto::~frmDiagramOdonto()
 {
-    if (sharedSlot() == this)
-        sharedSlot() = nullptr;
+    if (diagramOdontoSharedSlot() == this)
+        diagramOdontoSharedSlot() = nullptr;
 }
 
 void frmDiagramOdonto::buildPatientFrame()
@@ -307,7 +307,7 @@ void frmDiagramOdonto::LoadDataPasien(const QString &norec_apd, const QString &d
     visit.userId = idOf(IdUser, "user");
     visit.visitKey = norec_apd;
 
-    Koneksi::OpenRecordset1(VisitQuery, {norec_apd});
+    Koneksi::OpenRecordset1(DiagramOdontoVisitQuery, {norec_apd});
     const Recordset &row = Koneksi::rsKoneksi1;
     if (row.eof())
         return;
@@ -360,7 +360,7 @@ void frmDiagramOdonto::cmdSimpan_Click()
         tellConnectionFailure(connection);
         return;
     }
-    Koneksi::OpenRecordset3(VisitQuery, {visit_.visitKey});
+    Koneksi::OpenRecordset3(DiagramOdontoVisitQuery, {visit_.visitKey});
     const Recordset &row = Koneksi::rsKoneksi3;
     if (txtKeterangan->text().isEmpty()) {
         Operator::current().message(
@@ -433,8 +433,8 @@ void frmDiagramOdonto::keyPressEvent(QKeyEvent *event)
 
 void frmDiagramOdonto::unload()
 {
-    if (sharedSlot() == this)
-        sharedSlot() = nullptr;
+    if (diagramOdontoSharedSlot() == this)
+        diagramOdontoSharedSlot() = nullptr;
     hide();
     deleteLater();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> rajalRows()
 {
     return {
         // norec_apd, dokter, IdUser; the names of their pairs are never read.
@@ -18,19 +18,19 @@ QList<EndpointDispatcher::Row> rows()
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options rajalOptions()
 {
-    EndpointDispatcher::Options options;
-    options.failures = EndpointDispatcher::FailureHandling::ReachCaller;
-    options.pairsSplitBeforeKey = 4;
-    return options;
+    EndpointDispatcher::Options rajalOptions;
+    rajalOptions.failures = EndpointDispatcher::FailureHandling::ReachCaller;
+    rajalOptions.pairsSplitBeforeKey = 4;
+    return rajalOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmRajal::endpoint()
 {
-    static const EndpointDispatcher rawatJalan(QStringLiteral("rawat-jalan"), rows(), options());
+    static const EndpointDispatcher rawatJalan(QStringLiteral("rawat-jalan"), rajalRows(), rajalOptions());
     return rawatJalan;
 }
 

@@ -11,7 +11,7 @@ namespace {
 const QString NotDeposit = QStringLiteral("pro.id <> 402611");
 
 // Equal service times keep the order the rows were recorded in.
-const QString ByServiceTime = QStringLiteral(" ORDER BY tp.tglpelayanan, tp.norec");
+const QString BuktiLayananQueryByServiceTime = QStringLiteral(" ORDER BY tp.tglpelayanan, tp.norec");
 
 const QString RadiologyOrder = QStringLiteral("ORDERRADIOLOGI");
 
@@ -37,13 +37,13 @@ QString component94(const char *column)
 }
 
 // Amounts go to the report as the database's decimal text, so they print to the rupiah.
-const QString UnitPrice = QStringLiteral("COALESCE(tp.hargasatuan, tp.hargajual)::text AS hargasatuan");
-const QString LineTotal = QStringLiteral("(tp.hargasatuan * tp.jumlah)::text AS total");
+const QString BuktiLayananQueryUnitPrice = QStringLiteral("COALESCE(tp.hargasatuan, tp.hargajual)::text AS hargasatuan");
+const QString BuktiLayananQueryLineTotal = QStringLiteral("(tp.hargasatuan * tp.jumlah)::text AS total");
 const QString Quantity = QStringLiteral("tp.jumlah::text AS jumlah");
 const QString BirthDateText = QStringLiteral("to_char(ps.tgllahir, 'DD-MM-YYYY') AS tglKelahiran");
 const QString Payer = QStringLiteral("COALESCE(rek.namarekanan, '-') AS namapenjamin");
 
-const QString Services = QStringLiteral(
+const QString BuktiLayananQueryServices = QStringLiteral(
     " LEFT JOIN pelayananpasien_t tp ON tp.noregistrasifk = apdp.norec"
     " LEFT JOIN produk_m pro ON tp.produkfk = pro.id"
     " LEFT JOIN kelas_m ks ON apdp.objectkelasfk = ks.id"
@@ -51,7 +51,7 @@ const QString Services = QStringLiteral(
     " LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk"
     " LEFT JOIN kamar_m kmr ON apdp.objectkamarfk = kmr.id");
 
-const QString VisitRoom = QStringLiteral(" INNER JOIN ruangan_m ru2 ON ru2.id = apdp.objectruanganfk");
+const QString BuktiLayananQueryVisitRoom = QStringLiteral(" INNER JOIN ruangan_m ru2 ON ru2.id = apdp.objectruanganfk");
 
 // The registration proof and the per-procedure proof: one select, two ways to read the
 // doctor and the last room.
@@ -61,7 +61,7 @@ QString registrationHead(const QString &doctorJoin, const QString &roomJoin, con
                "SELECT pd.noregistrasi, ps.nocm, ps.tgllahir, ps.namapasien, pd.tglregistrasi,"
                " jk.reportdisplay AS jk, ru2.namaruangan AS ruanganperiksa, ru.namaruangan AS ruangakhir,"
                " pp.namalengkap AS namadokter, kp.kelompokpasien, tp.produkfk, pro.namaproduk, ")
-        + Quantity + u',' + u' ' + UnitPrice + amounts
+        + Quantity + u',' + u' ' + BuktiLayananQueryUnitPrice + amounts
         + QStringLiteral(", ks.namakelas, ar.asalrujukan, ") + Payer
         + QStringLiteral(", kmr.namakamar"
                          " FROM pasiendaftar_t pd"
@@ -69,7 +69,7 @@ QString registrationHead(const QString &doctorJoin, const QString &roomJoin, con
                          " INNER JOIN jeniskelamin_m jk ON ps.objectjeniskelaminfk = jk.id"
                          " INNER JOIN kelompokpasien_m kp ON pd.objectkelompokpasienlastfk = kp.id"
                          " INNER JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec ")
-        + roomJoin + u' ' + doctorJoin + Services + VisitRoom;
+        + roomJoin + u' ' + doctorJoin + BuktiLayananQueryServices + BuktiLayananQueryVisitRoom;
 }
 
 // The three list proofs share their rows; they differ in how a line is priced and
@@ -94,7 +94,7 @@ QString listHead(ListForm form)
             + component94("hargadiscount") + QStringLiteral("::text AS diskon, (")
             + component94("hargajual") + QStringLiteral(" * tp.jumlah)::text AS total");
     } else {
-        columns += UnitPrice + QStringLiteral(", COALESCE(tp.hargadiscount, 0)::text AS diskon, ") + LineTotal;
+        columns += BuktiLayananQueryUnitPrice + QStringLiteral(", COALESCE(tp.hargadiscount, 0)::text AS diskon, ") + BuktiLayananQueryLineTotal;
     }
     columns += QStringLiteral(", ks.namakelas, ar.asalrujukan, tp.tglpelayanan, ") + Payer;
     columns += form == ListForm::FeeComponent ? QStringLiteral(", COALESCE(kmr.namakamar, '-') AS namakamar")
@@ -113,10 +113,10 @@ QString listHead(ListForm form)
     joins += plain ? QStringLiteral(" INNER JOIN ruangan_m ru ON pd.objectruanganlastfk = ru.id")
                    : QStringLiteral(" INNER JOIN ruangan_m ru ON apdp.objectruanganfk = ru.id"
                                     " LEFT JOIN pegawai_m pp ON apdp.objectpegawaifk = pp.id");
-    joins += Services;
+    joins += BuktiLayananQueryServices;
     if (plain)
         joins += QStringLiteral(" LEFT JOIN kelas_m ks1 ON pd.objectkelasfk = ks1.id");
-    joins += VisitRoom;
+    joins += BuktiLayananQueryVisitRoom;
     if (plain)
         joins += QStringLiteral(" LEFT JOIN pegawai_m pg1 ON pg1.id = pd.objectpegawaifk");
     if (form != ListForm::Surgery)
@@ -124,7 +124,7 @@ QString listHead(ListForm form)
     return columns + joins;
 }
 
-QString placeholders(qsizetype count)
+QString buktiLayananQueryPlaceholders(qsizetype count)
 {
     QStringList marks;
     marks.fill(QStringLiteral("?"), count);
@@ -142,7 +142,7 @@ QVariantList asValues(const QStringList &texts)
 BuktiLayananQuery listQuery(const QString &head, const QStringList &ids, const QString &tail)
 {
     QueryBuilder query(head);
-    query.where(QStringLiteral("tp.norec IN (%1)").arg(placeholders(ids.size())), asValues(ids));
+    query.where(QStringLiteral("tp.norec IN (%1)").arg(buktiLayananQueryPlaceholders(ids.size())), asValues(ids));
     query.where(NotDeposit);
     query.tail(tail);
     return {query.text(), query.values()};
@@ -171,7 +171,7 @@ BuktiLayananQuery BuktiLayananQuery::registration(const QString &noregistrasi)
     QueryBuilder query(registrationHead(QStringLiteral("LEFT JOIN pegawai_m pp ON apdp.objectpegawaifk = pp.id"),
                                         QStringLiteral("INNER JOIN ruangan_m ru ON pd.objectruanganlastfk = ru.id"),
                                         QString()));
-    query.where(QStringLiteral("pd.noregistrasi = ?"), {noregistrasi}).where(NotDeposit).tail(ByServiceTime);
+    query.where(QStringLiteral("pd.noregistrasi = ?"), {noregistrasi}).where(NotDeposit).tail(BuktiLayananQueryByServiceTime);
     return built(query);
 }
 
@@ -182,8 +182,8 @@ BuktiLayananQuery BuktiLayananQuery::room(const QString &noregistrasi, const QSt
         + QStringLiteral(", ps.namapasien, apdp.tglregistrasi, jk.reportdisplay AS jk,"
                          " ru2.namaruangan AS ruanganperiksa, ru.namaruangan AS ruangakhir, ")
         + ServiceRowDoctor + QStringLiteral(" AS namadokter, kp.kelompokpasien, tp.produkfk, pro.namaproduk, ")
-        + Quantity + QStringLiteral(", ") + UnitPrice
-        + QStringLiteral(", (COALESCE(tp.hargadiscount, 0) * tp.jumlah)::text AS diskon, ") + LineTotal
+        + Quantity + QStringLiteral(", ") + BuktiLayananQueryUnitPrice
+        + QStringLiteral(", (COALESCE(tp.hargadiscount, 0) * tp.jumlah)::text AS diskon, ") + BuktiLayananQueryLineTotal
         + QStringLiteral(", ks.namakelas, ar.asalrujukan, ") + Payer
         + QStringLiteral(", kmr.namakamar, pg1.namalengkap AS dktrdpjp, alm.alamatlengkap"
                          " FROM pasiendaftar_t pd"
@@ -192,7 +192,7 @@ BuktiLayananQuery BuktiLayananQuery::room(const QString &noregistrasi, const QSt
                          " LEFT JOIN kelompokpasien_m kp ON pd.objectkelompokpasienlastfk = kp.id"
                          " LEFT JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec"
                          " LEFT JOIN ruangan_m ru ON pd.objectruanganasalfk = ru.id")
-        + Services + VisitRoom
+        + BuktiLayananQueryServices + BuktiLayananQueryVisitRoom
         + QStringLiteral(" INNER JOIN pegawai_m pg1 ON pg1.id = pd.objectpegawaifk"
                          " LEFT JOIN alamat_m alm ON alm.nocmfk = ps.id"));
     query.where(QStringLiteral("pd.noregistrasi = ?"), {noregistrasi});
@@ -200,7 +200,7 @@ BuktiLayananQuery BuktiLayananQuery::room(const QString &noregistrasi, const QSt
         query.where(QStringLiteral("apdp.norec = ?"), {QString(roomSelector).remove(RadiologyOrder)});
     else
         query.filter(QStringLiteral("ru2.id = ?"), roomSelector);
-    query.where(NotDeposit).tail(ByServiceTime);
+    query.where(NotDeposit).tail(BuktiLayananQueryByServiceTime);
     return built(query);
 }
 
@@ -210,28 +210,28 @@ BuktiLayananQuery BuktiLayananQuery::perProcedure(const QString &noregistrasi, c
     QueryBuilder query(registrationHead(
         QStringLiteral("LEFT JOIN pegawai_m pp ON pd.objectpegawaifk = pp.id"),
         QStringLiteral("INNER JOIN ruangan_m ru ON apdp.objectruanganfk = ru.id"),
-        QStringLiteral(", (COALESCE(tp.hargadiscount, 0) * tp.jumlah)::text AS diskon, ") + LineTotal));
+        QStringLiteral(", (COALESCE(tp.hargadiscount, 0) * tp.jumlah)::text AS diskon, ") + BuktiLayananQueryLineTotal));
     query.where(QStringLiteral("pd.noregistrasi = ?"), {noregistrasi})
         .where(NotDeposit)
         .filter(QStringLiteral("ru2.id = ?"), idRuangan)
         .filter(QStringLiteral("tp.produkfk = ?"), idProduk)
-        .tail(ByServiceTime);
+        .tail(BuktiLayananQueryByServiceTime);
     return built(query);
 }
 
 BuktiLayananQuery BuktiLayananQuery::serviceRows(const QStringList &ids)
 {
-    return listQuery(listHead(ListForm::ServiceRows), ids, ByServiceTime);
+    return listQuery(listHead(ListForm::ServiceRows), ids, BuktiLayananQueryByServiceTime);
 }
 
 BuktiLayananQuery BuktiLayananQuery::feeComponent(const QStringList &ids)
 {
-    return listQuery(listHead(ListForm::FeeComponent), ids, ByServiceTime);
+    return listQuery(listHead(ListForm::FeeComponent), ids, BuktiLayananQueryByServiceTime);
 }
 
 BuktiLayananQuery BuktiLayananQuery::surgery(const QStringList &ids)
 {
-    return listQuery(listHead(ListForm::Surgery), ids, ByServiceTime);
+    return listQuery(listHead(ListForm::Surgery), ids, BuktiLayananQueryByServiceTime);
 }
 
 BuktiLayananQuery BuktiLayananQuery::feeSums(const QStringList &ids)

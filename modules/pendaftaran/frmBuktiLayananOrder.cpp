@@ -7,7 +7,7 @@ namespace {
 
 // Amounts go to the report as the database's decimal text, so they print to the rupiah.
 // The deposit (product 402611) is money held, not a service ordered.
-const QString OrderLines = QStringLiteral(
+const QString BuktiLayananOrderOrderLines = QStringLiteral(
     "SELECT pd.noregistrasi, ps.nocm, ps.tgllahir, to_char(ps.tgllahir, 'DD-MM-YYYY') AS tglKelahiran,"
     " ps.namapasien, pd.tglregistrasi, so.tglorder, jk.reportdisplay AS jk, tujuan.namaruangan AS ruanganperiksa,"
     " asal.namaruangan AS ruangakhir, kp.kelompokpasien, op.objectprodukfk, pr.namaproduk,"
@@ -45,8 +45,8 @@ void frmBuktiLayananOrder::Cetak(const QString &strNorec, const QString &strIdPe
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakbuktilayananruangan"));
     const QVariantList order{strNorec};
     const QString birthDate =
-        BuktiLayananSteps::firstRowText(OrderLines, order, BuktiLayananSteps::FirstRow::BirthDate);
-    bindCommand(report, OrderLines, order);
+        BuktiLayananSteps::firstRowText(BuktiLayananOrderOrderLines, order, BuktiLayananSteps::FirstRow::BirthDate);
+    bindCommand(report, BuktiLayananOrderOrderLines, order);
     setTexts(report, {{QStringLiteral("txtTglLahir"), birthDate}});
 
     bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),

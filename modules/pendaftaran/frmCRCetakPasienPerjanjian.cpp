@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString Head = QStringLiteral(
+const QString PasienPerjanjianHead = QStringLiteral(
     "SELECT pp.noperjanjian, ps.nocm, upper(ps.namapasien) AS namapasien,"
     " COALESCE(upper(ps.namakeluarga), ' - ') AS namakeluarga, pp.tglinput, pp.tglperjanjian, pg.namalengkap,"
     " ru.namaruangan, pp.keterangan"
@@ -55,7 +55,7 @@ void frmCRCetakPasienPerjanjian::printLetter(const QString &filter, const QStrin
                                              const QString &strIdPegawai, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crCetakPasienPerjanjian"));
-    Koneksi::strSqlKoneksi = Head + filter + NewestFirst + QStringLiteral(" LIMIT 1");
+    Koneksi::strSqlKoneksi = PasienPerjanjianHead + filter + NewestFirst + QStringLiteral(" LIMIT 1");
     Koneksi::OpenRecordset1(Koneksi::strSqlKoneksi, {value});
     const Recordset &row = Koneksi::rsKoneksi1;
     if (row.eof()) {

@@ -15,7 +15,7 @@
 namespace {
 
 // The command type that leaves it to the provider to recognise the text as a query.
-constexpr int CommandTypeUnknown = 8;
+constexpr int PendaftaranCommandTypeUnknown = 8;
 
 using Steps = BuktiLayananSteps;
 using FirstRow = BuktiLayananSteps::FirstRow;
@@ -54,7 +54,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
 
 void frmCetakPendaftaran::bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
-    bindCommand(report, sql, values, CommandTypeUnknown);
+    bindCommand(report, sql, values, PendaftaranCommandTypeUnknown);
 }
 
 ReportDesigner *frmCetakPendaftaran::shownReport() const

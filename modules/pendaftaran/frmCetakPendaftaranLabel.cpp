@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString LabelPrinter = QStringLiteral("LabelPasien");
+const QString PendaftaranLabelLabelPrinter = QStringLiteral("LabelPasien");
 const QString SheetLabels = QStringLiteral("Cr_cetakLabel");
 // The label printer's roll: two labels of the sheet's first two positions side by side,
 // one row of labels to a label, cut after each row.
@@ -19,7 +19,7 @@ const PageSetup LabelPrinterRoll{QSizeF(100, 25.4), false, QMarginsF(2.75, 0, 2.
 
 // Every row of a print is a copy of the registration's row: the copies come from one
 // bound count, the copy number first in the order so each printed row is one copy.
-const QString Copies = QStringLiteral(" CROSS JOIN generate_series(1, CAST(? AS integer)) AS salinan(nomor)");
+const QString PendaftaranLabelCopies = QStringLiteral(" CROSS JOIN generate_series(1, CAST(? AS integer)) AS salinan(nomor)");
 
 const QString RegistrationJoins = QStringLiteral(
     " FROM pasiendaftar_t pd"
@@ -29,13 +29,13 @@ const QString RegistrationJoins = QStringLiteral(
 const QString SheetQuery = QStringLiteral(
     "SELECT pd.noregistrasi, pd.tglregistrasi, ps.nocm, ps.nocm AS \"noCm\", UPPER(ps.namapasien) AS namapasien,"
     " jk.reportdisplay AS jk, ps.tgllahir")
-                           + RegistrationJoins + Copies
+                           + RegistrationJoins + PendaftaranLabelCopies
                            + QStringLiteral(" WHERE pd.noregistrasi = ? ORDER BY salinan.nomor, pd.norec");
 
 const QString LabelPrinterQuery = QStringLiteral(
     "SELECT pd.noregistrasi, pd.tglregistrasi, ps.nocm, UPPER(ps.namapasien) AS namapasien,"
     " jk.reportdisplay AS jk, ps.tgllahir")
-                                  + RegistrationJoins + Copies
+                                  + RegistrationJoins + PendaftaranLabelCopies
                                   + QStringLiteral(" WHERE pd.noregistrasi = ? ORDER BY salinan.nomor, pd.norec");
 
 // A patient with several address rows gets one label row per address in each copy.
@@ -46,7 +46,7 @@ const QString PhotoLabelQuery = QStringLiteral(
                                 + RegistrationJoins
                                 + QStringLiteral(" LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                                                  " LEFT JOIN alamat_m al ON al.nocmfk = ps.id")
-                                + Copies
+                                + PendaftaranLabelCopies
                                 + QStringLiteral(" WHERE pd.noregistrasi = ? ORDER BY salinan.nomor, pd.norec, al.id");
 
 // The patient's own photo, and the hospital's default photo for a patient without one.
@@ -94,7 +94,7 @@ QImage labelPhoto(const QString &strNorec)
 
 void frmCetakPendaftaran::cetakLabelPasien(const QString &strNorec, const QString &view, const QString &qty)
 {
-    printDocument({SheetLabels, LabelPrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
+    printDocument({SheetLabels, PendaftaranLabelLabelPrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
         bindQuery(report, SheetQuery, {LabelRows::fromQty(qty), strNorec});
         bindLabelPositions(report, 4);
     });
@@ -102,7 +102,7 @@ void frmCetakPendaftaran::cetakLabelPasien(const QString &strNorec, const QStrin
 
 void frmCetakPendaftaran::cetakLabelPasienZebra(const QString &strNorec, const QString &view, const QString &qty)
 {
-    printDocument({SheetLabels, LabelPrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
+    printDocument({SheetLabels, PendaftaranLabelLabelPrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
         report.setPageSetup(LabelPrinterRoll);
         bindQuery(report, LabelPrinterQuery, {LabelRows::fromQty(qty), strNorec});
         bindLabelPositions(report, 2);
@@ -111,7 +111,7 @@ void frmCetakPendaftaran::cetakLabelPasienZebra(const QString &strNorec, const Q
 
 void frmCetakPendaftaran::cetakLabelPasien_3(const QString &strNorec, const QString &view, const QString &qty)
 {
-    printDocument({QStringLiteral("Cr_cetakLabelFoto"), LabelPrinter}, view, OnFailure::ReachCaller,
+    printDocument({QStringLiteral("Cr_cetakLabelFoto"), PendaftaranLabelLabelPrinter}, view, OnFailure::ReachCaller,
                   [&](ReportDesigner &report) {
                       const int rows = LabelRows::fromQty(qty);
                       const QImage photo = labelPhoto(strNorec);

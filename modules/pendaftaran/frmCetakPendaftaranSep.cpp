@@ -42,7 +42,7 @@ const QString LetterQuery = QStringLiteral(
                             + LetterJoins
                             + QStringLiteral(" WHERE pd.noregistrasi = ? AND pa.nosep IS NOT NULL ORDER BY pa.norec");
 
-const QString ProfileQuery = QStringLiteral("SELECT namalengkap FROM profile_m WHERE id = ?");
+const QString PendaftaranSepProfileQuery = QStringLiteral("SELECT namalengkap FROM profile_m WHERE id = ?");
 
 using ReportTexts::FieldOrDash;
 
@@ -89,7 +89,7 @@ void frmCetakPendaftaran::cetakSep(const QString &strNorec, const QString &kdPro
                   [&](ReportDesigner &report) {
                       QString hospital;
                       if (!kdProfile.isEmpty()) {
-                          Koneksi::OpenRecordset3(ProfileQuery, {kdProfile});
+                          Koneksi::OpenRecordset3(PendaftaranSepProfileQuery, {kdProfile});
                           const Recordset &profile = Koneksi::rsKoneksi3;
                           hospital = FieldOrDash(profile, QStringLiteral("namalengkap"));
                       }

@@ -26,7 +26,7 @@ constexpr qint64 MaxPhotoBytes = 10 * 1024 * 1024;
 
 const QString Oops = QStringLiteral("Oops!");
 
-void refuse(const QString &text)
+void fotoRefuse(const QString &text)
 {
     Operator::current().message({text, Oops, Operator::Icon::Exclamation, Operator::Buttons::Ok});
 }
@@ -127,11 +127,11 @@ QByteArray frmFoto::choosePhoto()
             return QByteArray();
         const QFileInfo file(fileName);
         if (!file.isFile()) {
-            refuse(QStringLiteral("Invalid filename or file not found."));
+            fotoRefuse(QStringLiteral("Invalid filename or file not found."));
             continue;
         }
         if (file.size() > MaxPhotoBytes) {
-            refuse(QStringLiteral("Ukuran foto lebih dari 10 MB."));
+            fotoRefuse(QStringLiteral("Ukuran foto lebih dari 10 MB."));
             continue;
         }
         QFile reader(fileName);
@@ -140,7 +140,7 @@ QByteArray frmFoto::choosePhoto()
             bytes = reader.readAll();
         QImage picture;
         if (bytes.isEmpty() || !picture.loadFromData(bytes, "JPEG")) {
-            refuse(QStringLiteral("File bukan gambar JPEG yang dapat dibaca."));
+            fotoRefuse(QStringLiteral("File bukan gambar JPEG yang dapat dibaca."));
             continue;
         }
         Image1->setPixmap(QPixmap::fromImage(picture.scaled(Image1->size(), Qt::KeepAspectRatio,

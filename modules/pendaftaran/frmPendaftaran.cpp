@@ -13,9 +13,6 @@
 
 namespace {
 
-// A number that cannot be read as one, as the workstation reports it.
-constexpr int TypeMismatch = 13;
-
 const QString CardQuery = QStringLiteral(
     "SELECT ps.namapasien || ' ( ' || jk.reportdisplay || ' ) ' AS namapasien, ps.nocm"
     " FROM pasien_m ps"
@@ -63,7 +60,7 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
     const QString encoded = Code128::textOfRecordNumber(noCm);
     if (encoded.isEmpty())
         throw Failure(QStringLiteral("patient card: the medical-record number \"%1\" is not a number").arg(noCm),
-                      TypeMismatch);
+                      Failure::TypeMismatch);
 
     printer.setDocumentName(QStringLiteral("KartuPasien"));
     printer.setPrinterKey(QStringLiteral("KartuPasien"));

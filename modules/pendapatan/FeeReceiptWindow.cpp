@@ -6,11 +6,11 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString FeeReceiptWindowPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 } // namespace
 
-FeeReceiptWindow::FeeReceiptWindow() : ReportWindow(PrinterKey) {}
+FeeReceiptWindow::FeeReceiptWindow() : ReportWindow(FeeReceiptWindowPrinterKey) {}
 
 void FeeReceiptWindow::print(const List &list, const QString &idKasir, const QString &tglAwal,
                              const QString &tglAkhir, const QString &idRuangan, const QString &idDokter,
@@ -36,5 +36,5 @@ void FeeReceiptWindow::print(const List &list, const QString &idKasir, const QSt
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir) + list.periodEnd}});
     bindFields(report, BillVisitLines::fields());
 
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, FeeReceiptWindowPrinterKey);
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString FeeRevenueWindowPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 } // namespace
 
-FeeRevenueWindow::FeeRevenueWindow() : ReportWindow(PrinterKey) {}
+FeeRevenueWindow::FeeRevenueWindow() : ReportWindow(FeeRevenueWindowPrinterKey) {}
 
 void FeeRevenueWindow::print(const QString &definition, const QString &hours, const QString &tglAwal,
                              const QString &tglAkhir, const QString &idRuangan, const QString &idDokter,
@@ -39,5 +39,5 @@ void FeeRevenueWindow::print(const QString &definition, const QString &hours, co
                         QStringLiteral("diskon"), QStringLiteral("cc"), QStringLiteral("pj"),
                         QStringLiteral("kelompokpasien"), QStringLiteral("verif"), QStringLiteral("sbm")});
 
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, FeeRevenueWindowPrinterKey);
 }

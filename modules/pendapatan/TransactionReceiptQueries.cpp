@@ -66,7 +66,7 @@ const QString SaleLines = QStringLiteral(
     " LEFT JOIN kelompokproduk_m kpr2 ON kpr2.id = jp2.objectkelompokprodukfk"
     " WHERE spd.nostrukfk IS NOT NULL GROUP BY spd.nostrukfk) sales ON sales.nostrukfk = sp.norec");
 
-QString serviceLines()
+QString transactionReceiptQueriesServiceLines()
 {
     const QString net = QStringLiteral("pp.hargajual * pp.jumlah - COALESCE(pp.hargadiscount, 0)");
     const QString group = QStringLiteral("kpr.id");
@@ -75,7 +75,7 @@ QString serviceLines()
                             groupSum(group, QStringLiteral("1"), net), groupSum(group, QStringLiteral("2"), net));
 }
 
-QString saleLines()
+QString transactionReceiptQueriesSaleLines()
 {
     const QString amount = QStringLiteral("spd.hargasatuan * spd.qtyproduk");
     const QString group = QStringLiteral("kpr2.id");
@@ -113,7 +113,7 @@ QueryBuilder detail(const Filters &filters)
                         + QStringLiteral(" %1, COALESCE(sp.totalprekanan, 0)::text AS hutangpenjamin,"
                                          " sp.totalharusdibayar::text AS totalharusdibayar, lu.namauser AS namalogin")
                               .arg(columns.join(QStringLiteral(", "))),
-                    serviceLines() + saleLines(), filters);
+                    transactionReceiptQueriesServiceLines() + transactionReceiptQueriesSaleLines(), filters);
 }
 
 } // namespace TransactionReceiptQueries

@@ -8,7 +8,7 @@
 namespace {
 
 // A bill's guarantor rows are not joined: each would count the bill's services again.
-const QString Head = QStringLiteral(
+const QString UnitRevenueWindowHead = QStringLiteral(
     "SELECT apd.objectruanganfk, ru.namaruangan, %1,"
     " pd.objectkelompokpasienlastfk AS idkelompokpasien, klp.kelompokpasien%2"
     " FROM pelayananpasien_t pp"
@@ -50,7 +50,7 @@ void UnitRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
 {
     ReportDesigner &report = newReport(kind.definition);
 
-    QueryBuilder query(Head.arg(RevenueColumns::quantitiesAndAmounts(),
+    QueryBuilder query(UnitRevenueWindowHead.arg(RevenueColumns::quantitiesAndAmounts(),
                                 kind.perRegistration ? PerRegistrationColumns : QString()));
     query.period(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), strIdRuangan)

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPasienPulang");
+const QString BeritaAcaraKasBankPrinterKey = QStringLiteral("LaporanPasienPulang");
 
 // One kind of row of a run, its amounts as the database's decimal text.
 const QString RowOfKind = QStringLiteral(
@@ -41,7 +41,7 @@ QString bankAmount(Recordset &bank, const QString &column)
 
 } // namespace
 
-frmCRBeritaAcaraKasBank::frmCRBeritaAcaraKasBank() : ReportWindow(PrinterKey) {}
+frmCRBeritaAcaraKasBank::frmCRBeritaAcaraKasBank() : ReportWindow(BeritaAcaraKasBankPrinterKey) {}
 
 void frmCRBeritaAcaraKasBank::Cetak(const QString &hari, const QString &Tgl, const QString &jam,
                                     const QString &idTemp, const QString &view)
@@ -60,6 +60,6 @@ void frmCRBeritaAcaraKasBank::Cetak(const QString &hari, const QString &Tgl, con
         bindFields(report, {QStringLiteral("penerimaan"), QStringLiteral("pengeluaran"), QStringLiteral("jumlah"),
                             QStringLiteral("saldoawal"), QStringLiteral("saldoakhir")});
         setTexts(report, bankTexts);
-        printOrPreview(view, PrinterKey);
+        printOrPreview(view, BeritaAcaraKasBankPrinterKey);
     });
 }

@@ -2,16 +2,16 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanPendapatanRuangan");
+const QString PendapatanRuanganPrintKey = QStringLiteral("LaporanPendapatanRuangan");
 
 } // namespace
 
-frmCRCetakLaporanPendapatanRuangan::frmCRCetakLaporanPendapatanRuangan() : UnitRevenueWindow(PrintKey) {}
+frmCRCetakLaporanPendapatanRuangan::frmCRCetakLaporanPendapatanRuangan() : UnitRevenueWindow(PendapatanRuanganPrintKey) {}
 
 void frmCRCetakLaporanPendapatanRuangan::CetakLaporanPendapatanRuangan(
     const QString &tglAwal, const QString &tglAkhir, const QString &strIdRuangan, const QString &strIdKelompokPasien,
     const QString &strIdPegawai, const QString &view)
 {
-    print({QStringLiteral("crLaporanPendapatanRuangan"), PrintKey, false}, tglAwal, tglAkhir, strIdRuangan,
+    print({QStringLiteral("crLaporanPendapatanRuangan"), PendapatanRuanganPrintKey, false}, tglAwal, tglAkhir, strIdRuangan,
           strIdKelompokPasien, strIdPegawai, view);
 }

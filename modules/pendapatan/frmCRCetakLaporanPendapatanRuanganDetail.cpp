@@ -2,16 +2,16 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanPendapatanRuanganDetail");
+const QString PendapatanRuanganDetailPrintKey = QStringLiteral("LaporanPendapatanRuanganDetail");
 
 } // namespace
 
-frmCRCetakLaporanPendapatanRuanganDetail::frmCRCetakLaporanPendapatanRuanganDetail() : UnitRevenueWindow(PrintKey) {}
+frmCRCetakLaporanPendapatanRuanganDetail::frmCRCetakLaporanPendapatanRuanganDetail() : UnitRevenueWindow(PendapatanRuanganDetailPrintKey) {}
 
 void frmCRCetakLaporanPendapatanRuanganDetail::CetakLaporanPendapatanRuanganDetail(
     const QString &tglAwal, const QString &tglAkhir, const QString &strIdRuangan, const QString &strIdKelompokPasien,
     const QString &strIdPegawai, const QString &view)
 {
-    print({QStringLiteral("crLaporanPendapatanRuanganDetail"), PrintKey, true}, tglAwal, tglAkhir, strIdRuangan,
+    print({QStringLiteral("crLaporanPendapatanRuanganDetail"), PendapatanRuanganDetailPrintKey, true}, tglAwal, tglAkhir, strIdRuangan,
           strIdKelompokPasien, strIdPegawai, view);
 }

@@ -4,11 +4,11 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPasienPulang");
+const QString LampiranBeritaAcaraKasBankPrinterKey = QStringLiteral("LaporanPasienPulang");
 
 } // namespace
 
-frmCRLampiranBeritaAcaraKasBank::frmCRLampiranBeritaAcaraKasBank() : ReportWindow(PrinterKey) {}
+frmCRLampiranBeritaAcaraKasBank::frmCRLampiranBeritaAcaraKasBank() : ReportWindow(LampiranBeritaAcaraKasBankPrinterKey) {}
 
 void frmCRLampiranBeritaAcaraKasBank::Cetak(const QString &idTemp, const QString &view)
 {
@@ -21,6 +21,6 @@ void frmCRLampiranBeritaAcaraKasBank::Cetak(const QString &idTemp, const QString
                             QStringLiteral("pecahan1k"), QStringLiteral("pecahan500"), QStringLiteral("pecahan200"),
                             QStringLiteral("pecahan100"), QStringLiteral("bribank"), QStringLiteral("depositobank"),
                             QStringLiteral("terbilangbank")});
-        printOrPreview(view, PrinterKey);
+        printOrPreview(view, LampiranBeritaAcaraKasBankPrinterKey);
     });
 }

@@ -4,11 +4,11 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString HarianKasBankPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 } // namespace
 
-frmCRLaporanHarianKasBank::frmCRLaporanHarianKasBank() : ReportWindow(PrinterKey) {}
+frmCRLaporanHarianKasBank::frmCRLaporanHarianKasBank() : ReportWindow(HarianKasBankPrinterKey) {}
 
 void frmCRLaporanHarianKasBank::Cetak(const QString &idBKU, const QString &tglAwal, const QString &tglAkhir,
                                       const QString &view, const QString &user, const QString &Judul)
@@ -22,5 +22,5 @@ void frmCRLaporanHarianKasBank::Cetak(const QString &idBKU, const QString &tglAw
                         QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldoawal"),
                         QStringLiteral("saldoakhir")});
     setTexts(report, {{QStringLiteral("txtJudul"), Judul}});
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, HarianKasBankPrinterKey);
 }

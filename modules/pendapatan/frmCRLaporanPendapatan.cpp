@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString PendapatanPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 // The ticket and the card are group 25's products; consultations and procedures leave
 // them out.
@@ -91,7 +91,7 @@ FeeComponentSum feeOf(int component, const Filters &filters, void (*open)(const 
 
 } // namespace
 
-frmCRLaporanPendapatan::frmCRLaporanPendapatan() : ReportWindow(PrinterKey) {}
+frmCRLaporanPendapatan::frmCRLaporanPendapatan() : ReportWindow(PendapatanPrinterKey) {}
 
 void frmCRLaporanPendapatan::CetakLaporanPendapatan(const QString &, const QString &tglAwal, const QString &tglAkhir,
                                                     const QString &idDepartemen, const QString &idRuangan,
@@ -119,7 +119,7 @@ void frmCRLaporanPendapatan::CetakLaporanPendapatan(const QString &, const QStri
                             QStringLiteral("kelompokpasien"), QStringLiteral("verif")});
         FeeTallies::showOn(report, QStringLiteral("Tally"), medicalFee, paramedicFee);
 
-        printOrPreview(view, PrinterKey);
+        printOrPreview(view, PendapatanPrinterKey);
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();

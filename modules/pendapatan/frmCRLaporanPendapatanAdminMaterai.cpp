@@ -10,7 +10,7 @@ namespace {
 // The detail product type of administration and stamp duty.
 constexpr int AdminAndStampDuty = 1296;
 
-const QString Lines = QStringLiteral(
+const QString PendapatanAdminMateraiLines = QStringLiteral(
     "SELECT pp.norec, pp.tglpelayanan, ps.nocm, pd.noregistrasi, ru.objectdepartemenfk,"
     " UPPER(ps.namapasien) AS namapasien, pd.tglregistrasi, pr.namaproduk, pp.hargajual::text AS hargajual,"
     " LEFT(pr.id::text, 10) AS \"idProduk\", pr.objectdetailjenisprodukfk, ru.namaruangan"
@@ -45,7 +45,7 @@ void frmCRLaporanPendapatanAdminMaterai::CetakLaporan(const QString &, const QSt
                                                       const QString &, const QString &, const QString &)
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanPendapatanAdminMaterai"));
-    QueryBuilder lines(Lines);
+    QueryBuilder lines(PendapatanAdminMateraiLines);
     lines.where(QStringLiteral("pr.objectdetailjenisprodukfk = %1").arg(AdminAndStampDuty))
         .periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .tail(ByRoom);

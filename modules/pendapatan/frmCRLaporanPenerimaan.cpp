@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString PenerimaanPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 // One row per bill, so a bill of a registration of several visits counts once.
 const QString Bills = QStringLiteral(
@@ -62,7 +62,7 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
 
 } // namespace
 
-frmCRLaporanPenerimaan::frmCRLaporanPenerimaan() : ReportWindow(PrinterKey) {}
+frmCRLaporanPenerimaan::frmCRLaporanPenerimaan() : ReportWindow(PenerimaanPrinterKey) {}
 
 void frmCRLaporanPenerimaan::CetakLaporanPenerimaan(const QString &idKasir, const QString &tglAwal,
                                                     const QString &tglAkhir, const QString &idRuangan,
@@ -86,5 +86,5 @@ void frmCRLaporanPenerimaan::CetakLaporanPenerimaan(const QString &idKasir, cons
     bindFields(report, BillVisitLines::fields());
     summary.showOn(report, QStringLiteral("Ringkasan"));
 
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, PenerimaanPrinterKey);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString PendapatanPerDokterPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 const QString Takings = QStringLiteral(
     "SELECT SUM(CASE WHEN sbmc.objectcarabayarfk = 1 THEN %1 ELSE 0 END)::text AS cash,"
@@ -49,7 +49,7 @@ QueryBuilder componentQuery(int component, const QString &tglAwal, const QString
     return rows;
 }
 
-TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
+TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
                          const QString &idDokter)
 {
     const QString net = QStringLiteral("(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah");
@@ -75,14 +75,14 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
 
 } // namespace
 
-frmLaporanPendapatanPerDokter::frmLaporanPendapatanPerDokter() : ReportWindow(PrinterKey) {}
+frmLaporanPendapatanPerDokter::frmLaporanPendapatanPerDokter() : ReportWindow(PendapatanPerDokterPrinterKey) {}
 
 void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
     const QString &, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
     const QString &idDokter, const QString &idKelompok, const QString &namaPrinted, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanPendapatanPerDokter"));
-    const TakingsSummary summary = summaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
+    const TakingsSummary summary = pendapatanPerDokterSummaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
 
     // A registration without a patient group is no group's and is left out.
     QueryBuilder lines(ServiceRowLines::select(RevenueColumns::rowAmounts()));
@@ -104,5 +104,5 @@ void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
                         QStringLiteral("pj"), QStringLiteral("kelompokpasien")});
     summary.showOn(report, QStringLiteral("Ringkasan"));
 
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, PendapatanPerDokterPrinterKey);
 }

@@ -5,11 +5,11 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
+const QString PenerimaanKasirPerusahaanPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 // The amounts are the guarantor bill's own; a bill of several service rows is one line.
 // Cancelled bills are not left out here.
-const QString Lines = QStringLiteral(
+const QString PenerimaanKasirPerusahaanLines = QStringLiteral(
     "SELECT DISTINCT kp.kelompokpasien, spp.norec, sp.tglstruk, pd.noregistrasi, pd.tglregistrasi, p.nocm,"
     " p.namapasien, ru.namaruangan, pg.namalengkap, spp.totalppenjamin::text AS totalppenjamin,"
     " spp.totalharusdibayar::text AS totalharusdibayar, spp.totalsudahdibayar::text AS totalsudahdibayar,"
@@ -27,7 +27,7 @@ const QString Lines = QStringLiteral(
 
 } // namespace
 
-frmLaporanPenerimaanKasirPerusahaan::frmLaporanPenerimaanKasirPerusahaan() : ReportWindow(PrinterKey) {}
+frmLaporanPenerimaanKasirPerusahaan::frmLaporanPenerimaanKasirPerusahaan() : ReportWindow(PenerimaanKasirPerusahaanPrinterKey) {}
 
 void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(
     const QString &idKasir, const QString &tglAwal, const QString &tglAkhir, const QString &idPegawai,
@@ -35,7 +35,7 @@ void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(
 {
     ReportDesigner &report = newReport(QStringLiteral("crPenerimaanKasirPerusahaan"));
 
-    QueryBuilder lines(Lines);
+    QueryBuilder lines(PenerimaanKasirPerusahaanLines);
     lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(QStringLiteral("kp.id = 5"))
         .filter(QStringLiteral("ru.id = ?"), idRuangan)
@@ -50,5 +50,5 @@ void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(
                         QStringLiteral("totalharusdibayar"), QStringLiteral("totalppenjamin"),
                         QStringLiteral("sisaBayar")});
 
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, PenerimaanKasirPerusahaanPrinterKey);
 }

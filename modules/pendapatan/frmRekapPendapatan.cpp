@@ -7,12 +7,12 @@
 
 namespace {
 
-const QString LoadKey = QStringLiteral("RekapPenerimaan");
+const QString RekapPendapatanLoadKey = QStringLiteral("RekapPenerimaan");
 
 // The registrations' services, a row per price component (a service without one gives
 // one row with empty component columns); the service and component keys last, for a
 // stable order.
-const QString ComponentRows = QStringLiteral(
+const QString RekapPendapatanComponentRows = QStringLiteral(
     "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap, pd.noregistrasi,"
     " kps.id AS kpsid,"
     " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN pd.noregistrasi END AS nonpj,"
@@ -70,7 +70,7 @@ SignerBlock thirdSigner(const QString &PrintBy)
 
 } // namespace
 
-frmRekapPendapatan::frmRekapPendapatan() : ReportWindow(LoadKey) {}
+frmRekapPendapatan::frmRekapPendapatan() : ReportWindow(RekapPendapatanLoadKey) {}
 
 void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tglAwal, const QString &tglAkhir,
                                               const QString &idDepartemen, const QString &idRuangan,
@@ -78,7 +78,7 @@ void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tg
                                               const QString &idKelompok, const QString &NamaKasir)
 {
     // A department or group that is no number ends the member here, before any query.
-    QueryBuilder rows(ComponentRows);
+    QueryBuilder rows(RekapPendapatanComponentRows);
     rows.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)

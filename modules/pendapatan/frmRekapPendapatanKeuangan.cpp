@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("RekapPenerimaan");
+const QString RekapPendapatanKeuanganPrinterKey = QStringLiteral("RekapPenerimaan");
 
 const char *const NetRevenue = "(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah";
 
@@ -43,7 +43,7 @@ const QString BillNotCancelled = QStringLiteral(
 
 } // namespace
 
-frmRekapPendapatanKeuangan::frmRekapPendapatanKeuangan() : ReportWindow(PrinterKey) {}
+frmRekapPendapatanKeuangan::frmRekapPendapatanKeuangan() : ReportWindow(RekapPendapatanKeuanganPrinterKey) {}
 
 void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(const QString &, const QString &tglAwal,
                                                               const QString &tglAkhir, const QString &idRuangan,
@@ -69,7 +69,7 @@ void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(const QString &, c
                             QStringLiteral("JM"), QStringLiteral("P_NonJM"), QStringLiteral("P_JM"),
                             QStringLiteral("M_Jasa"), QStringLiteral("Pr_Jasa")});
 
-        printOrPreview(view, PrinterKey);
+        printOrPreview(view, RekapPendapatanKeuanganPrinterKey);
     });
     if (!done && !isVisible())
         unload();

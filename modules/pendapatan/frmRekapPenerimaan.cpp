@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("RekapPenerimaan");
+const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 
 // A line counts its bill once, whatever the number of payment-method rows of its receipt
 // or of the registration's visits of the same room and doctor: the counts are 0 or 1 and
 // the amounts are the bill's. The bill's key (norec) lets the totals take each bill once
 // when it stands on the lines of two rooms or doctors.
-const QString Lines = QStringLiteral(
+const QString RekapPenerimaanLines = QStringLiteral(
     "SELECT pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,"
     " pg.namalengkap, sp.norec, pd.noregistrasi,"
     " MAX(CASE WHEN cb.id = 1 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
@@ -46,7 +46,7 @@ const QString LinesTail = QStringLiteral(
 
 } // namespace
 
-frmRekapPenerimaan::frmRekapPenerimaan() : ReportWindow(PrinterKey) {}
+frmRekapPenerimaan::frmRekapPenerimaan() : ReportWindow(RekapPenerimaanPrinterKey) {}
 
 void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QString &tglAwal, const QString &tglAkhir,
                                               const QString &idRuangan, const QString &idDokter,
@@ -56,7 +56,7 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
     try {
         ReportDesigner &report = newReport(QStringLiteral("crRekapPenerimaan"));
         QueryBuilder lines(
-            Lines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25)));
+            RekapPenerimaanLines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25)));
         lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
             .where(QStringLiteral("sp.statusenabled IS NULL"))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)
@@ -72,7 +72,7 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
                             QStringLiteral("P_KK"), QStringLiteral("P_JM"), QStringLiteral("M_Jasa"),
                             QStringLiteral("Pr_Jasa")});
 
-        printOrPreview(view, PrinterKey);
+        printOrPreview(view, RekapPenerimaanPrinterKey);
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();

@@ -29,7 +29,7 @@ namespace {
 
 using Row = EndpointDispatcher::Row;
 
-QList<Row> rows()
+QList<Row> formFarmasiRows()
 {
     // Several keys answer a text that names another document; the web application
     // knows them as they are.
@@ -104,7 +104,7 @@ QList<Row> rows()
 
 const EndpointDispatcher &FormFarmasi::endpoint()
 {
-    static const EndpointDispatcher farmasi(QStringLiteral("farmasi"), rows(), PharmacyEndpoint::options());
+    static const EndpointDispatcher farmasi(QStringLiteral("farmasi"), formFarmasiRows(), PharmacyEndpoint::options());
     return farmasi;
 }
 

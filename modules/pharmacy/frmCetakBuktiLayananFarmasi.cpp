@@ -10,7 +10,7 @@
 
 namespace {
 
-using Kind = DispensingRecord::Kind;
+using BuktiLayananFarmasiKind = DispensingRecord::Kind;
 
 // A birth date as the workstation writes a date, with its time of day when it has one.
 QString workstationDate(const QVariant &value)
@@ -47,7 +47,7 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtCounter")).SetText(counterId);
 
-        const bool chronic = record.kind == Kind::Chronic;
+        const bool chronic = record.kind == BuktiLayananFarmasiKind::Chronic;
         objects.Item(QStringLiteral("noresep"))
             .SetUnboundFieldSource(chronic ? QStringLiteral("{Ado.noresepok}") : QStringLiteral("{Ado.noresep}"));
         bindFields(report,
@@ -67,7 +67,7 @@ void frmCetakBuktiLayananFarmasi::setHeaderTexts(ReportDesigner &report, const D
 {
     using ReportTexts::FieldOrDash;
     const Recordset &row = Koneksi::rsKoneksi1;
-    const bool sale = record.kind == Kind::Sale;
+    const bool sale = record.kind == BuktiLayananFarmasiKind::Sale;
     // A sale's birth-date column holds its invoice date: it has no birth date and no age.
     const QString age = sale ? QStringLiteral("-") : ageText(row);
     const QVariant born = row.field(QStringLiteral("tgllahir"));

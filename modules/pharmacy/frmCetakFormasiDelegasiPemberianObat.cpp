@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("FRM-DelegasiPemberianObat");
+const QString FormasiDelegasiPemberianObatPrinterKey = QStringLiteral("FRM-DelegasiPemberianObat");
 
 // The form's lines by the time they were given, then by record key, so two lines of one
 // moment always come in the same order.
@@ -30,7 +30,7 @@ const QString FormQuery = QStringLiteral(
 
 } // namespace
 
-frmCetakFormasiDelegasiPemberianObat::frmCetakFormasiDelegasiPemberianObat() : ReportWindow(PrinterKey) {}
+frmCetakFormasiDelegasiPemberianObat::frmCetakFormasiDelegasiPemberianObat() : ReportWindow(FormasiDelegasiPemberianObatPrinterKey) {}
 
 void frmCetakFormasiDelegasiPemberianObat::Cetak(const QString &Noregistrasi, const QString &view)
 {
@@ -43,5 +43,5 @@ void frmCetakFormasiDelegasiPemberianObat::Cetak(const QString &Noregistrasi, co
                 QStringLiteral("perawat"), QStringLiteral("alergi"), QStringLiteral("pagi"), QStringLiteral("siang"),
                 QStringLiteral("sore"), QStringLiteral("malam")},
                QStringLiteral("Ado"));
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, FormasiDelegasiPemberianObatPrinterKey);
 }

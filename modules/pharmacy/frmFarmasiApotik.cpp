@@ -9,7 +9,7 @@
 
 namespace {
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> farmasiApotikRows()
 {
     const QString Printing = QStringLiteral("Sedang Dicetak!!");
     const QString tbo = QStringLiteral("tbo@norwik");
@@ -32,7 +32,7 @@ QList<EndpointDispatcher::Row> rows()
 
 const EndpointDispatcher &frmFarmasiApotik::endpoint()
 {
-    static const EndpointDispatcher farmasiApotik(QStringLiteral("farmasiApotik"), rows(),
+    static const EndpointDispatcher farmasiApotik(QStringLiteral("farmasiApotik"), farmasiApotikRows(),
                                                   PharmacyEndpoint::options());
     return farmasiApotik;
 }

@@ -65,7 +65,7 @@ QueryBuilder prescriptions(const QString &columns, const QString &roomColumn, co
 }
 
 // Over-the-counter sales are never narrowed to a patient group.
-QueryBuilder sales(const QString &columns, const Request &request, DrugSalesProducts products)
+QueryBuilder drugSalesWindowSales(const QString &columns, const Request &request, DrugSalesProducts products)
 {
     QueryBuilder select(columns + SaleTables);
     PharmacyQuery::saleFilters(select, request);
@@ -88,7 +88,7 @@ void DrugSalesWindow<Products>::Cetak(const QString &namaPrinted, const QString 
     const Request request{tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai};
     UnionQuery query;
     query.add(prescriptions(PrescriptionItems, QStringLiteral("ru.id"), request, Products))
-        .add(sales(SaleItems, request, Products))
+        .add(drugSalesWindowSales(SaleItems, request, Products))
         .tail(QStringLiteral("ORDER BY waktu, noresep, namaproduk, norec"));
 
     const QString room = roomHeading(idRuangan);
@@ -112,7 +112,7 @@ void DrugSalesWindow<Products>::cetakRekap(const QString &namaPrinted, const QSt
     UnionQuery quantities;
     quantities.add(prescriptions(PrescriptionQuantities, QStringLiteral("sr.ruanganfk"), request, Products)
                        .tail(PrescriptionQuantitiesGrouping))
-        .add(sales(SaleQuantities, request, Products).tail(SaleQuantitiesGrouping));
+        .add(drugSalesWindowSales(SaleQuantities, request, Products).tail(SaleQuantitiesGrouping));
     // The rooms are summed together: one product sold in two rooms at one price is one line.
     const QString sql = QStringLiteral("SELECT namaproduk, sum(jumlah)::text AS jumlah, hargajual::text AS hargajual,"
                                        " diskon::text AS diskon, jasa::text AS jasa, ppn::text AS ppn,"

@@ -33,7 +33,7 @@ const QString SaleColumns = QStringLiteral(
     " upper(sp.namapasien_klien), sp.tglfaktur, '-'::text, '-'::text, '-'::text, 'umum/sendiri'::text, '-'::text,"
     " sp.namatempattujuan, (spd.qtyproduk * spd.hargadiscount)::text");
 
-QueryBuilder saleLines(bool walkIn, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
+QueryBuilder detailPengeluaranObatSaleLines(bool walkIn, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
                        const QString &idPegawai)
 {
     QueryBuilder select(QStringLiteral("SELECT ") + SaleColumns
@@ -63,8 +63,8 @@ void frmCRDetailPengeluaranObat::Cetak(const QString &namaPrinted, const QString
     PharmacyQuery::prescriptionFilters(prescriptions, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai});
     UnionQuery query;
     query.add(prescriptions)
-        .add(saleLines(true, tglAwal, tglAkhir, idRuangan, idPegawai))
-        .add(saleLines(false, tglAwal, tglAkhir, idRuangan, idPegawai))
+        .add(detailPengeluaranObatSaleLines(true, tglAwal, tglAkhir, idRuangan, idPegawai))
+        .add(detailPengeluaranObatSaleLines(false, tglAwal, tglAkhir, idRuangan, idPegawai))
         .tail(QStringLiteral("ORDER BY tglresep, noresep, norec, idproduk, jumlah"));
 
     ReportDesigner &report =

@@ -6,7 +6,7 @@ namespace {
 
 // A line's total is its unit price less the discount, times the quantity, plus the fee;
 // a discount or fee that was never entered counts 0, so the line still adds to the sum.
-const QString Head = QStringLiteral(
+const QString RekapReturHead = QStringLiteral(
     "SELECT srt.tglretur, srt.noretur, pd.noregistrasi, ps.nocm, ps.namapasien, rup.namaruangan AS ruangan,"
     " kps.kelompokpasien, pg.namalengkap, ru.namaruangan, srt.norec, srt.keteranganlainnya, spd.tglpelayanan,"
     " spd.rke, jkm.jeniskemasan, pr.id AS idproduk, pr.namaproduk, ss.satuanstandar, spd.jumlah::text AS jumlah,"
@@ -36,7 +36,7 @@ frmCRLaporanRekapRetur::frmCRLaporanRekapRetur()
 void frmCRLaporanRekapRetur::Cetak(const QString &, const QString &tglAwal, const QString &tglAkhir,
                                    const QString &namaPrinted, const QString &view)
 {
-    QueryBuilder query(Head);
+    QueryBuilder query(RekapReturHead);
     PharmacyQuery::period(query, QStringLiteral("srt.tglretur"), tglAwal, tglAkhir)
         .where(QStringLiteral("srt.statusenabled::int = 1"))
         .tail(QStringLiteral("ORDER BY srt.noretur, srt.norec, spd.norec"));

@@ -43,7 +43,7 @@ const QString DetailHead = QStringLiteral(
     " LEFT JOIN satuanstandar_m ss ON ss.id = pro.objectsatuanstandarfk");
 
 // The product's name orders the rows; the rest keeps one request's pages the same.
-const QString DetailTail = QStringLiteral(
+const QString PemakaianVaksinDetailTail = QStringLiteral(
     "GROUP BY pro.id, ru.namaruangan, ru.objectdepartemenfk, pd.noregistrasi, ps.namapasien, ps.tgllahir,"
     " ps.namaibu, kp.kelompokpasien, ps.nocm, ss.satuanstandar, al.alamatlengkap, pro.kdproduk, pp.hargajual,"
     " pp.tglpelayanan, jk.id, dp.namadepartemen, pg.namalengkap"
@@ -78,7 +78,7 @@ void frmCRPemakaianVaksin::CetakDetail(const QString &, const QString &tglAwal, 
     QueryBuilder query(DetailHead);
     PharmacyQuery::period(query, QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("pro.id IN (") + DetailVaccines + u')')
-        .tail(DetailTail);
+        .tail(PemakaianVaksinDetailTail);
 
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crDetailPemkaianVaksin"), query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);

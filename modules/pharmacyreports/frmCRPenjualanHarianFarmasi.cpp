@@ -8,7 +8,7 @@ using SalesRecapQueries::Customer;
 
 namespace {
 
-const QString Definition = QStringLiteral("crPenjualanHarianFarmasi");
+const QString PenjualanHarianFarmasiDefinition = QStringLiteral("crPenjualanHarianFarmasi");
 
 } // namespace
 
@@ -32,7 +32,7 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasi(const QString &nam
         {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai});
     query.tail(QStringLiteral("ORDER BY sr.tglresep, sr.noresep, sr.norec, pp.norec"));
 
-    ReportDesigner &report = newPharmacyReport(Definition, query.text(), query.values());
+    ReportDesigner &report = newPharmacyReport(PenjualanHarianFarmasiDefinition, query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     SalesRecapFields{.secondAmount = QStringLiteral("harga"), .secondDiscount = QStringLiteral("diskon")}.bind(report);
     output(view);
@@ -51,7 +51,7 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas(const QString
                       .where(QStringLiteral("sp.objectkelompoktransaksifk = 2")));
     query.tail(QStringLiteral("ORDER BY tglresep, noresep, norec, idproduk, resepke"));
 
-    ReportDesigner &report = newPharmacyReport(Definition, query.text(), query.values());
+    ReportDesigner &report = newPharmacyReport(PenjualanHarianFarmasiDefinition, query.text(), query.values());
     setTitle(report, QStringLiteral("LAPORAN PENJUALAN OBAT BEBAS"));
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     SalesRecapFields{.lineGroup = QStringLiteral("resepke"), .pharmacyRoom = QStringLiteral("ruangan")}.bind(report);

@@ -9,7 +9,7 @@ namespace {
 
 // Sales to registered patients first, then walk-in sales; a walk-in sale counts only in a
 // room that exists.
-QueryBuilder saleLines(bool registered, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
+QueryBuilder penjualanKaryawanFarmasiSaleLines(bool registered, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
                        const QString &idPegawai, const QString &karyawan)
 {
     QueryBuilder select(
@@ -57,7 +57,7 @@ void frmCRPenjualanKaryawanFarmasi::Cetak(const QString &namaPrinted, const QStr
 {
     UnionQuery lines;
     for (const bool registered : {true, false})
-        lines.add(saleLines(registered, tglAwal, tglAkhir, idRuangan, idPegawai, karyawan));
+        lines.add(penjualanKaryawanFarmasiSaleLines(registered, tglAwal, tglAkhir, idRuangan, idPegawai, karyawan));
     // The lines of one sale stay together in the order of their line group.
     const QString sql = QStringLiteral("SELECT * FROM (") + lines.text()
                         + QStringLiteral(") AS penjualan ORDER BY nostruk, tglstruk, resepke, jumlah, hargasatuan");

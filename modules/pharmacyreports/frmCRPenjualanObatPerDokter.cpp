@@ -9,7 +9,7 @@
 namespace {
 
 // Only lines with their visit, patient, address, sex, prescriber, rooms and patient group.
-const QString Lines = QStringLiteral(
+const QString PenjualanObatPerDokterLines = QStringLiteral(
     "SELECT pg.namalengkap, ru2.namaruangan, sr.tglresep, sr.noresep, pr.id AS idproduk, pr.namaproduk,"
     " pp.jumlah::text AS jumlah, pp.hargajual::text AS hargajual, (pp.jumlah * pp.hargajual)::text AS subtotal,"
     " '-'::text AS kodefarmatologi, ps.namapasien, ps.tgllahir, kp.kelompokpasien, ps.namaibu, al.alamatlengkap,"
@@ -30,7 +30,7 @@ const QString Lines = QStringLiteral(
 
 // By prescriber, then in order of time; the line keys make the first line, whose
 // patient's age is printed, the same for the same request.
-const QString Order = QStringLiteral("ORDER BY pg.namalengkap, pg.id, sr.tglresep, sr.noresep, pp.norec, al.id");
+const QString PenjualanObatPerDokterOrder = QStringLiteral("ORDER BY pg.namalengkap, pg.id, sr.tglresep, sr.noresep, pp.norec, al.id");
 
 QString firstPatientsAge()
 {
@@ -52,8 +52,8 @@ void frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter(const QString &nam
                                                               const QString &idKelompokPasien,
                                                               const QString &idPegawai, const QString &view)
 {
-    QueryBuilder query(Lines);
-    PharmacyQuery::prescriptionFilters(query, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai}).tail(Order);
+    QueryBuilder query(PenjualanObatPerDokterLines);
+    PharmacyQuery::prescriptionFilters(query, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai}).tail(PenjualanObatPerDokterOrder);
     Koneksi::OpenRecordset1(query.text(), query.values());
     const QString age = firstPatientsAge();
 

@@ -8,7 +8,7 @@ namespace {
 // Each bill and each sale brings its amounts in once, whatever its lines: a prescription
 // meets each of its bills once, and a sale's lines only decide whether it is listed. A
 // registration without a patient group pays as "Umum/Pribadi" does.
-const QString Prescriptions = QStringLiteral(
+const QString KwitansiApotikPrescriptions = QStringLiteral(
     "SELECT to_char(sr.tglresep, 'DD-MM-YYYY') AS tglresep, sr.noresep, pd.noregistrasi, ps.nocm,"
     " upper(ps.namapasien) AS namapasien, upper(jk.reportdisplay) AS jeniskelamin,"
     " COALESCE(kp.kelompokpasien, 'Umum/Pribadi') AS kelompokpasien, COALESCE(pg.namalengkap, '-') AS namalengkap,"
@@ -56,7 +56,7 @@ const QString ReceiptsGrouping = QStringLiteral(
     ") x GROUP BY tglresep, noresep, noregistrasi, nocm, namapasien, jeniskelamin, kelompokpasien, namalengkap,"
     " ruanganapotik ORDER BY kelompokpasien, min(waktu), noresep");
 
-QueryBuilder sales(const QString &select, const QString &internalNumber, const QString &tglAwal,
+QueryBuilder kwitansiApotikSales(const QString &select, const QString &internalNumber, const QString &tglAwal,
                    const QString &tglAkhir, const QString &idRuangan, const QString &idPegawai)
 {
     QueryBuilder sale(select);
@@ -75,13 +75,13 @@ void frmKwitansiApotik::Cetak(const QString &namaPrinted, const QString &tglAwal
                               const QString &idRuangan, const QString &idKelompokPasien, const QString &idPegawai,
                               const QString &view)
 {
-    QueryBuilder prescriptions(Prescriptions);
+    QueryBuilder prescriptions(KwitansiApotikPrescriptions);
     PharmacyQuery::prescriptionFilters(prescriptions, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai},
                                        QStringLiteral("ru.id"), QStringLiteral("pd.objectkelompokpasienlastfk"));
     UnionQuery receipts;
     receipts.add(prescriptions)
-        .add(sales(WalkInSales, QStringLiteral("sp.nostruk_intern = '-'"), tglAwal, tglAkhir, idRuangan, idPegawai))
-        .add(sales(RegisteredSales,
+        .add(kwitansiApotikSales(WalkInSales, QStringLiteral("sp.nostruk_intern = '-'"), tglAwal, tglAkhir, idRuangan, idPegawai))
+        .add(kwitansiApotikSales(RegisteredSales,
                    QStringLiteral("sp.nostruk_intern <> '-'"
                                   " AND EXISTS (SELECT 1 FROM strukpelayanandetail_t spd WHERE spd.nostrukfk = sp.norec)"),
                    tglAwal, tglAkhir, idRuangan, idPegawai));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString Query = QStringLiteral(
+const QString GuarantorBillQuery = QStringLiteral(
     "SELECT sp.tglstruk, ps.namapasien || '/ ' || ps.nocm || '/ ' || pd.noregistrasi AS pasien,"
     " ps.nocm, ps.namapasien, pd.noregistrasi, ru.namaruangan,"
     " COALESCE(sp.totalprekanan, 0)::text AS totalppenjamin, COALESCE(rk.namarekanan, '-') AS namarekanan"
@@ -26,7 +26,7 @@ const QString Query = QStringLiteral(
 
 GuarantorBill GuarantorBill::read(const QString &Noregistrasi)
 {
-    Koneksi::OpenRecordset3(Query, {Noregistrasi});
+    Koneksi::OpenRecordset3(GuarantorBillQuery, {Noregistrasi});
     const Recordset &rows = Koneksi::rsKoneksi3;
     if (rows.eof())
         throw Failure(QStringLiteral("registration %1 has no bill of a company payer").arg(Noregistrasi));

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Columns = QStringLiteral(
+const QString GuarantorPostingColumns = QStringLiteral(
     "kp.kelompokpasien, spp.norec, stp.tglposting, pd.noregistrasi, pd.tglregistrasi, p.nocm, p.namapasien,"
     " spp.totalppenjamin, spp.totalharusdibayar, spp.totalsudahdibayar, r.namarekanan, spp.totalbiaya,"
     " spp.noverifikasi, php.noposting, stp.kdhistorylogins");
@@ -16,9 +16,9 @@ const QString Columns = QStringLiteral(
 // The service lines repeat each share; grouping by every column gives it once.
 QString postingQuery()
 {
-    return QStringLiteral("SELECT ") + Columns +
+    return QStringLiteral("SELECT ") + GuarantorPostingColumns +
            QStringLiteral(", spp.totalppenjamin::text AS share, pd.objectrekananfk::text AS idrekanan") +
-           GuarantorPosting::sharesOfPosting() + QStringLiteral(" GROUP BY ") + Columns +
+           GuarantorPosting::sharesOfPosting() + QStringLiteral(" GROUP BY ") + GuarantorPostingColumns +
            QStringLiteral(", pd.objectrekananfk ORDER BY pd.tglregistrasi, spp.norec");
 }
 

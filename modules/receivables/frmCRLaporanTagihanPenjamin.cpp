@@ -45,7 +45,7 @@ QString reportQuery()
                           " ORDER BY pd.tglregistrasi, spp.norec, pp.norec");
 }
 
-const QStringList Fields = {"namaruangan", "nocm",   "tglregistrasi", "noregistrasi", "namapasien",
+const QStringList TagihanPenjaminFields = {"namaruangan", "nocm",   "tglregistrasi", "noregistrasi", "namapasien",
                             "karcis",      "embos",  "konsul",        "tindakan",     "totalresep",
                             "aa",          "bb",     "namarekanan"};
 
@@ -64,7 +64,7 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(const QString &, c
         const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
         bindCommand(report, reportQuery(), {noPosting});
         report.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);
-        bindFields(report, Fields);
+        bindFields(report, TagihanPenjaminFields);
         showAmount(report, QStringLiteral("fldBiayaTambahan"), DecimalAmount::fromDouble(surcharge));
         showAmount(report, QStringLiteral("fldTotal"), posting.total);
         showAmount(report, QStringLiteral("fldGrandTotal"), grandTotal);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
+const QString PembayaranPiutangPerusahaanPrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
 // The receipts are taken once each, however many shares of their bill the posting holds.
 QString receiptsOf(const QString &columns)
@@ -83,7 +83,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
             {QStringLiteral("txtTerbilang"), WordsOfWhole(paid.wholeHalfToEven())},
         });
         bindFields(report, ListFields);
-        printOrPreview(view, PrintKey);
+        printOrPreview(view, PembayaranPiutangPerusahaanPrintKey);
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
@@ -114,7 +114,7 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
              QStringLiteral("Periode ") + MonthName(start) + u' ' + start.toString(QStringLiteral("yyyy"))},
         });
         bindFields(report, {"tglbayar", "adm", "totaldibayar"});
-        printOrPreview(view, PrintKey);
+        printOrPreview(view, PembayaranPiutangPerusahaanPrintKey);
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();

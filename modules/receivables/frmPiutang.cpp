@@ -14,66 +14,66 @@ namespace {
 
 using Row = EndpointDispatcher::Row;
 
-Row row(const char *key, const char *status, std::vector<KeyCall> calls)
+Row piutangRow(const char *key, const char *status, std::vector<KeyCall> calls)
 {
     return Row{QString::fromLatin1(key), QString::fromLatin1(status), std::nullopt, std::move(calls)};
 }
 
-Row row(const char *key, const char *status, MemberCall call)
+Row piutangRow(const char *key, const char *status, MemberCall call)
 {
-    return row(key, status, std::vector<KeyCall>{std::move(call)});
+    return piutangRow(key, status, std::vector<KeyCall>{std::move(call)});
 }
 
-QList<Row> rows()
+QList<Row> piutangRows()
 {
     const char *const Kwitansi = "Cetak Kwitansi";
     const char *const Tagihan = "Cetak Laporan Tagihan Penjamin";
     const char *const Surat = "Cetak Surat Tagihan Penjamin";
     const char *const Kartu = "Cetak Kartu Piutang Perusahaan";
     return {
-        row("cetak-kwitansiPiutang", Kwitansi,
+        piutangRow("cetak-kwitansiPiutang", Kwitansi,
             PRINT_MEMBER(frmCetakKuitansiPiutangPenjamin, CetakKuitansiPiutangPenjamin)(0, 1, 2, 3)),
-        row("cetak-LaporanTagihanPenjamin", Tagihan,
+        piutangRow("cetak-LaporanTagihanPenjamin", Tagihan,
             PRINT_MEMBER(frmCRLaporanTagihanPenjamin, CetakLaporanTagihanPenjamin)(0, 1, 2, 3)),
-        row("cetak-LaporanTagihanPenjaminSurat", Surat,
+        piutangRow("cetak-LaporanTagihanPenjaminSurat", Surat,
             PRINT_MEMBER(frmCRLaporanTagihanPenjaminSurat, CetakLaporanTagihanPenjaminSurat)(0, 1, 2, 3)),
-        row("cetak-LaporanTagihanSuratPasien", Surat,
+        piutangRow("cetak-LaporanTagihanSuratPasien", Surat,
             PRINT_MEMBER(frmCRLaporanTagihanSuratPasien, CetakLaporanTagihanPenjaminSurat)(0, 1, 2)),
-        row("cetak-kwitansiPiutangPasien", Kwitansi,
+        piutangRow("cetak-kwitansiPiutangPasien", Kwitansi,
             PRINT_MEMBER(frmCetakKuitansiPiutangPenjaminPasien, CetakKuitansiPiutangPenjamin)(0, 1, 2)),
         // idPerusahaan, noPosting, namaPrinted, view
-        row("cetak-KartuPiutangPerusahaan", Kartu, PRINT_MEMBER(frmCRKartuPiutangPerusahaan, Cetak)(1, 2, 3, 4)),
+        piutangRow("cetak-KartuPiutangPerusahaan", Kartu, PRINT_MEMBER(frmCRKartuPiutangPerusahaan, Cetak)(1, 2, 3, 4)),
         // tglAwal, tglAkhir, idPerusahaan, noPosting, namaPrinted, view
-        row("cetak-KartuPiutangPerusahaanDetail", Kartu,
+        piutangRow("cetak-KartuPiutangPerusahaanDetail", Kartu,
             PRINT_MEMBER(frmCRKartuPiutangPerusahaan, cetakDetailPeriode)(1, 2, 3, 4, 5, 6)),
-        row("cetak-RekapKartuPiutangPerusahaan", Kartu,
+        piutangRow("cetak-RekapKartuPiutangPerusahaan", Kartu,
             PRINT_MEMBER(frmCRKartuPiutangPerusahaan, cetakRekapSaldo)(1, 2, 3, 4, 5, 6)),
-        row("cetak-DaftarPembayaranPiutangPerusahaan", Kartu,
+        piutangRow("cetak-DaftarPembayaranPiutangPerusahaan", Kartu,
             PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, Cetak)(1, 2, 3)),
-        row("cetak-DaftarPembayaranPiutangPerusahaanPeriode", Kartu,
+        piutangRow("cetak-DaftarPembayaranPiutangPerusahaanPeriode", Kartu,
             PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
-        row("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode", Kartu,
+        piutangRow("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode", Kartu,
             PRINT_MEMBER(frmCRPembayaranPiutangPerusahaan, cetakRekap)(1, 2, 3, 4, 5)),
-        row("cetak-transaksipiutangperusahaan", "Cetak Transaksi Piutang Perusahaan",
+        piutangRow("cetak-transaksipiutangperusahaan", "Cetak Transaksi Piutang Perusahaan",
             PRINT_MEMBER(frmTransaksiPiutangPerusahaan, cetakTgl)(1, 2, 3, 4, 5, 6)),
         // The web application's billing report of every posting has no document here: the
         // key is answered and prints nothing.
-        row("cetak-LaporanTagihanPenjaminAll", Tagihan, std::vector<KeyCall>{}),
+        piutangRow("cetak-LaporanTagihanPenjaminAll", Tagihan, std::vector<KeyCall>{}),
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options piutangOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 8;
-    return options;
+    EndpointDispatcher::Options piutangOptions;
+    piutangOptions.pairsSplitBeforeKey = 8;
+    return piutangOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmPiutang::endpoint()
 {
-    static const EndpointDispatcher piutang(QStringLiteral("Piutang"), rows(), options());
+    static const EndpointDispatcher piutang(QStringLiteral("Piutang"), piutangRows(), piutangOptions());
     return piutang;
 }
 

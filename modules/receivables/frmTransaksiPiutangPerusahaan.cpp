@@ -8,7 +8,7 @@
 namespace {
 
 // A share not paid yet owes the whole of it.
-const QString Head = QStringLiteral(
+const QString TransaksiPiutangPerusahaanHead = QStringLiteral(
     "SELECT sp.norec AS norec, pd.noregistrasi, sp.tglposting, php.noposting, kp.kelompokpasien,"
     " rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled, p.namalengkap,"
     " spp.totalppenjamin::text AS totalppenjamin,"
@@ -27,13 +27,13 @@ const QString Head = QStringLiteral(
 
 // Rows alike in all of these count once; the share's own key keeps two shares of equal
 // amounts on one posting apart.
-const QString Tail = QStringLiteral(
+const QString TransaksiPiutangPerusahaanTail = QStringLiteral(
     " GROUP BY spp.norec, sp.norec, sp.tglposting, php.noposting, kp.kelompokpasien, rkn.id, rkn.namarekanan,"
     " php.statusenabled, p.namalengkap, spp.totalppenjamin, spp.totalsudahdibayar, pd.tglregistrasi,"
     " pd.objectkelompokpasienlastfk, pd.noregistrasi"
     " ORDER BY sp.tglposting, php.noposting, pd.noregistrasi, spp.norec");
 
-const QStringList Fields = {"noposting",   "tglposting", "noregistrasi",   "tglregistrasi",     "kelompokpasien",
+const QStringList TransaksiPiutangPerusahaanFields = {"noposting",   "tglposting", "noregistrasi",   "tglregistrasi",     "kelompokpasien",
                             "namarekanan", "namalengkap", "totalppenjamin", "totalsudahdibayar", "saldo"};
 
 } // namespace
@@ -47,12 +47,12 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QStri
                                              const QString &namaPrinted, const QString &view)
 {
     leaveSlot();
-    QueryBuilder query(Head);
+    QueryBuilder query(TransaksiPiutangPerusahaanHead);
     query.periodAsSent(QStringLiteral("sp.tglposting"), tglAwal, tglAkhir)
         .where(QStringLiteral("sp.statusenabled::int = 1"))
         .filter(QStringLiteral("pd.objectkelompokpasienlastfk = ?"), KelompokPasien)
         .filter(QStringLiteral("rkn.id = ?"), idPerusahaan)
-        .tail(Tail);
+        .tail(TransaksiPiutangPerusahaanTail);
     ReportDesigner &report = newReport(QStringLiteral("CrTransasksiPiutangPerusahaan"));
     Koneksi::OpenRecordset1(query.text(), query.values());
     const DecimalAmount balance = totalOf(Koneksi::rsKoneksi1, QStringLiteral("saldo"));
@@ -62,6 +62,6 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QStri
         {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)},
         {QStringLiteral("txtTerbilang"), WordsOfWhole(balance.wholeHalfToEven())},
     });
-    bindFields(report, Fields);
+    bindFields(report, TransaksiPiutangPerusahaanFields);
     printOrPreview(view, QStringLiteral("LaporanPembayaranPiutangPerusahaan"));
 }

@@ -1,17 +1,16 @@
 #include "modules/rekammedis/NamedLineWindows.h"
 
 #include "modules/rekammedis/ActivityLines.h"
+#include "modules/rekammedis/SheetColumn.h"
 
 namespace {
-
-constexpr int E = 5, F = 6, G = 7, H = 8, I = 9;
 
 const NamedLinesForm DentalCare{
     "SELECT DISTINCT nourut, jeniskegiatan FROM masterrl_3_3_m ORDER BY nourut",
     {"v_rl_3_3", "tglpelayanan"},
     "jeniskegiatan",
     13,
-    {{G}},
+    {{SheetColumn::G}},
 };
 
 const NamedLinesForm Surgery{
@@ -19,7 +18,7 @@ const NamedLinesForm Surgery{
     {"v_rl_3_6", "tglpelayanan"},
     "namatindakan",
     13,
-    {{E}, {F, "Khusus"}, {G, "Besar"}, {H, "Sedang"}, {I, "Kecil"}},
+    {{SheetColumn::E}, {SheetColumn::F, "Khusus"}, {SheetColumn::G, "Besar"}, {SheetColumn::H, "Sedang"}, {SheetColumn::I, "Kecil"}},
 };
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "modules/rekammedis/NumberedLineWindows.h"
 
 #include "modules/rekammedis/ActivityLines.h"
+#include "modules/rekammedis/SheetColumn.h"
 
 namespace {
-
-constexpr int E = 5, F = 6, G = 7, H = 8, I = 9, J = 10, K = 11;
 
 const NumberedLinesForm EmergencyCare{
     {"v_rl_3_2", "tglmasuk"},
@@ -13,13 +12,13 @@ const NumberedLinesForm EmergencyCare{
       1,
       15,
       {},
-      {{LineFigure::Sum, "rujukan", E},
-       {LineFigure::Sum, "nonrujukan", F},
-       {LineFigure::Sum, "dirawat", G},
-       {LineFigure::Sum, "dirujuk", H},
-       {LineFigure::Sum, "pulang", I},
-       {LineFigure::Sum, "matidiigd", J},
-       {LineFigure::Sum, "mati", K}}}},
+      {{LineFigure::Sum, "rujukan", SheetColumn::E},
+       {LineFigure::Sum, "nonrujukan", SheetColumn::F},
+       {LineFigure::Sum, "dirawat", SheetColumn::G},
+       {LineFigure::Sum, "dirujuk", SheetColumn::H},
+       {LineFigure::Sum, "pulang", SheetColumn::I},
+       {LineFigure::Sum, "matidiigd", SheetColumn::J},
+       {LineFigure::Sum, "mati", SheetColumn::K}}}},
 };
 
 const NumberedLinesForm Radiology{
@@ -29,7 +28,7 @@ const NumberedLinesForm Radiology{
       1,
       15,
       {{24, 1}, {27, 1}, {31, 1}},
-      {{LineFigure::Count, "nocm", F}}}},
+      {{LineFigure::Count, "nocm", SheetColumn::F}}}},
 };
 
 const NumberedLinesForm Laboratory{
@@ -40,7 +39,7 @@ const NumberedLinesForm Laboratory{
       16,
       {{24, 1}, {31, 1}, {35, 1}, {40, 1}, {50, 3}, {66, 1}, {75, 2}, {98, 5}, {108, 1}, {118, 1}, {135, 1},
        {148, 4}, {161, 1}, {168, 1}, {178, 1}, {199, 3}, {214, 1}},
-      {{LineFigure::Count, "nocm", I}}}},
+      {{LineFigure::Count, "nocm", SheetColumn::I}}}},
 };
 
 // Block one's lines are numbered from 1, block two's from 22 whatever the list numbers.
@@ -51,12 +50,12 @@ const NumberedLinesForm Rehabilitation{
       1,
       13,
       {{23, 1}, {30, 1}},
-      {{LineFigure::Count, "nocm", F}}},
+      {{LineFigure::Count, "nocm", SheetColumn::F}}},
      {"SELECT DISTINCT nourut, namatindakan FROM masterrl_3_9_m WHERE nourut > 21 ORDER BY nourut",
       22,
       12,
       {{16, 1}, {21, 1}, {25, 1}, {30, 1}},
-      {{LineFigure::Count, "nocm", K}}}},
+      {{LineFigure::Count, "nocm", SheetColumn::K}}}},
 };
 
 const NumberedLinesForm SpecialServices{
@@ -66,7 +65,7 @@ const NumberedLinesForm SpecialServices{
       1,
       13,
       {},
-      {{LineFigure::Count, "nocm", H}}}},
+      {{LineFigure::Count, "nocm", SheetColumn::H}}}},
 };
 
 const NumberedLinesForm MentalHealth{
@@ -76,7 +75,7 @@ const NumberedLinesForm MentalHealth{
       1,
       13,
       {},
-      {{LineFigure::Count, "nocm", H}}}},
+      {{LineFigure::Count, "nocm", SheetColumn::H}}}},
 };
 
 } // namespace

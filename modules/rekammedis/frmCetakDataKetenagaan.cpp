@@ -49,7 +49,7 @@ void leftOutOnFailure(const QString &what, Step step)
     }
 }
 
-void writeHeader(XlsxWorkbook &sheet)
+void dataKetenagaanWriteHeader(XlsxWorkbook &sheet)
 {
     Koneksi::OpenRecordset1(QStringLiteral("SELECT kdprofile, namalengkap FROM profile_m WHERE id = 1"));
     sheet.setText(7, 3, Koneksi::rsKoneksi1.field(QStringLiteral("kdprofile")).toString());
@@ -89,7 +89,7 @@ void frmCetakDataKetenagaan::Cetak()
     fillWorkbook(
         QStringLiteral("2"),
         [](XlsxWorkbook &sheet) {
-            leftOutOnFailure(QStringLiteral("the hospital profile"), [&] { writeHeader(sheet); });
+            leftOutOnFailure(QStringLiteral("the hospital profile"), [&] { dataKetenagaanWriteHeader(sheet); });
             for (const Block &block : Blocks)
                 leftOutOnFailure(QString::fromLatin1(block.view), [&] { writeBlock(sheet, block); });
         },

@@ -4,20 +4,20 @@
 
 namespace {
 
-const QString ColumnsBeforeAge = QStringLiteral(
+const QString ResumeRawatJalanColumnsBeforeAge = QStringLiteral(
     "SELECT rm.norec, to_char(rm.tglresume, 'DD-MM-YYYY HH24:MI') AS tglresume, ru.namaruangan,"
     " rm.diagnosisawal AS diagnosis, rm.icd, rm.jenispemeriksaan, rm.riwayatlalu, pg.namalengkap AS namadokter,"
     " rm.pegawaifk, pd.noregistrasi, pd.tglregistrasi, ps.nocm, ps.namapasien, ps.namakeluarga,"
     " to_char(ps.tgllahir, 'DD-MM-YYYY') AS tgllahir, ");
 
-const QString ColumnsAfterAge = QStringLiteral(
+const QString ResumeRawatJalanColumnsAfterAge = QStringLiteral(
     ", jk.jeniskelamin, alm.alamatlengkap, kk.namakotakabupaten, ps.notelepon, dk.namadesakelurahan,"
     " kc.namakecamatan, ps.nohp, ps.tempatlahir, agm.agama, kbs.name AS kebangsaan, pkj.pekerjaan,"
     " ps.noidentitas || ' / ' || ps.paspor AS noidentitas, stp.statusperkawinan, kps.kelompokpasien");
 
 // Of several address rows of a patient the first recorded is printed, so each resume
 // prints once.
-const QString JoinsAndConditions = QStringLiteral(
+const QString ResumeRawatJalanJoinsAndConditions = QStringLiteral(
     " LEFT JOIN alamat_m alm ON alm.id = (SELECT min(a.id) FROM alamat_m a WHERE a.nocmfk = ps.id)"
     " LEFT JOIN kotakabupaten_m kk ON kk.id = alm.objectkotakabupatenfk"
     " LEFT JOIN desakelurahan_m dk ON dk.id = alm.objectdesakelurahanfk"
@@ -31,10 +31,10 @@ const QString JoinsAndConditions = QStringLiteral(
     " WHERE rm.statusenabled::int = 1 AND rm.keteranganlainnya = 'RawatJalan' AND ps.nocm = ?"
     " ORDER BY rm.tglresume, rm.norec");
 
-QString query()
+QString resumeRawatJalanQuery()
 {
-    return ColumnsBeforeAge + ResumeQuery::ageColumn() + ColumnsAfterAge + ResumeQuery::visitSource()
-           + JoinsAndConditions;
+    return ResumeRawatJalanColumnsBeforeAge + ResumeQuery::ageColumn() + ResumeRawatJalanColumnsAfterAge + ResumeQuery::visitSource()
+           + ResumeRawatJalanJoinsAndConditions;
 }
 
 } // namespace
@@ -47,7 +47,7 @@ frmCrResumeRawatJalan::frmCrResumeRawatJalan()
 void frmCrResumeRawatJalan::Cetak(const QString &noCm, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crResumeRawatJalan"));
-    bindCommand(report, query(), {noCm});
+    bindCommand(report, resumeRawatJalanQuery(), {noCm});
     bindFields(report, {QStringLiteral("namapasien"), QStringLiteral("namakeluarga"), QStringLiteral("tgllahir"),
                         QStringLiteral("umur"), QStringLiteral("jeniskelamin"), QStringLiteral("nocm"),
                         QStringLiteral("alamatlengkap"), QStringLiteral("notelepon"),

@@ -1,10 +1,9 @@
 #include "modules/rekammedis/frmPengadaanObatPenulisanPelayananResep.h"
 
 #include "modules/rekammedis/ActivityLines.h"
+#include "modules/rekammedis/SheetColumn.h"
 
 namespace {
-
-constexpr int E = 5, G = 7, I = 9;
 
 // One query of the year's rows that restriction selects, its sums into cells of one row.
 struct FixedCells {
@@ -14,16 +13,16 @@ struct FixedCells {
 };
 
 const FigureView Procurement{"v_rl_3_13_1", "tglterima"};
-const FigureView Prescriptions{"v_rl_3_13_2", "tglstruk"};
+const FigureView PrescriptionSheetPrescriptions{"v_rl_3_13_2", "tglstruk"};
 
 // The flags and installation codes are compared as texts.
 #define GENERIC "CAST(isgeneric AS text) = '1'"
 #define NOT_GENERIC "CAST(isgeneric AS text) = '0'"
 #define FORMULARY " AND CAST(isformularium AS text) = '1'"
 
-const LineFigure Received{LineFigure::Sum, "jmlterima", E};
-const LineFigure InStock{LineFigure::Sum, "jmlstok", G};
-const LineFigure FormularyInStock{LineFigure::Sum, "jmlstok", I};
+const LineFigure Received{LineFigure::Sum, "jmlterima", SheetColumn::E};
+const LineFigure InStock{LineFigure::Sum, "jmlstok", SheetColumn::G};
+const LineFigure FormularyInStock{LineFigure::Sum, "jmlstok", SheetColumn::I};
 
 // In the form's order; the third and the fifth select the same rows, and the fifth fills
 // I18 alone.
@@ -40,15 +39,15 @@ const FixedCells ProcurementCells[] = {
 #define PRESCRIBED(column) {{LineFigure::Sum, "jmlbarang", column}}
 
 const FixedCells PrescriptionCells[] = {
-    {24, GENERIC INSTALLATION(18), PRESCRIBED(E)},
-    {24, GENERIC INSTALLATION(24), PRESCRIBED(G)},
-    {24, GENERIC INSTALLATION(16), PRESCRIBED(I)},
-    {25, GENERIC FORMULARY INSTALLATION(18), PRESCRIBED(E)},
-    {25, GENERIC FORMULARY INSTALLATION(24), PRESCRIBED(G)},
-    {25, GENERIC FORMULARY INSTALLATION(16), PRESCRIBED(I)},
-    {26, NOT_GENERIC INSTALLATION(18), PRESCRIBED(E)},
-    {26, NOT_GENERIC INSTALLATION(24), PRESCRIBED(G)},
-    {26, NOT_GENERIC INSTALLATION(16), PRESCRIBED(I)},
+    {24, GENERIC INSTALLATION(18), PRESCRIBED(SheetColumn::E)},
+    {24, GENERIC INSTALLATION(24), PRESCRIBED(SheetColumn::G)},
+    {24, GENERIC INSTALLATION(16), PRESCRIBED(SheetColumn::I)},
+    {25, GENERIC FORMULARY INSTALLATION(18), PRESCRIBED(SheetColumn::E)},
+    {25, GENERIC FORMULARY INSTALLATION(24), PRESCRIBED(SheetColumn::G)},
+    {25, GENERIC FORMULARY INSTALLATION(16), PRESCRIBED(SheetColumn::I)},
+    {26, NOT_GENERIC INSTALLATION(18), PRESCRIBED(SheetColumn::E)},
+    {26, NOT_GENERIC INSTALLATION(24), PRESCRIBED(SheetColumn::G)},
+    {26, NOT_GENERIC INSTALLATION(16), PRESCRIBED(SheetColumn::I)},
 };
 
 void writeCells(XlsxWorkbook &sheet, const FigureView &view, const FixedCells &cells, const QString &year)
@@ -64,6 +63,6 @@ void frmPengadaanObatPenulisanPelayananResep::Cetak(const QString &tglAwal)
         for (const FixedCells &cells : ProcurementCells)
             writeCells(sheet, Procurement, cells, tglAwal);
         for (const FixedCells &cells : PrescriptionCells)
-            writeCells(sheet, Prescriptions, cells, tglAwal);
+            writeCells(sheet, PrescriptionSheetPrescriptions, cells, tglAwal);
     });
 }

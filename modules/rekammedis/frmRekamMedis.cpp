@@ -22,28 +22,28 @@ using Row = EndpointDispatcher::Row;
 // The web application's author tags: the resumes' and the workbooks'.
 const QString ResumeBy = QStringLiteral("tbo@norwik");
 const QString WorkbookBy = QStringLiteral("vesmar");
-const QString Printing = QStringLiteral("Sedang Dicetak!!");
+const QString RekamMedisPrinting = QStringLiteral("Sedang Dicetak!!");
 
 // A workbook of one year, which the web application sends as the second value.
 Row workbookOfYear(const char *key, MemberCall member)
 {
-    return {QString::fromLatin1(key), Printing, WorkbookBy, {std::move(member)}};
+    return {QString::fromLatin1(key), RekamMedisPrinting, WorkbookBy, {std::move(member)}};
 }
 
-QList<Row> rows()
+QList<Row> rekamMedisRows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
         // The medical-record number travels as the key's own value.
-        {QStringLiteral("cetak-resume-rj"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}},
-        {QStringLiteral("cetak-resume-ri"), Printing, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}},
-        {QStringLiteral("cetak-data-dasar-rumah-sakit"), Printing, WorkbookBy,
+        {QStringLiteral("cetak-resume-rj"), RekamMedisPrinting, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}},
+        {QStringLiteral("cetak-resume-ri"), RekamMedisPrinting, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}},
+        {QStringLiteral("cetak-data-dasar-rumah-sakit"), RekamMedisPrinting, WorkbookBy,
          {PRINT_MEMBER(frmCetakDataDasarRumahSakit, Cetak)()}},
-        {QStringLiteral("cetak-data-fasilitas-tempat-tidur"), Printing, WorkbookBy,
+        {QStringLiteral("cetak-data-fasilitas-tempat-tidur"), RekamMedisPrinting, WorkbookBy,
          {PRINT_MEMBER(frmCetakDataFasilitasTempatTidur, Cetak)()}},
-        {QStringLiteral("cetak-ketenagaan"), Printing, WorkbookBy, {PRINT_MEMBER(frmCetakDataKetenagaan, Cetak)()}},
+        {QStringLiteral("cetak-ketenagaan"), RekamMedisPrinting, WorkbookBy, {PRINT_MEMBER(frmCetakDataKetenagaan, Cetak)()}},
         // The year travels as the second value.
-        {QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), Printing, WorkbookBy,
+        {QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), RekamMedisPrinting, WorkbookBy,
          {PRINT_MEMBER(frmCetakCaraBayar, Cetak)(1)}},
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan",
                        PRINT_MEMBER(frmCetakKegiatanRujukan, Cetak)(1)),
@@ -77,7 +77,7 @@ QList<Row> rows()
 
 const EndpointDispatcher &frmRekamMedis::endpoint()
 {
-    static const EndpointDispatcher rekamMedis(QStringLiteral("rekammedis"), rows());
+    static const EndpointDispatcher rekamMedis(QStringLiteral("rekammedis"), rekamMedisRows());
     return rekamMedis;
 }
 

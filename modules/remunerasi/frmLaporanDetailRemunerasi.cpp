@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("Billing");
+const QString DetailRemunerasiPrintKey = QStringLiteral("Billing");
 
 // The filters every detail report shares, on the allocation line's room.
 void narrow(QueryBuilder &query, const QString &strDept, const QString &strruangan, const QString &strStatus)
@@ -27,11 +27,11 @@ QString summaryHead()
                             " INNER JOIN strukpagu_t sp ON sp.norec = sdp.strukpagufk");
 }
 
-const QString SummaryTail = QStringLiteral("GROUP BY ru.namaruangan ORDER BY ru.namaruangan");
+const QString DetailRemunerasiSummaryTail = QStringLiteral("GROUP BY ru.namaruangan ORDER BY ru.namaruangan");
 
 // The service lines of discharged patients; serviceText is how the line's service moment
 // is shown and grouped.
-QString serviceLines(const QString &serviceText)
+QString detailRemunerasiServiceLines(const QString &serviceText)
 {
     return QStringLiteral(
                "SELECT %1 AS tglpelayanan, pp.tglpelayanan::date AS hari, ps.nocm, pd.noregistrasi, ps.namapasien,"
@@ -64,7 +64,7 @@ QString serviceRows(const QueryBuilder &lines, const QString &qtyColumn, const Q
 
 QueryBuilder dischargedLines(const QString &serviceText, const QString &tglAwal, const QString &tglAkhir)
 {
-    QueryBuilder lines(serviceLines(serviceText));
+    QueryBuilder lines(detailRemunerasiServiceLines(serviceText));
     lines.periodAsSent(QStringLiteral("pd.tglpulang"), tglAwal, tglAkhir)
         .where(FeeKindPivot::floor(QStringLiteral("sdp.tglpelayanan")));
     return lines;
@@ -81,7 +81,7 @@ QString doctorText(const QString &strDokter)
     return QStringLiteral("Dokter : ") + rows.field(QStringLiteral("namalengkap")).toString();
 }
 
-const QStringList DetailFields{QStringLiteral("tglpelayanan"), QStringLiteral("nocm"),
+const QStringList DetailRemunerasiDetailFields{QStringLiteral("tglpelayanan"), QStringLiteral("nocm"),
                                QStringLiteral("noregistrasi"), QStringLiteral("namapasien"),
                                QStringLiteral("namaruangan"),  QStringLiteral("namaproduk"),
                                QStringLiteral("iscito"),       QStringLiteral("isparamedis"),
@@ -90,7 +90,7 @@ const QStringList DetailFields{QStringLiteral("tglpelayanan"), QStringLiteral("n
 
 } // namespace
 
-frmLaporanDetailRemunerasi::frmLaporanDetailRemunerasi() : ReportWindow(PrintKey) {}
+frmLaporanDetailRemunerasi::frmLaporanDetailRemunerasi() : ReportWindow(DetailRemunerasiPrintKey) {}
 
 void frmLaporanDetailRemunerasi::CetakLaporan(const QString &namaPrinted, const QString &tglAwal,
                                               const QString &tglAkhir, const QString &strDept,
@@ -101,14 +101,14 @@ void frmLaporanDetailRemunerasi::CetakLaporan(const QString &namaPrinted, const 
     query.periodAsSent(QStringLiteral("sp.periodeawal"), tglAwal, tglAkhir)
         .where(FeeKindPivot::floor(QStringLiteral("sdp.tglpelayanan")));
     narrow(query, strDept, strruangan, strStatus);
-    query.tail(SummaryTail);
+    query.tail(DetailRemunerasiSummaryTail);
 
     ReportDesigner &report = newReport(QStringLiteral("crLaporanDetailRemunerasi"));
     bindCommand(report, query.text(), query.values());
     setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
     bindFields(report, QStringList{QStringLiteral("namaruangan")} + FeeKindPivot::columns());
-    printOrPreview(view, PrintKey);
+    printOrPreview(view, DetailRemunerasiPrintKey);
 }
 
 void frmLaporanDetailRemunerasi::CetakLaporanDetailDokter(const QString &namaPrinted, const QString &tglAwal,
@@ -128,8 +128,8 @@ void frmLaporanDetailRemunerasi::CetakLaporanDetailDokter(const QString &namaPri
                       {QStringLiteral("txtPrintedBy"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)},
                       {QStringLiteral("txtDokter"), doctor}});
-    bindFields(report, DetailFields);
-    printOrPreview(view, PrintKey);
+    bindFields(report, DetailRemunerasiDetailFields);
+    printOrPreview(view, DetailRemunerasiPrintKey);
 }
 
 void frmLaporanDetailRemunerasi::CetakLaporanDetailParamedis(const QString &namaPrinted, const QString &tglAwal,
@@ -146,6 +146,6 @@ void frmLaporanDetailRemunerasi::CetakLaporanDetailParamedis(const QString &nama
     setTexts(report, {{QStringLiteral("txtJudul"), QStringLiteral("LAPORAN DETAIL REMUNERASI PARAMEDIS")},
                       {QStringLiteral("txtPrintedBy"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, DetailFields);
-    printOrPreview(view, PrintKey);
+    bindFields(report, DetailRemunerasiDetailFields);
+    printOrPreview(view, DetailRemunerasiPrintKey);
 }

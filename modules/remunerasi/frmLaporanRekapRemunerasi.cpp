@@ -13,7 +13,7 @@
 
 namespace {
 
-QString head()
+QString rekapRemunerasiHead()
 {
     return QStringLiteral("SELECT pg.namalengkap, ") + FeeKindPivot::sums(QStringLiteral("sdp.jenispagufk"),
                                                                            QStringLiteral("sdp.jenispagunilai"))
@@ -26,7 +26,7 @@ QString head()
 const QString RecapKey = QStringLiteral("LaporanRekapRemun");
 
 // A staff member is told apart by the id, so two people of one name keep a line each.
-const QString Tail = QStringLiteral("GROUP BY pg.id, pg.namalengkap ORDER BY pg.namalengkap, pg.id");
+const QString RekapRemunerasiTail = QStringLiteral("GROUP BY pg.id, pg.namalengkap ORDER BY pg.namalengkap, pg.id");
 
 } // namespace
 
@@ -36,12 +36,12 @@ void frmLaporanRekapRemunerasi::CetakLaporan(const QString &namaPrinted, const Q
                                              const QString &tglAkhir, const QString &strDokter,
                                              const QString &strStatus, const QString &view)
 {
-    QueryBuilder query(head());
+    QueryBuilder query(rekapRemunerasiHead());
     query.periodAsSent(QStringLiteral("sp.periodeawal"), tglAwal, tglAkhir)
         .where(FeeKindPivot::floor(QStringLiteral("sdp.tglpelayanan")))
         .filter(QStringLiteral("pg.id = CAST(? AS integer)"), strDokter);
     RoomClass::choose(query, QStringLiteral("ru"), strStatus);
-    query.tail(Tail);
+    query.tail(RekapRemunerasiTail);
 
     ReportDesigner &report = newReport(QStringLiteral("crLaporanRekapRemunerasi"));
     bindCommand(report, query.text(), query.values());

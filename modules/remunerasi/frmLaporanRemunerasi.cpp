@@ -7,7 +7,7 @@ namespace {
 // Every amount of a closing, whether or not its allocation line, service, visit or
 // patient is still found; an amount without a service shows its closing's date and its
 // own kind text.
-const QString Head = QStringLiteral(
+const QString RemunerasiHead = QStringLiteral(
     "SELECT to_char(COALESCE(pp.tglpelayanan, sc.tglclosing), 'DD-MM-YYYY') AS tglpelayanan,"
     " COALESCE(ps.nocm, '-') AS nocm, COALESCE(pd.noregistrasi, '-') AS noregistrasi,"
     " COALESCE(ps.namapasien, '-') AS namapasien, sdp.produkfk, pp.jumlah::text AS jumlah,"
@@ -33,7 +33,7 @@ const QString Head = QStringLiteral(
     " LEFT JOIN detailjenispagu_t djp ON djp.id = dpp.djpid");
 
 // Amounts without a service come first; the amount's key keeps one request's pages the same.
-const QString Tail = QStringLiteral("ORDER BY pp.tglpelayanan ASC NULLS FIRST, dpp.norec");
+const QString RemunerasiTail = QStringLiteral("ORDER BY pp.tglpelayanan ASC NULLS FIRST, dpp.norec");
 
 // The request's "/" arrives as "\"; closing numbers are written with "/".
 QString closingNumber(QString strNoclosing)
@@ -48,14 +48,14 @@ frmLaporanRemunerasi::frmLaporanRemunerasi() : ReportWindow(QStringLiteral("Bill
 void frmLaporanRemunerasi::CetakLaporan(const QString &strruangan, const QString &strDept,
                                         const QString &strNoclosing, const QString &strDokter, const QString &view)
 {
-    QueryBuilder query(Head);
+    QueryBuilder query(RemunerasiHead);
     query.where(QStringLiteral("br.pasiendaftarfk IS NULL"))
         .where(QStringLiteral("sc.statusenabled::int = 1"))
         .filter(QStringLiteral("apd.objectruanganfk = CAST(? AS integer)"), strruangan)
         .filter(QStringLiteral("ru.objectdepartemenfk = CAST(? AS integer)"), strDept)
         .filter(QStringLiteral("sc.noclosing = ?"), closingNumber(strNoclosing))
         .filter(QStringLiteral("dpp.pegawaiid = CAST(? AS integer)"), strDokter)
-        .tail(Tail);
+        .tail(RemunerasiTail);
 
     ReportDesigner &report = newReport(QStringLiteral("crLaporanRemunerasi"));
     bindCommand(report, query.text(), query.values());

@@ -10,26 +10,26 @@ namespace {
 
 using Row = EndpointDispatcher::Row;
 
-Row row(const char *key, const char *status, MemberCall call)
+Row remunRow(const char *key, const char *status, MemberCall call)
 {
     return Row{QString::fromLatin1(key), QString::fromLatin1(status), std::nullopt, {KeyCall(std::move(call))}};
 }
 
-QList<Row> rows()
+QList<Row> remunRows()
 {
     const char *const Remunerasi = "Cetak Laporan Remunerasi!!";
     return {
-        row("cetak-laporan-remunerasi", Remunerasi,
+        remunRow("cetak-laporan-remunerasi", Remunerasi,
             PRINT_MEMBER(frmLaporanRemunerasi, CetakLaporan)(1, 2, 3, 4, 5)),
-        row("cetak-laporan-detail-remunerasi", "Cetak Laporan Detail Remunerasi!!",
+        remunRow("cetak-laporan-detail-remunerasi", "Cetak Laporan Detail Remunerasi!!",
             PRINT_MEMBER(frmLaporanDetailRemunerasi, CetakLaporan)(0, 1, 2, 3, 4, 5, 6)),
-        row("cetak-laporan-rekap-remunerasi", "Cetak Laporan Rekap Remunerasi!!",
+        remunRow("cetak-laporan-rekap-remunerasi", "Cetak Laporan Rekap Remunerasi!!",
             PRINT_MEMBER(frmLaporanRekapRemunerasi, CetakLaporan)(0, 1, 2, 3, 4, 5)),
-        row("cetak-laporan-detail-remunerasi-dokter", "Cetak Laporan Detail Remunerasi Dokter!!",
+        remunRow("cetak-laporan-detail-remunerasi-dokter", "Cetak Laporan Detail Remunerasi Dokter!!",
             PRINT_MEMBER(frmLaporanDetailRemunerasi, CetakLaporanDetailDokter)(0, 1, 2, 3, 4, 5, 6, 7)),
-        row("cetak-laporan-detail-remunerasi-paramedis", "Cetak Laporan Detail Remunerasi Paramedis!!",
+        remunRow("cetak-laporan-detail-remunerasi-paramedis", "Cetak Laporan Detail Remunerasi Paramedis!!",
             PRINT_MEMBER(frmLaporanDetailRemunerasi, CetakLaporanDetailParamedis)(0, 1, 2, 3, 4, 5, 6)),
-        row("cetak-laporan-remunerasi-pegawai", Remunerasi,
+        remunRow("cetak-laporan-remunerasi-pegawai", Remunerasi,
             PRINT_MEMBER(frmLaporanDaftarRemunerasiPegawai, CetakLaporan)(1, 2, 3, 4, 5, 6, 7, 8, 9)),
     };
 }
@@ -38,7 +38,7 @@ QList<Row> rows()
 
 const EndpointDispatcher &frmRemun::endpoint()
 {
-    static const EndpointDispatcher remun(QStringLiteral("Remun"), rows());
+    static const EndpointDispatcher remun(QStringLiteral("Remun"), remunRows());
     return remun;
 }
 

@@ -5,12 +5,12 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString TrainingEvaluationWindowPrinterKey = QStringLiteral("PasienDaftar");
 
 } // namespace
 
 TrainingEvaluationWindow::TrainingEvaluationWindow(const QString &caption)
-    : ReportWindow(PrinterKey, caption)
+    : ReportWindow(TrainingEvaluationWindowPrinterKey, caption)
 {
 }
 
@@ -47,5 +47,5 @@ void TrainingEvaluationWindow::printEvaluation(const Form &form, const QString &
     }
     setTexts(report, texts);
     bindFields(report, form.scores);
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, TrainingEvaluationWindowPrinterKey);
 }

@@ -5,12 +5,12 @@
 
 namespace {
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString TrainingLetterWindowPrinterKey = QStringLiteral("PasienDaftar");
 
 } // namespace
 
 TrainingLetterWindow::TrainingLetterWindow()
-    : ReportWindow(PrinterKey)
+    : ReportWindow(TrainingLetterWindowPrinterKey)
 {
 }
 
@@ -37,7 +37,7 @@ void TrainingLetterWindow::printLetter(const QString &definition, const QString 
     const auto reportObjects = report.ReportObjects();
     for (const auto &[name, column] : letter.fields)
         reportObjects.Item(name).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(column));
-    printOrPreview(view, PrinterKey);
+    printOrPreview(view, TrainingLetterWindowPrinterKey);
 }
 
 QString TrainingLetterWindow::planColumns(bool upperCaseTitle)

@@ -18,7 +18,7 @@ Row printing(const char *key, MemberCall call)
             {std::move(call)}};
 }
 
-QList<Row> rows()
+QList<Row> sdmRows()
 {
     // Each Cetak takes view (pair 0) and noPlanning (pair 1).
     return {
@@ -33,18 +33,18 @@ QList<Row> rows()
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options sdmOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 5;
-    return options;
+    EndpointDispatcher::Options sdmOptions;
+    sdmOptions.pairsSplitBeforeKey = 5;
+    return sdmOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmSdm::endpoint()
 {
-    static const EndpointDispatcher sdm(QStringLiteral("SDM"), rows(), options());
+    static const EndpointDispatcher sdm(QStringLiteral("SDM"), sdmRows(), sdmOptions());
     return sdm;
 }
 

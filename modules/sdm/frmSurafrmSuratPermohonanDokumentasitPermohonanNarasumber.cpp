@@ -14,7 +14,7 @@ const QString AgendaLines = QStringLiteral(
     " FROM strukplanning_t sp");
 const QString AgendaJoins = QStringLiteral(" LEFT JOIN strukagenda_t ag ON ag.noplanningfk = sp.norec"
                                            " LEFT JOIN strukagendadetail_t ad ON ad.strukagendafk = ag.norec");
-const QString Grouping = QStringLiteral(
+const QString DocumentationLetterGrouping = QStringLiteral(
     " GROUP BY sp.tglpengajuan, sp.namaplanning, sp.deskripsiplanning, sp.tempat, sp.keteranganlainnya,"
     " sp.tglsiklusawal, sp.tglsiklusakhir, kp.namalengkap, jb.namajabatan, kp.nippns, ns.id, ns.namalengkap,"
     " ag.norec, ad.tglpelatihan, ad.sesikegiatan, ad.keterangan, ad.jpl"
@@ -26,7 +26,7 @@ void frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber::Cetak(const QStr
 {
     const QString query = QStringLiteral("SELECT ") + TrainingLetterWindow::planColumns(true) + AgendaLines +
                           AgendaJoins + frmSuratPermohonanNarasumber::headAndSpeakerJoins() + planCondition() +
-                          Grouping;
+                          DocumentationLetterGrouping;
     printLetter(QStringLiteral("crSuratPermohonanDokumentasi"), query, noPlanning, view,
                 [](const FirstRow &first, const QDate &) {
                     const QString start = first.text(QStringLiteral("tglsiklusawal"));

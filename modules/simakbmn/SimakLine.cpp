@@ -7,17 +7,17 @@
 
 namespace {
 
-QString text(const QVariant &value)
+QString simakText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
 
-QString quoted(const QString &value)
+QString simakQuoted(const QString &value)
 {
     return u'|' + value + u'|';
 }
 
-QString number(const QVariant &value)
+QString simakNumber(const QVariant &value)
 {
     if (value.isNull())
         return {};
@@ -31,26 +31,26 @@ QString number(const QVariant &value)
 
 QString SimakLine(const SimakSettings &settings, const SimakKind &kind, const SimakMovement &movement)
 {
-    const QString documentNumber = text(movement.documentNumber);
+    const QString documentNumber = simakText(movement.documentNumber);
     const QString transactionNumber = settings.workUnitCode + settings.year + documentNumber.right(5) + kind.marker;
-    const QString date = text(movement.date);
+    const QString date = simakText(movement.date);
     const QStringList fields = {
-        quoted(settings.workUnitCode),
-        quoted(text(movement.productName)),
-        quoted(settings.year),
-        quoted(transactionNumber),
+        simakQuoted(settings.workUnitCode),
+        simakQuoted(simakText(movement.productName)),
+        simakQuoted(settings.year),
+        simakQuoted(transactionNumber),
         date,
         date,
-        quoted(text(movement.assetCode).left(10)),
-        quoted(text(movement.productId)),
-        number(movement.quantity),
-        quoted(text(movement.unit)),
-        quoted(kind.namesSupplier ? text(movement.supplierName) : settings.hospitalShortCode),
-        quoted(kind.namesSupplier ? documentNumber : settings.hospitalShortCode),
-        quoted(kind.kindCode),
-        number(movement.price),
-        number(movement.amount),
-        quoted(QStringLiteral("1")),
+        simakQuoted(simakText(movement.assetCode).left(10)),
+        simakQuoted(simakText(movement.productId)),
+        simakNumber(movement.quantity),
+        simakQuoted(simakText(movement.unit)),
+        simakQuoted(kind.namesSupplier ? simakText(movement.supplierName) : settings.hospitalShortCode),
+        simakQuoted(kind.namesSupplier ? documentNumber : settings.hospitalShortCode),
+        simakQuoted(kind.kindCode),
+        simakNumber(movement.price),
+        simakNumber(movement.amount),
+        simakQuoted(QStringLiteral("1")),
     };
     return fields.join(u',');
 }

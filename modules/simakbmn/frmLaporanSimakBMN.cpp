@@ -30,7 +30,7 @@ const MovementColumns PrescriptionColumns{"noresep", "tglpelayanan", "produkfk",
 const SimakKind Supplied{QStringLiteral("M"), QStringLiteral("M02"), true};
 const SimakKind Issued{QStringLiteral("K"), QStringLiteral("K01"), false};
 
-void complain(const QString &line)
+void simakBMNComplain(const QString &line)
 {
     FailureLine::write(QStringLiteral("frmLaporanSimakBMN.CetakLaporan: ") + line);
 }
@@ -55,10 +55,10 @@ QStringList missingSettings(const SimakSettings &settings)
     return missing;
 }
 
-void refuse(const QStringList &missing)
+void simakBMNRefuse(const QStringList &missing)
 {
     const QString keys = QStringLiteral("[SimakBMN] ") + missing.join(QStringLiteral(", "));
-    complain(QStringLiteral("no export: %1 not set in the program folder's Setting.ini").arg(keys));
+    simakBMNComplain(QStringLiteral("no export: %1 not set in the program folder's Setting.ini").arg(keys));
     Operator::current().message({QStringLiteral("Ekspor SIMAK BMN tidak dibuat: %1 belum diisi di Setting.ini"
                                                 " folder program.")
                                      .arg(keys),
@@ -82,7 +82,7 @@ void writeMovements(LineFile &file, const SimakSettings &settings, Recordset &ro
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const SimakMovement movement = movementOf(rows, columns, kind);
         if (movement.date.isNull() || movement.documentNumber.isNull()) {
-            complain(QStringLiteral("movement %1 left out: it has no date or document number")
+            simakBMNComplain(QStringLiteral("movement %1 left out: it has no date or document number")
                          .arg(rows.field(QStringLiteral("norec")).toString()));
             continue;
         }
@@ -102,7 +102,7 @@ void frmLaporanSimakBMN::CetakLaporan(QString &tglAwal, QString &tglAkhir, QStri
     try {
         const SimakSettings lineSettings = settings();
         if (const QStringList missing = missingSettings(lineSettings); !missing.isEmpty()) {
-            refuse(missing);
+            simakBMNRefuse(missing);
             return;
         }
         LineFile file(ExportFolder(), fileNameAt(QDateTime::currentDateTime()), LineFile::Mode::Append);
@@ -119,6 +119,6 @@ void frmLaporanSimakBMN::CetakLaporan(QString &tglAwal, QString &tglAkhir, QStri
         Koneksi::OpenRecordset4(SimakQueries::prescribed(), period);
         writeMovements(file, lineSettings, Koneksi::rsKoneksi4, PrescriptionColumns, Issued);
     } catch (const std::exception &failure) {
-        complain(QString::fromLocal8Bit(failure.what()));
+        simakBMNComplain(QString::fromLocal8Bit(failure.what()));
     }
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-QList<EndpointDispatcher::Row> rows()
+QList<EndpointDispatcher::Row> simakBmnRows()
 {
     return {
         EndpointDispatcher::connectionCheck(),
@@ -15,19 +15,19 @@ QList<EndpointDispatcher::Row> rows()
     };
 }
 
-EndpointDispatcher::Options options()
+EndpointDispatcher::Options simakBmnOptions()
 {
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 5;
-    options.unloadWindow = [] { RequestWindow<frmLaporanSimakBMN>::unload(); };
-    return options;
+    EndpointDispatcher::Options simakBmnOptions;
+    simakBmnOptions.pairsSplitBeforeKey = 5;
+    simakBmnOptions.unloadWindow = [] { RequestWindow<frmLaporanSimakBMN>::unload(); };
+    return simakBmnOptions;
 }
 
 } // namespace
 
 const EndpointDispatcher &frmSimakBmn::endpoint()
 {
-    static const EndpointDispatcher simakBmn(QStringLiteral("simakbmn"), rows(), options());
+    static const EndpointDispatcher simakBmn(QStringLiteral("simakbmn"), simakBmnRows(), simakBmnOptions());
     return simakBmn;
 }
 

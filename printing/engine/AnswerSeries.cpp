@@ -9,7 +9,7 @@ namespace {
 constexpr int TextFlags = int(Qt::AlignLeft | Qt::AlignTop) | int(Qt::TextWordWrap);
 constexpr double RowGap = 0.8;
 
-PageItem textItem(const QString &text, const QFont &font, const QRectF &rect)
+PageItem answerSeriesTextItem(const QString &text, const QFont &font, const QRectF &rect)
 {
     PageItem item;
     item.kind = PageItem::Kind::Text;
@@ -128,11 +128,11 @@ SectionBlock AnswerSeries::compose(double left) const
         double height = lineHeight;
         height = qMax(height, TextMeasure::height(labelText, design_.font, design_.labelWidth, TextFlags));
         height = qMax(height, TextMeasure::height(answerText, design_.font, answerWidth, TextFlags));
-        block.items << textItem(labelText, design_.font, QRectF(left + area.x(), y, design_.labelWidth, height));
+        block.items << answerSeriesTextItem(labelText, design_.font, QRectF(left + area.x(), y, design_.labelWidth, height));
         if (!markText.isEmpty())
-            block.items << textItem(markText, design_.font,
+            block.items << answerSeriesTextItem(markText, design_.font,
                                     QRectF(left + area.x() + design_.labelWidth, y, design_.markWidth, height));
-        block.items << textItem(answerText, design_.font, QRectF(left + answerLeft, y, answerWidth, height));
+        block.items << answerSeriesTextItem(answerText, design_.font, QRectF(left + answerLeft, y, answerWidth, height));
         y += height + RowGap;
         block.breakPoints << y;
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Kind = ReportSection::Kind;
+using ReportBandsKind = ReportSection::Kind;
 
 struct GroupLevel {
     QString column;
@@ -18,7 +18,7 @@ struct GroupLevel {
 
 bool isGroupSection(const ReportSection &section)
 {
-    return section.kind() == Kind::GroupHeader || section.kind() == Kind::GroupFooter;
+    return section.kind() == ReportBandsKind::GroupHeader || section.kind() == ReportBandsKind::GroupFooter;
 }
 
 // Whether the section is of the group that breaks on that column.
@@ -43,7 +43,7 @@ QList<GroupLevel> groupLevels(const ReportDesigner &report)
                                   .arg(report.owner(), section->name(), column),
                               Failure::InvalidArgument);
         }
-        (section->kind() == Kind::GroupHeader ? level->headers : level->footers) << section.get();
+        (section->kind() == ReportBandsKind::GroupHeader ? level->headers : level->footers) << section.get();
     }
     return levels;
 }
@@ -87,7 +87,7 @@ void ReportBands::walk(ReportDesigner &report, const Visit &visit)
     for (DesignObject *summary : summaryObjects)
         summary->resetSummary();
 
-    auto visitKind = [&](Kind kind) {
+    auto visitKind = [&](ReportBandsKind kind) {
         for (const auto &section : report.sections())
             if (section->kind() == kind)
                 visit(*section);
@@ -98,7 +98,7 @@ void ReportBands::walk(ReportDesigner &report, const Visit &visit)
                 visit(*footer);
     };
 
-    visitKind(Kind::ReportHeader);
+    visitKind(ReportBandsKind::ReportHeader);
     for (int row = 0; row < rows.rowCount(); ++row) {
         int changed = 0;
         if (row > 0) {
@@ -121,9 +121,9 @@ void ReportBands::walk(ReportDesigner &report, const Visit &visit)
         }
         for (DesignObject *summary : summaryObjects)
             summary->accumulate();
-        visitKind(Kind::Detail);
+        visitKind(ReportBandsKind::Detail);
     }
     if (rows.rowCount() > 0)
         visitFooters(0);
-    visitKind(Kind::ReportFooter);
+    visitKind(ReportBandsKind::ReportFooter);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double Tolerance = 0.01;
+constexpr double SectionComposerTolerance = 0.01;
 
 using Kind = DesignObject::Kind;
 
@@ -46,22 +46,22 @@ void fitToBox(Placed &entry)
     const int flags = textFlags(design);
     const auto fits = [&](const QFont &font) {
         if (!design.wrap)
-            return TextMeasure::width(entry.text, font) <= box.width() + Tolerance;
+            return TextMeasure::width(entry.text, font) <= box.width() + SectionComposerTolerance;
         // A box lower than one line still shows its one line.
         const double room = qMax(box.height(), TextMeasure::height(QStringLiteral(" "), font, box.width(), flags));
-        return TextMeasure::height(entry.text, font, box.width(), flags) <= room + Tolerance;
+        return TextMeasure::height(entry.text, font, box.width(), flags) <= room + SectionComposerTolerance;
     };
     if (entry.text.isEmpty() || fits(entry.font))
         return;
     QFont font = entry.font;
-    while (font.pointSizeF() - 0.25 >= SmallestPointSize - Tolerance && !fits(font))
+    while (font.pointSizeF() - 0.25 >= SmallestPointSize - SectionComposerTolerance && !fits(font))
         font.setPointSizeF(font.pointSizeF() - 0.25);
     entry.font = font;
     if (!fits(font))
         entry.text = TextMeasure::elided(entry.text, font, box.width());
 }
 
-PageItem textItem(const Placed &placed, const QRectF &rect)
+PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
 {
     const auto &design = placed.object->design();
     PageItem item;
@@ -137,7 +137,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         const QRectF rect = placed[i].rect;
         for (int j = 0; j < i; ++j) {
             const Placed &above = placed[j];
-            if (above.grow + above.shift > 0 && above.rect.bottom() <= rect.top() + Tolerance)
+            if (above.grow + above.shift > 0 && above.rect.bottom() <= rect.top() + SectionComposerTolerance)
                 placed[i].shift = qMax(placed[i].shift, above.shift + above.grow);
         }
         extra = qMax(extra, placed[i].shift + placed[i].grow);
@@ -155,13 +155,13 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         QRectF rect = design.rect.translated(left, entry.shift);
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
-            block.items << textItem(entry, rect);
+            block.items << sectionComposerTextItem(entry, rect);
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
-            const bool reachesBottom = design.rect.bottom() >= designHeight - Tolerance;
+            const bool reachesBottom = design.rect.bottom() >= designHeight - SectionComposerTolerance;
             if (reachesBottom && extra > entry.shift) {
-                if (design.rect.height() <= Tolerance)
+                if (design.rect.height() <= SectionComposerTolerance)
                     rect.translate(0, extra - entry.shift);
                 else if (design.kind != Kind::Picture)
                     rect.setBottom(rect.bottom() + extra - entry.shift);

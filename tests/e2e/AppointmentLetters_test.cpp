@@ -10,7 +10,7 @@ namespace {
 
 // AHMAD has three appointments, entered on three days (pj2 last); SITI has no family
 // name and an appointment without a remark; pj6 names no doctor.
-const char *const Fixture = R"(
+const char *const AppointmentLettersFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, namakeluarga) VALUES
@@ -30,7 +30,7 @@ class AppointmentLetters : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(AppointmentLettersFixture));
         usePrinterFolder(QStringLiteral("Perjanjian"));
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
         DocumentTest::SetUp();

@@ -7,7 +7,7 @@ namespace {
 // One document of Siti holding answers of the five forms, with elements at and beyond the
 // bounds of each sheet's range, the ward and nursing sheets' excluded elements and, on the
 // nursing sheet, an element whose satuan is not 1 and a disabled element.
-const char *const Fixture = R"(
+const char *const AssessmentSheetsFixture = R"(
 INSERT INTO emr_t VALUES (113, 'Asesmen medis rawat inap'), (142, 'PANSS'), (327, 'NST'), (326, 'WISC'),
   (201, 'Keperawatan jiwa anak dan remaja');
 INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, satuan, statusenabled) VALUES
@@ -154,7 +154,7 @@ class AssessmentSheets : public AnswerSheetTest {
 protected:
     void SetUp() override
     {
-        givenAnswers(QByteArray(Fixture).append(MoreFixture).constData());
+        givenAnswers(QByteArray(AssessmentSheetsFixture).append(MoreFixture).constData());
         usePrinterFolder(QStringLiteral("EMR-SuratPernyataanPenolakan"));
         DocumentTest::SetUp();
     }

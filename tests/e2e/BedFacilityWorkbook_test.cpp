@@ -7,7 +7,7 @@
 
 namespace {
 
-const QByteArray Request = "/printvb/rekammedis?cetak-data-fasilitas-tempat-tidur";
+const QByteArray BedFacilityWorkbookRequest = "/printvb/rekammedis?cetak-data-fasilitas-tempat-tidur";
 
 // Three lines: beds of one class in two rows, a name with blanks, a line without a name, a
 // class in other lines only, and isolation beds (K36 is no line's while there are fewer
@@ -54,7 +54,7 @@ protected:
 TEST_F(BedFacilityWorkbook, WritesEachLinesBedsByClassUnderItsName)
 {
     givenRows(QString::fromUtf8(FewLines));
-    expectCells(fill(Request, QStringLiteral("1.3")), {
+    expectCells(fill(BedFacilityWorkbookRequest, QStringLiteral("1.3")), {
         {"D7", R"("0")"}, {"D8", Year},
         {"A14", "1"}, {"B14", R"("Penyakit Dalam")"}, {"F14", "0"}, {"G14", "6"}, {"H14", "10"}, {"I14", "0"},
         {"J14", "3"}, {"K14", "0"}, {"E14", "\"=SUM(F14:K14)\""},
@@ -86,7 +86,7 @@ TEST_F(BedFacilityWorkbook, GivesLine23sRowToTheIsolationBedsAndPassesOverRow43)
                      {QStringLiteral("H") + at, QStringLiteral("10")},
                      {QStringLiteral("I") + at, QString::number(line)}};
     }
-    expectCells(fill(Request, QStringLiteral("1.3")), expected);
+    expectCells(fill(BedFacilityWorkbookRequest, QStringLiteral("1.3")), expected);
 }
 
 TEST_F(BedFacilityWorkbook, AMissingTemplateOrALineWithoutBedsShowsOneMessageAndLeavesNoWorkbook)
@@ -108,7 +108,7 @@ TEST_F(BedFacilityWorkbook, AMissingTemplateOrALineWithoutBedsShowsOneMessageAnd
         SCOPED_TRACE(c.what);
         if (!c.templateThere)
             QFile::remove(QDir(program.appDir()).filePath(QStringLiteral("Formulir RL 1.3.xlsx")));
-        expectOneMessageAndNoWorkbook(Request, c.message);
+        expectOneMessageAndNoWorkbook(BedFacilityWorkbookRequest, c.message);
         installTemplate(QStringLiteral("1.3"));
     }
 }

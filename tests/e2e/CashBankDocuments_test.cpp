@@ -6,7 +6,7 @@ namespace {
 
 // Two runs of the book; runs of the minutes with a bank row, without one, with a NULL bank
 // amount, and with two bank rows and no cash row; two runs of the attachment.
-const char *const Fixture = R"(
+const char *const CashBankDocumentsFixture = R"(
 INSERT INTO tempbukukasumum_t VALUES
   ('R1', 'BKM/2020/0001', '2020-05-04 08:00', '1.1.01', 'Kas Penerimaan', 'Setoran kasir pagi', 1250000.50, 0,
    3250000.50, 2000000, 2750000.50),
@@ -30,7 +30,7 @@ class CashBankDocuments : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CashBankDocumentsFixture));
         usePrinterFolder(Book);
         usePrinterFolder(Minutes);
         DocumentTest::SetUp();

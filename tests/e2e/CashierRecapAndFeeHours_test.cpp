@@ -20,7 +20,7 @@ namespace {
 // REG-G: a service without a bill.
 // April 2024: REG-H (Wed 13:30, off hours), an insurer's patient's two bills, the later
 // paid by debit card, and a medical fee whose service row names no bill of its own.
-const char *const Fixture = R"(
+const char *const CashierRecapAndFeeHoursFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
   (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan'), (21, 'Sari Puspita'), (22, 'Yuni Astuti');
 INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6);
@@ -110,7 +110,7 @@ class CashierRecapAndFeeHours : public CashierReportTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CashierRecapAndFeeHoursFixture));
         usePrinterFolder(ListKey);
         usePrinterFolder(RecapKey);
         CashierReportTest::SetUp();

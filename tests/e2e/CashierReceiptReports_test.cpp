@@ -8,7 +8,7 @@ namespace {
 // fee), paid by two receipts (the second, its last, in cash and by debit card) to Dewi.
 // RC-2: an insurer's patient's bill paid to Budi by a receipt without payment method.
 // OB-0001, NL-0001, SP-9999: bills without a registration. A receipt of no bill.
-const char *const Fixture = R"(
+const char *const CashierReceiptReportsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap, namaexternal) VALUES (5, 'Dewi Lestari', 'Dewi L.'), (6, 'Budi Santoso', 'Budi S.'),
   (11, 'dr. Ratna Wulandari, Sp.PD', NULL), (12, 'dr. Hendra Gunawan', NULL);
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk, namaexternal) VALUES (5, 'kasir1', 5, 'kasir1'), (6, 'kasir2', 6, 'kasir2');
@@ -45,7 +45,7 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('pp4', 'apd2', 501, '2024-03-07 08:30', 1, 350000, NULL, NULL, 'sp2');
 )";
 
-const QString ListKey = QStringLiteral("LaporanPenerimaan");
+const QString CashierReceiptReportsListKey = QStringLiteral("LaporanPenerimaan");
 const QString CashierKey = QStringLiteral("LaporanPenerimaanKasir");
 const QByteArray Status = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
 const QStringList Numbers = {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999"};
@@ -54,8 +54,8 @@ class CashierReceiptReports : public CashierReportTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(ListKey);
+        givenRows(QString::fromUtf8(CashierReceiptReportsFixture));
+        usePrinterFolder(CashierReceiptReportsListKey);
         usePrinterFolder(CashierKey);
         CashierReportTest::SetUp();
     }
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(CashierReceiptReports, TheReceiptReportListsEachReceiptOfABillOnceUnderItsCashier)
 {
-    const QStringList lines = receipts("cetak-laporan-penerimaan-kasir", ListKey);
+    const QStringList lines = receipts("cetak-laporan-penerimaan-kasir", CashierReceiptReportsListKey);
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const QString text = lines.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENERIMAAN KASIR")));
@@ -128,7 +128,7 @@ TEST_F(CashierReceiptReports, ThePaidServiceReportSumsTheServicesOfEachBillsLast
     EXPECT_FALSE(text.contains(QStringLiteral("dr. Ratna")));
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "35.000,00 290.000,00 675.000,00 300.000,00 675.000,00"}).isEmpty());
     // Nothing on the list's printer.
-    EXPECT_TRUE(printedTexts(ListKey).isEmpty());
+    EXPECT_TRUE(printedTexts(CashierReceiptReportsListKey).isEmpty());
 
     // The department and room narrow the services; the bills without a registration go by
     // the cashier only.
@@ -161,7 +161,7 @@ TEST_F(CashierReceiptReports, TheOlderLayoutListsTheReceiptsWithoutRoomAndDoctor
     EXPECT_FALSE(text.contains(QStringLiteral("Poli Penyakit Dalam")));
     EXPECT_FALSE(text.contains(QStringLiteral("dr. Ratna")));
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 940.000,00"}).isEmpty());
-    EXPECT_TRUE(printedTexts(ListKey).isEmpty());
+    EXPECT_TRUE(printedTexts(CashierReceiptReportsListKey).isEmpty());
 }
 
 TEST_F(CashierReceiptReports, TheFiltersNarrowTheReceiptsAndTheDoctorValueChangesNothing)
@@ -178,7 +178,7 @@ TEST_F(CashierReceiptReports, TheFiltersNarrowTheReceiptsAndTheDoctorValueChange
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.pegawai) + "/" + c.dept + "/" + c.ruangan + "/" + c.dokter);
-        for (const auto &[key, printKey] : {std::pair{"cetak-laporan-penerimaan-kasir", ListKey},
+        for (const auto &[key, printKey] : {std::pair{"cetak-laporan-penerimaan-kasir", CashierReceiptReportsListKey},
                                             std::pair{"cetak-laporan-penerimaan-kasir-lama", CashierKey}}) {
             SCOPED_TRACE(key);
             expectRegistrations(receipts(key, printKey, c.pegawai, c.dept, c.ruangan, c.dokter).join(u'\n'), Numbers,
@@ -192,7 +192,7 @@ TEST_F(CashierReceiptReports, APrinterThatCannotBeSelectedPrintsNothing)
     setPrinterName(CashierKey, QStringLiteral("Printer Kasir Yang Tidak Ada"));
     for (const char *key : {"cetak-laporan-penerimaan-kasir-lama", "cetak-laporan-penerimaan-kasir-apd"}) {
         SCOPED_TRACE(key);
-        EXPECT_TRUE(receipts(key, ListKey).isEmpty());
+        EXPECT_TRUE(receipts(key, CashierReceiptReportsListKey).isEmpty());
         EXPECT_TRUE(printedTexts(CashierKey).isEmpty());
     }
     EXPECT_TRUE(program.output().contains(QStringLiteral("LaporanPenerimaanKasir"))) << program.output().toStdString();

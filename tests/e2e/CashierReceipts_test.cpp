@@ -9,7 +9,7 @@ namespace {
 
 // Two registrations with bills and payments, a deposit and its refund, an instalment,
 // a non-service payment, two vouchers and the lines of a service receipt.
-const char *const Fixture = R"(
+const char *const CashierReceiptsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'), (11, 'dr. Ratna');
 INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6), (7, 'tamu', NULL);
 INSERT INTO pasien_m VALUES (1, '00012345', 'Ahmad Fauzi', NULL), (2, '00012346', 'Siti O''Neil', NULL);
@@ -56,7 +56,7 @@ class CashierReceipts : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CashierReceiptsFixture));
         usePrinterFolder(QStringLiteral("Kwitansi"));
         usePrinterFolder(QStringLiteral("KwitansiLayananRajal"));
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
@@ -93,7 +93,7 @@ struct ReceiptCase {
     QStringList texts;
 };
 
-void expectTexts(const QString &text, const QStringList &expected)
+void cashierReceiptsExpectTexts(const QString &text, const QStringList &expected)
 {
     for (const QString &part : expected)
         EXPECT_TRUE(text.contains(part)) << "missing: " << part.toStdString() << "\nin: " << text.toStdString();
@@ -138,7 +138,7 @@ TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
     };
     for (const ReceiptCase &c : cases) {
         SCOPED_TRACE(c.identifier);
-        expectTexts(printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=%2&view=false")
+        cashierReceiptsExpectTexts(printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=%2&view=false")
                                  .arg(QLatin1String(c.identifier), QString::fromUtf8(c.std))),
                     c.texts);
     }
@@ -163,27 +163,27 @@ TEST_F(CashierReceipts, TheSecondReceiptOfARequestSeesTheTotalsAmountUsedUp)
               R"({"Status":"Cetak Kwitansi"})");
     ASSERT_EQ(receipts.size(), 2) << program.output().toStdString();
     // No login "tamu" has a staff member: the total is signed "-".
-    expectTexts(receipts[0], {"Rp. 150.000,00", "Kasir, -"});
-    expectTexts(receipts[1], {"Sudah terima dari : SITI O'NEIL", "Rp. 1.000.000,00"});
+    cashierReceiptsExpectTexts(receipts[0], {"Rp. 150.000,00", "Kasir, -"});
+    cashierReceiptsExpectTexts(receipts[1], {"Sudah terima dari : SITI O'NEIL", "Rp. 1.000.000,00"});
 }
 
 TEST_F(CashierReceipts, PrintsTheRegistrationReceiptOfTheFirstPayment)
 {
     const QString text = printOne(QStringLiteral("cetak-kwitansi=1&no=2403010001&view=false"));
-    expectTexts(text, {"No. Registrasi : 2403010001", "Sudah terima dari : Ahmad Fauzi", "Pembayaran Tagihan Pasien",
+    cashierReceiptsExpectTexts(text, {"No. Registrasi : 2403010001", "Sudah terima dari : Ahmad Fauzi", "Pembayaran Tagihan Pasien",
                        "# SERATUS RIBU RUPIAH #", "Jumlah : Rp. 100.000,00", "Poli Dalam", "Wenhaven, ", "Dewi Lestari"});
     EXPECT_FALSE(text.contains(QStringLiteral("150.000")));
 }
 
 TEST_F(CashierReceipts, PrintsTheVoucherWithItsRowsAddedUpExactly)
 {
-    expectTexts(printOne(QStringLiteral("cetak-kwitansi-sbk=1&no=BKK2403000001&p=kasir1&std=abc&view=false")),
+    cashierReceiptsExpectTexts(printOne(QStringLiteral("cetak-kwitansi-sbk=1&no=BKK2403000001&p=kasir1&std=abc&view=false")),
                 {"No. Kwitansi : BKK2403000001", "Sudah terima dari : AHMAD FAUZI", "BIAYA LAYANAN LABORATORIUM",
                  "Rp. 25.000,25", "# DUA PULUH LIMA RIBU KOMA DUA PULUH LIMA RUPIAH #", "Wenhaven, ", "Budi Santoso",
                  "NAMA/MR/NO.REG : AHMAD FAUZI/ 00012345/ 2403010001", "Dicetak oleh : kasir1"});
     // Money paid out as a negative amount keeps its sign and has no words.
     const QString negative = printOne(QStringLiteral("cetak-kwitansi-sbk=1&no=BKK2403000002&p=kasir1&std=&view=false"));
-    expectTexts(negative, {"Rp. -10.000,00", "# #"});
+    cashierReceiptsExpectTexts(negative, {"Rp. -10.000,00", "# #"});
     EXPECT_FALSE(program.output().contains(QStringLiteral("Harus karakter angka"))) << program.output().toStdString();
 }
 
@@ -193,7 +193,7 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
         QStringLiteral("cetak-kwitansi-layanan=1&norec=sp2&ket=Pembayaran Tagihan Non Layanan&p=dewi&r=31&view=false"),
         R"({"Status":"Cetak Kwitansi Layanan","by":"ul@norwik"})", QStringLiteral("KwitansiLayananRajal"));
     ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
-    expectTexts(printed[0], {"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990", "Jenis Kelamin : -",
+    cashierReceiptsExpectTexts(printed[0], {"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990", "Jenis Kelamin : -",
                              "Qty Per Org/Per Km", "1.234.567.890,10", "TOTAL 1.234.567.890,30",
                              // Quantity at the unit price less the discount, on each line and in the total.
                              "Ambulans", "3 25.000,10 75.000,10 0,20", "Visite Dokter", "2 0,05 0,10 0,00",
@@ -202,11 +202,11 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
 
 TEST_F(CashierReceipts, PrintsTheDischargeCard)
 {
-    expectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=Petugas Jaga&view=false"),
+    cashierReceiptsExpectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=Petugas Jaga&view=false"),
                          R"({"Status":"Cetak Kartu Pulang Pasien"})"),
                 {"KARTU IZIN PULANG", "No. Registrasi : 2403010001", "Ahmad Fauzi", "Poli Dalam", "dr. Ratna",
                  "01/03/2024 00:00", "03/03/2024 14:05", "Wenhaven, ", "Petugas Jaga"});
-    expectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010002&p=&view=false"),
+    cashierReceiptsExpectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010002&p=&view=false"),
                          R"({"Status":"Cetak Kartu Pulang Pasien"})"),
                 {"Tgl. Pulang : Wenhaven, "});
     EXPECT_TRUE(print(QStringLiteral("cetak-kip-pasien=1&no=2403010001'&p=x&view=false"),

@@ -23,7 +23,7 @@ namespace {
 // April 2024 (the fee-for-service list): the 1st is a Monday, the 6th a Saturday; a
 // registration at each of 06:59, 07:00, 12:59 and 13:00 of both days, each with a bill of
 // the 15th; MON-0659's bill has no receipt, MON-1300's is paid in cash and by debit card.
-const char *const Fixture = R"(
+const char *const CashierRevenueReportFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
   (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan');
 INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6);
@@ -97,11 +97,11 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
 SELECT 'd' || norec, 'p' || norec, 35, 20000, 1 FROM pasiendaftar_t WHERE norec LIKE 'f%';
 )";
 
-const QString ListKey = QStringLiteral("LaporanPenerimaan");
-const QString RecapKey = QStringLiteral("RekapPenerimaan");
+const QString CashierRevenueReportListKey = QStringLiteral("LaporanPenerimaan");
+const QString CashierRevenueReportRecapKey = QStringLiteral("RekapPenerimaan");
 const QByteArray March = "tglAwal=2024-03-01+00:00:00&tglAkhir=2024-03-31+23:59:59";
-const QByteArray ReceiptStatus = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
-const QByteArray RecapStatus = R"({"Status":"Cetak Rekap Pendapatan","by":"ul@norwik"})";
+const QByteArray CashierRevenueReportReceiptStatus = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
+const QByteArray CashierRevenueReportRecapStatus = R"({"Status":"Cetak Rekap Pendapatan","by":"ul@norwik"})";
 
 // The twelve amounts of the fee tallies, in the order they print.
 QStringList tallies(const QString &text)
@@ -122,34 +122,34 @@ class CashierRevenueReport : public CashierReportTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(ListKey);
-        usePrinterFolder(RecapKey);
+        givenRows(QString::fromUtf8(CashierRevenueReportFixture));
+        usePrinterFolder(CashierRevenueReportListKey);
+        usePrinterFolder(CashierRevenueReportRecapKey);
         CashierReportTest::SetUp();
     }
 
     QStringList revenue(const QByteArray &departemen, const QByteArray &kelompok, const QByteArray &kasir = "")
     {
-        return print(ListKey,
+        return print(CashierRevenueReportListKey,
                      "cetak-laporan-pendapatan=" + kasir + "&" + March + "&d=" + departemen + "&r=&dr=&k=" + kelompok
                          + "&nama=Budi+Santoso&view=false",
-                     ReceiptStatus);
+                     CashierRevenueReportReceiptStatus);
     }
 
     QStringList financeRecap(const QByteArray &kelompok, const QByteArray &ruangan = "")
     {
-        return print(RecapKey,
+        return print(CashierRevenueReportRecapKey,
                      "cetak-rekap-pendapatan-keuangan=&" + March + "&r=" + ruangan + "&k=" + kelompok
                          + "&nama=Dewi+Lestari&view=false",
-                     RecapStatus);
+                     CashierRevenueReportRecapStatus);
     }
 
     QStringList feeForService(const QByteArray &kasir)
     {
-        return print(ListKey,
+        return print(CashierRevenueReportListKey,
                      "cetak-laporan-penerimaan-ffs=" + kasir
                          + "&tglAwal=2024-04-01+00:00:00&tglAkhir=2024-04-30+23:59:59&r=&dr=&nama=Dewi+Lestari&view=false",
-                     ReceiptStatus);
+                     CashierRevenueReportReceiptStatus);
     }
 };
 

@@ -17,7 +17,7 @@ namespace {
 // April 2024, service rows that name no bill of their own: REG-H, an insurer's patient's
 // two bills (a cash receipt, then one without); REG-I, a company patient's bill paid by
 // credit card.
-const char *const Fixture = R"(
+const char *const CashierRevenueFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
   (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan');
 INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6);
@@ -94,7 +94,7 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 )";
 
 const QString PrinterKey = QStringLiteral("LaporanPenerimaan");
-const QByteArray Period = "tglAwal=2024-03-01+00:00:00&tglAkhir=2024-03-31+23:59:59";
+const QByteArray CashierRevenuePeriod = "tglAwal=2024-03-01+00:00:00&tglAkhir=2024-03-31+23:59:59";
 
 // The amounts of the summary, in the order they print.
 QStringList summaryAmounts(const QString &text)
@@ -110,7 +110,7 @@ QStringList summaryAmounts(const QString &text)
 }
 
 // The registrations of the fixture that the text lists are those, and no other.
-void expectRegistrations(const QString &text, const QStringList &listed)
+void cashierRevenueExpectRegistrations(const QString &text, const QStringList &listed)
 {
     for (const char *registration : {"REG-A", "REG-B", "REG-C", "REG-D", "REG-E", "REG-F"})
         EXPECT_EQ(text.contains(QLatin1String(registration)), listed.contains(QLatin1String(registration)))
@@ -121,7 +121,7 @@ class CashierRevenue : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CashierRevenueFixture));
         usePrinterFolder(PrinterKey);
         DocumentTest::SetUp();
     }
@@ -146,13 +146,13 @@ protected:
 
     QStringList receipts(const QByteArray &kasir, const QByteArray &ruangan, const QByteArray &dokter)
     {
-        return print("cetak-laporan-penerimaan=" + kasir + "&" + Period + "&idRuangan=" + ruangan
+        return print("cetak-laporan-penerimaan=" + kasir + "&" + CashierRevenuePeriod + "&idRuangan=" + ruangan
                      + "&idDokter=" + dokter + "&NamaKasir=Dewi+Lestari&view=false");
     }
 
     QStringList byDoctor(const QByteArray &ruangan, const QByteArray &dokter, const QByteArray &kelompok)
     {
-        return print("cetak-laporan-pendapatan-perdokter=6&" + Period + "&idRuangan=" + ruangan + "&idDokter="
+        return print("cetak-laporan-pendapatan-perdokter=6&" + CashierRevenuePeriod + "&idRuangan=" + ruangan + "&idDokter="
                      + dokter + "&idKelompok=" + kelompok + "&namaPrinted=Budi+Santoso&view=false");
     }
 
@@ -234,7 +234,7 @@ TEST_F(CashierRevenue, TheReceiptFiltersNarrowTheLinesAndTheDoctorAndRoomTheSumm
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.kasir) + "/" + c.ruangan + "/" + c.dokter);
         const QString text = receipts(c.kasir, c.ruangan, c.dokter).join(u'\n');
-        expectRegistrations(text, c.registrations);
+        cashierRevenueExpectRegistrations(text, c.registrations);
         EXPECT_EQ(summaryAmounts(text).mid(0, 4), c.takings) << text.toStdString();
     }
     // REG-C's dr. Hendra visit alone, but its bill's whole fees: the summary is by bill.
@@ -307,7 +307,7 @@ TEST_F(CashierRevenue, RevenueByDoctorNarrowsTheLinesByGroupAndTheSummaryByVisit
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.ruangan) + "/" + c.dokter + "/" + c.kelompok);
         const QString text = byDoctor(c.ruangan, c.dokter, c.kelompok).join(u'\n');
-        expectRegistrations(text, c.registrations);
+        cashierRevenueExpectRegistrations(text, c.registrations);
         EXPECT_EQ(summaryAmounts(text).mid(0, 5), c.summary) << text.toStdString();
     }
 }

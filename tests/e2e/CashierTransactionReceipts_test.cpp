@@ -9,7 +9,7 @@ namespace {
 // RC-2: an insurer's patient's bill paid to Budi by a receipt without payment method.
 // OB-0001, NL-0001 (received at the period's last second), SP-9999: bills without a
 // registration. A receipt of no bill; a receipt of the next month.
-const char *const Fixture = R"(
+const char *const CashierTransactionReceiptsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'),
   (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (5, 'kasir1', 5), (6, 'kasir2', 6);
@@ -67,7 +67,7 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk,
 )";
 
 const QString PrintKey = QStringLiteral("LaporanPenerimaan");
-const QStringList Numbers = {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999", "OB-0002"};
+const QStringList CashierTransactionReceiptsNumbers = {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999", "OB-0002"};
 const char *const SummaryKey = "cetak-laporan-penerimaan-pertransaksi";
 const char *const DetailKey = "cetak-lapporan-detailkasir-pertransaksi";
 
@@ -75,7 +75,7 @@ class CashierTransactionReceipts : public CashierReportTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CashierTransactionReceiptsFixture));
         usePrinterFolder(PrintKey);
         CashierReportTest::SetUp();
     }
@@ -111,7 +111,7 @@ TEST_F(CashierTransactionReceipts, TheSummaryListsEachReceiptOnceWithItsKindOfTr
     EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN PENERIMAAN KASIR PER TRANSAKSI")));
     EXPECT_TRUE(text.contains(QStringLiteral("Petugas : Rina Kartika")));
     EXPECT_TRUE(text.contains(QStringLiteral("Periode : 2024-03-01 00:00:00 s/d 2024-03-31 23:59:59")));
-    expectRegistrations(text, Numbers, {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999"});
+    expectRegistrations(text, CashierTransactionReceiptsNumbers, {"RC-1", "RC-2", "OB-0001", "NL-0001", "SP-9999"});
     EXPECT_FALSE(text.contains(QStringLiteral("777.000")));
 
     // Cash, non-cash, paid, the guarantor's share, the bill's amount.
@@ -208,7 +208,7 @@ TEST_F(CashierTransactionReceipts, TheCashierRoomAndDoctorEachNarrowBothReports)
             SCOPED_TRACE(key);
             const QStringList lines = transactions(key, c.kasir, c.ruangan, c.dokter);
             ASSERT_FALSE(lines.isEmpty());
-            expectRegistrations(lines.join(u'\n'), Numbers, c.listed);
+            expectRegistrations(lines.join(u'\n'), CashierTransactionReceiptsNumbers, c.listed);
         }
     }
 }

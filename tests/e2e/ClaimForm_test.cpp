@@ -11,7 +11,7 @@ namespace {
 // An inpatient registration with one insurance use; an outpatient one whose six uses
 // name every accident guarantor code (its form runs over several pages); a patient
 // without a birth date or gender.
-const char *const Fixture = R"(
+const char *const ClaimFormFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, hubungankeluargapj, noasuransilain) VALUES
   (1, '00012345', 'Siti Aminah', 2, '1990-05-17', 'Suami', 'AXA-778'),
@@ -39,7 +39,7 @@ class ClaimForm : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ClaimFormFixture));
         usePrinterFolder(Key);
         DocumentTest::SetUp();
     }

@@ -7,7 +7,7 @@ namespace {
 // One filled-in document of a patient with a long name, answering elements of every form
 // the sheets print; element 4265, the conclusion, is answered under the four forms whose
 // sheets set it apart.
-const char *const Fixture = R"(
+const char *const ClinicalNoteSheetsFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, statusenabled) VALUES
   (1, '00012345', 'Raden Ajeng Siti Aminah Rahmawati Kusumaningtyas Wulandari', 2, '1990-05-17', true);
@@ -111,7 +111,7 @@ class ClinicalNoteSheets : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ClinicalNoteSheetsFixture));
         for (const QString &key : {Penolakan, PermintaanRi, TriasePrimer})
             usePrinterFolder(key);
         DocumentTest::SetUp();

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-const char *const March = "12-03-2024 10:00 PST-A PT Maju Jaya Transfer Maret I 300.000,00";
+const char *const CompanyReceivablePaymentsMarch = "12-03-2024 10:00 PST-A PT Maju Jaya Transfer Maret I 300.000,00";
 const char *const Instalment = "02-03-2024 11:00 PST-A PT Sehat Selalu Cicilan 1 100.000,00";
 const char *const April = "01-04-2024 09:00 PST-A PT Maju Jaya Transfer April 200.000,00";
 const char *const AprilB = "02-04-2024 10:00 PST-B PT Maju Jaya Transfer April II 50.000,00";
@@ -41,22 +41,22 @@ TEST_F(CompanyReceivablePayments, ListTheCompanyPaymentsOfActivePostingsEachOnce
     } cases[] = {
         // A receipt of a bill with two shares on the posting counts once; another group's never.
         {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=&namaPrinted=Ani&view=false",
-         {Instalment, March, April, AprilB, "Jumlah 650.000,00", "# ENAM RATUS LIMA PULUH RIBU RUPIAH #",
+         {Instalment, CompanyReceivablePaymentsMarch, April, AprilB, "Jumlah 650.000,00", "# ENAM RATUS LIMA PULUH RIBU RUPIAH #",
           "Dicetak oleh : Ani"},
          {"55.555", "Periode"}},
         {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-B&namaPrinted=Ani&view=false",
          {AprilB, "Jumlah 50.000,00", "# LIMA PULUH RIBU RUPIAH #"}, {"PST-A"}},
         {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01+00:00&tglAkhir=2024-03-31+23:59"
          "&idPerusahaan=&noCollecting=&namaPrinted=Ani&view=false",
-         {Instalment, March, "Jumlah 400.000,00", "# EMPAT RATUS RIBU RUPIAH #",
+         {Instalment, CompanyReceivablePaymentsMarch, "Jumlah 400.000,00", "# EMPAT RATUS RIBU RUPIAH #",
           "Periode : 2024-03-01 00:00 s/d 2024-03-31 23:59"},
          {"Transfer April"}},
         {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
          "&idPerusahaan=1&noCollecting=&namaPrinted=Ani&view=false",
-         {March, April, AprilB, "Jumlah 550.000,00"}, {"Cicilan"}},
+         {CompanyReceivablePaymentsMarch, April, AprilB, "Jumlah 550.000,00"}, {"Cicilan"}},
         {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
          "&idPerusahaan=1&noCollecting=PST-A&namaPrinted=Ani&view=false",
-         {March, April, "Jumlah 500.000,00"}, {"Cicilan", "PST-B"}},
+         {CompanyReceivablePaymentsMarch, April, "Jumlah 500.000,00"}, {"Cicilan", "PST-B"}},
         {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2023-01-01&tglAkhir=2023-12-31"
          "&idPerusahaan=&noCollecting=&namaPrinted=Ani&view=false",
          {"# NOL #"}, {"PST-"}},

@@ -5,14 +5,14 @@
 
 namespace {
 
-const QString Printer = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
+const QString CompanyReceivableTransactionsPrinter = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
 class CompanyReceivableTransactions : public DocumentTest {
 protected:
     void SetUp() override
     {
         givenRows(sharedFixture(QStringLiteral("company_receivables.sql")));
-        usePrinterFolder(Printer);
+        usePrinterFolder(CompanyReceivableTransactionsPrinter);
         usePrinterFolder(QStringLiteral("LaporanPenerimaan"));
         DocumentTest::SetUp();
     }
@@ -20,10 +20,10 @@ protected:
     // The report one request printed; empty when none was printed.
     QString print(const QByteArray &values)
     {
-        const qsizetype before = printedTexts(Printer).size();
+        const qsizetype before = printedTexts(CompanyReceivableTransactionsPrinter).size();
         EXPECT_EQ(request("/printvb/Piutang?cetak-transaksipiutangperusahaan=1&" + values).toStdString(),
                   R"({"Status":"Cetak Transaksi Piutang Perusahaan"})");
-        return printedTexts(Printer).value(before);
+        return printedTexts(CompanyReceivableTransactionsPrinter).value(before);
     }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 // Siti has an address without a district; two enabled patients share Budi's record
 // number; Rudi is not enabled; Ani has no birth date.
-const char *const Fixture = R"(
+const char *const ConsentFormsFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, statusenabled) VALUES
   (1, '00012345', 'Siti Aminah', 2, '1990-05-17', true),
@@ -23,7 +23,7 @@ INSERT INTO alamat_m (id, nocmfk, alamatlengkap, kecamatan, kotakabupaten) VALUE
   (1, 1, 'Jl. Melati 5 RT 02 RW 03', NULL, 'Kota Surakarta'), (2, 5, 'Jl. Kenanga 1', 'Jebres', 'Kota Surakarta');
 )";
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
+const char *const ConsentFormsPrinting = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
 
 struct Form {
     const char *key;
@@ -48,7 +48,7 @@ class ConsentForms : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ConsentFormsFixture));
         for (const Form &form : Forms)
             usePrinterFolder(QString::fromLatin1(form.printKey));
         usePrinterFolder(QStringLiteral("EMR-TidakanFiksasi"));
@@ -64,7 +64,7 @@ protected:
     QString printed(const Form &form, const char *noCm)
     {
         const QStringList before = printedTexts(QString::fromLatin1(form.printKey));
-        EXPECT_EQ(ask(form.key, noCm, "false").toStdString(), Printing);
+        EXPECT_EQ(ask(form.key, noCm, "false").toStdString(), ConsentFormsPrinting);
         const QStringList after = printedTexts(QString::fromLatin1(form.printKey));
         return after.size() > before.size() ? oneLine(after.last()) : QString();
     }
@@ -172,8 +172,8 @@ TEST_F(ConsentForms, TwoPatientsOfOneRecordNumberBothPrintWhereTheQueryKeepsAllR
 TEST_F(ConsentForms, OnlyFalsePrintsAndTwoPreviewsInARowKeepTheirOwnPatients)
 {
     for (const char *view : {"False", "true", ""})
-        EXPECT_EQ(ask("cetak-tindakan-infus", "00012345", view).toStdString(), Printing);
-    EXPECT_EQ(ask("cetak-tindakan-infus", "00055555", "1").toStdString(), Printing);
+        EXPECT_EQ(ask("cetak-tindakan-infus", "00012345", view).toStdString(), ConsentFormsPrinting);
+    EXPECT_EQ(ask("cetak-tindakan-infus", "00055555", "1").toStdString(), ConsentFormsPrinting);
     EXPECT_TRUE(printedTexts(QStringLiteral("EMR-TidakanInfus")).isEmpty());
     const QStringList previews = previewTexts();
     ASSERT_EQ(previews.size(), 4) << program.output().toStdString();

@@ -14,7 +14,7 @@ namespace {
 // two lines (one without discount, one without service fee), a chronic prescription, a
 // prescription whose number begins "OB", an outpatient without birth date or partner, a
 // walk-in sale with a line without discount or charge, and a return of two items.
-const char *const Fixture = R"(
+const char *const CounterReceiptsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna Wulandari, Sp.PD'), (23, 'Rina Apriyani');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, nohp) VALUES
@@ -76,7 +76,7 @@ class CounterReceipts : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CounterReceiptsFixture));
         usePrinterFolder(QStringLiteral("CetakResep"));
         DocumentTest::SetUp();
     }
@@ -104,7 +104,7 @@ private:
     qsizetype seen_ = 0;
 };
 
-void expectTexts(const QString &text, const QStringList &expected, const QStringList &absent = {})
+void counterReceiptsExpectTexts(const QString &text, const QStringList &expected, const QStringList &absent = {})
 {
     for (const QString &part : expected)
         EXPECT_TRUE(text.contains(part)) << "missing: " << part.toStdString() << "\nin: " << text.toStdString();
@@ -112,7 +112,7 @@ void expectTexts(const QString &text, const QStringList &expected, const QString
         EXPECT_FALSE(text.contains(part)) << "unexpected: " << part.toStdString() << "\nin: " << text.toStdString();
 }
 
-struct ReceiptCase {
+struct CounterReceiptsReceiptCase {
     const char *key;
     QStringList texts;
     QStringList absent;
@@ -122,7 +122,7 @@ struct ReceiptCase {
 
 TEST_F(CounterReceipts, PrintsTheLinesOfTheRecordTheKeyNames)
 {
-    const ReceiptCase cases[] = {
+    const CounterReceiptsReceiptCase cases[] = {
         // Lines by item number; one address of two, the latest visit's own bed, the payer
         // with its partner, the amounts and totals to the rupiah.
         {"sr1",
@@ -152,12 +152,12 @@ TEST_F(CounterReceipts, PrintsTheLinesOfTheRecordTheKeyNames)
           "Amoxicillin 500 mg / Tablet 1 0,5 1.200,00 0,00 0,00 600,00", "Total Bayar : 600,00"},
          {}},
     };
-    for (const ReceiptCase &c : cases) {
+    for (const CounterReceiptsReceiptCase &c : cases) {
         SCOPED_TRACE(c.key);
         const QString receipt =
             printOne(QStringLiteral("cetak-strukresep=Loket 2&nores=%1&view=false&user=Rina Apriyani")
                          .arg(QLatin1String(c.key)));
-        expectTexts(receipt, c.texts, c.absent);
+        counterReceiptsExpectTexts(receipt, c.texts, c.absent);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(CounterReceipts, AKeyOfNoRecordPrintsTheCounterAlone)
         const QString receipt = printOne(
             QStringLiteral("cetak-strukresep=Loket 2&nores=%1&view=false&user=Rina").arg(QLatin1String(key)));
         // Without a line no header text is set, the printing user's name included.
-        expectTexts(receipt, {"Loket : Loket 2", "Total Bayar : 0,00"}, {"Rina", "Sutrisno", "Ahmad", "Minyak"});
+        counterReceiptsExpectTexts(receipt, {"Loket : Loket 2", "Total Bayar : 0,00"}, {"Rina", "Sutrisno", "Ahmad", "Minyak"});
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(CounterReceipts, TheOBRuleChoosesTheBirthDateFormAndTheRoomTexts)
 {
     const QString ob = printOne(QStringLiteral("cetak-strukresep=1&nores=sr3&view=false&user=Rina"));
     // Fixed form, and the room, bed and allergy keep what the design holds.
-    expectTexts(ob, {"No. Resep : OBR2403000060", "Tgl. Lahir : 17/04/1968", "Kamar / Bed : -", "Alergi : -",
+    counterReceiptsExpectTexts(ob, {"No. Resep : OBR2403000060", "Tgl. Lahir : 17/04/1968", "Kamar / Bed : -", "Alergi : -",
                      "Tgl. Pelayanan : 01/03/2024 12:00:00"},
                 {"Melati 01"});
     for (const char *key : {"sr1", "sr4"}) {
@@ -185,7 +185,7 @@ TEST_F(CounterReceipts, TheOBRuleChoosesTheBirthDateFormAndTheRoomTexts)
         const QString other =
             printOne(QStringLiteral("cetak-strukresep=1&nores=%1&view=false&user=Rina").arg(QLatin1String(key)));
         // The workstation's own date form, which a hospital workstation sets to four year digits.
-        expectTexts(other, {"Tgl. Lahir : 17/04/1968", "Kamar / Bed : Melati 01 / No. 3"}, {"17/04/68"});
+        counterReceiptsExpectTexts(other, {"Tgl. Lahir : 17/04/1968", "Kamar / Bed : Melati 01 / No. 3"}, {"17/04/68"});
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(CounterReceipts, TheChronicReceiptShowsItsNumberWithTheYearMark)
 {
     const QString receipt = printOne(QStringLiteral("cetak-strukresep-ok=Loket 1&nores=srk&view=false&user=Rina"));
     // Its prescribed quantity is the quantity dispensed.
-    expectTexts(receipt, {"No. Resep : RSP2403000042/23", "Nama Pasien : Ahmad Fauzi ( L )",
+    counterReceiptsExpectTexts(receipt, {"No. Resep : RSP2403000042/23", "Nama Pasien : Ahmad Fauzi ( L )",
                           "Kamar / Bed : Melati 01 / No. 3", "Amlodipine 10 mg / Tablet 30 30 2.500,00 0,00 500,00 75.500,00",
                           "Total Bayar : 75.500,00", "Loket : Loket 1"},
                 {" 60 "});
@@ -212,7 +212,7 @@ TEST_F(CounterReceipts, TheChronicReceiptShowsItsNumberWithTheYearMark)
         SCOPED_TRACE(key);
         const QString empty =
             printOne(QStringLiteral("cetak-strukresep-ok=Loket 1&nores=%1&view=false&user=Rina").arg(QLatin1String(key)));
-        expectTexts(empty, {"Loket : Loket 1", "Total Bayar : 0,00"}, {"Sutrisno", "Ahmad", "Paracetamol"});
+        counterReceiptsExpectTexts(empty, {"Loket : Loket 1", "Total Bayar : 0,00"}, {"Sutrisno", "Ahmad", "Paracetamol"});
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(CounterReceipts, TheEarlierReceiptListsEveryLineAndShowsContactsOnlyForAS
 {
     const QString prescription =
         printOne(QStringLiteral("cetak-strukresep_old=1&nores=sr1&view=false&user=Rina Apriyani"));
-    expectTexts(prescription,
+    counterReceiptsExpectTexts(prescription,
                 {"No. Resep : RSP2403000041", "Penjamin : BPJS ( BPJS Kesehatan )", "Dokter : dr. Ratna Wulandari, Sp.PD",
                  "Dicetak oleh : Rina Apriyani", "Ringer Laktat 500 ml / Botol", "Paracetamol 500 mg / Tablet",
                  "Total Bayar : 32.500,00"},
@@ -228,7 +228,7 @@ TEST_F(CounterReceipts, TheEarlierReceiptListsEveryLineAndShowsContactsOnlyForAS
     EXPECT_LT(prescription.indexOf(QStringLiteral("Ringer")), prescription.indexOf(QStringLiteral("Paracetamol")));
 
     const QString sale = printOne(QStringLiteral("cetak-strukresep_old=1&nores=NonLayanansp-ob&view=false&user=Rina"));
-    expectTexts(sale, {"No. Resep : OB2403000007", "No. Telepon : 081298760007", "Tujuan : Jl. Kenanga No. 5",
+    counterReceiptsExpectTexts(sale, {"No. Resep : OB2403000007", "No. Telepon : 081298760007", "Tujuan : Jl. Kenanga No. 5",
                        "Umur : -", "Minyak Kayu Putih", "Vitamin C 500 mg", "Total Bayar : 56.000,00"});
 
     // A key that finds no line makes no receipt.
@@ -242,7 +242,7 @@ TEST_F(CounterReceipts, TheEarlierReceiptListsEveryLineAndShowsContactsOnlyForAS
 TEST_F(CounterReceipts, TheReturnReceiptListsEveryReturnedItem)
 {
     const QString receipt = printOne(QStringLiteral("cetak-struk-retur=1&nores=srt1&view=false&user=Rina Apriyani"), Ul);
-    expectTexts(receipt,
+    counterReceiptsExpectTexts(receipt,
                 {"No. Retur : RET2403000003", "Tgl. Retur : 04/03/2024 09:10", "No. Registrasi : 2403010001",
                  "No. RM : 00012345", "Nama Pasien : Ahmad Fauzi", "Unit Retur : Depo Farmasi",
                  "Ruangan Pasien : Ruang Melati", "Penjamin : BPJS", "Dokter : dr. Ratna Wulandari, Sp.PD",

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const DailyCensusesFixture = R"(
 INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'Laki-laki'), (2, 'Perempuan'), (9, 'Tidak Diketahui');
 INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan'), (25, 'Isolasi');
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (3, 'Asuransi'), (4, 'BPJS Non PBI'), (8, 'JKD'), (10, 'BPJS PBI');
@@ -61,7 +61,7 @@ class DailyCensuses : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(DailyCensusesFixture));
         usePrinterFolder(PasienPulang);
         usePrinterFolder(MedicalRecordForms);
         DocumentTest::SetUp();

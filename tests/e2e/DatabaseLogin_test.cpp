@@ -7,7 +7,7 @@
 
 namespace {
 
-const QByteArray Receipt = "/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false";
+const QByteArray DatabaseLoginReceipt = "/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false";
 const char ReceiptAnswer[] = R"({"Status":"Cetak Kwitansi"})";
 
 class DatabaseLogin : public DocumentTest {
@@ -23,7 +23,7 @@ protected:
     QString printReceipt()
     {
         const qsizetype before = printedTexts(QStringLiteral("Kwitansi")).size();
-        EXPECT_EQ(request(Receipt).toStdString(), ReceiptAnswer);
+        EXPECT_EQ(request(DatabaseLoginReceipt).toStdString(), ReceiptAnswer);
         const QStringList printed = printedTexts(QStringLiteral("Kwitansi"));
         return printed.size() == before + 1 ? oneLine(printed.last()) : QString();
     }

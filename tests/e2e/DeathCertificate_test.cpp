@@ -10,7 +10,7 @@ namespace {
 
 // A woman, a man without months in his age or an address, and a patient whose sex, record
 // number, name and examining doctor are NULL.
-const char *const Fixture = R"(
+const char *const DeathCertificateFixture = R"(
 INSERT INTO v_profile (id, namalengkap, alamatlengkap, namakotakabupaten, kodepos, fixedphone, website, alamatemail)
 VALUES (1, 'RSU Profil Lama', 'Jl. Merdeka No. 1 Kelurahan Sukamaju', 'Wenhaven', '61211', '(031) 555-0101',
         'www.rsud-wenhaven.go.id', 'info@rsud-wenhaven.go.id');
@@ -28,7 +28,7 @@ class DeathCertificate : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(DeathCertificateFixture));
         // The hospital as the installation names it on every letterhead; the profile row names another.
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), QStringLiteral("RSUD Dr. Wenhaven"));
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), QStringLiteral("Jl. Rumah Sakit No. 33"));

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Delegasi Pemberian Obat","by":"tbo@norwik"})";
-const QString Printer = QStringLiteral("FRM-DelegasiPemberianObat");
+const QByteArray DelegationFormAnswer = R"({"Status":"Delegasi Pemberian Obat","by":"tbo@norwik"})";
+const QString DelegationFormPrinter = QStringLiteral("FRM-DelegasiPemberianObat");
 
 class DelegationForm : public DocumentTest {
 protected:
@@ -36,18 +36,18 @@ protected:
             " ('d2', 'fo1', 602, '3 x 500 mg', 1, '2024-03-05 07:00', 21, 22, 0, 1, 1, 0),"
             " ('d3', 'fo1', 603, '2 x 1 g', 2, '2024-03-05 08:00', 21, 22, 1, 1, 1, 1),"
             " ('d6', 'fo2', 606, '1 x 500 mg', 1, '2024-03-06 08:00', 21, 22, 1, 0, 0, 0);"));
-        usePrinterFolder(Printer);
+        usePrinterFolder(DelegationFormPrinter);
         DocumentTest::SetUp();
     }
 
     // The text lines of what one request printed (or previewed).
     QStringList ask(const QByteArray &target, bool preview = false)
     {
-        removePdfs(printerFolder(Printer));
+        removePdfs(printerFolder(DelegationFormPrinter));
         removePdfs(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
-        EXPECT_EQ(request("/printvb/farmasi?" + target), Answer) << target.constData();
-        const QStringList texts = preview ? previewTexts() : printedTexts(Printer);
-        EXPECT_TRUE((preview ? printedTexts(Printer) : previewTexts()).isEmpty());
+        EXPECT_EQ(request("/printvb/farmasi?" + target), DelegationFormAnswer) << target.constData();
+        const QStringList texts = preview ? previewTexts() : printedTexts(DelegationFormPrinter);
+        EXPECT_TRUE((preview ? printedTexts(DelegationFormPrinter) : previewTexts()).isEmpty());
         return texts.isEmpty() ? QStringList() : linesOf(texts.join(u'\n'));
     }
 };

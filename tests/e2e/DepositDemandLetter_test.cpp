@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const DepositDemandLetterFixture = R"(
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'rm-0001', 'siti aminah'), (2, NULL, NULL);
 INSERT INTO ruangan_m (id, namaruangan) VALUES (35, 'Ruang Melati');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk) VALUES
@@ -19,7 +19,7 @@ const char *const Days[] = {"Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"
 const char *const Months[] = {"Januari", "Februari", "Maret", "April", "Mei", "Juni",
                               "Juli", "Agustus", "September", "Oktober", "November", "Desember"};
 
-QString today()
+QString depositDemandLetterToday()
 {
     const QDate date = QDate::currentDate();
     return QStringLiteral("%1 %2 %3 %4")
@@ -31,7 +31,7 @@ class DepositDemandLetter : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(DepositDemandLetterFixture));
         usePrinterFolder(QStringLiteral("LaporanPasienPulang"));
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
         DocumentTest::SetUp();
@@ -77,7 +77,7 @@ TEST_F(DepositDemandLetter, StatesTheShortfallInFiguresAndWords)
             EXPECT_TRUE(letter.contains(part)) << "missing: " << part.toStdString() << "\nin: " << letter.toStdString();
     }
     EXPECT_TRUE(print(QStringLiteral("no=2207050001&total=1&deposit=0&view=false"))
-                    .contains(QStringLiteral("Wenhaven, ") + today() + QStringLiteral(" Kasir,")));
+                    .contains(QStringLiteral("Wenhaven, ") + depositDemandLetterToday() + QStringLiteral(" Kasir,")));
 }
 
 TEST_F(DepositDemandLetter, PrintsNothingForAnAmountThatIsNoNumberOrARegistrationWithoutTime)

@@ -15,7 +15,7 @@ namespace {
 // P3 Fri 1st 15:45    P4 Fri 1st 16:00, quantity 2 at unit 70000
 // P5 Sat 26th 10:00, of the BPJS class   P6 Sat 26th 11:00, in a laboratory of another department
 // P7 Tue 29th 10:00, doctor 13 (type 2)
-const char *const Fixture = R"(
+const char *const DiagnosticFeeForServiceFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
   (11, 'dr. Andi Pratama, Sp.PK', NULL, NULL, 1), (13, 'dr. Citra Lestari, Sp.PK', NULL, NULL, 2),
@@ -45,7 +45,7 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, o
   SELECT 't' || n, 'pp' || n, CASE WHEN n = 7 THEN 13 ELSE 11 END, 4 FROM generate_series(1, 7) n;
 )";
 
-const char *const Status = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
+const char *const DiagnosticFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 
 const std::pair<const char *, const char *> Pathologists[] = {
     {"PatologiKlinik", "dr. Theodora Wirjodiprodjo, Sp.PK"},
@@ -58,7 +58,7 @@ class DiagnosticFeeForService : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(DiagnosticFeeForServiceFixture));
         DocumentTest::SetUp();
         for (const auto &[key, value] : Pathologists)
             setAppSetting(QStringLiteral("TandaTangan"), QLatin1String(key), QLatin1String(value));
@@ -81,13 +81,13 @@ protected:
         const QByteArray query = QByteArray(key) + "=" + r.kpid + "&tglAwal=2018-05-24&tglAkhir=2018-06-01&PrinteDBY2="
                                + r.printedBy + "&idDokter=" + r.dokter + "&tglLibur=" + r.libur
                                + "&kdRuangan=" + r.ruangan;
-        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), Status);
+        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), DiagnosticFeeForServiceStatus);
         return newPreviewLines();
     }
 };
 
 // The services of the fixture that the lines list are those, each as often as given.
-void expectServices(const QStringList &lines, const QMap<QString, int> &listed)
+void diagnosticFeeForServiceExpectServices(const QStringList &lines, const QMap<QString, int> &listed)
 {
     const QString text = lines.join(u'\n');
     for (int n = 1; n <= 7; ++n) {
@@ -112,7 +112,7 @@ TEST_F(DiagnosticFeeForService, TheDetailListsEachComponentWithTheFeeFromTheUnit
 
     // Thursday from 15:30 and Friday from 16:00, the Saturday whole; the second component of
     // P2 is a row of the tariff without a fee.
-    expectServices(lines, {{"P2", 2}, {"P4", 1}, {"P5", 1}});
+    diagnosticFeeForServiceExpectServices(lines, {{"P2", 2}, {"P4", 1}, {"P5", 1}});
     const QStringList expected[] = {
         {"Kamis 24/05/2018 15:30 P2 RM-2 PASIEN 2 (UMUM) Laboratorium Klinik Analisa Gas Darah 90.000,00 90.000,00"},
         {"Kamis 24/05/2018 15:30 P2 RM-2", "50.000,00 0,00"},
@@ -142,7 +142,7 @@ TEST_F(DiagnosticFeeForService, TheDetailListsEachComponentWithTheFeeFromTheUnit
                      + c.request.libur);
         const QStringList narrowed = detail(c.request);
         ASSERT_FALSE(narrowed.isEmpty());
-        expectServices(narrowed, c.services);
+        diagnosticFeeForServiceExpectServices(narrowed, c.services);
         EXPECT_TRUE(narrowed.join(u'\n').contains(QLatin1String(c.payerText)));
     }
 }

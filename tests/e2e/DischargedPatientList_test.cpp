@@ -7,7 +7,7 @@
 namespace {
 
 // Run "lap-1" with three rows, run "lap-2" with one that must not show.
-const char *const Fixture = R"(
+const char *const DischargedPatientListFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, NULL);
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, NULL), (3, 'bpjs Mandiri');
 INSERT INTO templaporanpasienpulang_t VALUES
@@ -21,7 +21,7 @@ INSERT INTO templaporanpasienpulang_t VALUES
    'Umum', NULL, 'B-0099', 0, 777000, 0, 0, 0, 777000, 0, NULL, 'RI');
 )";
 
-QString oneSpaced(QString text)
+QString dischargedPatientListOneSpaced(QString text)
 {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
@@ -30,7 +30,7 @@ class DischargedPatientList : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(DischargedPatientListFixture));
         usePrinterFolder(QStringLiteral("LaporanPasienPulang"));
         DocumentTest::SetUp();
     }
@@ -45,7 +45,7 @@ protected:
         QStringList lines;
         if (printed.size() > before) {
             for (const QString &line : printed.value(before).split(u'\n'))
-                lines << oneSpaced(line);
+                lines << dischargedPatientListOneSpaced(line);
         }
         return lines;
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const DispensingDetailFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna'), (31, 'Apt. Sari');
 INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'Laki-laki');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, namaibu) VALUES
@@ -39,14 +39,14 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatu
   ('spd3', 'sp3', 601, 1, 1, 1, 9000, NULL, NULL), ('spd4', 'sp4', 601, 1, 1, 1, 9000, NULL, NULL);
 )";
 
-const QString PrintKey = QStringLiteral("LaporanPenjualanObatPerDokter");
+const QString DispensingDetailPrintKey = QStringLiteral("LaporanPenjualanObatPerDokter");
 
 class DispensingDetail : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(DispensingDetailFixture));
+        usePrinterFolder(DispensingDetailPrintKey);
         usePrinterFolder(QStringLiteral("LaporanPenjualan"));
         DocumentTest::SetUp();
     }
@@ -58,7 +58,7 @@ protected:
                           + group.toUtf8() + "&p=&view=false")
                       .toStdString(),
                   R"({"Status":"Cetak Penjualan Obat Per Dokter"})");
-        const QStringList printed = printedTexts(PrintKey);
+        const QStringList printed = printedTexts(DispensingDetailPrintKey);
         EXPECT_EQ(printed.size(), ++printedBefore_);
         return printed.value(printed.size() - 1).simplified();
     }

@@ -10,7 +10,7 @@ namespace {
 // An inpatient registration whose letter names a referral clinic and a traffic-accident
 // guarantor, an outpatient one with an unknown guarantor code, no diagnosis and a room
 // without an internal clinic code, whose second usage record has no letter number yet.
-const char *const Fixture = R"(
+const char *const EligibilityLettersFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'SRI HANDAYANI', 2, '1985-11-02'), (2, 'RM-0002', 'NURUL AINI', 2, NULL);
 INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan');
@@ -33,7 +33,7 @@ class EligibilityLetters : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(EligibilityLettersFixture));
         usePrinterFolder(QStringLiteral("CetakSep"));
         DocumentTest::SetUp();
     }

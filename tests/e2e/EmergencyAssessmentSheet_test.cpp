@@ -5,7 +5,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const EmergencyAssessmentSheetFixture = R"(
 INSERT INTO emr_t VALUES (146, 'Asesmen medis IGD'), (160, 'Triase primer'), (113, 'Asesmen medis rawat inap');
 INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
   (4189, 'Keluhan utama', 'checkbox', 1, NULL, true),
@@ -58,7 +58,7 @@ class EmergencyAssessmentSheet : public AnswerSheetTest {
 protected:
     void SetUp() override
     {
-        givenAnswers(Fixture);
+        givenAnswers(EmergencyAssessmentSheetFixture);
         usePrinterFolder(QStringLiteral("EMR-SuratPernyataanPenolakan"));
         DocumentTest::SetUp();
     }

@@ -21,7 +21,7 @@ namespace {
 // E12 Sat 11:00, another product                               E13 Sat 12:00, in an outpatient clinic
 // E14 Tue 10:00, doctor 13 (type 2)                            E15 Sat 09:00, doctor 13
 // E16 Sat 13:00, of the BPJS payer class
-const char *const Fixture = R"(
+const char *const EmergencyFeeForServiceFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan'),
   (438, 'Kepala Instalasi Gawat Darurat');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
@@ -65,13 +65,13 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, o
   ('t7b', 'pp7', 12, 4), ('t7c', 'pp7', 14, 6);
 )";
 
-const char *const Status = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
+const char *const EmergencyFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 
 class EmergencyFeeForService : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(EmergencyFeeForServiceFixture));
         DocumentTest::SetUp();
     }
 
@@ -93,7 +93,7 @@ protected:
         const QByteArray query = QByteArray(key) + "=2&tglAwal=" + r.awal + "&tglAkhir=" + r.akhir
                                + "&PrinteDBY=Dewi+Lestari&idDokter=" + r.dokter + "&tglLibur=" + r.libur
                                + "&kdRuangan=" + r.ruangan + "&kpid=" + r.kpid;
-        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), Status);
+        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), EmergencyFeeForServiceStatus);
         return newPreviewLines();
     }
 
@@ -111,7 +111,7 @@ protected:
 };
 
 // The registrations of the fixture that the lines list are those, each as often as given.
-void expectRegistrations(const QStringList &lines, const QMap<QString, int> &listed)
+void emergencyFeeForServiceExpectRegistrations(const QStringList &lines, const QMap<QString, int> &listed)
 {
     const QString text = lines.join(u'\n');
     for (int n = 1; n <= 16; ++n) {
@@ -145,7 +145,7 @@ TEST_F(EmergencyFeeForService, TheDetailListsTheRegistrationsOfFeeTimeAtTheFlatF
     // 15:29 do not, whenever they were served; Thursday keeps 15:30 (no fixed period),
     // Friday starts at 16:00, Saturday counts whole; only consultations with their
     // medical fee, in the emergency department, of role 4 (two doctors, two rows).
-    expectRegistrations(lines, OffHoursForAll);
+    emergencyFeeForServiceExpectRegistrations(lines, OffHoursForAll);
     expectInOrder(lines, {
                              {"Pelaksana : dr. Andi Pratama"},
                              {"Selasa 15/05/2018 06:59 E1 RM-1 PASIEN 1 IGD Konsultasi Dokter Jaga IGD 30.000,00"},
@@ -195,7 +195,7 @@ TEST_F(EmergencyFeeForService, DetailAndRecapNarrowTheRowsByDoctorHolidayPayerAn
                      + c.request.ruangan);
         const QStringList lines = detail(c.request);
         ASSERT_FALSE(lines.isEmpty());
-        expectRegistrations(lines, c.registrations);
+        emergencyFeeForServiceExpectRegistrations(lines, c.registrations);
     }
     Request holiday;
     holiday.libur = "16";

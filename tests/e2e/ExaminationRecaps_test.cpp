@@ -7,7 +7,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const ExaminationRecapsFixture = R"(
 INSERT INTO departemen_m VALUES (3, 'Laboratorium'), (16, 'Rawat Inap'), (18, 'Rawat Jalan'), (28, 'Rehabilitasi Medik');
 INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
   (10, 'Ruang Melati', 16), (20, 'Poli Anak', 18), (30, 'Poli Rehabilitasi', 28), (40, 'Laboratorium Klinik', 3),
@@ -79,7 +79,7 @@ class ExaminationRecaps : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ExaminationRecapsFixture));
         usePrinterFolder(Penerimaan);
         DocumentTest::SetUp();
     }

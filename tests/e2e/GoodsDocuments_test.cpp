@@ -11,7 +11,7 @@ namespace {
 // without discount, VAT or charge twice over and two realisations of one date; sp2 has
 // no room, no supplier and no goods value; sp3 has no lines. The recap's receipts lie on
 // both bounds, outside them, and carry "RS" in either case or not at all.
-const char *const Fixture = R"(
+const char *const GoodsDocumentsFixture = R"(
 INSERT INTO jabatan_m (id, namajabatan) VALUES (5, 'Kepala Gudang');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
   (1, 'Ani Susanti', '198001012005012001', 5), (2, 'Budi Hartono', NULL, NULL), (3, NULL, '197002022000031002', 5);
@@ -57,7 +57,7 @@ INSERT INTO riwayatrealisasi_t (norec, penerimaanfk, objectstrukrealisasifk) VAL
 
 class GoodsDocuments : public LogistikDocumentTest {
 protected:
-    GoodsDocuments() : LogistikDocumentTest(Fixture) {}
+    GoodsDocuments() : LogistikDocumentTest(GoodsDocumentsFixture) {}
 
     static QByteArray orderQuery(const char *order, const char *signers)
     {

@@ -11,7 +11,7 @@ namespace {
 // first instant of April; k4 answers an order without a date; k5 is of another request
 // kind, k6 of another transaction group, k7 of February. Signers: with a NIP, without
 // one, without a name.
-const char *const Fixture = R"(
+const char *const GoodsIssueDocumentsFixture = R"(
 INSERT INTO jabatan_m (id, namajabatan) VALUES (5, 'Kepala Gudang');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
   (1, 'Ani Susanti', '198001012005012001', 5), (2, 'Budi Hartono', NULL, NULL), (3, NULL, '197002022000031002', 5);
@@ -54,7 +54,7 @@ INSERT INTO kirimproduk_t (norec, nokirimfk, nostrukterimafk, objectprodukfk, ob
 
 class GoodsIssueDocuments : public LogistikDocumentTest {
 protected:
-    GoodsIssueDocuments() : LogistikDocumentTest(Fixture) {}
+    GoodsIssueDocuments() : LogistikDocumentTest(GoodsIssueDocumentsFixture) {}
 
     static QByteArray proofQuery(const char *issue, const char *signers)
     {

@@ -11,7 +11,7 @@ namespace {
 // rows in both kinds of department, prescribed goods in rooms sharing their first ten
 // characters, the fee lines and an undated row; two active bills with guarantors and a
 // disabled one. Registration 2: one line and only a disabled bill. 3: no bill at all.
-const char *const Fixture = R"(
+const char *const GroupedBillsFixture = R"(
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS');
 INSERT INTO departemen_m VALUES (16, 'Instalasi Rawat Inap'), (25, 'Instalasi Bedah'), (18, 'Instalasi Rawat Jalan'),
   (24, 'Instalasi Gawat Darurat'), (27, 'Instalasi Laboratorium');
@@ -55,17 +55,17 @@ FROM bill_heads h CROSS JOIN bill_lines l
 WHERE h.lines = 'all' OR l.namaproduk = 'Konsultasi';
 )";
 
-const QString RecapKey = QStringLiteral("RincianBiayaRekap");
+const QString GroupedBillsRecapKey = QStringLiteral("RincianBiayaRekap");
 const QString BillKey = QStringLiteral("RincianBiayaPelayanan");
 
 struct Bill {
     const char *key;
     const char *name;
 };
-const Bill Recap{"cetak-RekapRincianBiaya", "recap"};
+const Bill GroupedBillsRecap{"cetak-RekapRincianBiaya", "recap"};
 const Bill Inpatient{"cetak-RincianBiayaRanap", "inpatient"};
 
-void expectInOrder(const QString &text, const QStringList &parts)
+void groupedBillsExpectInOrder(const QString &text, const QStringList &parts)
 {
     qsizetype from = 0;
     for (const QString &part : parts) {
@@ -80,8 +80,8 @@ class GroupedBills : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(RecapKey);
+        givenRows(QString::fromUtf8(GroupedBillsFixture));
+        usePrinterFolder(GroupedBillsRecapKey);
         usePrinterFolder(BillKey);
         DocumentTest::SetUp();
     }
@@ -93,10 +93,10 @@ protected:
         const QString query = QStringLiteral("/printvb/kasir?%1=1&noreg=%2&nostruk=%3&nokw=&p=kasir&view=false")
                                   .arg(QLatin1String(bill.key), QLatin1String(registration), QLatin1String(billNumber));
         EXPECT_EQ(request(query.toUtf8()).toStdString(), R"({"Status":"Cetak Rincian Biaya"})");
-        const QStringList printed = printedTexts(RecapKey);
+        const QStringList printed = printedTexts(GroupedBillsRecapKey);
         EXPECT_EQ(printed.size(), 1) << program.output().toStdString();
         EXPECT_TRUE(printedTexts(BillKey).isEmpty());
-        QDir folder(printerFolder(RecapKey));
+        QDir folder(printerFolder(GroupedBillsRecapKey));
         for (const QString &file : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files))
             folder.remove(file);
         return oneLine(printed.value(0));
@@ -107,8 +107,8 @@ protected:
 
 TEST_F(GroupedBills, TheRecapCountsEveryBillRowOnceUnderItsGroup)
 {
-    const QString text = print(Recap, "2402010001");
-    expectInOrder(text, {"RAWAT INAP", "Visite Dokter 1 80.000,00", "Visite Dokter 2 150.000,00",
+    const QString text = print(GroupedBillsRecap, "2402010001");
+    groupedBillsExpectInOrder(text, {"RAWAT INAP", "Visite Dokter 1 80.000,00", "Visite Dokter 2 150.000,00",
                          "Subtotal 230.000,00", "RAWAT JALAN", "- 1 30.000,00", "Instalasi Gawat Darurat 1 40.000,00",
                          "Instalasi Laboratorium 1 50.000,00", "Instalasi Rawat Jalan 1 100.000,00",
                          "Subtotal 220.000,00", "FARMASI", "Pemakaian Obat & Alkes 0 47.500,00", "Subtotal 47.500,00",
@@ -121,7 +121,7 @@ TEST_F(GroupedBills, TheRecapCountsEveryBillRowOnceUnderItsGroup)
 TEST_F(GroupedBills, TheInpatientBillNumbersItsLinesByRoomWithThePrescribedGoodsPerRoomPrefix)
 {
     const QString text = print(Inpatient, "2402010001");
-    expectInOrder(text, {"IGD", "1 Tindakan Gawat 1 40.000,00", "2 Pemakaian Obat & Alkes 0 15.000,00",
+    groupedBillsExpectInOrder(text, {"IGD", "1 Tindakan Gawat 1 40.000,00", "2 Pemakaian Obat & Alkes 0 15.000,00",
                          "Laboratorium Klinik", "3 Darah Lengkap", "Poli Penya", "4 Pemakaian Obat & Alkes 0 7.500,00",
                          "Poli Penyakit Dalam", "5 Konsultasi", "Ruang Anggrek", "6 Tindakan Luka", "Ruang Mawar",
                          "7 Visite Dokter 1 80.000,00", "Ruang Mela", "8 Pemakaian Obat & Alkes 0 25.000,00",
@@ -132,9 +132,9 @@ TEST_F(GroupedBills, TheInpatientBillNumbersItsLinesByRoomWithThePrescribedGoods
 
 TEST_F(GroupedBills, ListTheActiveBillsReceivablesOrOmitTheTable)
 {
-    for (const Bill &bill : {Recap, Inpatient}) {
+    for (const Bill &bill : {GroupedBillsRecap, Inpatient}) {
         SCOPED_TRACE(bill.name);
-        expectInOrder(print(bill, "2402010001"),
+        groupedBillsExpectInOrder(print(bill, "2402010001"),
                       {"PIUTANG PENJAMIN", "Piutang SP2402000002 PT Asuransi Sehat Sentosa 02/02/2024 125.000,50",
                        "Piutang SP2402000001 BPJS Kesehatan 03/02/2024 300.000,00"});
         for (const char *registration : {"2402010002", "2402010003"}) {
@@ -155,13 +155,13 @@ TEST_F(GroupedBills, WordsTotalBillAndLetterFollowEachBillsRule)
         QStringList absent;
     } cases[] = {
         // While the share is 0 the recap puts the amount to pay into words, the inpatient bill its total.
-        {Recap, "2402010001", "S", {"# SERATUS DUA PULUH TIGA RIBU EMPAT RATUS LIMA PULUH ENAM RUPIAH #",
+        {GroupedBillsRecap, "2402010001", "S", {"# SERATUS DUA PULUH TIGA RIBU EMPAT RATUS LIMA PULUH ENAM RUPIAH #",
                                     "No. SEP : 0301R0011224V000777", "Harus Dibayar : 123.456,00"}, {}},
         {Inpatient, "2402010001", "S", {"# EMPAT RATUS SEMBILAN PULUH TUJUH RIBU LIMA RATUS RUPIAH #"}, {}},
-        {Recap, "2402010002", "S", {"# LIMA PULUH RIBU RUPIAH #"}, {"No. SEP"}},
+        {GroupedBillsRecap, "2402010002", "S", {"# LIMA PULUH RIBU RUPIAH #"}, {"No. SEP"}},
         {Inpatient, "2402010002", "S", {"# LIMA PULUH RIBU RUPIAH #", "1 Konsultasi"}, {"No. SEP"}},
-        {Recap, "2402010003", "S", {"Kamar : - /", "Total : 0,00", "Deposit : 0,00"}, {"No. SEP"}},
-        {Recap, "2402010001", "TOTALTOTALTOTAL", {"Total : 497.500,00"}, {"Deposit", "Diskon Jasa"}},
+        {GroupedBillsRecap, "2402010003", "S", {"Kamar : - /", "Total : 0,00", "Deposit : 0,00"}, {"No. SEP"}},
+        {GroupedBillsRecap, "2402010001", "TOTALTOTALTOTAL", {"Total : 497.500,00"}, {"Deposit", "Diskon Jasa"}},
         {Inpatient, "2402010001", "TOTALTOTALTOTAL", {"Total : 497.500,00"}, {"Deposit"}},
         {Inpatient, "2402010001", "totaltotaltotal", {"Deposit : 0,00"}, {}},
     };

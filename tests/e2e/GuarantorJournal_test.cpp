@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanJurnal");
+const QString GuarantorJournalPrintKey = QStringLiteral("LaporanJurnal");
 
 // Registrations of 8 and 9 March 2024 (and one of the 10th) at two clinics (18) and the
 // Melati ward (16), of payer groups 1 to 5: a bill with two guarantor shares on a
@@ -34,23 +34,23 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('s4', 'v4', 12, '2024-03-09 08:30', 1, 50000, 3000), ('s6', 'v6', 12, '2024-03-09 10:30', 1, 50000, 5000);
 )sql";
 
-const QByteArray Period = "&tglAwal=2024-03-08&tglAkhir=2024-03-09";
+const QByteArray GuarantorJournalPeriod = "&tglAwal=2024-03-08&tglAkhir=2024-03-09";
 
 class GuarantorJournal : public DocumentTest {
 protected:
     void SetUp() override
     {
         givenRows(QString::fromLatin1(Rows));
-        usePrinterFolder(PrintKey);
+        usePrinterFolder(GuarantorJournalPrintKey);
         DocumentTest::SetUp();
     }
 
     QStringList printedLines(const QByteArray &query)
     {
-        for (const QFileInfo &file : QDir(printerFolder(PrintKey)).entryInfoList(QDir::Files))
+        for (const QFileInfo &file : QDir(printerFolder(GuarantorJournalPrintKey)).entryInfoList(QDir::Files))
             QFile::remove(file.filePath());
         EXPECT_EQ(request("/printvb/akuntansi?" + query), QByteArray(R"({"Status":"Cetak Jurnal"})"));
-        const QStringList texts = printedTexts(PrintKey);
+        const QStringList texts = printedTexts(GuarantorJournalPrintKey);
         EXPECT_EQ(texts.size(), 1) << program.output().toStdString();
         return texts.isEmpty() ? QStringList() : linesOf(texts.first());
     }
@@ -67,19 +67,19 @@ TEST_F(GuarantorJournal, EachDayShowsItsBillsByPayerOnceAndItsDiscounts)
         QString totals;
         QString labels;
     } cases[] = {
-        {"cetak-jurnal-penjamin=1" + Period + "&d=&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 300.000,00 200.000,00 20.000,00 600.000,00"),
           QStringLiteral("2024-03-09 500.000,00 1.000.000,00 8.000,00 1.500.000,00")},
          QStringLiteral("800.000,00 1.200.000,00 28.000,00 2.100.000,00"), QStringLiteral("Pendapatan R.Jalan")},
-        {"cetak-jurnal-penjamin=1" + Period + "&d=18&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=18&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 300.000,00 200.000,00 20.000,00 600.000,00"),
           QStringLiteral("2024-03-09 500.000,00 400.000,00 3.000,00 900.000,00")},
          QStringLiteral("800.000,00 600.000,00 23.000,00 1.500.000,00"), QStringLiteral("Pendapatan R.Jalan")},
-        {"cetak-jurnal-penjamin=1" + Period + "&d=16&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-09 0,00 600.000,00 5.000,00 600.000,00")}, QStringLiteral("0,00 600.000,00 5.000,00 600.000,00"),
          QStringLiteral("Pendapatan R.Inap")},
         // The room keeps the revenue of its registrations; every discount stays.
-        {"cetak-jurnal-penjamin=1" + Period + "&d=&r=304&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=&r=304&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 300.000,00 0,00 20.000,00 300.000,00"),
           QStringLiteral("2024-03-09 0,00 400.000,00 8.000,00 400.000,00")},
          QStringLiteral("300.000,00 400.000,00 28.000,00 700.000,00"), QStringLiteral("Pendapatan R.Jalan")},
@@ -106,11 +106,11 @@ TEST_F(GuarantorJournal, EachDayShowsItsBillsByPayerOnceAndItsDiscounts)
 TEST_F(GuarantorJournal, ADepartmentOrDateThatIsNoNumberOrDateGivesTheBoxAndNoPage)
 {
     const qsizetype boxes = program.output().count(QStringLiteral("] 13 "));
-    EXPECT_EQ(request("/printvb/akuntansi?cetak-jurnal-penjamin=1" + Period + "&d=rawat&r=&p=Dewi&view=false"),
+    EXPECT_EQ(request("/printvb/akuntansi?cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=rawat&r=&p=Dewi&view=false"),
               QByteArray(R"({"Status":"Cetak Jurnal"})"));
     EXPECT_EQ(program.output().count(QStringLiteral("] 13 ")), boxes + 1) << program.output().toStdString();
     EXPECT_EQ(request("/printvb/akuntansi?cetak-jurnal-penjamin=1&tglAwal=kemarin&tglAkhir=2024-03-09&d=&r=&p=Dewi&"
                       "view=false"),
               QByteArray(R"({"Status":"Cetak Jurnal"})"));
-    EXPECT_TRUE(printedTexts(PrintKey).isEmpty());
+    EXPECT_TRUE(printedTexts(GuarantorJournalPrintKey).isEmpty());
 }

@@ -10,7 +10,7 @@ namespace {
 // one answer is disabled, one belongs to another form and one element is disabled and
 // another outside the sheet's range: none of them prints. Joko's second document holds a
 // choice stored without its label.
-const char *const Fixture = R"(
+const char *const HivAssessmentSheetFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, statusenabled) VALUES
   (1, '00012345', 'Siti Aminah Rahmawati Kusumaningtyas Wulandari', 2, '1990-05-17', true),
@@ -49,15 +49,15 @@ INSERT INTO emrpasiend_t VALUES
   ('a16', 'EMR-4', 127, 3167, 'Keterangan kedua Joko', true);
 )";
 
-const char *const Printing = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
-const QString PrinterKey = QStringLiteral("EMR-SuratPernyataanPenolakan");
+const char *const HivAssessmentSheetPrinting = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
+const QString HivAssessmentSheetPrinterKey = QStringLiteral("EMR-SuratPernyataanPenolakan");
 
 class HivAssessmentSheet : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(HivAssessmentSheetFixture));
+        usePrinterFolder(HivAssessmentSheetPrinterKey);
         DocumentTest::SetUp();
     }
 
@@ -70,8 +70,8 @@ protected:
     // The one sheet printed, on one line.
     QString printedSheet(const char *noCm, const char *emr)
     {
-        EXPECT_EQ(ask(noCm, emr, "false").toStdString(), Printing);
-        const QStringList printed = printedTexts(PrinterKey);
+        EXPECT_EQ(ask(noCm, emr, "false").toStdString(), HivAssessmentSheetPrinting);
+        const QStringList printed = printedTexts(HivAssessmentSheetPrinterKey);
         EXPECT_EQ(printed.size(), 1) << program.output().toStdString();
         return printed.isEmpty() ? QString() : oneLine(printed.last());
     }
@@ -108,9 +108,9 @@ TEST_F(HivAssessmentSheet, AChoiceWithoutItsLabelPrintsNothingOfTheSheetAndTheAn
 {
     for (const char *view : {"false", "true"}) {
         SCOPED_TRACE(view);
-        EXPECT_EQ(ask("00067890", "d4", view).toStdString(), Printing);
+        EXPECT_EQ(ask("00067890", "d4", view).toStdString(), HivAssessmentSheetPrinting);
     }
-    EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+    EXPECT_TRUE(printedTexts(HivAssessmentSheetPrinterKey).isEmpty());
     EXPECT_TRUE(previewTexts().isEmpty());
     const QString why = QStringLiteral("e-rekammedis: cetak-emr-asesmen-hiv: frmCetakEmrHiv.Cetak: "
                                        "frmCetakEmrHiv: element 3170: \"tanpa pemisah\" holds no \"~\" before its label; "
@@ -120,9 +120,9 @@ TEST_F(HivAssessmentSheet, AChoiceWithoutItsLabelPrintsNothingOfTheSheetAndTheAn
 
 TEST_F(HivAssessmentSheet, AnyOtherOutputChoicePreviews)
 {
-    EXPECT_EQ(ask("00012345", "d1", "False").toStdString(), Printing);
+    EXPECT_EQ(ask("00012345", "d1", "False").toStdString(), HivAssessmentSheetPrinting);
     const QStringList previews = previewTexts();
     ASSERT_EQ(previews.size(), 1) << program.output().toStdString();
     EXPECT_TRUE(oneLine(previews.first()).contains(QStringLiteral("Kesimpulan Non Reaktif")));
-    EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+    EXPECT_TRUE(printedTexts(HivAssessmentSheetPrinterKey).isEmpty());
 }

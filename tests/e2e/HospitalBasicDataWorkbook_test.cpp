@@ -6,14 +6,14 @@
 
 namespace {
 
-const QByteArray Request = "/printvb/rekammedis?cetak-data-dasar-rumah-sakit";
+const QByteArray HospitalBasicDataWorkbookRequest = "/printvb/rekammedis?cetak-data-dasar-rumah-sakit";
 
 // Two profile rows (the lower code is the one the form shows), values with blanks around
 // them and a code with a leading zero; beds of a class in several rooms, classes written
 // in another case or with a blank, a class whose beds are not known; both codes of three
 // qualification rows, a code the form has no row for; nurses, midwives and surgeons by
 // their qualification, pharmacists by their own id.
-const char *const Fixture = R"(
+const char *const HospitalBasicDataWorkbookFixture = R"(
 INSERT INTO v_rl_1_1new VALUES
   ('3171015', ' 14-05-2019 ', '  RSUD WENHAVEN  ', 'Rumah Sakit Umum', 'C', 'dr. Ratna Wulandari, Sp.PD',
    'Pemerintah Kota Wenhaven', 'Jl. Jenderal Sudirman No. 121', 'Kota Wenhaven', '02511', '0761-221100', '0761-221101',
@@ -36,7 +36,7 @@ INSERT INTO v_tenagakesehatanfarmasi VALUES (6);
 INSERT INTO v_tenaganonkesehatan VALUES (38);
 )";
 
-const QString Year = QStringLiteral("\"%1\"").arg(QDate::currentDate().year());
+const QString HospitalBasicDataWorkbookYear = QStringLiteral("\"%1\"").arg(QDate::currentDate().year());
 
 class HospitalBasicDataWorkbook : public WorkbookTest {
 protected:
@@ -48,7 +48,7 @@ protected:
 
     void expectFilled(const QList<ExpectedCell> &expected)
     {
-        expectCells(fill(Request, QStringLiteral("1.1")), expected);
+        expectCells(fill(HospitalBasicDataWorkbookRequest, QStringLiteral("1.1")), expected);
     }
 };
 
@@ -56,9 +56,9 @@ protected:
 
 TEST_F(HospitalBasicDataWorkbook, FillsTheHospitalsIdentityBedsAndStaffIntoACopyOfTheForm)
 {
-    givenRows(QString::fromUtf8(Fixture));
+    givenRows(QString::fromUtf8(HospitalBasicDataWorkbookFixture));
     expectFilled({
-        {"D7", Year},
+        {"D7", HospitalBasicDataWorkbookYear},
         {"H10", R"("3171015")"}, {"H11", R"("14-05-2019")"}, {"H12", R"("RSUD WENHAVEN")"},
         {"H13", R"("Rumah Sakit Umum")"}, {"H14", R"("C")"}, {"H15", R"("dr. Ratna Wulandari, Sp.PD")"},
         {"H16", R"("Pemerintah Kota Wenhaven")"}, {"H17", R"("Jl. Jenderal Sudirman No. 121")"},
@@ -83,7 +83,7 @@ TEST_F(HospitalBasicDataWorkbook, FillsTheHospitalsIdentityBedsAndStaffIntoACopy
 TEST_F(HospitalBasicDataWorkbook, EmptyViewsLeaveTheirRowsAndCountNoStaffAndNullsAreEmpty)
 {
     givenRows(QStringLiteral("INSERT INTO v_rl_1_1new (kdrs) VALUES ('0001');"));
-    QList<ExpectedCell> expected{{"D7", Year}, {"H10", R"("0001")"}, {"H26", R"("0")"}, {"H34", R"("-")"}};
+    QList<ExpectedCell> expected{{"D7", HospitalBasicDataWorkbookYear}, {"H10", R"("0001")"}, {"H26", R"("0")"}, {"H34", R"("-")"}};
     for (const char *identity : {"H11", "H12", "H15", "H19", "H23", "H30", "H38"})
         expected.append(ExpectedCell{identity, R"("")"});
     for (const char *untouched : {"H40", "H41", "H42", "H43", "H44", "H46", "H51", "H57", "H59", "H63"})
@@ -110,7 +110,7 @@ TEST_F(HospitalBasicDataWorkbook, AFailureShowsOneMessageAndLeavesNoWorkbook)
         database.execute(QStringLiteral("TRUNCATE v_rl_1_1new;") + QLatin1String(c.rows));
         if (!c.templateThere)
             QFile::remove(QDir(program.appDir()).filePath(QStringLiteral("Formulir RL 1.1.xlsx")));
-        expectOneMessageAndNoWorkbook(Request, c.message);
+        expectOneMessageAndNoWorkbook(HospitalBasicDataWorkbookRequest, c.message);
         installTemplate(QStringLiteral("1.1"));
     }
 }

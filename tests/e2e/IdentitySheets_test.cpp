@@ -11,7 +11,7 @@ namespace {
 // that count (departments 16, 25 and 26), a cancelled one and an outpatient visit. BUDI
 // has a photo of his own, CITRA none and is no longer enabled; DENI's stored photo is no
 // picture.
-const char *const Fixture = R"(
+const char *const IdentitySheetsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO agama_m VALUES (1, 'Islam');
@@ -62,7 +62,7 @@ class IdentitySheets : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(IdentitySheetsFixture));
         givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1; UPDATE pasien_m SET foto = %2 WHERE id = 2;"
                                  "INSERT INTO photopasien_m VALUES (1, %3);")
                       .arg(TestPictures::jpegLiteral(Qt::red), TestPictures::jpegLiteral(Qt::green),

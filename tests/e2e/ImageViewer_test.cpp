@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
+const QByteArray ImageViewerAnswer = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
 
 class ImageViewer : public DocumentTest {
 protected:
@@ -54,7 +54,7 @@ protected:
 TEST_F(ImageViewer, StartsTheBrowserWithTheAddressAsItsOneArgument)
 {
     // The query is decoded before it is split: the PID is 12 34" --x, the VTYPE C%T.
-    EXPECT_EQ(request("/printvb/Pendaftaran?RIS=1&PID=12+34%22+--x&VTYPE=C%25T"), Answer);
+    EXPECT_EQ(request("/printvb/Pendaftaran?RIS=1&PID=12+34%22+--x&VTYPE=C%25T"), ImageViewerAnswer);
     EXPECT_EQ(launchArguments().join(u'\n').toStdString(),
               "1\nradiant://URL=http://pacs.rs/web&LID=dokter&LPW=Rahasia-77&LICD=L1&PID=12%2034%22%20--x&VTYPE=C%25T");
 
@@ -69,7 +69,7 @@ TEST_F(ImageViewer, StartsTheBrowserWithTheAddressAsItsOneArgument)
 
 TEST_F(ImageViewer, MissingViewTypeLaunchesNothing)
 {
-    EXPECT_EQ(request("/printvb/Pendaftaran?RIS=1&PID=123"), Answer);
+    EXPECT_EQ(request("/printvb/Pendaftaran?RIS=1&PID=123"), ImageViewerAnswer);
     EXPECT_EQ(request("/printvb/Pendaftaran?cek-konek=1"), R"({"Status":"Ok!!"})");
     EXPECT_FALSE(QFile::exists(browser() + QStringLiteral(".args")));
 }

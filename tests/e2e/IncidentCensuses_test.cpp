@@ -11,7 +11,7 @@ namespace {
 // two worksheets of one regrading, one on the 31st late in the evening with two worksheets
 // of different regradings, one of the second class; and one in March 2023, one in July, one
 // without a worksheet. Reports are about rooms 31 and 32.
-const char *const Fixture = R"(
+const char *const IncidentCensusesFixture = R"(
 INSERT INTO ruangan_m (id, namaruangan) VALUES (31, 'Ruang Melati'), (32, 'Intensive Care Unit');
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'RM-01', 'AHMAD'), (2, 'RM-02', 'SITI');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, objectruanganlastfk) VALUES
@@ -30,8 +30,8 @@ INSERT INTO lembarkerjainvestigasi_t VALUES
   ('lk3', 'li3', 'Hijau'), ('lk4', 'li4', 'Biru'), ('lk6', 'li6', 'Hijau');
 )";
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
-const char *const Answer = R"({"Status":"Cetak Laporan Pmkp","by":"ir@norwik"})";
+const QString IncidentCensusesPrinterKey = QStringLiteral("PasienDaftar");
+const char *const IncidentCensusesAnswer = R"({"Status":"Cetak Laporan Pmkp","by":"ir@norwik"})";
 
 // Counts of columns 1 to size, with the given ones set: "0 0 1 0 …".
 QString counts(int size, const QMap<int, int> &set)
@@ -46,8 +46,8 @@ class IncidentCensuses : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(IncidentCensusesFixture));
+        usePrinterFolder(IncidentCensusesPrinterKey);
         DocumentTest::SetUp();
     }
 
@@ -57,8 +57,8 @@ protected:
     {
         const QByteArray answer = request("/printvb/pmkp?" + QByteArray(key) + "=1&tglAwal=" + start + "&tglAkhir="
                                           + end + "&idRuangan=" + room + "&user=" + user + "&view=false");
-        EXPECT_EQ(answer.toStdString(), Answer);
-        const QStringList printed = printedTexts(PrinterKey);
+        EXPECT_EQ(answer.toStdString(), IncidentCensusesAnswer);
+        const QStringList printed = printedTexts(IncidentCensusesPrinterKey);
         if (printed.size() == printedBefore_)
             return {};
         printedBefore_ = printed.size();

@@ -8,7 +8,7 @@ namespace {
 // blank), four further texts NULL. LI-2: a report not yet received of a male patient, every
 // text and code NULL but an age code no box has, of no payer group. LI-3: a report of a room without a
 // master row.
-const char *const Fixture = R"(
+const char *const IncidentReportToCommitteeFixture = R"(
 INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'LAKI-LAKI'), (2, 'PEREMPUAN');
 INSERT INTO ruangan_m (id, namaruangan) VALUES (31, 'Ruang Melati');
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum/Pribadi'), (2, 'BPJS Non PBI ');
@@ -29,24 +29,24 @@ INSERT INTO laporaninsideninternal_t (norec, jeniskelaminfk, ruanganfk, penanggu
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1');
 )";
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString IncidentReportToCommitteePrinterKey = QStringLiteral("PasienDaftar");
 
 class IncidentReportToCommittee : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(IncidentReportToCommitteeFixture));
+        usePrinterFolder(IncidentReportToCommitteePrinterKey);
         DocumentTest::SetUp();
     }
 
     // The printed lines of the report of norec; none when nothing was printed.
     QStringList report(const QByteArray &norec)
     {
-        removePdfs(printerFolder(PrinterKey));
+        removePdfs(printerFolder(IncidentReportToCommitteePrinterKey));
         EXPECT_EQ(request("/printvb/pmkp?cetak-lap-insiden-keomite-mutu=1&norec=" + norec + "&view=false").toStdString(),
                   R"({"Status":"Cetak Laporan Pmkp","by":"tbo@norwik"})");
-        const QStringList printed = printedTexts(PrinterKey);
+        const QStringList printed = printedTexts(IncidentReportToCommitteePrinterKey);
         return printed.isEmpty() ? QStringList() : oneLinesOf(printed.join(u'\n'));
     }
 

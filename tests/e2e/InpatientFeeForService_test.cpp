@@ -18,7 +18,7 @@ namespace {
 // I7 Tue 10:00 doctor 13 (type 2), minor procedure
 // I8 Sun 10:00 doctor 13, visit, of the BPJS payer class
 // I9 Thu 10:00 consultation
-const char *const Fixture = R"(
+const char *const InpatientFeeForServiceFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
   (11, 'dr. Andi Pratama', NULL, NULL, 1), (13, 'dr. Citra Lestari', NULL, NULL, 2),
@@ -52,7 +52,7 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, o
   SELECT 't' || n, 'pp' || n, CASE WHEN n IN (7, 8) THEN 13 ELSE 11 END, 4 FROM generate_series(1, 9) n;
 )";
 
-const char *const Status = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
+const char *const InpatientFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 
 const std::pair<const char *, const char *> Heads[] = {
     {"KaInstalasiPerinatal", "dr. Yosephine Hadisoebroto, Sp.A(K)"},
@@ -65,7 +65,7 @@ class InpatientFeeForService : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(InpatientFeeForServiceFixture));
         DocumentTest::SetUp();
         for (const auto &[key, value] : Heads)
             setAppSetting(QStringLiteral("TandaTangan"), QLatin1String(key), QLatin1String(value));
@@ -89,13 +89,13 @@ protected:
         const QByteArray query = QByteArray(key) + "=2&tglAwal=" + r.awal + "&tglAkhir=" + r.akhir
                                + "&PrinteDBY2=" + r.printedBy + "&idDokter=" + r.dokter + "&tglLibur=" + r.libur
                                + "&kdRuangan=&kpid=" + r.kpid;
-        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), Status);
+        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), InpatientFeeForServiceStatus);
         return newPreviewLines();
     }
 };
 
 // The services of the fixture that the detail lists are those, and no other.
-void expectServices(const QStringList &lines, const QStringList &listed)
+void inpatientFeeForServiceExpectServices(const QStringList &lines, const QStringList &listed)
 {
     const QString text = lines.join(u'\n');
     for (int n = 1; n <= 9; ++n) {
@@ -125,7 +125,7 @@ TEST_F(InpatientFeeForService, TheDetailCountsWholeDaysByStaffTypeWithItsSigners
 
     // For all staff every day counts; only medical fees of products with a detail type,
     // in the wards.
-    expectServices(lines, {"I1", "I2", "I3", "I4", "I7", "I8", "I9"});
+    inpatientFeeForServiceExpectServices(lines, {"I1", "I2", "I3", "I4", "I7", "I8", "I9"});
     const QStringList expected[] = {
         {"Senin 14/05/2018 10:00 I1 (Kelas I) RM-1 PASIEN 1 (UMUM) Ruang Melati Visite Dokter 100.000,00"},
         {"Sabtu 19/05/2018 09:00 I3 (Kelas I) RM-3 PASIEN 3 (UMUM) NICU Visite Dokter 300.000,00"},
@@ -153,7 +153,7 @@ TEST_F(InpatientFeeForService, TheDetailCountsWholeDaysByStaffTypeWithItsSigners
         SCOPED_TRACE(std::string(c.request.dokter) + "/" + c.request.kpid + "/" + c.request.libur);
         const QStringList narrowed = detail(c.request);
         ASSERT_FALSE(narrowed.isEmpty());
-        expectServices(narrowed, c.services);
+        inpatientFeeForServiceExpectServices(narrowed, c.services);
     }
     Request holiday;
     holiday.dokter = "11";

@@ -9,7 +9,7 @@ namespace {
 
 // Inpatient rooms 35 and 40, an outpatient room 31; registrations discharged, in care,
 // billed, outside the period, outside the inpatient departments, without lines.
-const char *const Fixture = R"(
+const char *const InpatientListsFixture = R"(
 INSERT INTO departemen_m VALUES (16, 'Instalasi Rawat Inap'), (35, 'Instalasi Rawat Intensif'), (18, 'Rawat Jalan');
 INSERT INTO ruangan_m VALUES (35, 'Ruang Melati', 16), (40, 'Ruang ICU', 35), (31, 'Poli Dalam', 18);
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS');
@@ -57,7 +57,7 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajua
   ('l17', 'ar14', 501, 1, 65000, NULL, NULL);
 )";
 
-const QStringList Registrations = [] {
+const QStringList InpatientListsRegistrations = [] {
     QStringList numbers;
     for (const char *n : {"2403010001", "2403050002", "2403060003", "2403070004", "2402280005", "2403100006",
                           "2403110007", "2403120008", "2403130009", "2403140010", "2403150011", "2403160012",
@@ -66,7 +66,7 @@ const QStringList Registrations = [] {
     return numbers;
 }();
 
-QString oneSpaced(QString text)
+QString inpatientListsOneSpaced(QString text)
 {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
@@ -75,7 +75,7 @@ class InpatientLists : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(InpatientListsFixture));
         usePrinterFolder(QStringLiteral("LaporanPenerimaan"));
         DocumentTest::SetUp();
     }
@@ -89,7 +89,7 @@ protected:
         EXPECT_EQ(printed.size(), before + 1) << program.output().toStdString();
         QStringList lines;
         for (const QString &line : printed.value(before).split(u'\n'))
-            lines << oneSpaced(line);
+            lines << inpatientListsOneSpaced(line);
         return lines;
     }
 
@@ -98,7 +98,7 @@ protected:
     {
         QStringList rows;
         for (const QString &line : lines) {
-            for (const QString &number : Registrations) {
+            for (const QString &number : InpatientListsRegistrations) {
                 if (line.contains(number))
                     rows << line;
             }

@@ -13,7 +13,7 @@ namespace {
 // Registrations 1 to 5 differ in their patient group and insurance use (the letter), in the
 // guarantor's share and the amount to pay (the words and totals) and in their header values;
 // registration 1 holds the deposit and the discounts. 6 has a total beyond 15 digits, 7 no lines.
-const char *const Fixture = R"(
+const char *const ItemisedBillsFixture = R"(
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS'), (3, 'Perusahaan'), (4, 'Asuransi');
 INSERT INTO produk_m (id, namaproduk) VALUES (402611, 'Deposit'), (101, 'Konsultasi'), (102, 'Laboratorium');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, objectkelompokpasienlastfk) VALUES
@@ -71,22 +71,22 @@ SELECT h.noregistrasi, '00012345', 'Siti Aminah ( P )', 'Rawat Inap', h.namakama
 FROM bill_heads h WHERE h.lines <> 'all';
 )";
 
-const QString PrinterKey = QStringLiteral("RincianBiayaPelayanan");
+const QString ItemisedBillsPrinterKey = QStringLiteral("RincianBiayaPelayanan");
 
-struct Bill {
+struct ItemisedBillsBill {
     const char *key;
     const char *name;
     bool feeLines;
 };
 
-const Bill Itemised{"cetak-RincianBiaya", "itemised", false};
-const Bill GuaranteedClass{"cetak-RincianBiaya-kelas-dijamin", "guaranteed class", false};
-const Bill Insurer{"xxx", "national insurer", true};
-const Bill Summary{"cetak-RekapBiaya", "summary", true};
-const Bill Recap{"cetak-RekapBiayaPelayanan", "recap", true};
-const Bill Bills[] = {Itemised, GuaranteedClass, Insurer, Summary, Recap};
+const ItemisedBillsBill Itemised{"cetak-RincianBiaya", "itemised", false};
+const ItemisedBillsBill GuaranteedClass{"cetak-RincianBiaya-kelas-dijamin", "guaranteed class", false};
+const ItemisedBillsBill Insurer{"xxx", "national insurer", true};
+const ItemisedBillsBill Summary{"cetak-RekapBiaya", "summary", true};
+const ItemisedBillsBill ItemisedBillsRecap{"cetak-RekapBiayaPelayanan", "recap", true};
+const ItemisedBillsBill Bills[] = {Itemised, GuaranteedClass, Insurer, Summary, ItemisedBillsRecap};
 
-void expectTexts(const QString &text, const QStringList &present, const QStringList &absent = {})
+void itemisedBillsExpectTexts(const QString &text, const QStringList &present, const QStringList &absent = {})
 {
     for (const QString &part : present)
         EXPECT_TRUE(text.contains(part)) << "missing: " << part.toStdString() << "\nin: " << text.toStdString();
@@ -98,12 +98,12 @@ class ItemisedBills : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(ItemisedBillsFixture));
+        usePrinterFolder(ItemisedBillsPrinterKey);
         DocumentTest::SetUp();
     }
 
-    QString query(const Bill &bill, const char *registration, const char *view, const char *billNumber)
+    QString query(const ItemisedBillsBill &bill, const char *registration, const char *view, const char *billNumber)
     {
         return QStringLiteral("/printvb/kasir?%1=1&noreg=%2&nostruk=%3&nokw=KW-1&p=kasir+satu&view=%4")
             .arg(QLatin1String(bill.key), QLatin1String(registration), QLatin1String(billNumber),
@@ -112,13 +112,13 @@ protected:
 
     // The one bill a request printed, on one line. Its file is taken away once read, so
     // the folder holds only the next request's bill.
-    QString print(const Bill &bill, const char *registration, const char *billNumber = "S-1")
+    QString print(const ItemisedBillsBill &bill, const char *registration, const char *billNumber = "S-1")
     {
         EXPECT_EQ(request(query(bill, registration, "false", billNumber).toUtf8()).toStdString(),
                   R"({"Status":"Cetak Rincian Biaya"})");
-        const QStringList printed = printedTexts(PrinterKey);
+        const QStringList printed = printedTexts(ItemisedBillsPrinterKey);
         EXPECT_EQ(printed.size(), 1) << program.output().toStdString();
-        QDir folder(printerFolder(PrinterKey));
+        QDir folder(printerFolder(ItemisedBillsPrinterKey));
         for (const QString &file : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files))
             folder.remove(file);
         return oneLine(printed.value(0));
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(ItemisedBills, PrintTheDatedLinesInServiceOrderWithTheFeeLinesEachBillKeeps)
 {
-    for (const Bill &bill : Bills) {
+    for (const ItemisedBillsBill &bill : Bills) {
         SCOPED_TRACE(bill.name);
         const QString text = print(bill, "2401010001");
         QList<qsizetype> places;
@@ -144,13 +144,13 @@ TEST_F(ItemisedBills, PrintTheDatedLinesInServiceOrderWithTheFeeLinesEachBillKee
         EXPECT_FALSE(text.contains(QStringLiteral("Obat Tanpa Tanggal")));
         EXPECT_EQ(text.contains(QStringLiteral("Biaya Administrasi")), bill.feeLines);
         EXPECT_EQ(text.contains(QStringLiteral("BIAYA MATERAI")), bill.feeLines);
-        expectTexts(text, {"No. Registrasi : 2401010001", "Nama Pasien : Siti Aminah ( P )",
+        itemisedBillsExpectTexts(text, {"No. Registrasi : 2401010001", "Nama Pasien : Siti Aminah ( P )",
                            "Kamar : Melati 101", "Penjamin : BPJS Kesehatan", "No. Billing : BL2401000001",
                            "Tgl. Registrasi : 01/01/2024 07:30", "Tgl. Pulang : 03/01/2024 12:00",
                            "Dicetak oleh : KASIR SATU", "Disiapkan oleh : admin.kasir",
                            TOLVANE_BUILD_COMMENT});
     }
-    expectTexts(print(GuaranteedClass, "2401010001"), {"Kelas I", "200.000,00", "16.000,00"});
+    itemisedBillsExpectTexts(print(GuaranteedClass, "2401010001"), {"Kelas I", "200.000,00", "16.000,00"});
 }
 
 TEST_F(ItemisedBills, TotalTheLinesAsPrintedAndShowTheDepositAndDiscountsByComponent)
@@ -159,7 +159,7 @@ TEST_F(ItemisedBills, TotalTheLinesAsPrintedAndShowTheDepositAndDiscountsByCompo
     // split component 35 from the others, without the deposit's or a component-less row.
     const QStringList figures = {"Deposit : 750.000,50", "Diskon Jasa : 12.500,25", "Diskon Lain-lain : 5.000,00"};
     const struct {
-        const Bill &bill;
+        const ItemisedBillsBill &bill;
         const char *registration;
         QStringList texts;
     } cases[] = {
@@ -174,13 +174,13 @@ TEST_F(ItemisedBills, TotalTheLinesAsPrintedAndShowTheDepositAndDiscountsByCompo
         // The bills of every line show the total with the fee lines, as it is.
         {Insurer, "2401010001", figures + QStringList{"Total : 277.350,50", "Pengembalian : 0,00"}},
         {Summary, "2401010001", figures + QStringList{"Total : 277.350,50"}},
-        {Recap, "2401010001", figures + QStringList{"Total : 277.350,50"}},
+        {ItemisedBillsRecap, "2401010001", figures + QStringList{"Total : 277.350,50"}},
         // Without lines the figures are still set; a missing share and amount count as 0.
         {Itemised, "2401010007", {"Total : 0,00", "Ditanggung Penjamin : 0,00", "Harus Dibayar : 0,00"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.bill.name) + " " + c.registration);
-        expectTexts(print(c.bill, c.registration), c.texts);
+        itemisedBillsExpectTexts(print(c.bill, c.registration), c.texts);
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(ItemisedBills, PutTheShareOrTheTotalIntoWordsByEachBillsRule)
     const char *const Total = "# DUA RATUS EMPAT PULUH DUA RIBU TIGA RATUS LIMA PULUH KOMA LIMA RUPIAH #";
     const char *const EveryLine = "# DUA RATUS TUJUH PULUH TUJUH RIBU TIGA RATUS LIMA PULUH KOMA LIMA RUPIAH #";
     const struct {
-        const Bill &bill;
+        const ItemisedBillsBill &bill;
         const char *registration;
         const char *words;
     } cases[] = {
@@ -202,14 +202,14 @@ TEST_F(ItemisedBills, PutTheShareOrTheTotalIntoWordsByEachBillsRule)
         {GuaranteedClass, "2401010002", Total},
         {Insurer, "2401010002", EveryLine},
         {Summary, "2401010002", EveryLine},
-        {Recap, "2401010002", EveryLine},
+        {ItemisedBillsRecap, "2401010002", EveryLine},
         {Summary, "2401010006", "# (maksimal 15 digit) #"},
         {Itemised, "2401010006", "# (maksimal 15 digit) #"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.bill.name) + " " + c.registration);
         const QString text = print(c.bill, c.registration);
-        expectTexts(text.simplified(), {QStringLiteral("Terbilang : ") + QString::fromUtf8(c.words)});
+        itemisedBillsExpectTexts(text.simplified(), {QStringLiteral("Terbilang : ") + QString::fromUtf8(c.words)});
     }
     // A negative amount asks nobody: it is written down and the words stay empty.
     EXPECT_TRUE(program.output().contains(QStringLiteral("below 0 and has no words"))) << program.output().toStdString();
@@ -218,13 +218,13 @@ TEST_F(ItemisedBills, PutTheShareOrTheTotalIntoWordsByEachBillsRule)
 TEST_F(ItemisedBills, TheTotalBillOfTheItemisedBillAloneHidesItsTotalsAndDeposit)
 {
     const struct {
-        const Bill &bill;
+        const ItemisedBillsBill &bill;
         const char *billNumber;
         bool totals;
     } cases[] = {
         {Itemised, "TOTALTOTALTOTAL", false}, {Itemised, "totaltotaltotal", true}, {Itemised, "TOTALTOTALTOTALX", true},
         {GuaranteedClass, "TOTALTOTALTOTAL", true}, {Insurer, "TOTALTOTALTOTAL", true},
-        {Summary, "TOTALTOTALTOTAL", true}, {Recap, "TOTALTOTALTOTAL", true},
+        {Summary, "TOTALTOTALTOTAL", true}, {ItemisedBillsRecap, "TOTALTOTALTOTAL", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.bill.name) + " " + c.billNumber);
@@ -242,7 +242,7 @@ TEST_F(ItemisedBills, ShowTheInsurersLetterForGroupsTwoAndFourByEachBillsRule)
     const char *const Letter = "No. SEP : 0301R0011224V000123";
     const char *const NoNumber = "No. SEP : -";
     const struct {
-        const Bill &bill;
+        const ItemisedBillsBill &bill;
         const char *expected[5];
     } cases[] = {
         {Itemised, {Letter, NoNumber, nullptr, nullptr, nullptr}},
@@ -250,7 +250,7 @@ TEST_F(ItemisedBills, ShowTheInsurersLetterForGroupsTwoAndFourByEachBillsRule)
         {Insurer, {nullptr, nullptr, nullptr, nullptr, nullptr}},
         // The summary leaves the letter as designed without an insurance use.
         {Summary, {Letter, NoNumber, nullptr, NoNumber, nullptr}},
-        {Recap, {Letter, NoNumber, nullptr, nullptr, nullptr}},
+        {ItemisedBillsRecap, {Letter, NoNumber, nullptr, nullptr, nullptr}},
     };
     for (const auto &c : cases) {
         for (int i = 0; i < 5; ++i) {
@@ -269,15 +269,15 @@ TEST_F(ItemisedBills, ShowTheInsurersLetterForGroupsTwoAndFourByEachBillsRule)
 
 TEST_F(ItemisedBills, MissingRoomDischargeAndGuarantorShowADash)
 {
-    for (const Bill &bill : Bills) {
+    for (const ItemisedBillsBill &bill : Bills) {
         SCOPED_TRACE(bill.name);
-        expectTexts(print(bill, "2401010002"), {"Kamar : - ", "Tgl. Pulang : - ", "Penjamin : - "});
+        itemisedBillsExpectTexts(print(bill, "2401010002"), {"Kamar : - ", "Tgl. Pulang : - ", "Penjamin : - "});
     }
 }
 
 TEST_F(ItemisedBills, ThePreviewShowsWhatPrints)
 {
-    for (const Bill &bill : {Itemised, GuaranteedClass}) {
+    for (const ItemisedBillsBill &bill : {Itemised, GuaranteedClass}) {
         SCOPED_TRACE(bill.name);
         const QString printed = print(bill, "2401010001");
         EXPECT_EQ(request(query(bill, "2401010001", "False", "S-1").toUtf8()).toStdString(),
@@ -285,7 +285,7 @@ TEST_F(ItemisedBills, ThePreviewShowsWhatPrints)
         const QStringList previews = previewTexts();
         ASSERT_EQ(previews.size(), 1);
         EXPECT_EQ(oneLine(previews.first()).toStdString(), printed.toStdString());
-        EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+        EXPECT_TRUE(printedTexts(ItemisedBillsPrinterKey).isEmpty());
         QDir(QDir(program.driveRoot()).filePath(QStringLiteral("preview"))).removeRecursively();
     }
 }

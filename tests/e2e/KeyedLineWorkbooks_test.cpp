@@ -4,10 +4,10 @@
 
 namespace {
 
-using Form = ActivityWorkbookTest::Form;
+using KeyedLineWorkbooksForm = ActivityWorkbookTest::Form;
 
-const Form Referrals{"3.14", "kegiatan-rujukan"};
-const Form FamilyPlanning{"3.12", "kegiatan-keluarga-berencana"};
+const KeyedLineWorkbooksForm Referrals{"3.14", "kegiatan-rujukan"};
+const KeyedLineWorkbooksForm FamilyPlanning{"3.12", "kegiatan-keluarga-berencana"};
 
 // Two specialties (one listed twice); referrals of 2024 and 2023, a code written "02" that is
 // the number 2, and a specialty the list does not have.
@@ -62,7 +62,7 @@ TEST_F(KeyedLineWorkbooks, AYearTheDatabaseCannotReadShowsOneMessageAndOpensNoth
 {
     givenRows(QString::fromLatin1(Profile) + QString::fromLatin1(ReferralRows)
               + QString::fromLatin1(FamilyPlanningRows));
-    for (const Form &form : {Referrals, FamilyPlanning}) {
+    for (const KeyedLineWorkbooksForm &form : {Referrals, FamilyPlanning}) {
         SCOPED_TRACE(form.number);
         expectOneMessageAndNoWorkbook(requestOf(form, "20a4"), QStringLiteral("20a4"));
     }

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char *const Answer = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
-const QString PrintKey = QStringLiteral("CetakLabelEtiket");
+const char *const LabelEtiketAnswer = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
+const QString LabelEtiketPrintKey = QStringLiteral("CetakLabelEtiket");
 
 QByteArray label(const QByteArray &patientLine, const QByteArray &usage, const QByteArray &product,
                  const QByteArray &note)
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         givenRows(sharedFixture("etiket.sql"));
-        usePrinterFolder(PrintKey);
+        usePrinterFolder(LabelEtiketPrintKey);
         DocumentTest::SetUp();
     }
 
@@ -56,7 +56,7 @@ protected:
     // The files the printer folder holds, in the order they were written, emptied for the next request.
     QList<QByteArray> takePrinted()
     {
-        QDir folder(printerFolder(PrintKey));
+        QDir folder(printerFolder(LabelEtiketPrintKey));
         QList<QByteArray> files;
         for (const QFileInfo &file : folder.entryInfoList({"*"}, QDir::Files, QDir::Name)) {
             EXPECT_TRUE(file.fileName().startsWith("LabelEtiket-") && file.fileName().endsWith(".prn"))
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(LabelEtiket, SendsEachCopyOfEachLineAsAJobOfItsOwnInLineOrder)
 {
-    EXPECT_EQ(ask("sr1", "2").toStdString(), Answer);
+    EXPECT_EQ(ask("sr1", "2").toStdString(), LabelEtiketAnswer);
     const QList<QByteArray> expected = {Paracetamol, Paracetamol, Amoxicillin, Amoxicillin, StrongMedicine, StrongMedicine};
     const QList<QByteArray> printed = takePrinted();
     ASSERT_EQ(printed.size(), expected.size());
@@ -101,7 +101,7 @@ TEST_F(LabelEtiket, SendsAsManyCopiesAsTheRequestsNumberRoundsTo)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.copies);
-        EXPECT_EQ(ask("sr1", c.copies).toStdString(), Answer);
+        EXPECT_EQ(ask("sr1", c.copies).toStdString(), LabelEtiketAnswer);
         const QList<QByteArray> printed = takePrinted();
         EXPECT_EQ(printed.size(), 3 * c.each);
         if (c.each > 0 && printed.size() == 3 * c.each) {
@@ -116,18 +116,18 @@ TEST_F(LabelEtiket, APrescriptionWithoutLinesOrARecordThatMatchesNothingSendsNot
     // The last is sr1' OR 'x'<>'y: a record key is only ever compared as a value.
     for (const QByteArray norec : {"sr2", "tidak-ada", "", "SR1", "sr1%27%20OR%20%27x%27%3C%3E%27y"}) {
         SCOPED_TRACE(norec.toStdString());
-        EXPECT_EQ(ask(norec, "2").toStdString(), Answer);
+        EXPECT_EQ(ask(norec, "2").toStdString(), LabelEtiketAnswer);
         EXPECT_TRUE(takePrinted().isEmpty());
     }
 }
 
 TEST_F(LabelEtiket, APrinterNameThatIsNotExactlyAnInstalledOnesSendsNothingAndSaysSo)
 {
-    const QString folder = printerFolder(PrintKey);
+    const QString folder = printerFolder(LabelEtiketPrintKey);
     for (const QString &name : {QString(), "FILE:" + folder, "File:" + folder, QStringLiteral("Zebra Farmasi")}) {
         SCOPED_TRACE(name.toStdString());
-        setPrinterName(PrintKey, name);
-        EXPECT_EQ(ask("sr1", "1").toStdString(), Answer);
+        setPrinterName(LabelEtiketPrintKey, name);
+        EXPECT_EQ(ask("sr1", "1").toStdString(), LabelEtiketAnswer);
         EXPECT_TRUE(takePrinted().isEmpty());
         const QString said = name.isEmpty()
                                  ? QStringLiteral("printer key CetakLabelEtiket: LabelEtiket: no printer is set")
@@ -150,13 +150,13 @@ TEST_F(LabelEtiket, TheRawQueueOfTheSchedulerTakesEachLabelByteForByte)
     const QList<int> before = CupsSandbox::jobsTitled(queue, "LabelEtiket");
 
     // The scheduler itself takes queue names in any case; the labels go only to the name as it is.
-    setPrinterName(PrintKey, queue.toUpper() == queue ? queue.toLower() : queue.toUpper());
-    EXPECT_EQ(ask("sr1", "1").toStdString(), Answer);
+    setPrinterName(LabelEtiketPrintKey, queue.toUpper() == queue ? queue.toLower() : queue.toUpper());
+    EXPECT_EQ(ask("sr1", "1").toStdString(), LabelEtiketAnswer);
     EXPECT_TRUE(programSaid("is not installed")) << program.output().toStdString();
     EXPECT_EQ(newJobs(before), QList<int>());
 
-    setPrinterName(PrintKey, queue);
-    EXPECT_EQ(ask("sr1", "1").toStdString(), Answer);
+    setPrinterName(LabelEtiketPrintKey, queue);
+    EXPECT_EQ(ask("sr1", "1").toStdString(), LabelEtiketAnswer);
     const QList<int> jobs = newJobs(before);
     ASSERT_EQ(jobs.size(), 3) << program.output().toStdString();
     const QByteArray expected[] = {Paracetamol, Amoxicillin, StrongMedicine};

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char *const Ul = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
+const char *const LogistikEndpointUl = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
 const QString LabelKey = QStringLiteral("CetakLabelEtiket");
 const QString ReceiptKey = QStringLiteral("CetakResep");
 
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LogistikEndpoint, SendsTheDispensingCountersLabelsInTheRequestedCopies)
 {
-    EXPECT_EQ(request("/printvb/farmasiApotik?cetak-label-etiket=K2&norec=sr1&copies=1").toStdString(), Ul);
+    EXPECT_EQ(request("/printvb/farmasiApotik?cetak-label-etiket=K2&norec=sr1&copies=1").toStdString(), LogistikEndpointUl);
     const QList<QByteArray> counter = takeLabels();
     ASSERT_EQ(counter.size(), 3);
 
@@ -67,7 +67,7 @@ TEST_F(LogistikEndpoint, SendsTheDispensingCountersLabelsInTheRequestedCopies)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.copies);
         EXPECT_EQ(request(QByteArray("/printvb/logistik?cetak-label-etiket=x&norec=sr1&jumlah=") + c.copies).toStdString(),
-                  Ul);
+                  LogistikEndpointUl);
         const QList<QByteArray> labels = takeLabels();
         ASSERT_EQ(labels.size(), 3 * c.each);
         // Every copy of a line before the next line, each label byte for byte the counter's.
@@ -78,7 +78,7 @@ TEST_F(LogistikEndpoint, SendsTheDispensingCountersLabelsInTheRequestedCopies)
 
 TEST_F(LogistikEndpoint, PrintsThePharmacysReturnReceipt)
 {
-    EXPECT_EQ(request("/printvb/logistik?cetak-struk-retur=x&nores=srt1&view=false&user=Rina+Apriyani").toStdString(), Ul);
+    EXPECT_EQ(request("/printvb/logistik?cetak-struk-retur=x&nores=srt1&view=false&user=Rina+Apriyani").toStdString(), LogistikEndpointUl);
     const QStringList printed = printedTexts(ReceiptKey);
     ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
     const QString receipt = oneLine(printed.first());

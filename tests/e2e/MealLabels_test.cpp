@@ -7,12 +7,12 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Cetak Label Gizi","by":"tbo@norwik"})";
-const QString Printer = QStringLiteral("LabelGizi");
+const QByteArray MealLabelsAnswer = R"({"Status":"Cetak Label Gizi","by":"tbo@norwik"})";
+const QString MealLabelsPrinter = QStringLiteral("LabelGizi");
 
 // Orders g1 to g7, one per meal kind, and g8 whose record number holds a quote and a
 // semicolon. Patient 1 has orders g1 to g6, patient 2 the others.
-const char *const Fixture = R"SQL(
+const char *const MealLabelsFixture = R"SQL(
 INSERT INTO pasien_m (id, nocm, namapasien, tgllahir) VALUES
     (1, '00077001', 'ANDI PRATAMA', '1975-08-09'), (2, '00077002', 'BUNGA LESTARI', '2019-01-31');
 INSERT INTO ruangan_m (id, namaruangan) VALUES (5, 'Ruang Anggrek'), (6, 'Ruang Mawar');
@@ -40,8 +40,8 @@ class MealLabels : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(Printer);
+        givenRows(QString::fromUtf8(MealLabelsFixture));
+        usePrinterFolder(MealLabelsPrinter);
         DocumentTest::SetUp();
     }
 
@@ -56,10 +56,10 @@ protected:
     QStringList labels(const QByteArray &orders, const QByteArray &view, const QByteArray &qty, bool preview = false,
                        qsizetype *jobs = nullptr)
     {
-        clear(printerFolder(Printer));
+        clear(printerFolder(MealLabelsPrinter));
         clear(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
-        EXPECT_EQ(request("/printvb/gizi?cetak-label-gizi=" + orders + "&view=" + view + "&qty=" + qty), Answer);
-        const QStringList texts = preview ? previewTexts() : printedTexts(Printer);
+        EXPECT_EQ(request("/printvb/gizi?cetak-label-gizi=" + orders + "&view=" + view + "&qty=" + qty), MealLabelsAnswer);
+        const QStringList texts = preview ? previewTexts() : printedTexts(MealLabelsPrinter);
         if (jobs)
             *jobs = texts.size();
         QStringList result;
@@ -178,7 +178,7 @@ TEST_F(MealLabels, OnlyViewFalsePrintsAnyOtherViewPreviews)
         SCOPED_TRACE(view.constData());
         const QStringList previewed = labels(",g7", view, "2", true);
         EXPECT_EQ(patients(previewed), (QStringList{"B", "B"}));
-        EXPECT_TRUE(printedTexts(Printer).isEmpty());
+        EXPECT_TRUE(printedTexts(MealLabelsPrinter).isEmpty());
     }
     EXPECT_EQ(patients(labels(",g7", "false", "2")), (QStringList{"B", "B"}));
     EXPECT_TRUE(previewTexts().isEmpty());

@@ -14,7 +14,7 @@ namespace {
 // prescriptions, two earlier stays, a cancelled one and an outpatient visit. Joko has no
 // father's name, no address and a six-character record number, and turns 28 today on the
 // database server; Rina's record number has ten characters.
-const char *const Fixture = R"(
+const char *const MedicalRecordFormsFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO agama_m VALUES (1, 'Islam');
 INSERT INTO pekerjaan_m VALUES (1, 'Guru');
@@ -72,7 +72,7 @@ class MedicalRecordForms : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(MedicalRecordFormsFixture));
         for (const char *key : Keys)
             usePrinterFolder(QString::fromLatin1(key));
         DocumentTest::SetUp();

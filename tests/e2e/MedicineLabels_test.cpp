@@ -8,8 +8,8 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Cetak Label Farmasi"})";
-const QString Printer = QStringLiteral("LabelFarmasi");
+const QByteArray MedicineLabelsAnswer = R"({"Status":"Cetak Label Farmasi"})";
+const QString MedicineLabelsPrinter = QStringLiteral("LabelFarmasi");
 
 class MedicineLabels : public DocumentTest {
 protected:
@@ -17,19 +17,19 @@ protected:
     {
         // Prescriptions r1 to r4 and over-the-counter sales s1, s2.
         givenRows(sharedFixture(QStringLiteral("prescriptions.sql")));
-        usePrinterFolder(Printer);
+        usePrinterFolder(MedicineLabelsPrinter);
         DocumentTest::SetUp();
     }
 
     // The labels one request printed, each page on one line; the answer is checked too.
     QStringList labels(const QByteArray &target)
     {
-        const QDir printed(printerFolder(Printer));
+        const QDir printed(printerFolder(MedicineLabelsPrinter));
         for (const QString &file : printed.entryList({QStringLiteral("*.pdf")}, QDir::Files))
             QFile::remove(printed.filePath(file));
-        EXPECT_EQ(request("/printvb/farmasi?" + target), Answer) << target.constData();
+        EXPECT_EQ(request("/printvb/farmasi?" + target), MedicineLabelsAnswer) << target.constData();
         QStringList pages;
-        for (const QString &text : printedTexts(Printer))
+        for (const QString &text : printedTexts(MedicineLabelsPrinter))
             for (const QString &page : text.split(u'\f', Qt::SkipEmptyParts))
                 if (!page.trimmed().isEmpty())
                     pages << oneLine(page);
@@ -197,12 +197,12 @@ TEST_F(MedicineLabels, NothingPrintsWithoutARecordNumberOrWithAMalformedProductL
 TEST_F(MedicineLabels, AMissingOrUnknownPrinterPrintsNothingAndSaysSo)
 {
     for (const QString &printer : {QString(), QStringLiteral("NoSuchLabelPrinter")}) {
-        setPrinterName(Printer, printer);
+        setPrinterName(MedicineLabelsPrinter, printer);
         for (const QByteArray &target :
              {QByteArray("cetak-LabelFarmasi=r1&view=false"),
               QByteArray("cetak-LabelFarmasiKecil-ceklis=r1&ProdukFk=&view=false&user=Dewi")}) {
             SCOPED_TRACE(target.constData());
-            EXPECT_EQ(request("/printvb/farmasi?" + target), Answer);
+            EXPECT_EQ(request("/printvb/farmasi?" + target), MedicineLabelsAnswer);
         }
     }
     EXPECT_TRUE(QTest::qWaitFor(

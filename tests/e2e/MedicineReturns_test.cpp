@@ -8,7 +8,7 @@ namespace {
 // Returns of 1 March 2024: one against a prescription, one without, one disabled, one
 // whose status was never set, one of the day before; lines whose product, packaging or
 // unit row is missing.
-const char *const Fixture = R"(
+const char *const MedicineReturnsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (31, 'Apt. Sari');
 INSERT INTO ruangan_m (id, namaruangan) VALUES (35, 'Ruang Melati'), (41, 'Depo RJ');
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (1, 'Umum');
@@ -39,14 +39,14 @@ INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanf
   ('l9', 'r5', 601, 1, 1, 1, 70000, 70000, NULL, NULL);
 )";
 
-const QString PrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const QString MedicineReturnsPrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
 
 class MedicineReturns : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(MedicineReturnsFixture));
+        usePrinterFolder(MedicineReturnsPrintKey);
         DocumentTest::SetUp();
     }
 };
@@ -63,7 +63,7 @@ TEST_F(MedicineReturns, PrintTheEnabledReturnsOfThePeriodLineByLineWithTheirTota
                       .toStdString(),
                   R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})");
     }
-    const QStringList printed = printedTexts(PrintKey);
+    const QStringList printed = printedTexts(MedicineReturnsPrintKey);
     ASSERT_EQ(printed.size(), 2);
     QStringList rows[2], lines;
     static const QRegularExpression dated(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} "));

@@ -12,7 +12,7 @@ namespace {
 // one medicine in two rows at one price and once at another, an item in another room, and
 // rows the bill leaves out (no prescriber, a fee line with a prescriber, no service date).
 // 2 (group 4, no letter number) has a deposit and no prescribed row; 3 is of group 1.
-const char *const Fixture = R"(
+const char *const MedicinesBillFixture = R"(
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS'), (4, 'Asuransi');
 INSERT INTO produk_m (id, namaproduk) VALUES (402611, 'Deposit'), (101, 'Konsultasi');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, objectkelompokpasienlastfk) VALUES
@@ -48,16 +48,16 @@ SELECT l.noregistrasi, '00012345', 'Siti Aminah ( P )', 'Rawat Inap', CASE WHEN 
 FROM bill_lines l;
 )";
 
-const QString PrinterKey = QStringLiteral("RincianObatAlkes");
-const QString ListKey = QStringLiteral("RincianBiayaPelayanan");
+const QString MedicinesBillPrinterKey = QStringLiteral("RincianObatAlkes");
+const QString MedicinesBillListKey = QStringLiteral("RincianBiayaPelayanan");
 
 class MedicinesBill : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
-        usePrinterFolder(ListKey);
+        givenRows(QString::fromUtf8(MedicinesBillFixture));
+        usePrinterFolder(MedicinesBillPrinterKey);
+        usePrinterFolder(MedicinesBillListKey);
         DocumentTest::SetUp();
     }
 
@@ -73,9 +73,9 @@ protected:
     QString print(const char *registration, const char *billNumber = "S-1")
     {
         EXPECT_EQ(request(query(registration, "false", billNumber)).toStdString(), R"({"Status":"Cetak Rincian Biaya"})");
-        const QStringList printed = printedTexts(PrinterKey);
+        const QStringList printed = printedTexts(MedicinesBillPrinterKey);
         EXPECT_EQ(printed.size(), 1) << program.output().toStdString();
-        QDir folder(printerFolder(PrinterKey));
+        QDir folder(printerFolder(MedicinesBillPrinterKey));
         for (const QString &file : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files))
             folder.remove(file);
         return oneLine(printed.value(0));
@@ -135,14 +135,14 @@ TEST_F(MedicinesBill, ShowsTheFooterFiguresTheTotalBillAndTheLetterByTheirRules)
 TEST_F(MedicinesBill, PrintsOnItsOwnPrinterAndThePreviewShowsWhatPrints)
 {
     const QString printed = print("2401010001");
-    EXPECT_TRUE(printedTexts(ListKey).isEmpty());
+    EXPECT_TRUE(printedTexts(MedicinesBillListKey).isEmpty());
     for (const char *view : {"False", "true", ""}) {
         SCOPED_TRACE(view);
         EXPECT_EQ(request(query("2401010001", view, "S-1")).toStdString(), R"({"Status":"Cetak Rincian Biaya"})");
         const QStringList previews = previewTexts();
         ASSERT_EQ(previews.size(), 1);
         EXPECT_EQ(oneLine(previews.first()).toStdString(), printed.toStdString());
-        EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+        EXPECT_TRUE(printedTexts(MedicinesBillPrinterKey).isEmpty());
         QDir(QDir(program.driveRoot()).filePath(QStringLiteral("preview"))).removeRecursively();
     }
 }

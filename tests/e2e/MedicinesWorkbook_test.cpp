@@ -6,9 +6,9 @@
 
 namespace {
 
-using Form = ActivityWorkbookTest::Form;
+using MedicinesWorkbookForm = ActivityWorkbookTest::Form;
 
-const Form Medicines{"3.13", "pengadaan-obat-penulisan-pelayanan-resep"};
+const MedicinesWorkbookForm Medicines{"3.13", "pengadaan-obat-penulisan-pelayanan-resep"};
 
 // Every cell of the form's sheet that a template of it can hold.
 QStringList everyCell()

@@ -4,10 +4,10 @@
 
 namespace {
 
-using Form = ActivityWorkbookTest::Form;
+using NamedLineWorkbooksForm = ActivityWorkbookTest::Form;
 
-const Form DentalCare{"3.3", "kegiatan-kesehatan-gigi-mulut"};
-const Form Surgery{"3.6", "kegiatan-pembedahan"};
+const NamedLineWorkbooksForm DentalCare{"3.3", "kegiatan-kesehatan-gigi-mulut"};
+const NamedLineWorkbooksForm Surgery{"3.6", "kegiatan-pembedahan"};
 
 // Three activities; the view names the first with blanks around it and has no row of the
 // third, whose number in the list is 5.

@@ -6,14 +6,14 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanJurnal");
+const QString NonCashJournalsPrintKey = QStringLiteral("LaporanJurnal");
 
 // 8 March 2024: bills of the payer groups 1 to 7 at two clinics and a room without a
 // department, one cancelled, one in the last minute of the day, one of the next day, one
 // with two guarantor rows, and an inpatient's bill in the Melati ward; discounts in the
 // internal-medicine clinic (two "JurnalBalik" rows), the children's clinic (none) and the
 // ward (one), and the inpatient's deposit.
-const char *const Rows = R"sql(
+const char *const NonCashJournalsRows = R"sql(
 INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan');
 INSERT INTO ruangan_m VALUES (301, 'Poli Penyakit Dalam', 18), (303, 'Ruang Melati', 16), (304, 'Poli Anak', 18),
   (305, 'Klinik Karyawan', NULL);
@@ -49,23 +49,23 @@ INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkira
   (4, 304, 2, '4200', 'Tindakan Umum', 'Pendapatan');
 )sql";
 
-const QByteArray Period = "&tglAwal=2024-03-08&tglAkhir=2024-03-08";
+const QByteArray NonCashJournalsPeriod = "&tglAwal=2024-03-08&tglAkhir=2024-03-08";
 
 class NonCashJournals : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromLatin1(Rows));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromLatin1(NonCashJournalsRows));
+        usePrinterFolder(NonCashJournalsPrintKey);
         DocumentTest::SetUp();
     }
 
     QStringList printedLines(const QByteArray &query, const char *answer = R"({"Status":"Cetak Jurnal"})")
     {
-        for (const QFileInfo &file : QDir(printerFolder(PrintKey)).entryInfoList(QDir::Files))
+        for (const QFileInfo &file : QDir(printerFolder(NonCashJournalsPrintKey)).entryInfoList(QDir::Files))
             QFile::remove(file.filePath());
         EXPECT_EQ(request("/printvb/akuntansi?" + query), QByteArray(answer));
-        const QStringList texts = printedTexts(PrintKey);
+        const QStringList texts = printedTexts(NonCashJournalsPrintKey);
         EXPECT_EQ(texts.size(), 1) << program.output().toStdString();
         return texts.isEmpty() ? QStringList() : linesOf(texts.first());
     }
@@ -104,13 +104,13 @@ TEST_F(NonCashJournals, TheSummaryBooksEachDaysSharesDiscountsAndDepositsOncePer
         QString total;
         QString title;
     } cases[] = {
-        {"cetak-jurnal-balik=1" + Period + "&d=18&r=&p=Dewi+Lestari&view=false", R"({"Status":"Cetak Jurnal"})",
+        {"cetak-jurnal-balik=1" + NonCashJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false", R"({"Status":"Cetak Jurnal"})",
          outpatient, QStringLiteral("2.910.000,00"),
          QStringLiteral("Pendapatan R. Jalan Non Tunai Tgl 08 Maret 2024")},
-        {"cetak-jurnal-balik=1" + Period + "&d=16&r=&p=Dewi+Lestari&view=false", R"({"Status":"Cetak Jurnal Inap"})",
+        {"cetak-jurnal-balik=1" + NonCashJournalsPeriod + "&d=16&r=&p=Dewi+Lestari&view=false", R"({"Status":"Cetak Jurnal Inap"})",
          inpatient, QStringLiteral("1.815.000,00"), QStringLiteral("Pendapatan R. Inap Non Tunai Tgl 08 Maret 2024")},
         // A padded 16 is inpatient care for the title as for the endpoint.
-        {"cetak-jurnal-balik=1" + Period + "&d=+016&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-balik=1" + NonCashJournalsPeriod + "&d=+016&r=&p=Dewi+Lestari&view=false",
          R"({"Status":"Cetak Jurnal Inap"})", inpatient, QStringLiteral("1.815.000,00"),
          QStringLiteral("Pendapatan R. Inap Non Tunai Tgl 08 Maret 2024")},
     };
@@ -135,7 +135,7 @@ TEST_F(NonCashJournals, TheDetailSplitsEachRegistrationsDayIntoItsPayerColumns)
         QString total;
     } cases[] = {
         // Umum, perusahaan, bpjs, diskon, total.
-        {"cetak-jurnal-balik-detail=1" + Period + "&d=18&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-balik-detail=1" + NonCashJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 RJ001 0001 ANDI Poli Penyakit Dalam 100.000,00 0,00 0,00 20.000,00 100.000,00"),
           QStringLiteral("2024-03-08 RJ002 0002 BUDI Poli Penyakit Dalam 0,00 0,00 290.000,00 0,00 290.000,00"),
           QStringLiteral("2024-03-08 RJ003 0003 CITRA Poli Anak 0,00 300.000,00 0,00 5.000,00 300.000,00"),
@@ -145,13 +145,13 @@ TEST_F(NonCashJournals, TheDetailSplitsEachRegistrationsDayIntoItsPayerColumns)
           QStringLiteral("2024-03-08 RJ007 0007 GITA Poli Penyakit Dalam 0,00 0,00 0,00 0,00 700.000,00")},
          QStringLiteral("700.000,00 800.000,00 690.000,00 25.000,00 2.890.000,00")},
         // The room keeps the claims of its registrations; every discount stays.
-        {"cetak-jurnal-balik-detail=1" + Period + "&d=18&r=304&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-balik-detail=1" + NonCashJournalsPeriod + "&d=18&r=304&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 RJ001 0001 ANDI Poli Penyakit Dalam 0,00 0,00 0,00 20.000,00 0,00"),
           QStringLiteral("2024-03-08 RJ003 0003 CITRA Poli Anak 0,00 300.000,00 0,00 5.000,00 300.000,00"),
           QStringLiteral("2024-03-08 RJ004 0004 DEDI Poli Anak 0,00 0,00 400.000,00 0,00 400.000,00")},
          QStringLiteral("0,00 300.000,00 400.000,00 25.000,00 700.000,00")},
         // Umum, perusahaan, bpjs, diskon, uang muka, total.
-        {"cetak-jurnal-balik-detail=1" + Period + "&d=16&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-balik-detail=1" + NonCashJournalsPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 RI008 0008 HANA Ruang Melati 0,00 0,00 800.000,00 15.000,00 1.000.000,00 800.000,00")},
          QStringLiteral("0,00 0,00 800.000,00 15.000,00 1.000.000,00 800.000,00")},
     };

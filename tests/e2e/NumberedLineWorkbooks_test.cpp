@@ -6,14 +6,14 @@
 
 namespace {
 
-using Form = ActivityWorkbookTest::Form;
+using NumberedLineWorkbooksForm = ActivityWorkbookTest::Form;
 
-const Form EmergencyCare{"3.2", "kegiatan-pelayanan-rawat-darurat"};
-const Form Radiology{"3.7", "kegiatan-radiologi"};
-const Form Laboratory{"3.8", "pemeriksaan-laboratorium"};
-const Form Rehabilitation{"3.9", "pelayanan-rehabilitasi-medik"};
-const Form SpecialServices{"3.10", "kegiatan-pelayanan-khusus"};
-const Form MentalHealth{"3.11", "kegiatan-kesehatan-jiwa"};
+const NumberedLineWorkbooksForm EmergencyCare{"3.2", "kegiatan-pelayanan-rawat-darurat"};
+const NumberedLineWorkbooksForm Radiology{"3.7", "kegiatan-radiologi"};
+const NumberedLineWorkbooksForm Laboratory{"3.8", "pemeriksaan-laboratorium"};
+const NumberedLineWorkbooksForm Rehabilitation{"3.9", "pelayanan-rehabilitasi-medik"};
+const NumberedLineWorkbooksForm SpecialServices{"3.10", "kegiatan-pelayanan-khusus"};
+const NumberedLineWorkbooksForm MentalHealth{"3.11", "kegiatan-kesehatan-jiwa"};
 
 // Each form's lines, whose master numbers are none of the line numbers: cases of 2024 and
 // of the years either side, cases of a line the master list does not reach, and a case
@@ -57,7 +57,7 @@ TEST_F(NumberedLineWorkbooks, EachLineTakesTheFiguresOfItsNumberInTheYearAsked)
 {
     givenRows(QString::fromLatin1(Profile) + QString::fromUtf8(Lines));
     const struct {
-        Form form;
+        NumberedLineWorkbooksForm form;
         Cells cells;
     } cases[] = {
         {EmergencyCare,
@@ -90,7 +90,7 @@ TEST_F(NumberedLineWorkbooks, AYearWithoutCasesWritesZeroIntoEveryLine)
 {
     givenRows(QString::fromLatin1(Profile) + QString::fromUtf8(Lines));
     const struct {
-        Form form;
+        NumberedLineWorkbooksForm form;
         QStringList cells;
     } cases[] = {
         {EmergencyCare, {"E15", "K15", "E16", "K16"}},
@@ -113,7 +113,7 @@ TEST_F(NumberedLineWorkbooks, AnEmptyListFillsTheHeaderOnly)
 {
     givenRows(QString::fromLatin1(Profile));
     const struct {
-        Form form;
+        NumberedLineWorkbooksForm form;
         Cells firstFigures;
     } cases[] = {
         {EmergencyCare, {{"E15", "null"}}}, {Radiology, {{"F15", "null"}}}, {Laboratory, {{"I16", "null"}}},
@@ -137,7 +137,7 @@ TEST_F(NumberedLineWorkbooks, AFailureShowsOneMessageAndOpensNothing)
     expectOneMessageAndNoWorkbook(requestOf(Laboratory, "2024"),
                                   QStringLiteral("Formulir RL 3.8.xlsx: the template is missing"));
     // A year the database cannot read as a number fails the first line's query with its message.
-    for (const Form &form : {EmergencyCare, Radiology, Rehabilitation}) {
+    for (const NumberedLineWorkbooksForm &form : {EmergencyCare, Radiology, Rehabilitation}) {
         SCOPED_TRACE(form.number);
         expectOneMessageAndNoWorkbook(requestOf(form, "20a4"), QStringLiteral("20a4"));
     }

@@ -22,7 +22,7 @@ namespace {
 // R9  Sat 12th 14:00  the ward
 // R10 Fri 11th 15:45  room 300  doctor 11: before Friday's evening starts
 // R11 Sun 13th 09:00  room 300  doctor 11  Tindakan
-const char *const Fixture = R"(
+const char *const OutpatientFeeForServiceFixture = R"(
 INSERT INTO jabatan_m (id, namajabatan) VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan'),
   (436, 'Kepala Instalasi Rawat Jalan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
@@ -69,7 +69,7 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, o
   ('t9', 'pp9', 11, 4), ('t10', 'pp10', 11, 4), ('t11', 'pp11', 11, 4);
 )";
 
-const char *const Status = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
+const char *const OutpatientFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 
 struct Request {
     const char *tipe = "";
@@ -86,7 +86,7 @@ class OutpatientFeeForService : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(OutpatientFeeForServiceFixture));
         DocumentTest::SetUp();
     }
 
@@ -97,7 +97,7 @@ protected:
                                + "&PrinteDBY=Dewi+Lestari&personKa=" + r.personKa + "&idDokter=" + r.dokter
                                + "&tglLibur=" + r.libur + "&kdRuangan=" + r.ruangan + "&kpid=" + r.kpid
                                + "&tipeDokter=" + r.tipe;
-        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), Status) << key;
+        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), OutpatientFeeForServiceStatus) << key;
         return newPreviewLines();
     }
     QStringList outpatient(const Request &r) { return preview("cetak-laporan-ffs-jalan", r); }
@@ -105,7 +105,7 @@ protected:
 };
 
 // The registrations of the fixture that the detail lines list are those, and no other.
-void expectRegistrations(const QStringList &lines, const QStringList &listed)
+void outpatientFeeForServiceExpectRegistrations(const QStringList &lines, const QStringList &listed)
 {
     const QString text = lines.join(u'\n');
     for (int n = 1; n <= 11; ++n) {
@@ -133,7 +133,7 @@ TEST_F(OutpatientFeeForService, TheDetailListsTheDoctorsMedicalFeesWithTheirText
 
     // Type 1: weekends whole and weekday evenings, for doctors of that type; the executive
     // clinic, the ward, kind 97, a nurse's paramedic fee and Friday's 15:45 never count.
-    expectRegistrations(lines, {"R1", "R2", "R11"});
+    outpatientFeeForServiceExpectRegistrations(lines, {"R1", "R2", "R11"});
     const QStringList expected[] = {
         {"Pelaksana : dr. Bambang Wicaksono, Sp.PD"},
         // The fee is the component's price less its discount, times the quantity.
@@ -190,7 +190,7 @@ TEST_F(OutpatientFeeForService, TheDoctorTypeRoomsHolidaysAndPayerClassChooseThe
                      + c.request.ruangan + " libur=" + c.request.libur + " kpid=" + c.request.kpid);
         const QStringList lines = preview(c.key, c.request);
         ASSERT_FALSE(lines.isEmpty());
-        expectRegistrations(lines, c.registrations);
+        outpatientFeeForServiceExpectRegistrations(lines, c.registrations);
     }
     Request holiday;
     holiday.libur = "15";

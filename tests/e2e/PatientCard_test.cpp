@@ -8,20 +8,20 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const PatientCardFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1), (16, '654321', 'SRI HANDAYANI', 2),
                             (17, 'RM-0017', 'BUKAN ANGKA', 1), (18, '777', 'TANPA KELAMIN', NULL),
                             (19, '001234567890123456789', 'NOMOR PANJANG', 2);
 )";
 
-const QByteArray Printing = R"({"Status":"Sedang Dicetak!!"})";
+const QByteArray PatientCardPrinting = R"({"Status":"Sedang Dicetak!!"})";
 
 class PatientCard : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(PatientCardFixture));
         DocumentTest::SetUp();
     }
 
@@ -64,7 +64,7 @@ protected:
 TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
 {
     printCardsOn(QStringLiteral("kartuA"));
-    EXPECT_EQ(card("15"), Printing);
+    EXPECT_EQ(card("15"), PatientCardPrinting);
 
     const QStringList cards = printedOn(QStringLiteral("kartuA"));
     ASSERT_EQ(cards.size(), 1);
@@ -87,7 +87,7 @@ TEST_F(PatientCard, TheBarcodeEncodesTheNumbersValueAndALongNumberDigitForDigit)
     } cases[] = {{"15", "123456"}, {"16", "654321"}, {"19", "1234567890123456789"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(card(c.id), Printing);
+        EXPECT_EQ(card(c.id), PatientCardPrinting);
         const QList<QImage> pictures = printedPictures(QStringLiteral("kartuA"));
         ASSERT_FALSE(pictures.isEmpty());
         const QString symbol = columnsOf(Code128::widths(QString::fromLatin1(c.encoded)));
@@ -101,11 +101,11 @@ TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)
     printCardsOn(QStringLiteral("kartuA"));
     for (const QByteArray id : {"999", "17", "18", "abc"}) {
         SCOPED_TRACE(id.constData());
-        EXPECT_EQ(card(id), Printing);
+        EXPECT_EQ(card(id), PatientCardPrinting);
     }
     EXPECT_TRUE(printedOn(QStringLiteral("kartuA")).isEmpty());
 
-    EXPECT_EQ(card("16"), Printing);
+    EXPECT_EQ(card("16"), PatientCardPrinting);
     const QStringList cards = printedOn(QStringLiteral("kartuA"));
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("654321"), QStringLiteral("SRI HANDAYANI ( P )")}));
@@ -114,11 +114,11 @@ TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)
 TEST_F(PatientCard, ChosenPrinterStaysCurrentWhenALaterSettingNamesNoPrinter)
 {
     printCardsOn(QStringLiteral("kartuA"));
-    EXPECT_EQ(card("15"), Printing);
+    EXPECT_EQ(card("15"), PatientCardPrinting);
     printCardsOn(QStringLiteral("kartuB"));
-    EXPECT_EQ(card("16"), Printing);
+    EXPECT_EQ(card("16"), PatientCardPrinting);
     setPrinterName(QStringLiteral("KartuPasien"), QStringLiteral("Printer Yang Tidak Ada"));
-    EXPECT_EQ(card("15"), Printing);
+    EXPECT_EQ(card("15"), PatientCardPrinting);
 
     EXPECT_EQ(printedOn(QStringLiteral("kartuA")).size(), 1);
     const QStringList onB = printedOn(QStringLiteral("kartuB"));
@@ -133,7 +133,7 @@ TEST_F(PatientCard, ACardTheQueueRejectsIsAFailureLineInTheLog)
         GTEST_SKIP() << why.toStdString();
     const QString queue = CupsSandbox::rejectingQueue();
     setPrinterName(QStringLiteral("KartuPasien"), queue);
-    EXPECT_EQ(card("15"), Printing);
+    EXPECT_EQ(card("15"), PatientCardPrinting);
     const QString line =
         QStringLiteral("printer key KartuPasien: KartuPasien: the printer \"%1\" is not accepting jobs").arg(queue);
     const QString logged = program.waitForLogLineWith(line);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Cetak Label Farmasi"})";
+const QByteArray PharmacyLabelsAnswer = R"({"Status":"Cetak Label Farmasi"})";
 const QString Label = QStringLiteral("LabelFarmasi");
 const QString Identity = QStringLiteral("LabelIdentitasPasien");
 
@@ -53,7 +53,7 @@ protected:
         removePdfs(printerFolder(Label));
         removePdfs(printerFolder(Identity));
         removePdfs(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
-        EXPECT_EQ(request("/printvb/farmasi?" + target), Answer) << target.constData();
+        EXPECT_EQ(request("/printvb/farmasi?" + target), PharmacyLabelsAnswer) << target.constData();
         return {pagesOf(printedTexts(key)), pagesOf(printedTexts(other)), pagesOf(previewTexts())};
     }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})";
-const QString Printer = QStringLiteral("AntrianFarmasi");
+const QByteArray PharmacyQueueTicketAnswer = R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})";
+const QString PharmacyQueueTicketPrinter = QStringLiteral("AntrianFarmasi");
 
 class PharmacyQueueTicket : public DocumentTest {
 protected:
@@ -32,7 +32,7 @@ protected:
             "INSERT INTO antrianapotik_t (norec, noresep, jenis, noantri, tglresep) VALUES"
             " ('q1', 'RSP/2403/0001', 'A', 7, '2024-03-05 09:10'), ('q2', 'RSP/2403/0001', 'B', 12, '2024-03-05 09:40'),"
             " ('q3', 'RSP-0002', 'C', 3, '2024-03-05 10:00');"));
-        usePrinterFolder(Printer);
+        usePrinterFolder(PharmacyQueueTicketPrinter);
         DocumentTest::SetUp();
     }
 
@@ -43,10 +43,10 @@ protected:
 
     Output ask(const QByteArray &target)
     {
-        removePdfs(printerFolder(Printer));
+        removePdfs(printerFolder(PharmacyQueueTicketPrinter));
         removePdfs(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
-        EXPECT_EQ(request("/printvb/farmasi?" + target), Answer) << target.constData();
-        return {pagesOf(printedTexts(Printer)), pagesOf(previewTexts())};
+        EXPECT_EQ(request("/printvb/farmasi?" + target), PharmacyQueueTicketAnswer) << target.constData();
+        return {pagesOf(printedTexts(PharmacyQueueTicketPrinter)), pagesOf(previewTexts())};
     }
 };
 

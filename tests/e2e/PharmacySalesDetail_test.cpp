@@ -11,7 +11,7 @@ namespace {
 // same price (BPJS), RS-0003 a registration without a patient group and another price,
 // RS-0004 a line without a bill. Sales: OB-0001 walk-in with two lines, OB-0002 a registered
 // patient paid to an employee of two logins, OB-0003 without a receipt, RJ-0004 no "OB" sale.
-const char *const Fixture = R"(
+const char *const PharmacySalesDetailFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna Kusumawardhani, Sp.PD'), (12, 'dr. Budi'), (31, 'Apt. Sari');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'sari', 31), (2, 'sari2', 31);
 INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'Laki-laki'), (2, 'Perempuan', 'Perempuan');
@@ -51,16 +51,16 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajua
   ('pp7', 'apd1', 601, 1, 1000, NULL, 300, 'sr4', NULL);
 )";
 
-const QString DetailKey = QStringLiteral("LaporanPenjualanObatPerDokter");
-const QString RecapKey = QStringLiteral("LaporanRekapPenjualanObat");
+const QString PharmacySalesDetailDetailKey = QStringLiteral("LaporanPenjualanObatPerDokter");
+const QString PharmacySalesDetailRecapKey = QStringLiteral("LaporanRekapPenjualanObat");
 
 class PharmacySalesDetail : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(DetailKey);
-        usePrinterFolder(RecapKey);
+        givenRows(QString::fromUtf8(PharmacySalesDetailFixture));
+        usePrinterFolder(PharmacySalesDetailDetailKey);
+        usePrinterFolder(PharmacySalesDetailRecapKey);
         usePrinterFolder(QStringLiteral("LaporanPenjualan"));
         DocumentTest::SetUp();
     }
@@ -102,7 +102,7 @@ const QString Rekap = QStringLiteral("Cetak Rekap Penjualan Obat");
 
 TEST_F(PharmacySalesDetail, SplitTheProductsByDetailTypeBetweenTheTwoWindows)
 {
-    const QString medicines = print(QStringLiteral("cetak-DetailPenjualanObat"), Detail, DetailKey);
+    const QString medicines = print(QStringLiteral("cetak-DetailPenjualanObat"), Detail, PharmacySalesDetailDetailKey);
     expectParts(medicines, {"LAPORAN DETAIL PENJUALAN OBAT", "Periode : 2024-03-01 00:00:00 s/d 2024-03-01 23:59:59",
                             "Dewi Lestari", "Ruangan : SEMUA DEPO",
                             "01-03-2024 RS-0001 RM-001 AHMAD dr. Ratna Kusumawardhani, Sp.PD Paracetamol 500 mg 2 "
@@ -114,17 +114,17 @@ TEST_F(PharmacySalesDetail, SplitTheProductsByDetailTypeBetweenTheTwoWindows)
                             "TOTAL 15 2.100,00 15.200,00"});
     expectNone(medicines, {"Spuit", "Kasa", "Tanpa Jenis", "RJ-0004"});
 
-    const QString consumables = print(QStringLiteral("cetak-DetailPenjualanObat-Bhp"), Detail, DetailKey);
+    const QString consumables = print(QStringLiteral("cetak-DetailPenjualanObat-Bhp"), Detail, PharmacySalesDetailDetailKey);
     expectParts(consumables, {"Spuit 3 cc", "Kasa Steril", "TOTAL 4 0,00 12.000,00"});
     expectNone(consumables, {"Paracetamol", "Tanpa Jenis"});
 
     // The rooms are summed: Paracetamol at 1.000 from two depots is one line, at 1.200 another.
-    const QString recap = print(QStringLiteral("cetak-RekapPenjualanObat"), Rekap, RecapKey);
+    const QString recap = print(QStringLiteral("cetak-RekapPenjualanObat"), Rekap, PharmacySalesDetailRecapKey);
     expectParts(recap, {"LAPORAN REKAP PENJUALAN OBAT", "Paracetamol 500 mg 14 1.000,00 0,00 300,00 0,00 14.000,00",
                         "Paracetamol 500 mg 1 1.200,00 0,00 300,00 0,00 1.200,00", "TOTAL 15 15.200,00"});
     expectNone(recap, {"Depo RJ", "Spuit"});
 
-    const QString consumablesRecap = print(QStringLiteral("cetak-RekapPenjualanObat-Bhp"), Rekap, RecapKey);
+    const QString consumablesRecap = print(QStringLiteral("cetak-RekapPenjualanObat-Bhp"), Rekap, PharmacySalesDetailRecapKey);
     expectParts(consumablesRecap, {"Spuit 3 cc 1 5.000,00", "Spuit 3 cc 2 2.500,00", "Kasa Steril 1 2.000,00"});
     EXPECT_TRUE(printedTexts(QStringLiteral("LaporanPenjualan")).isEmpty());
 }
@@ -142,11 +142,11 @@ TEST_F(PharmacySalesDetail, NameTheRoomAndNarrowOnlyThePrescriptionsToThePatient
     };
     for (const auto &c : cases) {
         const QString text =
-            print(QStringLiteral("cetak-DetailPenjualanObat"), Detail, DetailKey, QString::fromLatin1(c.room));
+            print(QStringLiteral("cetak-DetailPenjualanObat"), Detail, PharmacySalesDetailDetailKey, QString::fromLatin1(c.room));
         expectParts(text, QStringList{QString::fromLatin1(c.heading)} + c.listed);
         expectNone(text, c.left);
     }
-    const QString bpjs = print(QStringLiteral("cetak-DetailPenjualanObat"), Detail, DetailKey, {}, QStringLiteral("2"));
+    const QString bpjs = print(QStringLiteral("cetak-DetailPenjualanObat"), Detail, PharmacySalesDetailDetailKey, {}, QStringLiteral("2"));
     expectParts(bpjs, {"RS-0002", "OB-0001", "OB-0002"});
     expectNone(bpjs, {"RS-0001", "RS-0003"});
 }
@@ -154,7 +154,7 @@ TEST_F(PharmacySalesDetail, NameTheRoomAndNarrowOnlyThePrescriptionsToThePatient
 TEST_F(PharmacySalesDetail, ListTheSalesByDoctorWithTheFirstPatientsAge)
 {
     const QString status = QStringLiteral("Cetak Penjualan Obat Per Dokter");
-    const QString text = print(QStringLiteral("cetak-PenjualanObatPerDokter"), status, DetailKey);
+    const QString text = print(QStringLiteral("cetak-PenjualanObatPerDokter"), status, PharmacySalesDetailDetailKey);
     // dr. Budi's line comes first: Siti's age.
     const int sitisAge = QDate::currentDate().year() - 2001;
     expectParts(text, {QStringLiteral("Umur : %1 thn").arg(sitisAge), "Dokter : dr. Budi",
@@ -164,14 +164,14 @@ TEST_F(PharmacySalesDetail, ListTheSalesByDoctorWithTheFirstPatientsAge)
     // Its inner joins leave out the registration without a patient group.
     expectNone(text, {"RS-0003", "OB-0001"});
 
-    const QString none = print(QStringLiteral("cetak-PenjualanObatPerDokter"), status, DetailKey, {},
+    const QString none = print(QStringLiteral("cetak-PenjualanObatPerDokter"), status, PharmacySalesDetailDetailKey, {},
                                QStringLiteral("1"), QStringLiteral("12"));
     EXPECT_TRUE(none.contains(QStringLiteral("Umur : -"))) << none.toStdString();
 }
 
 TEST_F(PharmacySalesDetail, CountEachReceiptOnceInCashOrByItsGuarantor)
 {
-    const QString text = print(QStringLiteral("cetak-KwitansiApotik"), Detail, DetailKey);
+    const QString text = print(QStringLiteral("cetak-KwitansiApotik"), Detail, PharmacySalesDetailDetailKey);
     expectParts(text, {"LAPORAN KWITANSI APOTIK", "Ruangan : SEMUA DEPO", "Kelompok Pasien : BPJS",
                        "01-03-2024 RS-0002 RM-002 SITI 0,00 40.000,00", "Subtotal 0,00 40.000,00",
                        "Kelompok Pasien : Umum/Pribadi",
@@ -184,7 +184,7 @@ TEST_F(PharmacySalesDetail, CountEachReceiptOnceInCashOrByItsGuarantor)
                        "Subtotal 52.000,00 0,00", "TOTAL 52.000,00 40.000,00"});
     expectNone(text, {"RS-0004", "OB-0003", "RJ-0004"});
 
-    const QString umum = print(QStringLiteral("cetak-KwitansiApotik"), Detail, DetailKey, QStringLiteral("41"),
+    const QString umum = print(QStringLiteral("cetak-KwitansiApotik"), Detail, PharmacySalesDetailDetailKey, QStringLiteral("41"),
                                QStringLiteral("1"));
     expectParts(umum, {"Ruangan : Depo RJ", "RS-0001", "OB-0001", "OB-0002", "TOTAL 37.000,00 0,00"});
     expectNone(umum, {"RS-0002", "RS-0003"});

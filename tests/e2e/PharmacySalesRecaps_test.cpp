@@ -11,7 +11,7 @@ namespace {
 
 // One day, 1 March 2024, with a prescription at its first and one at its last second, a
 // prescription without lines, and over-the-counter sales that each rule keeps or drops.
-const char *const Fixture = R"(
+const char *const PharmacySalesRecapsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES
   (11, 'dr. Ratna'), (12, 'dr. Hendra'), (21, 'Dewi Kasir'), (31, 'Apt. Sari'), (32, 'Apt. Budi');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'kasir1', 21);
@@ -57,7 +57,7 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, qtyproduk, hargasatuan, ha
 )";
 
 const char *const Harian = R"({"Status":"Cetak Rekap Penjualan Harian Farmasi"})";
-const QString PrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const QString PharmacySalesRecapsPrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
 const QString Day = QStringLiteral("Dewi+Lestari&a=2024-03-01+00:00:00&b=2024-03-01+23:59:59");
 
 // The rows of each recap with every filter empty, as printed: date, number, line group,
@@ -97,11 +97,11 @@ struct Recap {
     QString total;
 };
 
-const Recap Daily{"cetak-RekapPenjualanHarian", QStringLiteral("LAPORAN PENJUALAN FARMASI"), Prescriptions,
+const Recap PharmacySalesRecapsDaily{"cetak-RekapPenjualanHarian", QStringLiteral("LAPORAN PENJUALAN FARMASI"), Prescriptions,
                   QStringLiteral("TOTAL 6 80.000,50 2.000,00 500,00")};
 const Recap DailyOverTheCounter{"cetak-RekapPenjualanHarianBebas", QStringLiteral("LAPORAN PENJUALAN OBAT BEBAS"),
                                 OverTheCounter, QStringLiteral("TOTAL 3 22.000,00 1.000,00 1.000,00")};
-const Recap Period{"cetak-RekapPenjualanFarmasi", QStringLiteral("LAPORAN PENJUALAN FARMASI"), Together,
+const Recap PharmacySalesRecapsPeriod{"cetak-RekapPenjualanFarmasi", QStringLiteral("LAPORAN PENJUALAN FARMASI"), Together,
                    QStringLiteral("TOTAL 13 112.000,50 3.000,00 1.500,00")};
 
 // What one document printed: its rows (the lines that begin with a date, blanks made one)
@@ -140,8 +140,8 @@ class PharmacySalesRecaps : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(PharmacySalesRecapsFixture));
+        usePrinterFolder(PharmacySalesRecapsPrintKey);
         usePrinterFolder(QStringLiteral("LaporanPenerimaan"));
         DocumentTest::SetUp();
     }
@@ -156,7 +156,7 @@ protected:
     std::optional<Printed> print(const Recap &recap, const QString &values)
     {
         EXPECT_EQ(ask(recap, values), Harian);
-        const QStringList printed = printedTexts(PrintKey);
+        const QStringList printed = printedTexts(PharmacySalesRecapsPrintKey);
         if (printed.size() == printedBefore_)
             return std::nullopt;
         EXPECT_EQ(printed.size(), printedBefore_ + 1);
@@ -178,7 +178,7 @@ private:
 
 TEST_F(PharmacySalesRecaps, PrintEachRowTheirRulesKeepWithTheirTitlesAndTotals)
 {
-    for (const Recap *recap : {&Daily, &DailyOverTheCounter, &Period}) {
+    for (const Recap *recap : {&PharmacySalesRecapsDaily, &DailyOverTheCounter, &PharmacySalesRecapsPeriod}) {
         SCOPED_TRACE(recap->key);
         const Printed printed = printDay(*recap);
         EXPECT_EQ(printed.rows, recap->rows) << printed.rows.join(u'\n').toStdString();
@@ -198,21 +198,21 @@ TEST_F(PharmacySalesRecaps, NarrowToEachFilterOnlyWhenItHasAValue)
         const char *filters;
         QStringList numbers;
     } cases[] = {
-        {Daily, "r=42&k=&p=", {"RS-0002"}},
-        {Daily, "r=&k=1&p=", {"RS-0001"}},
-        {Daily, "r=&k=&p=11", {"RS-0001", "RS-0003"}},
-        {Daily, "r=41&k=1&p=11", {"RS-0001"}},
+        {PharmacySalesRecapsDaily, "r=42&k=&p=", {"RS-0002"}},
+        {PharmacySalesRecapsDaily, "r=&k=1&p=", {"RS-0001"}},
+        {PharmacySalesRecapsDaily, "r=&k=&p=11", {"RS-0001", "RS-0003"}},
+        {PharmacySalesRecapsDaily, "r=41&k=1&p=11", {"RS-0001"}},
         // The patient group plays no part in the over-the-counter recap.
         {DailyOverTheCounter, "r=&k=2&p=", {"OB-0001", "OB-0002"}},
         {DailyOverTheCounter, "r=42&k=&p=", {"OB-0002"}},
         {DailyOverTheCounter, "r=&k=&p=31", {"OB-0001"}},
         // The patient group narrows the prescriptions only; the employee is the
         // prescriber of a prescription and the one responsible for a sale.
-        {Period, "r=&k=2&p=",
+        {PharmacySalesRecapsPeriod, "r=&k=2&p=",
          {"OB-0001", "OB-0002", "OB-0003", "OB-0004", "OB-0005", "OB-0006", "OB-0007", "RS-0002"}},
-        {Period, "r=42&k=&p=", {"OB-0002", "RS-0002"}},
-        {Period, "r=&k=&p=32", {"OB-0002"}},
-        {Period, "r=&k=&p=12", {"RS-0002"}},
+        {PharmacySalesRecapsPeriod, "r=42&k=&p=", {"OB-0002", "RS-0002"}},
+        {PharmacySalesRecapsPeriod, "r=&k=&p=32", {"OB-0002"}},
+        {PharmacySalesRecapsPeriod, "r=&k=&p=12", {"RS-0002"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.recap.key) + " " + c.filters);
@@ -227,7 +227,7 @@ TEST_F(PharmacySalesRecaps, ComparePeriodBoundsExactlyAsSent)
 {
     // A bare date is its midnight: the period is not widened to whole days.
     const std::optional<Printed> printed =
-        print(Daily, QStringLiteral("Dewi&a=2024-03-01&b=2024-03-01&r=&k=&p=&view=false"));
+        print(PharmacySalesRecapsDaily, QStringLiteral("Dewi&a=2024-03-01&b=2024-03-01&r=&k=&p=&view=false"));
     ASSERT_TRUE(printed);
     EXPECT_EQ(printed->rows, rowsOf(Prescriptions, {QStringLiteral("RS-0001")}));
     EXPECT_TRUE(printed->lines.contains(QStringLiteral("Periode : 2024-03-01 s/d 2024-03-01")));
@@ -241,7 +241,7 @@ TEST_F(PharmacySalesRecaps, AValueThatIsNoNumberOrDatePrintsNothingAndIsStillAns
         "Dewi&a=2024-03-01&b=2024-03-01+23:59:59&r=&k=&p=+&view=false",
         "Dewi&a=kemarin&b=2024-03-01+23:59:59&r=&k=&p=&view=false",
     };
-    for (const Recap *recap : {&Daily, &DailyOverTheCounter, &Period}) {
+    for (const Recap *recap : {&PharmacySalesRecapsDaily, &DailyOverTheCounter, &PharmacySalesRecapsPeriod}) {
         for (const char *value : values) {
             SCOPED_TRACE(std::string(recap->key) + " " + value);
             EXPECT_FALSE(print(*recap, QString::fromLatin1(value)));
@@ -256,7 +256,7 @@ TEST_F(PharmacySalesRecaps, PrintOnTheirPrintKeyOnlyForFalseAndPreviewOtherwise)
 {
     for (const char *view : {"False", "", "true"}) {
         SCOPED_TRACE(view);
-        for (const Recap *recap : {&Daily, &DailyOverTheCounter, &Period})
+        for (const Recap *recap : {&PharmacySalesRecapsDaily, &DailyOverTheCounter, &PharmacySalesRecapsPeriod})
             EXPECT_FALSE(print(*recap, Day + QStringLiteral("&r=&k=&p=&view=") + QString::fromLatin1(view)));
     }
     const QStringList previews = previewTexts();

@@ -14,7 +14,7 @@ namespace {
 // One day of services in four rooms: the clinic and the laboratory (outpatient care in
 // both reports), radiology (department 25: outpatient care in the recap only) and a ward.
 // The period under test is 1 March 2024 07:00 to the bare date 2 March 2024.
-const char *const Fixture = R"(
+const char *const PoliRevenueFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES
@@ -68,14 +68,14 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   SELECT 'lpp' || n, 'lapd' || n, 395, '2024-03-01 08:05', 1, 25000, NULL, 'sp1' FROM generate_series(1, 500) n;
 )";
 
-const QString PrinterKey = QStringLiteral("LaporanPendapatanPoli");
+const QString PoliRevenuePrinterKey = QStringLiteral("LaporanPendapatanPoli");
 
 class PoliRevenue : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(PoliRevenueFixture));
+        usePrinterFolder(PoliRevenuePrinterKey);
         DocumentTest::SetUp();
     }
 
@@ -89,7 +89,7 @@ protected:
         const char *status = QByteArray(key) == "cetak-LaporanPendapatanPoli" ? "Cetak Laporan Pendapatan Poli"
                                                                               : "Cetak Rekap Laporan Pendapatan Poli";
         EXPECT_EQ(answer.toStdString(), std::string(R"({"Status":")") + status + R"("})");
-        const QStringList printed = printedTexts(PrinterKey);
+        const QStringList printed = printedTexts(PoliRevenuePrinterKey);
         if (printed.size() == printedBefore_)
             return {};
         EXPECT_EQ(printed.size(), printedBefore_ + 1);
@@ -113,7 +113,7 @@ protected:
     // words: top to bottom, each line's words left to right.
     QList<QStringList> printedPages() const
     {
-        const QFileInfoList pdfs = QDir(printerFolder(PrinterKey)).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+        const QFileInfoList pdfs = QDir(printerFolder(PoliRevenuePrinterKey)).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
         if (pdfs.isEmpty())
             return {};
         const PrintedWords printed = PrintedWords::of(pdfs.first().filePath());
@@ -153,14 +153,14 @@ private:
     qsizetype printedBefore_ = 0;
 };
 
-const char *const Detail = "cetak-LaporanPendapatanPoli";
-const char *const Recap = "cetak-RekapLaporanPendapatanPoli";
+const char *const PoliRevenueDetail = "cetak-LaporanPendapatanPoli";
+const char *const PoliRevenueRecap = "cetak-RekapLaporanPendapatanPoli";
 
 } // namespace
 
 TEST_F(PoliRevenue, TheDetailListsEachRegistrationsServicesByRoomAndPatientTypeWithTotals)
 {
-    const QStringList lines = print(Detail, QStringLiteral("d=&r=&k=&dr="));
+    const QStringList lines = print(PoliRevenueDetail, QStringLiteral("d=&r=&k=&dr="));
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const QString text = lines.join(u'\n');
 
@@ -199,7 +199,7 @@ TEST_F(PoliRevenue, TheDetailListsEachRegistrationsServicesByRoomAndPatientTypeW
 
 TEST_F(PoliRevenue, TheRecapGivesOneLinePerRoomAndPatientType)
 {
-    const QStringList lines = print(Recap, QStringLiteral("d=&r=&k=&dr="));
+    const QStringList lines = print(PoliRevenueRecap, QStringLiteral("d=&r=&k=&dr="));
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const QString text = lines.join(u'\n');
 
@@ -216,7 +216,7 @@ TEST_F(PoliRevenue, TheRecapGivesOneLinePerRoomAndPatientType)
 
 TEST_F(PoliRevenue, OutpatientCareIsTheClinicsAndUnitsInTheDetailAndAllButTheWardsInTheRecap)
 {
-    const QStringList detail = print(Detail, QStringLiteral("d=18&r=&k=&dr="));
+    const QStringList detail = print(PoliRevenueDetail, QStringLiteral("d=18&r=&k=&dr="));
     const QString detailText = detail.join(u'\n');
     EXPECT_TRUE(detailText.contains(QStringLiteral("Poli Dalam")));
     EXPECT_TRUE(detailText.contains(QStringLiteral("Lab Klinik")));
@@ -224,25 +224,25 @@ TEST_F(PoliRevenue, OutpatientCareIsTheClinicsAndUnitsInTheDetailAndAllButTheWar
     EXPECT_FALSE(detailText.contains(QStringLiteral("Ruang Melati")));
     EXPECT_FALSE(lineWith(detail, {"TOTAL", "2 50.000 1 15.000 2 300.000 3 205.000 20.000"}).isEmpty());
 
-    const QString recap = print(Recap, QStringLiteral("d=18&r=&k=&dr=")).join(u'\n');
+    const QString recap = print(PoliRevenueRecap, QStringLiteral("d=18&r=&k=&dr=")).join(u'\n');
     EXPECT_TRUE(recap.contains(QStringLiteral("Radiologi")));
     EXPECT_FALSE(recap.contains(QStringLiteral("Ruang Melati")));
 
     // Another department is that department alone.
-    const QString radiology = print(Recap, QStringLiteral("d=25&r=&k=&dr=")).join(u'\n');
+    const QString radiology = print(PoliRevenueRecap, QStringLiteral("d=25&r=&k=&dr=")).join(u'\n');
     EXPECT_TRUE(radiology.contains(QStringLiteral("Radiologi")));
     EXPECT_FALSE(radiology.contains(QStringLiteral("Poli Dalam")));
 }
 
 TEST_F(PoliRevenue, NarrowsToARoomAPatientTypeAndADoctor)
 {
-    const QString bpjs = print(Detail, QStringLiteral("d=&r=31&k=2&dr=")).join(u'\n');
+    const QString bpjs = print(PoliRevenueDetail, QStringLiteral("d=&r=31&k=2&dr=")).join(u'\n');
     EXPECT_TRUE(bpjs.contains(QStringLiteral("TIPE PASIEN BPJS")));
     EXPECT_TRUE(bpjs.contains(QStringLiteral("SITI")));
     EXPECT_FALSE(bpjs.contains(QStringLiteral("AHMAD")));
 
     // A visit without a doctor never matches a doctor.
-    const QString ratna = print(Detail, QStringLiteral("d=&r=&k=&dr=11")).join(u'\n');
+    const QString ratna = print(PoliRevenueDetail, QStringLiteral("d=&r=&k=&dr=11")).join(u'\n');
     EXPECT_TRUE(ratna.contains(QStringLiteral("BUDI")));
     EXPECT_FALSE(ratna.contains(QStringLiteral("Lab Klinik")));
     EXPECT_FALSE(ratna.contains(QStringLiteral("SITI")));
@@ -251,25 +251,25 @@ TEST_F(PoliRevenue, NarrowsToARoomAPatientTypeAndADoctor)
 TEST_F(PoliRevenue, AnEndDateWithoutATimeEndsAtItsFirstInstant)
 {
     // The service at 08:00 on 2 March is in once the end has that time.
-    const QStringList lines = print(Detail, QStringLiteral("d=&r=31&k=2&dr="), QStringLiteral("2024-03-02+08:00"));
+    const QStringList lines = print(PoliRevenueDetail, QStringLiteral("d=&r=31&k=2&dr="), QStringLiteral("2024-03-02+08:00"));
     EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("s/d 02-03-2024 08:00")));
     EXPECT_FALSE(lineWith(lines, {"SITI", "1 25.000 0 0 2 300.000"}).isEmpty()) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(PoliRevenue, AnUnknownPatientTypeOrADepartmentThatIsNoNumberPrintsNothing)
 {
-    for (const char *key : {Detail, Recap}) {
+    for (const char *key : {PoliRevenueDetail, PoliRevenueRecap}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(print(key, QStringLiteral("d=&r=&k=9&dr=")).isEmpty());
         EXPECT_TRUE(print(key, QStringLiteral("d=rawat&r=&k=&dr=")).isEmpty());
     }
-    EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+    EXPECT_TRUE(printedTexts(PoliRevenuePrinterKey).isEmpty());
 }
 
 TEST_F(PoliRevenue, ALongDayKeepsEachHeadingWithItsRowsAndRepeatsItWhereItsRoomGoesOn)
 {
     givenRows(QString::fromUtf8(LongDay));
-    ASSERT_FALSE(print(Detail, QStringLiteral("d=&r=&k=&dr=")).isEmpty()) << program.output().toStdString();
+    ASSERT_FALSE(print(PoliRevenueDetail, QStringLiteral("d=&r=&k=&dr=")).isEmpty()) << program.output().toStdString();
     const QList<QStringList> pages = printedPages();
     ASSERT_GT(pages.size(), 10);
     const QMap<QString, QString> roomOfPrefix = {{"PD-", "Poli Dalam"}, {"LK-", "Lab Klinik"}};

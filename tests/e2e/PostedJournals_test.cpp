@@ -4,14 +4,14 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanJurnal");
+const QString PostedJournalsPrintKey = QStringLiteral("LaporanJurnal");
 
 // Four posted journals of 8 March 2024 and the rows they post: the daily
 // revenue (a service with no fee, one with no price, a pharmacy sale and a sale
 // that is no "OB" sale), the non-cash revenue (a discount, a bill with and one
 // without a guarantor, a receipt of two payment lines), the cash receipts (one
 // payment line) and the trade payables (a supplier's invoice).
-const char *const Rows = R"sql(
+const char *const PostedJournalsRows = R"sql(
 INSERT INTO ruangan_m (id, namaruangan) VALUES (301, 'Poli Penyakit Dalam'), (302, 'Apotek Rawat Jalan'),
   (303, 'Gudang Farmasi');
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, '000101', 'Budi Santoso'), (2, '000102', 'Sri Wahyuni');
@@ -60,8 +60,8 @@ class PostedJournals : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromLatin1(Rows));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromLatin1(PostedJournalsRows));
+        usePrinterFolder(PostedJournalsPrintKey);
         DocumentTest::SetUp();
     }
 
@@ -69,9 +69,9 @@ protected:
     // nothing.
     QStringList printedLines(const QByteArray &query)
     {
-        removePdfs(printerFolder(PrintKey));
+        removePdfs(printerFolder(PostedJournalsPrintKey));
         EXPECT_EQ(request("/printvb/akuntansi?" + query), QByteArray(R"({"Status":"Cetak Jurnal"})"));
-        const QStringList texts = printedTexts(PrintKey);
+        const QStringList texts = printedTexts(PostedJournalsPrintKey);
         EXPECT_LE(texts.size(), 1);
         return texts.isEmpty() ? QStringList() : oneLinesOf(texts.first());
     }

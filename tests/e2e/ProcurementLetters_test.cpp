@@ -9,7 +9,7 @@ namespace {
 // Order so1 has two lines, one without VAT, the other without discount; so2 has no lines,
 // its login number is 0, its contract number was never entered, and its signers have no
 // number or position. Employee 41 is the proposals' signer.
-const char *const Fixture = R"(
+const char *const ProcurementLettersFixture = R"(
 INSERT INTO jabatan_m (id, namajabatan) VALUES (5, 'Kepala Bagian Umum');
 INSERT INTO jabatanppk_m (id, namajabatan) VALUES (1, 'Pejabat Pengadaan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objectjabatanfungsionalfk) VALUES
@@ -40,7 +40,7 @@ INSERT INTO orderpelayanan_t (norec, strukorderfk, objectprodukfk, objectsatuans
 
 class ProcurementLetters : public LogistikDocumentTest {
 protected:
-    ProcurementLetters() : LogistikDocumentTest(Fixture) {}
+    ProcurementLetters() : LogistikDocumentTest(ProcurementLettersFixture) {}
 
     // The text of the one document a request printed; "" when it printed nothing.
     QString printed(const QByteArray &query) { return printedLines(query).join(u'\n'); }

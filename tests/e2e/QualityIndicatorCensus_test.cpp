@@ -8,7 +8,7 @@ namespace {
 // and two different denominators on the 5th (one of room 32), one numerator of April;
 // hand hygiene's numerator of February 28 counted in March and a sample count under a
 // label of its own; a value of the inactive indicator.
-const char *const Fixture = R"(
+const char *const QualityIndicatorCensusFixture = R"(
 INSERT INTO indikatorrensar_m VALUES
   (1, 'Kepatuhan Penandaan Lokasi Operasi', 18, true), (2, 'Kepatuhan Cuci Tangan', 16, true),
   (3, 'Waktu Tunggu Rawat Jalan', 18, false);
@@ -25,7 +25,7 @@ INSERT INTO sasaranmutu_t (norec, indikatorfk, keterangan, tgl, tglnilai, nilai,
   ('v10', 1, 'NUM', '2024-04-05 09:00', '2024-04-05', 2, 18, 31);
 )";
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString QualityIndicatorCensusPrinterKey = QStringLiteral("PasienDaftar");
 
 // One row: its indicator and label, then the 31 days with the given ones set.
 QString row(const char *indicator, const char *label, const QMap<int, int> &days = {})
@@ -44,8 +44,8 @@ class QualityIndicatorCensus : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(QualityIndicatorCensusFixture));
+        usePrinterFolder(QualityIndicatorCensusPrinterKey);
         DocumentTest::SetUp();
     }
 
@@ -53,12 +53,12 @@ protected:
     // does not name them); none when nothing was printed.
     QStringList census(const QByteArray &tanggal, const QByteArray &dept = "", const QByteArray &room = "")
     {
-        removePdfs(printerFolder(PrinterKey));
+        removePdfs(printerFolder(QualityIndicatorCensusPrinterKey));
         EXPECT_EQ(request("/printvb/pmkp?cetak-lap-sensus-indikator-mutu=1&a=" + tanggal + "&b=" + dept + "&c=" + room
                           + "&d=false")
                       .toStdString(),
                   R"({"Status":"Cetak Laporan Pmkp","by":"ir@norwik"})");
-        const QStringList printed = printedTexts(PrinterKey);
+        const QStringList printed = printedTexts(QualityIndicatorCensusPrinterKey);
         return printed.isEmpty() ? QStringList() : oneLinesOf(printed.last());
     }
 };

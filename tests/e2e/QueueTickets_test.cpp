@@ -11,7 +11,7 @@ namespace {
 
 // Today's queue: of kind A, entries 7 and 11 are waiting; 8 was called, 9 is from
 // yesterday and 10 was stamped after 23:59:00.
-const char *const Fixture = R"(
+const char *const QueueTicketsFixture = R"(
 INSERT INTO antrianpasienregistrasi_t VALUES
   ('a7', 7, 'A', 0, current_date + time '08:00'),
   ('a8', 8, 'A', 1, current_date + time '08:05'),
@@ -23,13 +23,13 @@ INSERT INTO antrianpasienregistrasi_t VALUES
   ('lower', 5, 'a', 0, current_date + time '08:30');
 )";
 
-const char *const Printed = R"({"Status":"Sedang Dicetak!!"})";
+const char *const QueueTicketsPrinted = R"({"Status":"Sedang Dicetak!!"})";
 
 class QueueTickets : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(QueueTicketsFixture));
         const SettingFile settings(QDir(program.appDir()).filePath(QStringLiteral("Setting.ini")));
         settings.write(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), QStringLiteral("Jl. Veteran No. 7"));
         settings.write(QStringLiteral("RumahSakit"), QStringLiteral("Kota"), QStringLiteral("Wenhaven, Jawa Barat 40115"));
@@ -70,7 +70,7 @@ private:
 
 TEST_F(QueueTickets, AWalkInTicketPrintsItsLinesOnceForEachCopy)
 {
-    EXPECT_EQ(request("/printvb/cetak-antrian?cetak=2&norec=a7&ignored=x").toStdString(), Printed);
+    EXPECT_EQ(request("/printvb/cetak-antrian?cetak=2&norec=a7&ignored=x").toStdString(), QueueTicketsPrinted);
     const QList<QStringList> tickets = newTickets();
     ASSERT_EQ(tickets.size(), 2);
     for (const QStringList &lines : tickets) {
@@ -102,7 +102,7 @@ TEST_F(QueueTickets, TheNumberKindAndWaitingCountComeFromTheEntry)
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.norec);
-        EXPECT_EQ(request(QByteArray("/printvb/cetak-antrian?cetak=1&norec=") + row.norec).toStdString(), Printed);
+        EXPECT_EQ(request(QByteArray("/printvb/cetak-antrian?cetak=1&norec=") + row.norec).toStdString(), QueueTicketsPrinted);
         const QList<QStringList> tickets = newTickets();
         ASSERT_EQ(tickets.size(), 1);
         const QStringList &lines = tickets.first();
@@ -123,15 +123,15 @@ TEST_F(QueueTickets, TheCopiesValueIsReadAsANumberRoundedHalfToEven)
     } cases[] = {{"2.5", 2}, {"3.5", 4}, {"1+2", 12}, {"0", 0}, {"-1", 0}, {"dua", 0}, {"40000", 0}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.copies);
-        EXPECT_EQ(request(QByteArray("/printvb/cetak-antrian?cetak=") + row.copies + "&norec=a7").toStdString(), Printed);
+        EXPECT_EQ(request(QByteArray("/printvb/cetak-antrian?cetak=") + row.copies + "&norec=a7").toStdString(), QueueTicketsPrinted);
         EXPECT_EQ(newTickets().size(), row.tickets);
     }
 }
 
 TEST_F(QueueTickets, AnOnlineTicketPrintsTheReservationUnderTheNumber)
 {
-    EXPECT_EQ(request("/printvb/cetak-antrian?cetak=1&norec=a7").toStdString(), Printed);
-    EXPECT_EQ(request("/printvb/cetak-antrian-online?cetak=1&norec=b123&noreservasi=RSV-0042").toStdString(), Printed);
+    EXPECT_EQ(request("/printvb/cetak-antrian?cetak=1&norec=a7").toStdString(), QueueTicketsPrinted);
+    EXPECT_EQ(request("/printvb/cetak-antrian-online?cetak=1&norec=b123&noreservasi=RSV-0042").toStdString(), QueueTicketsPrinted);
     const QList<QStringList> tickets = newTickets();
     ASSERT_EQ(tickets.size(), 2);
     const QStringList &lines = tickets.last();
@@ -155,10 +155,10 @@ TEST_F(QueueTickets, OtherKeysAndMissingValuesPrintNothing)
     } cases[] = {
         {"/printvb/cetak-antrian?Cetak=1&norec=a7", R"({"Status":"Error"})"},
         {"/printvb/cetak-antrian-online?cetak%20=1&norec=a7&r=1", R"({"Status":"Error"})"},
-        {"/printvb/cetak-antrian?cetak=1", Printed},
-        {"/printvb/cetak-antrian?cetak=1&norec", Printed},
-        {"/printvb/cetak-antrian-online?cetak=1&norec=a7", Printed},
-        {"/printvb/cetak-antrian-online?cetak=1&norec=a7&noreservasi", Printed},
+        {"/printvb/cetak-antrian?cetak=1", QueueTicketsPrinted},
+        {"/printvb/cetak-antrian?cetak=1&norec", QueueTicketsPrinted},
+        {"/printvb/cetak-antrian-online?cetak=1&norec=a7", QueueTicketsPrinted},
+        {"/printvb/cetak-antrian-online?cetak=1&norec=a7&noreservasi", QueueTicketsPrinted},
         {"/printvb/cetak-antrian?", ""},
     };
     for (const auto &row : cases) {

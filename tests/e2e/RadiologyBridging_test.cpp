@@ -12,14 +12,14 @@
 
 namespace {
 
-const QByteArray Printing = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
+const QByteArray RadiologyBridgingPrinting = R"({"Status":"Sedang Dicetak!!","by":"ul@norwik"})";
 const std::string UidRoot = "1.2.360.98100.7.";
 
 // A radiology order of three lines entered out of time order (RO2612160045, 12 characters),
 // an order with a short number, no registration, room or doctor and a product without a
 // product type, an order whose stored number would climb out of the folder, and a service
 // line with two results (the second without date) and one with a single result.
-const char *const Radiology = R"SQL(
+const char *const RadiologyBridgingRadiology = R"SQL(
 INSERT INTO jeniskelamin_m (id, jeniskelamin, kodeexternal) VALUES (98101, 'Perempuan', 'F');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES
   (98102, '00098102', 'NY. SITI AMINAH BINTI ABDULLAH SYAHPUTRA', 98101, '1975-03-09');
@@ -89,7 +89,7 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        givenRows(QString::fromUtf8(Radiology));
+        givenRows(QString::fromUtf8(RadiologyBridgingRadiology));
         ASSERT_TRUE(QDir().mkpath(orders) && QDir().mkpath(results));
         setAppSetting(QStringLiteral("PACS"), QStringLiteral("StudyUidRoot"), QString::fromStdString(UidRoot));
     }
@@ -144,7 +144,7 @@ TEST_F(RadiologyBridging, WritesOneOrderMessagePerLineInServiceTimeOrderAndCopie
     };
     EXPECT_EQ(first, orderLine("26121600451", "20261216090507", "CR", "98110", "Thorax PA", UidRoot));
 
-    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-order=1&jenis=order&id=brg7-SO1&x=1"), Printing);
+    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-order=1&jenis=order&id=brg7-SO1&x=1"), RadiologyBridgingPrinting);
     EXPECT_EQ(localMessages(), expected);
     EXPECT_EQ(messagesIn(orders), expected);
     EXPECT_EQ(messagesIn(results), Messages{});
@@ -155,7 +155,7 @@ TEST_F(RadiologyBridging, AShortNumberIsUsedWholeAndNullValuesLeaveTheirFieldsEm
     givenDropFolders(orders, results);
     setAppSetting(QStringLiteral("PACS"), QStringLiteral("StudyUidRoot"), QString());
 
-    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-order=1&jenis=order&id=brg7-SO2&x=1"), Printing);
+    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-order=1&jenis=order&id=brg7-SO2&x=1"), RadiologyBridgingPrinting);
     const Messages expected{{"ORDRAD121.txt",
                              "RAD121|20261216080000|ANY|||DX|20261216080000|DX|DX||98112|USG Abdomen||120|||98112|"
                              "USG Abdomen|USG Abdomen||||RAD121|||RAD121|||||||||||||||||||||||||||||||||\r\n"}};
@@ -168,7 +168,7 @@ TEST_F(RadiologyBridging, AStoredNumberThatMakesNoFileNameWritesNoMessageForItsL
     givenDropFolders(orders, results);
     const QString parent = QDir(program.root()).filePath(QStringLiteral("pacs"));
 
-    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-order=1&jenis=order&id=brg7-SO3&x=1"), Printing);
+    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-order=1&jenis=order&id=brg7-SO3&x=1"), RadiologyBridgingPrinting);
     expectOutput(QStringLiteral("order line brg7-OP5: its order number makes no file name"));
     expectOutput(QStringLiteral("order line brg7-OP6: its order number makes no file name"));
     EXPECT_EQ(localMessages(), Messages{});
@@ -203,7 +203,7 @@ TEST_F(RadiologyBridging, WritesTheResultsOfAServiceLineUnderTheLast11Characters
             for (const QString &name : QDir(folder).entryList({QStringLiteral("RES*")}, QDir::Files))
                 QFile::remove(QDir(folder).filePath(name));
         }
-        EXPECT_EQ(request(c.target), Printing);
+        EXPECT_EQ(request(c.target), RadiologyBridgingPrinting);
         EXPECT_EQ(localMessages(), c.written);
         EXPECT_EQ(messagesIn(results), c.written);
         EXPECT_EQ(messagesIn(orders), Messages{});
@@ -216,12 +216,12 @@ TEST_F(RadiologyBridging, AnAccessionThatIsNoPlainFileNameWritesNothing)
     const char *const refused[] = {"..%2F..%2F1234", "ab%5C1", "C%3A1", "12..34", "1%0D2", "%01"};
     for (const char *accession : refused) {
         SCOPED_TRACE(accession);
-        EXPECT_EQ(request(QByteArray("/printvb/bridging?cetak-pacs-report=1&a=x&id=brg7-PP2&acc=") + accession), Printing);
+        EXPECT_EQ(request(QByteArray("/printvb/bridging?cetak-pacs-report=1&a=x&id=brg7-PP2&acc=") + accession), RadiologyBridgingPrinting);
         EXPECT_EQ(localMessages(), Messages{});
         EXPECT_EQ(messagesIn(results), Messages{});
     }
     // A "/" sent as it stands arrives as "\".
-    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-report=1&a=x&id=brg7-PP2&acc=../../1"), Printing);
+    EXPECT_EQ(request("/printvb/bridging?cetak-pacs-report=1&a=x&id=brg7-PP2&acc=../../1"), RadiologyBridgingPrinting);
     EXPECT_EQ(localMessages(), Messages{});
     expectOutput(QStringLiteral("the accession is no plain file name"));
 }
@@ -232,7 +232,7 @@ TEST_F(RadiologyBridging, DropFoldersDecideWhatIsWrittenAndWhereItIsCopied)
     const std::string message = "ORDRAD121.txt";
 
     // Neither row: nothing at all.
-    EXPECT_EQ(request(order), Printing);
+    EXPECT_EQ(request(order), RadiologyBridgingPrinting);
     EXPECT_EQ(localMessages(), Messages{});
 
     const struct {
@@ -251,7 +251,7 @@ TEST_F(RadiologyBridging, DropFoldersDecideWhatIsWrittenAndWhereItIsCopied)
         givenRows(QStringLiteral("DELETE FROM settingdatafixed_m; INSERT INTO settingdatafixed_m (id, nilaifield) VALUES ")
                   + QString::fromLatin1(c.rows).arg(orders, results) + u';');
         QFile::remove(QDir(program.driveRoot()).filePath(QString::fromStdString(message)));
-        EXPECT_EQ(request(order), Printing);
+        EXPECT_EQ(request(order), RadiologyBridgingPrinting);
         EXPECT_EQ(localMessages().count(message), 1u);
         EXPECT_EQ(messagesIn(orders), Messages{});
         expectOutput(QString::fromUtf8(c.complaint));

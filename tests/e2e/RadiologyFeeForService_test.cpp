@@ -14,7 +14,7 @@ namespace {
 // R2 emergency room (24), ultrasound, quantity 2 at 50000
 // R3 ward (16)   R4 operating theatre (25)   R5 a room of department 30
 // R6 outpatient clinic, examined in room 36     R7 outpatient clinic, Thursday 24th 15:00
-const char *const Fixture = R"(
+const char *const RadiologyFeeForServiceFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan'), (823, 'Kepala Radiologi');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
   (11, 'dr. Andi Pratama, Sp.Rad', NULL, NULL, 1),
@@ -48,13 +48,13 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, o
   SELECT 't' || n, 'pp' || n, 11, 4 FROM generate_series(1, 7) n;
 )";
 
-const char *const Status = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
+const char *const RadiologyFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 
 class RadiologyFeeForService : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(RadiologyFeeForServiceFixture));
         DocumentTest::SetUp();
     }
 
@@ -72,13 +72,13 @@ protected:
         const QByteArray query = QByteArray(key) + "=&tglAwal=2018-05-24&tglAkhir=2018-05-26&PrinteDBY=Dewi~Lestari"
                                                    "&idDokter=&tglLibur=&kdRuangan="
                                + r.ruangan + "&personKa=" + r.personKa;
-        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), Status);
+        EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(), RadiologyFeeForServiceStatus);
         return newPreviewLines();
     }
 };
 
 // The services of the fixture that the lines list are those, each as often as given.
-void expectServices(const QStringList &lines, const QMap<QString, int> &listed)
+void radiologyFeeForServiceExpectServices(const QStringList &lines, const QMap<QString, int> &listed)
 {
     const QString text = lines.join(u'\n');
     for (int n = 1; n <= 7; ++n) {
@@ -99,7 +99,7 @@ TEST_F(RadiologyFeeForService, TheDetailListsTheRadiologyRoomsServicesOfOnePatie
                              "Kepala Bagian Keuangan", "dr. Rina Kartika, Sp.Rad", "NIP. 197808082005012004"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
     // Outpatients and emergency patients; the film row is a row of the tariff without a fee.
-    expectServices(lines, {{"R1", 2}, {"R2", 1}});
+    radiologyFeeForServiceExpectServices(lines, {{"R1", 2}, {"R2", 1}});
     const QStringList expected[] = {
         {"Sabtu 26/05/2018 10:00 R1 RM-1", "Foto Thorax 100.000,00 100.000,00"},
         {"Sabtu 26/05/2018 10:00 R1 RM-1", "Foto Thorax 40.000,00 0,00"},
@@ -110,8 +110,8 @@ TEST_F(RadiologyFeeForService, TheDetailListsTheRadiologyRoomsServicesOfOnePatie
         EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
 
     // Inpatients and surgery patients; no service of another room, whatever the request's.
-    expectServices(detail({"2"}), {{"R3", 1}, {"R4", 1}});
-    expectServices(detail({"1", "36"}), {});
+    radiologyFeeForServiceExpectServices(detail({"2"}), {{"R3", 1}, {"R4", 1}});
+    radiologyFeeForServiceExpectServices(detail({"1", "36"}), {});
     // No group of that number: nothing shown, nothing of the report before.
     for (const char *group : {"3", "x", ""})
         EXPECT_TRUE(detail({group}).isEmpty()) << group;

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QByteArray Answer = R"({"Status":"Cetak Label Farmasi"})";
-const QString Recap = QStringLiteral("RekapLabelFarmasi");
-const QString Label = QStringLiteral("LabelFarmasi");
+const QByteArray RecapLabelsAnswer = R"({"Status":"Cetak Label Farmasi"})";
+const QString RecapLabelsRecap = QStringLiteral("RekapLabelFarmasi");
+const QString RecapLabelsLabel = QStringLiteral("LabelFarmasi");
 
 class RecapLabels : public DocumentTest {
 protected:
@@ -23,8 +23,8 @@ protected:
                                  " (2, 'budi', 22);"
                                  "INSERT INTO logginguser_t (id, noreff, objectloginuserfk) VALUES (7, 'r1', 2),"
                                  " (3, 'r1', 1);"));
-        usePrinterFolder(Recap);
-        usePrinterFolder(Label);
+        usePrinterFolder(RecapLabelsRecap);
+        usePrinterFolder(RecapLabelsLabel);
         DocumentTest::SetUp();
     }
 
@@ -38,10 +38,10 @@ protected:
     // The pages a request printed under the key (or previewed), each on one line.
     QStringList pages(const QByteArray &target, const QString &key, bool preview = false)
     {
-        clear(printerFolder(Recap));
-        clear(printerFolder(Label));
+        clear(printerFolder(RecapLabelsRecap));
+        clear(printerFolder(RecapLabelsLabel));
         clear(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));
-        EXPECT_EQ(request("/printvb/farmasi?" + target), Answer) << target.constData();
+        EXPECT_EQ(request("/printvb/farmasi?" + target), RecapLabelsAnswer) << target.constData();
         QStringList result;
         for (const QString &text : preview ? previewTexts() : printedTexts(key))
             for (const QString &page : text.split(u'\f', Qt::SkipEmptyParts))
@@ -68,7 +68,7 @@ TEST_F(RecapLabels, TheSlotRecapListsTheLinesOfItsSlot)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.slot);
-        const QStringList printed = pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + c.slot + "&view=false", Recap);
+        const QStringList printed = pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + c.slot + "&view=false", RecapLabelsRecap);
         ASSERT_EQ(printed.size(), 1);
         const QString page = printed.first();
         EXPECT_TRUE(page.contains(QString::fromLatin1(c.hours))) << page.toStdString();
@@ -79,16 +79,16 @@ TEST_F(RecapLabels, TheSlotRecapListsTheLinesOfItsSlot)
         for (const QString &line : c.absent)
             EXPECT_FALSE(page.contains(line)) << line.toStdString() << ": " << page.toStdString();
     }
-    EXPECT_TRUE(pages("cetak-LabelFarmasiRekap=r1&waktu=Malam&view=false", Recap)
+    EXPECT_TRUE(pages("cetak-LabelFarmasiRekap=r1&waktu=Malam&view=false", RecapLabelsRecap)
                     .first()
                     .contains(QStringLiteral("2 x Sehari 1 Puyer")));
-    EXPECT_TRUE(pages("cetak-LabelFarmasiRekap=r2&waktu=Siang&view=false", Recap)
+    EXPECT_TRUE(pages("cetak-LabelFarmasiRekap=r2&waktu=Siang&view=false", RecapLabelsRecap)
                     .first()
                     .contains(QStringLiteral("Apoteker : -")));
     for (const char *slot : {"pagi", "PAGI", ""}) {
         SCOPED_TRACE(slot);
-        EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + slot + "&view=false", Recap).isEmpty());
-        EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + slot + "&view=true", Recap, true).isEmpty());
+        EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + slot + "&view=false", RecapLabelsRecap).isEmpty());
+        EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + slot + "&view=true", RecapLabelsRecap, true).isEmpty());
     }
     EXPECT_TRUE(program.output().contains(QStringLiteral("no intake slot named \"pagi\""))) << program.output().toStdString();
 }
@@ -97,11 +97,11 @@ TEST_F(RecapLabels, TheSlotRecapPreviewsUnlessViewIsFalseAndTheChecklistAlwaysPr
 {
     for (const char *view : {"true", ""}) {
         SCOPED_TRACE(view);
-        EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=Pagi&view=") + view, Recap).isEmpty());
-        const QStringList previewed = pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=Pagi&view=") + view, Recap, true);
+        EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=Pagi&view=") + view, RecapLabelsRecap).isEmpty());
+        const QStringList previewed = pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=Pagi&view=") + view, RecapLabelsRecap, true);
         ASSERT_EQ(previewed.size(), 1);
         EXPECT_TRUE(previewed.first().contains(QStringLiteral("rke-1 Racikan")));
-        EXPECT_EQ(pages(QByteArray("cetak-LabelFarmasiRekap-ceklis=r1&p=,601&view=") + view + "&user=Dewi", Recap).size(),
+        EXPECT_EQ(pages(QByteArray("cetak-LabelFarmasiRekap-ceklis=r1&p=,601&view=") + view + "&user=Dewi", RecapLabelsRecap).size(),
                   1);
     }
 }
@@ -119,19 +119,19 @@ TEST_F(RecapLabels, TheChecklistShowsTheTickedLinesAndTheSlotOfItsFirst)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ProdukFk);
         const QStringList printed =
-            pages(QByteArray("cetak-LabelFarmasiRekap-ceklis=r1&p=") + c.ProdukFk + "&view=false&user=Dewi", Recap);
+            pages(QByteArray("cetak-LabelFarmasiRekap-ceklis=r1&p=") + c.ProdukFk + "&view=false&user=Dewi", RecapLabelsRecap);
         ASSERT_EQ(printed.size(), 1);
         EXPECT_TRUE(printed.first().contains(QString::fromLatin1(c.slotLine))) << printed.first().toStdString();
         for (const QString &line : c.lines)
             EXPECT_TRUE(printed.first().contains(line)) << printed.first().toStdString();
         EXPECT_FALSE(printed.first().contains(QStringLiteral("Apoteker")));
     }
-    EXPECT_TRUE(pages("cetak-LabelFarmasiRekap-ceklis=r1&p=,&view=false&user=Dewi", Recap).isEmpty());
+    EXPECT_TRUE(pages("cetak-LabelFarmasiRekap-ceklis=r1&p=,&view=false&user=Dewi", RecapLabelsRecap).isEmpty());
 }
 
 TEST_F(RecapLabels, TheOutpatientRecapPrintsEveryLineOnItsOwnLabel)
 {
-    const QStringList r1 = pages("cetak-labelrekap-rajal=r1&view=true", Label);
+    const QStringList r1 = pages("cetak-labelrekap-rajal=r1&view=true", RecapLabelsLabel);
     const QStringList names{"Amoxicillin 500 mg Kapsul (12.5)", "Paracetamol 500 mg Tablet (10)", "CTM 4 mg Tablet (1)",
                             "Paracetamol 500 mg Tablet (1)", "Salbutamol 2 mg Tablet (1)"};
     ASSERT_EQ(r1.size(), names.size());
@@ -144,11 +144,11 @@ TEST_F(RecapLabels, TheOutpatientRecapPrintsEveryLineOnItsOwnLabel)
         EXPECT_EQ(r1.at(i).contains(QStringLiteral("Sesudah makan")), i == 1) << r1.at(i).toStdString();
     EXPECT_TRUE(r1.at(1).contains(QStringLiteral("3 x Sehari 1 Tablet"))) << r1.at(1).toStdString();
     EXPECT_TRUE(r1.at(1).contains(QStringLiteral("Pagi Siang - Malam"))) << r1.at(1).toStdString();
-    EXPECT_TRUE(pages("cetak-labelrekap-rajal=r2&view=false", Label).first().contains(QStringLiteral("RSP-0002")));
+    EXPECT_TRUE(pages("cetak-labelrekap-rajal=r2&view=false", RecapLabelsLabel).first().contains(QStringLiteral("RSP-0002")));
     // A first line without "x": every label still prints.
-    const QStringList r3 = pages("cetak-labelrekap-rajal=r3&view=false", Label);
+    const QStringList r3 = pages("cetak-labelrekap-rajal=r3&view=false", RecapLabelsLabel);
     ASSERT_EQ(r3.size(), 2);
     EXPECT_TRUE(r3.at(1).contains(QStringLiteral("1 x Sehari 1 Tablet")));
-    EXPECT_TRUE(pages("cetak-labelrekap-rajal=r4&view=false", Label).isEmpty());
+    EXPECT_TRUE(pages("cetak-labelrekap-rajal=r4&view=false", RecapLabelsLabel).isEmpty());
     EXPECT_TRUE(previewTexts().isEmpty());
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const RegistrationListsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1, '1980-03-02');
@@ -23,7 +23,7 @@ class RegistrationLists : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(RegistrationListsFixture));
         for (const char *key : {"PasienDaftar", "Sensus", "SensusBPJS"})
             usePrinterFolder(QString::fromLatin1(key));
         DocumentTest::SetUp();

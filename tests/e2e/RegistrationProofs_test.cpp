@@ -11,7 +11,7 @@ namespace {
 
 // One registration in each of the front-desk rooms and one in room 565; the first has a
 // reservation, a doctor with queue code B and a second room visit.
-const char *const Fixture = R"(
+const char *const RegistrationProofsFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD FAUZI', 1, '1980-03-02', 'SUPARMAN'),
                             (2, 'RM-0002', 'TANPA ALAMAT', 1, '1990-01-15', NULL);
@@ -39,7 +39,7 @@ class RegistrationProofs : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(RegistrationProofsFixture));
         for (const char *key : {"BuktiPendaftaran", "Tracer1"})
             usePrinterFolder(QString::fromLatin1(key));
         DocumentTest::SetUp();

@@ -9,7 +9,7 @@ namespace {
 // Two rooms of one name in two departments, an executive room and a room whose lines are
 // of other kinds only; one patient discharged in March, one in April; two services of one
 // day and two at one moment; lines before the scheme's start and of an April allocation.
-const char *const Fixture = R"(
+const char *const RemunerationDetailsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'Andi Wijaya'), (12, 'Budi Santoso'), (13, 'Citra Lestari');
 INSERT INTO departemen_m (id, namadepartemen) VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan');
 INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk, iseksekutif) VALUES
@@ -44,45 +44,45 @@ INSERT INTO strukdetailpagu_t (norec, strukpagufk, pelayananpasienfk, produkfk, 
   ('s12', 'sp2', 'pp1', 501, 11, 1, 10, 77, '2024-03-05 09:00');
 )";
 
-const QString PrintKey = QStringLiteral("Billing");
-const QByteArray Period = "a=2024-03-01&b=2024-03-31+23:59:59";
+const QString RemunerationDetailsPrintKey = QStringLiteral("Billing");
+const QByteArray RemunerationDetailsPeriod = "a=2024-03-01&b=2024-03-31+23:59:59";
 
 class RemunerationDetails : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(RemunerationDetailsFixture));
+        usePrinterFolder(RemunerationDetailsPrintKey);
         DocumentTest::SetUp();
     }
 
     // The one report a request printed; "" when it printed none.
     QString printOne(const QByteArray &target, const std::string &answer)
     {
-        const int before = int(printedTexts(PrintKey).size());
+        const int before = int(printedTexts(RemunerationDetailsPrintKey).size());
         EXPECT_EQ(request(target).toStdString(), answer);
-        const QStringList printed = printedTexts(PrintKey);
+        const QStringList printed = printedTexts(RemunerationDetailsPrintKey);
         EXPECT_LE(printed.size(), before + 1);
         return printed.value(before);
     }
 
     QString summary(const QByteArray &filters)
     {
-        return printOne("/printvb/remun?cetak-laporan-detail-remunerasi=Dewi+Lestari&" + Period + "&" + filters
+        return printOne("/printvb/remun?cetak-laporan-detail-remunerasi=Dewi+Lestari&" + RemunerationDetailsPeriod + "&" + filters
                             + "&view=false",
                         R"({"Status":"Cetak Laporan Detail Remunerasi!!"})");
     }
 
     QString doctors(const QByteArray &doctor)
     {
-        return printOne("/printvb/remun?cetak-laporan-detail-remunerasi-dokter=Dewi+Lestari&" + Period
+        return printOne("/printvb/remun?cetak-laporan-detail-remunerasi-dokter=Dewi+Lestari&" + RemunerationDetailsPeriod
                             + "&d=&r=&p=" + doctor + "&s=&view=false",
                         R"({"Status":"Cetak Laporan Detail Remunerasi Dokter!!"})");
     }
 
     QString paramedics()
     {
-        return printOne("/printvb/remun?cetak-laporan-detail-remunerasi-paramedis=Dewi+Lestari&" + Period
+        return printOne("/printvb/remun?cetak-laporan-detail-remunerasi-paramedis=Dewi+Lestari&" + RemunerationDetailsPeriod
                             + "&d=&r=&s=&view=false",
                         R"({"Status":"Cetak Laporan Detail Remunerasi Paramedis!!"})");
     }
@@ -198,5 +198,5 @@ TEST_F(RemunerationDetails, AFailingLookupOrQueryPrintsNothingAndSaysWhich)
         const QString output = program.output().mid(before);
         EXPECT_TRUE(output.contains(QString::fromUtf8(c.member))) << output.toStdString();
     }
-    EXPECT_TRUE(printedTexts(PrintKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RemunerationDetailsPrintKey).isEmpty());
 }

@@ -11,7 +11,7 @@ namespace {
 
 // One patient's services in a plain and an inpatient room, a cancelled registration, an
 // executive room; closings active and inactive; two staff members of one name.
-const char *const Fixture = R"(
+const char *const RemunerationFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES
   (11, 'Andi Wijaya'), (12, 'Budi Santoso'), (13, 'Andi Wijaya'), (14, 'Citra Lestari');
 INSERT INTO departemen_m (id, namadepartemen) VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan');
@@ -53,7 +53,7 @@ INSERT INTO detailpegawaipagu_t (norec, strukclosingfk, norec_sdp, pegawaiid, je
 )";
 
 const QString ReportKey = QStringLiteral("Billing");
-const QString RecapKey = QStringLiteral("LaporanRekapRemun");
+const QString RemunerationRecapKey = QStringLiteral("LaporanRekapRemun");
 const char *const ReportAnswer = R"({"Status":"Cetak Laporan Remunerasi!!"})";
 const char *const RecapAnswer = R"({"Status":"Cetak Laporan Rekap Remunerasi!!"})";
 
@@ -77,9 +77,9 @@ protected:
 
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(RemunerationFixture));
         usePrinterFolder(ReportKey);
-        usePrinterFolder(RecapKey);
+        usePrinterFolder(RemunerationRecapKey);
         DocumentTest::SetUp();
     }
 
@@ -102,7 +102,7 @@ protected:
     {
         return printOne("/printvb/remun?cetak-laporan-rekap-remunerasi=Dewi+Lestari&a=2024-03-01&b=2024-03-31+23:59:59"
                         "&d=" + staff + "&s=" + status + "&view=false",
-                        RecapAnswer, RecapKey);
+                        RecapAnswer, RemunerationRecapKey);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(Remuneration, ListsEveryAmountOfTheActiveClosingsWithItsService)
     EXPECT_EQ(amountLines(printed), expected) << printed.toStdString();
     EXPECT_TRUE(linesOf(printed).contains(QStringLiteral("TOTAL 60.000,00 24.250,75"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("LAPORAN REMUNERASI")));
-    EXPECT_TRUE(printedTexts(RecapKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RemunerationRecapKey).isEmpty());
 }
 
 TEST_F(Remuneration, EachFilterNarrowsTheListOnItsOwn)
@@ -239,7 +239,7 @@ TEST_F(Remuneration, ARecapWithoutItsPrinterKeyOrADefaultPrinterPrintsNothingAnd
     EXPECT_EQ(request("/printvb/remun?cetak-laporan-rekap-remunerasi=Dewi&a=2024-03-01&b=2024-03-31&d=&s=&view=false")
                   .toStdString(),
               RecapAnswer);
-    EXPECT_TRUE(printedTexts(RecapKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RemunerationRecapKey).isEmpty());
     EXPECT_TRUE(printedTexts(ReportKey).isEmpty());
     const QString cause = QStringLiteral("printer key LaporanRekapRemun: crLaporanRekapRemunerasi: no printer is set");
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(cause); }, 5000))

@@ -9,7 +9,7 @@ namespace {
 // Request PL-1 is filled in; PL-2 lacks its report number, product, quantity, finish and
 // job status; PL-3 is switched off; PL-4's room has no master row. Employee 17 has no
 // civil-service number.
-const char *const Fixture = R"(
+const char *const RepairRequestFixture = R"(
 INSERT INTO ruangan_m (id, namaruangan) VALUES (61, 'Instalasi Rawat Inap Paviliun Anggrek Lantai 3 Sayap Timur');
 INSERT INTO jabatan_m (id, namajabatan) VALUES (5, 'Direktur');
 INSERT INTO pegawai_m (id, namalengkap, nama, nippns, objectjabatanstrukturalfk) VALUES
@@ -32,17 +32,17 @@ INSERT INTO strukplanning_t (norec, statusenabled, tglplanning, startdate, dueda
   ('PL-4', true, '2024-03-09 10:00:00', NULL, NULL, 'Ruangan lama', NULL, NULL, NULL, 999, NULL, NULL, NULL, NULL, NULL, NULL);
 )";
 
-const QString PrintKey = QStringLiteral("PermohonanPerbaikan");
-const QString LoadKey = QStringLiteral("PasienDaftar");
-const char *const Answer = R"({"Status":"Cetak Laporan Permohonan Perbaikan","by":"ir@norwik"})";
+const QString RepairRequestPrintKey = QStringLiteral("PermohonanPerbaikan");
+const QString RepairRequestLoadKey = QStringLiteral("PasienDaftar");
+const char *const RepairRequestAnswer = R"({"Status":"Cetak Laporan Permohonan Perbaikan","by":"ir@norwik"})";
 
 class RepairRequest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
-        usePrinterFolder(LoadKey);
+        givenRows(QString::fromUtf8(RepairRequestFixture));
+        usePrinterFolder(RepairRequestPrintKey);
+        usePrinterFolder(RepairRequestLoadKey);
         DocumentTest::SetUp();
     }
 
@@ -55,8 +55,8 @@ protected:
                                           signatories.left(signatories.indexOf('&')) + "&jab=" + title +
                                           signatories.mid(signatories.indexOf('&')) + "&view=" + view +
                                           "&user=Dewi+Lestari");
-        EXPECT_EQ(answer.toStdString(), Answer);
-        const QStringList printed = printedTexts(PrintKey);
+        EXPECT_EQ(answer.toStdString(), RepairRequestAnswer);
+        const QStringList printed = printedTexts(RepairRequestPrintKey);
         if (printed.size() == printedBefore_)
             return {};
         printedBefore_ = printed.size();
@@ -97,7 +97,7 @@ TEST_F(RepairRequest, PrintsTheRequestWithItsTimesProductAndSignatoriesOnItsOwnP
     EXPECT_EQ(count(form, R"(NIP\. \d{18})"), 3) << text;
     EXPECT_EQ(count(form, R"(NIP\. -)"), 2) << text;
     // The form loads under one key and prints under another.
-    EXPECT_TRUE(printedTexts(LoadKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RepairRequestLoadKey).isEmpty());
 }
 
 TEST_F(RepairRequest, ARequestWithoutNumberProductOrFinishPrintsTheDefaults)

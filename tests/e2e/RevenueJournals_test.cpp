@@ -7,8 +7,8 @@
 
 namespace {
 
-const QString PrintKey = QStringLiteral("LaporanJurnal");
-const QString LoadKey = QStringLiteral("LaporanPenerimaan");
+const QString RevenueJournalsPrintKey = QStringLiteral("LaporanJurnal");
+const QString RevenueJournalsLoadKey = QStringLiteral("LaporanPenerimaan");
 
 // 8 March 2024 at a clinic (18), a rehabilitation clinic (35), the children's clinic (18)
 // and the Melati ward (16). ANDI and BUDI are outpatients; CITRA lies in the ward and was
@@ -17,7 +17,7 @@ const QString LoadKey = QStringLiteral("LaporanPenerimaan");
 // any-room one and a non-cash row; the pharmacy's counselling (type 97) is mapped for the
 // clinic and the ward only; visits (type 3) are mapped nowhere; of the administration fees
 // the ward maps only 10011571, 10011572 having an any-room row alone.
-const char *const Rows = R"sql(
+const char *const RevenueJournalsRows = R"sql(
 INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan'), (35, 'Rehabilitasi Medik');
 INSERT INTO ruangan_m VALUES (301, 'Poli Penyakit Dalam', 18), (302, 'Poli Rehabilitasi Medik', 35),
   (303, 'Ruang Melati', 16), (304, 'Poli Anak', 18);
@@ -65,27 +65,27 @@ INSERT INTO mapjurnalmanual (id, objectruanganfk, jpid, kdperkiraan, namaperkira
   (11, 999, 402611, '2100', 'Uang Muka', 'Pendapatan');
 )sql";
 
-const QByteArray Period = "&tglAwal=2024-03-08+00:00:00&tglAkhir=2024-03-08+23:59:59";
+const QByteArray RevenueJournalsPeriod = "&tglAwal=2024-03-08+00:00:00&tglAkhir=2024-03-08+23:59:59";
 const QString Pharmacy = QStringLiteral("Pendt. Tindakan Ka Instalasi Farmasi");
 
 class RevenueJournals : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromLatin1(Rows));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromLatin1(RevenueJournalsRows));
+        usePrinterFolder(RevenueJournalsPrintKey);
         // The key the printer list comes up on names another printer: nothing goes there.
-        usePrinterFolder(LoadKey);
+        usePrinterFolder(RevenueJournalsLoadKey);
         DocumentTest::SetUp();
     }
 
     // The lines of the one journal a request prints.
     QStringList printedLines(const QByteArray &query)
     {
-        for (const QFileInfo &file : QDir(printerFolder(PrintKey)).entryInfoList(QDir::Files))
+        for (const QFileInfo &file : QDir(printerFolder(RevenueJournalsPrintKey)).entryInfoList(QDir::Files))
             QFile::remove(file.filePath());
         EXPECT_EQ(request("/printvb/akuntansi?" + query), QByteArray(R"({"Status":"Cetak Jurnal"})"));
-        const QStringList texts = printedTexts(PrintKey);
+        const QStringList texts = printedTexts(RevenueJournalsPrintKey);
         EXPECT_EQ(texts.size(), 1) << program.output().toStdString();
         return texts.isEmpty() ? QStringList() : linesOf(texts.first());
     }
@@ -112,7 +112,7 @@ TEST_F(RevenueJournals, TheRecapListsEachServiceOnceUnderItsAccountWithTheMember
         QString title;
     } cases[] = {
         // Every department; the outpatient amount of a service without a price is 0.
-        {"cetak-jurnal=1" + Period + "&d=&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal=1" + RevenueJournalsPeriod + "&d=&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RJ002 Poli Rehabilitasi Medik 4100 Konsultasi Umum Pendapatan R.Jalan 90.000,00"),
           QStringLiteral("RJ001 Poli Penyakit Dalam 4101 Konsultasi Poli Dalam Pendapatan R.Jalan 150.000,00"),
           QStringLiteral("RI003 Ruang Melati 41110040121001 ") + Pharmacy
@@ -124,7 +124,7 @@ TEST_F(RevenueJournals, TheRecapListsEachServiceOnceUnderItsAccountWithTheMember
           QStringLiteral("RI003 Ruang Melati 4201 Tindakan Melati A Pendapatan R.Jalan 0,00")},
          QStringLiteral("485.000,00"), QStringLiteral("Pendapatan R. Jalan Tgl 08 Maret 2024")},
         // 18: every department but inpatient care.
-        {"cetak-jurnal=1" + Period + "&d=18&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal=1" + RevenueJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RJ002 Poli Rehabilitasi Medik 4100 Konsultasi Umum Pendapatan R.Jalan 90.000,00"),
           QStringLiteral("RJ001 Poli Penyakit Dalam 4101 Konsultasi Poli Dalam Pendapatan R.Jalan 150.000,00"),
           QStringLiteral("RJ001 Poli Penyakit Dalam 41110040121001 ") + Pharmacy
@@ -132,14 +132,14 @@ TEST_F(RevenueJournals, TheRecapListsEachServiceOnceUnderItsAccountWithTheMember
           QStringLiteral("RJ001 Poli Penyakit Dalam 4200 Tindakan Umum Pendapatan R.Jalan 0,00")},
          QStringLiteral("275.000,00"), QStringLiteral("Pendapatan R. Jalan Tgl 08 Maret 2024")},
         // Another department is that one; the room filter keeps the visits to that room.
-        {"cetak-jurnal=1" + Period + "&d=35&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal=1" + RevenueJournalsPeriod + "&d=35&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RJ002 Poli Rehabilitasi Medik 4100 Konsultasi Umum Pendapatan R.Jalan 90.000,00")},
          QStringLiteral("90.000,00"), QStringLiteral("Pendapatan R. Jalan Tgl 08 Maret 2024")},
-        {"cetak-jurnal=1" + Period + "&d=&r=302&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal=1" + RevenueJournalsPeriod + "&d=&r=302&p=Dewi+Lestari&view=false",
          {QStringLiteral("RJ002 Poli Rehabilitasi Medik 4100 Konsultasi Umum Pendapatan R.Jalan 90.000,00")},
          QStringLiteral("90.000,00"), QStringLiteral("Pendapatan R. Jalan Tgl 08 Maret 2024")},
         // Inpatient care whatever the value; a service without a price has no amount.
-        {"cetak-jurnal=1" + Period + "&d=016&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal=1" + RevenueJournalsPeriod + "&d=016&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RI003 Ruang Melati 41120040121001 ") + Pharmacy
               + QStringLiteral(" Pendapatan R.Inap 30.000,00"),
           QStringLiteral("RI003 Ruang Melati 4201 Tindakan Melati A Pendapatan R.Inap 180.000,00"),
@@ -147,12 +147,12 @@ TEST_F(RevenueJournals, TheRecapListsEachServiceOnceUnderItsAccountWithTheMember
          QStringLiteral("210.000,00"), QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl 08 Maret 2024")},
         // The administration fees under the account of the registration's last room, whichever
         // room charged them; a fee without a price has no amount.
-        {"cetak-jurnal-administrasi=1" + Period + "&d=16&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-administrasi=1" + RevenueJournalsPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RI003 Ruang Melati 4301 Administrasi Melati Pendapatan R.Inap 50.000,00"),
           QStringLiteral("RI003 Ruang Melati 4301 Administrasi Melati Pendapatan R.Inap 20.000,00"),
           QStringLiteral("RI003 Ruang Melati 4301 Administrasi Melati Pendapatan R.Inap")},
          QStringLiteral("70.000,00"), QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl 08 Maret 2024")},
-        {"cetak-jurnal-administrasi=1" + Period + "&d=&r=304&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-administrasi=1" + RevenueJournalsPeriod + "&d=&r=304&p=Dewi+Lestari&view=false",
          {QStringLiteral("RI003 Ruang Melati 4301 Administrasi Melati Pendapatan R.Inap 20.000,00")},
          QStringLiteral("20.000,00"), QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl 08 Maret 2024")},
     };
@@ -168,7 +168,7 @@ TEST_F(RevenueJournals, TheRecapListsEachServiceOnceUnderItsAccountWithTheMember
         for (const char *label : {"Jumlah Debet", "Jumlah Kredit", "Total Pendapatan"})
             EXPECT_FALSE(lineWith(lines, {QString::fromLatin1(label), c.total}).isEmpty()) << label;
     }
-    EXPECT_TRUE(printedTexts(LoadKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RevenueJournalsLoadKey).isEmpty());
 }
 
 TEST_F(RevenueJournals, TheDetailListsTheServicesUnderTheirPatients)
@@ -180,7 +180,7 @@ TEST_F(RevenueJournals, TheDetailListsTheServicesUnderTheirPatients)
         QString title;
     } cases[] = {
         // The outpatient detail books type 97 under the inpatient code and shows the visit room.
-        {"cetak-jurnal-detail=1" + Period + "&d=18&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-detail=1" + RevenueJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RJ001/0001 ANDI"),
           QStringLiteral("11 Konsultasi Spesialis Poli Penyakit Dalam 4101 Konsultasi Poli Dalam 150.000,00 1 150.000,00"),
           QStringLiteral("12 Nebulizer Poli Penyakit Dalam 4200 Tindakan Umum 2 0,00"),
@@ -190,7 +190,7 @@ TEST_F(RevenueJournals, TheDetailListsTheServicesUnderTheirPatients)
           QStringLiteral("11 Konsultasi Spesialis Poli Rehabilitasi Medik 4100 Konsultasi Umum 100.000,00 1 90.000,00")},
          QStringLiteral("275.000,00"), QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT JALAN")},
         // The inpatient detail shows the pharmacy as the room of type 97.
-        {"cetak-jurnal-detail=1" + Period + "&d=16&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-detail=1" + RevenueJournalsPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RI003/0003 CITRA"),
           QStringLiteral("12 Nebulizer Ruang Melati 4201 Tindakan Melati A 80.000,00 3 180.000,00"),
           QStringLiteral("12 Nebulizer Ruang Melati 4201 Tindakan Melati A 1"),
@@ -198,7 +198,7 @@ TEST_F(RevenueJournals, TheDetailListsTheServicesUnderTheirPatients)
               + QStringLiteral(" 30.000,00 1 30.000,00")},
          QStringLiteral("210.000,00"), QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP")},
         // The administration-fee detail shows the room that charged the fee.
-        {"cetak-jurnal-administrasi-detail=1" + Period + "&d=16&r=&p=Dewi+Lestari&view=false",
+        {"cetak-jurnal-administrasi-detail=1" + RevenueJournalsPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("RI003/0003 CITRA"),
           QStringLiteral("10011571 Administrasi Rawat Inap Poli Anak 4301 Administrasi Melati 25.000,00 1 20.000,00"),
           QStringLiteral("10011571 Administrasi Rawat Inap Ruang Melati 4301 Administrasi Melati 50.000,00 1 50.000,00"),
@@ -222,15 +222,15 @@ TEST_F(RevenueJournals, AnOutpatientDepartmentThatIsNoNumberGivesTheBoxAndNoPage
     const qsizetype boxes = program.output().count(QStringLiteral("] 13 "));
     for (const QByteArray key : {"cetak-jurnal", "cetak-jurnal-detail"}) {
         SCOPED_TRACE(key.toStdString());
-        EXPECT_EQ(request("/printvb/akuntansi?" + key + "=1" + Period + "&d=rawat&r=&p=Dewi&view=false"),
+        EXPECT_EQ(request("/printvb/akuntansi?" + key + "=1" + RevenueJournalsPeriod + "&d=rawat&r=&p=Dewi&view=false"),
                   QByteArray(R"({"Status":"Cetak Jurnal"})"));
     }
     EXPECT_EQ(program.output().count(QStringLiteral("] 13 ")), boxes + 2) << program.output().toStdString();
-    EXPECT_TRUE(printedTexts(PrintKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RevenueJournalsPrintKey).isEmpty());
 
     // Any view value but exactly "false" previews.
-    EXPECT_EQ(request("/printvb/akuntansi?cetak-jurnal=1" + Period + "&d=&r=&p=Dewi&view=False"),
+    EXPECT_EQ(request("/printvb/akuntansi?cetak-jurnal=1" + RevenueJournalsPeriod + "&d=&r=&p=Dewi&view=False"),
               QByteArray(R"({"Status":"Cetak Jurnal"})"));
-    EXPECT_TRUE(printedTexts(PrintKey).isEmpty());
+    EXPECT_TRUE(printedTexts(RevenueJournalsPrintKey).isEmpty());
     EXPECT_EQ(previewTexts().size(), 1) << program.output().toStdString();
 }

@@ -12,7 +12,7 @@ namespace {
 // R5 general, internal clinic, dr. Hendra: a medicine alone, which no recap counts.
 // R6 general, outside the period.
 // Position 82 has two holders, 155 none, 436 one without a civil-servant number.
-const char *const Fixture = R"(
+const char *const RevenueRecapByDoctorFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan'),
   (436, 'Kepala Instalasi Rawat Jalan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
@@ -59,7 +59,7 @@ class RevenueRecapByDoctor : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(RevenueRecapByDoctorFixture));
         DocumentTest::SetUp();
     }
 

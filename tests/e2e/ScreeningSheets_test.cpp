@@ -6,7 +6,7 @@ namespace {
 
 // One document of Siti holding answers of both forms, with elements at and beyond the
 // bounds of each sheet's range and the screening sheet's excluded element.
-const char *const Fixture = R"(
+const char *const ScreeningSheetsFixture = R"(
 INSERT INTO emr_t VALUES (143, 'Skrining MPP'), (160, 'Triase Primer');
 INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
   (10312, 'Di bawah skrining', 'textarea', 1, NULL, true),
@@ -41,7 +41,7 @@ INSERT INTO emrpasiend_t VALUES
 // The tuberculosis screening (form 225) with its two fixed dates, the at-risk assessment of
 // forms 122 to 126 by order number, and the clinic's medical assessment (form 227), in one
 // document of Siti.
-const char *const MoreFixture = R"(
+const char *const ScreeningSheetsMoreFixture = R"(
 INSERT INTO emr_t VALUES (225, 'Skrining TB'), (122, 'Risiko jatuh'), (123, 'Risiko gizi'), (126, 'Risiko nyeri'),
   (127, 'HIV'), (227, 'Asesmen medis rawat jalan');
 INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES
@@ -102,7 +102,7 @@ class ScreeningSheets : public AnswerSheetTest {
 protected:
     void SetUp() override
     {
-        givenAnswers(QByteArray(Fixture).append(MoreFixture).constData());
+        givenAnswers(QByteArray(ScreeningSheetsFixture).append(ScreeningSheetsMoreFixture).constData());
         usePrinterFolder(QStringLiteral("EMR-SuratPernyataanPenolakan"));
         usePrinterFolder(QStringLiteral("EMR-TriasePrimer"));
         DocumentTest::SetUp();

@@ -9,7 +9,7 @@ namespace {
 // OR-1 orders two laboratory services, the deposit and a product that is not in the
 // product list; OR-2 is an order of a patient without a birth date whose registration
 // has no payer and no class; OR-3 holds only a deposit line.
-const char *const Fixture = R"(
+const char *const ServiceOrderProofFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna'), (12, 'dr. Hendra');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1, '1980-05-10'), (2, 'RM-0002', 'SITI', 2, NULL);
@@ -41,7 +41,7 @@ class ServiceOrderProof : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ServiceOrderProofFixture));
         usePrinterFolder(QStringLiteral("BuktiLayananRuangan"));
         DocumentTest::SetUp();
     }

@@ -9,7 +9,7 @@ namespace {
 // REG-1 visits the outpatient clinic, then the inpatient ward (with a deposit, a
 // discounted procedure with fee components and one without a stored unit price);
 // REG-2 is another patient's visit.
-const char *const Fixture = R"(
+const char *const ServiceProofsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna'), (12, 'dr. Hendra');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1, '1980-05-10'), (2, 'RM-0002', 'SITI', 2, '1990-01-01');
@@ -44,7 +44,7 @@ INSERT INTO pelayananpasiendetail_t VALUES
 const QString Printers[] = {QStringLiteral("BuktiLayanan"), QStringLiteral("BuktiLayananRuangan"),
                             QStringLiteral("BuktiLayananRuanganPerTindakan")};
 
-QString oneSpaced(QString text)
+QString serviceProofsOneSpaced(QString text)
 {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
@@ -53,7 +53,7 @@ class ServiceProofs : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ServiceProofsFixture));
         for (const QString &key : Printers)
             usePrinterFolder(key);
         DocumentTest::SetUp();
@@ -70,7 +70,7 @@ protected:
         QDir folder(printerFolder(printerKey));
         for (const QString &file : folder.entryList(QDir::Files))
             folder.remove(file);
-        return printed.isEmpty() ? QString() : oneSpaced(printed.last());
+        return printed.isEmpty() ? QString() : serviceProofsOneSpaced(printed.last());
     }
 };
 

@@ -12,7 +12,7 @@ namespace {
 // types) and lines the bill leaves out: a product without a detail type, a detail type
 // without a product type, a visit without a room. 2 has no bed room, discharge date or
 // guarantor and only a free line; 3 has no line; 4 a line whose discount passes its price.
-const char *const Fixture = R"(
+const char *const ServiceRecordBillFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk) VALUES (1, '00012345', 'SITI AMINAH', 2);
 INSERT INTO ruangan_m (id, namaruangan) VALUES (1, 'Ruang Melati'), (2, 'IGD');
@@ -45,14 +45,14 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('pp8', 'apd6', 5, '2024-01-02 10:00', 1, 1000, 1500);
 )";
 
-const QString PrinterKey = QStringLiteral("Billing");
+const QString ServiceRecordBillPrinterKey = QStringLiteral("Billing");
 
 class ServiceRecordBill : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(ServiceRecordBillFixture));
+        usePrinterFolder(ServiceRecordBillPrinterKey);
         DocumentTest::SetUp();
     }
 
@@ -67,10 +67,10 @@ protected:
     QStringList print(const char *registration)
     {
         EXPECT_EQ(request(query(registration, "false")).toStdString(), R"({"Status":"Cetak Billing!!"})");
-        QStringList printed = printedTexts(PrinterKey);
+        QStringList printed = printedTexts(ServiceRecordBillPrinterKey);
         for (QString &text : printed)
             text = oneLine(text);
-        QDir folder(printerFolder(PrinterKey));
+        QDir folder(printerFolder(ServiceRecordBillPrinterKey));
         for (const QString &file : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files))
             folder.remove(file);
         return printed;
@@ -134,7 +134,7 @@ TEST_F(ServiceRecordBill, ARegistrationWithoutLinesIsNeitherPrintedNorShownAndTh
 
 TEST_F(ServiceRecordBill, AFailureNamesTheRegistrationAndTheKeyIsStillAnswered)
 {
-    setPrinterName(PrinterKey, QStringLiteral("Printer Yang Tidak Ada"));
+    setPrinterName(ServiceRecordBillPrinterKey, QStringLiteral("Printer Yang Tidak Ada"));
     EXPECT_TRUE(print("2401010001").isEmpty());
     EXPECT_TRUE(program.output().contains(QStringLiteral("crBilling, registration 2401010001")))
         << program.output().toStdString();
@@ -150,7 +150,7 @@ TEST_F(ServiceRecordBill, ThePreviewShowsWhatPrints)
         const QStringList previews = previewTexts();
         ASSERT_EQ(previews.size(), 1);
         EXPECT_EQ(oneLine(previews.first()).toStdString(), printed.first().toStdString());
-        EXPECT_TRUE(printedTexts(PrinterKey).isEmpty());
+        EXPECT_TRUE(printedTexts(ServiceRecordBillPrinterKey).isEmpty());
         QDir(QDir(program.driveRoot()).filePath(QStringLiteral("preview"))).removeRecursively();
     }
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // Two days of services: the period under test is 1 to 2 March 2024.
-const char *const Fixture = R"(
+const char *const ServiceRegisterFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna'), (12, 'dr. Hendra'), (13, NULL);
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1), (2, 'RM-0002', 'SITI', 2), (3, 'RM-0003', 'BUDI', 1),
@@ -42,7 +42,7 @@ QByteArray registerTarget(const QString &values)
     return "/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan=1&" + values.toUtf8();
 }
 
-QString oneSpaced(QString text)
+QString serviceRegisterOneSpaced(QString text)
 {
     return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
@@ -51,7 +51,7 @@ class ServiceRegister : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ServiceRegisterFixture));
         usePrinterFolder(QStringLiteral("RegisterPelayanan"));
         DocumentTest::SetUp();
     }
@@ -66,7 +66,7 @@ protected:
         const QStringList printed = printedTexts(QStringLiteral("RegisterPelayanan"));
         EXPECT_EQ(printed.size(), printedBefore_ + 1) << program.output().toStdString();
         printedBefore_ = printed.size();
-        return printed.isEmpty() ? QString() : oneSpaced(printed.last());
+        return printed.isEmpty() ? QString() : serviceRegisterOneSpaced(printed.last());
     }
 
 private:
@@ -132,7 +132,7 @@ TEST_F(ServiceRegister, ShowsAPreviewForAnyViewButFalse)
     }
     const QStringList previews = previewTexts();
     ASSERT_EQ(previews.size(), 4);
-    EXPECT_TRUE(oneSpaced(previews.first()).contains(QStringLiteral("TOTAL 6 5.000 640.000")));
+    EXPECT_TRUE(serviceRegisterOneSpaced(previews.first()).contains(QStringLiteral("TOTAL 6 5.000 640.000")));
     EXPECT_TRUE(printedTexts(QStringLiteral("RegisterPelayanan")).isEmpty());
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const ServiceReportsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (1, 'dr. Budi Santoso, Sp.PD'), (2, 'dr. Sari Wulandari, Sp.A'),
   (3, 'Perawat Rina'), (7, 'dewi lestari'), (320272, 'dr. Tamu'), (13119, 'dr. Tamu Dua');
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, '00012345', 'Ahmad Fauzi'), (2, '00012346', 'Siti Rahma');
@@ -83,16 +83,16 @@ QString plainLetters(QString text)
 }
 
 const QString Pendapatan = QStringLiteral("LaporanPedapatan");
-const QString Penerimaan = QStringLiteral("LaporanPenerimaan");
-const QByteArray Period = "&tglAwal=2019-03-01+00:00:00&tglAkhir=2019-03-31+23:59:59";
+const QString ServiceReportsPenerimaan = QStringLiteral("LaporanPenerimaan");
+const QByteArray ServiceReportsPeriod = "&tglAwal=2019-03-01+00:00:00&tglAkhir=2019-03-31+23:59:59";
 
 class ServiceReports : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(ServiceReportsFixture));
         usePrinterFolder(Pendapatan);
-        usePrinterFolder(Penerimaan);
+        usePrinterFolder(ServiceReportsPenerimaan);
         usePrinterFolder(QStringLiteral("LaporanPasienPulang"));
         DocumentTest::SetUp();
     }
@@ -149,7 +149,7 @@ TEST_F(ServiceReports, ReservationsByStatusWithTheirCountsOnTheRevenuePrinter)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statusId);
-        const QString text = printedBy("cetak-LaporanReservasiOnline=" + Period + "&s=" + c.statusId
+        const QString text = printedBy("cetak-LaporanReservasiOnline=" + ServiceReportsPeriod + "&s=" + c.statusId
                                            + "&p=Dewi+Lestari&view=false",
                                        Reservasi, Pendapatan);
         ASSERT_FALSE(text.isEmpty()) << program.output().toStdString();
@@ -173,21 +173,21 @@ TEST_F(ServiceReports, ReservationsByStatusWithTheirCountsOnTheRevenuePrinter)
                      .isEmpty());
     EXPECT_FALSE(lineWith(lines, {"Budi Pendaftar", "Poli Anak", "RSV-002", "06-03-2019 10:00", "Reservasi"}).isEmpty());
     EXPECT_FALSE(lineWith(lines, {"00012346", "Siti Rahma", "Ruang Melati", "RSV-003", "Reservasi"}).isEmpty());
-    EXPECT_TRUE(printedTexts(Penerimaan).isEmpty());
+    EXPECT_TRUE(printedTexts(ServiceReportsPenerimaan).isEmpty());
 
     // A status that is no number makes no page; the key still answers.
-    EXPECT_TRUE(printedBy("cetak-LaporanReservasiOnline=" + Period + "&s=x&p=Dewi&view=false", Reservasi, Pendapatan)
+    EXPECT_TRUE(printedBy("cetak-LaporanReservasiOnline=" + ServiceReportsPeriod + "&s=x&p=Dewi&view=false", Reservasi, Pendapatan)
                     .isEmpty());
 }
 
 TEST_F(ServiceReports, MedicalFeesPerComponentUnderEachDoctorOfTheService)
 {
     const QString all =
-        printedBy("cetak-rekapJasaMedisRI=" + Period + "&p=Dewi+Lestari&d=&view=false", JasaMedis, Penerimaan);
+        printedBy("cetak-rekapJasaMedisRI=" + ServiceReportsPeriod + "&p=Dewi+Lestari&d=&view=false", JasaMedis, ServiceReportsPenerimaan);
     ASSERT_FALSE(all.isEmpty()) << program.output().toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Periode : 2019 Mar 01 s/d 2019 Mar 31"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Dicetak oleh : Dewi Lestari")));
-    const QStringList lines = linesOf(printedTexts(Penerimaan).last());
+    const QStringList lines = linesOf(printedTexts(ServiceReportsPenerimaan).last());
     // Each component on its line: the medical fee (price × 2), the paramedic fee less its
     // discount, the general fee; the facility fee and a component of no column print 0s.
     const struct {
@@ -215,17 +215,17 @@ TEST_F(ServiceReports, MedicalFeesPerComponentUnderEachDoctorOfTheService)
 
     // One doctor keeps only the lines of his staff row.
     const QString one =
-        printedBy("cetak-rekapJasaMedisRI=" + Period + "&p=Dewi&d=2&view=false", JasaMedis, Penerimaan);
+        printedBy("cetak-rekapJasaMedisRI=" + ServiceReportsPeriod + "&p=Dewi&d=2&view=false", JasaMedis, ServiceReportsPenerimaan);
     EXPECT_TRUE(one.contains(QStringLiteral("dr. Sari Wulandari, Sp.A")));
     EXPECT_FALSE(one.contains(QStringLiteral("dr. Budi Santoso")));
 
     // Any other view than "false" previews.
-    EXPECT_EQ(previewed("cetak-rekapJasaMedisRI=" + Period + "&p=Dewi&d=&view=False", JasaMedis).isEmpty(), false);
+    EXPECT_EQ(previewed("cetak-rekapJasaMedisRI=" + ServiceReportsPeriod + "&p=Dewi&d=&view=False", JasaMedis).isEmpty(), false);
 }
 
 TEST_F(ServiceReports, DoctorServiceReportsShowTheRowsOfOneRunAsPreviews)
 {
-    const QByteArray values = Period + "&run=77&dep=16&r=&k=&l=&d=9";
+    const QByteArray values = ServiceReportsPeriod + "&run=77&dep=16&r=&k=&l=&d=9";
     const QStringList detail = previewed("cetak-detaillayanan=7" + values, Layanan);
     const QString text = detail.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("TANGGAL 01-03-2019 s/d 31-03-2019"))) << text.toStdString();
@@ -249,7 +249,7 @@ TEST_F(ServiceReports, DoctorServiceReportsShowTheRowsOfOneRunAsPreviews)
     EXPECT_FALSE(lineWith(recap, {"Dicetak oleh : -"}).isEmpty());
 
     // A run of no rows still opens its (empty) preview.
-    const QStringList empty = previewed("cetak-detaillayanan=7" + Period + "&run=99&a=&b=&c=&d=&e=", Layanan);
+    const QStringList empty = previewed("cetak-detaillayanan=7" + ServiceReportsPeriod + "&run=99&a=&b=&c=&d=&e=", Layanan);
     EXPECT_FALSE(lineWith(empty, {"TOTAL"}).isEmpty());
     EXPECT_FALSE(empty.join(u'\n').contains(QStringLiteral("Poli Anak"))) << empty.join(u'\n').toStdString();
     EXPECT_TRUE(printedTexts(QStringLiteral("LaporanPasienPulang")).isEmpty());
@@ -257,7 +257,7 @@ TEST_F(ServiceReports, DoctorServiceReportsShowTheRowsOfOneRunAsPreviews)
 
 TEST_F(ServiceReports, UnitRevenueByDoctorAndRoomForWholeDaysAsPreviews)
 {
-    const QStringList recap = previewed("cetak-pendapatanruangan=7" + Period + "&d=&r=&k=&dok=", Ruangan);
+    const QStringList recap = previewed("cetak-pendapatanruangan=7" + ServiceReportsPeriod + "&d=&r=&k=&dok=", Ruangan);
     const QString text = recap.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("TANGGAL 01-03-2019 s/d 31-03-2019"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DEWI LESTARI")));
@@ -269,7 +269,7 @@ TEST_F(ServiceReports, UnitRevenueByDoctorAndRoomForWholeDaysAsPreviews)
     for (const char *absent : {"999.000", "888.000", "777.000", "666.000", "dr. Tamu"})
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
 
-    const QStringList detail = previewed("cetak-detailpendapatanruangan=7" + Period + "&d=&r=&k=&dok=", Ruangan);
+    const QStringList detail = previewed("cetak-detailpendapatanruangan=7" + ServiceReportsPeriod + "&d=&r=&k=&dok=", Ruangan);
     EXPECT_FALSE(lineWith(detail, {"31-03-2019", "00012345 / REG-201", "AHMAD FAUZI", "Umum", "25.000 1"}).isEmpty())
         << detail.join(u'\n').toStdString();
     EXPECT_FALSE(lineWith(detail, {"01-03-2019", "00012346 / REG-203", "SITI RAHMA", "BPJS", "50.000 1"}).isEmpty());
@@ -286,7 +286,7 @@ TEST_F(ServiceReports, UnitRevenueByDoctorAndRoomForWholeDaysAsPreviews)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.filters.toStdString());
-        const QString shown = previewed("cetak-pendapatanruangan=" + Period + c.filters, Ruangan).join(u'\n');
+        const QString shown = previewed("cetak-pendapatanruangan=" + ServiceReportsPeriod + c.filters, Ruangan).join(u'\n');
         EXPECT_EQ(shown.contains(QStringLiteral("Poli Anak")), c.poliAnak) << shown.toStdString();
         EXPECT_EQ(shown.contains(QStringLiteral("Ruang Melati")), c.melati);
         EXPECT_TRUE(shown.contains(QStringLiteral("Dicetak oleh : -")));

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char *const Fixture = R"(
+const char *const SpooledRegisterFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna');
 INSERT INTO jeniskelamin_m VALUES (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (2, 'RM-0002', 'SITI', 2);
@@ -23,9 +23,9 @@ INSERT INTO antrianpasiendiperiksa_t VALUES ('apd1', 'pd1', 31, 6, 11, NULL);
 INSERT INTO pelayananpasien_t VALUES ('pp1', 'apd1', 501, '2024-03-01 08:30', 1, 150000, NULL);
 )";
 
-const QString Key = QStringLiteral("RegisterPelayanan");
+const QString SpooledRegisterKey = QStringLiteral("RegisterPelayanan");
 const QString Document = QStringLiteral("crBukuRegisterPelayananPasien");
-const QByteArray Printed = R"({"Status":"Cetak Buku Register Pelayanan!!"})";
+const QByteArray SpooledRegisterPrinted = R"({"Status":"Cetak Buku Register Pelayanan!!"})";
 
 class SpooledRegister : public DocumentTest {
 protected:
@@ -34,13 +34,13 @@ protected:
         const QString why = CupsSandbox::missing();
         if (!why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(SpooledRegisterFixture));
     }
 
     // Starts the program with the register's printer set to that queue.
     void startWithRegisterOn(const QString &queue)
     {
-        setPrinterName(Key, queue);
+        setPrinterName(SpooledRegisterKey, queue);
         DocumentTest::SetUp();
     }
 
@@ -55,7 +55,7 @@ TEST_F(SpooledRegister, PrintsOneJobOnTheQueueTheSettingsNameTitledAfterTheRegis
 {
     startWithRegisterOn(CupsSandbox::pdfQueue());
     const QList<int> before = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), Document);
-    EXPECT_EQ(printRegister(), Printed);
+    EXPECT_EQ(printRegister(), SpooledRegisterPrinted);
 
     QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), Document);
     for (int job : before)
@@ -67,7 +67,7 @@ TEST_F(SpooledRegister, PrintsOneJobOnTheQueueTheSettingsNameTitledAfterTheRegis
     EXPECT_TRUE(text.contains("BUKU REGISTER PELAYANAN PASIEN")) << text.toStdString();
     EXPECT_TRUE(text.contains("SITI ( P )")) << text.toStdString();
     EXPECT_TRUE(text.contains("TOTAL 1 0 150.000")) << text.toStdString();
-    EXPECT_TRUE(printedTexts(Key).isEmpty());
+    EXPECT_TRUE(printedTexts(SpooledRegisterKey).isEmpty());
 }
 
 class QueueThatCannotPrint : public SpooledRegister, public testing::WithParamInterface<const char *> {};
@@ -83,8 +83,8 @@ TEST_P(QueueThatCannotPrint, FailsThePrintWithALineNamingTheKeyAndTheDocumentInT
 {
     const QString queue = queueNamed(GetParam());
     startWithRegisterOn(queue);
-    EXPECT_EQ(printRegister(), Printed);
-    const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\"").arg(Key, Document, queue);
+    EXPECT_EQ(printRegister(), SpooledRegisterPrinted);
+    const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\"").arg(SpooledRegisterKey, Document, queue);
     const QString logged = program.waitForLogLineWith(line);
     EXPECT_TRUE(logged.contains(QStringLiteral(", -1, , 5, 0, FAILED, :1237/printvb/laporanPelayanan ")))
         << logged.toStdString() << "\n" << program.log().toStdString();
@@ -104,9 +104,9 @@ TEST_F(SpooledRegister, WaitsOnAStoppedQueueWithAWarningInTheLog)
     const QString queue = CupsSandbox::stoppedQueue();
     startWithRegisterOn(queue);
     const qsizetype before = CupsSandbox::jobsTitled(queue, Document).size();
-    EXPECT_EQ(printRegister(), Printed);
+    EXPECT_EQ(printRegister(), SpooledRegisterPrinted);
     EXPECT_EQ(CupsSandbox::jobsTitled(queue, Document).size(), before + 1);
-    const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\" is stopped").arg(Key, Document, queue);
+    const QString line = QStringLiteral("printer key %1: %2: the printer \"%3\" is stopped").arg(SpooledRegisterKey, Document, queue);
     const QString logged = program.waitForLogLineWith(line);
     EXPECT_TRUE(logged.contains(QStringLiteral(", -1, , 5, 1, WARNING, :1237/printvb/laporanPelayanan ")))
         << logged.toStdString() << "\n" << program.log().toStdString();

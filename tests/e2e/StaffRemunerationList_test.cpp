@@ -9,7 +9,7 @@ namespace {
 // Room-group shares of two rooms, one room's staff of two entry dates; employees' own
 // shares, one without entry date, grade or position; shares that fall in neither part;
 // an inactive employee, share and closing, and a closing after the period.
-const char *const Fixture = R"(
+const char *const StaffRemunerationListFixture = R"(
 INSERT INTO sdm_golongan_m (id, name) VALUES (1, 'III/a');
 INSERT INTO jabatan_m (id, namajabatan) VALUES (4, 'Perawat Pelaksana');
 INSERT INTO pegawai_m (id, namalengkap, statusenabled, tglmasuk, objectgolonganfk, objectjabatanfungsionalfk) VALUES
@@ -32,7 +32,7 @@ VALUES
   ('a13', 'c1', 21, NULL, 1, 50, true);
 )";
 
-const QString PrintKey = QStringLiteral("Billing");
+const QString StaffRemunerationListPrintKey = QStringLiteral("Billing");
 
 const QString Melati2010 = QStringLiteral("35 Ruang Melati CL/2024/03/001 - 2010-01-04 Jasa Kelompok Ruangan 1.000,50");
 const QString Melati2015 = QStringLiteral("35 Ruang Melati CL/2024/03/001 - 2015-05-05 Jasa Kelompok Ruangan 2.000,25");
@@ -44,8 +44,8 @@ class StaffRemunerationList : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(StaffRemunerationListFixture));
+        usePrinterFolder(StaffRemunerationListPrintKey);
         DocumentTest::SetUp();
     }
 
@@ -53,12 +53,12 @@ protected:
     // closing number, row limit); "" when nothing printed.
     QString list(const QByteArray &values)
     {
-        const int before = int(printedTexts(PrintKey).size());
+        const int before = int(printedTexts(StaffRemunerationListPrintKey).size());
         EXPECT_EQ(request("/printvb/remun?cetak-laporan-remunerasi-pegawai=&a=2024-03-01&b=2024-03-31+23:59:59&"
                           + values + "&u=Dewi&view=false")
                       .toStdString(),
                   R"({"Status":"Cetak Laporan Remunerasi!!"})");
-        return printedTexts(PrintKey).value(before);
+        return printedTexts(StaffRemunerationListPrintKey).value(before);
     }
 
     // The lines that begin with an id, and the total.

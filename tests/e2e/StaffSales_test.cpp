@@ -13,7 +13,7 @@ namespace {
 // Sales of 1 March 2024: to staff, to the staff clinic, to an ordinary customer, to a
 // registered patient under another kind of number, and a walk-in sale without a room. The
 // sexes are written in capitals, as the hospital's table holds them.
-const char *const Fixture = R"(
+const char *const StaffSalesFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (21, 'Dewi Kasir'), (31, 'Apt. Sari');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'kasir1', 21);
 INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'LAKI-LAKI'), (2, 'PEREMPUAN');
@@ -40,9 +40,9 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatu
   ('spd5', 'sp5', 601, 1, 1, 5, 1000, NULL, NULL, 1);
 )";
 
-const QString PrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const QString StaffSalesPrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
 
-struct Printed {
+struct StaffSalesPrinted {
     QStringList lines;
     QString text;
 };
@@ -51,13 +51,13 @@ class StaffSales : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(StaffSalesFixture));
+        usePrinterFolder(StaffSalesPrintKey);
         DocumentTest::SetUp();
     }
 
     // The one document a request for this key and selector printed.
-    Printed print(const char *key, const char *answer, const QString &karyawan)
+    StaffSalesPrinted print(const char *key, const char *answer, const QString &karyawan)
     {
         EXPECT_EQ(request("/printvb/farmasi?" + QByteArray(key)
                           + "=Dewi&a=2024-03-01+00:00:00&b=2024-03-01+23:59:59&r=&k=&p=&karyawan="
@@ -65,12 +65,12 @@ protected:
                       .toStdString(),
                   answer);
         // Both reports print on one key: each document is taken away once read.
-        const QStringList printed = printedTexts(PrintKey);
+        const QStringList printed = printedTexts(StaffSalesPrintKey);
         EXPECT_EQ(printed.size(), 1);
-        QDir folder(printerFolder(PrintKey));
+        QDir folder(printerFolder(StaffSalesPrintKey));
         for (const QString &file : folder.entryList(QDir::Files))
             folder.remove(file);
-        Printed result;
+        StaffSalesPrinted result;
         for (const QString &line : printed.value(0).split(u'\n'))
             if (!line.simplified().isEmpty())
                 result.lines << line.simplified();
@@ -80,7 +80,7 @@ protected:
 };
 
 // The sale numbers a document printed, in their order.
-QStringList numbersIn(const QString &text)
+QStringList staffSalesNumbersIn(const QString &text)
 {
     QStringList numbers;
     static const QRegularExpression number(QStringLiteral("\\b(OB|RJ)-\\d{4}\\b"));
@@ -90,7 +90,7 @@ QStringList numbersIn(const QString &text)
 }
 
 const char *const DetailAnswer = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
-const char *const RecapAnswer = R"({"Status":"Cetak Penjualan Obat Non Layanan Karyawan"})";
+const char *const StaffSalesRecapAnswer = R"({"Status":"Cetak Penjualan Obat Non Layanan Karyawan"})";
 
 } // namespace
 
@@ -116,18 +116,18 @@ TEST_F(StaffSales, SelectTheSalesAndTheTitleByTheStaffSelector)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.karyawan);
-        const Printed detail = print("cetak-DetailPengeluaranObatBebas", DetailAnswer, QString::fromUtf8(c.karyawan));
+        const StaffSalesPrinted detail = print("cetak-DetailPengeluaranObatBebas", DetailAnswer, QString::fromUtf8(c.karyawan));
         EXPECT_TRUE(detail.lines.contains(QLatin1String(c.detailTitle))) << detail.text.toStdString();
-        EXPECT_EQ(numbersIn(detail.text), c.detail) << detail.text.toStdString();
-        const Printed recap = print("cetak-RekapPenjualanKaryawan", RecapAnswer, QString::fromUtf8(c.karyawan));
+        EXPECT_EQ(staffSalesNumbersIn(detail.text), c.detail) << detail.text.toStdString();
+        const StaffSalesPrinted recap = print("cetak-RekapPenjualanKaryawan", StaffSalesRecapAnswer, QString::fromUtf8(c.karyawan));
         EXPECT_TRUE(recap.lines.contains(QLatin1String(c.recapTitle))) << recap.text.toStdString();
-        EXPECT_EQ(numbersIn(recap.text), c.recap) << recap.text.toStdString();
+        EXPECT_EQ(staffSalesNumbersIn(recap.text), c.recap) << recap.text.toStdString();
     }
 }
 
 TEST_F(StaffSales, PrintEachSaleWithItsCustomerAndTotals)
 {
-    const Printed detail = print("cetak-DetailPengeluaranObatBebas", DetailAnswer, QString());
+    const StaffSalesPrinted detail = print("cetak-DetailPengeluaranObatBebas", DetailAnswer, QString());
     // A sale's own values head its lines; its date's time wraps under the date.
     const char *const expected[] = {
         "OB-0001 No. RM : - Nama : STAF SATU JK : - Kelompok : umum/sendiri No. Reg : - Ibu : -",
@@ -142,7 +142,7 @@ TEST_F(StaffSales, PrintEachSaleWithItsCustomerAndTotals)
     EXPECT_TRUE(detail.lines.contains(QStringLiteral("Dewi")));
     EXPECT_EQ(detail.lines.filter(QStringLiteral("Dicetak oleh : Dewi")).size(), 1);
 
-    const Printed recap = print("cetak-RekapPenjualanKaryawan", RecapAnswer, QString());
+    const StaffSalesPrinted recap = print("cetak-RekapPenjualanKaryawan", StaffSalesRecapAnswer, QString());
     const char *const rows[] = {
         "01/03/2024 OB-0001 1 - STAF SATU - Umum/Sendiri - Apt. Sari Depo RJ 2 10.000,00 1.000,00 1.000,00 0,00 P "
         "Dewi Kasir",

@@ -9,7 +9,7 @@
 namespace {
 
 // Further pairs play no part.
-const QByteArray Request = "/printvb/rekammedis?cetak-ketenagaan&tahun=2024&view=false";
+const QByteArray StaffingWorkbookRequest = "/printvb/rekammedis?cetak-ketenagaan&tahun=2024&view=false";
 
 // Qualifications (view rows in the order given): three medical (12, 10, 11; 10 held by women
 // only, 11 by nobody), the pharmacists by their code "20" (not their id 900), ten physical
@@ -44,7 +44,7 @@ protected:
 TEST_F(StaffingWorkbook, CountsTheMenAndWomenOfEachQualificationFromItsBlocksFirstRow)
 {
     givenRows(QString::fromUtf8(Staff));
-    expectCells(fill(Request, QStringLiteral("2")), {
+    expectCells(fill(StaffingWorkbookRequest, QStringLiteral("2")), {
         {"C7", R"(" 0017 ")"}, {"C8", R"("RSUD WENHAVEN ")"},
         {"F15", "2"}, {"G15", "1"}, {"H15", "\"=F15+G15\""}, {"F16", "0"}, {"G16", "2"}, {"F17", "0"}, {"G17", "0"},
         {"F18", "null"}, {"G18", "null"}, {"B15", R"("Dokter Umum")"},
@@ -60,7 +60,7 @@ TEST_F(StaffingWorkbook, AFailingStepIsLeftOutOnStandardErrorAndTheFillGoesOn)
 {
     givenRows(QString::fromUtf8(Staff) + QStringLiteral("DELETE FROM profile_m WHERE id = 1;"
                                                        "DROP TABLE v_tenagakesehatanmedis;"));
-    const QString workbook = fill(Request, QStringLiteral("2"));
+    const QString workbook = fill(StaffingWorkbookRequest, QStringLiteral("2"));
     expectCells(workbook, {{"C7", "null"}, {"F15", "null"}, {"F71", "1"}, {"G203", "1"}});
     const QString output = program.output();
     EXPECT_TRUE(output.contains(QStringLiteral("Formulir RL 2: the hospital profile left out: "))) << output.toStdString();
@@ -72,7 +72,7 @@ TEST_F(StaffingWorkbook, AMissingTemplateEndsTheFillOnStandardErrorWithoutAMessa
 {
     givenRows(QString::fromUtf8(Staff));
     QFile::remove(QDir(program.appDir()).filePath(QStringLiteral("Formulir RL 2.xlsx")));
-    EXPECT_EQ(request(Request).toStdString(), WorkbookAnswer);
+    EXPECT_EQ(request(StaffingWorkbookRequest).toStdString(), WorkbookAnswer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("the template is missing")); }, 5000))
         << program.output().toStdString();
     EXPECT_TRUE(program.output().contains(QStringLiteral("Formulir RL 2: ")));

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QByteArray Printing = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
+const QByteArray StateAssetExportPrinting = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
 const QByteArray January = "/printvb/simakbmn?cetak-simak-txt=1&tglAwal=2019-01-01&tglAkhir=2019-01-31&view=false";
 const QString WorkUnit = QStringLiteral("012012345678901234KD");
 
@@ -122,7 +122,7 @@ TEST_F(StateAssetExport, AnswersItsKeys)
 
 TEST_F(StateAssetExport, WritesTheMovementsOfThePeriodKindByKind)
 {
-    EXPECT_EQ(request(January), Printing);
+    EXPECT_EQ(request(January), StateAssetExportPrinting);
 
     ASSERT_EQ(exportFiles(program.driveRoot()), QStringList{QStringLiteral("SimakBMN20190201_0930.txt")});
     const QByteArray amoxicillin = "|012012345678901234KD|,|Amoxicillin 500 mg|,|2018|,";
@@ -153,13 +153,13 @@ TEST_F(StateAssetExport, ExportsOfOneMinuteShareAFileAndAnEmptyPeriodStillMakesO
     const QByteArray fifteenth = QByteArray("|012012345678901234KD|,") + Cream
         + ",|2018|,|012012345678901234KD201800045K|,15-01-2019 10:20:30,15-01-2019 10:20:30,||,|103|,5,"
           "|TUBE ?15 g|,|ELMBRK|,|ELMBRK|,|K01|,1900,9500,|1|\r\n";
-    EXPECT_EQ(request(oneDay), Printing);
+    EXPECT_EQ(request(oneDay), StateAssetExportPrinting);
     setClock("2019-02-01 09:30:59");
-    EXPECT_EQ(request(oneDay), Printing);
+    EXPECT_EQ(request(oneDay), StateAssetExportPrinting);
     setClock("2019-02-01 09:31:00");
-    EXPECT_EQ(request(oneDay), Printing);
+    EXPECT_EQ(request(oneDay), StateAssetExportPrinting);
     setClock("2019-02-01 09:32:00");
-    EXPECT_EQ(request("/printvb/simakbmn?cetak-simak-txt=1&a=2020-01-01&b=2020-01-01&c=false"), Printing);
+    EXPECT_EQ(request("/printvb/simakbmn?cetak-simak-txt=1&a=2020-01-01&b=2020-01-01&c=false"), StateAssetExportPrinting);
 
     EXPECT_EQ(exportFiles(program.driveRoot()),
               (QStringList{QStringLiteral("SimakBMN20190201_0930.txt"), QStringLiteral("SimakBMN20190201_0931.txt"),
@@ -171,21 +171,21 @@ TEST_F(StateAssetExport, ExportsOfOneMinuteShareAFileAndAnEmptyPeriodStillMakesO
 
 TEST_F(StateAssetExport, WritesIntoTheExportFolderAndNothingWithoutThirdValueOrFolder)
 {
-    EXPECT_EQ(request("/printvb/simakbmn?cetak-simak-txt=1&a=2019-01-01&b=2019-01-31"), Printing);
+    EXPECT_EQ(request("/printvb/simakbmn?cetak-simak-txt=1&a=2019-01-01&b=2019-01-31"), StateAssetExportPrinting);
     EXPECT_TRUE(exportFiles(program.driveRoot()).isEmpty());
 
     const QString exportFolder = QDir(program.root()).filePath(QStringLiteral("ekspor"));
     ASSERT_TRUE(QDir().mkpath(exportFolder));
     setAppSetting(QStringLiteral("Ekspor"), QStringLiteral("Folder"), exportFolder);
     setAppSetting(QStringLiteral("SimakBMN"), QStringLiteral("Tahun"), QStringLiteral("2019"));
-    EXPECT_EQ(request("/printvb/simakbmn?cetak-simak-txt=1&a=2019-01-15&b=2019-01-15&c=false"), Printing);
+    EXPECT_EQ(request("/printvb/simakbmn?cetak-simak-txt=1&a=2019-01-15&b=2019-01-15&c=false"), StateAssetExportPrinting);
     ASSERT_EQ(exportFiles(exportFolder), QStringList{QStringLiteral("SimakBMN20190201_0930.txt")});
     EXPECT_TRUE(contentOf(QDir(exportFolder).filePath(QStringLiteral("SimakBMN20190201_0930.txt")))
                     .contains(",|2019|,|012012345678901234KD201900045K|,"));
 
     setAppSetting(QStringLiteral("Ekspor"), QStringLiteral("Folder"), QDir(program.root()).filePath(QStringLiteral("nowhere")));
     setClock("2019-02-01 09:31:00");
-    EXPECT_EQ(request(January), Printing);
+    EXPECT_EQ(request(January), StateAssetExportPrinting);
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("nowhere")); }, 5000))
         << program.output().toStdString();
     EXPECT_FALSE(QDir(program.root()).exists(QStringLiteral("nowhere")));
@@ -206,7 +206,7 @@ TEST_F(StateAssetExport, WithoutTheHospitalsCodesNoFileIsWrittenAndTheOperatorIs
         setAppSetting(QStringLiteral("SimakBMN"), QStringLiteral("WorkUnitCode"), WorkUnit);
         setAppSetting(QStringLiteral("SimakBMN"), QStringLiteral("HospitalShortCode"), QStringLiteral("ELMBRK"));
         setAppSetting(QStringLiteral("SimakBMN"), QString::fromLatin1(c.key), QString());
-        EXPECT_EQ(request(January), Printing);
+        EXPECT_EQ(request(January), StateAssetExportPrinting);
         EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QString::fromLatin1(c.message)); }, 5000))
             << program.output().toStdString();
         EXPECT_TRUE(exportFiles(program.driveRoot()).isEmpty());

@@ -10,7 +10,7 @@ namespace {
 // rows of both rooms in March. The room stock holds Meropenem at two net prices in room 1
 // (one of them over two rows) and a row whose origin is unknown. The prepared stock-taking
 // rows lie in two rooms and two months; the stock card has two prepared histories.
-const char *const Fixture = R"(
+const char *const StockReportsFixture = R"(
 INSERT INTO ruangan_m (id, namaruangan) VALUES (1, 'Depo Farmasi IGD'), (2, 'Gudang Alat Kesehatan');
 INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Ampul'), (2, 'Box'), (3, 'Unit');
 INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (1, 'Obat');
@@ -54,18 +54,18 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabataninternalfk) VALUES
   (285, 'dr. Bernadette Hadiwidjojo', '197211052002122004', 853);
 )";
 
-const QString PrintKey = QStringLiteral("LaporanPedapatan");
-const QString LoadKey = QStringLiteral("LaporanPenerimaan");
-const QByteArray March = "&awal=2024-03-01&akhir=2024-03-31";
+const QString StockReportsPrintKey = QStringLiteral("LaporanPedapatan");
+const QString StockReportsLoadKey = QStringLiteral("LaporanPenerimaan");
+const QByteArray StockReportsMarch = "&awal=2024-03-01&akhir=2024-03-31";
 
 class StockReports : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(StockReportsFixture));
+        usePrinterFolder(StockReportsPrintKey);
         // The key the printer list comes up on names another printer: nothing goes there.
-        usePrinterFolder(LoadKey);
+        usePrinterFolder(StockReportsLoadKey);
         DocumentTest::SetUp();
     }
 
@@ -75,12 +75,12 @@ protected:
     QStringList printedReport(const QByteArray &query, const QList<QStringList> &expected,
                               const QList<QStringList> &absent = {})
     {
-        removePdfs(printerFolder(PrintKey));
+        removePdfs(printerFolder(StockReportsPrintKey));
         EXPECT_EQ(request("/printvb/logistik?" + query + "&view=false&user=Dewi+Lestari").toStdString(),
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
-        const QStringList texts = printedTexts(PrintKey);
+        const QStringList texts = printedTexts(StockReportsPrintKey);
         EXPECT_EQ(texts.size(), 1) << program.output().toStdString();
-        EXPECT_TRUE(printedTexts(LoadKey).isEmpty());
+        EXPECT_TRUE(printedTexts(StockReportsLoadKey).isEmpty());
         const QStringList lines = texts.isEmpty() ? QStringList() : oneLinesOf(texts.last());
         const std::string page = lines.join(u'\n').toStdString();
         for (const QStringList &parts : expected + QList<QStringList>{{"Dicetak oleh", "Dewi Lestari"}})
@@ -120,7 +120,7 @@ TEST_F(StockReports, TheClosingReportListsEachCountedProductOnceByRoomWithTheirT
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.room);
-        printedReport(QByteArray("cetak-stokopname=1") + March + "&ruangan=" + c.room,
+        printedReport(QByteArray("cetak-stokopname=1") + StockReportsMarch + "&ruangan=" + c.room,
                       c.expected + QList<QStringList>{{"Periode", "Maret 2024"}}, c.absent);
     }
 }
@@ -139,7 +139,7 @@ TEST_F(StockReports, ThePreparedStockTakingReportsTheRowsOfThePeriodAndRoom)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.room);
-        printedReport(QByteArray("cetak-stokopname2=1") + March + "&ruangan=" + c.room,
+        printedReport(QByteArray("cetak-stokopname2=1") + StockReportsMarch + "&ruangan=" + c.room,
                       c.expected + QList<QStringList>{{"Periode", "Maret 2024"}}, c.absent);
     }
 }
@@ -158,11 +158,11 @@ TEST_F(StockReports, TheRecapShowsEachPhaseByRoomAndNamesTheRoomAskedFor)
         QList<QStringList> absent;
     } cases[] = {
         // Without a room the text is "ALL", whatever room the first row is of.
-        {March, "", "ALL",
+        {StockReportsMarch, "", "ALL",
          {{"Ruangan", "Depo Farmasi IGD"}, meropenem, {"Ruangan", "Gudang Alat Kesehatan"}, kasa,
           {"TOTAL", "9", "16.002,00", "13", "21.005,00", "9", "16.002,00", "13", "21.005,00"}},
          {}},
-        {March, "2", "Gudang Alat Kesehatan", {kasa, {"TOTAL", "5", "10.000,00", "3", "6.000,00"}}, {{"Meropenem"}}},
+        {StockReportsMarch, "2", "Gudang Alat Kesehatan", {kasa, {"TOTAL", "5", "10.000,00", "3", "6.000,00"}}, {{"Meropenem"}}},
         {"&awal=2023-03-01&akhir=2023-03-31", "", "ALL", {}, {{"Meropenem"}, {"Kasa"}}},
         {"&awal=2023-03-01&akhir=2023-03-31", "2", "ALL", {}, {{"Kasa"}}},
     };
@@ -239,9 +239,9 @@ TEST_F(StockReports, OnAnEnglishWorkstationOnlyTheStockTakingNamesItsMonthInEngl
         QStringList month;
         QStringList absent;
     } cases[] = {
-        {"cetak-rekappersediaan=1" + March + "&ruangan=", {"Maret 2024"}, {"March"}},
+        {"cetak-rekappersediaan=1" + StockReportsMarch + "&ruangan=", {"Maret 2024"}, {"March"}},
         {"cetak-riwayatpersediaan=1&awal=2024-03-01&akhir=2024-03-31&id=h1", {"Bulan", "Maret 2024"}, {"March"}},
-        {"cetak-stokopname=1" + March + "&ruangan=", {"Periode", "March 2024"}, {"Maret"}},
+        {"cetak-stokopname=1" + StockReportsMarch + "&ruangan=", {"Periode", "March 2024"}, {"Maret"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query.toStdString());

@@ -18,7 +18,7 @@ namespace {
 // R7  Tue 15th 07:00:00  operator 11         R8  Wed 16th 23:59:30  operator 11
 // R9  Thu 17th 20:00  operators 11 and 13    R10 Tue 15th 10:00  operator 13 (type 2)
 // R11 Sat 12th 10:00  operator 11, in an outpatient clinic
-const char *const Fixture = R"(
+const char *const SurgeryFeeForServiceFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
   (11, 'dr. Bambang Wicaksono, Sp.B', NULL, NULL, 1), (12, 'dr. Rudi Hartono, Sp.An', NULL, NULL, 1),
@@ -59,13 +59,13 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, o
   ('t9', 'pp9', 11, 4), ('t9b', 'pp9', 13, 4), ('t10', 'pp10', 13, 4), ('t11', 'pp11', 11, 4);
 )";
 
-const char *const Status = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
+const char *const SurgeryFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
 
 class SurgeryFeeForService : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(SurgeryFeeForServiceFixture));
         DocumentTest::SetUp();
     }
 
@@ -80,11 +80,11 @@ protected:
     };
 
     // The lines of the preview the request left; none when it showed none.
-    QStringList detail(const Request &r, const char *answer = Status)
+    QStringList detail(const Request &r, const char *answer = SurgeryFeeForServiceStatus)
     {
         return preview("cetak-laporan-ffs-bedah", r, answer);
     }
-    QStringList recap(const Request &r) { return preview("cetak-rekap-ffs-bedah", r, Status); }
+    QStringList recap(const Request &r) { return preview("cetak-rekap-ffs-bedah", r, SurgeryFeeForServiceStatus); }
 
     QStringList preview(const char *key, const Request &r, const char *answer)
     {
@@ -97,7 +97,7 @@ protected:
 };
 
 // The registrations of the fixture that the lines list are those, and no other.
-void expectRegistrations(const QStringList &lines, const QStringList &listed)
+void surgeryFeeForServiceExpectRegistrations(const QStringList &lines, const QStringList &listed)
 {
     const QString text = lines.join(u'\n');
     for (int n = 1; n <= 11; ++n) {
@@ -126,7 +126,7 @@ TEST_F(SurgeryFeeForService, TheOperatorsReportListsTheirServicesInFeeTimeWithTh
     // Monday's 15:45 and Friday's 06:59:30 count, Monday's 15:15, Friday's 15:45 and
     // Tuesday's 07:00:00 do not; the fixed period's 14:30 counts, Saturday counts
     // whole, the last minute of Wednesday counts; the outpatient clinic never does.
-    expectRegistrations(lines, {"R1", "R4", "R5", "R6", "R8", "R9"});
+    surgeryFeeForServiceExpectRegistrations(lines, {"R1", "R4", "R5", "R6", "R8", "R9"});
     const QStringList expected[] = {
         {"Pelaksana : dr. Bambang Wicaksono, Sp.B"},
         {"Senin", "14/05/2018 15:45", "R1", "RM-1", "PASIEN 1 (UMUM)", "Ruang Operasi 1", "Appendektomi",
@@ -163,7 +163,7 @@ TEST_F(SurgeryFeeForService, TheValueOfPartSixChoosesTheRoleItsComponentAndTitle
     ASSERT_FALSE(anes.isEmpty()) << program.output().toStdString();
     const QString anesText = anes.join(u'\n');
     EXPECT_TRUE(anesText.contains(QStringLiteral("Jasa Dr Anestesi")));
-    expectRegistrations(anes, {"R1"});
+    surgeryFeeForServiceExpectRegistrations(anes, {"R1"});
     EXPECT_FALSE(lineWith(anes, {"Pelaksana : dr. Rudi Hartono, Sp.An"}).isEmpty()) << anesText.toStdString();
     EXPECT_FALSE(lineWith(anes, {"R1", "1.000.000,00 0,00"}).isEmpty()) << anesText.toStdString();
     EXPECT_FALSE(lineWith(anes, {"R1", "400.000,00 400.000,00"}).isEmpty());
@@ -177,7 +177,7 @@ TEST_F(SurgeryFeeForService, TheValueOfPartSixChoosesTheRoleItsComponentAndTitle
     const QStringList asist = detail(assistant);
     ASSERT_FALSE(asist.isEmpty());
     EXPECT_TRUE(asist.join(u'\n').contains(QStringLiteral("Jasa Asisten Spesialis")));
-    expectRegistrations(asist, {"R6"});
+    surgeryFeeForServiceExpectRegistrations(asist, {"R6"});
     EXPECT_FALSE(lineWith(asist, {"TOTAL", "600.000,00 50.000,00"}).isEmpty()) << asist.join(u'\n').toStdString();
 
     // No role of that number: no report and no answer.
@@ -209,7 +209,7 @@ TEST_F(SurgeryFeeForService, StaffTypeHolidaysPayerClassAndRoomNarrowTheRows)
                      + c.request.ruangan);
         const QStringList lines = detail(c.request);
         ASSERT_FALSE(lines.isEmpty());
-        expectRegistrations(lines, c.registrations);
+        surgeryFeeForServiceExpectRegistrations(lines, c.registrations);
         EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String(c.payerText)));
     }
     Request holiday;

@@ -16,7 +16,7 @@ namespace {
 // PL-02: inactive. PL-03: no speaker, no unit, no agenda, no last day. PL-04: no
 // participants, a speaker missing from narasumber_m. PL-05: an evaluation without date,
 // total, suggestion and material.
-const char *const Fixture = R"(
+const char *const TrainingLettersFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectpendidikanterakhirfk) VALUES
   (11, 'dr. Maria Goretti Sulistyaningsih Wibowo, Sp.PD-KKV, FINASIM', '196703121995032001', NULL),
   (21, 'Ns. Theresia Avila Kusumawardhani Setyaningrum, S.Kep., M.Kep.', '198511232010012003', 3),
@@ -68,14 +68,14 @@ INSERT INTO evaluasipenyelenggaradetail_t VALUES
   ('pd1', 'ep1', 5, 4, 3, 2, 1, 4.5, 2.4), ('pd2', 'ep1', 1, 2, 3, 4, 5, 6, 7), ('pd3', 'ep2', 1, 1, 1, 1, 1, 1, 1);
 )";
 
-const QString PrinterKey = QStringLiteral("PasienDaftar");
+const QString TrainingLettersPrinterKey = QStringLiteral("PasienDaftar");
 
 class TrainingLetters : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrinterKey);
+        givenRows(QString::fromUtf8(TrainingLettersFixture));
+        usePrinterFolder(TrainingLettersPrinterKey);
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
         DocumentTest::SetUp();
     }
@@ -87,9 +87,9 @@ protected:
         const QByteArray answer =
             request("/printvb/sdm?" + QByteArray(key) + '=' + view + "&noPlanning=" + QByteArray(plan));
         EXPECT_EQ(answer.toStdString(), R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})");
-        const QStringList printed = printedTexts(PrinterKey);
+        const QStringList printed = printedTexts(TrainingLettersPrinterKey);
         EXPECT_LE(printed.size(), 1);
-        QDir folder(printerFolder(PrinterKey));
+        QDir folder(printerFolder(TrainingLettersPrinterKey));
         for (const QString &file : folder.entryList(QDir::Files))
             folder.remove(file);
         return printed.isEmpty() ? QString() : oneLine(printed.constFirst());

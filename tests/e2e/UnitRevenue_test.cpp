@@ -10,7 +10,7 @@ namespace {
 //   a procedure without a bill there and a medicine in the children's clinic.
 // REG-B (insurer): an unpaid bill with two guarantor rows, a card and two procedures.
 // REG-C (general): a consultation without a bill in the children's clinic.
-const char *const Fixture = R"(
+const char *const UnitRevenueFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari');
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'RM-0001', 'Ahmad Fauzi'), (2, 'RM-0002', 'Siti Aminah'),
   (3, 'RM-0003', 'Budi Santoso');
@@ -43,16 +43,16 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('pp8', 'apd1', 503, '2024-03-01 12:00', 1, 300000, NULL, NULL);
 )";
 
-const QString SummaryKey = QStringLiteral("LaporanPendapatanRuangan");
-const QString DetailKey = QStringLiteral("LaporanPendapatanRuanganDetail");
+const QString UnitRevenueSummaryKey = QStringLiteral("LaporanPendapatanRuangan");
+const QString UnitRevenueDetailKey = QStringLiteral("LaporanPendapatanRuanganDetail");
 
 class UnitRevenue : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(SummaryKey);
-        usePrinterFolder(DetailKey);
+        givenRows(QString::fromUtf8(UnitRevenueFixture));
+        usePrinterFolder(UnitRevenueSummaryKey);
+        usePrinterFolder(UnitRevenueDetailKey);
         DocumentTest::SetUp();
     }
 
@@ -75,12 +75,12 @@ protected:
 
     QStringList summary(const QByteArray &ruangan = "", const QByteArray &kelompok = "")
     {
-        return print(SummaryKey, "Cetak Laporan Pendapatan Ruangan", ruangan, kelompok);
+        return print(UnitRevenueSummaryKey, "Cetak Laporan Pendapatan Ruangan", ruangan, kelompok);
     }
 
     QStringList detail(const QByteArray &ruangan = "", const QByteArray &kelompok = "")
     {
-        return print(DetailKey, "Cetak Laporan Pendapatan Ruangan Detail", ruangan, kelompok);
+        return print(UnitRevenueDetailKey, "Cetak Laporan Pendapatan Ruangan Detail", ruangan, kelompok);
     }
 
 private:
@@ -119,7 +119,7 @@ TEST_F(UnitRevenue, TheSummaryPrintsALinePerRoomAndGroupWithTheirTotals)
     for (const QStringList &parts : expected)
         EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("Poli Anak")), text.indexOf(QStringLiteral("Poli Penyakit Dalam")));
-    EXPECT_TRUE(printedTexts(DetailKey).isEmpty());
+    EXPECT_TRUE(printedTexts(UnitRevenueDetailKey).isEmpty());
 }
 
 TEST_F(UnitRevenue, TheDetailSplitsEachLineByRegistrationAndBillPaidOrNot)
@@ -146,7 +146,7 @@ TEST_F(UnitRevenue, TheDetailSplitsEachLineByRegistrationAndBillPaidOrNot)
     const qsizetype dalam = lines.indexOf(QStringLiteral("Ruangan : Poli Penyakit Dalam"));
     ASSERT_GE(anak, 0) << text.toStdString();
     EXPECT_GT(dalam, anak);
-    EXPECT_TRUE(printedTexts(SummaryKey).isEmpty());
+    EXPECT_TRUE(printedTexts(UnitRevenueSummaryKey).isEmpty());
 }
 
 TEST_F(UnitRevenue, RoomAndGroupNarrowBothReportsAndAGroupNotFoundPrintsNothing)

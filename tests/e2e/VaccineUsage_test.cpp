@@ -7,7 +7,7 @@ namespace {
 // Vaccines given on 1 March 2024: one line with two staff members, one with none, one in
 // a visit without a room, a vaccine only the detail counts, a medicine that is no vaccine,
 // and a vaccine of the next day.
-const char *const Fixture = R"(
+const char *const VaccineUsageFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna'), (12, 'Bidan Sri');
 INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'Laki-laki'), (2, 'Perempuan');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, namaibu) VALUES
@@ -34,15 +34,15 @@ INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk) V
   ('ppp1', 'v1', 11), ('ppp2', 'v1', 12), ('ppp3', 'v3', 12);
 )";
 
-const QString PrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
-const char *const Answer = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
+const QString VaccineUsagePrintKey = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const char *const VaccineUsageAnswer = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
 
 class VaccineUsage : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
-        usePrinterFolder(PrintKey);
+        givenRows(QString::fromUtf8(VaccineUsageFixture));
+        usePrinterFolder(VaccineUsagePrintKey);
         DocumentTest::SetUp();
     }
 
@@ -56,8 +56,8 @@ protected:
 
 TEST_F(VaccineUsage, DetailsEachVaccineGivenByPatientAndStaffMember)
 {
-    EXPECT_EQ(request(target("cetak-detailPemakaianVaksin", "false")).toStdString(), Answer);
-    const QStringList printed = printedTexts(PrintKey);
+    EXPECT_EQ(request(target("cetak-detailPemakaianVaksin", "false")).toStdString(), VaccineUsageAnswer);
+    const QStringList printed = printedTexts(VaccineUsagePrintKey);
     ASSERT_EQ(printed.size(), 1);
     const QStringList lines = linesOf(printed[0]);
     // By the vaccine's name, last first; a line with two staff members is a row for each.
@@ -80,8 +80,8 @@ TEST_F(VaccineUsage, DetailsEachVaccineGivenByPatientAndStaffMember)
 
 TEST_F(VaccineUsage, RecapsEachRoomWithAColumnPerVaccine)
 {
-    EXPECT_EQ(request(target("cetak-RekapPemakaianVaksin", "false")).toStdString(), Answer);
-    const QStringList printed = printedTexts(PrintKey);
+    EXPECT_EQ(request(target("cetak-RekapPemakaianVaksin", "false")).toStdString(), VaccineUsageAnswer);
+    const QStringList printed = printedTexts(VaccineUsagePrintKey);
     ASSERT_EQ(printed.size(), 1);
     const QStringList lines = linesOf(printed[0]);
     const QString zeros = QStringLiteral(" 0").repeated(20);
@@ -95,13 +95,13 @@ TEST_F(VaccineUsage, RecapsEachRoomWithAColumnPerVaccine)
 
 TEST_F(VaccineUsage, PreviewsTheReportItsMemberMade)
 {
-    EXPECT_EQ(request(target("cetak-RekapPemakaianVaksin", "")).toStdString(), Answer);
-    EXPECT_EQ(request(target("cetak-detailPemakaianVaksin", "False")).toStdString(), Answer);
+    EXPECT_EQ(request(target("cetak-RekapPemakaianVaksin", "")).toStdString(), VaccineUsageAnswer);
+    EXPECT_EQ(request(target("cetak-detailPemakaianVaksin", "False")).toStdString(), VaccineUsageAnswer);
     QStringList titles;
     for (const QString &preview : previewTexts())
         titles << linesOf(preview).filter(QStringLiteral("PEMAKAIAN VAKSIN"));
     titles.sort();
     EXPECT_EQ(titles, QStringList({QStringLiteral("LAPORAN DETAIL PEMAKAIAN VAKSIN"),
                                    QStringLiteral("LAPORAN REKAP PEMAKAIAN VAKSIN")}));
-    EXPECT_TRUE(printedTexts(PrintKey).isEmpty());
+    EXPECT_TRUE(printedTexts(VaccineUsagePrintKey).isEmpty());
 }

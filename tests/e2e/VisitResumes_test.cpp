@@ -5,7 +5,7 @@ namespace {
 
 // Two patients: AHMAD with two address rows, a passport, and a second registration without
 // a payer group; SITI without a passport. Their ages sit either side of a half year.
-const char *const Fixture = R"(
+const char *const VisitResumesFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna Wulandari, Sp.PD'), (12, 'dr. Hendra Gunawan');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO agama_m VALUES (1, 'Islam');
@@ -60,13 +60,13 @@ INSERT INTO resumemedisdetail_t (norec, resumefk, namaobat, jumlah, dosis, freku
   ('dt2', 'RI-1', 'Ranitidin 150 mg', 6, '150 mg', '2 x sehari', 'Oral');
 )";
 
-const char *const Answer = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
+const char *const VisitResumesAnswer = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
 
 class VisitResumes : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(VisitResumesFixture));
         usePrinterFolder(QStringLiteral("PasienDaftar"));
         DocumentTest::SetUp();
     }
@@ -75,7 +75,7 @@ protected:
     QString printed(const QString &values)
     {
         const QByteArray answer = request("/printvb/rekammedis?" + values.toUtf8());
-        EXPECT_EQ(answer.toStdString(), Answer);
+        EXPECT_EQ(answer.toStdString(), VisitResumesAnswer);
         const QStringList texts = printedTexts(QStringLiteral("PasienDaftar"));
         EXPECT_EQ(texts.size(), printedBefore_ + 1) << program.output().toStdString();
         printedBefore_ = texts.size();
@@ -197,10 +197,10 @@ TEST_F(VisitResumes, ShowsAPreviewForAnyViewButFalse)
     for (const char *view : {"False", "FALSE", "", "true"}) {
         SCOPED_TRACE(view);
         EXPECT_EQ(request(QByteArray("/printvb/rekammedis?cetak-resume-rj=RM-0001&view=") + view).toStdString(),
-                  Answer);
+                  VisitResumesAnswer);
         EXPECT_EQ(request(QByteArray("/printvb/rekammedis?cetak-resume-ri=RM-0001&norec=RI-1&view=") + view)
                       .toStdString(),
-                  Answer);
+                  VisitResumesAnswer);
     }
     const QStringList previews = previewTexts();
     ASSERT_EQ(previews.size(), 8);
