@@ -358,7 +358,6 @@ QStringList amountsTooClose(const ReportDesigner &report, const QString &widest,
 // The lists, journals and procurement letters whose money columns are still laid out for
 // smaller amounts: each comes off this list when its columns are laid out again.
 const QSet<QString> LaidOutForSmallerAmounts = {
-    QStringLiteral("CrTransasksiPiutangPerusahaan"),
     QStringLiteral("crDetailPemkaianVaksin"),
     QStringLiteral("crDetailPengeluaranObat2"),
     QStringLiteral("crDetailPengeluaranObatBebas2"),
@@ -377,7 +376,6 @@ const QSet<QString> LaidOutForSmallerAmounts = {
     QStringLiteral("crLaporanPenerimaanFFS"),
     QStringLiteral("crLaporanPenerimaanRemun"),
     QStringLiteral("crLaporanSuratPermintaanPengirimanBarang"),
-    QStringLiteral("crLaporanTagihanPenjamin"),
     QStringLiteral("crLaporanffsIBS"),
     QStringLiteral("crLaporanffsPenunjang"),
     QStringLiteral("crLaporanffsPenunjangRad"),
