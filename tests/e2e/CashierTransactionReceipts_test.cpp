@@ -93,11 +93,16 @@ protected:
                      status);
     }
 
-    // The detail's amounts stand on the line below the receipt's line.
-    static QString amountsOf(const QStringList &lines, const QString &receipt)
+    // The detail's fifteen amounts: its last five (the payments) stand on the receipt's line
+    // after the receipt's parts, the ten categories on the line below.
+    static void expectAmounts(const QStringList &lines, const QStringList &receipt, const QString &amounts)
     {
-        const qsizetype at = lines.indexOf(lineWith(lines, {receipt}));
-        return at >= 0 && at + 1 < lines.size() ? lines.at(at + 1) : QString();
+        const QStringList all = amounts.split(u' ');
+        const QString line = lineWith(lines, receipt + QStringList{all.mid(10).join(u' ')});
+        ASSERT_FALSE(line.isEmpty()) << lines.join(u'\n').toStdString();
+        const qsizetype below = lines.indexOf(line) + 1;
+        EXPECT_EQ((below < lines.size() ? lines.at(below) : QString()).toStdString(),
+                  all.mid(0, 10).join(u' ').toStdString());
     }
 };
 
@@ -171,22 +176,20 @@ TEST_F(CashierTransactionReceipts, TheDetailSumsEachBillsServiceAndSaleLinesApar
     };
     for (const auto &row : expected) {
         SCOPED_TRACE(row.number.toStdString());
-        ASSERT_FALSE(lineWith(lines, row.receipt).isEmpty()) << text.toStdString();
-        EXPECT_EQ(amountsOf(lines, row.number).toStdString(), row.amounts.toStdString());
+        expectAmounts(lines, row.receipt, row.amounts);
     }
     EXPECT_FALSE(text.contains(QStringLiteral("OB-0002")));
     EXPECT_FALSE(text.contains(QStringLiteral("777.000")));
 
-    EXPECT_EQ(amountsOf(lines, QStringLiteral("Jumlah Budi Santoso")).toStdString(),
-              "0,00 0,00 350.000,00 0,00 0,00 0,00 0,00 20.000,00 0,00 750.000,00 820.000,00 20.000,00 750.000,00 "
-              "300.000,00 1.120.000,00")
-        << text.toStdString();
-    EXPECT_EQ(amountsOf(lines, QStringLiteral("Jumlah Dewi Lestari")).toStdString(),
-              "25.000,00 140.000,00 100.000,00 80.000,00 120.000,00 61.500,00 100.000,00 30.000,00 15.000,00 0,00 "
-              "671.500,00 15.000,00 656.500,00 0,00 671.500,00");
-    EXPECT_EQ(amountsOf(lines, QStringLiteral("TOTAL")).toStdString(),
-              "25.000,00 140.000,00 450.000,00 80.000,00 120.000,00 61.500,00 100.000,00 50.000,00 15.000,00 "
-              "750.000,00 1.491.500,00 35.000,00 1.406.500,00 300.000,00 1.791.500,00");
+    expectAmounts(lines, {"Jumlah Budi Santoso"},
+                  "0,00 0,00 350.000,00 0,00 0,00 0,00 0,00 20.000,00 0,00 750.000,00 820.000,00 20.000,00 750.000,00 "
+                  "300.000,00 1.120.000,00");
+    expectAmounts(lines, {"Jumlah Dewi Lestari"},
+                  "25.000,00 140.000,00 100.000,00 80.000,00 120.000,00 61.500,00 100.000,00 30.000,00 15.000,00 0,00 "
+                  "671.500,00 15.000,00 656.500,00 0,00 671.500,00");
+    expectAmounts(lines, {"TOTAL"},
+                  "25.000,00 140.000,00 450.000,00 80.000,00 120.000,00 61.500,00 100.000,00 50.000,00 15.000,00 "
+                  "750.000,00 1.491.500,00 35.000,00 1.406.500,00 300.000,00 1.791.500,00");
 }
 
 TEST_F(CashierTransactionReceipts, TheCashierRoomAndDoctorEachNarrowBothReports)

@@ -103,10 +103,6 @@ const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
 // Lists whose money columns are still laid out for smaller amounts (the definitions the
 // money-column test of ReportDefinition_test lists): their totals may stand close together.
 const QSet<QString> AmountsLaidOutSmaller = {
-    QStringLiteral("kasir-cetak-lap-pasien-dalam-perawatan"),
-    QStringLiteral("kasir-cetak-laporan-penerimaan-kasir"),
-    QStringLiteral("kasir-cetak-laporan-penerimaan-kasir-apd"),
-    QStringLiteral("kasir-cetak-laporan-penerimaan-pertransaksi"),
     QStringLiteral("logistik-cetak-rekappersediaan"),
     QStringLiteral("logistik-cetak-riwayatpersediaan"),
 };

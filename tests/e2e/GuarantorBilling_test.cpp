@@ -104,14 +104,17 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
     const QStringList lines = linesOf(report);
     expectTexts(oneLine(report), {"Dicetak oleh : Dewi Lestari"});
     // A line per service line as the database holds it, the two alike infusions both; the
-    // unverified bill's none.
+    // unverified bill's none. Each bill's amounts stand once, under its last line, so that
+    // their columns add up to the totals as printed.
     const struct {
         QStringList parts;
     } rows[] = {
-        {{"Ruang Melati", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00", "400.000,00", "pt maju jaya"}},
-        {{"rm-02", "02/03/2024", "R-02", "sri wahyuni", "25.000,00", "640.000,50", "pt sehat selalu"}},
-        {{"rm-02", "15.000,00", "640.000,50"}},
-        {{"rm-02", "600.000,50", "640.000,50"}},
+        {{"Ruang Melati", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00", "pt maju jaya"}},
+        {{"Tagihan dan bagian penjamin", "400.000,00", "400.000,00"}},
+        {{"rm-02", "02/03/2024", "R-02", "sri wahyuni", "25.000,00", "pt sehat selalu"}},
+        {{"rm-02", "15.000,00"}},
+        {{"rm-02", "600.000,50"}},
+        {{"Tagihan dan bagian penjamin", "640.000,50", "640.000,50"}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.parts.join(u' ').toStdString());
