@@ -372,7 +372,7 @@ const QSet<QString> LaidOutForSmallerAmounts = {
     QStringLiteral("crPenerimaanKasir1"), QStringLiteral("crPenerimaanPertransaksi"),
     QStringLiteral("crPenerimaanPertransaksiDetail"), QStringLiteral("crPenjualanHarianFarmasi"),
     QStringLiteral("crPenjualanObatDetail"), QStringLiteral("crPenjualanObatRekap"),
-    QStringLiteral("crRekapPendapatan"), QStringLiteral("crSuratPerintahKerja"),
+    QStringLiteral("crSuratPerintahKerja"),
     QStringLiteral("crUsulanPelaksanaanKegiatan"), QStringLiteral("crUsulanPermintaanBarangJasa"),
     QStringLiteral("cr_BuktiPengeluaranBarang"), QStringLiteral("cr_LaporanPersediaan"),
     QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"), QStringLiteral("cr_RekapPenerimaanBarang2"),
