@@ -361,7 +361,7 @@ const QSet<QString> LaidOutForSmallerAmounts = {
     QStringLiteral("CrTransasksiPiutangPerusahaan"), QStringLiteral("crDetailPemkaianVaksin"),
     QStringLiteral("crDetailPengeluaranObat2"), QStringLiteral("crDetailPengeluaranObatBebas2"),
     QStringLiteral("crDetailReturObatAlkes"), QStringLiteral("crHargaPerkiraanSendiri"),
-    QStringLiteral("crLaporanDetailRemunerasiDokter"), QStringLiteral("crLaporanHarianKasBank"),
+    QStringLiteral("crLaporanHarianKasBank"),
     QStringLiteral("crLaporanJurnalBalikDetailInap"), QStringLiteral("crLaporanJurnalDetail"),
     QStringLiteral("crLaporanJurnalDetailRev"), QStringLiteral("crLaporanJurnalHarian"),
     QStringLiteral("crLaporanPasienPulang2"),
