@@ -358,9 +358,8 @@ QStringList amountsTooClose(const ReportDesigner &report, const QString &widest,
 // The lists, journals and procurement letters whose money columns are still laid out for
 // smaller amounts: each comes off this list when its columns are laid out again.
 const QSet<QString> LaidOutForSmallerAmounts = {
-    QStringLiteral("CrTransasksiPiutangPerusahaan"), QStringLiteral("crDetailPemkaianVaksin"),
-    QStringLiteral("crDetailPengeluaranObat2"), QStringLiteral("crDetailPengeluaranObatBebas2"),
-    QStringLiteral("crDetailReturObatAlkes"), QStringLiteral("crHargaPerkiraanSendiri"),
+    QStringLiteral("CrTransasksiPiutangPerusahaan"),
+    QStringLiteral("crHargaPerkiraanSendiri"),
     QStringLiteral("crLaporanDetailRemunerasiDokter"), QStringLiteral("crLaporanHarianKasBank"),
     QStringLiteral("crLaporanJurnalBalikDetailInap"), QStringLiteral("crLaporanJurnalDetail"),
     QStringLiteral("crLaporanJurnalDetailRev"), QStringLiteral("crLaporanJurnalHarian"),
@@ -373,8 +372,7 @@ const QSet<QString> LaidOutForSmallerAmounts = {
     QStringLiteral("crLaporanffsIBS"), QStringLiteral("crLaporanffsPenunjang"),
     QStringLiteral("crLaporanffsPenunjangRad"), QStringLiteral("crPasienDalamPerawatan"),
     QStringLiteral("crPenerimaanKasir1"), QStringLiteral("crPenerimaanPertransaksi"),
-    QStringLiteral("crPenerimaanPertransaksiDetail"), QStringLiteral("crPenjualanHarianFarmasi"),
-    QStringLiteral("crPenjualanObatDetail"), QStringLiteral("crPenjualanObatRekap"),
+    QStringLiteral("crPenerimaanPertransaksiDetail"),
     QStringLiteral("crRekapPendapatan"), QStringLiteral("crSuratPerintahKerja"),
     QStringLiteral("crUsulanPelaksanaanKegiatan"), QStringLiteral("crUsulanPermintaanBarangJasa"),
     QStringLiteral("cr_BuktiPengeluaranBarang"), QStringLiteral("cr_LaporanPersediaan"),
