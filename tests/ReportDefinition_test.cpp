@@ -373,9 +373,6 @@ const QSet<QString> LaidOutForSmallerAmounts = {
     QStringLiteral("crPenerimaanKasir1"), QStringLiteral("crPenerimaanPertransaksi"),
     QStringLiteral("crPenerimaanPertransaksiDetail"),
     QStringLiteral("crRekapPendapatan"),
-    QStringLiteral("cr_BuktiPengeluaranBarang"), QStringLiteral("cr_LaporanPersediaan"),
-    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"), QStringLiteral("cr_RekapPenerimaanBarang2"),
-    QStringLiteral("cr_RekapPengeluaranBarang2"), QStringLiteral("cr_RincianPenerimaanBarang"),
 };
 
 TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWidestAmountClearOfItsNeighbours)

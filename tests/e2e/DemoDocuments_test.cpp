@@ -107,8 +107,6 @@ const QSet<QString> AmountsLaidOutSmaller = {
     QStringLiteral("kasir-cetak-laporan-penerimaan-kasir"),
     QStringLiteral("kasir-cetak-laporan-penerimaan-kasir-apd"),
     QStringLiteral("kasir-cetak-laporan-penerimaan-pertransaksi"),
-    QStringLiteral("logistik-cetak-rekappersediaan"),
-    QStringLiteral("logistik-cetak-riwayatpersediaan"),
 };
 
 // Paper too small for a whole value: the card and the sheet of four patient labels print
