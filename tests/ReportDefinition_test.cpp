@@ -355,29 +355,6 @@ QStringList amountsTooClose(const ReportDesigner &report, const QString &widest,
     return tooClose;
 }
 
-// The lists, journals and procurement letters whose money columns are still laid out for
-// smaller amounts: each comes off this list when its columns are laid out again.
-const QSet<QString> LaidOutForSmallerAmounts = {
-    QStringLiteral("crDetailPemkaianVaksin"),
-    QStringLiteral("crDetailPengeluaranObat2"),
-    QStringLiteral("crDetailPengeluaranObatBebas2"),
-    QStringLiteral("crDetailReturObatAlkes"),
-    QStringLiteral("crHargaPerkiraanSendiri"),
-    QStringLiteral("crLaporanSuratPermintaanPengirimanBarang"),
-    QStringLiteral("crPenjualanHarianFarmasi"),
-    QStringLiteral("crPenjualanObatDetail"),
-    QStringLiteral("crPenjualanObatRekap"),
-    QStringLiteral("crSuratPerintahKerja"),
-    QStringLiteral("crUsulanPelaksanaanKegiatan"),
-    QStringLiteral("crUsulanPermintaanBarangJasa"),
-    QStringLiteral("cr_BuktiPengeluaranBarang"),
-    QStringLiteral("cr_LaporanPersediaan"),
-    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
-    QStringLiteral("cr_RekapPenerimaanBarang2"),
-    QStringLiteral("cr_RekapPengeluaranBarang2"),
-    QStringLiteral("cr_RincianPenerimaanBarang"),
-};
-
 TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWidestAmountClearOfItsNeighbours)
 {
     // The widest amount a money column holds, in a hospital workstation's marks, and the
@@ -386,8 +363,6 @@ TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWid
     const double clearance = 2;
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-        if (LaidOutForSmallerAmounts.contains(QFileInfo(definition).completeBaseName()))
-            continue;
         SCOPED_TRACE(definition.toStdString());
         const std::unique_ptr<ReportDesigner> report = ReportDesigner::fromFile(reports.filePath(definition));
         const QStringList tooClose = amountsTooClose(*report, widest, clearance);

@@ -100,13 +100,6 @@ const QSet<QString> NamingNoHospital = {
 // card: their letterhead is the name alone.
 constexpr double SlipWidth = 284;
 const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
-// Lists whose money columns are still laid out for smaller amounts (the definitions the
-// money-column test of ReportDefinition_test lists): their totals may stand close together.
-const QSet<QString> AmountsLaidOutSmaller = {
-    QStringLiteral("logistik-cetak-rekappersediaan"),
-    QStringLiteral("logistik-cetak-riwayatpersediaan"),
-};
-
 // Paper too small for a whole value: the card and the sheet of four patient labels print
 // what fits and mark the cut.
 const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-kartupasien"),
@@ -257,8 +250,7 @@ TEST_F(DemoDocuments, PrintEveryValueWholeInsideThePageAndClearOfOtherWords)
             const QStringList notWhole = printed.notWhole(LongValues);
             if (!MarkedCuts.contains(document.name()))
                 EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
-            if (!AmountsLaidOutSmaller.contains(document.name()))
-                EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
+            EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
             if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
                 continue;
             const QString text = printed.text();

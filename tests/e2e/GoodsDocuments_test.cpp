@@ -172,13 +172,15 @@ TEST_F(GoodsDocuments, TheRecapTakesTheReceiptsNumberedRsInEitherCaseOnBothBound
     for (const char *number : {"PB-004", "RS-005", "RS-006"})
         EXPECT_FALSE(text.contains(QLatin1String(number))) << number;
     EXPECT_NE(lineWith(lines, {"01/03/2024", "RS-001", "F-001", "PT Sumber Sehat", "GF - Gudang Farmasi", "APBD",
-                               "B-601 - Betadine 60 ml", "Botol", "9.900,00", "2", "49.800,00"}),
+                               "B-601 - Betadine 60 ml", "Botol", "9.900,00", "2"}),
               QString())
         << text.toStdString();
     EXPECT_NE(lineWith(lines, {"31/03/2024", "rs-002", "F-002", "-", "-", "-", "A-602 - Amoxicillin 500 mg", "Tablet",
-                               "700,00", "1", "700,00"}),
+                               "700,00", "1"}),
               QString());
-    // Each receipt's amount counts once however many lines it has.
+    // Each receipt's amount prints once, under its last line, and counts once in the total.
+    EXPECT_EQ(linesWith(lines, {"49.800,00"}), QStringList{QStringLiteral("Total penerimaan RS-001 49.800,00")});
+    EXPECT_NE(lineWith(lines, {"Total penerimaan", "rs-002", "700,00"}), QString());
     EXPECT_NE(lineWith(lines, {"TOTAL", "9", "50.500,00"}), QString());
     EXPECT_TRUE(text.contains(QStringLiteral("Dewi Lestari")));
 }
