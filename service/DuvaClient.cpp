@@ -16,12 +16,10 @@ QString seconds(int ms)
 
 } // namespace
 
-DuvaClient::DuvaClient(DuvaServer &server, QObject *parent) : QObject(parent), server_(server)
+DuvaClient::DuvaClient(DuvaServer &server, QObject *parent)
+    : QObject(parent), server_(server), idleTimeout_([this] { onIdleTimeout(); }),
+      requestTimeout_([this] { onRequestTimeout(); })
 {
-    idleTimer_.setSingleShot(true);
-    requestTimer_.setSingleShot(true);
-    connect(&idleTimer_, &QTimer::timeout, this, &DuvaClient::onIdleTimeout);
-    connect(&requestTimer_, &QTimer::timeout, this, &DuvaClient::onRequestTimeout);
 }
 
 DuvaClient::~DuvaClient()
@@ -73,16 +71,16 @@ void DuvaClient::collectRequest()
 {
     // The time a request has to arrive runs from its first byte, or from the end of the
     // answer before it for bytes that arrived while that answer was being made.
-    if (!requestTimer_.isActive()) {
-        idleTimer_.stop();
-        requestTimer_.start(server_.RequestTimeoutMs());
+    if (!requestTimeout_.isRunning()) {
+        idleTimeout_.stop();
+        requestTimeout_.start(server_.RequestTimeoutMs());
     }
     const RequestCollector::Outcome outcome = request_.collect();
     switch (outcome) {
     case RequestCollector::Outcome::NeedMore:
         return;
     case RequestCollector::Outcome::Complete:
-        requestTimer_.stop();
+        requestTimeout_.stop();
         server_.requestReady(this);
         return;
     case RequestCollector::Outcome::BadContentLength:
@@ -90,7 +88,7 @@ void DuvaClient::collectRequest()
         closeBecause(request_.problem());
         return;
     case RequestCollector::Outcome::Refused:
-        requestTimer_.stop();
+        requestTimeout_.stop();
         refuse(request_.problem());
         return;
     }
@@ -110,9 +108,9 @@ void DuvaClient::refuse(const QString &reason)
 
 void DuvaClient::waitForNextRequest()
 {
-    requestTimer_.stop();
+    requestTimeout_.stop();
     idleSince_.start();
-    idleTimer_.start(server_.IdleTimeoutMs());
+    idleTimeout_.start(server_.IdleTimeoutMs());
 }
 
 bool DuvaClient::isIdle() const
@@ -316,14 +314,14 @@ void DuvaClient::send(QByteArrayView header, QByteArrayView body)
     wskClient->writeNow({header, body});
     // From here the client has IdleTimeoutMs to take more of the answer, whether or not
     // the answers before it have all gone.
-    idleTimer_.start(server_.IdleTimeoutMs());
+    idleTimeout_.start(server_.IdleTimeoutMs());
 }
 
 void DuvaClient::onSendComplete()
 {
     if (!wskClient || !answering_)
         return;
-    idleTimer_.start(server_.IdleTimeoutMs());
+    idleTimeout_.start(server_.IdleTimeoutMs());
     // A large file's chunks follow one another for as long as the socket takes them at once.
     while (wskClient->bytesToWrite() == 0) {
         if (!sendFileChunks()) {
@@ -424,8 +422,8 @@ void DuvaClient::closeConnection()
     answering_ = false;
     closeAfterAnswer_ = false;
     remotePort_ = 0;
-    idleTimer_.stop();
-    requestTimer_.stop();
+    idleTimeout_.stop();
+    requestTimeout_.stop();
     inUse_ = false;
     server_.clientIdle(this);
 }

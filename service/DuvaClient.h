@@ -4,6 +4,7 @@
 #include "service/DuvaEvent.h"
 #include "service/RequestCollector.h"
 #include "service/RequestDecision.h"
+#include "service/RenewableTimeout.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 class DuvaServer;
 
@@ -102,7 +102,7 @@ private:
     bool closeAfterAnswer_ = false;
     bool answering_ = false;
     QFile file_;
-    QTimer idleTimer_;
-    QTimer requestTimer_;
+    RenewableTimeout idleTimeout_;
+    RenewableTimeout requestTimeout_;
     QElapsedTimer idleSince_;
 };
