@@ -5,8 +5,10 @@
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
+#include <array>
 #include <cerrno>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #endif
 
 namespace {
@@ -54,4 +56,33 @@ ClientSocket::Pending ClientSocket::pending() const
 bool ClientSocket::clientHasClosed() const
 {
     return pending() == Pending::Closed;
+}
+
+void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces)
+{
+    qint64 taken = 0;
+#ifndef Q_OS_WIN
+    if (bytesToWrite() == 0 && state() == QAbstractSocket::ConnectedState) {
+        std::array<iovec, 4> vectors{};
+        msghdr message{};
+        message.msg_iov = vectors.data();
+        for (const QByteArrayView piece : pieces)
+            if (!piece.isEmpty() && message.msg_iovlen < vectors.size())
+                vectors[message.msg_iovlen++] = {const_cast<char *>(piece.data()), size_t(piece.size())};
+        ssize_t sent = 0;
+        do {
+            // A client that has gone must not end the program with SIGPIPE.
+            sent = ::sendmsg(static_cast<int>(socketDescriptor()), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (sent < 0 && errno == EINTR);
+        taken = sent > 0 ? sent : 0;
+    }
+#endif
+    for (const QByteArrayView piece : pieces) {
+        if (taken >= piece.size()) {
+            taken -= piece.size();
+            continue;
+        }
+        write(piece.data() + taken, piece.size() - taken);
+        taken = 0;
+    }
 }

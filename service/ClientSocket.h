@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QTcpSocket>
+
+#include <initializer_list>
 
 // One accepted connection, with the client's address and port as they were when the
 // listener accepted it: a socket forgets its peer once the peer has closed, and a
@@ -23,6 +26,11 @@ public:
     Pending pending() const;
     // True when the client has closed its side, noticed by the socket or not.
     bool clientHasClosed() const;
+    // Sends the pieces, in order, with one call of the system while nothing written before
+    // still waits: no copy of them is made for what the system takes at once. The rest
+    // waits in the socket's buffer and leaves as the client takes it; a failure is the
+    // socket's to report, as for any write.
+    void writeNow(std::initializer_list<QByteArrayView> pieces);
 
 private:
     QString clientAddress_;

@@ -7,8 +7,6 @@
 #include "service/ResolvePath.h"
 #include "service/StaticFileCache.h"
 
-#include <QFileInfo>
-
 namespace {
 
 QString seconds(int ms)
@@ -18,12 +16,10 @@ QString seconds(int ms)
 
 } // namespace
 
-DuvaClient::DuvaClient(DuvaServer &server, QObject *parent) : QObject(parent), server_(server)
+DuvaClient::DuvaClient(DuvaServer &server, QObject *parent)
+    : QObject(parent), server_(server), idleTimeout_([this] { onIdleTimeout(); }),
+      requestTimeout_([this] { onRequestTimeout(); })
 {
-    idleTimer_.setSingleShot(true);
-    requestTimer_.setSingleShot(true);
-    connect(&idleTimer_, &QTimer::timeout, this, &DuvaClient::onIdleTimeout);
-    connect(&requestTimer_, &QTimer::timeout, this, &DuvaClient::onRequestTimeout);
 }
 
 DuvaClient::~DuvaClient()
@@ -75,16 +71,16 @@ void DuvaClient::collectRequest()
 {
     // The time a request has to arrive runs from its first byte, or from the end of the
     // answer before it for bytes that arrived while that answer was being made.
-    if (!requestTimer_.isActive()) {
-        idleTimer_.stop();
-        requestTimer_.start(server_.RequestTimeoutMs());
+    if (!requestTimeout_.isRunning()) {
+        idleTimeout_.stop();
+        requestTimeout_.start(server_.RequestTimeoutMs());
     }
     const RequestCollector::Outcome outcome = request_.collect();
     switch (outcome) {
     case RequestCollector::Outcome::NeedMore:
         return;
     case RequestCollector::Outcome::Complete:
-        requestTimer_.stop();
+        requestTimeout_.stop();
         server_.requestReady(this);
         return;
     case RequestCollector::Outcome::BadContentLength:
@@ -92,7 +88,7 @@ void DuvaClient::collectRequest()
         closeBecause(request_.problem());
         return;
     case RequestCollector::Outcome::Refused:
-        requestTimer_.stop();
+        requestTimeout_.stop();
         refuse(request_.problem());
         return;
     }
@@ -107,14 +103,14 @@ void DuvaClient::refuse(const QString &reason)
     closeAfterAnswer_ = true;
     answering_ = true;
     SendStatus(QStringLiteral("400 Bad Request"));
-    wskClient->flush();
+    answerSent();
 }
 
 void DuvaClient::waitForNextRequest()
 {
-    requestTimer_.stop();
+    requestTimeout_.stop();
     idleSince_.start();
-    idleTimer_.start(server_.IdleTimeoutMs());
+    idleTimeout_.start(server_.IdleTimeoutMs());
 }
 
 bool DuvaClient::isIdle() const
@@ -204,9 +200,7 @@ void DuvaClient::ProcessRequest()
     if (serial != connectionSerial_ || !wskClient)
         return;
     request_.startNextRequest();
-    // The answer leaves now rather than when the socket reports it can be written, a
-    // turn of the event loop later. The send completion may run inside this call.
-    wskClient->flush();
+    answerSent();
 }
 
 void DuvaClient::serveDynamic(const RequestDecision &decision)
@@ -243,37 +237,27 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    const QFileInfo info(fullPath);
-    if (info.isDir() || !info.exists()) {
+    const std::optional<StaticFileCache::Stamp> stamp = StaticFileCache::stampOf(fullPath);
+    if (!stamp) {
         SendStatus(QStringLiteral("404 Not Found"));
         return;
     }
-    // The file's own times come in UTC; QFileInfo gives them in local time, which costs a
-    // look-up of the time zone for each.
-    QFile status(fullPath);
-    const qint64 changedMs = status.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch();
-    const qint64 modifiedMs = status.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
-    const qint64 size = status.size();
-    const StaticFileCache::Stamp stamp{size, modifiedMs, changedMs};
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
     // must match the file's time.
-    const QDateTime lastModified =
-        QDateTime::fromMSecsSinceEpoch(modifiedMs - (modifiedMs % 1000 + 1000) % 1000, QTimeZone::utc());
+    const qint64 modifiedSecond = stamp->modifiedMs / 1000 - (stamp->modifiedMs % 1000 < 0 ? 1 : 0);
     if (method == QLatin1String("HEAD")) {
-        SendFileHeader(size, fullPath, lastModified);
+        SendFileHeader(stamp->size, fullPath, modifiedSecond);
         return;
     }
     const auto since = request_.headers().constFind(QStringLiteral("IF-MODIFIED-SINCE"));
     if (since != request_.headers().cend()
-        && !(UTCParseString(since->value(1)) < lastModified)) {
+        && !(UTCParseString(since->value(1)) < QDateTime::fromSecsSinceEpoch(modifiedSecond, QTimeZone::utc()))) {
         SendStatus(QStringLiteral("304 Not Modified"));
         return;
     }
     StaticFileCache &cache = server_.fileCache();
-    if (const QByteArray *bytes = cache.find(fullPath, stamp)) {
-        QByteArray answer = fileHeader(size, fullPath, lastModified);
-        answer += *bytes;
-        send(answer);
+    if (const StaticFileCache::File *cached = cache.find(fullPath, *stamp)) {
+        send(fileHeader(cached->header), cached->bytes);
         return;
     }
     file_.setFileName(fullPath);
@@ -282,17 +266,19 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    if (size <= StaticFileCache::MaxFileBytes) {
-        const QByteArray bytes = file_.read(size);
+    if (stamp->size <= StaticFileCache::MaxFileBytes) {
+        StaticFileCache::File read;
+        read.bytes = file_.read(stamp->size);
         file_.close();
         // A file that changed while it was read is sent as read, and read again next time.
-        if (bytes.size() == size)
-            cache.store(fullPath, stamp, bytes);
-        send(fileHeader(size, fullPath, lastModified) + bytes);
+        read.header = headerAfterDate(read.bytes.size(), fullPath, modifiedSecond);
+        if (read.bytes.size() == stamp->size)
+            cache.store(fullPath, *stamp, read);
+        send(fileHeader(read.header), read.bytes);
         return;
     }
     // The header leaves with the first chunks, in one write.
-    sendFileChunks(fileHeader(size, fullPath, lastModified));
+    sendFileChunks(fileHeader(headerAfterDate(stamp->size, fullPath, modifiedSecond)));
 }
 
 void DuvaClient::SendStatus(const QString &statusText)
@@ -303,47 +289,59 @@ void DuvaClient::SendStatus(const QString &statusText)
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                                      const QString &extraHeaders, const QByteArray &body)
 {
-    // Header and body leave the socket's buffer together, in the order they were written.
-    QByteArray answer = HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
-                                                  server_.ServerHeader(), UTCNowString());
-    answer += body;
-    send(answer);
+    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
+                                   server_.ServerHeader(), UTCNowString()),
+         body);
 }
 
-void DuvaClient::SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified)
+void DuvaClient::SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond)
 {
-    send(fileHeader(length, path, lastModified));
+    send(fileHeader(headerAfterDate(length, path, modifiedSecond)));
 }
 
-QByteArray DuvaClient::fileHeader(qint64 length, const QString &path, const QDateTime &lastModified) const
+QByteArray DuvaClient::headerAfterDate(qint64 length, const QString &path, qint64 modifiedSecond) const
 {
-    return HttpAnswer::fileHeader(httpVersion_, length, path, UTCString(lastModified, QTimeZone::utc()),
-                                  server_.ServerHeader(), UTCNowString());
+    return HttpAnswer::fileHeaderAfterDate(length, path, HttpDateText(modifiedSecond), server_.ServerHeader());
 }
 
-void DuvaClient::send(const QByteArray &bytes)
+QByteArray DuvaClient::fileHeader(const QByteArray &afterDate) const
 {
-    wskClient->write(bytes);
+    return HttpAnswer::fileHeader(httpVersion_, UTCNowString(), afterDate);
+}
+
+void DuvaClient::send(QByteArrayView header, QByteArrayView body)
+{
+    wskClient->writeNow({header, body});
     // From here the client has IdleTimeoutMs to take more of the answer, whether or not
     // the answers before it have all gone.
-    idleTimer_.start(server_.IdleTimeoutMs());
+    idleTimeout_.start(server_.IdleTimeoutMs());
 }
 
 void DuvaClient::onSendComplete()
 {
     if (!wskClient || !answering_)
         return;
-    idleTimer_.start(server_.IdleTimeoutMs());
-    if (wskClient->bytesToWrite() > 0)
-        return;
-    if (!sendFileChunks())
-        finishAnswer();
+    idleTimeout_.start(server_.IdleTimeoutMs());
+    // A large file's chunks follow one another for as long as the socket takes them at once.
+    while (wskClient->bytesToWrite() == 0) {
+        if (!sendFileChunks()) {
+            finishAnswer();
+            return;
+        }
+    }
+}
+
+void DuvaClient::answerSent()
+{
+    // Whatever the socket took at once has gone without a signal of the socket's; what
+    // waits in its buffer is reported as it leaves.
+    if (wskClient && wskClient->bytesToWrite() == 0)
+        onSendComplete();
 }
 
 bool DuvaClient::sendFileChunks(QByteArray before)
 {
-    // Up to FileBytesPerWrite of chunks go to the socket as one piece: the socket writes
-    // each piece it is given with a call of its own, after a turn of the event loop.
+    // Up to FileBytesPerWrite of chunks go to the socket as one piece.
     QByteArray pieces = std::move(before);
     qsizetype chunks = 0;
     while (file_.isOpen() && chunks * ChunkSize < FileBytesPerWrite) {
@@ -424,8 +422,8 @@ void DuvaClient::closeConnection()
     answering_ = false;
     closeAfterAnswer_ = false;
     remotePort_ = 0;
-    idleTimer_.stop();
-    requestTimer_.stop();
+    idleTimeout_.stop();
+    requestTimeout_.stop();
     inUse_ = false;
     server_.clientIdle(this);
 }

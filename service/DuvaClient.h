@@ -4,6 +4,7 @@
 #include "service/DuvaEvent.h"
 #include "service/RequestCollector.h"
 #include "service/RequestDecision.h"
+#include "service/RenewableTimeout.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,15 +12,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 class DuvaServer;
 
 // Serves one TCP connection at a time for the server's pool: collects each request,
 // answers it with a static file from the server's folder, with the host's dynamic answer
 // or with a status page, and logs it. A small file is sent whole, from the server's cache
-// while it is unchanged; a larger one is read in 8192-byte pieces as the socket drains, up
-// to FileBytesPerWrite of them at a time. Every answer is handed to the socket at once. The connection stays open
+// while it is unchanged, with its header in the same system call; a larger one is read in
+// 8192-byte pieces as the socket drains, up to FileBytesPerWrite of them at a time. Every
+// answer is handed to the socket at once. The connection stays open
 // for the next request unless the client asked to close it; a request already received
 // behind the current one is taken up as soon as the current answer has gone.
 //
@@ -79,9 +80,14 @@ private:
     void SendStatus(const QString &statusText);
     void SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                              const QString &extraHeaders, const QByteArray &body);
-    void SendFileHeader(qint64 length, const QString &path, const QDateTime &lastModified);
-    QByteArray fileHeader(qint64 length, const QString &path, const QDateTime &lastModified) const;
-    void send(const QByteArray &bytes);
+    void SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond);
+    QByteArray headerAfterDate(qint64 length, const QString &path, qint64 modifiedSecond) const;
+    QByteArray fileHeader(const QByteArray &afterDate) const;
+    // Hands the answer's bytes to the socket, which sends at once what the client can take.
+    void send(QByteArrayView header, QByteArrayView body = {});
+    // Goes on with the answer (a large file's next chunks) or ends it, when all of it so
+    // far has gone.
+    void answerSent();
     DuvaEvent connectionEvent() const;
 
     DuvaServer &server_;
@@ -96,7 +102,7 @@ private:
     bool closeAfterAnswer_ = false;
     bool answering_ = false;
     QFile file_;
-    QTimer idleTimer_;
-    QTimer requestTimer_;
+    RenewableTimeout idleTimeout_;
+    RenewableTimeout requestTimeout_;
     QElapsedTimer idleSince_;
 };

@@ -2,23 +2,31 @@
 
 #include "service/ExtensionToMIME.h"
 
+#include <cmath>
+
 namespace {
 
-// Header texts are one byte per character. Every answer's header is made in one buffer
-// that is large enough from the start.
+// Header texts are one byte per character, written straight into one buffer that is
+// large enough from the start.
 class HeaderText {
 public:
     HeaderText() { bytes_.reserve(512); }
-    HeaderText &operator<<(const QString &text)
+    HeaderText &operator<<(QStringView text)
     {
-        bytes_ += text.toLatin1();
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + text.size());
+        char *out = bytes_.data() + at;
+        // As QString::toLatin1 does: a character beyond Latin-1 becomes "?".
+        for (const QChar c : text)
+            *out++ = c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
         return *this;
     }
-    HeaderText &operator<<(const char *text)
+    HeaderText &operator<<(QByteArrayView bytes)
     {
-        bytes_ += text;
+        bytes_.append(bytes);
         return *this;
     }
+    HeaderText &operator<<(const char *text) { return *this << QByteArrayView(text); }
     HeaderText &operator<<(qint64 number)
     {
         bytes_ += QByteArray::number(number);
@@ -30,12 +38,22 @@ private:
     QByteArray bytes_;
 };
 
+// A status as "g" with 10 digits writes it; a whole number of up to 10 digits, as nearly
+// every status is, without converting a double.
+void appendStatus(HeaderText &header, double status)
+{
+    if (status >= 0 && !std::signbit(status) && status < 1e10 && status == std::trunc(status))
+        header << static_cast<qint64>(status);
+    else
+        header << QString::number(status, 'g', 10);
+}
+
 } // namespace
 
 namespace HttpAnswer {
 
 QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
-                      const QString &date)
+                      QByteArrayView date)
 {
     static constexpr qsizetype pageFrame = 35;  // "<html><body><h1>" and "</h1></body></html>"
     HeaderText page;
@@ -47,11 +65,12 @@ QByteArray statusPage(const QString &httpVersion, const QString &statusText, con
 
 QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
                          const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
-                         const QString &date)
+                         QByteArrayView date)
 {
     HeaderText header;
-    header << httpVersion << " " << QString::number(status, 'g', 10) << " " << statusText << "\r\nDate:" << date
-           << "\r\n";
+    header << httpVersion << " ";
+    appendStatus(header, status);
+    header << " " << statusText << "\r\nDate:" << date << "\r\n";
     if (!extraHeaders.contains(QLatin1String("Last-Modified:"), Qt::CaseInsensitive))
         header << "Last-Modified:" << date << "\r\n";
     if (!mime.isEmpty())
@@ -66,15 +85,21 @@ QByteArray dynamicHeader(const QString &httpVersion, double status, const QStrin
     return header.take();
 }
 
-QByteArray fileHeader(const QString &httpVersion, qint64 length, const QString &path, const QString &lastModified,
-                      const QString &serverHeader, const QString &date)
+QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayView lastModified,
+                               const QString &serverHeader)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString extension = dot < 0 ? path : path.mid(dot + 1);
     HeaderText header;
-    header << httpVersion << " 200 Ok\r\nDate:" << date << "\r\nLast-Modified:" << lastModified
-           << "\r\nContent-Type:" << ExtensionToMIME(extension) << "\r\nContent-Length:" << length
-           << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
+    header << "\r\nLast-Modified:" << lastModified << "\r\nContent-Type:" << ExtensionToMIME(extension)
+           << "\r\nContent-Length:" << length << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
+    return header.take();
+}
+
+QByteArray fileHeader(const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate)
+{
+    HeaderText header;
+    header << httpVersion << " 200 Ok\r\nDate:" << date << afterDate;
     return header.take();
 }
 

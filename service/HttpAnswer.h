@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The header texts (and the status pages whole) that a connection sends. Header lines
@@ -11,16 +12,20 @@ namespace HttpAnswer {
 // The status line "version text", the date, "Content-Type:text/html", the length, the
 // server's lines, then "<html><body><h1>text</h1></body></html>".
 QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
-                      const QString &date);
+                      QByteArrayView date);
 
 // The header of a host's answer: a "Last-Modified:" of now unless the extra headers
 // bring their own, a "Content-Type:" only for a non-empty MIME type.
 QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
                          const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
-                         const QString &date);
+                         QByteArrayView date);
 
-// The header of a static file; its type comes from the text after the last "." of path.
-QByteArray fileHeader(const QString &httpVersion, qint64 length, const QString &path, const QString &lastModified,
-                      const QString &serverHeader, const QString &date);
+// What follows the date in the header of a static file, the same for every answer while
+// the file is unchanged: its Last-Modified, its type (from the text after the last "." of
+// path), its length, the server's lines and the blank line.
+QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayView lastModified,
+                               const QString &serverHeader);
+// The whole header of a static file.
+QByteArray fileHeader(const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate);
 
 } // namespace HttpAnswer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
@@ -14,9 +15,13 @@ QDateTime UTCDateTime(const QDateTime &local, const QTimeZone &zone = QTimeZone:
 // The local date and time as an HTTP date: "Sun, 07 Jan 2024 07:00:00 GMT".
 QString UTCString(const QDateTime &local, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
+// The moment secondsSinceEpoch as an HTTP date, made from its numbers alone: English names
+// whatever the workstation's language, and no calendar or locale looked up.
+QByteArray HttpDateText(qint64 secondsSinceEpoch);
+
 // The current time as an HTTP date, read from the clock in UTC so that no zone needs
 // looking up; the text is made once per second.
-QString UTCNowString();
+QByteArray UTCNowString();
 
 // An HTTP date read back (day, month, year and time from its sixth character on); the
 // current time in UTC when the text is not one.

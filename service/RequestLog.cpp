@@ -3,36 +3,64 @@
 #include <QAbstractEventDispatcher>
 #include <QThread>
 
-#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
-bool isControl(QChar c)
+bool isControl(char16_t c)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+    return c < 0x20 || c == 0x7F;
 }
 
-QString escaped(const QString &text)
-{
-    if (std::none_of(text.cbegin(), text.cend(), isControl))
-        return text;
-    QString result;
-    result.reserve(text.size() + 8);
-    for (QChar c : text) {
-        if (!isControl(c))
-            result += c;
-        else if (c == u'\r')
-            result += QLatin1String("\\r");
-        else if (c == u'\n')
-            result += QLatin1String("\\n");
-        else if (c == u'\t')
-            result += QLatin1String("\\t");
-        else
-            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+// Appends to a line's bytes: text one byte per character (Latin-1, "?" beyond it) with
+// every control character written as \r, \n, \t or \xHH, and numbers in decimal.
+class LineBytes {
+public:
+    explicit LineBytes(QByteArray &bytes) : bytes_(bytes) {}
+
+    LineBytes &operator<<(QByteArrayView text)
+    {
+        bytes_.append(text);
+        return *this;
     }
-    return result;
-}
+    LineBytes &operator<<(const char *text) { return *this << QByteArrayView(text); }
+    LineBytes &operator<<(int number)
+    {
+        char digits[16];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        return *this << QByteArrayView(digits, end - digits);
+    }
+    // With slashes, every backslash of the text is written as "/".
+    LineBytes &escaped(QStringView text, bool slashes = false)
+    {
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
+            if (isControl(c))
+                appendEscape(c);
+            else
+                bytes_.append(slashes && c == u'\\' ? '/' : c < 0x100 ? static_cast<char>(c) : '?');
+        }
+        return *this;
+    }
+
+private:
+    void appendEscape(char16_t c)
+    {
+        static constexpr char hex[] = "0123456789abcdef";
+        if (c == u'\r')
+            bytes_.append("\\r");
+        else if (c == u'\n')
+            bytes_.append("\\n");
+        else if (c == u'\t')
+            bytes_.append("\\t");
+        else
+            bytes_.append("\\x").append(hex[c >> 4]).append(hex[c & 0xF]);
+    }
+
+    QByteArray &bytes_;
+};
 
 } // namespace
 
@@ -88,7 +116,7 @@ void RequestLog::write(const DuvaEvent &event, int clientIndex, const QString &l
         return;
     }
     // Targets arrive one character per byte; Latin-1 gives the client's bytes back as sent.
-    pending_ += line(event, clientIndex, latestDynamicPath).toLatin1();
+    appendLine(pending_, event, clientIndex, latestDynamicPath);
     pending_ += "\r\n";
     // Outside the event loop (starting up, closing down) no end of a turn is to come.
     if (QThread::currentThread()->loopLevel() == 0)
@@ -148,20 +176,28 @@ void RequestLog::reportRecovery()
     file_.unsetError();
 }
 
-QString RequestLog::line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath)
+void RequestLog::appendLine(QByteArray &bytes, const DuvaEvent &event, int clientIndex,
+                            const QString &latestDynamicPath)
 {
     // The server's events carry whole seconds, so the time's text is made once for all
     // the lines of one second. One thread writes every line, so this needs no lock.
     static QDateTime stampTime;
-    static QString stampText;
+    static QByteArray stampText;
     if (event.Timestamp != stampTime || stampText.isEmpty()) {
         stampTime = event.Timestamp;
-        stampText = event.Timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss, "));
+        stampText = event.Timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss, ")).toLatin1();
     }
     // ":1237" is a fixed part of the line, whatever port the server listens on.
-    return stampText + QString::number(clientIndex)
-         + QStringLiteral(", , ") + QString::number(event.EventType) + QStringLiteral(", ")
-         + QString::number(event.EventSubtype) + QStringLiteral(", ") + escaped(event.Method) + QStringLiteral(", ")
-         + escaped(event.IP) + QStringLiteral(":1237") + escaped(QString(latestDynamicPath).replace(u'\\', u'/'))
-         + escaped(event.Text);
+    LineBytes line(bytes);
+    line << QByteArrayView(stampText) << clientIndex << ", , " << event.EventType << ", " << event.EventSubtype << ", ";
+    line.escaped(event.Method) << ", ";
+    line.escaped(event.IP) << ":1237";
+    line.escaped(latestDynamicPath, true).escaped(event.Text);
+}
+
+QString RequestLog::line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath)
+{
+    QByteArray bytes;
+    appendLine(bytes, event, clientIndex, latestDynamicPath);
+    return QString::fromLatin1(bytes);
 }

@@ -45,13 +45,17 @@ public:
     // Writes the lines gathered so far to the file.
     void flush();
 
-    // The line without its CR LF: "YYYY-MM-DD HH:NN:SS, index, , type, subtype, method, "
-    // then IP, ":1237", the latest dynamic path with "/" and the event's text. Control
-    // characters a client sent are written as \r, \n, \t or \xHH, so no client can end a
-    // line or begin one of its own.
+    // The line as it is written, one character per byte, without its CR LF:
+    // "YYYY-MM-DD HH:NN:SS, index, , type, subtype, method, " then IP, ":1237", the latest
+    // dynamic path with "/" and the event's text. Control characters a client sent are
+    // written as \r, \n, \t or \xHH, so no client can end a line or begin one of its own.
     static QString line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath);
 
 private:
+    // Adds the line's bytes, made straight into the buffer they are written from.
+    static void appendLine(QByteArray &bytes, const DuvaEvent &event, int clientIndex,
+                           const QString &latestDynamicPath);
+
     void reportFailure();
     void reportRecovery();
 

@@ -1,30 +1,56 @@
 #include "service/StaticFileCache.h"
 
+#include <QFile>
+
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#else
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 
-const QByteArray *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
+std::optional<StaticFileCache::Stamp> StaticFileCache::stampOf(const QString &fullPath)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(fullPath);
+    if (!info.exists() || info.isDir())
+        return std::nullopt;
+    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+#else
+    struct stat status {};
+    if (::stat(QFile::encodeName(fullPath).constData(), &status) != 0 || S_ISDIR(status.st_mode))
+        return std::nullopt;
+    const auto milliseconds = [](const timespec &time) {
+        return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    };
+    return Stamp{qint64(status.st_size), milliseconds(status.st_mtim), milliseconds(status.st_ctim)};
+#endif
+}
+
+const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
 {
     const auto entry = entries_.constFind(fullPath);
     if (entry == entries_.cend() || !(entry->stamp == stamp))
         return nullptr;
-    return &entry->bytes;
+    return &entry->file;
 }
 
-void StaticFileCache::store(const QString &fullPath, const Stamp &stamp, const QByteArray &bytes)
+void StaticFileCache::store(const QString &fullPath, const Stamp &stamp, const File &file)
 {
     if (const auto earlier = entries_.find(fullPath); earlier != entries_.end())
         remove(earlier);
-    if (bytes.size() > MaxFileBytes)
+    if (file.bytes.size() > MaxFileBytes)
         return;
-    while (totalBytes_ + bytes.size() > MaxTotalBytes && !entries_.isEmpty())
+    while (totalBytes_ + file.bytes.size() > MaxTotalBytes && !entries_.isEmpty())
         remove(std::min_element(entries_.begin(), entries_.end(),
                                 [](const Entry &a, const Entry &b) { return a.storedAs < b.storedAs; }));
-    entries_.insert(fullPath, Entry{stamp, bytes, ++stored_});
-    totalBytes_ += bytes.size();
+    entries_.insert(fullPath, Entry{stamp, file, ++stored_});
+    totalBytes_ += file.bytes.size();
 }
 
 void StaticFileCache::remove(QHash<QString, Entry>::iterator entry)
 {
-    totalBytes_ -= entry->bytes.size();
+    totalBytes_ -= entry->file.bytes.size();
     entries_.erase(entry);
 }

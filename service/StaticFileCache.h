@@ -4,11 +4,14 @@
 #include <QHash>
 #include <QString>
 
-// The bytes of small static files, kept by full path with the stamp (size, modification
-// and status-change times) the file had when they were read. A caller looks a file up
-// with the stamp it has just read from the file system, so a file that was written,
-// replaced or had its permissions changed is read again, never served stale.
-// The cache holds at most MaxTotalBytes; the oldest files make room for new ones.
+#include <optional>
+
+// The bytes of small static files, and the part of their answer's header that stays the
+// same while they do, kept by full path with the stamp (size, modification and
+// status-change times) the file had when they were read. A caller looks a file up with
+// the stamp it has just read from the file system, so a file that was written, replaced
+// or had its permissions changed is read again, never served stale.
+// The cache holds at most MaxTotalBytes of files; the oldest make room for new ones.
 class StaticFileCache {
 public:
     static constexpr qint64 MaxFileBytes = 64 * 1024;
@@ -22,10 +25,19 @@ public:
         bool operator==(const Stamp &) const = default;
     };
 
-    // The bytes kept for the file when its stamp is still the one given; null otherwise.
-    const QByteArray *find(const QString &fullPath, const Stamp &stamp) const;
-    // Keeps the bytes of a file of at most MaxFileBytes; larger files are not kept.
-    void store(const QString &fullPath, const Stamp &stamp, const QByteArray &bytes);
+    struct File {
+        QByteArray header;  // what follows the date in the answer's header
+        QByteArray bytes;
+    };
+
+    // The stamp of what is at fullPath now, from one look at its status (no time zone is
+    // looked up); none when nothing is there or it is a folder.
+    static std::optional<Stamp> stampOf(const QString &fullPath);
+
+    // The file kept for the path when its stamp is still the one given; null otherwise.
+    const File *find(const QString &fullPath, const Stamp &stamp) const;
+    // Keeps a file of at most MaxFileBytes; larger files are not kept.
+    void store(const QString &fullPath, const Stamp &stamp, const File &file);
 
     qint64 totalBytes() const { return totalBytes_; }
     qsizetype fileCount() const { return entries_.size(); }
@@ -33,7 +45,7 @@ public:
 private:
     struct Entry {
         Stamp stamp;
-        QByteArray bytes;
+        File file;
         quint64 storedAs = 0;  // order of storing, to find the oldest
     };
 

@@ -4,7 +4,7 @@
 
 namespace {
 const QString server = QStringLiteral("Server:@norwiks1.7\r\nX-Powered-By:T");
-const QString date = QStringLiteral("Sun, 07 Jan 2024 07:00:00 GMT");
+const QByteArray date = "Sun, 07 Jan 2024 07:00:00 GMT";
 } // namespace
 
 TEST(HttpAnswer, StatusPageCarriesItsTextInABodyOf35MoreCharacters)
@@ -39,7 +39,7 @@ TEST(HttpAnswer, DynamicHeaderFollowsTheHostsAnswer)
         SCOPED_TRACE(row.expected);
         EXPECT_EQ(HttpAnswer::dynamicHeader(QStringLiteral("HTTP/1.1"), row.status, QString::fromLatin1(row.statusText),
                                             QString::fromLatin1(row.mime), QString::fromLatin1(row.extra), row.length,
-                                            QStringLiteral("S"), QStringLiteral("D"))
+                                            QStringLiteral("S"), "D")
                       .toStdString(),
                   row.expected);
     }
@@ -47,13 +47,13 @@ TEST(HttpAnswer, DynamicHeaderFollowsTheHostsAnswer)
 
 TEST(HttpAnswer, FileHeaderTakesTheTypeFromTheLastDot)
 {
-    EXPECT_EQ(HttpAnswer::fileHeader(QStringLiteral("HTTP/1.0"), 20000, QStringLiteral("/v.1/app.JS"),
-                                     QStringLiteral("L"), QStringLiteral("S"), QStringLiteral("D"))
+    EXPECT_EQ(HttpAnswer::fileHeader(QStringLiteral("HTTP/1.0"), "D",
+                                     HttpAnswer::fileHeaderAfterDate(20000, QStringLiteral("/v.1/app.JS"), "L",
+                                                                     QStringLiteral("S")))
                   .toStdString(),
               "HTTP/1.0 200 Ok\r\nDate:D\r\nLast-Modified:L\r\nContent-Type:application/javascript\r\n"
               "Content-Length:20000\r\nAccept-Ranges:none\r\nS\r\n\r\n");
-    EXPECT_NE(HttpAnswer::fileHeader(QStringLiteral("HTTP/1.0"), 1, QStringLiteral("/v/README"), QStringLiteral("L"),
-                                     QStringLiteral("S"), QStringLiteral("D"))
+    EXPECT_NE(HttpAnswer::fileHeaderAfterDate(1, QStringLiteral("/v/README"), "L", QStringLiteral("S"))
                   .indexOf("Content-Type:application/octet-stream\r\n"),
               -1);
 }

@@ -1,5 +1,6 @@
 #include "service/HttpDate.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,4 +73,30 @@ TEST(HttpDate, WritesNowInGmtWhateverTheWorkstationZone)
     }
     saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
     tzset();
+}
+
+TEST(HttpDate, WritesEveryDayAsTheCalendarHasIt)
+{
+    const struct {
+        qint64 seconds;
+        const char *expected;
+    } cases[] = {
+        {0, "Thu, 01 Jan 1970 00:00:00 GMT"},
+        {-1, "Wed, 31 Dec 1969 23:59:59 GMT"},
+        {951782400, "Tue, 29 Feb 2000 00:00:00 GMT"},
+        {4107542399, "Sun, 28 Feb 2100 23:59:59 GMT"},
+        {4107542400, "Mon, 01 Mar 2100 00:00:00 GMT"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(HttpDateText(row.seconds).toStdString(), row.expected);
+    }
+    // Every day from 1900 to 2200, at a time of day that moves through the hours.
+    const QLocale c = QLocale::c();
+    for (qint64 day = -25567; day < 84006; day += 1) {
+        const qint64 seconds = day * 86400 + (day * 3607) % 86400;
+        const QDateTime utc = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+        const QString expected = c.toString(utc, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")) + QStringLiteral(" GMT");
+        ASSERT_EQ(HttpDateText(seconds).toStdString(), expected.toStdString()) << seconds;
+    }
 }

@@ -1,5 +1,8 @@
 #include "service/StaticFileCache.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using Stamp = StaticFileCache::Stamp;
@@ -7,7 +10,7 @@ using Stamp = StaticFileCache::Stamp;
 TEST(StaticFileCache, GivesTheBytesOnlyWhileTheFilesStampIsTheOneTheyWereReadAt)
 {
     StaticFileCache cache;
-    cache.store(QStringLiteral("/v/a.htm"), Stamp{8, 1000, 1000}, "<p>a</p>");
+    cache.store(QStringLiteral("/v/a.htm"), Stamp{8, 1000, 1000}, {"\r\nH:a\r\n\r\n", "<p>a</p>"});
     const struct {
         const char *path;
         Stamp stamp;
@@ -21,12 +24,14 @@ TEST(StaticFileCache, GivesTheBytesOnlyWhileTheFilesStampIsTheOneTheyWereReadAt)
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.path);
-        const QByteArray *bytes = cache.find(QString::fromLatin1(row.path), row.stamp);
-        ASSERT_EQ(bytes != nullptr, row.found);
-        if (bytes)
-            EXPECT_EQ(bytes->toStdString(), "<p>a</p>");
+        const StaticFileCache::File *file = cache.find(QString::fromLatin1(row.path), row.stamp);
+        ASSERT_EQ(file != nullptr, row.found);
+        if (file) {
+            EXPECT_EQ(file->bytes.toStdString(), "<p>a</p>");
+            EXPECT_EQ(file->header.toStdString(), "\r\nH:a\r\n\r\n");
+        }
     }
-    cache.store(QStringLiteral("/v/a.htm"), Stamp{10, 2000, 2000}, "<p>new</p>");
+    cache.store(QStringLiteral("/v/a.htm"), Stamp{10, 2000, 2000}, {"\r\nH:new\r\n\r\n", "<p>new</p>"});
     EXPECT_EQ(cache.find(QStringLiteral("/v/a.htm"), Stamp{8, 1000, 1000}), nullptr);
     ASSERT_NE(cache.find(QStringLiteral("/v/a.htm"), Stamp{10, 2000, 2000}), nullptr);
     EXPECT_EQ(cache.totalBytes(), 10);
@@ -37,17 +42,42 @@ TEST(StaticFileCache, KeepsNoLargeFileAndMakesRoomByDroppingTheOldest)
     StaticFileCache cache;
     const QByteArray tooLarge(StaticFileCache::MaxFileBytes + 1, 'x');
     const Stamp tooLargeStamp{tooLarge.size(), 1, 1};
-    cache.store(QStringLiteral("/v/large"), tooLargeStamp, tooLarge);
+    cache.store(QStringLiteral("/v/large"), tooLargeStamp, {{}, tooLarge});
     EXPECT_EQ(cache.find(QStringLiteral("/v/large"), tooLargeStamp), nullptr);
 
     const QByteArray largest(StaticFileCache::MaxFileBytes, 'y');
     const Stamp stamp{largest.size(), 1, 1};
     const qint64 fitting = StaticFileCache::MaxTotalBytes / largest.size();
     for (qint64 i = 0; i <= fitting; ++i)
-        cache.store(QStringLiteral("/v/%1").arg(i), stamp, largest);
+        cache.store(QStringLiteral("/v/%1").arg(i), stamp, {{}, largest});
     EXPECT_LE(cache.totalBytes(), StaticFileCache::MaxTotalBytes);
     EXPECT_EQ(cache.fileCount(), fitting);
     EXPECT_EQ(cache.find(QStringLiteral("/v/0"), stamp), nullptr);
     EXPECT_NE(cache.find(QStringLiteral("/v/1"), stamp), nullptr);
     EXPECT_NE(cache.find(QStringLiteral("/v/%1").arg(fitting), stamp), nullptr);
+}
+
+TEST(StaticFileCache, ReadsAFilesStampFromTheFileSystemAndNoneForAFolderOrNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("a.htm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>a</p>");
+    file.close();
+    const QFileInfo info(path);
+    const std::optional<Stamp> stamp = StaticFileCache::stampOf(path);
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(*stamp, (Stamp{8, info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()}));
+
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(info.lastModified().addSecs(-5), QFileDevice::FileModificationTime));
+    file.close();
+    const std::optional<Stamp> touched = StaticFileCache::stampOf(path);
+    ASSERT_TRUE(touched.has_value());
+    EXPECT_EQ(touched->modifiedMs, stamp->modifiedMs - 5000);
+
+    EXPECT_FALSE(StaticFileCache::stampOf(folder.path()).has_value());
+    EXPECT_FALSE(StaticFileCache::stampOf(folder.filePath(QStringLiteral("missing.htm"))).has_value());
 }

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +133,40 @@ TEST_F(StaticFiles, AnswerNotModifiedUnlessTheFileIsNewer)
         SCOPED_TRACE(row.since.toStdString());
         const HttpResponse response = client.get("/index.htm", "If-Modified-Since: " + row.since + "\r\n");
         EXPECT_EQ(response.statusLine.toStdString(), row.status);
+    }
+}
+
+TEST_F(StaticFiles, DateTheAnswerByTheClockAndTheFileByItsModificationTime)
+{
+    const QString path = program.vdir() + QStringLiteral("/index.htm");
+    const auto httpDate = [](const QDateTime &moment) {
+        return QLocale::c().toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toStdString() + " GMT";
+    };
+    const struct {
+        QDateTime modified;
+        const char *lastModified;
+    } cases[] = {
+        {QDateTime(QDate(2024, 1, 7), QTime(7, 0, 0, 999), QTimeZone::utc()), "Sun, 07 Jan 2024 07:00:00 GMT"},
+        {QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59), QTimeZone(7 * 3600)), "Thu, 29 Feb 2024 16:59:59 GMT"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.lastModified);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(row.modified, QFileDevice::FileModificationTime));
+        file.close();
+        // The first answer reads the file, the next comes from memory, a HEAD has no body.
+        for (const char *method : {"GET", "GET", "HEAD"}) {
+            SCOPED_TRACE(method);
+            const QDateTime before = QDateTime::currentDateTimeUtc();
+            client.send(QByteArray(method) + " /index.htm HTTP/1.1\r\n\r\n");
+            const HttpResponse response = client.readResponse(qstrcmp(method, "GET") == 0);
+            const QDateTime after = QDateTime::currentDateTimeUtc();
+            EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.1 200 Ok");
+            EXPECT_EQ(response.header(QStringLiteral("Last-Modified")).toStdString(), row.lastModified);
+            const std::string date = response.header(QStringLiteral("Date")).toStdString();
+            EXPECT_TRUE(date == httpDate(before) || date == httpDate(after)) << date;
+        }
     }
 }
 
