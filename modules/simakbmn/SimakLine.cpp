@@ -1,7 +1,6 @@
 #include "modules/simakbmn/SimakLine.h"
 
 #include "text/DecimalAmount.h"
-#include "text/Failure.h"
 
 #include <QStringList>
 
@@ -17,14 +16,9 @@ QString quoted(const QString &value)
     return u'|' + value + u'|';
 }
 
-QString number(const QVariant &value)
+QString number(const char *field, const QVariant &value)
 {
-    if (value.isNull())
-        return {};
-    const auto amount = DecimalAmount::fromText(value.toString());
-    if (!amount)
-        throw Failure(QStringLiteral("\"%1\" is no number").arg(value.toString()));
-    return amount->plainText();
+    return value.isNull() ? QString() : DecimalAmount::fromField(QLatin1String(field), value).plainText();
 }
 
 } // namespace
@@ -43,13 +37,13 @@ QString SimakLine(const SimakSettings &settings, const SimakKind &kind, const Si
         date,
         quoted(text(movement.assetCode).left(10)),
         quoted(text(movement.productId)),
-        number(movement.quantity),
+        number("quantity", movement.quantity),
         quoted(text(movement.unit)),
         quoted(kind.namesSupplier ? text(movement.supplierName) : settings.hospitalShortCode),
         quoted(kind.namesSupplier ? documentNumber : settings.hospitalShortCode),
         quoted(kind.kindCode),
-        number(movement.price),
-        number(movement.amount),
+        number("price", movement.price),
+        number("amount", movement.amount),
         quoted(QStringLiteral("1")),
     };
     return fields.join(u',');
