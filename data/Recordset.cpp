@@ -132,3 +132,8 @@ QVariant Recordset::field(int index) const
     fieldName(index);
     return currentRow()[index];
 }
+
+DecimalAmount Recordset::amount(const QString &name) const
+{
+    return DecimalAmount::fromField(name, field(name));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/DecimalAmount.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,9 @@ public:
     // The current row's value.
     QVariant field(const QString &name) const;
     QVariant field(int index) const;
+    // The current row's value as an amount (DecimalAmount::fromField): NULL counts 0,
+    // a value that is no number fails.
+    DecimalAmount amount(const QString &name) const;
 
 private:
     void requireOpen() const;

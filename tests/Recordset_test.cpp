@@ -118,6 +118,42 @@ TEST_F(RecordsetTest, AFailedQueryFailsAndLeavesTheSlotClosed)
     EXPECT_TRUE(Koneksi::isOpen());
 }
 
+TEST_F(RecordsetTest, ReadsAnAmountExactlyCountingNullAsZeroAndFailsNamingAFieldThatIsNoNumber)
+{
+    Koneksi::OpenRecordset1("SELECT NULL::numeric AS none, 42::int AS whole, 9007199254740993::bigint AS big,"
+                            " '1234567890123456.785'::numeric::text AS exact, -265000.50::numeric AS driven,"
+                            " 'NaN'::numeric AS nan, 'Rp 1.000' AS words, '' AS blank, true AS flag",
+                            {});
+    const struct {
+        const char *field;
+        const char *amount; // nullptr: no amount
+    } cases[] = {
+        {"none", "0"},
+        {"whole", "42"},
+        {"big", "9007199254740993"},
+        {"exact", "1234567890123456.785"},
+        {"driven", "-265000.5"},
+        {"nan", nullptr},
+        {"words", nullptr},
+        {"blank", nullptr},
+        {"flag", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        if (c.amount) {
+            EXPECT_EQ(Koneksi::rsKoneksi1.amount(c.field).plainText().toStdString(), c.amount);
+            continue;
+        }
+        try {
+            Koneksi::rsKoneksi1.amount(c.field);
+            ADD_FAILURE() << "read as an amount";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().contains(QStringLiteral("field %1 ").arg(c.field)))
+                << failure.description().toStdString();
+        }
+    }
+}
+
 TEST_F(RecordsetTest, OnlyOpenRecordset3OpensAClosedConnection)
 {
     Koneksi::closeConnection();

@@ -1,8 +1,11 @@
 #include "text/DecimalAmount.h"
 
+#include "text/Failure.h"
+
 #include <QList>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +97,21 @@ DecimalAmount DecimalAmount::fromDouble(double value)
 {
     QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     return fromText(text).value_or(DecimalAmount());
+}
+
+DecimalAmount DecimalAmount::fromField(const QString &field, const QVariant &value)
+{
+    if (value.isNull())
+        return DecimalAmount();
+    std::optional<DecimalAmount> amount;
+    const int type = value.metaType().id();
+    if (type != QMetaType::Double && type != QMetaType::Float)
+        amount = fromText(value.toString());
+    else if (std::isfinite(value.toDouble()))
+        amount = fromDouble(value.toDouble());
+    if (!amount)
+        throw Failure(QStringLiteral("the field %1 is no amount: \"%2\"").arg(field, value.toString()));
+    return *amount;
 }
 
 DecimalAmount &DecimalAmount::operator+=(const DecimalAmount &other)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 // An exact decimal amount, as the database keeps money: sums and signs without the
@@ -14,6 +15,10 @@ public:
     static std::optional<DecimalAmount> fromText(const QString &text);
     // The shortest decimal text that reads back as value.
     static DecimalAmount fromDouble(double value);
+    // A query field's amount: 0 for NULL; a number the driver gives (an integer, a double,
+    // as it reads a numeric column not cast to text) or the digits of its decimal text.
+    // Anything else fails, naming the field, so no document prints a wrong total silently.
+    static DecimalAmount fromField(const QString &field, const QVariant &value);
 
     DecimalAmount &operator+=(const DecimalAmount &other);
     DecimalAmount &operator-=(const DecimalAmount &other);

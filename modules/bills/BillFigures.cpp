@@ -1,7 +1,6 @@
 #include "modules/bills/BillFigures.h"
 
 #include "data/Koneksi.h"
-#include "text/Failure.h"
 
 namespace {
 
@@ -28,17 +27,6 @@ const QString Discounts =
                      " GROUP BY ppd.komponenhargafk"
                      " ORDER BY ppd.komponenhargafk");
 
-// A summed column; a sum over no rows (NULL) is 0.
-DecimalAmount sumOf(const QVariant &value)
-{
-    if (value.isNull())
-        return DecimalAmount();
-    const auto amount = DecimalAmount::fromText(value.toString());
-    if (!amount)
-        throw Failure(QStringLiteral("the bill's figures: %1 is no amount").arg(value.toString()));
-    return *amount;
-}
-
 } // namespace
 
 BillFigures BillFigures::read(const QString &strNoregistrasi)
@@ -54,7 +42,8 @@ BillFigures BillFigures::read(const QString &strNoregistrasi)
     }
 
     Koneksi::OpenRecordset3(Deposit, {strNoregistrasi, DepositProduct});
-    figures.deposit = sumOf(Koneksi::rsKoneksi3.field(0));
+    // A sum over no rows (NULL) is 0.
+    figures.deposit = Koneksi::rsKoneksi3.amount(QStringLiteral("totaldeposit"));
 
     Koneksi::OpenRecordset4(Discounts, {strNoregistrasi, DepositProduct});
     Recordset &discounts = Koneksi::rsKoneksi4;
@@ -62,7 +51,7 @@ BillFigures BillFigures::read(const QString &strNoregistrasi)
         const QVariant component = discounts.field(QStringLiteral("komponenhargafk"));
         if (component.isNull())
             continue;
-        const DecimalAmount discount = sumOf(discounts.field(QStringLiteral("hargadiscount")));
+        const DecimalAmount discount = discounts.amount(QStringLiteral("hargadiscount"));
         (component.toInt() == ServiceComponent ? figures.serviceDiscount : figures.otherDiscounts) += discount;
     }
     return figures;

@@ -66,10 +66,10 @@ void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &vie
     ReportDesigner &bill = newReport(QStringLiteral("crBilling"));
     Koneksi::OpenRecordset3(GrandTotal, {strNoregistrasi});
     // A registration without a line has no total: there is no bill to print or show.
-    const QVariant total = Koneksi::rsKoneksi3.field(QStringLiteral("total"));
-    if (total.isNull())
+    const Recordset &grandTotal = Koneksi::rsKoneksi3;
+    if (grandTotal.field(QStringLiteral("total")).isNull())
         throw Failure(QStringLiteral("printer key %1: the registration has no service line").arg(BillingPrinterKey));
-    const QString words = AmountInWords(total.toString().toDouble());
+    const QString words = AmountInWords(grandTotal.amount(QStringLiteral("total")).plainText().toDouble());
     bindCommand(bill, BillingLines, {strNoregistrasi});
 
     const auto objects = bill.ReportObjects();

@@ -2,22 +2,28 @@
 
 #include "text/Failure.h"
 
-KwitansiWindow::KwitansiWindow(const QString &loadKey) : ReportWindow(loadKey) {}
+namespace {
 
-QString KwitansiWindow::text(const Recordset &rows, const QString &column)
+QVariant nonNullField(const Recordset &rows, const QString &column)
 {
     const QVariant value = rows.field(column);
     if (value.isNull())
         throw Failure(QStringLiteral("%1 is empty").arg(column));
-    return value.toString();
+    return value;
+}
+
+} // namespace
+
+KwitansiWindow::KwitansiWindow(const QString &loadKey) : ReportWindow(loadKey) {}
+
+QString KwitansiWindow::text(const Recordset &rows, const QString &column)
+{
+    return nonNullField(rows, column).toString();
 }
 
 DecimalAmount KwitansiWindow::amount(const Recordset &rows, const QString &column)
 {
-    const auto value = DecimalAmount::fromText(text(rows, column));
-    if (!value)
-        throw Failure(QStringLiteral("%1 is no amount: %2").arg(column, rows.field(column).toString()));
-    return *value;
+    return DecimalAmount::fromField(column, nonNullField(rows, column));
 }
 
 DecimalAmount KwitansiWindow::total(Recordset &rows, const QString &column)

@@ -8,7 +8,6 @@
 #include "printing/shell/BuildTag.h"
 #include "printing/shell/FailureBox.h"
 #include "printing/shell/ReportTexts.h"
-#include "text/DecimalAmount.h"
 
 #include <QComboBox>
 
@@ -217,11 +216,8 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                       Koneksi::OpenRecordset4(sums.sql, sums.values);
                       const Recordset &fees = Koneksi::rsKoneksi4;
                       if (!fees.eof()) {
-                          for (const QString &column : BuktiLayananQuery::feeSumColumns()) {
-                              const auto sum = DecimalAmount::fromText(fees.field(column).toString());
-                              objects.Item(column).SetText(
-                                  ReportTexts::AmountFigures(sum.value_or(DecimalAmount())));
-                          }
+                          for (const QString &column : BuktiLayananQuery::feeSumColumns())
+                              objects.Item(column).SetText(ReportTexts::AmountFigures(fees.amount(column)));
                       }
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
                       BuildTag::onFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));

@@ -1,7 +1,6 @@
 #include "modules/pendapatan/FeeTallies.h"
 
 #include "data/Recordset.h"
-#include "modules/pendapatan/TakingsSummary.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/shell/ReportTexts.h"
 
@@ -33,8 +32,7 @@ void showOn(ReportDesigner &report, const QString &prefix, const FeeComponentSum
 void addRows(FeeComponentSum &sum, Recordset &rows)
 {
     for (; !rows.eof(); rows.moveNext())
-        sum.add(TakingsSummary::amountOf(rows.field(QStringLiteral("total"))),
-                rows.field(QStringLiteral("tglregistrasi")).toDateTime());
+        sum.add(rows.amount(QStringLiteral("total")), rows.field(QStringLiteral("tglregistrasi")).toDateTime());
 }
 
 } // namespace FeeTallies

@@ -3,7 +3,6 @@
 #include "modules/pendapatan/FeeTallies.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/shell/ReportTexts.h"
-#include "text/Failure.h"
 
 #include <algorithm>
 
@@ -22,14 +21,4 @@ void TakingsSummary::showOn(ReportDesigner &report, const QString &prefix) const
     const auto objects = report.ReportObjects();
     for (std::size_t i = 0; i < all.size(); ++i)
         objects.Item(prefix + QStringLiteral("Jumlah%1").arg(i + 1)).SetText(ReportTexts::AmountFigures(all[i]));
-}
-
-DecimalAmount TakingsSummary::amountOf(const QVariant &value)
-{
-    if (value.isNull())
-        return DecimalAmount();
-    const auto amount = DecimalAmount::fromText(value.toString());
-    if (!amount)
-        throw Failure(QStringLiteral("the takings summary: \"%1\" is no amount").arg(value.toString()));
-    return *amount;
 }

@@ -3,7 +3,6 @@
 #include "text/DecimalAmount.h"
 #include "text/FeeComponentSum.h"
 
-#include <QVariant>
 #include <array>
 
 class ReportDesigner;
@@ -24,7 +23,4 @@ struct TakingsSummary {
     std::array<DecimalAmount, 16> amounts() const;
     // Writes the amounts "##,##0.00" into the part's objects, included under prefix.
     void showOn(ReportDesigner &report, const QString &prefix) const;
-
-    // An amount of a query row: its decimal text, 0 when NULL; anything else fails.
-    static DecimalAmount amountOf(const QVariant &value);
 };

@@ -34,9 +34,7 @@ QString bankAmount(Recordset &bank, const QString &column)
 {
     if (bank.eof())
         return ReportTexts::AmountFigures(DecimalAmount());
-    const QVariant value = bank.field(column);
-    return ReportTexts::AmountFigures(value.isNull() ? DecimalAmount()
-                                                     : DecimalAmount::fromText(value.toString()).value());
+    return ReportTexts::AmountFigures(bank.amount(column));
 }
 
 } // namespace

@@ -51,11 +51,11 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
     Recordset &rows = Koneksi::rsKoneksi3;
     for (; !rows.eof(); rows.moveNext()) {
         const QDateTime registered = rows.field(QStringLiteral("tglregistrasi")).toDateTime();
-        summary.cash += TakingsSummary::amountOf(rows.field(QStringLiteral("P_CH")));
-        summary.otherMethods += TakingsSummary::amountOf(rows.field(QStringLiteral("P_KK")));
-        summary.guarantors += TakingsSummary::amountOf(rows.field(QStringLiteral("P_JM")));
-        summary.medicalFee.add(TakingsSummary::amountOf(rows.field(QStringLiteral("M_jasa"))), registered);
-        summary.paramedicFee.add(TakingsSummary::amountOf(rows.field(QStringLiteral("Pr_Jasa"))), registered);
+        summary.cash += rows.amount(QStringLiteral("P_CH"));
+        summary.otherMethods += rows.amount(QStringLiteral("P_KK"));
+        summary.guarantors += rows.amount(QStringLiteral("P_JM"));
+        summary.medicalFee.add(rows.amount(QStringLiteral("M_jasa")), registered);
+        summary.paramedicFee.add(rows.amount(QStringLiteral("Pr_Jasa")), registered);
     }
     return summary;
 }

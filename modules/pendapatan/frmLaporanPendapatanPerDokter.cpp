@@ -65,9 +65,9 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
 
     TakingsSummary summary;
     const Recordset &sums = Koneksi::rsKoneksi3;
-    summary.cash = TakingsSummary::amountOf(sums.field(QStringLiteral("cash")));
-    summary.otherMethods = TakingsSummary::amountOf(sums.field(QStringLiteral("kk")));
-    summary.guarantors = TakingsSummary::amountOf(sums.field(QStringLiteral("jm")));
+    summary.cash = sums.amount(QStringLiteral("cash"));
+    summary.otherMethods = sums.amount(QStringLiteral("kk"));
+    summary.guarantors = sums.amount(QStringLiteral("jm"));
     FeeTallies::addRows(summary.medicalFee, Koneksi::rsKoneksi4);
     FeeTallies::addRows(summary.paramedicFee, Koneksi::rsKoneksi5);
     return summary;

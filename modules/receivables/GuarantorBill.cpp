@@ -31,11 +31,7 @@ GuarantorBill GuarantorBill::read(const QString &Noregistrasi)
     if (rows.eof())
         throw Failure(QStringLiteral("registration %1 has no bill of a company payer").arg(Noregistrasi));
     GuarantorBill bill;
-    const QString share = rows.field(QStringLiteral("totalppenjamin")).toString();
-    const auto amount = DecimalAmount::fromText(share);
-    if (!amount)
-        throw Failure(QStringLiteral("the guarantor part %1 is no amount").arg(share));
-    bill.share = *amount;
+    bill.share = rows.amount(QStringLiteral("totalppenjamin"));
     bill.pasien = ReportTexts::FieldOrDash(rows, QStringLiteral("pasien")).toUpper();
     bill.nocm = ReportTexts::FieldOrDash(rows, QStringLiteral("nocm")).toUpper();
     bill.namapasien = ReportTexts::FieldOrDash(rows, QStringLiteral("namapasien")).toUpper();

@@ -2,7 +2,6 @@
 
 #include "data/Koneksi.h"
 #include "printing/shell/ReportTexts.h"
-#include "text/Failure.h"
 
 #include <map>
 
@@ -20,17 +19,6 @@ QString postingQuery()
            QStringLiteral(", spp.totalppenjamin::text AS share, pd.objectrekananfk::text AS idrekanan") +
            GuarantorPosting::sharesOfPosting() + QStringLiteral(" GROUP BY ") + GuarantorPostingColumns +
            QStringLiteral(", pd.objectrekananfk ORDER BY pd.tglregistrasi, spp.norec");
-}
-
-DecimalAmount shareOf(const Recordset &rows)
-{
-    const QVariant share = rows.field(QStringLiteral("share"));
-    if (share.isNull())
-        return DecimalAmount();
-    const auto amount = DecimalAmount::fromText(share.toString());
-    if (!amount)
-        throw Failure(QStringLiteral("the share %1 is no amount").arg(share.toString()));
-    return *amount;
 }
 
 } // namespace
@@ -60,7 +48,7 @@ GuarantorPosting GuarantorPosting::read(const QString &noPosting)
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const QString name = ReportTexts::FieldOrDash(rows, QStringLiteral("namarekanan")).toUpper();
         Company &company = byCompany[{name, rows.field(QStringLiteral("idrekanan")).toString()}];
-        const DecimalAmount share = shareOf(rows);
+        const DecimalAmount share = rows.amount(QStringLiteral("share"));
         company.namarekanan = name;
         company.noposting = ReportTexts::FieldOrDash(rows, QStringLiteral("noposting")).toUpper();
         company.total += share;

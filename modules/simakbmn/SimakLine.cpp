@@ -1,7 +1,6 @@
 #include "modules/simakbmn/SimakLine.h"
 
 #include "text/DecimalAmount.h"
-#include "text/Failure.h"
 
 #include <QStringList>
 
@@ -17,14 +16,9 @@ QString simakQuoted(const QString &value)
     return u'|' + value + u'|';
 }
 
-QString simakNumber(const QVariant &value)
+QString simakNumber(const char *field, const QVariant &value)
 {
-    if (value.isNull())
-        return {};
-    const auto amount = DecimalAmount::fromText(value.toString());
-    if (!amount)
-        throw Failure(QStringLiteral("\"%1\" is no number").arg(value.toString()));
-    return amount->plainText();
+    return value.isNull() ? QString() : DecimalAmount::fromField(QLatin1String(field), value).plainText();
 }
 
 } // namespace
@@ -43,13 +37,13 @@ QString SimakLine(const SimakSettings &settings, const SimakKind &kind, const Si
         date,
         simakQuoted(simakText(movement.assetCode).left(10)),
         simakQuoted(simakText(movement.productId)),
-        simakNumber(movement.quantity),
+        simakNumber("quantity", movement.quantity),
         simakQuoted(simakText(movement.unit)),
         simakQuoted(kind.namesSupplier ? simakText(movement.supplierName) : settings.hospitalShortCode),
         simakQuoted(kind.namesSupplier ? documentNumber : settings.hospitalShortCode),
         simakQuoted(kind.kindCode),
-        simakNumber(movement.price),
-        simakNumber(movement.amount),
+        simakNumber("price", movement.price),
+        simakNumber("amount", movement.amount),
         simakQuoted(QStringLiteral("1")),
     };
     return fields.join(u',');
