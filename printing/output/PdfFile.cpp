@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <zlib.h>
+
 PdfFile::PdfFile(QIODevice &device) : device_(device)
 {
     // The second line's bytes above 127 tell a reader the file holds binary data.
@@ -59,10 +61,25 @@ void PdfFile::finish(int catalogue, int information)
 
 QByteArray PdfFile::deflated(const QByteArray &data)
 {
-    // The fastest level: a job's file is written while its request waits, and a better
-    // level saves a few per cent of a file that is mostly its fonts. qCompress puts the
-    // length before the zlib stream.
-    return qCompress(data, 1).mid(4);
+    // One compressor for the process, reset for each stream: setting one up and ending
+    // it takes and gives back some 400 KB, which the allocator hands back to the system
+    // and faults in again each time, a cost larger than the compressing. The fastest
+    // level: a job's file is written while its request waits, and a better level saves a
+    // few per cent of a file that is mostly its fonts.
+    static z_stream *const stream = [] {
+        auto *made = new z_stream{};
+        deflateInit(made, Z_BEST_SPEED);
+        return made;
+    }();
+    deflateReset(stream);
+    QByteArray out(qsizetype(deflateBound(stream, uLong(data.size()))), Qt::Uninitialized);
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream->avail_in = uInt(data.size());
+    stream->next_out = reinterpret_cast<Bytef *>(out.data());
+    stream->avail_out = uInt(out.size());
+    deflate(stream, Z_FINISH);
+    out.truncate(qsizetype(stream->total_out));
+    return out;
 }
 
 QByteArray PdfFile::number(double value)
