@@ -1,18 +1,31 @@
 #include "data/ProgramPaths.h"
+#include "printing/engine/Barcode128Picture.h"
+#include "printing/engine/Code128.h"
+#include "printing/engine/PaintedPageSink.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
+#include "printing/engine/ReportFonts.h"
+#include "printing/engine/ReportPage.h"
+#include "printing/engine/TextMeasure.h"
 #include "printing/output/HeadlessPreview.h"
+#include "printing/output/PdfPageSink.h"
 #include "printing/output/PlainTextPrinter.h"
 #include "printing/output/RawPrintJob.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
 #include "tests/support/FileSizeLimit.h"
+#include "printing/output/TrueTypeFace.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PrintedWords.h"
 #include "text/Failure.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,6 +58,183 @@ QList<int> pageNumbersOf(const QStringList &pages)
 QStringList reportPrintingPdfsIn(const QString &folder)
 {
     return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+}
+
+// A font of the reports, as a definition names it.
+QFont reportFont(const QString &family, double size, bool bold = false, bool italic = false, bool underline = false)
+{
+    return ReportFonts::font(family, size, bold, italic, underline);
+}
+
+// Pages with each kind of item: texts in the report fonts (bold, italic, underlined, grey,
+// a check mark from a fallback font, ligatures, wrapped, aligned, cut to a narrow box),
+// lines, boxes, a barcode and a half-transparent picture, on an upright and a turned sheet.
+QList<ReportPage> samplePages()
+{
+    const auto text = [](ReportPage &page, const QRectF &rect, const QString &words, const QFont &font, int flags,
+                         const QColor &color = Qt::black) {
+        PageItem item;
+        item.rect = rect;
+        item.text = words;
+        item.font = font;
+        item.flags = flags;
+        item.color = color;
+        page.items << item;
+    };
+    const auto shape = [](ReportPage &page, PageItem::Kind kind, const QRectF &rect, double width,
+                          const QColor &fill = QColor()) {
+        PageItem item;
+        item.kind = kind;
+        item.rect = rect;
+        item.lineWidth = width;
+        item.fill = fill;
+        page.items << item;
+    };
+    ReportPage receipt;
+    receipt.size = QSizeF(210, 148);
+    text(receipt, {10, 8, 190, 8}, "KWITANSI PEMBAYARAN", reportFont("Tahoma", 14, true), Qt::AlignHCenter);
+    text(receipt, {10, 20, 45, 12}, "Nama Pasien: Ni Luh Putu Ayu Wulandari Kusumaningrum",
+         reportFont("Tahoma", 9), Qt::TextWordWrap);
+    text(receipt, {130, 20, 70, 5}, "Rp 1.234.567,00", reportFont("Arial", 10, true), Qt::AlignRight);
+    text(receipt, {10, 36, 40, 5}, QString::fromUtf8("✓ Lunas ✓"), reportFont("Arial", 10), 0);
+    text(receipt, {60, 36, 60, 5}, "Rincian Biaya", reportFont("Times New Roman", 11, false, false, true), 0);
+    text(receipt, {10, 44, 30, 5}, "Terbilang: satu juta dua ratus tiga puluh empat ribu",
+         reportFont("Tahoma", 9), Qt::AlignLeft);
+    text(receipt, {60, 44, 140, 5}, "Sertifikat office affiliation efficient", reportFont("Verdana", 9), 0,
+         QColor("#808080"));
+    text(receipt, {10, 52, 80, 10}, "Dicetak oleh:\nKasir 2", reportFont("Courier New", 8, false, true),
+         Qt::AlignVCenter | Qt::AlignRight);
+    // Tahoma has no italic, and the check mark's face in a bold serif text no bold: Qt slants
+    // and thickens them itself.
+    text(receipt, {95, 52, 100, 5}, "# DUA RATUS ENAM PULUH LIMA RIBU RUPIAH #", reportFont("Tahoma", 9, true, true), 0);
+    text(receipt, {95, 58, 100, 5}, QString::fromUtf8("Diperiksa ✓"), reportFont("Times New Roman", 10, true), 0);
+    shape(receipt, PageItem::Kind::Line, {10, 65, 190, 0}, 0.3);
+    shape(receipt, PageItem::Kind::Line, {105, 65, 0, 20}, 0.5);
+    shape(receipt, PageItem::Kind::Box, {10, 70, 60, 12}, 0.2);
+    shape(receipt, PageItem::Kind::Box, {75, 70, 25, 12}, 0.4, QColor("#d0d0d0"));
+    shape(receipt, PageItem::Kind::Box, {120, 70, 30, 8}, 0, QColor(200, 40, 40));
+    PageItem barcode;
+    barcode.kind = PageItem::Kind::Picture;
+    barcode.rect = {10, 90, 80, 8};
+    barcode.stretch = true;
+    barcode.picture = Barcode128Picture::draw(Code128::widths("00123456"));
+    receipt.items << barcode;
+    QImage logo(60, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setBrush(QColor(20, 110, 60, 160));
+    painter.drawEllipse(QRect(5, 5, 50, 30));
+    painter.end();
+    PageItem picture = barcode;
+    picture.rect = {150, 88, 50, 50};
+    picture.stretch = false;
+    picture.picture = logo;
+    receipt.items << picture;
+
+    ReportPage list;
+    list.number = 2;
+    list.size = QSizeF(297, 210);
+    text(list, {10, 10, 277, 6}, "DAFTAR PASIEN RAWAT INAP", reportFont("Tahoma", 12, true), Qt::AlignHCenter);
+    for (int row = 0; row < 20; ++row)
+        text(list, {10, 20.0 + 6 * row, 277, 6},
+             QStringLiteral("%1. Pasien Nomor %2 Bangsal Anggrek").arg(row + 1).arg(1000 + row),
+             reportFont("Arial", 9), 0);
+    return {receipt, list};
+}
+
+void writeSamples(PageSink &sink)
+{
+    for (const ReportPage &page : samplePages())
+        sink.addPage(page);
+}
+
+// The report's pages as our writer writes them and as Qt's writer draws them with PagePainter.
+void writeBothWays(const QString &ours, const QString &qts)
+{
+    QFile file(ours);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    PdfPageSink pdf(file, "samples");
+    writeSamples(pdf);
+    pdf.finish();
+    file.close();
+    QPdfWriter writer(qts);
+    writer.setResolution(TextMeasure::Resolution);
+    PaintedPageSink painted(writer);
+    writeSamples(painted);
+    ASSERT_TRUE(painted.finish());
+}
+
+QImage rendered(const QString &pdf, int page)
+{
+    QTemporaryDir folder;
+    QProcess::execute("pdftoppm", {"-r", "80", "-gray", "-f", QString::number(page), "-l", QString::number(page),
+                                   "-singlefile", "-png", pdf, folder.filePath("page")});
+    return QImage(folder.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+TEST(ReportPrinting, PdfWriterPrintsWhatQtsWriterDraws)
+{
+    QTemporaryDir folder;
+    const QString ours = folder.filePath("ours.pdf"), qts = folder.filePath("qt.pdf");
+    writeBothWays(ours, qts);
+
+    const PrintedWords expected = PrintedWords::of(qts), printed = PrintedWords::of(ours);
+    EXPECT_EQ(printed.pages(), expected.pages());
+    EXPECT_EQ(printed.text(), expected.text());
+    EXPECT_TRUE(printed.text().contains(QString::fromUtf8("✓ Lunas ✓"))) << printed.text().toStdString();
+    ASSERT_EQ(printed.words().size(), expected.words().size());
+    for (qsizetype i = 0; i < printed.words().size(); ++i) {
+        const QRectF a = printed.words()[i].box, b = expected.words()[i].box;
+        SCOPED_TRACE(printed.words()[i].text.toStdString());
+        EXPECT_NEAR(a.left(), b.left(), 0.05);
+        EXPECT_NEAR(a.right(), b.right(), 0.05);
+        EXPECT_NEAR(a.top(), b.top(), 0.05);
+        EXPECT_NEAR(a.bottom(), b.bottom(), 0.05);
+    }
+
+    // Every picture as it was, pixel for pixel.
+    const QList<QImage> pictures = pdfPictures(ours);
+    const QList<PageItem> items = samplePages().first().items;
+    ASSERT_EQ(pictures.size(), 3); // the barcode, the logo and the logo's transparency
+    EXPECT_EQ(pictures[0].convertToFormat(QImage::Format_Grayscale8),
+              items[items.size() - 2].picture.convertToFormat(QImage::Format_Grayscale8));
+
+    // The sheets look the same: no more than antialiasing tells them apart.
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QImage a = rendered(ours, page), b = rendered(qts, page);
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += qAbs(a.constScanLine(y)[x] - b.constScanLine(y)[x]) > 48;
+        EXPECT_LT(differing, 20);
+    }
+}
+
+TEST(ReportPrinting, FontSubsetsKeepOnlyTheGlyphsDrawn)
+{
+    for (const QFont &face : {reportFont("Tahoma", 9), reportFont("Verdana", 9)}) {
+        const QRawFont raw = QRawFont::fromFont(face);
+        SCOPED_TRACE(raw.familyName().toStdString());
+        const auto trueType = TrueTypeFace::of(raw);
+        ASSERT_TRUE(trueType);
+        // "é" is built from "e" and an accent in DejaVu Sans: its parts come with it.
+        const QList<quint32> drawn = raw.glyphIndexesForString(QString::fromUtf8("Aé"));
+        QList<quint32> sorted = drawn;
+        std::sort(sorted.begin(), sorted.end());
+        const QRawFont subset(trueType->subset(sorted), 100);
+        ASSERT_TRUE(subset.isValid());
+        QRawFont full = raw;
+        full.setPixelSize(100);
+        for (const quint32 glyph : drawn)
+            EXPECT_EQ(subset.pathForGlyph(glyph).boundingRect(), full.pathForGlyph(glyph).boundingRect());
+        for (const QChar missing : QStringLiteral("BZ"))
+            if (!raw.glyphIndexesForString(QString(missing)).isEmpty())
+                EXPECT_TRUE(subset.pathForGlyph(raw.glyphIndexesForString(QString(missing)).first()).isEmpty())
+                    << QString(missing).toStdString();
+        EXPECT_EQ(trueType->character(raw.glyphIndexesForString("A").first()), U'A');
+    }
 }
 
 TEST(ReportPrinting, FilePrinterWritesEachJobAsItsOwnPdf)

@@ -46,19 +46,36 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     }
 }
 
+bool LaidText::clipsIn(const QSizeF &box, int flags) const
+{
+    // drawText cuts what overflows its box; a text that fits is drawn without a clip.
+    return !(flags & Qt::TextDontClip) && (height_ > box.height() + 0.5 || width_ > box.width() + 0.5);
+}
+
+void LaidText::forEachRun(const QSizeF &box, int flags, const std::function<void(QPointF, const QGlyphRun &)> &run) const
+{
+    double top = 0.0;
+    if (flags & Qt::AlignBottom)
+        top = box.height() - height_;
+    else if (flags & Qt::AlignVCenter)
+        top = (box.height() - height_) / 2;
+    for (const Line &line : lines_) {
+        double left = 0.0;
+        if (flags & Qt::AlignRight)
+            left = box.width() - line.advance;
+        else if (flags & Qt::AlignHCenter)
+            left = (box.width() - line.advance) / 2;
+        for (const QGlyphRun &glyphs : line.runs)
+            run(QPointF(left, top), glyphs);
+    }
+}
+
 void LaidText::paint(QPainter &painter, const QRectF &box, int flags, double dotsPerDot) const
 {
     if (lines_.isEmpty())
         return;
-    const double boxWidth = box.width() / dotsPerDot;
-    const double boxHeight = box.height() / dotsPerDot;
-    double top = 0.0;
-    if (flags & Qt::AlignBottom)
-        top = boxHeight - height_;
-    else if (flags & Qt::AlignVCenter)
-        top = (boxHeight - height_) / 2;
-    // drawText cuts what overflows its box; a text that fits is drawn without a clip.
-    const bool clips = !(flags & Qt::TextDontClip) && (height_ > boxHeight + 0.5 || width_ > boxWidth + 0.5);
+    const QSizeF size = box.size() / dotsPerDot;
+    const bool clips = clipsIn(size, flags);
     const bool transforms = clips || dotsPerDot != 1.0;
     QPointF origin = box.topLeft();
     if (transforms) {
@@ -69,15 +86,7 @@ void LaidText::paint(QPainter &painter, const QRectF &box, int flags, double dot
         painter.scale(dotsPerDot, dotsPerDot);
         origin = QPointF();
     }
-    for (const Line &line : lines_) {
-        double left = 0.0;
-        if (flags & Qt::AlignRight)
-            left = boxWidth - line.advance;
-        else if (flags & Qt::AlignHCenter)
-            left = (boxWidth - line.advance) / 2;
-        for (const QGlyphRun &run : line.runs)
-            painter.drawGlyphRun(origin + QPointF(left, top), run);
-    }
+    forEachRun(size, flags, [&](QPointF at, const QGlyphRun &run) { painter.drawGlyphRun(origin + at, run); });
     if (transforms)
         painter.restore();
 }

@@ -2,7 +2,10 @@
 
 #include <QGlyphRun>
 #include <QList>
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
 
 class QFont;
 class QPaintDevice;
@@ -28,6 +31,12 @@ public:
     // Draws the lines in a box given in the painter's coordinates, which are dots of
     // dotsPerDot times the measuring resolution.
     void paint(QPainter &painter, const QRectF &box, int flags, double dotsPerDot) const;
+
+    // What paint draws, for a writer that draws the glyphs itself; box sizes in dots of
+    // the measuring resolution. True when the text is cut to its box.
+    bool clipsIn(const QSizeF &box, int flags) const;
+    // Each run of glyphs with where its positions start from the box's top left.
+    void forEachRun(const QSizeF &box, int flags, const std::function<void(QPointF, const QGlyphRun &)> &run) const;
 
 private:
     struct Line {

@@ -13,13 +13,16 @@ QRectF toDevice(const QRectF &rect, double dotsPerMmX, double dotsPerMmY)
 {
     return QRectF(rect.x() * dotsPerMmX, rect.y() * dotsPerMmY, rect.width() * dotsPerMmX, rect.height() * dotsPerMmY);
 }
-
-QRectF fitted(const QSizeF &picture, const QRectF &box)
-{
-    const QSizeF size = picture.scaled(box.size(), Qt::KeepAspectRatio);
-    return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
-}
 } // namespace
+
+QRectF PagePainter::pictureRect(const PageItem &item)
+{
+    if (item.stretch)
+        return item.rect;
+    const QSizeF size = QSizeF(item.picture.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
+    return QRectF(item.rect.center().x() - size.width() / 2, item.rect.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
 
 void PagePainter::paint(QPainter &painter, const ReportPage &page)
 {
@@ -50,7 +53,7 @@ void PagePainter::paint(QPainter &painter, const ReportPage &page)
             break;
         case PageItem::Kind::Picture:
             if (!item.picture.isNull())
-                painter.drawImage(item.stretch ? rect : fitted(item.picture.size(), rect), item.picture);
+                painter.drawImage(toDevice(pictureRect(item), dotsX, dotsY), item.picture);
             break;
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRectF>
+
 class QPainter;
+struct PageItem;
 struct ReportPage;
 
 // Draws a laid-out page on a painter whose device has the page's sheet size, with its
@@ -8,4 +11,7 @@ struct ReportPage;
 class PagePainter {
 public:
     static void paint(QPainter &painter, const ReportPage &page);
+    // Where a picture item is drawn, in millimetres: its box, or the middle of it at the
+    // picture's own shape.
+    static QRectF pictureRect(const PageItem &item);
 };

@@ -3,13 +3,12 @@
 #include "printing/engine/PaintedPageSink.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
-#include "printing/engine/TextMeasure.h"
 #include "printing/output/CheckedFile.h"
 #include "printing/output/CupsQueue.h"
+#include "printing/output/PdfPageSink.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
 
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -42,15 +41,12 @@ PrintTarget ReportPrintJob::targetOn(const QString &printerName) const
     return {report_.definitionName(), printerName, printerKey_};
 }
 
-void ReportPrintJob::draw(QPagedPaintDevice &device, const PrintTarget &target)
+void ReportPrintJob::layOut(SheetSink &sink)
 {
-    PaintedPageSink sink(device);
     sink.setPageRange(firstPage_, lastPage_);
     sink.setRepeats(collate_ ? 1 : copies_);
     for (int copy = 0; copy < (collate_ ? copies_ : 1); ++copy)
         ReportLayout(report_, sink).run();
-    if (!sink.finish())
-        throw target.printerFailure(QStringLiteral("refused the job"));
 }
 
 void ReportPrintJob::writePdf(const QString &path)
@@ -62,11 +58,9 @@ void ReportPrintJob::writePdf(const QString &path, const PrintTarget &target)
 {
     CheckedFile file(path);
     file.openFor(target);
-    QPdfWriter writer(&file);
-    writer.setResolution(TextMeasure::Resolution);
-    writer.setTitle(report_.definitionName());
-    writer.setCreator(QStringLiteral("Tolvane"));
-    draw(writer, target);
+    PdfPageSink sink(file, report_.definitionName());
+    layOut(sink);
+    sink.finish();
     file.finish(target);
 }
 
@@ -88,7 +82,10 @@ void ReportPrintJob::print(const QString &printerName)
         printer.setFullPage(true);
         printer.setCopyCount(1);
         printer.setDocName(report_.definitionName());
-        draw(printer, target);
+        PaintedPageSink sink(printer);
+        layOut(sink);
+        if (!sink.finish())
+            throw target.printerFailure(QStringLiteral("refused the job"));
         if (printer.printerState() == QPrinter::Error)
             throw target.printerFailure(QStringLiteral("failed"));
     });

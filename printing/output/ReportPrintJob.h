@@ -4,8 +4,8 @@
 
 #include <QString>
 
-class QPagedPaintDevice;
 class ReportDesigner;
+class SheetSink;
 
 // One print of a report: copies (collated by laying the report out once per copy,
 // uncollated by drawing each page that many times) of a range of its pages, on an
@@ -40,7 +40,7 @@ public:
 private:
     PrintTarget targetOn(const QString &printerName) const;
     void writePdf(const QString &path, const PrintTarget &target);
-    void draw(QPagedPaintDevice &device, const PrintTarget &target);
+    void layOut(SheetSink &sink);
 
     ReportDesigner &report_;
     int copies_ = 1;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "printing/engine/PageSink.h"
+
+#include <QPageLayout>
+
+class QSizeF;
+
+// Turns the pages of a print range into sheets as they arrive: pages outside the range
+// are skipped; each page kept becomes as many sheets as the uncollated copies ask. A
+// sheet the output refuses ends the job.
+class SheetSink : public PageSink {
+public:
+    void setPageRange(int firstPage, int lastPage);
+    void setRepeats(int repeats);
+    void addPage(const ReportPage &page) final;
+
+    // The paper a sheet of that size in millimetres is given as: a sheet wider than tall
+    // is its upright paper turned, so that a printer sees A4 landscape rather than an
+    // unknown paper.
+    static QPageLayout paperOf(const QSizeF &sheet);
+
+protected:
+    // Puts the page on a sheet of that paper, the first of the job or the next; false
+    // when the output refused it.
+    virtual bool addSheet(const ReportPage &page, const QPageLayout &paper, bool first) = 0;
+    bool failed() const { return failed_; }
+
+private:
+    int firstPage_ = 0;
+    int lastPage_ = 0;
+    int repeats_ = 1;
+    int sheets_ = 0;
+    bool failed_ = false;
+};

@@ -1,0 +1,119 @@
+#include "printing/output/PdfFile.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <cmath>
+
+#include <zlib.h>
+
+PdfFile::PdfFile(QIODevice &device) : device_(device)
+{
+    // The second line's bytes above 127 tell a reader the file holds binary data.
+    put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    offsets_.append(0);
+}
+
+void PdfFile::put(const QByteArray &bytes)
+{
+    device_.write(bytes);
+    position_ += bytes.size();
+}
+
+int PdfFile::reserve()
+{
+    offsets_.append(-1);
+    return int(offsets_.size() - 1);
+}
+
+void PdfFile::write(int object, const QByteArray &body)
+{
+    offsets_[object] = position_;
+    put(QByteArray::number(object) + " 0 obj\n" + body + "\nendobj\n");
+}
+
+void PdfFile::writeStream(int object, const QByteArray &entries, const QByteArray &data)
+{
+    writeCompressedStream(object, entries, deflated(data));
+}
+
+void PdfFile::writeCompressedStream(int object, const QByteArray &entries, const QByteArray &deflated,
+                                    const QByteArray &filter)
+{
+    offsets_[object] = position_;
+    put(QByteArray::number(object) + " 0 obj\n<<" + entries + " /Filter " + filter + " /Length "
+        + QByteArray::number(deflated.size()) + ">>\nstream\n");
+    put(deflated);
+    put("\nendstream\nendobj\n");
+}
+
+void PdfFile::finish(int catalogue, int information)
+{
+    const qint64 table = position_;
+    QByteArray xref = "xref\n0 " + QByteArray::number(offsets_.size()) + "\n0000000000 65535 f \n";
+    for (qsizetype object = 1; object < offsets_.size(); ++object)
+        xref += QByteArray::number(qMax<qint64>(0, offsets_[object])).rightJustified(10, '0') + " 00000 n \n";
+    xref += "trailer\n<< /Size " + QByteArray::number(offsets_.size()) + " /Root " + QByteArray::number(catalogue)
+            + " 0 R /Info " + QByteArray::number(information) + " 0 R >>\nstartxref\n" + QByteArray::number(table)
+            + "\n%%EOF\n";
+    put(xref);
+}
+
+QByteArray PdfFile::deflated(const QByteArray &data)
+{
+    // One compressor for the process, reset for each stream: setting one up and ending
+    // it takes and gives back some 400 KB, which the allocator hands back to the system
+    // and faults in again each time, a cost larger than the compressing. The fastest
+    // level: a job's file is written while its request waits, and a better level saves a
+    // few per cent of a file that is mostly its fonts.
+    static z_stream *const stream = [] {
+        auto *made = new z_stream{};
+        deflateInit(made, Z_BEST_SPEED);
+        return made;
+    }();
+    deflateReset(stream);
+    QByteArray out(qsizetype(deflateBound(stream, uLong(data.size()))), Qt::Uninitialized);
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream->avail_in = uInt(data.size());
+    stream->next_out = reinterpret_cast<Bytef *>(out.data());
+    stream->avail_out = uInt(out.size());
+    deflate(stream, Z_FINISH);
+    out.truncate(qsizetype(stream->total_out));
+    return out;
+}
+
+QByteArray PdfFile::number(double value)
+{
+    const double rounded = std::round(value * 1000.0) / 1000.0;
+    if (rounded == std::floor(rounded))
+        return QByteArray::number(qint64(rounded));
+    QByteArray text = QByteArray::number(rounded, 'f', 3);
+    while (text.endsWith('0'))
+        text.chop(1);
+    return text;
+}
+
+QByteArray PdfFile::text(const QString &text)
+{
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
+    QByteArray bytes;
+    if (ascii) {
+        bytes = text.toLatin1();
+    } else {
+        bytes = "\xFE\xFF";
+        for (const QChar c : text)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode()));
+    }
+    QByteArray escaped = "(";
+    for (const char c : bytes) {
+        if (c == '(' || c == ')' || c == '\\')
+            escaped.append('\\').append(c);
+        else if (c == '\r')
+            escaped.append("\\r");
+        else
+            escaped.append(c);
+    }
+    return escaped + ")";
+}

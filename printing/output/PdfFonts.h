@@ -1,0 +1,44 @@
+#pragma once
+
+#include "printing/output/TrueTypeFace.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+
+#include <memory>
+#include <set>
+
+class PdfFile;
+
+// The fonts of one PDF document: each face its texts are drawn with becomes one
+// composite font (Identity-H, character codes being the face's glyph numbers) that
+// embeds a subset of the glyphs the document drew, with a map from each glyph back to
+// its character so that the text can be read out of the file again.
+class PdfFonts {
+public:
+    struct Font {
+        QByteArray name;
+        int object = 0;
+        std::shared_ptr<const TrueTypeFace> face;
+        std::set<quint32> glyphs;
+    };
+
+    explicit PdfFonts(PdfFile &file) : file_(file) {}
+
+    // The font a run of glyphs in that font is drawn with, its glyphs noted as used;
+    // null for a face that cannot be embedded.
+    Font *use(const QRawFont &font, const QList<quint32> &glyphs);
+    // The entries of the fonts in a resource dictionary.
+    QByteArray resources() const;
+    // Writes each font with its subset.
+    void finish();
+
+private:
+    void write(const Font &font);
+
+    PdfFile &file_;
+    QList<std::shared_ptr<Font>> fonts_;
+    QHash<QRawFont, Font *> byRawFont_;
+};

@@ -1,0 +1,271 @@
+#include "printing/output/PdfPageContent.h"
+
+#include "printing/engine/PagePainter.h"
+#include "printing/engine/ReportPage.h"
+#include "printing/engine/TextMeasure.h"
+#include "printing/output/PdfFile.h"
+#include "printing/output/PdfFonts.h"
+#include "printing/output/PdfPictures.h"
+#include "printing/output/TrueTypeFace.h"
+
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <cmath>
+
+namespace {
+
+constexpr double PointsPerDot = 72.0 / TextMeasure::Resolution;
+
+QRectF dotsOf(const QRectF &millimetres)
+{
+    const double scale = TextMeasure::DotsPerMm;
+    return QRectF(millimetres.x() * scale, millimetres.y() * scale, millimetres.width() * scale,
+                  millimetres.height() * scale);
+}
+
+QByteArray n(double value)
+{
+    return PdfFile::number(value);
+}
+
+QByteArray rectangle(const QRectF &rect)
+{
+    return n(rect.x()) + ' ' + n(rect.y()) + ' ' + n(rect.width()) + ' ' + n(rect.height()) + " re ";
+}
+
+QByteArray colour(const QColor &color)
+{
+    return n(color.redF()) + ' ' + n(color.greenF()) + ' ' + n(color.blueF());
+}
+
+QByteArray glyphHex(quint32 glyph)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const char hex[] = {digits[(glyph >> 12) & 15], digits[(glyph >> 8) & 15], digits[(glyph >> 4) & 15],
+                        digits[glyph & 15]};
+    return QByteArray(hex, 4);
+}
+
+// QPen's default ends: square for the lines and boxes, flat for a text's underline.
+const QByteArray SquareCap = "2 J ";
+const QByteArray FlatCap = "0 J ";
+
+} // namespace
+
+QByteArray PdfPageContent::of(const ReportPage &page, double heightPoints)
+{
+    out_.clear();
+    forgetState();
+    // Dots down from the top left; QPen joins corners bevelled.
+    out_ += n(PointsPerDot) + " 0 0 " + n(-PointsPerDot) + " 0 " + n(heightPoints) + " cm 2 j\n";
+    for (const PageItem &item : page.items) {
+        switch (item.kind) {
+        case PageItem::Kind::Text:
+            text(item);
+            break;
+        case PageItem::Kind::Line:
+            line(item);
+            break;
+        case PageItem::Kind::Box:
+            box(item);
+            break;
+        case PageItem::Kind::Picture:
+            picture(item);
+            break;
+        }
+    }
+    return out_;
+}
+
+void PdfPageContent::forgetState()
+{
+    fill_ = stroke_ = QColor();
+    width_ = -1.0;
+    cap_.clear();
+}
+
+void PdfPageContent::fill(const QColor &color)
+{
+    if (color != fill_)
+        out_ += colour(color) + " rg\n";
+    fill_ = color;
+}
+
+void PdfPageContent::stroke(const QColor &color, double width, const QByteArray &cap)
+{
+    if (color != stroke_)
+        out_ += colour(color) + " RG ";
+    if (width != width_)
+        out_ += n(width) + " w ";
+    if (cap != cap_)
+        out_ += cap;
+    stroke_ = color;
+    width_ = width;
+    cap_ = cap;
+}
+
+void PdfPageContent::text(const PageItem &item)
+{
+    if (item.text.isEmpty())
+        return;
+    const auto laid = TextMeasure::layout(item.text, item.font, item.rect.width(), item.flags);
+    const QRectF box = dotsOf(item.rect);
+    const bool clips = laid->clipsIn(box.size(), item.flags);
+    if (clips)
+        out_ += "q " + rectangle(box) + "W n\n";
+    fill(item.color);
+    laid->forEachRun(box.size(), item.flags, [&](QPointF at, const QGlyphRun &glyphs) {
+        run(box.topLeft() + at, glyphs);
+        if (glyphs.underline())
+            underline(box.topLeft() + at, glyphs);
+    });
+    if (clips) {
+        out_ += "Q\n";
+        forgetState();
+    }
+}
+
+// As Qt draws a face that lacks the style its font asks for: slanted by three tenths of
+// the height, and emboldened by drawing it again half a line's thickness to the left, in
+// a span that a reader of the text leaves out.
+void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
+{
+    const QRawFont font = glyphs.rawFont();
+    if (glyphs.glyphIndexes().isEmpty())
+        return;
+    const PdfFonts::Font *pdfFont = fonts_.use(font, glyphs.glyphIndexes());
+    if (!pdfFont) {
+        outlines(origin, glyphs);
+        return;
+    }
+    const TrueTypeFace &face = *pdfFont->face;
+    const QByteArray matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
+    out_ += "BT /" + pdfFont->name + ' ' + n(font.pixelSize()) + " Tf\n";
+    show(origin, glyphs, matrix, face);
+    if (font.weight() >= QFont::Bold && !face.bold()) {
+        out_ += "/Span << /ActualText () >> BDC\n";
+        show(origin - QPointF(font.lineThickness() / 2, 0), glyphs, matrix, face);
+        out_ += "EMC\n";
+    }
+    out_ += "ET\n";
+}
+
+// Each stretch of glyphs on one baseline is shown by one TJ, with the distance between
+// where the font's advance leaves a glyph and where the layout put the next one.
+void PdfPageContent::show(QPointF origin, const QGlyphRun &glyphs, const QByteArray &matrix, const TrueTypeFace &face)
+{
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    const double size = glyphs.rawFont().pixelSize();
+    double pen = 0.0;
+    double baseline = 0.0;
+    bool shown = false;
+    bool inHex = false;
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        const QPointF at = origin + positions[i];
+        if (!shown || std::abs(at.y() - baseline) > 0.001) {
+            if (shown)
+                out_ += inHex ? ">] TJ\n" : "] TJ\n";
+            out_ += matrix + n(at.x()) + ' ' + n(at.y()) + " Tm [<";
+            pen = at.x();
+            baseline = at.y();
+            shown = true;
+            inHex = true;
+        } else {
+            const double adjustment = std::round((pen - at.x()) * 1000.0 / size * 1000.0) / 1000.0;
+            if (adjustment != 0.0) {
+                out_ += (inHex ? "> " : "") + n(adjustment) + " <";
+                pen -= adjustment * size / 1000.0;
+            } else if (!inHex) {
+                out_ += '<';
+            }
+            inHex = true;
+        }
+        out_ += glyphHex(indexes[i]);
+        pen += std::round(face.advance(indexes[i]) * 1000.0) / 1000.0 * size / 1000.0;
+    }
+    if (shown)
+        out_ += ">] TJ\n";
+}
+
+// A face that cannot be embedded is drawn as the outlines of its glyphs.
+void PdfPageContent::outlines(QPointF origin, const QGlyphRun &glyphs)
+{
+    const QRawFont font = glyphs.rawFont();
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        const QPainterPath path = font.pathForGlyph(indexes[i]).translated(origin + positions[i]);
+        for (int element = 0; element < path.elementCount(); ++element) {
+            const QPainterPath::Element e = path.elementAt(element);
+            if (e.isMoveTo()) {
+                out_ += n(e.x) + ' ' + n(e.y) + " m ";
+            } else if (e.isLineTo()) {
+                out_ += n(e.x) + ' ' + n(e.y) + " l ";
+            } else if (e.isCurveTo()) {
+                const QPainterPath::Element c2 = path.elementAt(element + 1), end = path.elementAt(element + 2);
+                out_ += n(e.x) + ' ' + n(e.y) + ' ' + n(c2.x) + ' ' + n(c2.y) + ' ' + n(end.x) + ' ' + n(end.y)
+                        + " c ";
+                element += 2;
+            }
+        }
+        if (path.elementCount() > 0)
+            out_ += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+    }
+}
+
+// As QPainter underlines a run, with its font's line: from its leftmost glyph to the end
+// of the advance of its rightmost, from whole dots, a dot and a half below the font's
+// underline position (never below its descent).
+void PdfPageContent::underline(QPointF origin, const QGlyphRun &glyphs)
+{
+    const QRawFont font = glyphs.rawFont();
+    const QList<QPointF> positions = glyphs.positions();
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs.glyphIndexes());
+    if (positions.isEmpty() || advances.size() != positions.size())
+        return;
+    double left = positions[0].x(), right = left, baseline = positions[0].y();
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        left = qMin(left, positions[i].x());
+        right = qMax(right, positions[i].x() + advances[i].x());
+        baseline = qMax(baseline, positions[i].y());
+    }
+    double offset = std::ceil(font.underlinePosition()) + 0.5;
+    if (font.underlinePosition() <= font.descent())
+        offset = qMin(offset, font.descent() - 0.5);
+    const double y = origin.y() + baseline + offset;
+    stroke(fill_, font.lineThickness(), FlatCap);
+    out_ += n(std::floor(origin.x() + left)) + ' ' + n(y) + " m " + n(std::floor(origin.x() + right))
+            + ' ' + n(y) + " l S\n";
+}
+
+void PdfPageContent::line(const PageItem &item)
+{
+    const QRectF dots = dotsOf(item.rect);
+    stroke(item.color, item.lineWidth * TextMeasure::DotsPerMm, SquareCap);
+    out_ += n(dots.left()) + ' ' + n(dots.top()) + " m " + n(dots.right()) + ' ' + n(dots.bottom()) + " l S\n";
+}
+
+void PdfPageContent::box(const PageItem &item)
+{
+    const bool stroked = item.lineWidth > 0;
+    const bool filled = item.fill.isValid();
+    if (!stroked && !filled)
+        return;
+    if (stroked)
+        stroke(item.color, item.lineWidth * TextMeasure::DotsPerMm, SquareCap);
+    if (filled)
+        fill(item.fill);
+    out_ += rectangle(dotsOf(item.rect)) + (stroked && filled ? "B\n" : stroked ? "S\n" : "f\n");
+}
+
+void PdfPageContent::picture(const PageItem &item)
+{
+    if (item.picture.isNull())
+        return;
+    const QRectF dots = dotsOf(PagePainter::pictureRect(item));
+    // The picture's first row at the top of its rectangle.
+    out_ += "q " + n(dots.width()) + " 0 0 " + n(-dots.height()) + ' ' + n(dots.left()) + ' ' + n(dots.bottom())
+            + " cm /" + pictures_.use(item.picture) + " Do Q\n";
+}

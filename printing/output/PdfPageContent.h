@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+
+class PdfFonts;
+class PdfPictures;
+class QGlyphRun;
+class QPointF;
+class TrueTypeFace;
+struct PageItem;
+struct ReportPage;
+
+// The content stream of one laid-out page, drawn as PagePainter draws it on a PDF
+// writer's painter: in dots of the measuring resolution from the sheet's top left, texts
+// from the glyphs their layout shaped, at the positions it gave them.
+class PdfPageContent {
+public:
+    PdfPageContent(PdfFonts &fonts, PdfPictures &pictures) : fonts_(fonts), pictures_(pictures) {}
+
+    // heightPoints: the sheet's height, where the dots' top left is.
+    QByteArray of(const ReportPage &page, double heightPoints);
+
+private:
+    void text(const PageItem &item);
+    void run(QPointF origin, const QGlyphRun &glyphs);
+    void show(QPointF origin, const QGlyphRun &glyphs, const QByteArray &matrix, const TrueTypeFace &face);
+    void outlines(QPointF origin, const QGlyphRun &glyphs);
+    void underline(QPointF origin, const QGlyphRun &glyphs);
+    void line(const PageItem &item);
+    void box(const PageItem &item);
+    void picture(const PageItem &item);
+    void fill(const QColor &color);
+    void stroke(const QColor &color, double width, const QByteArray &cap);
+    void forgetState();
+
+    PdfFonts &fonts_;
+    PdfPictures &pictures_;
+    QByteArray out_;
+    // What the graphics state holds, so that it is set only where it changes.
+    QColor fill_;
+    QColor stroke_;
+    double width_ = -1.0;
+    QByteArray cap_;
+};
