@@ -14,8 +14,8 @@
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
-#include "tests/support/FileSizeLimit.h"
 #include "printing/output/TrueTypeFace.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedWords.h"
 #include "text/Failure.h"
@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 
