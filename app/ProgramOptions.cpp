@@ -44,10 +44,11 @@ ProgramOptions ProgramOptions::parse(const QStringList &arguments)
     return options;
 }
 
-bool ProgramOptions::asksHeadless(int argc, char **argv)
+bool ProgramOptions::needsNoWindows(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--headless") == 0)
-            return true;
+        for (const char *option : {"--headless", "--help", "-h"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
     return false;
 }

@@ -14,6 +14,7 @@ struct ProgramOptions {
     QString error;      // not empty when the command line is wrong
 
     static ProgramOptions parse(const QStringList &arguments);
-    // True when the arguments ask for no windows, before any Qt application exists.
-    static bool asksHeadless(int argc, char **argv);
+    // True when the arguments ask for no windows (--headless, or only the help), before any
+    // Qt application exists: then the program needs no display.
+    static bool needsNoWindows(int argc, char **argv);
 };

@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     // is the group's (setgid), and each file must stay writable for the group's next user.
     ::umask(::umask(0) & 007);
 #endif
-    if (ProgramOptions::asksHeadless(argc, argv)) {
+    if (ProgramOptions::needsNoWindows(argc, argv)) {
         // Without windows the program needs no display,
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -249,7 +249,8 @@ QString versionOf(const QString &checkout)
 } // namespace
 
 // Each build carries the version of its commit, and the package of a later commit is a
-// newer version to dpkg, so installing it upgrades the one before.
+// newer version to dpkg, so installing it upgrades the one before; --help shows it, also
+// on a console without a display.
 TEST(Installation, EachCommitBuildsANewerVersionAsDpkgComparesThem)
 {
     QTemporaryDir checkout;
@@ -273,8 +274,18 @@ TEST(Installation, EachCommitBuildsANewerVersionAsDpkgComparesThem)
 
     QTemporaryDir destdir;
     installInto(destdir.path());
-    const Finished help = run(destdir.path() + Prefix + QStringLiteral("/tolvane"), {QStringLiteral("--help")});
-    EXPECT_TRUE(help.output.contains(QStringLiteral("Tolvane " TOLVANE_VERSION ","))) << help.output.toStdString();
+    // Asked on a workstation's console, where there is no display.
+    QProcess help;
+    QProcessEnvironment console = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")})
+        console.remove(variable);
+    help.setProcessEnvironment(console);
+    help.setProcessChannelMode(QProcess::MergedChannels);
+    help.start(destdir.path() + Prefix + QStringLiteral("/tolvane"), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(20000));
+    const QString helpText = QString::fromLocal8Bit(help.readAll());
+    EXPECT_EQ(help.exitCode(), 0) << helpText.toStdString();
+    EXPECT_TRUE(helpText.contains(QStringLiteral("Tolvane " TOLVANE_VERSION ","))) << helpText.toStdString();
 }
 
 namespace {
