@@ -1,5 +1,6 @@
 #include "bench/DirectRegister.h"
 
+#include "data/HospitalSetting.h"
 #include "data/Koneksi.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 #include "printing/engine/ReportFonts.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int Resolution = 1200;
 constexpr double DotsPerMm = Resolution / 25.4;
 constexpr double PageWidth = 297, PageHeight = 210, Margin = 10;
-constexpr double ReportHeaderHeight = 20, PageHeaderHeight = 7, RowHeight = 5, TotalHeight = 9, FooterHeight = 6;
+constexpr double ReportHeaderHeight = 30, PageHeaderHeight = 7, RowHeight = 5, TotalHeight = 9, FooterHeight = 6;
 constexpr double FieldTop = 0.5, FieldHeight = 4;
 constexpr double BodyBottom = PageHeight - Margin - FooterHeight;
 
@@ -182,15 +183,21 @@ private:
         painter_.setPen(Qt::black);
     }
 
+    // The list letterhead: the hospital's name (the definition's own text when the settings
+    // name none) and its address line, then the register's title, period and printer.
     double drawReportHeader(double y)
     {
-        text(0, y, 277, 7, Qt::AlignHCenter, font(12, true), QStringLiteral("BUKU REGISTER PELAYANAN PASIEN"));
-        text(0, y + 8, 277, 5, Qt::AlignHCenter, font(9, false), period_);
-        text(0, y + 14, 22, 5, Qt::AlignLeft, font(8, false), QStringLiteral("Dicetak oleh :"));
-        text(22, y + 14, 120, 5, Qt::AlignLeft, font(8, true), printedBy_);
-        text(212, y + 14, 25, 5, Qt::AlignRight, font(8, false), QStringLiteral("Tanggal cetak :"));
-        text(238, y + 14, 18, 5, Qt::AlignLeft, font(8, false), moment_.toString(QStringLiteral("dd/MM/yyyy")));
-        text(256, y + 14, 21, 5, Qt::AlignLeft, font(8, false), moment_.toString(QStringLiteral("HH:mm")));
+        const QString name = HospitalSettingsLine({QStringLiteral("Nama")});
+        text(0, y, 277, 5, Qt::AlignHCenter, font(9, true), name.isEmpty() ? QStringLiteral("RSUD WENHAVEN") : name);
+        text(0, y + 5, 277, 4, Qt::AlignHCenter, font(7.5, false),
+             HospitalSettingsLine({QStringLiteral("Alamat"), QStringLiteral("Kota"), QStringLiteral("Telepon")}));
+        text(0, y + 10, 277, 7, Qt::AlignHCenter, font(12, true), QStringLiteral("BUKU REGISTER PELAYANAN PASIEN"));
+        text(0, y + 18, 277, 5, Qt::AlignHCenter, font(9, false), period_);
+        text(0, y + 24, 22, 5, Qt::AlignLeft, font(8, false), QStringLiteral("Dicetak oleh :"));
+        text(22, y + 24, 120, 5, Qt::AlignLeft, font(8, true), printedBy_);
+        text(212, y + 24, 25, 5, Qt::AlignRight, font(8, false), QStringLiteral("Tanggal cetak :"));
+        text(238, y + 24, 18, 5, Qt::AlignLeft, font(8, false), moment_.toString(QStringLiteral("dd/MM/yyyy")));
+        text(256, y + 24, 21, 5, Qt::AlignLeft, font(8, false), moment_.toString(QStringLiteral("HH:mm")));
         return y + ReportHeaderHeight;
     }
 
