@@ -4,6 +4,7 @@
 #include "printing/output/RawPrintJob.h"
 #include "printing/output/ReportPrintJob.h"
 #include "tests/support/CupsSandbox.h"
+#include "tests/support/PdfPages.h"
 #include "text/Failure.h"
 #include "text/FailureLine.h"
 
@@ -16,6 +17,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QStringList pagesOf(const QString &pdfText)
+{
+    QStringList pages;
+    for (const QString &page : pdfText.split('\f', Qt::SkipEmptyParts)) {
+        if (!page.trimmed().isEmpty())
+            pages << page.simplified();
+    }
+    return pages;
+}
 
 // Documents printed on the queues of the private scheduler, and read back from what the
 // queues' backend wrote. Every job gets a title no other test uses, so tests running side
@@ -36,11 +47,20 @@ protected:
             .arg(QCoreApplication::applicationPid());
     }
 
-    // The grouped sales fixture under a definition name of its own.
-    std::unique_ptr<ReportDesigner> salesReport(const QString &definitionName) const
+    // The grouped sales fixture under a definition name of its own, on its own paper (a
+    // "page" entry's size, dimensions and orientation) or on the fixture's.
+    std::unique_ptr<ReportDesigner> salesReport(const QString &definitionName, const QString &paper = QString()) const
     {
         const QString path = folder.filePath(definitionName + ".json");
-        QFile::copy(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json", path);
+        QFile fixture(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+        EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QByteArray definition = fixture.readAll();
+        if (!paper.isEmpty())
+            definition.replace(R"("size": "custom", "width": 100, "height": 60)", paper.toUtf8());
+        QFile copy(path);
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(definition);
+        copy.close();
         RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
         auto report = ReportDesigner::fromFile(path);
         QList<QVariantList> rows;
@@ -50,18 +70,38 @@ protected:
         return report;
     }
 
+    // The report printed into a folder, then on the PDF queue, with the same copies.
+    struct Printed {
+        QStringList folderPages;
+        int job = 0;
+        // What came out of the queue; empty when nothing did.
+        QString output;
+    };
+    Printed printedBothWays(ReportDesigner &report, const QString &name, int copies = 1, bool collate = true) const
+    {
+        Printed printed;
+        const QString inFolder = folder.filePath("folder-" + name);
+        report.SelectPrinter("file:" + inFolder);
+        ReportPrintJob::PrintOut(report, false, copies, collate);
+        const QStringList files = QDir(inFolder).entryList({"*.pdf"}, QDir::Files);
+        EXPECT_EQ(files.size(), 1);
+        if (!files.isEmpty())
+            printed.folderPages = pagesOf(CupsSandbox::pdfText(inFolder + "/" + files[0]));
+
+        report.SelectPrinter("winspool", CupsSandbox::pdfQueue(), "Ne00:");
+        ReportPrintJob::PrintOut(report, false, copies, collate);
+        const QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), name);
+        EXPECT_EQ(jobs.size(), 1);
+        if (jobs.isEmpty())
+            return printed;
+        printed.job = jobs[0];
+        printed.output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), printed.job);
+        EXPECT_FALSE(printed.output.isEmpty()) << "job " << printed.job << " never came out";
+        return printed;
+    }
+
     QTemporaryDir folder;
 };
-
-QStringList pagesOf(const QString &pdfText)
-{
-    QStringList pages;
-    for (const QString &page : pdfText.split('\f', Qt::SkipEmptyParts)) {
-        if (!page.trimmed().isEmpty())
-            pages << page.simplified();
-    }
-    return pages;
-}
 
 TEST_F(CupsPrinting, ThePdfQueuePrintsOneJobTitledAfterTheDocumentWithTheFoldersPages)
 {
@@ -73,25 +113,75 @@ TEST_F(CupsPrinting, ThePdfQueuePrintsOneJobTitledAfterTheDocumentWithTheFolders
         SCOPED_TRACE(testing::Message() << c.copies << " copies, collate " << c.collate);
         const QString name = uniqueTitle(QStringLiteral("penjualan%1%2").arg(c.copies).arg(c.collate));
         auto report = salesReport(name);
-
-        report->SelectPrinter("file:" + folder.filePath("folder-" + name));
-        ReportPrintJob::PrintOut(*report, false, c.copies, c.collate);
-        const QStringList files = QDir(folder.filePath("folder-" + name)).entryList({"*.pdf"}, QDir::Files);
-        ASSERT_EQ(files.size(), 1);
-        const QStringList folderPages = pagesOf(CupsSandbox::pdfText(folder.filePath("folder-" + name + "/" + files[0])));
-
-        report->SelectPrinter("winspool", CupsSandbox::pdfQueue(), "Ne00:");
-        ReportPrintJob::PrintOut(*report, false, c.copies, c.collate);
-        const QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), name);
-        ASSERT_EQ(jobs.size(), 1);
-        const QString output = CupsSandbox::waitForOutput(CupsSandbox::pdfQueue(), jobs[0]);
-        ASSERT_FALSE(output.isEmpty()) << "job " << jobs[0] << " never came out";
-        EXPECT_TRUE(output.endsWith(".pdf")) << output.toStdString();
-        const QStringList spooledPages = pagesOf(CupsSandbox::pdfText(output));
-        EXPECT_EQ(spooledPages, folderPages);
+        const Printed printed = printedBothWays(*report, name, c.copies, c.collate);
+        if (printed.output.isEmpty())
+            continue;
+        EXPECT_TRUE(printed.output.endsWith(".pdf")) << printed.output.toStdString();
+        const QStringList spooledPages = pagesOf(CupsSandbox::pdfText(printed.output));
+        EXPECT_EQ(spooledPages, printed.folderPages);
         ASSERT_GE(spooledPages.size(), 2 * c.copies);
         EXPECT_TRUE(spooledPages.join(' ').contains("Produk 12"));
     }
+}
+
+// The queue's filters put each page on the paper the job names: pages wider than tall are
+// turned onto the upright sheet (as a printer feeds it), never cut or turned twice.
+TEST_F(CupsPrinting, TheJobNamesThePaperOfItsPagesAndTheQueuePutsThemOnItWhole)
+{
+    const struct {
+        const char *paper;
+        const char *media;
+        bool wide;
+        const char *sheet;
+    } cases[] = {
+        {R"("size": "A4", "orientation": "portrait")", "media=A4", false, "595 x 842"},
+        {R"("size": "A4", "orientation": "landscape")", "media=A4", true, "595 x 842"},
+        {R"("size": "custom", "width": 100, "height": 60)", "media=Custom.60x100mm", true, "170 x 283"},
+        {R"("size": "custom", "width": 80, "height": 150)", "media=Custom.80x150mm", false, "226 x 425"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paper);
+        const QString name = uniqueTitle(QStringLiteral("kertas%1").arg(&c - cases));
+        auto report = salesReport(name, QString::fromUtf8(c.paper));
+        const Printed printed = printedBothWays(*report, name);
+        if (printed.output.isEmpty())
+            continue;
+        const QStringList options = CupsSandbox::jobOptions(CupsSandbox::pdfQueue(), printed.job);
+        EXPECT_TRUE(options.contains(c.media)) << options.join(' ').toStdString();
+        EXPECT_TRUE(options.contains("sides=one-sided")) << options.join(' ').toStdString();
+        EXPECT_EQ(options.contains("nolandscape"), c.wide) << options.join(' ').toStdString();
+        const QString sheet = pdfInfo(printed.output, "Page size");
+        EXPECT_TRUE(sheet.startsWith(c.sheet)) << sheet.toStdString();
+        EXPECT_EQ(pagesOf(CupsSandbox::pdfText(printed.output)), printed.folderPages);
+    }
+}
+
+// A job goes to the queue only once all of it is written: a report that fails on its
+// second page leaves no first page for the printer to start on, nor its spooled file.
+TEST_F(CupsPrinting, AReportThatFailsHalfWayLeavesNothingInTheQueue)
+{
+    QTemporaryDir temporary;
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    const auto restoreTemporary = qScopeGuard([&] { qputenv("TMPDIR", previousTemporary); });
+
+    const QString name = uniqueTitle("gagal");
+    auto report = salesReport(name);
+    int formatted = 0;
+    report->Sections().Item("Rincian").onFormat([&] {
+        if (++formatted == 9)
+            throw Failure(QStringLiteral("the ninth line cannot be read"));
+    });
+    report->SelectPrinter("winspool", CupsSandbox::pdfQueue(), "Ne00:");
+    try {
+        ReportPrintJob::PrintOut(*report);
+        ADD_FAILURE() << "printed";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.description(), "the ninth line cannot be read");
+    }
+    EXPECT_EQ(formatted, 9);
+    EXPECT_EQ(CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), name), QList<int>());
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(CupsPrinting, TheRawQueueTakesTheBytesAsTheyAre)

@@ -103,18 +103,6 @@ TEST(PlainTextPrinter, ChoiceOfUnknownNameLeavesCurrentPrinterAndFontsInForce)
     EXPECT_EQ(printer.fontSize(), 14) << "a font outlives the document";
 }
 
-// "Title: …" and "Page size: …" of pdfinfo.
-QString pdfInfo(const QString &file, const QString &line)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
-    pdfinfo.waitForFinished();
-    for (const QString &info : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
-        if (info.startsWith(line + ':'))
-            return info.mid(line.size() + 1).trimmed();
-    return {};
-}
-
 TEST(PlainTextPrinter, TitleAndPaperLastForOneDocumentAndTooLongALineEndsInAnEllipsis)
 {
     QTemporaryDir folder;

@@ -25,7 +25,8 @@ void SheetSink::addPage(const ReportPage &page)
             failed_ = true;
             return;
         }
-        ++sheets_;
+        if (sheets_++ == 0)
+            firstPaper_ = paper;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPageLayout>
 
+#include <optional>
+
 class QSizeF;
 
 // Turns the pages of a print range into sheets as they arrive: pages outside the range
@@ -19,6 +21,8 @@ public:
     // is its upright paper turned, so that a printer sees A4 landscape rather than an
     // unknown paper.
     static QPageLayout paperOf(const QSizeF &sheet);
+    // The paper of the job's first sheet; empty while no sheet was taken.
+    const std::optional<QPageLayout> &firstPaper() const { return firstPaper_; }
 
 protected:
     // Puts the page on a sheet of that paper, the first of the job or the next; false
@@ -32,4 +36,5 @@ private:
     int repeats_ = 1;
     int sheets_ = 0;
     bool failed_ = false;
+    std::optional<QPageLayout> firstPaper_;
 };

@@ -17,7 +17,4 @@ public:
     // empty text.
     static QString print(const QString &printerName, const QString &documentName, const QByteArray &bytes,
                          const QString &printerKey = QString());
-
-private:
-    static void submit(const PrintTarget &target, const QByteArray &bytes);
 };

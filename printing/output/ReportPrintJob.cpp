@@ -1,16 +1,18 @@
 #include "printing/output/ReportPrintJob.h"
 
-#include "printing/engine/PaintedPageSink.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/output/CheckedFile.h"
+#include "printing/output/CupsJob.h"
 #include "printing/output/CupsQueue.h"
 #include "printing/output/PdfPageSink.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 void ReportPrintJob::PrintOut(ReportDesigner &report, bool, int copies, bool collate, int startPage, int endPage,
                               const QString &printerKey)
@@ -51,17 +53,18 @@ void ReportPrintJob::layOut(SheetSink &sink)
 
 void ReportPrintJob::writePdf(const QString &path)
 {
-    writePdf(path, targetOn(path));
+    CheckedFile file(path);
+    writePdf(file, targetOn(path));
 }
 
-void ReportPrintJob::writePdf(const QString &path, const PrintTarget &target)
+std::optional<QPageLayout> ReportPrintJob::writePdf(CheckedFile &file, const PrintTarget &target)
 {
-    CheckedFile file(path);
     file.openFor(target);
     PdfPageSink sink(file, report_.definitionName());
     layOut(sink);
     sink.finish();
     file.finish(target);
+    return sink.firstPaper();
 }
 
 void ReportPrintJob::print(const QString &printerName)
@@ -74,19 +77,28 @@ void ReportPrintJob::print(const QString &printerName)
 
     if (ReportPrinters::isFolder(printerName)) {
         writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(printerName), report_.definitionName());
-        writePdf(writtenFile_, target);
+        CheckedFile file(writtenFile_);
+        writePdf(file, target);
         return;
     }
-    CupsQueue::submit(target, [&] {
-        QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-        printer.setFullPage(true);
-        printer.setCopyCount(1);
-        printer.setDocName(report_.definitionName());
-        PaintedPageSink sink(printer);
-        layOut(sink);
-        if (!sink.finish())
-            throw target.printerFailure(QStringLiteral("refused the job"));
-        if (printer.printerState() == QPrinter::Error)
-            throw target.printerFailure(QStringLiteral("failed"));
-    });
+    CupsQueue::submit(target, [&] { spool(target); });
+}
+
+void ReportPrintJob::spool(const PrintTarget &target)
+{
+    // The whole document is written before any of it goes to the queue, so that a report
+    // that fails half-way leaves nothing there for the printer to start on.
+    // Made by QTemporaryFile: readable by this user alone, and removed when it goes.
+    QTemporaryFile spooled(QDir::tempPath() + QStringLiteral("/tolvane-XXXXXX.pdf"));
+    if (!spooled.open())
+        throw target.failure(QStringLiteral("cannot write in \"%1\": %2").arg(QDir::tempPath(), spooled.errorString()));
+    spooled.close();
+    CheckedFile file(spooled.fileName());
+    const std::optional<QPageLayout> paper = writePdf(file, target);
+    // No sheet in the print range: there is nothing to print.
+    if (!paper)
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw target.failure(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
+    CupsJob::send(target, CUPS_FORMAT_PDF, file, CupsJob::paperOptions(target.printerName, *paper));
 }

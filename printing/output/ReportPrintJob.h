@@ -2,8 +2,12 @@
 
 #include "printing/output/PrintTarget.h"
 
+#include <QPageLayout>
 #include <QString>
 
+#include <optional>
+
+class CheckedFile;
 class ReportDesigner;
 class SheetSink;
 
@@ -39,7 +43,11 @@ public:
 
 private:
     PrintTarget targetOn(const QString &printerName) const;
-    void writePdf(const QString &path, const PrintTarget &target);
+    // Writes the job into the file; the paper of its first sheet, none when the print
+    // range holds no page.
+    std::optional<QPageLayout> writePdf(CheckedFile &file, const PrintTarget &target);
+    // Sends the job to a CUPS queue as one PDF, written whole first.
+    void spool(const PrintTarget &target);
     void layOut(SheetSink &sink);
 
     ReportDesigner &report_;

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -66,6 +67,14 @@ QString CupsSandbox::waitForOutput(const QString &queue, int job, int timeoutMs)
         QThread::msleep(50);
     } while (!deadline.hasExpired());
     return {};
+}
+
+QStringList CupsSandbox::jobOptions(const QString &queue, int job)
+{
+    QFile file(QStringLiteral("%1/%2/.%3.options").arg(qEnvironmentVariable("TOLVANE_CUPS_OUTPUT"), queue).arg(job));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString CupsSandbox::pdfText(const QString &path)

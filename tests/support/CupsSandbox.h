@@ -27,6 +27,9 @@ public:
     // Waits until the job has come out of the queue's backend; its file, or the empty
     // text when none came within the time.
     static QString waitForOutput(const QString &queue, int job, int timeoutMs = 30000);
+    // The options the queue's backend was given with a job that came out (waitForOutput),
+    // as the scheduler passes them on: "name=value", "name" or "noname" for a yes or no.
+    static QStringList jobOptions(const QString &queue, int job);
     // The text of a PDF, as pdftotext reads it, pages parted by form feeds.
     static QString pdfText(const QString &path);
 

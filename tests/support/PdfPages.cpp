@@ -30,6 +30,17 @@ QString pdfText(const QString &path)
     return text;
 }
 
+QString pdfInfo(const QString &path, const QString &line, const QStringList &arguments)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), arguments + QStringList{path});
+    pdfinfo.waitForFinished();
+    for (const QString &info : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
+        if (info.startsWith(line + ':'))
+            return info.mid(line.size() + 1).trimmed();
+    return {};
+}
+
 QStringList pdfPages(const QString &path)
 {
     QStringList pages = pdfText(path).split(u'\f');

@@ -13,5 +13,9 @@ QString pdfText(const QString &path);
 // The text of each page of a PDF, as pdftotext reads it back.
 QStringList pdfPages(const QString &path);
 
+// A line of what pdfinfo says of a PDF ("Title", "Page size", "Page    2 size" with -f
+// and -l among the arguments), without its name.
+QString pdfInfo(const QString &path, const QString &line, const QStringList &arguments = {});
+
 // The pictures of a PDF, as pdfimages takes them out.
 QList<QImage> pdfPictures(const QString &path);

@@ -1,0 +1,67 @@
+#include "printing/output/CupsJob.h"
+
+#include "printing/output/CupsQueue.h"
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPrinterInfo>
+
+#include <cups/cups.h>
+
+namespace {
+
+constexpr qint64 cupsJobChunk = 64 * 1024;
+
+QByteArray cupsJobMediaOf(const QString &printerName, const QPageSize &paper)
+{
+    const QList<QPageSize> sizes = QPrinterInfo::printerInfo(printerName).supportedPageSizes();
+    for (const QPageSize &size : sizes) {
+        if (size.isEquivalentTo(paper))
+            return size.key().toUtf8();
+    }
+    return paper.key().toUtf8();
+}
+
+} // namespace
+
+void CupsJob::send(const PrintTarget &target, const char *format, QIODevice &document, const Options &options)
+{
+    const QByteArray queue = CupsQueue::queueOf(target.printerName);
+    const QByteArray title = target.document.toUtf8();
+    cups_option_t *encoded = nullptr;
+    int count = 0;
+    for (const auto &[name, value] : options)
+        count = cupsAddOption(name.constData(), value.constData(), count, &encoded);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, encoded);
+    cupsFreeOptions(count, encoded);
+    if (job == 0)
+        throw CupsQueue::refusal(target);
+
+    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), format, 1)
+                == HTTP_STATUS_CONTINUE;
+    bool unreadable = false;
+    QByteArray chunk(cupsJobChunk, Qt::Uninitialized);
+    while (sent) {
+        const qint64 read = document.read(chunk.data(), chunk.size());
+        if (read <= 0) {
+            unreadable = read < 0;
+            break;
+        }
+        sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.constData(), size_t(read)) == HTTP_STATUS_CONTINUE;
+    }
+    const bool taken = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (taken && sent && !unreadable)
+        return;
+    const Failure failure = unreadable ? target.failure(QStringLiteral("cannot read the job's document: %1").arg(document.errorString()))
+                                       : CupsQueue::refusal(target);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    throw failure;
+}
+
+CupsJob::Options CupsJob::paperOptions(const QString &printerName, const QPageLayout &paper)
+{
+    Options options{{"media", cupsJobMediaOf(printerName, paper.pageSize())}, {"sides", "one-sided"}};
+    if (paper.orientation() == QPageLayout::Landscape)
+        options.emplaceBack("landscape", "false");
+    return options;
+}

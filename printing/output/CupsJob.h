@@ -1,0 +1,30 @@
+#pragma once
+
+#include "printing/output/PrintTarget.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+class QIODevice;
+class QPageLayout;
+
+// One job of one document on a CUPS queue, the document read whole from a device. A job
+// whose document did not all reach the scheduler is cancelled, so that no queue waits
+// for the rest of a document that never comes.
+class CupsJob {
+public:
+    using Options = QList<QPair<QByteArray, QByteArray>>;
+
+    // Sends the document (of that MIME type) from the device's current position to its
+    // end as one job titled after the target's document. Throws Failure naming the
+    // target when the scheduler does not create the job or does not take the document,
+    // or the device cannot be read.
+    static void send(const PrintTarget &target, const char *format, QIODevice &document, const Options &options = {});
+
+    // What a queue is told of the paper of a report's pages: the paper by the printer's
+    // own name for that size where its driver has one, printed on one side, and, for
+    // pages wider than tall, that they already stand as they are to be read, so the
+    // queue turns them onto the paper without turning them a second time.
+    static Options paperOptions(const QString &printerName, const QPageLayout &paper);
+};
