@@ -1,10 +1,12 @@
 #include "printing/output/CupsJob.h"
 
+#include "printing/output/CheckedFile.h"
 #include "printing/output/CupsQueue.h"
 
+#include <QDir>
 #include <QIODevice>
-#include <QPageLayout>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <cups/cups.h>
 
@@ -56,6 +58,22 @@ void CupsJob::send(const PrintTarget &target, const char *format, QIODevice &doc
                                        : CupsQueue::refusal(target);
     cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
     throw failure;
+}
+
+void CupsJob::sendPdf(const PrintTarget &target, const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write)
+{
+    // Made by QTemporaryFile: readable by this user alone, and removed when it goes.
+    QTemporaryFile spooled(QDir::tempPath() + QStringLiteral("/tolvane-XXXXXX.pdf"));
+    if (!spooled.open())
+        throw target.failure(QStringLiteral("cannot write in \"%1\": %2").arg(QDir::tempPath(), spooled.errorString()));
+    spooled.close();
+    CheckedFile file(spooled.fileName());
+    const std::optional<QPageLayout> paper = write(file);
+    if (!paper)
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw target.failure(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
+    send(target, CUPS_FORMAT_PDF, file, paperOptions(target.printerName, *paper));
 }
 
 CupsJob::Options CupsJob::paperOptions(const QString &printerName, const QPageLayout &paper)

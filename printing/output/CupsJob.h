@@ -4,10 +4,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPageLayout>
 #include <QPair>
 
+#include <functional>
+#include <optional>
+
+class CheckedFile;
 class QIODevice;
-class QPageLayout;
 
 // One job of one document on a CUPS queue, the document read whole from a device. A job
 // whose document did not all reach the scheduler is cancelled, so that no queue waits
@@ -21,6 +25,14 @@ public:
     // target when the scheduler does not create the job or does not take the document,
     // or the device cannot be read.
     static void send(const PrintTarget &target, const char *format, QIODevice &document, const Options &options = {});
+
+    // Writes a PDF whole with write into a temporary file of this user's alone, then
+    // sends it as one job on the paper write returns (see paperOptions), so that a
+    // document that fails half-way leaves nothing in the queue for the printer to start
+    // on. write opens and finishes the file; it returns no paper when there is nothing to
+    // print, and nothing is sent then.
+    static void sendPdf(const PrintTarget &target,
+                        const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write);
 
     // What a queue is told of the paper of a report's pages: the paper by the printer's
     // own name for that size where its driver has one, printed on one side, and, for

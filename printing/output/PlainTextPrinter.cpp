@@ -1,16 +1,18 @@
 #include "printing/output/PlainTextPrinter.h"
 
 #include "printing/engine/ReportFonts.h"
+#include "printing/engine/ReportPage.h"
+#include "printing/engine/TextMeasure.h"
 #include "printing/output/CheckedFile.h"
+#include "printing/output/CupsJob.h"
 #include "printing/output/CupsQueue.h"
+#include "printing/output/PdfPageSink.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440;
+constexpr double MillimetresPerTwip = 25.4 / TwipsPerInch;
 // A PDF has no driver to say what it cannot print on; it keeps the margin a common
 // card or ticket printer keeps, so pictures placed a little left of the edge still show.
 constexpr double FileMarginMm = 5;
@@ -80,43 +83,41 @@ void PlainTextPrinter::paintPicture(const QImage &picture, double x, double y, d
     items_.push_back(Item{x, y, {}, {}, picture, width, height});
 }
 
-void PlainTextPrinter::draw(QPaintDevice &device, const PrintTarget &target) const
+ReportPage PlainTextPrinter::pageOn(const QSizeF &paper, const QRectF &printable) const
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw target.printerFailure(QStringLiteral("refused the job"));
-    const double scaleX = device.logicalDpiX() / TwipsPerInch;
-    const double scaleY = device.logicalDpiY() / TwipsPerInch;
+    ReportPage page;
+    page.size = paper;
     for (const Item &item : items_) {
-        const QPointF at(item.x * scaleX, item.y * scaleY);
+        const QPointF at = printable.topLeft() + QPointF(item.x, item.y) * MillimetresPerTwip;
+        PageItem drawn;
         if (!item.picture.isNull()) {
-            painter.drawImage(QRectF(at, QSizeF(item.width * scaleX, item.height * scaleY)), item.picture);
-        } else if (!item.text.isEmpty()) {
-            painter.setFont(item.font);
-            const QFontMetricsF metrics(item.font, &device);
-            const QString text = metrics.horizontalAdvance(item.text) <= device.width() - at.x()
-                                     ? item.text
-                                     : metrics.elidedText(item.text, Qt::ElideRight, device.width() - at.x());
-            painter.drawText(at + QPointF(0, metrics.ascent()), text);
+            drawn.kind = PageItem::Kind::Picture;
+            drawn.rect = QRectF(at, QSizeF(item.width, item.height) * MillimetresPerTwip);
+            drawn.picture = item.picture;
+            drawn.stretch = true;
+        } else if (!item.text.isEmpty() && at.y() < paper.height()) {
+            const double room = qMax(0.0, printable.right() - at.x());
+            drawn.rect = QRectF(at, QSizeF(room, paper.height() - at.y()));
+            drawn.font = item.font;
+            drawn.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+            drawn.text = TextMeasure::elided(item.text, item.font, room);
+        } else {
+            continue;
         }
+        page.items.append(drawn);
     }
-    if (!painter.end())
-        throw target.printerFailure(QStringLiteral("refused the job"));
+    return page;
 }
 
-void PlainTextPrinter::writePdf(const PrintTarget &target)
+std::optional<QPageLayout> PlainTextPrinter::writePdf(CheckedFile &file, const PrintTarget &target,
+                                                      const QPageLayout &paper) const
 {
-    writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
-    CheckedFile file(writtenFile_);
     file.openFor(target);
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Tolvane"));
-    writer.setTitle(documentName_);
-    writer.setPageSize(QPageSize(filePaper_, QPageSize::Millimeter));
-    writer.setResolution(int(TwipsPerInch));
-    writer.setPageMargins(QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm), QPageLayout::Millimeter);
-    draw(writer, target);
+    PdfPageSink sink(file, documentName_);
+    sink.addPage(pageOn(paper.fullRect(QPageLayout::Millimeter).size(), paper.paintRect(QPageLayout::Millimeter)));
+    sink.finish();
     file.finish(target);
+    return paper;
 }
 
 void PlainTextPrinter::endDoc()
@@ -135,16 +136,18 @@ void PlainTextPrinter::endDoc()
     if (deviceName_.isEmpty())
         throw target.failure(QStringLiteral("no printer is installed"));
     if (ReportPrinters::isFolder(deviceName_)) {
-        writePdf(target);
+        writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
+        CheckedFile file(writtenFile_);
+        writePdf(file, target,
+                 QPageLayout(QPageSize(filePaper_, QPageSize::Millimeter), QPageLayout::Portrait,
+                             QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm), QPageLayout::Millimeter));
         return;
     }
     if (!ReportPrinters::installedNames().contains(deviceName_))
         throw target.printerFailure(QStringLiteral("is not installed"));
+    // The paper and printable area the printer's driver gives by default.
+    const QPageLayout paper = QPrinter(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution).pageLayout();
     CupsQueue::submit(target, [&] {
-        QPrinter printer(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
-        printer.setDocName(documentName_);
-        draw(printer, target);
-        if (printer.printerState() == QPrinter::Error)
-            throw target.printerFailure(QStringLiteral("failed"));
+        CupsJob::sendPdf(target, [&](CheckedFile &file) { return writePdf(file, target, paper); });
     });
 }

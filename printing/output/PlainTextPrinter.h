@@ -4,12 +4,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
-class QPaintDevice;
+class CheckedFile;
+class QRectF;
+struct ReportPage;
 
 // The printer that plain-text documents (the patient card, the queue tickets) write to
 // line by line, as a workstation's one current printer: it starts as the system's
@@ -113,8 +117,11 @@ private:
     };
 
     QFont currentFont() const;
-    void writePdf(const PrintTarget &target);
-    void draw(QPaintDevice &device, const PrintTarget &target) const;
+    // The pending output on a sheet of that size in millimetres, placed from the top left
+    // of the printable area (in millimetres from the sheet's top left).
+    ReportPage pageOn(const QSizeF &paper, const QRectF &printable) const;
+    // Writes the pending output into the file on that paper, inside its margins.
+    std::optional<QPageLayout> writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const;
 
     QString deviceName_;
     QString documentName_ = DefaultDocumentName;

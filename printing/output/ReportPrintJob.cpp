@@ -9,11 +9,6 @@
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
 
-#include <QDir>
-#include <QTemporaryFile>
-
-#include <cups/cups.h>
-
 void ReportPrintJob::PrintOut(ReportDesigner &report, bool, int copies, bool collate, int startPage, int endPage,
                               const QString &printerKey)
 {
@@ -81,24 +76,5 @@ void ReportPrintJob::print(const QString &printerName)
         writePdf(file, target);
         return;
     }
-    CupsQueue::submit(target, [&] { spool(target); });
-}
-
-void ReportPrintJob::spool(const PrintTarget &target)
-{
-    // The whole document is written before any of it goes to the queue, so that a report
-    // that fails half-way leaves nothing there for the printer to start on.
-    // Made by QTemporaryFile: readable by this user alone, and removed when it goes.
-    QTemporaryFile spooled(QDir::tempPath() + QStringLiteral("/tolvane-XXXXXX.pdf"));
-    if (!spooled.open())
-        throw target.failure(QStringLiteral("cannot write in \"%1\": %2").arg(QDir::tempPath(), spooled.errorString()));
-    spooled.close();
-    CheckedFile file(spooled.fileName());
-    const std::optional<QPageLayout> paper = writePdf(file, target);
-    // No sheet in the print range: there is nothing to print.
-    if (!paper)
-        return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw target.failure(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
-    CupsJob::send(target, CUPS_FORMAT_PDF, file, CupsJob::paperOptions(target.printerName, *paper));
+    CupsQueue::submit(target, [&] { CupsJob::sendPdf(target, [&](CheckedFile &file) { return writePdf(file, target); }); });
 }

@@ -46,8 +46,6 @@ private:
     // Writes the job into the file; the paper of its first sheet, none when the print
     // range holds no page.
     std::optional<QPageLayout> writePdf(CheckedFile &file, const PrintTarget &target);
-    // Sends the job to a CUPS queue as one PDF, written whole first.
-    void spool(const PrintTarget &target);
     void layOut(SheetSink &sink);
 
     ReportDesigner &report_;
