@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QIODevice>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -13,16 +12,6 @@
 namespace {
 
 constexpr qint64 cupsJobChunk = 64 * 1024;
-
-QByteArray cupsJobMediaOf(const QString &printerName, const QPageSize &paper)
-{
-    const QList<QPageSize> sizes = QPrinterInfo::printerInfo(printerName).supportedPageSizes();
-    for (const QPageSize &size : sizes) {
-        if (size.isEquivalentTo(paper))
-            return size.key().toUtf8();
-    }
-    return paper.key().toUtf8();
-}
 
 } // namespace
 
@@ -73,12 +62,12 @@ void CupsJob::sendPdf(const PrintTarget &target, const std::function<std::option
         return;
     if (!file.open(QIODevice::ReadOnly))
         throw target.failure(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
-    send(target, CUPS_FORMAT_PDF, file, paperOptions(target.printerName, *paper));
+    send(target, CUPS_FORMAT_PDF, file, paperOptions(*paper));
 }
 
-CupsJob::Options CupsJob::paperOptions(const QString &printerName, const QPageLayout &paper)
+CupsJob::Options CupsJob::paperOptions(const QPageLayout &paper)
 {
-    Options options{{"media", cupsJobMediaOf(printerName, paper.pageSize())}, {"sides", "one-sided"}};
+    Options options{{"media", paper.pageSize().key().toUtf8()}, {"sides", "one-sided"}};
     if (paper.orientation() == QPageLayout::Landscape)
         options.emplaceBack("landscape", "false");
     return options;

@@ -34,9 +34,10 @@ public:
     static void sendPdf(const PrintTarget &target,
                         const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write);
 
-    // What a queue is told of the paper of a report's pages: the paper by the printer's
-    // own name for that size where its driver has one, printed on one side, and, for
-    // pages wider than tall, that they already stand as they are to be read, so the
-    // queue turns them onto the paper without turning them a second time.
-    static Options paperOptions(const QString &printerName, const QPageLayout &paper);
+    // What a queue is told of the paper of a document's pages: its size by name ("A4",
+    // "Custom.60x100mm", which the scheduler matches to the sizes of the printer's
+    // driver), printed on one side, and, for pages wider than tall, that they already
+    // stand as they are to be read, so the queue turns them onto the paper without
+    // turning them a second time.
+    static Options paperOptions(const QPageLayout &paper);
 };

@@ -14,16 +14,25 @@
 #include <QVBoxLayout>
 
 ReportPreview::ReportPreview(QWidget *parent)
-    : QWidget(parent), cmdCetak(new QPushButton(QStringLiteral("Cetak"), this)), view_(new QPrintPreviewWidget(this))
+    : QWidget(parent), cmdCetak(new QPushButton(QStringLiteral("Cetak"), this)), layout_(new QVBoxLayout(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(cmdCetak, 0, Qt::AlignLeft);
-    layout->addWidget(view_);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(cmdCetak, 0, Qt::AlignLeft);
     cmdCetak->hide();
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintReport);
     connect(cmdCetak, &QPushButton::clicked, this, &ReportPreview::cmdCetak_Click);
+}
+
+QPrintPreviewWidget &ReportPreview::view()
+{
+    // Made when a preview is first shown: the view's printer looks up the system's
+    // default printer and its driver, which a report printed without a preview never needs.
+    if (!view_) {
+        view_ = new QPrintPreviewWidget(this);
+        layout_->addWidget(view_);
+        connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintReport);
+    }
+    return *view_;
 }
 
 void ReportPreview::showPrintButton()
@@ -52,27 +61,28 @@ void ReportPreview::setReportSource(ReportDesigner *report)
 
 void ReportPreview::ViewReport()
 {
-    view_->updatePreview();
+    view().updatePreview();
 }
 
 void ReportPreview::Zoom(int level)
 {
     if (level == 1) {
-        view_->fitToWidth();
+        view().fitToWidth();
     } else {
-        view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view_->setZoomFactor(level / 100.0);
+        view().setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view().setZoomFactor(level / 100.0);
     }
 }
 
 void ReportPreview::Refresh()
 {
-    view_->updatePreview();
+    if (view_)
+        view_->updatePreview();
 }
 
 int ReportPreview::pageCount() const
 {
-    return view_->pageCount();
+    return view_ ? view_->pageCount() : 0;
 }
 
 void ReportPreview::paintReport(QPrinter *printer)

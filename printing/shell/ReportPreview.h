@@ -5,6 +5,7 @@
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
+class QVBoxLayout;
 class ReportDesigner;
 
 // The report viewer of a report window: the report's laid-out pages drawn by the same
@@ -22,8 +23,9 @@ public:
     void ViewReport();
     // 1 fits the page width; any other level is a percentage.
     void Zoom(int level);
-    // Lays out again after a printer setup.
+    // Lays out again after a printer setup, where the preview shows.
     void Refresh();
+    // The pages the preview shows; 0 while it has shown none.
     int pageCount() const;
 
     // Shows the print button above the pages.
@@ -35,6 +37,9 @@ private:
     // The print dialog, then the report on the chosen printer.
     void cmdCetak_Click();
 
-    QPrintPreviewWidget *view_;
+    QPrintPreviewWidget &view();
+
+    QVBoxLayout *layout_;
+    QPrintPreviewWidget *view_ = nullptr;
     ReportDesigner *report_ = nullptr;
 };
