@@ -1,10 +1,13 @@
-"""receipt_times.py RUNS PROGRAM [BEFORE_PROGRAM]
+"""receipt_times.py [--queue] RUNS PROGRAM [BEFORE_PROGRAM]
 
 Run inside pg_virtualenv by scripts/bench-receipt. Loads the demo database, starts each
 program headless on a port of its own with a file: printer, asks each for the cashier's
 registration receipt over one keep-alive connection (three times to warm up, then RUNS
 times, the programs in turn) and prints the times from request to answer; the program
-answers once the PDF is written, and every answer must come with one new PDF."""
+answers once the PDF is written, and every answer must come with one new PDF. With
+--queue (beside scripts/with-cups) the printer is the scheduler's PDF queue: the program
+answers once the queue has the job, and every request must come out of the queue as one
+job."""
 import http.client
 import os
 import socket
@@ -30,8 +33,9 @@ def free_port():
 
 
 class Program:
-    def __init__(self, name, binary, folder):
+    def __init__(self, name, binary, folder, queue):
         self.name = name
+        self.queue = queue
         self.printed = os.path.join(folder, "printed")
         for sub in ("app", "drive", "printed"):
             os.makedirs(os.path.join(folder, sub))
@@ -41,7 +45,8 @@ class Program:
         with open(os.path.join(folder, "app", "Setting.ini"), "w") as ini:
             ini.write("[Koneksi]\r\n" + "".join(f"{key}={value}~\r\n" for key, value in settings))
         with open(os.path.join(folder, "drive", "Setting.ini"), "w") as ini:
-            ini.write(f"[Printer]\r\nKwitansi=file:{self.printed}~\r\n")
+            printer = queue or f"file:{self.printed}"
+            ini.write(f"[Printer]\r\nKwitansi={printer}~\r\n")
         self.port = free_port()
         self.process = subprocess.Popen(
             [binary, "--headless", "--port", str(self.port), "--drive-root", os.path.join(folder, "drive"),
@@ -65,7 +70,7 @@ class Program:
         self.connection.request("GET", target)
         answer = self.connection.getresponse().read()
         elapsed = time.perf_counter() - start
-        if len(os.listdir(self.printed)) != before + 1:
+        if not self.queue and len(os.listdir(self.printed)) != before + 1:
             sys.exit(f"{self.name}: the answer {answer!r} came without one new PDF")
         return elapsed * 1000
 
@@ -74,8 +79,27 @@ class Program:
         self.process.wait(10)
 
 
+def queued_jobs(queue):
+    folder = os.path.join(os.environ["TOLVANE_CUPS_OUTPUT"], queue)
+    return len([name for name in os.listdir(folder) if name.endswith(".pdf")]) if os.path.isdir(folder) else 0
+
+
+def wait_for_jobs(queue, count):
+    deadline = time.monotonic() + 120
+    while queued_jobs(queue) < count and time.monotonic() < deadline:
+        time.sleep(0.2)
+    if queued_jobs(queue) != count:
+        sys.exit(f"{count} requests, but {queued_jobs(queue)} jobs came out of the queue {queue}")
+
+
 def main():
-    runs = int(sys.argv[1])
+    arguments = sys.argv[1:]
+    queue = os.environ.get("TOLVANE_CUPS_PDF_QUEUE") if arguments[0] == "--queue" else None
+    if arguments[0] == "--queue":
+        arguments.pop(0)
+        if not queue:
+            sys.exit("--queue needs the scheduler of scripts/with-cups")
+    runs = int(arguments[0])
     subprocess.run(["createdb", DATABASE], check=True)
     psql("-f", os.path.join(TOP, "db", "schema.sql"), "-f", os.path.join(TOP, "db", "demo.sql"))
     registration = psql("-At", "-c", "SELECT noregistrasi FROM pasiendaftar_t WHERE norec = 'pd-0001'")
@@ -83,8 +107,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         programs = []
         try:
-            for name, binary in zip(("after", "before"), sys.argv[2:4]):
-                programs.append(Program(name, binary, os.path.join(folder, name)))
+            for name, binary in zip(("after", "before"), arguments[1:3]):
+                programs.append(Program(name, binary, os.path.join(folder, name), queue))
             for program in programs:
                 for _ in range(3):
                     program.print_receipt(target)
@@ -94,6 +118,8 @@ def main():
         finally:
             for program in programs:
                 program.stop()
+    if queue:
+        wait_for_jobs(queue, len(programs) * (runs + 3))
     print("%-8s %6s %10s %10s %10s %10s" % ("build", "runs", "min ms", "median ms", "p90 ms", "max ms"))
     medians = {}
     for program in programs:
@@ -101,13 +127,15 @@ def main():
         medians[program.name] = statistics.median(times)
         print("%-8s %6d %10.1f %10.1f %10.1f %10.1f" % (program.name, len(times), times[0], medians[program.name],
                                                          times[int(0.9 * (len(times) - 1))], times[-1]))
-    line = f"bench-receipt: a warm receipt from request to PDF takes {medians['after']:.1f} ms (median of {runs})"
+    until = f"the queue {queue} has its job" if queue else "PDF"
+    line = f"bench-receipt: a warm receipt from request to {until} takes {medians['after']:.1f} ms (median of {runs})"
     if "before" in medians:
         share = 100 * medians["after"] / medians["before"]
-        verdict = "target met" if share <= 60 else "TARGET MISSED"
-        line += f", {share:.0f}% of the {medians['before']:.1f} ms of the build before; {verdict}"
-        print(line)
-        sys.exit(0 if share <= 60 else 1)
+        line += f", {share:.0f}% of the {medians['before']:.1f} ms of the build before"
+        # The target is the PDF's own cost; a queue adds the scheduler's round trips.
+        met = queue or share <= 60
+        print(line + ("" if queue else "; target met" if met else "; TARGET MISSED"))
+        sys.exit(0 if met else 1)
     print(line)
 
 
