@@ -1,6 +1,7 @@
 #include "service/DuvaServer.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
+#include "tests/support/SystemSocketClient.h"
 #include "text/Failure.h"
 
 #include <QElapsedTimer>
@@ -13,50 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-
-// A client on the system's own socket calls, for what a QTcpSocket does not do: it never
-// reads, and with its small receive buffer the system soon takes no more of the answers
-// for it; it can reset its connection.
-class SystemSocketClient {
-public:
-    explicit SystemSocketClient(quint16 port) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        const int bufferBytes = 4096;
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    }
-    ~SystemSocketClient()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool send(const QByteArray &bytes) const
-    {
-        return connected_ && ::send(fd_, bytes.constData(), bytes.size(), 0) == bytes.size();
-    }
-    // Closes with a reset instead of the orderly end.
-    void reset()
-    {
-        const linger abort{1, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-        ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-    bool connected_ = false;
-};
 
 struct LoggedEvent {
     DuvaEvent event;
