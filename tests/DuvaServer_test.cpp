@@ -357,48 +357,59 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
 
 // Clients that pipeline requests and take none of the answers hold every handler only
 // until the idle limit: then each is closed with the requests it queued, and a normal
-// request is answered.
+// request is answered. So for a file sent from memory in one write, and for one larger
+// than memory keeps, sent as the socket drains.
 TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
 {
     const int limitMs = 1500;
     server.setIdleTimeoutMs(limitMs);
-    // Sent in one piece from memory, so the client's stall comes in the middle of one write.
-    QFile file(vdir.filePath(QStringLiteral("page.bin")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(StaticFileCache::MaxFileBytes, 'x'));
-    file.close();
+    const struct {
+        const char *name;
+        qint64 size;
+    } files[] = {{"page.bin", StaticFileCache::MaxFileBytes}, {"large.bin", 64 * StaticFileCache::MaxFileBytes}};
+    for (const auto &row : files) {
+        QFile file(vdir.filePath(QString::fromLatin1(row.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(row.size, 'x'));
+        file.close();
+    }
     listen();
 
-    const int requests = 200;
-    QByteArray pipeline;
-    for (int i = 0; i < requests; ++i)
-        pipeline += "GET /page.bin HTTP/1.1\r\n\r\n";
-    std::vector<std::unique_ptr<SystemSocketClient>> nonReaders;
-    for (int i = 0; i < server.MaxConnections(); ++i) {
-        nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
-        ASSERT_TRUE(nonReaders.back()->send(pipeline));
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, 5000));
-    // Served until the system takes no more for them.
-    qsizetype served = -1;
-    while (served != events.size()) {
-        served = events.size();
-        QTest::qWait(200);
-    }
-    QElapsedTimer waited;
-    waited.start();
-    auto normal = connectedClient();
-    const HttpResponse answer = normal->get("/normal?x");
-    EXPECT_EQ(answer.body.toStdString(), "\\normal");
-    EXPECT_LT(waited.elapsed(), limitMs + 1000);
+    for (const auto &row : files) {
+        SCOPED_TRACE(row.name);
+        events.clear();
+        const QByteArray target = QByteArray("/") + row.name;
+        const int requests = 200;
+        QByteArray pipeline;
+        for (int i = 0; i < requests; ++i)
+            pipeline += "GET " + target + " HTTP/1.1\r\n\r\n";
+        std::vector<std::unique_ptr<SystemSocketClient>> nonReaders;
+        for (int i = 0; i < server.MaxConnections(); ++i) {
+            nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
+            ASSERT_TRUE(nonReaders.back()->send(pipeline));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, 5000));
+        // Served until the system takes no more for them.
+        qsizetype served = -1;
+        while (served != events.size()) {
+            served = events.size();
+            QTest::qWait(200);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        auto normal = connectedClient();
+        const HttpResponse answer = normal->get("/normal?x");
+        EXPECT_EQ(answer.body.toStdString(), "\\normal");
+        EXPECT_LT(waited.elapsed(), limitMs + 1000);
 
-    // The others stalled at other moments, so their time runs out a little later.
-    const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
-        << closings(tookNoMore).size();
-    expectClosingForm(closings(tookNoMore));
-    qsizetype pagesServed = 0;
-    for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
-        pagesServed += logged.event.Text == QLatin1String("/page.bin");
-    EXPECT_LT(pagesServed, qsizetype(requests) * server.MaxConnections() / 2);
+        // The others stalled at other moments, so their time runs out a little later.
+        const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
+            << closings(tookNoMore).size();
+        expectClosingForm(closings(tookNoMore));
+        qsizetype filesServed = 0;
+        for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
+            filesServed += logged.event.Text == QLatin1String(target);
+        EXPECT_LT(filesServed, qsizetype(requests) * server.MaxConnections() / 2);
+    }
 }
