@@ -2,11 +2,12 @@
 
 #include <QHostAddress>
 
+#include <cerrno>
+
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
 #include <array>
-#include <cerrno>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #endif
@@ -85,4 +86,40 @@ void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces)
         write(piece.data() + taken, piece.size() - taken);
         taken = 0;
     }
+}
+
+void ClientSocket::signalWhenWritable()
+{
+    // The system keeps one notifier of a kind per socket, and the socket's own is still on
+    // while it reports bytes written: ours is switched on from the event loop.
+    QMetaObject::invokeMethod(this, &ClientSocket::armWritableNotifier, Qt::QueuedConnection);
+}
+
+void ClientSocket::armWritableNotifier()
+{
+    if (state() != QAbstractSocket::ConnectedState || bytesToWrite() > 0)
+        return;
+    if (writableNotifier_) {
+        writableNotifier_->setEnabled(true);
+        return;
+    }
+    writableNotifier_ = new QSocketNotifier(socketDescriptor(), QSocketNotifier::Write, this);
+    connect(writableNotifier_, &QSocketNotifier::activated, this, [this] {
+        writableNotifier_->setEnabled(false);
+        emit writable();
+    });
+    // The descriptor is gone once the socket is not connected.
+    connect(this, &QAbstractSocket::stateChanged, writableNotifier_, [this](QAbstractSocket::SocketState now) {
+        if (now != QAbstractSocket::ConnectedState)
+            writableNotifier_->setEnabled(false);
+    });
+}
+
+void ClientSocket::failSending(int systemError)
+{
+    const bool clientGone = systemError == EPIPE || systemError == ECONNRESET;
+    setSocketError(clientGone ? QAbstractSocket::RemoteHostClosedError : QAbstractSocket::NetworkError);
+    setErrorString(qt_error_string(systemError));
+    emit errorOccurred(error());
+    abort();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTcpSocket>
 
@@ -31,8 +32,20 @@ public:
     // waits in the socket's buffer and leaves as the client takes it; a failure is the
     // socket's to report, as for any write.
     void writeNow(std::initializer_list<QByteArrayView> pieces);
+    // Emits writable once the system takes more for the socket, for bytes sent past the
+    // socket's own buffer (a file handed to the system).
+    void signalWhenWritable();
+    // Reports a failed send of bytes that went past the socket's buffer as the socket
+    // reports its own failed writes (errorOccurred, then the connection aborted).
+    void failSending(int systemError);
+
+signals:
+    void writable();
 
 private:
+    void armWritableNotifier();
+
     QString clientAddress_;
     quint16 clientPort_ = 0;
+    QSocketNotifier *writableNotifier_ = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "service/ResolvePath.h"
 #include "service/StaticFileCache.h"
 
+#include <QFile>
+
 namespace {
 
 QString seconds(int ms)
@@ -42,6 +44,7 @@ void DuvaClient::Accept(ClientSocket *connection)
     remotePort_ = connection->clientPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
     connect(connection, &QTcpSocket::bytesWritten, this, &DuvaClient::onSendComplete);
+    connect(connection, &ClientSocket::writable, this, &DuvaClient::onSendComplete);
     connect(connection, &QTcpSocket::disconnected, this, &DuvaClient::onClientClosed);
     connect(connection, &QTcpSocket::errorOccurred, this, &DuvaClient::onError);
     waitForNextRequest();
@@ -260,25 +263,26 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         send(fileHeader(cached->header), cached->bytes);
         return;
     }
-    file_.setFileName(fullPath);
-    // Chunks are read as they are sent; a buffer of QFile's own would only copy them.
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (stamp->size > StaticFileCache::MaxFileBytes) {
+        if (!fileBody_.open(fullPath, stamp->size)) {
+            SendStatus(QStringLiteral("403 Forbidden"));
+            return;
+        }
+        SendFileHeader(stamp->size, fullPath, modifiedSecond);
+        return;
+    }
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    if (stamp->size <= StaticFileCache::MaxFileBytes) {
-        StaticFileCache::File read;
-        read.bytes = file_.read(stamp->size);
-        file_.close();
-        // A file that changed while it was read is sent as read, and read again next time.
-        read.header = headerAfterDate(read.bytes.size(), fullPath, modifiedSecond);
-        if (read.bytes.size() == stamp->size)
-            cache.store(fullPath, *stamp, read);
-        send(fileHeader(read.header), read.bytes);
-        return;
-    }
-    // The header leaves with the first chunks, in one write.
-    sendFileChunks(fileHeader(headerAfterDate(stamp->size, fullPath, modifiedSecond)));
+    StaticFileCache::File read;
+    read.bytes = file.read(stamp->size);
+    // A file that changed while it was read is sent as read, and read again next time.
+    read.header = headerAfterDate(read.bytes.size(), fullPath, modifiedSecond);
+    if (read.bytes.size() == stamp->size)
+        cache.store(fullPath, *stamp, read);
+    send(fileHeader(read.header), read.bytes);
 }
 
 void DuvaClient::SendStatus(const QString &statusText)
@@ -322,13 +326,8 @@ void DuvaClient::onSendComplete()
     if (!wskClient || !answering_)
         return;
     idleTimeout_.start(server_.IdleTimeoutMs());
-    // A large file's chunks follow one another for as long as the socket takes them at once.
-    while (wskClient->bytesToWrite() == 0) {
-        if (!sendFileChunks()) {
-            finishAnswer();
-            return;
-        }
-    }
+    if (wskClient->bytesToWrite() == 0 && sendFileBody())
+        finishAnswer();
 }
 
 void DuvaClient::answerSent()
@@ -339,22 +338,23 @@ void DuvaClient::answerSent()
         onSendComplete();
 }
 
-bool DuvaClient::sendFileChunks(QByteArray before)
+bool DuvaClient::sendFileBody()
 {
-    // Up to FileBytesPerWrite of chunks go to the socket as one piece.
-    QByteArray pieces = std::move(before);
-    qsizetype chunks = 0;
-    while (file_.isOpen() && chunks * ChunkSize < FileBytesPerWrite) {
-        const QByteArray chunk = file_.read(ChunkSize);
-        if (chunk.size() < ChunkSize || file_.atEnd())
-            file_.close();
-        pieces += chunk;
-        ++chunks;
-    }
-    if (pieces.isEmpty())
+    if (!fileBody_.isOpen())
+        return true;
+    switch (fileBody_.sendTo(*wskClient)) {
+    case FileBody::Progress::Done:
+        return true;
+    case FileBody::Progress::Waiting:
         return false;
-    send(pieces);
-    return true;
+    case FileBody::Progress::FileEnded:
+        closeBecause(QStringLiteral("File shrank while it was sent: ") + fileBody_.path());
+        return false;
+    case FileBody::Progress::Failed:
+        wskClient->failSending(fileBody_.error());
+        return false;
+    }
+    return false;
 }
 
 void DuvaClient::finishAnswer()
@@ -417,7 +417,7 @@ void DuvaClient::closeConnection()
         wskClient->deleteLater();
         wskClient = nullptr;
     }
-    file_.close();
+    fileBody_.close();
     request_.clear();
     answering_ = false;
     closeAfterAnswer_ = false;

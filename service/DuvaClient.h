@@ -2,13 +2,13 @@
 
 #include "service/ClientSocket.h"
 #include "service/DuvaEvent.h"
+#include "service/FileBody.h"
 #include "service/RequestCollector.h"
 #include "service/RequestDecision.h"
 #include "service/RenewableTimeout.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,11 +18,12 @@ class DuvaServer;
 // Serves one TCP connection at a time for the server's pool: collects each request,
 // answers it with a static file from the server's folder, with the host's dynamic answer
 // or with a status page, and logs it. A small file is sent whole, from the server's cache
-// while it is unchanged, with its header in the same system call; a larger one is read in
-// 8192-byte pieces as the socket drains, up to FileBytesPerWrite of them at a time. Every
-// answer is handed to the socket at once. The connection stays open
-// for the next request unless the client asked to close it; a request already received
-// behind the current one is taken up as soon as the current answer has gone.
+// while it is unchanged, with its header in the same system call; a larger one goes as the
+// socket drains (FileBody), and one that shrinks meanwhile closes the connection, since
+// its answer cannot be whole. Every answer is handed to the socket at once. The
+// connection stays open for the next request unless the client asked to close it; a
+// request already received behind the current one is taken up as soon as the current
+// answer has gone.
 //
 // Each request must arrive within the server's RequestTimeoutMs of its first byte; a
 // connection waiting for its next request is closed after IdleTimeoutMs or when the
@@ -35,9 +36,6 @@ class DuvaServer;
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 ChunkSize = 8192;
-    static constexpr qint64 FileBytesPerWrite = 4 * ChunkSize;
-
     DuvaClient(DuvaServer &server, QObject *parent);
     ~DuvaClient() override;
 
@@ -74,8 +72,8 @@ private:
     void serveStaticFile(const QString &method, const QString &target);
     void serveDynamic(const RequestDecision &decision);
     void finishAnswer();
-    // Sends before and the file's next chunks; false when there was nothing to send.
-    bool sendFileChunks(QByteArray before = {});
+    // Goes on with a large file's body; false while the socket is to take more of it first.
+    bool sendFileBody();
 
     void SendStatus(const QString &statusText);
     void SendDynamicResponse(double status, const QString &statusText, const QString &mime,
@@ -85,8 +83,8 @@ private:
     QByteArray fileHeader(const QByteArray &afterDate) const;
     // Hands the answer's bytes to the socket, which sends at once what the client can take.
     void send(QByteArrayView header, QByteArrayView body = {});
-    // Goes on with the answer (a large file's next chunks) or ends it, when all of it so
-    // far has gone.
+    // Goes on with the answer (a large file's body) or ends it, when all of it so far has
+    // gone.
     void answerSent();
     DuvaEvent connectionEvent() const;
 
@@ -101,7 +99,7 @@ private:
     QString httpVersion_;
     bool closeAfterAnswer_ = false;
     bool answering_ = false;
-    QFile file_;
+    FileBody fileBody_;
     RenewableTimeout idleTimeout_;
     RenewableTimeout requestTimeout_;
     QElapsedTimer idleSince_;

@@ -5,8 +5,11 @@
 #include "text/Failure.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QHostAddress>
+#include <QPointer>
 
 DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     : QObject(parent), vDirPath_(QDir::currentPath()), allowedOrigin_(identity.Origin)
@@ -25,6 +28,20 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &DuvaServer::serveReadyClients);
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, &DuvaServer::serveReadyClients);
     }
+    // Within a turn, a request that came complete is answered before the next socket's
+    // news is delivered, instead of after every socket of the turn has been read.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool DuvaServer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::SockAct || serving_ || readyClients_.isEmpty())
+        return false;
+    // A dispatcher that waited for the operator may have seen the socket of this news go.
+    const QPointer<QObject> receiver(watched);
+    serveReadyClients();
+    return receiver.isNull();
 }
 
 void DuvaServer::setMaxConnections(int count)

@@ -19,9 +19,10 @@ class DuvaClient;
 // and everything worth logging through LogEvent.
 //
 // One request at a time: a handler with a complete request joins a queue and the server
-// lets the handlers process their requests in arrival order, never two at once. While a
-// dispatcher waits for the operator (a message box runs its own event loop), sockets keep
-// receiving, but requests that complete meanwhile wait in the queue.
+// lets the handlers process their requests in arrival order, never two at once, from the
+// event loop between two sockets' news or two of its turns, never inside a socket's signal.
+// While a dispatcher waits for the operator (a message box runs its own event loop),
+// sockets keep receiving, but requests that complete meanwhile wait in the queue.
 //
 // Nobody holds a handler for long without sending a request: a request must be complete
 // within RequestTimeoutMs of its first byte, a connection that waits for its next request
@@ -70,6 +71,9 @@ public:
     void RaiseLogEvent(const DuvaEvent &event, qint16 index);
     void requestReady(DuvaClient *client);
     void clientIdle(DuvaClient *client);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void DynamicRequest(DynamicRequestArgs &args);

@@ -1,6 +1,7 @@
 #include "service/DuvaServer.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
+#include "tests/support/SystemSocketClient.h"
 #include "text/Failure.h"
 
 #include <QElapsedTimer>
@@ -13,50 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-
-// A client on the system's own socket calls, for what a QTcpSocket does not do: it never
-// reads, and with its small receive buffer the system soon takes no more of the answers
-// for it; it can reset its connection.
-class SystemSocketClient {
-public:
-    explicit SystemSocketClient(quint16 port) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        const int bufferBytes = 4096;
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    }
-    ~SystemSocketClient()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool send(const QByteArray &bytes) const
-    {
-        return connected_ && ::send(fd_, bytes.constData(), bytes.size(), 0) == bytes.size();
-    }
-    // Closes with a reset instead of the orderly end.
-    void reset()
-    {
-        const linger abort{1, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-        ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-    bool connected_ = false;
-};
 
 struct LoggedEvent {
     DuvaEvent event;
@@ -399,48 +357,59 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
 
 // Clients that pipeline requests and take none of the answers hold every handler only
 // until the idle limit: then each is closed with the requests it queued, and a normal
-// request is answered.
+// request is answered. So for a file sent from memory in one write, and for one larger
+// than memory keeps, sent as the socket drains.
 TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
 {
     const int limitMs = 1500;
     server.setIdleTimeoutMs(limitMs);
-    // Sent in one piece from memory, so the client's stall comes in the middle of one write.
-    QFile file(vdir.filePath(QStringLiteral("page.bin")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(StaticFileCache::MaxFileBytes, 'x'));
-    file.close();
+    const struct {
+        const char *name;
+        qint64 size;
+    } files[] = {{"page.bin", StaticFileCache::MaxFileBytes}, {"large.bin", 64 * StaticFileCache::MaxFileBytes}};
+    for (const auto &row : files) {
+        QFile file(vdir.filePath(QString::fromLatin1(row.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(row.size, 'x'));
+        file.close();
+    }
     listen();
 
-    const int requests = 200;
-    QByteArray pipeline;
-    for (int i = 0; i < requests; ++i)
-        pipeline += "GET /page.bin HTTP/1.1\r\n\r\n";
-    std::vector<std::unique_ptr<SystemSocketClient>> nonReaders;
-    for (int i = 0; i < server.MaxConnections(); ++i) {
-        nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
-        ASSERT_TRUE(nonReaders.back()->send(pipeline));
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, 5000));
-    // Served until the system takes no more for them.
-    qsizetype served = -1;
-    while (served != events.size()) {
-        served = events.size();
-        QTest::qWait(200);
-    }
-    QElapsedTimer waited;
-    waited.start();
-    auto normal = connectedClient();
-    const HttpResponse answer = normal->get("/normal?x");
-    EXPECT_EQ(answer.body.toStdString(), "\\normal");
-    EXPECT_LT(waited.elapsed(), limitMs + 1000);
+    for (const auto &row : files) {
+        SCOPED_TRACE(row.name);
+        events.clear();
+        const QByteArray target = QByteArray("/") + row.name;
+        const int requests = 200;
+        QByteArray pipeline;
+        for (int i = 0; i < requests; ++i)
+            pipeline += "GET " + target + " HTTP/1.1\r\n\r\n";
+        std::vector<std::unique_ptr<SystemSocketClient>> nonReaders;
+        for (int i = 0; i < server.MaxConnections(); ++i) {
+            nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
+            ASSERT_TRUE(nonReaders.back()->send(pipeline));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, 5000));
+        // Served until the system takes no more for them.
+        qsizetype served = -1;
+        while (served != events.size()) {
+            served = events.size();
+            QTest::qWait(200);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        auto normal = connectedClient();
+        const HttpResponse answer = normal->get("/normal?x");
+        EXPECT_EQ(answer.body.toStdString(), "\\normal");
+        EXPECT_LT(waited.elapsed(), limitMs + 1000);
 
-    // The others stalled at other moments, so their time runs out a little later.
-    const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
-        << closings(tookNoMore).size();
-    expectClosingForm(closings(tookNoMore));
-    qsizetype pagesServed = 0;
-    for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
-        pagesServed += logged.event.Text == QLatin1String("/page.bin");
-    EXPECT_LT(pagesServed, qsizetype(requests) * server.MaxConnections() / 2);
+        // The others stalled at other moments, so their time runs out a little later.
+        const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
+            << closings(tookNoMore).size();
+        expectClosingForm(closings(tookNoMore));
+        qsizetype filesServed = 0;
+        for (const LoggedEvent &logged : eventsOfType(DuvaEvent::Request))
+            filesServed += logged.event.Text == QLatin1String(target);
+        EXPECT_LT(filesServed, qsizetype(requests) * server.MaxConnections() / 2);
+    }
 }

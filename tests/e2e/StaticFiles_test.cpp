@@ -1,6 +1,7 @@
 // Static files from VDir, through the real program.
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
+#include "tests/support/SystemSocketClient.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,6 +11,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The most the system keeps waiting in a socket's send buffer (its largest size), so
+// that a larger file is still being sent to a client that has read nothing yet.
+qint64 staticFilesLargestSendBuffer()
+{
+    QFile limits(QStringLiteral("/proc/sys/net/ipv4/tcp_wmem"));
+    if (!limits.open(QIODevice::ReadOnly))
+        return 4 * 1024 * 1024;
+    return limits.readAll().simplified().split(' ').value(2).toLongLong();
+}
 
 class StaticFiles : public ::testing::Test {
 protected:
@@ -63,8 +74,8 @@ TEST_F(StaticFiles, AnswerWithTheFileOrAStatusPage)
 
 TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)
 {
-    // 20,000 bytes are kept in memory after the first answer; 300,000 are read piece by
-    // piece each time.
+    // 20,000 bytes are kept in memory after the first answer; 300,000 are sent from the
+    // file each time.
     QByteArray huge;
     for (int i = 0; i < 300000; ++i)
         huge.append(static_cast<char>('A' + i % 23));
@@ -85,6 +96,54 @@ TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)
         const HttpResponse head = client.readResponse(false);
         EXPECT_EQ(head.header(QStringLiteral("Content-Length")).toLongLong(), row.content.size());
         EXPECT_TRUE(client.staysSilentFor(200));
+    }
+}
+
+// A file that changes while it is sent: one that grows gets the length its header gave
+// and the connection goes on; one that shrinks cannot be whole, and the connection closes.
+TEST_F(StaticFiles, NeverSendABodyOfAnotherLengthThanTheHeaderGave)
+{
+    const qint64 size = 2 * staticFilesLargestSendBuffer();
+    QByteArray content(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        content[i] = static_cast<char>('a' + i % 26);
+    const QString path = program.vdir() + QStringLiteral("/changing.bin");
+    const struct {
+        const char *change;
+        qint64 sizeAfter;
+        bool keptOpen;
+    } cases[] = {{"grows", size + 100000, true}, {"shrinks", 100000, false}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.change);
+        program.writeFile(QStringLiteral("VDir/changing.bin"), content);
+        SystemSocketClient slow(program.port());
+        ASSERT_TRUE(slow.send("GET /changing.bin HTTP/1.1\r\n\r\n"));
+        QByteArray received;
+        while (!received.contains("\r\n\r\n")) {
+            const QByteArray bytes = slow.receive();
+            ASSERT_FALSE(bytes.isEmpty());
+            received += bytes;
+        }
+        const qsizetype headerEnd = received.indexOf("\r\n\r\n") + 4;
+        ASSERT_TRUE(received.left(headerEnd).contains("Content-Length:" + QByteArray::number(size) + "\r\n"));
+        QByteArray body = received.mid(headerEnd);
+
+        ASSERT_TRUE(QFile::resize(path, row.sizeAfter));
+        while (body.size() < size) {
+            const QByteArray bytes = slow.receive();
+            if (bytes.isEmpty())
+                break;
+            body += bytes;
+        }
+        if (row.keptOpen) {
+            EXPECT_TRUE(body == content);
+            ASSERT_TRUE(slow.send("GET /index.htm HTTP/1.1\r\n\r\n"));
+            EXPECT_TRUE(slow.receive().startsWith("HTTP/1.1 200 Ok\r\n"));
+        } else {
+            EXPECT_LT(body.size(), size);
+            EXPECT_TRUE(slow.closedByServer());
+            EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("File shrank while it was sent: ") + path).isEmpty());
+        }
     }
 }
 

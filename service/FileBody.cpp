@@ -1,0 +1,126 @@
+#include "service/FileBody.h"
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <pthread.h>
+#include <sys/sendfile.h>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// sendfile has no MSG_NOSIGNAL: while it runs SIGPIPE is held back, and the one it raised
+// for a client that has gone is taken, so that it cannot end the program.
+class FileBodyPipeSignalHeld {
+public:
+    FileBodyPipeSignalHeld()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~FileBodyPipeSignalHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    void takeRaised()
+    {
+        const timespec none{};
+        sigtimedwait(&pipe_, nullptr, &none);
+    }
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+};
+#endif
+
+} // namespace
+
+bool FileBody::open(const QString &path, qint64 length)
+{
+    file_.close();
+    file_.setFileName(path);
+    sent_ = 0;
+    length_ = length;
+    error_ = 0;
+#ifdef Q_OS_LINUX
+    inPieces_ = false;
+#else
+    inPieces_ = true;
+#endif
+    // Pieces are read as they are sent; a buffer of QFile's own would only copy them.
+    return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+FileBody::Progress FileBody::sendTo(ClientSocket &socket)
+{
+    if (socket.bytesToWrite() > 0)
+        return Progress::Waiting;
+    const Progress progress = inPieces_ ? sendPieces(socket) : sendFromFile(socket);
+    if (progress == Progress::Done || progress == Progress::FileEnded)
+        file_.close();
+    return progress;
+}
+
+FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
+{
+#ifdef Q_OS_LINUX
+    FileBodyPipeSignalHeld pipeSignal;
+    while (sent_ < length_) {
+        const qint64 wanted = length_ - sent_;
+        off_t offset = sent_;
+        const ssize_t taken =
+            ::sendfile(static_cast<int>(socket.socketDescriptor()), file_.handle(), &offset, size_t(wanted));
+        if (taken > 0) {
+            sent_ += taken;
+            // Less than was asked for: the socket is full (or the file ends, which the next
+            // call tells).
+            if (taken < wanted) {
+                socket.signalWhenWritable();
+                return Progress::Waiting;
+            }
+            continue;
+        }
+        if (taken == 0)
+            return Progress::FileEnded;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            socket.signalWhenWritable();
+            return Progress::Waiting;
+        }
+        // A file system that cannot hand its files to a socket has them read and written.
+        if (errno == EINVAL || errno == ENOSYS) {
+            inPieces_ = true;
+            if (!file_.seek(sent_))
+                return Progress::FileEnded;
+            return sendPieces(socket);
+        }
+        if (errno == EPIPE)
+            pipeSignal.takeRaised();
+        error_ = errno;
+        return Progress::Failed;
+    }
+    return Progress::Done;
+#else
+    return sendPieces(socket);
+#endif
+}
+
+FileBody::Progress FileBody::sendPieces(ClientSocket &socket)
+{
+    while (sent_ < length_) {
+        const QByteArray piece = file_.read(std::min(PieceSize, length_ - sent_));
+        if (piece.isEmpty())
+            return Progress::FileEnded;
+        sent_ += piece.size();
+        socket.writeNow({piece});
+        // What the socket could not take leaves as the client takes it; the socket reports
+        // each part that goes.
+        if (socket.bytesToWrite() > 0)
+            return Progress::Waiting;
+    }
+    return Progress::Done;
+}

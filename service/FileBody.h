@@ -1,0 +1,42 @@
+#pragma once
+
+#include "service/ClientSocket.h"
+
+#include <QFile>
+#include <QString>
+
+// The body of a static file too large to keep in memory, sent as the connection drains:
+// exactly the length its header gave, whatever happens to the file meanwhile. On Linux
+// the system copies it from the file to the socket (sendfile); elsewhere, or where the
+// file system cannot do that, it is read PieceSize bytes at a time and written.
+class FileBody {
+public:
+    static constexpr qint64 PieceSize = 32 * 1024;
+
+    enum class Progress {
+        Waiting,    // the socket takes no more now; it signals when it drains
+        Done,       // the whole length has been handed to the socket
+        FileEnded,  // the file is now shorter than the length: the body cannot be whole
+        Failed,     // the socket failed; error() is the system's error number
+    };
+
+    // false when the file cannot be opened for reading.
+    bool open(const QString &path, qint64 length);
+    void close() { file_.close(); }
+    bool isOpen() const { return file_.isOpen(); }
+    QString path() const { return file_.fileName(); }
+    int error() const { return error_; }
+
+    // Sends what the socket takes of the rest, once nothing written before waits in it.
+    Progress sendTo(ClientSocket &socket);
+
+private:
+    Progress sendFromFile(ClientSocket &socket);
+    Progress sendPieces(ClientSocket &socket);
+
+    QFile file_;
+    qint64 sent_ = 0;
+    qint64 length_ = 0;
+    bool inPieces_ = false;
+    int error_ = 0;
+};
