@@ -98,9 +98,9 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
                 return Progress::FileEnded;
             return sendPieces(socket);
         }
-        if (errno == EPIPE)
-            pipeSignal.takeRaised();
         error_ = errno;
+        if (error_ == EPIPE)
+            pipeSignal.takeRaised();
         return Progress::Failed;
     }
     return Progress::Done;
