@@ -1,6 +1,7 @@
 #include "printing/output/PdfPageSink.h"
 
 #include "printing/engine/ReportPage.h"
+#include "printing/output/CheckedFile.h"
 
 #include <QDateTime>
 
@@ -45,4 +46,15 @@ void PdfPageSink::finish()
     file_.write(information, "<< /Title " + PdfFile::text(title_) + " /Creator (Tolvane) /Producer (Tolvane) /CreationDate ("
                                  + date + ") >>");
     file_.finish(catalogue, information);
+}
+
+std::optional<QPageLayout> PdfPageSink::writeJob(CheckedFile &file, const PrintTarget &target, const QString &title,
+                                                 const std::function<void(PdfPageSink &sink)> &fill)
+{
+    file.openFor(target);
+    PdfPageSink sink(file, title);
+    fill(sink);
+    sink.finish();
+    file.finish(target);
+    return sink.firstPaper();
 }

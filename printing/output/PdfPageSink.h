@@ -7,9 +7,15 @@
 #include "printing/output/PdfPictures.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class CheckedFile;
 class QIODevice;
+struct PrintTarget;
 
 // Writes the sheets of a job into a PDF file as they arrive: each page's content and
 // pictures go out with the page, the fonts (subsets of the glyphs the pages drew) and the
@@ -20,6 +26,13 @@ public:
 
     // Ends the file.
     void finish();
+
+    // Writes one job, titled so, into the file, from its start: fill hands the sink the
+    // job's pages. Throws Failure naming the target when the file cannot be opened or does
+    // not take all of it (and then leaves no file). The paper of the job's first sheet;
+    // none when fill gave no sheet.
+    static std::optional<QPageLayout> writeJob(CheckedFile &file, const PrintTarget &target, const QString &title,
+                                               const std::function<void(PdfPageSink &sink)> &fill);
 
 protected:
     bool addSheet(const ReportPage &page, const QPageLayout &paper, bool first) override;

@@ -109,15 +109,11 @@ ReportPage PlainTextPrinter::pageOn(const QSizeF &paper, const QRectF &printable
     return page;
 }
 
-std::optional<QPageLayout> PlainTextPrinter::writePdf(CheckedFile &file, const PrintTarget &target,
-                                                      const QPageLayout &paper) const
+void PlainTextPrinter::writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const
 {
-    file.openFor(target);
-    PdfPageSink sink(file, documentName_);
-    sink.addPage(pageOn(paper.fullRect(QPageLayout::Millimeter).size(), paper.paintRect(QPageLayout::Millimeter)));
-    sink.finish();
-    file.finish(target);
-    return paper;
+    PdfPageSink::writeJob(file, target, documentName_, [&](PdfPageSink &sink) {
+        sink.addPage(pageOn(paper.fullRect(QPageLayout::Millimeter).size(), paper.paintRect(QPageLayout::Millimeter)));
+    });
 }
 
 void PlainTextPrinter::endDoc()
@@ -148,6 +144,9 @@ void PlainTextPrinter::endDoc()
     // The paper and printable area the printer's driver gives by default.
     const QPageLayout paper = QPrinter(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution).pageLayout();
     CupsQueue::submit(target, [&] {
-        CupsJob::sendPdf(target, [&](CheckedFile &file) { return writePdf(file, target, paper); });
+        CupsJob::sendPdf(target, [&](CheckedFile &file) {
+            writePdf(file, target, paper);
+            return std::optional(paper);
+        });
     });
 }

@@ -8,7 +8,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class CheckedFile;
@@ -121,7 +120,7 @@ private:
     // of the printable area (in millimetres from the sheet's top left).
     ReportPage pageOn(const QSizeF &paper, const QRectF &printable) const;
     // Writes the pending output into the file on that paper, inside its margins.
-    std::optional<QPageLayout> writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const;
+    void writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const;
 
     QString deviceName_;
     QString documentName_ = DefaultDocumentName;

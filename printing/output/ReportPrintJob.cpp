@@ -54,12 +54,7 @@ void ReportPrintJob::writePdf(const QString &path)
 
 std::optional<QPageLayout> ReportPrintJob::writePdf(CheckedFile &file, const PrintTarget &target)
 {
-    file.openFor(target);
-    PdfPageSink sink(file, report_.definitionName());
-    layOut(sink);
-    sink.finish();
-    file.finish(target);
-    return sink.firstPaper();
+    return PdfPageSink::writeJob(file, target, report_.definitionName(), [this](PdfPageSink &sink) { layOut(sink); });
 }
 
 void ReportPrintJob::print(const QString &printerName)
