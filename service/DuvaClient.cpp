@@ -37,6 +37,8 @@ void DuvaClient::Accept(ClientSocket *connection)
     request_.clear();
     wskClient = connection;
     connection->setParent(this);
+    watchedDescriptor_ = connection->socketDescriptor();
+    server_.arrivals().watch(watchedDescriptor_, this);
     // An answer leaves as a header piece followed by its body; with Nagle's algorithm
     // the body would wait for the client's delayed acknowledgement of the header.
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -162,6 +164,7 @@ void DuvaClient::ProcessRequest()
         onClientClosed();
         return;
     }
+    arrival_ = 0;
     const RequestDecision decision =
         RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     if (decision.action == RequestDecision::Action::BadRequestLine) {
@@ -412,11 +415,17 @@ void DuvaClient::closeConnection()
     if (!inUse_)
         return;
     if (wskClient) {
+        // A socket that failed has closed its descriptor already, and the number may be
+        // another connection's by now.
+        if (wskClient->socketDescriptor() == watchedDescriptor_)
+            server_.arrivals().forget(watchedDescriptor_);
         wskClient->disconnect(this);
         wskClient->close();
         wskClient->deleteLater();
         wskClient = nullptr;
     }
+    watchedDescriptor_ = -1;
+    arrival_ = 0;
     fileBody_.close();
     request_.clear();
     answering_ = false;

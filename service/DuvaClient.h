@@ -46,6 +46,14 @@ public:
     void Shutdown() { closeConnection(); }
     // Answers the complete request; called by the server when it is this handler's turn.
     void ProcessRequest();
+    // The place, among all connections' requests, of the first bytes of the request this
+    // handler collects or holds; a later place than one already noted is ignored.
+    void noteArrival(quint64 place)
+    {
+        if (arrival_ == 0)
+            arrival_ = place;
+    }
+    quint64 arrival() const { return arrival_; }
 
     // Holds a connection that has no part of a request yet and no answer to send.
     bool isIdle() const;
@@ -92,6 +100,8 @@ private:
     qint16 index_ = 0;
     bool inUse_ = false;
     QPointer<ClientSocket> wskClient;
+    qintptr watchedDescriptor_ = -1;
+    quint64 arrival_ = 0;
     quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
     QString remoteAddress_;
     quint16 remotePort_ = 0;

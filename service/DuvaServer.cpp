@@ -9,7 +9,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QHostAddress>
-#include <QPointer>
+
+#include <algorithm>
 
 DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     : QObject(parent), vDirPath_(QDir::currentPath()), allowedOrigin_(identity.Origin)
@@ -25,23 +26,33 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     // waits says aboutToBlock, one that only polls says awake, and neither is inside a
     // socket's own signal. This costs no wake-up of the loop per request.
     if (auto *dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &DuvaServer::serveReadyClients);
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &DuvaServer::serveReadyClients);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &DuvaServer::endTurn);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &DuvaServer::endTurn);
     }
-    // Within a turn, a request that came complete is answered before the next socket's
-    // news is delivered, instead of after every socket of the turn has been read.
+    // The order the bytes came in is taken before the first socket of a turn reads them:
+    // the system lists only sockets with bytes still unread.
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
 
-bool DuvaServer::eventFilter(QObject *watched, QEvent *event)
+bool DuvaServer::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() != QEvent::SockAct || serving_ || readyClients_.isEmpty())
-        return false;
-    // A dispatcher that waited for the operator may have seen the socket of this news go.
-    const QPointer<QObject> receiver(watched);
+    if (event->type() == QEvent::SockAct && !arrivalsTaken_) {
+        arrivalsTaken_ = true;
+        takeArrivals();
+    }
+    return false;
+}
+
+void DuvaServer::endTurn()
+{
+    arrivalsTaken_ = false;
     serveReadyClients();
-    return receiver.isNull();
+}
+
+void DuvaServer::takeArrivals()
+{
+    arrivals_.take([this](DuvaClient *client) { client->noteArrival(++arrivalCount_); });
 }
 
 void DuvaServer::setMaxConnections(int count)
@@ -152,6 +163,8 @@ void DuvaServer::requestReady(DuvaClient *client)
 {
     // Processing starts from the event loop, never from inside a socket's own signal, so
     // that a dispatcher's nested event loop cannot delete a socket under its caller.
+    // Bytes the system did not list came to light only now.
+    client->noteArrival(++arrivalCount_);
     if (!readyClients_.contains(client))
         readyClients_.enqueue(client);
 }
@@ -167,6 +180,10 @@ void DuvaServer::serveReadyClients()
     if (serving_ || readyClients_.isEmpty())
         return;
     serving_ = true;
+    // Earliest bytes first, whichever socket they came on.
+    takeArrivals();
+    std::stable_sort(readyClients_.begin(), readyClients_.end(),
+                     [](const DuvaClient *a, const DuvaClient *b) { return a->arrival() < b->arrival(); });
     while (!readyClients_.isEmpty())
         readyClients_.dequeue()->ProcessRequest();
     serving_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/ArrivalOrder.h"
 #include "service/DuvaEvent.h"
 #include "service/DynamicRequestArgs.h"
 #include "service/Listener.h"
@@ -19,8 +20,9 @@ class DuvaClient;
 // and everything worth logging through LogEvent.
 //
 // One request at a time: a handler with a complete request joins a queue and the server
-// lets the handlers process their requests in arrival order, never two at once, from the
-// event loop between two sockets' news or two of its turns, never inside a socket's signal.
+// lets the handlers process their requests in the order their first bytes came, whichever
+// connection they came on, never two at once, from the event loop between two of its
+// turns, never inside a socket's signal.
 // While a dispatcher waits for the operator (a message box runs its own event loop),
 // sockets keep receiving, but requests that complete meanwhile wait in the queue.
 //
@@ -70,10 +72,11 @@ public:
     void RaiseDynamicRequest(DynamicRequestArgs &args);
     void RaiseLogEvent(const DuvaEvent &event, qint16 index);
     void requestReady(DuvaClient *client);
+    ArrivalOrder &arrivals() { return arrivals_; }
     void clientIdle(DuvaClient *client);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject *, QEvent *event) override;
 
 signals:
     void DynamicRequest(DynamicRequestArgs &args);
@@ -84,12 +87,17 @@ private:
     DuvaClient *freeHandler();
     DuvaClient *handlerOfLongestIdle();
     void onListenerError(QAbstractSocket::SocketError error);
+    void endTurn();
+    void takeArrivals();
     void serveReadyClients();
 
     Listener wskRequest;
     QList<DuvaClient *> gcClients;
     QQueue<DuvaClient *> readyClients_;
     StaticFileCache fileCache_;
+    ArrivalOrder arrivals_;
+    quint64 arrivalCount_ = 0;
+    bool arrivalsTaken_ = false;
     bool serving_ = false;
 
     int port_ = 1237;

@@ -210,6 +210,35 @@ TEST_F(InProcessServer, ServesOneRequestAtATimeWhileADispatcherWaitsForTheOperat
     EXPECT_EQ(logged, (QStringList{QStringLiteral("/slow?x"), QStringLiteral("/fast?x"), QStringLiteral("/")}));
 }
 
+// Requests that wait together are served in the order their bytes came, not in the order
+// their connections were made.
+TEST_F(InProcessServer, ServesRequestsThatWaitTogetherInTheOrderTheyCame)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "only Linux tells in which order the sockets' bytes came";
+#endif
+    QStringList served;
+    answer = [&](DynamicRequestArgs &args) {
+        served.append(args.URI);
+        args.RespStatus = 200;
+    };
+    listen();
+    std::vector<std::unique_ptr<SystemSocketClient>> clients;
+    for (int i = 0; i < 5; ++i)
+        clients.push_back(std::make_unique<SystemSocketClient>(port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 5; }, 3000));
+
+    // The server runs no event loop while they send, so all five wait together.
+    const QList<int> sendingOrder{3, 0, 4, 2, 1};
+    QStringList expected;
+    for (int i : sendingOrder) {
+        ASSERT_TRUE(clients[i]->send(QStringLiteral("GET /c%1?x HTTP/1.1\r\n\r\n").arg(i).toLatin1()));
+        expected.append(QStringLiteral("\\c%1").arg(i));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 5; }, 3000));
+    EXPECT_EQ(served.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
 TEST_F(InProcessServer, DropsTheAnswerOfAConnectionThatClosedWhileItsDispatcherRan)
 {
     std::unique_ptr<RawHttpClient> leaving;
