@@ -8,12 +8,20 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <iostream>
+
 void DocumentTest::SetUp()
 {
     database.writeConnectionSettings(program.appDir());
     program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("id_ID.UTF-8"));
     ASSERT_TRUE(program.start()) << program.output().toStdString();
     ASSERT_TRUE(client.connectTo(program.port()));
+}
+
+void DocumentTest::TearDown()
+{
+    if (HasFailure())
+        std::cerr << "The program wrote:\n" << program.output().toStdString() << std::endl;
 }
 
 QString DocumentTest::sharedFixture(const QString &name)

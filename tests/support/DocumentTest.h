@@ -17,6 +17,9 @@
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // A failed test shows what the program wrote, so that a failure the program only
+    // logged is seen.
+    void TearDown() override;
 
     // Rows of the test, on top of the schema.
     void givenRows(const QString &sql) const { database.execute(sql); }
