@@ -13,8 +13,10 @@
 namespace {
 
 #ifdef Q_OS_LINUX
-// sendfile has no MSG_NOSIGNAL: while it runs SIGPIPE is held back, and the one it raised
-// for a client that has gone is taken, so that it cannot end the program.
+// sendfile has no MSG_NOSIGNAL: while it runs SIGPIPE is held back, and one it raised for
+// a client that has gone is taken before the signal is let through again, so that it
+// cannot end the program. A call can raise it and still report the part it sent before
+// the client went.
 class FileBodyPipeSignalHeld {
 public:
     FileBodyPipeSignalHeld()
@@ -23,11 +25,17 @@ public:
         sigaddset(&pipe_, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
     }
-    ~FileBodyPipeSignalHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    void takeRaised()
+    ~FileBodyPipeSignalHeld()
     {
-        const timespec none{};
-        sigtimedwait(&pipe_, nullptr, &none);
+        if (!sigismember(&previous_, SIGPIPE)) {
+            sigset_t pending;
+            sigpending(&pending);
+            if (sigismember(&pending, SIGPIPE)) {
+                const timespec none{};
+                sigtimedwait(&pipe_, nullptr, &none);
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
     }
 
 private:
@@ -67,7 +75,7 @@ FileBody::Progress FileBody::sendTo(ClientSocket &socket)
 FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
 {
 #ifdef Q_OS_LINUX
-    FileBodyPipeSignalHeld pipeSignal;
+    const FileBodyPipeSignalHeld pipeSignal;
     while (sent_ < length_) {
         const qint64 wanted = length_ - sent_;
         off_t offset = sent_;
@@ -99,8 +107,6 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
             return sendPieces(socket);
         }
         error_ = errno;
-        if (error_ == EPIPE)
-            pipeSignal.takeRaised();
         return Progress::Failed;
     }
     return Progress::Done;

@@ -10,6 +10,9 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The most the system keeps waiting in a socket's send buffer (its largest size), so
@@ -145,6 +148,29 @@ TEST_F(StaticFiles, NeverSendABodyOfAnotherLengthThanTheHeaderGave)
             EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("File shrank while it was sent: ") + path).isEmpty());
         }
     }
+}
+
+// Clients that leave as soon as the header of a file from disk has come, so that they are
+// gone, some of them, while the program is in the middle of sending its body: the program
+// goes on serving the others.
+TEST_F(StaticFiles, OutliveClientsThatLeaveInTheMiddleOfALargeFile)
+{
+    program.writeFile(QStringLiteral("VDir/large.bin"), QByteArray(2 * 1024 * 1024, 'x'));
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::unique_ptr<SystemSocketClient>> leaving;
+        for (int i = 0; i < 8; ++i) {
+            leaving.push_back(std::make_unique<SystemSocketClient>(program.port()));
+            ASSERT_TRUE(leaving.back()->send("GET /large.bin HTTP/1.1\r\n\r\n"))
+                << "the program takes no more connections";
+        }
+        for (auto &gone : leaving) {
+            gone->receive();
+            gone.reset();
+        }
+    }
+    const HttpResponse response = client.get("/index.htm");
+    ASSERT_TRUE(response.isValid()) << program.output().toStdString();
+    EXPECT_EQ(response.body.toStdString(), "<p>default</p>");
 }
 
 TEST_F(StaticFiles, SendAFileAsItIsNowAfterItChangedOnDisk)
