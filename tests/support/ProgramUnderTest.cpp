@@ -12,6 +12,45 @@
 
 #include <csignal>
 
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// Whether the process holds the socket that listens on the port, as the system's tables
+// under /proc tell.
+bool programListensOn(qint64 pid, quint16 port)
+{
+    QStringList listeners;
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine();
+        while (!file.atEnd()) {
+            // sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            const bool listening = fields.size() > 9 && fields.at(3) == "0A";
+            if (listening && fields.at(1).split(':').last().toUShort(nullptr, 16) == port)
+                listeners.append(QStringLiteral("socket:[%1]").arg(QString::fromLatin1(fields.at(9))));
+        }
+    }
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &name : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray path = descriptors.filePath(name).toLocal8Bit();
+        if (::readlink(path.constData(), target, sizeof target - 1) > 0 &&
+            listeners.contains(QString::fromLatin1(target)))
+            return true;
+    }
+    return false;
+}
+#endif
+
+} // namespace
+
 ProgramUnderTest::ProgramUnderTest()
 {
     for (const QString &folder : {vdir(), driveRoot(), appDir()})
@@ -99,7 +138,16 @@ bool ProgramUnderTest::startOnFreePort(const QStringList &extraArguments)
         10000);
     // The port may answer for another program: this one has logged its start once it has
     // tried to listen, and ends right after when it could not.
-    return answers && waitForLogLines(logLinesBefore + 1) && !process_.waitForFinished(50);
+    if (!answers || !waitForLogLines(logLinesBefore + 1))
+        return false;
+#ifdef Q_OS_LINUX
+    return QTest::qWaitFor(
+               [&] { return process_.state() != QProcess::Running || programListensOn(process_.processId(), port_); },
+               10000) &&
+           process_.state() == QProcess::Running;
+#else
+    return !process_.waitForFinished(50);
+#endif
 }
 
 int ProgramUnderTest::runToEnd(const QStringList &arguments, int timeoutMs)
