@@ -67,6 +67,8 @@ int main(int argc, char **argv)
     try {
         window.load();
     } catch (const Failure &failure) {
+        // A start that fails (the port taken) says why in the log too, when the log is open.
+        window.requestLog().writeDocumentLine(false, failure.description(), window.router().urlLengkap());
         Operator::current().message({failure.description(), QStringLiteral("Tolvane"), Operator::Icon::Critical,
                                      Operator::Buttons::Ok});
         return 1;

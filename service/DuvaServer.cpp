@@ -74,6 +74,12 @@ void DuvaServer::StartListening(int port, const QString &AdapterIP)
 {
     if (port >= 0)
         port_ = port;
+    if (isListening())
+        throw Failure(QStringLiteral("Already listening"), AlreadyListening);
+    const QHostAddress address = AdapterIP.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(AdapterIP);
+    if (!wskRequest.listen(address, static_cast<quint16>(port_)))
+        throw Failure(QStringLiteral("Cannot listen on port %1: %2").arg(port_).arg(wskRequest.errorString()));
+    // Only a listener that is bound is logged as started: a start that failed is no start.
     DuvaEvent started;
     started.EventType = DuvaEvent::Service;
     started.EventSubtype = 0;
@@ -81,11 +87,6 @@ void DuvaServer::StartListening(int port, const QString &AdapterIP)
     started.Port = port_;
     started.Text = QStringLiteral("DuvaServer service started");
     RaiseLogEvent(started, -1);
-    if (isListening())
-        throw Failure(QStringLiteral("Already listening"), AlreadyListening);
-    const QHostAddress address = AdapterIP.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(AdapterIP);
-    if (!wskRequest.listen(address, static_cast<quint16>(port_)))
-        throw Failure(QStringLiteral("Cannot listen on port %1: %2").arg(port_).arg(wskRequest.errorString()));
 }
 
 void DuvaServer::StopListening()

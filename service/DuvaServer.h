@@ -60,7 +60,8 @@ public:
 
     bool isListening() const { return wskRequest.isListening(); }
     // A port of 0 or more replaces Port first; an empty adapter address binds all adapters.
-    // Raises a Failure when already listening or when the port cannot be bound.
+    // Raises a Failure when already listening or when the port cannot be bound; logs
+    // "DuvaServer service started" once it listens.
     void StartListening(int port = -1, const QString &AdapterIP = QString());
     void StopListening();
 

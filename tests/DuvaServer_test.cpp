@@ -115,14 +115,14 @@ TEST_F(InProcessServer, KeepsItsPropertiesWithinTheirRules)
         EXPECT_EQ(failure.number(), DuvaServer::AlreadyListening);
         EXPECT_EQ(failure.description().toStdString(), "Already listening");
     }
+    // The call that failed logged no start of its own.
     const QList<LoggedEvent> service = eventsOfType(DuvaEvent::Service);
-    ASSERT_EQ(service.size(), 2);
-    for (const LoggedEvent &started : service) {
-        EXPECT_EQ(started.index, -1);
-        EXPECT_EQ(started.event.EventSubtype, 0);
-        EXPECT_EQ(started.event.Port, port);
-        EXPECT_EQ(started.event.Text.toStdString(), "DuvaServer service started");
-    }
+    ASSERT_EQ(service.size(), 1);
+    const LoggedEvent &started = service.first();
+    EXPECT_EQ(started.index, -1);
+    EXPECT_EQ(started.event.EventSubtype, 0);
+    EXPECT_EQ(started.event.Port, port);
+    EXPECT_EQ(started.event.Text.toStdString(), "DuvaServer service started");
 }
 
 TEST_F(InProcessServer, StoppingClosesEveryConnectionAndLogsTheStop)

@@ -16,14 +16,30 @@ TEST(Startup, LogsTheStartAtTheDriveRoot)
     EXPECT_TRUE(program.logLines().first().endsWith(QStringLiteral(", -1, , 3, 0, , :1237DuvaServer service started")));
 }
 
-TEST(Startup, EndsWithAMessageWhenThePortIsTaken)
+// A start that fails says why on standard error (the journal of the user unit) and, once
+// the log is open, in one FAILED line of it; it never logs that the service started.
+TEST(Startup, EndsSayingWhyWhenThePortIsTakenOrTheLogCannotBeOpened)
 {
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::Any, 0));
-    ProgramUnderTest program;
-    EXPECT_EQ(program.runToEnd({QStringLiteral("--port"), QString::number(occupant.serverPort())}), 1);
-    EXPECT_TRUE(program.output().contains(QStringLiteral("Cannot listen on port"))) << program.output().toStdString();
-    EXPECT_EQ(program.logLines().size(), 1);
+    const QString port = QString::number(occupant.serverPort());
+    {
+        ProgramUnderTest program;
+        EXPECT_EQ(program.runToEnd({QStringLiteral("--port"), port}), 1);
+        EXPECT_TRUE(program.output().contains(QStringLiteral("Cannot listen on port ") + port)) << program.output().toStdString();
+        const QStringList lines = program.logLines();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(", -1, , 5, 0, FAILED, :1237 Cannot listen on port ") + port))
+            << lines[0].toStdString();
+    }
+    {
+        // A folder where the log should be: no file can be opened there, not even by root.
+        ProgramUnderTest program;
+        program.writeFile(QStringLiteral("drive/log.txt/in-the-way"), {});
+        EXPECT_EQ(program.runToEnd({}), 1);
+        EXPECT_TRUE(program.output().contains(QStringLiteral("Cannot open the request log"))) << program.output().toStdString();
+        EXPECT_FALSE(program.output().contains(QStringLiteral("service started")));
+    }
 }
 
 TEST(Startup, ExplainsItsCommandLine)

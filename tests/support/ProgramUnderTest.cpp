@@ -136,8 +136,8 @@ bool ProgramUnderTest::startOnFreePort(const QStringList &extraArguments)
             return probe.waitForConnected(100);
         },
         10000);
-    // The port may answer for another program: this one has logged its start once it has
-    // tried to listen, and ends right after when it could not.
+    // The port may answer for another program: this one has logged its start, or why it
+    // could not listen, once it has tried, and ends right after when it could not.
     if (!answers || !waitForLogLines(logLinesBefore + 1))
         return false;
 #ifdef Q_OS_LINUX
