@@ -25,7 +25,8 @@ int main(int argc, char **argv)
     // The files the program makes at the drive root (log.txt, printed and preview files,
     // workbooks, exports) are shared by every desktop user of the workstation: the folder
     // is the group's (setgid), and each file must stay writable for the group's next user.
-    ::umask(::umask(0) & 007);
+    // They hold patient data, so no other account may read them: 0660 files, 2770 folders.
+    ::umask(007);
 #endif
     if (ProgramOptions::needsNoWindows(argc, argv)) {
         // Without windows the program needs no display,

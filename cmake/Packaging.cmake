@@ -1,8 +1,8 @@
 # Installing the program on a workstation, and its Debian package (scripts/package).
 #
 # The program folder (the prefix, /opt/tolvane unless told otherwise) holds the program and
-# its reports/ with their pictures, found there at run time beside the built-in copy. Its
-# Setting.ini is never installed: it belongs to the workstation, so an upgrade cannot
+# its reports/ with their pictures, found there at run time beside the built-in copy, and
+# the start page the package puts into the drive root's VDir/. Its Setting.ini is never installed: it belongs to the workstation, so an upgrade cannot
 # overwrite it (the package's postinst makes an empty one when there is none). The drive
 # root (log.txt, the printer Setting.ini, previews) is /var/lib/tolvane, which the
 # autostart entry and the user unit name.
@@ -16,6 +16,8 @@ set(TOLVANE_PROGRAM_FILE "${TOLVANE_PROGRAM_FOLDER}/tolvane")
 install(TARGETS tolvane RUNTIME DESTINATION . COMPONENT program)
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/reports/" DESTINATION reports COMPONENT program
         FILES_MATCHING PATTERN "*.json" PATTERN "*.png" PATTERN "*.jpg" PATTERN "*.bmp")
+
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/index.htm" DESTINATION VDir COMPONENT program)
 
 foreach(file tolvane.desktop tolvane.service postinst postrm)
   configure_file("${CMAKE_SOURCE_DIR}/packaging/${file}.in" "${CMAKE_BINARY_DIR}/packaging/${file}" @ONLY)
