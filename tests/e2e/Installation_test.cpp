@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +66,14 @@ void replaceIn(const QString &path, const QByteArray &before, const QByteArray &
     content.replace(before, after);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// The content of a file the package made, replaced as an administrator's editor would.
+void rewrite(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(content);
 }
 
@@ -130,6 +141,55 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
     EXPECT_TRUE(again[1].contains(QStringLiteral("1980-03-02"))) << again[1].toStdString();
 }
 
+// A second copy on the same workstation (the autostart entry and the user unit both on):
+// it ends saying why, in the log the first one writes, and claims no start of its own.
+TEST_F(InstalledProgram, ASecondInstanceOnATakenPortLogsItsFailureAndNoStart)
+{
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.setWorkingDirectory(program.root());
+    second.start(programFolder() + QStringLiteral("/tolvane"),
+                 {QStringLiteral("--headless"), QStringLiteral("--drive-root"), program.driveRoot(), QStringLiteral("--port"),
+                  QString::number(program.port())});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    const QString output = QString::fromLocal8Bit(second.readAll());
+    EXPECT_EQ(second.exitCode(), 1) << output.toStdString();
+    const QString cause = QStringLiteral("Cannot listen on port %1").arg(program.port());
+    EXPECT_TRUE(output.contains(cause)) << output.toStdString();
+
+    const QStringList lines = program.logLines();
+    ASSERT_EQ(lines.size(), 2) << program.log().toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("DuvaServer service started")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(", -1, , 5, 0, FAILED, :1237 ") + cause)) << lines[1].toStdString();
+}
+
+// The program is built with Debian's hardening flags: a position-independent program with
+// a stack protector and fortified libc calls, whose relocations are read-only and bound at
+// start.
+TEST(Installation, TheInstalledProgramIsHardened)
+{
+    QTemporaryDir destdir;
+    installInto(destdir.path());
+    const QString programFile = destdir.path() + Prefix + QStringLiteral("/tolvane");
+    const struct {
+        const char *option;
+        QRegularExpression shows;
+    } cases[] = {
+        {"--file-header", QRegularExpression(QStringLiteral("Type: +DYN \\(Position-Independent Executable"))},
+        {"--program-headers", QRegularExpression(QStringLiteral("\\bGNU_RELRO\\b"))},
+        {"--dynamic", QRegularExpression(QStringLiteral("\\(FLAGS\\) +.*\\bBIND_NOW\\b"))},
+        {"--dynamic", QRegularExpression(QStringLiteral("\\(FLAGS_1\\) +Flags:.*\\bNOW\\b"))},
+        {"--dyn-syms", QRegularExpression(QStringLiteral("\\b__stack_chk_fail\\b"))},
+        {"--dyn-syms", QRegularExpression(QStringLiteral("\\b__[a-z]+_chk\\b"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        const Finished read = run(QStringLiteral("readelf"), {QStringLiteral("--wide"), QLatin1String(c.option), programFile});
+        ASSERT_EQ(read.exitCode, 0) << read.output.toStdString();
+        EXPECT_TRUE(c.shows.match(read.output).hasMatch()) << c.shows.pattern().toStdString();
+    }
+}
+
 TEST(Installation, AnUpgradeLeavesTheWorkstationsSettingsAlone)
 {
     QTemporaryDir destdir;
@@ -163,10 +223,12 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
                                           + " --drive-root /var/lib/tolvane\n"));
 
     // systemd checks that the program exists, so the copy it verifies points into DESTDIR.
-    const QString unit = destdir.path() + QStringLiteral("/usr/lib/systemd/user/tolvane.service");
+    const QString unit = destdir.path() + QStringLiteral("/etc/systemd/user/tolvane.service");
     const QByteArray unitText = contentOf(unit);
     EXPECT_TRUE(unitText.contains("\nExecStart=" + programFile.toUtf8() + " --headless --drive-root /var/lib/tolvane\n"));
     EXPECT_TRUE(unitText.contains("\nRestart=on-failure\n"));
+    // A start that keeps failing is not tried forever.
+    EXPECT_TRUE(unitText.contains("\nStartLimitBurst=3\n"));
     EXPECT_TRUE(unitText.contains("\nEnvironment=LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8\n"));
     const QString verifiable = destdir.filePath(QStringLiteral("tolvane.service"));
     QFile copy(verifiable);
@@ -179,16 +241,27 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
     EXPECT_EQ(verified.output, QString());
 }
 
+namespace {
+
+// Packs this build into folder; the package's path, or "" (with a failure) when cpack fails.
+QString packInto(const QString &folder)
+{
+    const Finished built = run(QStringLiteral(CPACK_COMMAND),
+                               {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                                QStringLiteral(TOLVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), folder});
+    EXPECT_EQ(built.exitCode, 0) << built.output.toStdString();
+    const QStringList debs = QDir(folder).entryList({QStringLiteral("tolvane_*.deb")}, QDir::Files);
+    EXPECT_EQ(debs.size(), 1) << built.output.toStdString();
+    return debs.size() == 1 ? QDir(folder).filePath(debs[0]) : QString();
+}
+
+} // namespace
+
 TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
 {
     QTemporaryDir packages;
-    const Finished built = run(QStringLiteral(CPACK_COMMAND),
-                               {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                                QStringLiteral(TOLVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), packages.path()});
-    ASSERT_EQ(built.exitCode, 0) << built.output.toStdString();
-    const QStringList debs = QDir(packages.path()).entryList({QStringLiteral("tolvane_*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << built.output.toStdString();
-    const QString deb = QDir(packages.path()).filePath(debs[0]);
+    const QString deb = packInto(packages.path());
+    ASSERT_FALSE(deb.isEmpty());
 
     const Finished version = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Version")});
     EXPECT_EQ(version.output.trimmed(), QStringLiteral(TOLVANE_VERSION));
@@ -199,8 +272,13 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
                                 "libqt6network6", "libcups2", "libsodium23", "fonts-wine", "locales",
                                 "fonts-dejavu-core", "fonts-liberation2"})
         EXPECT_TRUE(info.output.contains(QLatin1String(package))) << package << " not in " << info.output.toStdString();
+    // Printing needs a scheduler, here or on the server client.conf names, and lpstat.
+    const Finished recommends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Recommends")});
+    EXPECT_EQ(recommends.output.trimmed(), QStringLiteral("cups, cups-client"));
     const Finished control = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--info"), deb});
     EXPECT_TRUE(control.output.contains(QStringLiteral(" postinst"))) << control.output.toStdString();
+    const Finished conffiles = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--info"), deb, QStringLiteral("conffiles")});
+    EXPECT_EQ(conffiles.output, QStringLiteral("/etc/xdg/autostart/tolvane.desktop\n/etc/systemd/user/tolvane.service\n"));
 
     const Finished contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
     ASSERT_EQ(contents.exitCode, 0) << contents.output.toStdString();
@@ -222,9 +300,107 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
                                 Prefix + QStringLiteral("/Formulir RL 3.13.xlsx"),
                                 Prefix + QStringLiteral("/Formulir RL 3.14.xlsx"),
                                 QStringLiteral("/etc/xdg/autostart/tolvane.desktop"),
-                                QStringLiteral("/usr/lib/systemd/user/tolvane.service")})
+                                Prefix + QStringLiteral("/VDir/index.htm"),
+                                QStringLiteral("/usr/share/doc/tolvane/copyright"),
+                                QStringLiteral("/usr/share/doc/tolvane/changelog.gz"),
+                                QStringLiteral("/etc/systemd/user/tolvane.service")})
         EXPECT_TRUE(contents.output.contains(QStringLiteral(" .") + file + QLatin1Char('\n'))) << file.toStdString();
     EXPECT_FALSE(contents.output.contains(QStringLiteral("Setting.ini")));
+
+    // Debian's checks: none fails but that the program folder is in /opt.
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        return;
+    const Finished lintian = run(QStringLiteral("lintian"), {QStringLiteral("--suppress-tags"), QStringLiteral("dir-or-file-in-opt"), deb});
+    const QStringList complaints =
+        lintian.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    EXPECT_TRUE(complaints.isEmpty()) << lintian.output.toStdString();
+}
+
+namespace {
+
+// A workstation's root of its own for dpkg (--root): its package database, with the
+// package's scripts run from outside it (DPKG_ROOT), since it holds no shell.
+class DpkgRoot {
+public:
+    DpkgRoot()
+    {
+        for (const char *folder : {"info", "updates", "triggers"})
+            EXPECT_TRUE(QDir().mkpath(adminDir() + QLatin1Char('/') + QLatin1String(folder)));
+        for (const char *file : {"status", "available"})
+            rewrite(adminDir() + QLatin1Char('/') + QLatin1String(file), {});
+    }
+
+    QString path() const { return root_.path(); }
+    QString adminDir() const { return root_.filePath(QStringLiteral("var/lib/dpkg")); }
+
+    // Installs or upgrades; an administrator's answer to a changed default would be to
+    // keep the file, so dpkg never waits for one.
+    Finished dpkg(const QStringList &arguments) const
+    {
+        return run(QStringLiteral("dpkg"), QStringList{QStringLiteral("--root=") + path(),
+                                                       QStringLiteral("--force-script-chrootless"),
+                                                       QStringLiteral("--force-depends"), QStringLiteral("--force-confold"),
+                                                       QStringLiteral("--force-confdef")}
+                                               + arguments);
+    }
+
+    QString installedVersion() const
+    {
+        return run(QStringLiteral("dpkg-query"), {QStringLiteral("--admindir=") + adminDir(), QStringLiteral("--show"),
+                                                  QStringLiteral("--showformat=${Version}"), QStringLiteral("tolvane")})
+            .output;
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+// The package again with a later version: what the next commit's build would be.
+QString withLaterVersion(const QString &deb, const QString &folder)
+{
+    const QString tree = folder + QStringLiteral("/tree");
+    EXPECT_EQ(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--raw-extract"), deb, tree}).exitCode, 0);
+    replaceIn(tree + QStringLiteral("/DEBIAN/control"), "\nVersion: " TOLVANE_VERSION "\n", "\nVersion: " TOLVANE_VERSION ".1\n");
+    const QString later = folder + QStringLiteral("/later.deb");
+    const Finished built = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--root-owner-group"), QStringLiteral("--build"), tree, later});
+    EXPECT_EQ(built.exitCode, 0) << built.output.toStdString();
+    return later;
+}
+
+} // namespace
+
+// The autostart entry and the user unit are the administrator's: an edit (autostart turned
+// off) stays over an upgrade, and a purge removes them with the drive root.
+TEST(Installation, AnUpgradeKeepsTheAdministratorsEditOfTheAutostartEntryAndTheUnit)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "dpkg installs with the package's owners: run the tests as root for it";
+    QTemporaryDir packages;
+    const QString deb = packInto(packages.path());
+    ASSERT_FALSE(deb.isEmpty());
+    const QString later = withLaterVersion(deb, packages.path());
+
+    const DpkgRoot root;
+    const Finished installed = root.dpkg({QStringLiteral("--install"), deb});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
+    const QString entry = root.path() + QStringLiteral("/etc/xdg/autostart/tolvane.desktop");
+    const QString unit = root.path() + QStringLiteral("/etc/systemd/user/tolvane.service");
+    const QByteArray entryEdited = contentOf(entry) + "Hidden=true\n";
+    const QByteArray unitEdited = QByteArray(contentOf(unit)).replace("RestartSec=5", "RestartSec=30");
+    rewrite(entry, entryEdited);
+    rewrite(unit, unitEdited);
+
+    const Finished upgraded = root.dpkg({QStringLiteral("--install"), later});
+    ASSERT_EQ(upgraded.exitCode, 0) << upgraded.output.toStdString();
+    EXPECT_EQ(root.installedVersion(), QStringLiteral(TOLVANE_VERSION ".1"));
+    EXPECT_EQ(contentOf(entry), entryEdited);
+    EXPECT_EQ(contentOf(unit), unitEdited);
+    EXPECT_TRUE(QFile::exists(root.path() + QStringLiteral("/var/lib/tolvane/VDir/index.htm")));
+
+    const Finished purged = root.dpkg({QStringLiteral("--purge"), QStringLiteral("tolvane")});
+    ASSERT_EQ(purged.exitCode, 0) << purged.output.toStdString();
+    for (const QString &gone : {entry, unit, root.path() + QStringLiteral("/var/lib/tolvane")})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
 }
 
 namespace {
@@ -349,12 +525,46 @@ gid_t usersGroup()
     return users ? users->gr_gid : gid_t(-1);
 }
 
-// The content of a file the package made, replaced as an administrator's editor would.
-void rewrite(const QString &path, const QByteArray &content)
+// Puts at the drive root what an earlier version's programs left there, readable by every
+// account (a 0664 file in a 2775 folder), with a link to a file elsewhere and a second name
+// of another, which the package must leave as they are; the earlier file's path.
+QString leaveWhatAnEarlierVersionLeft(const QString &driveRoot, const QString &elsewhere)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(content);
+    const QString preview = driveRoot + QStringLiteral("/preview");
+    EXPECT_TRUE(QDir().mkpath(preview));
+    const QString earlier = preview + QStringLiteral("/earlier.pdf");
+    rewrite(earlier, "%PDF-1.4\n");
+    rewrite(driveRoot + QStringLiteral("/log.txt"), "2024-03-05 08:15:00, -1, , 3, 1, , :1237DuvaServer service stopped\r\n");
+    for (const QString &folder : {driveRoot, preview})
+        EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    for (const QString &file : {earlier, driveRoot + QStringLiteral("/log.txt")})
+        EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+    for (const char *name : {"linked", "named"}) {
+        const QString outside = elsewhere + QStringLiteral("/outside-") + QLatin1String(name);
+        rewrite(outside, "root's own\n");
+        EXPECT_EQ(::chmod(QFile::encodeName(outside).constData(), 0644), 0);
+    }
+    EXPECT_EQ(::symlink(QFile::encodeName(elsewhere + QStringLiteral("/outside-linked")).constData(),
+                        QFile::encodeName(preview + QStringLiteral("/link")).constData()), 0);
+    EXPECT_EQ(::link(QFile::encodeName(elsewhere + QStringLiteral("/outside-named")).constData(),
+                     QFile::encodeName(preview + QStringLiteral("/second-name")).constData()), 0);
+    return earlier;
+}
+
+// Every file and folder under the drive root but links and files with a second name.
+QStringList sharedEntriesUnder(const QString &driveRoot)
+{
+    QStringList entries;
+    QDirIterator it(driveRoot, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISLNK(status.st_mode)
+            && (S_ISDIR(status.st_mode) || status.st_nlink == 1))
+            entries << path;
+    }
+    return entries;
 }
 
 } // namespace
@@ -370,6 +580,8 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     QTemporaryDir destdir;
     ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
     installInto(destdir.path());
+    const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
+    const QString earlier = leaveWhatAnEarlierVersionLeft(driveRoot, destdir.path());
     QProcess postinst;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DPKG_ROOT"), destdir.path());
@@ -381,9 +593,13 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
 
     const QString programFile = destdir.path() + Prefix + QStringLiteral("/tolvane");
     const QString appSettings = destdir.path() + Prefix + QStringLiteral("/Setting.ini");
-    const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
     const QString printed = driveRoot + QStringLiteral("/printed");
     const gid_t users = usersGroup();
+    for (const char *name : {"/outside-linked", "/outside-named"}) {
+        const FileState outside = stateOf(destdir.path() + QLatin1String(name));
+        EXPECT_EQ(outside.group, 0u) << name;
+        EXPECT_EQ(outside.mode, 0644u) << name;
+    }
     for (const QString &settings : {appSettings, driveRoot + QStringLiteral("/Setting.ini")}) {
         const FileState state = stateOf(settings);
         EXPECT_EQ(state.group, users) << settings.toStdString();
@@ -420,8 +636,13 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         ASSERT_TRUE(answers) << process.readAll().toStdString();
         EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
-        if (user == &first)
+        if (user == &first) {
             client.get("/printvb/Pendaftaran?RIS=1&PID=123&VTYPE=CT");
+            // The start page the package put into VDir/.
+            const HttpResponse page = client.get("/");
+            EXPECT_TRUE(page.statusLine.contains(QStringLiteral(" 200 "))) << page.statusLine.toStdString();
+            EXPECT_TRUE(page.body.contains("<title>Tolvane</title>")) << page.body.toStdString();
+        }
         process.terminate();
         process.waitForFinished(5000);
         const QString output = QString::fromLocal8Bit(process.readAll());
@@ -430,10 +651,17 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
 
     EXPECT_EQ(contentOf(driveRoot + QStringLiteral("/log.txt")).count("DuvaServer service started"), 2);
     EXPECT_EQ(QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
-    for (const QString &made : {driveRoot + QStringLiteral("/log.txt"), printed}) {
-        const FileState state = stateOf(made);
-        EXPECT_EQ(state.group, users) << made.toStdString();
-        EXPECT_EQ(state.mode & 0060, 0060u) << made.toStdString();
+    // What each one made, what the package made and what the earlier version left: the
+    // group's, and nothing for any other account.
+    const QStringList shared = sharedEntriesUnder(driveRoot);
+    for (const QString &path : {driveRoot, driveRoot + QStringLiteral("/log.txt"), printed, earlier,
+                                driveRoot + QStringLiteral("/VDir/index.htm")})
+        EXPECT_TRUE(path == driveRoot || shared.contains(path)) << path.toStdString() << " not found";
+    EXPECT_EQ(QDir(printed).entryList(QDir::Files).size(), 2);
+    for (const QString &path : shared + QStringList{driveRoot}) {
+        const FileState state = stateOf(path);
+        EXPECT_EQ(state.group, users) << path.toStdString();
+        EXPECT_EQ(state.mode, QFileInfo(path).isDir() ? 02770u : 0660u) << path.toStdString() << " " << std::oct << state.mode;
     }
     const FileState appSettingsAfter = stateOf(appSettings);
     EXPECT_EQ(appSettingsAfter.owner, appSettingsBefore.owner);
