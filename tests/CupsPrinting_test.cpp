@@ -1,4 +1,5 @@
 #include "printing/engine/RegionalFormat.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
 #include "printing/output/RawPrintJob.h"
@@ -62,7 +63,7 @@ protected:
         copy.write(definition);
         copy.close();
         RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-        auto report = ReportDesigner::fromFile(path);
+        auto report = DefinitionReader::readFile(path);
         QList<QVariantList> rows;
         for (int line = 1; line <= 12; ++line)
             rows << QVariantList{line <= 6 ? "Anggrek" : "Bougenvil", QStringLiteral("Produk %1").arg(line), 1000.0 * line};

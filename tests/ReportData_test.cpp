@@ -1,4 +1,5 @@
 #include "data/Koneksi.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
@@ -51,7 +52,7 @@ protected:
 
     static std::unique_ptr<ReportDesigner> registerReport()
     {
-        return ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+        return DefinitionReader::readFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
     }
 };
 

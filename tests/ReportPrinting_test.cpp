@@ -1,6 +1,7 @@
 #include "data/ProgramPaths.h"
 #include "printing/engine/Barcode128Picture.h"
 #include "printing/engine/Code128.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PaintedPageSink.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
@@ -37,7 +38,7 @@ namespace {
 std::unique_ptr<ReportDesigner> salesReport()
 {
     RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    auto report = ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+    auto report = DefinitionReader::readFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
     QList<QVariantList> rows;
     for (int line = 1; line <= 12; ++line)
         rows << QVariantList{line <= 6 ? "Anggrek" : "Bougenvil", QStringLiteral("Produk %1").arg(line), 1000.0 * line};

@@ -5,6 +5,7 @@
 #include "modules/odontogram/ChartPrintRow.h"
 #include "modules/odontogram/frmDiagramOdonto.h"
 #include "printing/engine/DateFormat.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/shell/BusyPointer.h"
 #include "printing/shell/MaximisedPreview.h"
@@ -79,7 +80,7 @@ bool frmCetakOdontoGram::Form_Load(frmDiagramOdonto &chartWindow, const ChartSto
     }
 
     const QDate today = QDate::currentDate();
-    report_ = ReportDesigner::create(QStringLiteral("crOdontoGram"));
+    report_ = DefinitionReader::readNamed(QStringLiteral("crOdontoGram"));
     sect_ = &report_->Sections().Item(QStringLiteral("Section10"));
     DesignObject &picture = sect_->ReportObjects().Item(QStringLiteral("picOdonto"));
     sect_->onFormat([&picture] { picture.loadFormattedPicture(ChartPicture::fileName()); });

@@ -4,6 +4,7 @@
 #include "data/PreviewPrinterSetting.h"
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/shell/BuildTag.h"
 #include "printing/shell/FailureBox.h"
@@ -39,7 +40,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
         shownDefinition_ = document.definition;
         std::unique_ptr<ReportDesigner> &report = reports_[document.definition];
         if (!report)
-            report = ReportDesigner::create(document.definition);
+            report = DefinitionReader::readNamed(document.definition);
         fill(*report);
         printOrPreview(view, document.printerKey, document.printRun);
     } catch (const std::exception &failure) {

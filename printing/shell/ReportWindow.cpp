@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/Settings.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
@@ -78,7 +79,7 @@ ReportWindow::~ReportWindow()
 
 ReportDesigner &ReportWindow::newReport(const QString &definitionName)
 {
-    report_ = ReportDesigner::create(definitionName);
+    report_ = DefinitionReader::readNamed(definitionName);
     return *report_;
 }
 
