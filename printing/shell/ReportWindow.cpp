@@ -90,7 +90,7 @@ void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const
     command.CommandText = sql;
     command.CommandType = commandType;
     command.parameters = values;
-    report.Database().AddADOCommand(Koneksi::strKoneksi(), command);
+    report.Database().AddADOCommand(command);
 }
 
 void ReportWindow::bindFields(ReportDesigner &report, const QStringList &columns, const QString &table)
