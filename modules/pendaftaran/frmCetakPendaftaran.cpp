@@ -14,9 +14,6 @@
 
 namespace {
 
-// The command type that leaves it to the provider to recognise the text as a query.
-constexpr int PendaftaranCommandTypeUnknown = 8;
-
 using Steps = BuktiLayananSteps;
 using FirstRow = BuktiLayananSteps::FirstRow;
 
@@ -54,7 +51,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
 
 void frmCetakPendaftaran::bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
-    bindCommand(report, sql, values, PendaftaranCommandTypeUnknown);
+    bindCommand(report, sql, values);
 }
 
 ReportDesigner *frmCetakPendaftaran::shownReport() const

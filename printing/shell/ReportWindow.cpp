@@ -83,12 +83,11 @@ ReportDesigner &ReportWindow::newReport(const QString &definitionName)
     return *report_;
 }
 
-void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values, int commandType)
+void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
     Koneksi::strSqlKoneksi = sql;
     ReportCommand command;
     command.CommandText = sql;
-    command.CommandType = commandType;
     command.parameters = values;
     report.Database().AddADOCommand(command);
 }
