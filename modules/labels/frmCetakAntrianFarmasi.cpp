@@ -84,7 +84,7 @@ void frmCetakAntrianFarmasi::cmdCetak_Click()
         if (!report)
             return;
         report->SelectPrinter(QStringLiteral("winspool"), printer, QStringLiteral("Ne00:"));
-        ReportPrintJob::PrintOut(*report, false);
+        ReportPrintJob::PrintOut(*report);
         PreviewPrinterSetting::write(printer);
     });
 }

@@ -76,7 +76,7 @@ void frmCetakPendaftaran::cmdCetak_Click()
     try {
         report->SelectPrinter(QStringLiteral("winspool"), printer, QStringLiteral("Ne00:"));
         chosenPrinter_ = printer;
-        ReportPrintJob::PrintOut(*report, false);
+        ReportPrintJob::PrintOut(*report);
         PreviewPrinterSetting::write(chosenPrinter_);
     } catch (const std::exception &failure) {
         FailureBox::show(failure);

@@ -140,7 +140,7 @@ void ReportWindow::printAndUnload(const QString &printKey, const PrintRun &run)
     ReportDesigner &report = *shownReport();
     report.SelectPrinter(QStringLiteral("winspool"), ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
                          QStringLiteral("Ne00:"));
-    ReportPrintJob::PrintOut(report, false, run.copies, true, run.firstPage, run.lastPage, printKey);
+    ReportPrintJob::PrintOut(report, run.copies, true, run.firstPage, run.lastPage, printKey);
 }
 
 void ReportWindow::preview()
@@ -179,7 +179,7 @@ void ReportWindow::cmdCetak_Click()
         if (!report)
             return;
         report->SelectPrinter(QStringLiteral("winspool"), cboPrinter->currentText(), QStringLiteral("Ne00:"));
-        ReportPrintJob::PrintOut(*report, false);
+        ReportPrintJob::PrintOut(*report);
     });
 }
 
