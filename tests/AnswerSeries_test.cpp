@@ -1,4 +1,5 @@
 #include "modules/answer_sheets/AnswerSheetEngine.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
@@ -17,7 +18,7 @@ public:
 
 std::unique_ptr<ReportDesigner> answerSeriesSheet()
 {
-    return ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/answerSeries.json"));
+    return DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/answerSeries.json"));
 }
 
 // Every text of every page, top to bottom and left to right, empty ones left out.

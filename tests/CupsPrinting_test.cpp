@@ -1,4 +1,5 @@
 #include "printing/engine/RegionalFormat.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
 #include "printing/output/RawPrintJob.h"
@@ -62,7 +63,7 @@ protected:
         copy.write(definition);
         copy.close();
         RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-        auto report = ReportDesigner::fromFile(path);
+        auto report = DefinitionReader::readFile(path);
         QList<QVariantList> rows;
         for (int line = 1; line <= 12; ++line)
             rows << QVariantList{line <= 6 ? "Anggrek" : "Bougenvil", QStringLiteral("Produk %1").arg(line), 1000.0 * line};
@@ -82,14 +83,14 @@ protected:
         Printed printed;
         const QString inFolder = folder.filePath("folder-" + name);
         report.SelectPrinter("file:" + inFolder);
-        ReportPrintJob::PrintOut(report, false, copies, collate);
+        ReportPrintJob::PrintOut(report, copies, collate);
         const QStringList files = QDir(inFolder).entryList({"*.pdf"}, QDir::Files);
         EXPECT_EQ(files.size(), 1);
         if (!files.isEmpty())
             printed.folderPages = pagesOf(CupsSandbox::pdfText(inFolder + "/" + files[0]));
 
         report.SelectPrinter("winspool", CupsSandbox::pdfQueue(), "Ne00:");
-        ReportPrintJob::PrintOut(report, false, copies, collate);
+        ReportPrintJob::PrintOut(report, copies, collate);
         const QList<int> jobs = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), name);
         EXPECT_EQ(jobs.size(), 1);
         if (jobs.isEmpty())
@@ -206,7 +207,7 @@ std::vector<std::pair<QString, std::function<void()>>> jobsOn(ReportDesigner &re
 {
     report.SelectPrinter("winspool", queue, "Ne00:");
     return {
-        {report.definitionName(), [&report] { ReportPrintJob::PrintOut(report, false, 1, true, 0, 0, "Kwitansi"); }},
+        {report.definitionName(), [&report] { ReportPrintJob::PrintOut(report, 1, true, 0, 0, "Kwitansi"); }},
         {rawTitle, [queue, rawTitle] { RawPrintJob::print(queue, rawTitle, "^XA^XZ", "Kwitansi"); }},
     };
 }

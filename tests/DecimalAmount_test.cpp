@@ -1,4 +1,5 @@
 #include "printing/engine/NumberFormat.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
@@ -133,7 +134,7 @@ TEST_F(IndonesianMarks, FormatsAnExactAmountRoundingHalvesAwayFromZero)
 
 TEST_F(IndonesianMarks, ReportFieldsAndSumsKeepEveryDigitOfTheDriversDecimalText)
 {
-    auto report = ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/amounts.json"));
+    auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/amounts.json"));
     report->Database().setRows(ReportRows({QStringLiteral("jumlah")},
                                           {{QStringLiteral("1234567890123456.78")}, {QStringLiteral("0.01")},
                                            {QVariant()}, {QStringLiteral("0.10")}}));

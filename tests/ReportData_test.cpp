@@ -1,4 +1,5 @@
 #include "data/Koneksi.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
@@ -51,7 +52,7 @@ protected:
 
     static std::unique_ptr<ReportDesigner> registerReport()
     {
-        return ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+        return DefinitionReader::readFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
     }
 };
 
@@ -59,8 +60,8 @@ TEST_F(ReportDataTest, CommandRowsAreKeptAfterTheConnectionCloses)
 {
     auto report = registerReport();
     report->Database().AddADOCommand(
-        "", {"SELECT nocm AS ruangan, namapasien AS produk, 1 AS harga, 2 AS HARGA FROM pasien_m WHERE nocm = ? OR namapasien = ? ORDER BY nocm",
-             1, {"001", "Siti's"}});
+        {"SELECT nocm AS ruangan, namapasien AS produk, 1 AS harga, 2 AS HARGA FROM pasien_m WHERE nocm = ? OR namapasien = ? ORDER BY nocm",
+         {"001", "Siti's"}});
     Koneksi::closeConnection();
     TextSink sink;
     ReportLayout(*report, sink).run();
@@ -120,11 +121,11 @@ TEST_F(ReportDataTest, RequestValuesStayValuesAndFailuresNameTheReport)
 {
     auto report = registerReport();
     report->Database().AddADOCommand(
-        "", {"SELECT nocm AS ruangan, namapasien AS produk, 0 AS harga FROM pasien_m WHERE nocm = ?", 1, {"001' OR '1'='1"}});
+        {"SELECT nocm AS ruangan, namapasien AS produk, 0 AS harga FROM pasien_m WHERE nocm = ?", {"001' OR '1'='1"}});
     EXPECT_EQ(report->Database().rows().rowCount(), 0);
 
     try {
-        report->Database().AddADOCommand("", {"SELECT nosuchcolumn FROM pasien_m", 1, {}});
+        report->Database().AddADOCommand({"SELECT nosuchcolumn FROM pasien_m", {}});
         ADD_FAILURE() << "no failure";
     } catch (const Failure &failure) {
         EXPECT_TRUE(failure.description().contains("groups"));

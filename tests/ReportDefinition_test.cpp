@@ -1,5 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "data/Settings.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
@@ -39,7 +40,7 @@ protected:
     QString failureOf(const QString &path)
     {
         try {
-            ReportDesigner::fromFile(path);
+            DefinitionReader::readFile(path);
         } catch (const Failure &failure) {
             return failure.description();
         }
@@ -112,7 +113,7 @@ TEST_F(ReportDefinitionTest, NamesTheReportLacksAreErrorsNamingFileAndName)
           {"name":"Judul","kind":"text","x":0,"y":0,"width":5,"height":5}]},
         {"name":"Section2","kind":"detail","height":5,"objects":[
           {"name":"Nama","kind":"field","x":0,"y":0,"width":5,"height":5}]}]})");
-    auto report = ReportDesigner::fromFile(path);
+    auto report = DefinitionReader::readFile(path);
     const std::function<void()> calls[] = {
         [&] { report->Sections().Item("Section3"); },
         [&] { report->ReportObjects().Item("Alamat"); },
@@ -148,13 +149,13 @@ TEST_F(ReportDefinitionTest, DefinitionsAreFoundInTheProgramsReportsFolder)
     ProgramPaths::setAppDir(folder.path());
     ASSERT_TRUE(QDir(folder.path()).mkdir("reports"));
     const QString path = write("reports/crBukti", R"({"page":{"size":"folio","orientation":"landscape"}})");
-    auto report = ReportDesigner::create("crBukti");
+    auto report = DefinitionReader::readNamed("crBukti");
     EXPECT_EQ(report->sourceFile(), path);
     EXPECT_EQ(report->definitionName(), "crBukti");
     EXPECT_EQ(report->pageSetup().pageSize(), QSizeF(330, 215));
 
     try {
-        ReportDesigner::create("crTidakAda");
+        DefinitionReader::readNamed("crTidakAda");
         ADD_FAILURE() << "no failure";
     } catch (const Failure &failure) {
         EXPECT_TRUE(failure.description().contains("crTidakAda"));
@@ -177,7 +178,7 @@ TEST_F(ReportDefinitionTest, EditedDefinitionsPartsAndSettingsAreReadAgain)
         return R"({"objects":[{"name":"Nama","kind":"text","text":")" + name + R"(","x":0,"y":0,"width":5,"height":5}]})";
     };
     const auto texts = [] {
-        const auto report = ReportDesigner::create("crUbah");
+        const auto report = DefinitionReader::readNamed("crUbah");
         const QStringList read = {report->ReportObjects().Item("Judul").design().text,
                                   report->ReportObjects().Item("Kota").design().text,
                                   report->ReportObjects().Item("KopNama").design().text};
@@ -205,11 +206,11 @@ TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromThePro
     write("reports/parts/Letterhead", R"({"objects":[{"name":"NamaRS","kind":"text","text":"RS DI FOLDER","x":0,"y":0,"width":5,"height":5}]})");
     write("reports/crKop", withObject(R"({"kind":"part","part":"Letterhead","prefix":"Folder","x":0,"y":0},
                                          {"kind":"part","part":"SlipLetterhead","prefix":"Program","x":0,"y":0})"));
-    auto report = ReportDesigner::create("crKop");
+    auto report = DefinitionReader::readNamed("crKop");
     EXPECT_EQ(report->ReportObjects().Item("FolderNamaRS").design().text, "RS DI FOLDER");
     EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
 
-    auto builtIn = ReportDesigner::create("Cr_cetakbuktilayanan");
+    auto builtIn = DefinitionReader::readNamed("Cr_cetakbuktilayanan");
     ASSERT_TRUE(builtIn->sourceFile().startsWith(ProgramPaths::builtInReports()));
     EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI FOLDER");
 }
@@ -237,7 +238,7 @@ TEST_F(ReportDefinitionTest, EveryLetterheadPrintsTheHospitalOfTheSettings)
     const auto letterheads = [&] {
         QStringList names, addresses;
         for (const QString &definition : definitions) {
-            auto report = ReportDesigner::fromFile(reports.filePath(definition));
+            auto report = DefinitionReader::readFile(reports.filePath(definition));
             names << textsEndingIn(*report, "NamaRS");
             addresses << textsEndingIn(*report, "AlamatRS");
         }
@@ -267,7 +268,7 @@ TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
     EXPECT_FALSE(definitions.isEmpty());
     for (const QString &definition : definitions) {
         SCOPED_TRACE(definition.toStdString());
-        EXPECT_NO_THROW(ReportDesigner::fromFile(reports.filePath(definition)));
+        EXPECT_NO_THROW(DefinitionReader::readFile(reports.filePath(definition)));
     }
 }
 
@@ -276,7 +277,7 @@ TEST_F(ReportDefinitionTest, EveryObjectOfTheProgramsDefinitionsEndsWithinThePri
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
         SCOPED_TRACE(definition.toStdString());
-        const std::unique_ptr<ReportDesigner> report = ReportDesigner::fromFile(reports.filePath(definition));
+        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
         const double width = report->pageSetup().body().width();
         const NamedCollection<DesignObject> objects = report->ReportObjects();
         for (const DesignObject *object : objects.items())
@@ -364,7 +365,7 @@ TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWid
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
         SCOPED_TRACE(definition.toStdString());
-        const std::unique_ptr<ReportDesigner> report = ReportDesigner::fromFile(reports.filePath(definition));
+        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
         const QStringList tooClose = amountsTooClose(*report, widest, clearance);
         EXPECT_TRUE(tooClose.isEmpty()) << tooClose.join(QStringLiteral(", ")).toStdString();
     }
@@ -376,7 +377,7 @@ TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
         {"name":"S","kind":"detail","height":5,"objects":[
           {"name":"A","kind":"text","x":0,"y":0,"width":5,"height":5,"font":{"family":"Arial","bold":true}},
           {"name":"B","kind":"text","x":0,"y":0,"width":5,"height":5}]}]})");
-    auto report = ReportDesigner::fromFile(path);
+    auto report = DefinitionReader::readFile(path);
     const QFont arial = report->ReportObjects().Item("A").design().font;
     const QFont tahoma = report->ReportObjects().Item("B").design().font;
     EXPECT_EQ(arial.family().toStdString(), "Liberation Sans");
@@ -403,7 +404,7 @@ QRectF placeOf(const ReportPage &page, const QString &text)
 
 TEST_F(ReportDefinitionTest, APartIncludedTwiceGivesTwoSetsOfObjectsSetApartByTheirPrefixes)
 {
-    auto report = ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/letterheads.json");
+    auto report = DefinitionReader::readFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/letterheads.json");
     const auto objects = report->Sections().Item("Kepala").ReportObjects();
     const struct {
         QString name;

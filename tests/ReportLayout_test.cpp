@@ -1,4 +1,5 @@
 #include "printing/engine/PagePainter.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/ReportFonts.h"
 #include "printing/engine/RegionalFormat.h"
@@ -29,7 +30,7 @@ public:
 
 std::unique_ptr<ReportDesigner> reportLayoutFixture(const QString &name)
 {
-    return ReportDesigner::fromFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/%1.json").arg(name));
+    return DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/%1.json").arg(name));
 }
 
 std::vector<ReportPage> layOut(ReportDesigner &report)
@@ -605,7 +606,7 @@ TEST_F(ReportLayoutTest, NewPageBeforeAGroupHeaderStartsEachGroupOnItsOwnSheet)
         {"name":"G","kind":"groupHeader","group":"ruangan","height":5,"newPageBefore":true,"objects":[
           {"name":"R","kind":"field","source":"{ado.ruangan}","x":0,"y":0,"width":30,"height":5}]}]})");
     file.close();
-    auto perGroup = ReportDesigner::fromFile(path);
+    auto perGroup = DefinitionReader::readFile(path);
     QFile::remove(path);
     perGroup->Database().setRows(ReportRows({"ruangan"}, {{"Anggrek"}, {"Anggrek"}, {"Bougenvil"}}));
     const auto pages = layOut(*perGroup);

@@ -1,4 +1,5 @@
 #include "data/ProgramPaths.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/shell/ReportPreview.h"
 #include "tests/support/PdfPages.h"
@@ -24,7 +25,7 @@ protected:
             "height": 10, "objects": [ { "name": "txtTitle", "kind": "text", "text": "Surat Keterangan", "x": 0,
             "y": 0, "width": 100, "height": 6 } ] } ] })");
         definition.close();
-        report = ReportDesigner::create(QStringLiteral("previewTest"));
+        report = DefinitionReader::readNamed(QStringLiteral("previewTest"));
         preview.setReportSource(report.get());
         person.screen = true;
     }

@@ -1,6 +1,7 @@
 #include "data/ProgramPaths.h"
 #include "printing/engine/Barcode128Picture.h"
 #include "printing/engine/Code128.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/PaintedPageSink.h"
 #include "printing/engine/RegionalFormat.h"
 #include "printing/engine/ReportDesigner.h"
@@ -37,7 +38,7 @@ namespace {
 std::unique_ptr<ReportDesigner> salesReport()
 {
     RegionalFormat::pin(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    auto report = ReportDesigner::fromFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
+    auto report = DefinitionReader::readFile(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/groups.json");
     QList<QVariantList> rows;
     for (int line = 1; line <= 12; ++line)
         rows << QVariantList{line <= 6 ? "Anggrek" : "Bougenvil", QStringLiteral("Produk %1").arg(line), 1000.0 * line};
@@ -243,8 +244,8 @@ TEST(ReportPrinting, FilePrinterWritesEachJobAsItsOwnPdf)
     QTemporaryDir folder;
     auto report = salesReport();
     report->SelectPrinter("winspool", "file:" + folder.path() + "/out", "Ne00:");
-    ReportPrintJob::PrintOut(*report, false);
-    ReportPrintJob::PrintOut(*report, false);
+    ReportPrintJob::PrintOut(*report);
+    ReportPrintJob::PrintOut(*report);
     const QStringList files = reportPrintingPdfsIn(folder.path() + "/out");
     ASSERT_EQ(files.size(), 2);
     for (const QString &file : files) {
@@ -277,7 +278,7 @@ TEST(ReportPrinting, CopiesAndPageRanges)
         QTemporaryDir folder;
         auto report = salesReport();
         report->SelectPrinter("file:" + folder.path());
-        ReportPrintJob::PrintOut(*report, false, c.copies, c.collate, c.first, c.last);
+        ReportPrintJob::PrintOut(*report, c.copies, c.collate, c.first, c.last);
         const QStringList files = reportPrintingPdfsIn(folder.path());
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(pageNumbersOf(pdfPages(folder.filePath(files[0]))), c.pages);
@@ -293,7 +294,7 @@ TEST(ReportPrinting, AMissingPrinterFailsBeforeAnythingIsLaidOut)
         report->Sections().Item("Rincian").onFormat([&] { ++formatted; });
         report->SelectPrinter("winspool", name, "Ne00:");
         try {
-            ReportPrintJob::PrintOut(*report, false);
+            ReportPrintJob::PrintOut(*report);
             ADD_FAILURE() << "printed";
         } catch (const Failure &failure) {
             EXPECT_TRUE(failure.description().contains(name)) << failure.description().toStdString();
@@ -356,7 +357,7 @@ TEST(ReportPrinting, AJobThatDoesNotFitOnTheDriveFailsAndLeavesNoFile)
         std::function<void()> print;
         QString files;
     } cases[] = {
-        {"groups", [&] { ReportPrintJob::PrintOut(*report, false, 1, true, 0, 0, "Kwitansi"); }, folder},
+        {"groups", [&] { ReportPrintJob::PrintOut(*report, 1, true, 0, 0, "Kwitansi"); }, folder},
         {"groups", [&] { HeadlessPreview::write(*report); }, drive.filePath("preview")},
         {"KartuPasien",
          [&] {

@@ -38,3 +38,9 @@ void HeadlessOperator::showWindow(QWidget &)
 {
     writeLine(QStringLiteral("a window was not shown (headless)"));
 }
+
+Operator &Operator::headless()
+{
+    static HeadlessOperator headless;
+    return headless;
+}

@@ -1,7 +1,5 @@
 #include "text/Operator.h"
 
-#include "text/HeadlessOperator.h"
-
 namespace {
 Operator *&installedOperator()
 {
@@ -25,8 +23,7 @@ Operator::Answer Operator::closedAnswer(Buttons buttons)
 
 Operator &Operator::current()
 {
-    static HeadlessOperator fallback;
-    return installedOperator() ? *installedOperator() : fallback;
+    return installedOperator() ? *installedOperator() : headless();
 }
 
 void Operator::install(Operator *op)

@@ -62,4 +62,8 @@ public:
     // The operator of the process; the headless one until app/ installs another.
     static Operator &current();
     static void install(Operator *op);
+
+private:
+    // The process's headless operator (HeadlessOperator.cpp).
+    static Operator &headless();
 };

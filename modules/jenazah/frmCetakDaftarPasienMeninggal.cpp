@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "modules/jenazah/DeathCertificateTexts.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/shell/BusyPointer.h"
 #include "printing/shell/MaximisedPreview.h"
@@ -68,7 +69,7 @@ void frmCetakDaftarPasienMeninggal::Cetak(const QString &noregistrasi)
         firstRow(Koneksi::rsKoneksi3, QStringLiteral("no mortuary patient has registration %1").arg(noregistrasi));
 
     if (!report_)
-        report_ = ReportDesigner::create(QStringLiteral("crSuratKeteranganMeninggal"));
+        report_ = DefinitionReader::readNamed(QStringLiteral("crSuratKeteranganMeninggal"));
     const auto objects = report_->ReportObjects();
     // The hospital that certifies is the one its letterhead names, like on every document.
     const QString hospital = objects.Item(QStringLiteral("KopNamaRS")).displayText();

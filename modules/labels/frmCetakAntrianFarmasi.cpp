@@ -11,9 +11,6 @@
 
 namespace {
 
-// The command type that leaves it to the provider to recognise the text as a query.
-constexpr int CommandTypeUnknown = 8;
-
 // The newest entry, as the labels of the prescription show it.
 const QString QueueQuery = QStringLiteral(
     "SELECT noantri, jenis, tglresep, noresep FROM antrianapotik_t WHERE noresep = ?"
@@ -56,7 +53,7 @@ void frmCetakAntrianFarmasi::cetakBuktiAntrianFarmasi(const QString &strNorec, c
                       Failure::InvalidArgument);
     }
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakBuktiAntrianFarmasi"));
-    bindCommand(report, AntrianFarmasiPatientQuery, {strNoregis}, CommandTypeUnknown);
+    bindCommand(report, AntrianFarmasiPatientQuery, {strNoregis});
     if (report.Database().rows().rowCount() == 0) {
         unload();
         throw Failure(QStringLiteral("no registration numbered \"%1\"").arg(strNoregis), Failure::InvalidArgument);
@@ -87,7 +84,7 @@ void frmCetakAntrianFarmasi::cmdCetak_Click()
         if (!report)
             return;
         report->SelectPrinter(QStringLiteral("winspool"), printer, QStringLiteral("Ne00:"));
-        ReportPrintJob::PrintOut(*report, false);
+        ReportPrintJob::PrintOut(*report);
         PreviewPrinterSetting::write(printer);
     });
 }

@@ -3,8 +3,8 @@
 #include "data/Koneksi.h"
 #include "modules/odontogram/ChartPicture.h"
 #include "modules/odontogram/ChartPrintRow.h"
-#include "modules/odontogram/frmDiagramOdonto.h"
 #include "printing/engine/DateFormat.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/shell/BusyPointer.h"
 #include "printing/shell/MaximisedPreview.h"
@@ -34,7 +34,7 @@ frmCetakOdontoGram *frmCetakOdontoGram::openWindow()
     return sharedSlot();
 }
 
-void frmCetakOdontoGram::present(frmDiagramOdonto &chartWindow, const ChartStore::Stored &chart)
+void frmCetakOdontoGram::present(const Visit &visit, const ChartStore::Stored &chart)
 {
     if (frmCetakOdontoGram *open = sharedSlot()) {
         open->raise();
@@ -42,7 +42,7 @@ void frmCetakOdontoGram::present(frmDiagramOdonto &chartWindow, const ChartStore
         return;
     }
     auto *window = new frmCetakOdontoGram;
-    if (!window->Form_Load(chartWindow, chart)) {
+    if (!window->Form_Load(visit, chart)) {
         window->close();
         return;
     }
@@ -63,14 +63,13 @@ frmCetakOdontoGram::frmCetakOdontoGram()
     ReportViewer1->showPrintButton();
 }
 
-bool frmCetakOdontoGram::Form_Load(frmDiagramOdonto &chartWindow, const ChartStore::Stored &chart)
+bool frmCetakOdontoGram::Form_Load(const Visit &visit, const ChartStore::Stored &chart)
 {
     const BusyPointer busy;
     if (!Koneksi::isOpen())
         Koneksi::OpenConnection();
     if (!Koneksi::isOpen())
         return false;
-    const frmDiagramOdonto::LoadedVisit &visit = chartWindow.loadedVisit();
     ReportRows rows = ChartPrintRow::read(Koneksi::cnKoneksi(), visit.visitKey, visit.doctorId, chart);
     if (rows.rowCount() == 0) {
         Operator::current().message({QStringLiteral("Tidak ada data yang di tampilkan."), QStringLiteral("Informasi"),
@@ -79,22 +78,22 @@ bool frmCetakOdontoGram::Form_Load(frmDiagramOdonto &chartWindow, const ChartSto
     }
 
     const QDate today = QDate::currentDate();
-    report_ = ReportDesigner::create(QStringLiteral("crOdontoGram"));
+    report_ = DefinitionReader::readNamed(QStringLiteral("crOdontoGram"));
     sect_ = &report_->Sections().Item(QStringLiteral("Section10"));
     DesignObject &picture = sect_->ReportObjects().Item(QStringLiteral("picOdonto"));
     sect_->onFormat([&picture] { picture.loadFormattedPicture(ChartPicture::fileName()); });
     report_->Database().setRows(std::move(rows));
 
     const auto objects = report_->ReportObjects();
-    objects.Item(QStringLiteral("txtTglDaftar")).SetText(chartWindow.txtTglDaftar->text());
-    objects.Item(QStringLiteral("txtUmur")).SetText(chartWindow.txtThn->text() + QStringLiteral(" thn"));
-    objects.Item(QStringLiteral("txtKelas")).SetText(chartWindow.txtKls->text());
-    objects.Item(QStringLiteral("txtJenisPasien")).SetText(chartWindow.txtJenisPasien->text());
+    objects.Item(QStringLiteral("txtTglDaftar")).SetText(visit.registered);
+    objects.Item(QStringLiteral("txtUmur")).SetText(visit.years + QStringLiteral(" thn"));
+    objects.Item(QStringLiteral("txtKelas")).SetText(visit.roomClass);
+    objects.Item(QStringLiteral("txtJenisPasien")).SetText(visit.patientType);
     // The place and the day the printout is made, as on the hospital's letters.
     objects.Item(QStringLiteral("txtKoma"))
         .SetText(ReportTexts::PlaceAndDate(DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy"))));
     objects.Item(QStringLiteral("txtNomor"))
-        .SetText(QStringLiteral("Nomor: ") + chartWindow.txtNoCM->text() + QStringLiteral("/ZOVU/")
+        .SetText(QStringLiteral("Nomor: ") + visit.nocm + QStringLiteral("/ZOVU/")
                  + RomanMonth(today.month()) + u'/' + today.toString(QStringLiteral("yyyy")));
     for (const char *field : {"Pekerjaan", "Alamat", "NoPendaftaran", "TglPeriksa", "NamaPasien", "JenisKelamin",
                               "NamaDokter", "NamaRuangan", "NamaSubInstalasi", "Keterangan"})

@@ -9,7 +9,6 @@
 
 class ReportPreview;
 class ReportSection;
-class frmDiagramOdonto;
 
 // The printout of the dental chart ("Varrosk"): the report crOdontoGram with the patient
 // and visit of the chart window and the picture file of the chart, shown maximised in the
@@ -20,11 +19,18 @@ class frmDiagramOdonto;
 class frmCetakOdontoGram : public QWidget {
     Q_OBJECT
 public:
+    // What the chart window shows of the visit that the printout prints.
+    struct Visit {
+        QString visitKey; // norec of the visit's antrianpasiendiperiksa_t row
+        qint32 doctorId = 0;
+        QString nocm, registered, years, roomClass, patientType;
+    };
+
     // The open preview, or null.
     static frmCetakOdontoGram *openWindow();
     // Loads the shared instance for the chart window's visit and chart, or brings the open
     // one to the front.
-    static void present(frmDiagramOdonto &chartWindow, const ChartStore::Stored &chart);
+    static void present(const Visit &visit, const ChartStore::Stored &chart);
 
     ReportPreview *ReportViewer1;
     const ReportDesigner *report() const { return report_.get(); }
@@ -36,7 +42,7 @@ protected:
 private:
     frmCetakOdontoGram();
     // false when the hospital database does not open or the visit is gone.
-    bool Form_Load(frmDiagramOdonto &chartWindow, const ChartStore::Stored &chart);
+    bool Form_Load(const Visit &visit, const ChartStore::Stored &chart);
     void Form_QueryUnload();
 
     std::unique_ptr<ReportDesigner> report_;

@@ -414,7 +414,9 @@ void frmDiagramOdonto::cmdCetakOdonto_Click()
     }
     if (!CaptureChart())
         return;
-    frmCetakOdontoGram::present(*this, chart);
+    frmCetakOdontoGram::present({visit_.visitKey, visit_.doctorId, txtNoCM->text(), txtTglDaftar->text(), txtThn->text(),
+                                 txtKls->text(), txtJenisPasien->text()},
+                                chart);
 }
 
 bool frmDiagramOdonto::CaptureChart()

@@ -69,5 +69,5 @@ void PatientIdentity::bindSubreports(ReportDesigner &report, const QVariantList 
     command.CommandText = Query;
     command.parameters = values;
     for (const QString &name : subreports())
-        report.OpenSubreport(name).Database().AddADOCommand(Koneksi::strKoneksi(), command);
+        report.OpenSubreport(name).Database().AddADOCommand(command);
 }

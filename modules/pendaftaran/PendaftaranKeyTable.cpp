@@ -2,6 +2,7 @@
 
 #include "data/MemberCall.h"
 #include "data/Settings.h"
+#include "data/SharedWindow.h"
 #include "modules/daftarpasien/frmCRCetakDaftarPasien.h"
 #include "modules/daftarpasien/frmCRCetakSensus.h"
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
@@ -87,4 +88,16 @@ QList<EndpointDispatcher::Row> PendaftaranKeyTable::rows()
         {"cetak-lembar-ranap", PendaftaranKeyTablePrinting, tbo, {PRINT_MEMBER(frmLembarRanap, Cetak)(1, 2, 3, 4, 5, 6)}},
         {"cetak-buktilayanan-order-penunjang", PendaftaranKeyTablePrinting, ir, {PRINT_MEMBER(frmBuktiLayananOrder, Cetak)(1, 2, 3)}},
     };
+}
+
+QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
+{
+    EndpointDispatcher::Options options;
+    options.pairsSplitBeforeKey = 4;
+    options.unloadWindow = [] {
+        RequestWindow<frmPendaftaran>::unload();
+        RequestWindow<frmFoto>::unload();
+    };
+    static const EndpointDispatcher endpoint(QStringLiteral("Pendaftaran"), PendaftaranKeyTable::rows(), options);
+    return endpoint.dispatch(QueryText);
 }

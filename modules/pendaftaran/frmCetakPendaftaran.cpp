@@ -4,6 +4,7 @@
 #include "data/PreviewPrinterSetting.h"
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/shell/BuildTag.h"
 #include "printing/shell/FailureBox.h"
@@ -12,9 +13,6 @@
 #include <QComboBox>
 
 namespace {
-
-// The command type that leaves it to the provider to recognise the text as a query.
-constexpr int PendaftaranCommandTypeUnknown = 8;
 
 using Steps = BuktiLayananSteps;
 using FirstRow = BuktiLayananSteps::FirstRow;
@@ -39,7 +37,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
         shownDefinition_ = document.definition;
         std::unique_ptr<ReportDesigner> &report = reports_[document.definition];
         if (!report)
-            report = ReportDesigner::create(document.definition);
+            report = DefinitionReader::readNamed(document.definition);
         fill(*report);
         printOrPreview(view, document.printerKey, document.printRun);
     } catch (const std::exception &failure) {
@@ -53,7 +51,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
 
 void frmCetakPendaftaran::bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
-    bindCommand(report, sql, values, PendaftaranCommandTypeUnknown);
+    bindCommand(report, sql, values);
 }
 
 ReportDesigner *frmCetakPendaftaran::shownReport() const
@@ -78,7 +76,7 @@ void frmCetakPendaftaran::cmdCetak_Click()
     try {
         report->SelectPrinter(QStringLiteral("winspool"), printer, QStringLiteral("Ne00:"));
         chosenPrinter_ = printer;
-        ReportPrintJob::PrintOut(*report, false);
+        ReportPrintJob::PrintOut(*report);
         PreviewPrinterSetting::write(chosenPrinter_);
     } catch (const std::exception &failure) {
         FailureBox::show(failure);

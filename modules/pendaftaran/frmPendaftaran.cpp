@@ -1,11 +1,7 @@
 #include "modules/pendaftaran/frmPendaftaran.h"
 
-#include "data/EndpointDispatcher.h"
 #include "data/Koneksi.h"
 #include "data/Settings.h"
-#include "data/SharedWindow.h"
-#include "modules/pendaftaran/PendaftaranKeyTable.h"
-#include "modules/pendaftaran/frmFoto.h"
 #include "printing/engine/Barcode128Picture.h"
 #include "printing/engine/Code128.h"
 #include "printing/output/PlainTextPrinter.h"
@@ -29,18 +25,6 @@ constexpr double BarcodeHeight = 525;
 const QSizeF CardPaperMm(85.6, 53.98);
 
 } // namespace
-
-QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
-{
-    EndpointDispatcher::Options options;
-    options.pairsSplitBeforeKey = 4;
-    options.unloadWindow = [] {
-        RequestWindow<frmPendaftaran>::unload();
-        RequestWindow<frmFoto>::unload();
-    };
-    static const EndpointDispatcher endpoint(QStringLiteral("Pendaftaran"), PendaftaranKeyTable::rows(), options);
-    return endpoint.dispatch(QueryText);
-}
 
 void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
 {

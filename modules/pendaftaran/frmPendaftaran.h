@@ -9,7 +9,8 @@
 // and unloaded at its end; it is never shown.
 class frmPendaftaran {
 public:
-    // The answer bytes to a decoded query of "\printvb\Pendaftaran".
+    // The answer bytes to a decoded query of "\printvb\Pendaftaran" (beside the key table,
+    // in PendaftaranKeyTable.cpp).
     static QByteArray Pendaftaran(const QString &QueryText);
 
     // The card of the pasien_m row with that id, on the current plain-text printer after

@@ -54,7 +54,7 @@ void frmCrResumeRawatInap::Cetak(const QString &noCm, const QString &norec, cons
     ReportCommand command;
     command.CommandText = sql;
     command.parameters = values;
-    report.Database().AddADOCommand(Koneksi::strKoneksi(), command);
+    report.Database().AddADOCommand(command);
 
     bindFields(report, {QStringLiteral("namapasien"), QStringLiteral("tglpulang"), QStringLiteral("tgllahir"),
                         QStringLiteral("umur"), QStringLiteral("jeniskelamin"), QStringLiteral("nocm"),

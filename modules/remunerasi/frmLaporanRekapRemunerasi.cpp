@@ -65,7 +65,7 @@ void frmLaporanRekapRemunerasi::printOnCurrentPrinter()
     ReportDesigner &report = *shownReport();
     report.SelectPrinter(ReportPrinters::defaultName());
     try {
-        ReportPrintJob::PrintOut(report, false);
+        ReportPrintJob::PrintOut(report);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("printer key %1: %2").arg(RecapKey, failure.description()), failure.number());
     }

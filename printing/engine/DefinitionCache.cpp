@@ -20,7 +20,7 @@ std::unique_ptr<ReportDesigner> copyReport(const ReportDesigner &report)
         for (const auto &object : section->objects()) {
             auto objectCopy = std::make_unique<DesignObject>(object->design(), copied->cursor(), report.owner());
             if (object->subreport())
-                objectCopy->setSubreport(copyReport(*object->subreport()));
+                objectCopy->setSubreport(copied->addSubreport(copyReport(*object->subreport())));
             sectionCopy->addObject(std::move(objectCopy));
         }
         for (const auto &series : section->series())

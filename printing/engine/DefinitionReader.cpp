@@ -379,9 +379,10 @@ private:
         if (design.kind == Kind::Subreport) {
             if (!json["report"].isObject())
                 node.fail(QStringLiteral("\"report\" must be an object"));
-            object->setSubreport(readReport(json["report"].toObject(), report.definitionName() + "." + name,
-                                            origin.owner + ": subreport \"" + name + "\"", {"font", "sections"},
-                                            origin.font));
+            object->setSubreport(report.addSubreport(readReport(json["report"].toObject(),
+                                                                report.definitionName() + "." + name,
+                                                                origin.owner + ": subreport \"" + name + "\"",
+                                                                {"font", "sections"}, origin.font)));
         }
         return object;
     }

@@ -11,7 +11,8 @@ class ReportDesigner;
 // section or object it was found in.
 class DefinitionReader {
 public:
-    // From ProgramPaths::appDir()/reports first, else the copy built into the program.
+    // From the first of ProgramPaths::reportFolders() that has it: reports/ at the drive root,
+    // reports/ in the program's folder, the copy built into the program.
     static std::unique_ptr<ReportDesigner> readNamed(const QString &definitionName);
     static std::unique_ptr<ReportDesigner> readFile(const QString &path);
     // Where readNamed finds that definition, "" when nowhere.

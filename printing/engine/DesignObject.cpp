@@ -2,7 +2,6 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/ReportCursor.h"
-#include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportRows.h"
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/ValueFormat.h"
@@ -74,11 +73,6 @@ void DesignObject::setFormattedPictureBytes(const QByteArray &bytes)
     if (!picture.loadFromData(bytes))
         fail(QStringLiteral("the bytes given are not a picture"));
     setFormattedPicture(picture);
-}
-
-void DesignObject::setSubreport(std::unique_ptr<ReportDesigner> report)
-{
-    subreport_ = std::move(report);
 }
 
 QVariant DesignObject::sourceValue() const

@@ -83,8 +83,9 @@ public:
     void accumulate();
 
     // The report a subreport object lays out; null for other kinds.
-    ReportDesigner *subreport() const { return subreport_.get(); }
-    void setSubreport(std::unique_ptr<ReportDesigner> report);
+    ReportDesigner *subreport() const { return subreport_; }
+    // The report, kept by the report that holds this object (ReportDesigner::addSubreport).
+    void setSubreport(ReportDesigner &report) { subreport_ = &report; }
 
 private:
     QVariant sourceValue() const;
@@ -108,5 +109,5 @@ private:
     const void *distinctRows_ = nullptr;
     int distinctColumn_ = -1;
     QSet<QString> counted_;
-    std::unique_ptr<ReportDesigner> subreport_;
+    ReportDesigner *subreport_ = nullptr;
 };

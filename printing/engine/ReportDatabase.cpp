@@ -8,7 +8,7 @@
 
 ReportDatabase::ReportDatabase(QString reportName) : reportName_(std::move(reportName)) {}
 
-void ReportDatabase::AddADOCommand(const QString &, const ReportCommand &command)
+void ReportDatabase::AddADOCommand(const ReportCommand &command)
 {
     QSqlQuery query(Koneksi::cnKoneksi());
     query.setForwardOnly(true);

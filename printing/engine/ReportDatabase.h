@@ -12,9 +12,8 @@ class ReportDatabase {
 public:
     explicit ReportDatabase(QString reportName);
 
-    // The connection text is the one of the shared connection, which is already open;
-    // it is not used to open another.
-    void AddADOCommand(const QString &connectionText, const ReportCommand &command);
+    // Runs on the shared connection, which is already open.
+    void AddADOCommand(const ReportCommand &command);
     // Rows built by code, in place of a command.
     void setRows(ReportRows rows);
 

@@ -1,17 +1,6 @@
 #include "printing/engine/ReportDesigner.h"
 
-#include "printing/engine/DefinitionReader.h"
 #include "printing/engine/StrictNames.h"
-
-std::unique_ptr<ReportDesigner> ReportDesigner::create(const QString &definitionName)
-{
-    return DefinitionReader::readNamed(definitionName);
-}
-
-std::unique_ptr<ReportDesigner> ReportDesigner::fromFile(const QString &path)
-{
-    return DefinitionReader::readFile(path);
-}
 
 ReportDesigner::ReportDesigner(QString definitionName, QString sourceFile, PageSetup page, QFont font)
     : definitionName_(std::move(definitionName)),
@@ -75,6 +64,12 @@ void ReportDesigner::SelectPrinter(const QString &printerName)
 void ReportDesigner::addSection(std::unique_ptr<ReportSection> section)
 {
     sections_.push_back(std::move(section));
+}
+
+ReportDesigner &ReportDesigner::addSubreport(std::unique_ptr<ReportDesigner> subreport)
+{
+    subreports_.push_back(std::move(subreport));
+    return *subreports_.back();
 }
 
 bool ReportDesigner::printsPageCount() const

@@ -13,15 +13,11 @@
 #include <vector>
 
 // One report: a fresh copy of a definition's sections and objects, the rows it prints,
-// the printer it goes to. Report windows bind it, set its objects, then print it
-// (ReportPrintJob::PrintOut) or hand it to a preview; the layout (ReportLayout) reads it.
+// the printer it goes to. DefinitionReader makes it; report windows bind it, set its
+// objects, then print it (ReportPrintJob::PrintOut) or hand it to a preview; the layout
+// (ReportLayout) reads it.
 class ReportDesigner {
 public:
-    // The definition of that name from the program's reports folder, else the copy built
-    // into the program; throws Failure when neither has it or it is malformed.
-    static std::unique_ptr<ReportDesigner> create(const QString &definitionName);
-    static std::unique_ptr<ReportDesigner> fromFile(const QString &path);
-
     ReportDesigner(QString definitionName, QString sourceFile, PageSetup page, QFont font);
     ~ReportDesigner();
     ReportDesigner(const ReportDesigner &) = delete;
@@ -50,6 +46,8 @@ public:
 
 
     void addSection(std::unique_ptr<ReportSection> section);
+    // Keeps the report a subreport object of this one lays out (DesignObject::setSubreport).
+    ReportDesigner &addSubreport(std::unique_ptr<ReportDesigner> subreport);
     const std::vector<std::unique_ptr<ReportSection>> &sections() const { return sections_; }
     ReportCursor &cursor() { return cursor_; }
     const ReportCursor &cursor() const { return cursor_; }
@@ -64,6 +62,7 @@ private:
     PageSetup page_;
     QFont font_;
     std::vector<std::unique_ptr<ReportSection>> sections_;
+    std::vector<std::unique_ptr<ReportDesigner>> subreports_;
     ReportDatabase database_;
     ReportCursor cursor_;
     QString printerName_;

@@ -9,7 +9,7 @@
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
 
-void ReportPrintJob::PrintOut(ReportDesigner &report, bool, int copies, bool collate, int startPage, int endPage,
+void ReportPrintJob::PrintOut(ReportDesigner &report, int copies, bool collate, int startPage, int endPage,
                               const QString &printerKey)
 {
     ReportPrintJob job(report);

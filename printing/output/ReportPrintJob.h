@@ -16,12 +16,12 @@ class SheetSink;
 // installed printer or into a "file:" folder as one PDF.
 class ReportPrintJob {
 public:
-    // Prints the report without a dialog on its selected printer (promptUser asks
-    // nothing): copies of pages startPage to endPage (0 for all). printerKey, where the
-    // printer was read from one, is named in the lines about the job. Throws Failure
-    // naming the printer when it is empty or not installed, before anything is printed.
-    static void PrintOut(ReportDesigner &report, bool promptUser = false, int copies = 1, bool collate = true,
-                         int startPage = 0, int endPage = 0, const QString &printerKey = QString());
+    // Prints the report without a dialog on its selected printer: copies of pages
+    // startPage to endPage (0 for all). printerKey, where the printer was read from one,
+    // is named in the lines about the job. Throws Failure naming the printer when it is
+    // empty or not installed, before anything is printed.
+    static void PrintOut(ReportDesigner &report, int copies = 1, bool collate = true, int startPage = 0,
+                         int endPage = 0, const QString &printerKey = QString());
 
     explicit ReportPrintJob(ReportDesigner &report);
 

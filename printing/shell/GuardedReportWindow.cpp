@@ -4,13 +4,6 @@
 #include "printing/shell/ReportPreview.h"
 #include "text/Protected.h"
 
-namespace {
-
-// The command type that leaves it to the provider to recognise the text as a query.
-constexpr int CommandTypeUnknown = 8;
-
-} // namespace
-
 GuardedReportWindow::GuardedReportWindow(const QString &caption)
     : ReportWindow(QString(), caption)
 {
@@ -33,7 +26,7 @@ void GuardedReportWindow::printPrepared(const QString &definition, const QString
 
 void GuardedReportWindow::bindQuery(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
-    bindCommand(report, sql, values, CommandTypeUnknown);
+    bindCommand(report, sql, values);
 }
 
 QString GuardedReportWindow::loadPrinterName() const

@@ -50,7 +50,7 @@ void ReportPreview::cmdCetak_Click()
         if (choice.printerName.isEmpty())
             return;
         report_->SelectPrinter(choice.printerName);
-        ReportPrintJob::PrintOut(*report_, false, choice.copies);
+        ReportPrintJob::PrintOut(*report_, choice.copies);
     });
 }
 

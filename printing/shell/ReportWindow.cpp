@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/Settings.h"
+#include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
@@ -10,6 +11,7 @@
 #include "printing/shell/ReportPreview.h"
 #include "text/Operator.h"
 #include "text/Protected.h"
+#include "text/Twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,13 +26,6 @@ std::map<std::type_index, QWidget *> &sharedInstances()
 {
     static std::map<std::type_index, QWidget *> windows;
     return windows;
-}
-
-// Places and sizes of the designed window, in twips.
-constexpr int Twip = 15;
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / Twip, top / Twip, width / Twip, height / Twip};
 }
 
 } // namespace
@@ -50,22 +45,22 @@ ReportWindow::ReportWindow(QString loadKey, const QString &caption)
     : loadKey_(std::move(loadKey))
 {
     setWindowTitle(caption);
-    setGeometry(twips(60, 345, 5820, 7005));
+    setGeometry(Twips::rect(60, 345, 5820, 7005));
     QFont controls(QStringLiteral("Tahoma"));
     controls.setPointSizeF(8.25);
 
     ReportViewer1 = new ReportPreview(this);
-    ReportViewer1->setGeometry(twips(0, 0, 5800, 7000));
+    ReportViewer1->setGeometry(Twips::rect(0, 0, 5800, 7000));
     cboPrinter = new QComboBox(this);
     cboPrinter->setEditable(true);
     cboPrinter->setFont(controls);
-    cboPrinter->setGeometry(twips(960, 480, 3015, 315));
+    cboPrinter->setGeometry(Twips::rect(960, 480, 3015, 315));
     cmdCetak = new QPushButton(QStringLiteral("Cetak"), this);
     cmdCetak->setFont(controls);
-    cmdCetak->setGeometry(twips(3960, 480, 975, 315));
+    cmdCetak->setGeometry(Twips::rect(3960, 480, 975, 315));
     cmdOption = new QPushButton(QStringLiteral("Option"), this);
     cmdOption->setFont(controls);
-    cmdOption->setGeometry(twips(4920, 480, 975, 315));
+    cmdOption->setGeometry(Twips::rect(4920, 480, 975, 315));
 
     connect(cmdCetak, &QPushButton::clicked, this, [this] { cmdCetak_Click(); });
     connect(cmdOption, &QPushButton::clicked, this, [this] { cmdOption_Click(); });
@@ -78,18 +73,17 @@ ReportWindow::~ReportWindow()
 
 ReportDesigner &ReportWindow::newReport(const QString &definitionName)
 {
-    report_ = ReportDesigner::create(definitionName);
+    report_ = DefinitionReader::readNamed(definitionName);
     return *report_;
 }
 
-void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values, int commandType)
+void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
     Koneksi::strSqlKoneksi = sql;
     ReportCommand command;
     command.CommandText = sql;
-    command.CommandType = commandType;
     command.parameters = values;
-    report.Database().AddADOCommand(Koneksi::strKoneksi(), command);
+    report.Database().AddADOCommand(command);
 }
 
 void ReportWindow::bindFields(ReportDesigner &report, const QStringList &columns, const QString &table)
@@ -140,7 +134,7 @@ void ReportWindow::printAndUnload(const QString &printKey, const PrintRun &run)
     ReportDesigner &report = *shownReport();
     report.SelectPrinter(QStringLiteral("winspool"), ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), printKey),
                          QStringLiteral("Ne00:"));
-    ReportPrintJob::PrintOut(report, false, run.copies, true, run.firstPage, run.lastPage, printKey);
+    ReportPrintJob::PrintOut(report, run.copies, true, run.firstPage, run.lastPage, printKey);
 }
 
 void ReportWindow::preview()
@@ -179,7 +173,7 @@ void ReportWindow::cmdCetak_Click()
         if (!report)
             return;
         report->SelectPrinter(QStringLiteral("winspool"), cboPrinter->currentText(), QStringLiteral("Ne00:"));
-        ReportPrintJob::PrintOut(*report, false);
+        ReportPrintJob::PrintOut(*report);
     });
 }
 

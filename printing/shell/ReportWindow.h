@@ -49,7 +49,7 @@ protected:
     ReportDesigner &newReport(const QString &definitionName);
     // Runs a command on the shared connection as the report's rows (the SQL text is
     // kept in strSqlKoneksi, as every report member does).
-    void bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values, int commandType = 1);
+    void bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values);
     // Sets each named field object to "{ado.<column>}": fields named after their column.
     void bindFields(ReportDesigner &report, const QStringList &columns, const QString &table = QStringLiteral("ado"));
     // The same, with the formula that prints " - " where the column is NULL.
