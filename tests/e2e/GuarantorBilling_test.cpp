@@ -71,20 +71,26 @@ TEST_F(GuarantorBilling, TheLetterByPostingBillsEachCompanyItsOwnSharesWithTheSu
     }
 }
 
-TEST_F(GuarantorBilling, TheLetterByRegistrationBillsTheFirstCompanyBill)
+TEST_F(GuarantorBilling, TheLetterByRegistrationBillsTheSharesOfAllItsBills)
 {
     const struct {
         const char *query;
         QStringList parts;
     } cases[] = {
+        // Three bills: 400,000 + 999 + 999,999.50, the half to the even neighbour.
         {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-01&view=false",
          {"Pimpinan PT MAJU JAYA", "No. Rekam Medis : RM-01", "Nama Pasien : BUDI SANTOSO", "No. Registrasi : R-01",
-          "Tagihan penjamin : Rp. 400.000,00", "Jumlah tagihan : Rp. 400.000,00", "# EMPAT RATUS RIBU RUPIAH #"}},
+          "Tagihan penjamin : Rp. 1.400.998,50", "Jumlah tagihan : Rp. 1.400.998,00",
+          "# SATU JUTA EMPAT RATUS RIBU SEMBILAN RATUS SEMBILAN PULUH DELAPAN RUPIAH #"}},
         {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-02&view=false",
          {"Pimpinan PT SEHAT SELALU", "Nama Pasien : SRI WAHYUNI", "Tagihan penjamin : Rp. 640.000,50",
           "Jumlah tagihan : Rp. 640.000,00"}},
         {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-04&view=false",
-         {"Pimpinan -", "Tagihan penjamin : Rp. 70.000,50", "Jumlah tagihan : Rp. 70.000,00"}},
+         {"Pimpinan -", "Tagihan penjamin : Rp. 150.000,50", "Jumlah tagihan : Rp. 150.000,00"}},
+        // The share is on the second bill, of two service lines.
+        {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-07&view=false",
+         {"Pimpinan PT SEHAT SELALU", "Tagihan penjamin : Rp. 750.000,00", "Jumlah tagihan : Rp. 750.000,00",
+          "# TUJUH RATUS LIMA PULUH RIBU RUPIAH #"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

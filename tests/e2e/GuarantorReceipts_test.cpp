@@ -66,24 +66,28 @@ TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfEachCompanyOfAPostingWithTheSu
     }
 }
 
-TEST_F(GuarantorReceipts, ReadTheFirstCompanyBillOfARegistration)
+TEST_F(GuarantorReceipts, TotalTheCompanySharesOfEveryBillOfARegistration)
 {
     const struct {
         const char *query;
         QStringList parts;
     } cases[] = {
-        // Payer group 3; of the registration's three bills the earliest.
+        // Payer group 3; the registration's three bills, 400,000 + 999 + 999,999.50.
         {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-01&view=false",
          {"Sudah terima dari : PT MAJU JAYA", "Pasien : BUDI SANTOSO/ RM-01/ R-01",
-          "Untuk pembayaran : BIAYA PERAWATAN RUANG MELATI", "Rp. 400.000,00", "Jumlah Rp. 400.000,00",
-          "# EMPAT RATUS RIBU RUPIAH #"}},
+          "Untuk pembayaran : BIAYA PERAWATAN RUANG MELATI", "Rp. 1.400.998,50", "Jumlah Rp. 1.400.998,00",
+          "# SATU JUTA EMPAT RATUS RIBU SEMBILAN RATUS SEMBILAN PULUH DELAPAN RUPIAH #"}},
+        // The share on the second bill, which has two service lines.
+        {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-07&view=false",
+         {"Sudah terima dari : PT SEHAT SELALU", "Pasien : ADI/ RM-03/ R-07", "Rp. 750.000,00",
+          "Jumlah Rp. 750.000,00", "# TUJUH RATUS LIMA PULUH RIBU RUPIAH #"}},
         // Payer group 5.
         {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-02&view=false",
          {"PT SEHAT SELALU", "Rp. 640.000,50", "Jumlah Rp. 640.000,00", "# ENAM RATUS EMPAT PULUH RIBU RUPIAH #"}},
-        // The earlier of two bills, in a room without a name, for a registration without a guarantor.
+        // Two bills, the earlier in a room without a name, for a registration without a guarantor.
         {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-04&view=false",
-         {"Sudah terima dari : -", "BIAYA PERAWATAN -", "Rp. 70.000,50", "Jumlah Rp. 70.000,00",
-          "# TUJUH PULUH RIBU RUPIAH #"}},
+         {"Sudah terima dari : -", "BIAYA PERAWATAN -", "Rp. 150.000,50", "Jumlah Rp. 150.000,00",
+          "# SERATUS LIMA PULUH RIBU RUPIAH #"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);
