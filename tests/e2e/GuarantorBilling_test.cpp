@@ -50,6 +50,12 @@ TEST_F(GuarantorBilling, TheLetterByPostingBillsEachCompanyItsOwnSharesWithTheSu
           {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 640.000,50",
            "Biaya administrasi penagihan : Rp. 3.000,00", "Jumlah tagihan : Rp. 643.000,00",
            "Terbilang : # ENAM RATUS EMPAT PULUH TIGA RIBU RUPIAH #"}}},
+        // Each company's surcharge is the tier of its own total.
+        {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-4&namaPrinted=&view=false",
+         {{"Pimpinan PT MAJU JAYA", "Total tagihan penjamin : Rp. 900.001,00",
+           "Biaya administrasi penagihan : Rp. 3.000,00", "Jumlah tagihan : Rp. 903.001,00"},
+          {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 190.000,00",
+           "Biaya administrasi penagihan : Rp. 0,00", "Jumlah tagihan : Rp. 190.000,00"}}},
         {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=pst-3&namaPrinted=&view=false",
          {{"Pimpinan PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah tagihan : Rp. 1.003.000,00"}}},
     };
@@ -135,6 +141,16 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
         << report.toStdString();
     expectTexts(oneLine(report), {"Total tagihan penjamin Rp. 1.040.000,50", "Biaya administrasi penagihan Rp. 6.000,00",
                          "Jumlah tagihan Rp. 1.046.000,00", "# SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #"});
+}
+
+TEST_F(GuarantorBilling, TheReportBillsTheSurchargesTheCompaniesLettersBill)
+{
+    // 900,001 of one company (3,000) and 190,000 of another (none): the posting's total
+    // would reach the top tier, but no company's letter or receipt adds 6,000.
+    const QString report = print("cetak-LaporanTagihanPenjamin=1&noPosting=PST-4&namaPrinted=ani&view=false", Tagihan);
+    expectTexts(oneLine(report), {"Total tagihan penjamin Rp. 1.090.001,00", "Biaya administrasi penagihan Rp. 3.000,00",
+                                  "Jumlah tagihan Rp. 1.093.001,00",
+                                  "# SATU JUTA SEMBILAN PULUH TIGA RIBU SATU RUPIAH #"});
 }
 
 TEST_F(GuarantorBilling, TheReportOfAPostingWithoutVerifiedSharesHasNoLinesAndNoAmount)

@@ -51,6 +51,13 @@ TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfEachCompanyOfAPostingWithTheSu
           {"No. Posting : PST-1", "Sudah terima dari : PT SEHAT SELALU", "Rp. 640.000,50", "Rp. 3.000,00",
            "Jumlah Rp. 643.000,00", "# ENAM RATUS EMPAT PULUH TIGA RIBU RUPIAH #", "Dicetak oleh : Dewi Lestari"}},
          {"1.040.000", "1.046.000", "999,00"}},
+        // A surcharge per company, of its own total: 3,000 on 900,001, none on 190,000.
+        {"cetak-kwitansiPiutang=1&noPosting=PST-4&namaPrinted=ani&view=false",
+         {{"Sudah terima dari : PT MAJU JAYA", "Rp. 900.001,00", "Rp. 3.000,00", "Jumlah Rp. 903.001,00",
+           "# SEMBILAN RATUS TIGA RIBU SATU RUPIAH #"},
+          {"Sudah terima dari : PT SEHAT SELALU", "Rp. 190.000,00", "Jumlah Rp. 190.000,00",
+           "# SERATUS SEMBILAN PULUH RIBU RUPIAH #"}},
+         {"1.090.001", "6.000"}},
         // Just below a million is still the middle tier; the grand total's half goes to the even neighbour.
         {"cetak-kwitansiPiutang=1&noPosting=pst-3&namaPrinted=ani&view=false",
          {{"No. Posting : PST-3", "PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah Rp. 1.003.000,00",
