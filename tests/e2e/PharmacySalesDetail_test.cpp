@@ -153,6 +153,8 @@ TEST_F(PharmacySalesDetail, NameTheRoomAndNarrowOnlyThePrescriptionsToThePatient
 
 TEST_F(PharmacySalesDetail, ListTheSalesByDoctorWithTheFirstPatientsAge)
 {
+    // A second address of Siti's repeats none of her lines.
+    givenRows(QStringLiteral("INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (3, 2, 'Jl. Kenanga 3');"));
     const QString status = QStringLiteral("Cetak Penjualan Obat Per Dokter");
     const QString text = print(QStringLiteral("cetak-PenjualanObatPerDokter"), status, PharmacySalesDetailDetailKey);
     // dr. Budi's line comes first: Siti's age.
