@@ -124,6 +124,9 @@ struct CounterReceiptsReceiptCase {
 
 TEST_F(CounterReceipts, PrintsTheLinesOfTheRecordTheKeyNames)
 {
+    // The sale's age counts from its invoice date, 3 March 2024, to the server's day.
+    const QDate today = QDate::currentDate();
+    const int saleYears = today.year() - 2024 - (QDate(today.year(), 3, 3) > today ? 1 : 0);
     const CounterReceiptsReceiptCase cases[] = {
         // Lines by item number; one address of two, the latest visit's own bed, the payer
         // with its partner, the amounts and totals to the rupiah.
@@ -138,10 +141,11 @@ TEST_F(CounterReceipts, PrintsTheLinesOfTheRecordTheKeyNames)
           "Total Diskon : 3.000,00", "Total Bayar : 32.500,00"},
          {"Jl. Kedua", "Melati 02"}},
         // A walk-in sale: its number, buyer, room and staff; a line without discount or
-        // charge counts them as 0; no age.
+        // charge counts them as 0; the invoice date stands as the birth date, the age
+        // counted from it.
         {"NonLayanansp-ob",
          {"No. Resep : OB2403000007", "No. Registrasi : -", "No. RM : NL-00007", "Nama Pasien : Bapak Sutrisno",
-          "Penjamin : Umum", "Umur : -", "Tgl. Lahir : -", "No. Telepon : 081298760007", "Alamat : Jl. Kenanga No. 5",
+          "Penjamin : Umum", QStringLiteral("Umur : %1 thn ").arg(saleYears), "Tgl. Lahir : 03/03/2024", "No. Telepon : 081298760007", "Alamat : Jl. Kenanga No. 5",
           "Tgl. Pelayanan : 03/03/2024 10:05:09", "Depo : Apotek Rawat Jalan", "Dokter : Rina Apriyani",
           "Minyak Kayu Putih 1 1 27.500,00 2.500,00 1.000,00 26.000,00",
           "Vitamin C 500 mg 25 20 1.500,00 0,00 0,00 30.000,00", "Total Diskon : 2.500,00",
