@@ -156,3 +156,17 @@ TEST_F(ScreeningSheets, DatesOfTheirOwnAndOrderNumbersAndKnownTypesFillTheOtherS
     };
     expectSheets(cases);
 }
+
+TEST_F(ScreeningSheets, AnAnswerOfOrderNumberAThousandAndMorePrintsWithTheOthers)
+{
+    givenRows(QStringLiteral("INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES"
+                             " (12303, 'Catatan perawat', 'textarea', 1000, NULL, true),"
+                             " (12304, 'Catatan penutup', 'textarea', 12345, NULL, true);"
+                             "INSERT INTO emrpasiend_t VALUES ('k9', 'EMR-1', 123, 12303, 'CATATAN NOMOR SERIBU', true),"
+                             " ('k10', 'EMR-1', 123, 12304, 'CATATAN PALING AKHIR', true);"));
+    expectSheets({{"cetak-emr-assawalpasienberesiko",
+                   "EMR-TriasePrimer",
+                   {"ASESMEN AWAL PASIEN BERISIKO", "Riwayat jatuh tiga bulan Pernah jatuh di kamar mandi",
+                    "Catatan perawat CATATAN NOMOR SERIBU", "Catatan penutup CATATAN PALING AKHIR"},
+                   {}}});
+}
