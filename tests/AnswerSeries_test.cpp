@@ -128,28 +128,29 @@ TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
     AnswerSheetEngine::writeAnswers(
         *report, profile(),
         {answerSeriesRowOf(3165, "datetime", QStringLiteral("bukan tanggal"), "Tanggal"),
-         answerSeriesRowOf(4000, "checkboxtextbox", QStringLiteral("teks"), "Dikecualikan"),
          answerSeriesRowOf(3166, "datetime", QStringLiteral("2024-03-05 14:30:00"), "Tanggal periksa")});
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Tanggal periksa", "05-03-2024", "PENUTUP"}));
     EXPECT_NE(errors.find("frmTest: element 3165: \"bukan tang\" is no date"), std::string::npos) << errors;
-    // Its mark could be written, its answer not: neither is.
-    EXPECT_NE(errors.find("frmTest: element 4000: answerSeries has no object \"Text4000\""), std::string::npos)
-        << errors;
-    EXPECT_EQ(report->ReportObjects().find(QStringLiteral("Text40001"))->displayText(), QString());
 }
 
-TEST(AnswerSheetEngine, AChoiceWithoutItsLabelFailsTheWholeSheet)
+TEST(AnswerSheetEngine, AChoiceWithoutItsLabelOrAnAnswerWithoutItsObjectFailsTheWholeSheet)
 {
     const struct {
         qint64 element;
+        const char *type;
         QVariant value;
         const char *why;
     } cases[] = {
-        {3164, QStringLiteral("tanpa tanda"), "frmTest: element 3164: \"tanpa tanda\" holds no \"~\" before its label"},
-        {3164, QVariant(), "frmTest: element 3164: no value to take the label of"},
+        {3164, "combobox", QStringLiteral("tanpa tanda"),
+         "frmTest: element 3164: \"tanpa tanda\" holds no \"~\" before its label"},
+        {3164, "combobox", QVariant(), "frmTest: element 3164: no value to take the label of"},
         // Sent to another object, the answer is still missing from the sheet.
-        {4265, QStringLiteral("Reaktif"), "frmTest: element 4265: \"Reaktif\" holds no \"~\" before its label"},
+        {4265, "combobox", QStringLiteral("Reaktif"),
+         "frmTest: element 4265: \"Reaktif\" holds no \"~\" before its label"},
+        // Its mark could be written, its answer not: the sheet would look complete without it.
+        {4000, "checkboxtextbox", QStringLiteral("teks"),
+         "frmTest: element 4000: answerSeries has no object \"Text4000\"; the sheet is not printed"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -157,7 +158,7 @@ TEST(AnswerSheetEngine, AChoiceWithoutItsLabelFailsTheWholeSheet)
         try {
             AnswerSheetEngine::writeAnswers(*report, profile(),
                                             {answerSeriesRowOf(3165, "textarea", QStringLiteral("ditulis dulu"), "Sebelumnya"),
-                                             answerSeriesRowOf(c.element, "combobox", c.value, "Pilihan"),
+                                             answerSeriesRowOf(c.element, c.type, c.value, "Pilihan"),
                                              answerSeriesRowOf(3166, "textarea", QStringLiteral("ditulis kemudian"), "Sesudahnya")});
             ADD_FAILURE() << "the sheet was written";
         } catch (const Failure &failure) {

@@ -228,13 +228,13 @@ TEST_F(InpatientRevenueReports, TheRecapGivesEachRoomOneLineOfValuesAndVolumesPe
 {
     const Lines lines = report(Window::Recap, {});
     const QString text = lines.join(u'\n');
-    // Per category volume then value: accommodation, visits, consultations, procedures,
-    // equipment rental; then the discounts.
-    EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000 2 100.000 0 0 2 75.000 0 0 10.000"})) << text.toStdString();
-    EXPECT_TRUE(hasLine(lines, {"ICU 0 0 0 0 1 120.000 0 0 3 50.000 0"}));
+    // Per category volume then value (price × volume: two visits of 100,000 earn 200,000):
+    // accommodation, visits, consultations, procedures, equipment rental; then the discounts.
+    EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000 2 200.000 0 0 2 75.000 0 0 10.000"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"ICU 0 0 0 0 1 120.000 0 0 3 150.000 0"}));
     EXPECT_TRUE(hasLine(lines, {"Radiologi 0 0 0 0 0 0 3 180.000 0 0 0"}));
     EXPECT_TRUE(hasLine(lines, {"Poli Penyakit Dalam 1 25.000 0 0 1 80.000 0 0 0 0 0"}));
-    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000 2 100.000 2 200.000 5 255.000 3 50.000 10.000"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000 2 200.000 2 200.000 5 255.000 3 150.000 10.000"})) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AHMAD")));
 
     const QString radiology = report(Window::Recap, {}, QStringLiteral("36")).join(u'\n');
@@ -245,10 +245,10 @@ TEST_F(InpatientRevenueReports, TheDetailListsEachPatientUnderTheRoomsAndTakesAL
 {
     const Lines all = detail({});
     EXPECT_TRUE(hasLine(all, {"Ruangan : Ruang Melati"}));
-    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000 2 100.000 0 0 2 75.000 0 0 10.000"}))
+    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000 2 200.000 0 0 2 75.000 0 0 10.000"}))
         << all.join(u'\n').toStdString();
     EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 - 0 0 0 0 0 0 1 60.000 0 0 0"}));
-    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000 2 100.000 2 200.000 5 255.000 3 50.000 10.000"}))
+    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000 2 200.000 2 200.000 5 255.000 3 150.000 10.000"}))
         << all.join(u'\n').toStdString();
 
     const struct {

@@ -72,14 +72,18 @@ constexpr double LabelWidth = 60.0;
 QString series(const AnswerSheetProfile &profile, double top)
 {
     QList<Member> members{{"prefix", definitionQuoted(profile.prefix)}};
-    // Order numbers run from 1 to 999 on every form; element ids over the range the profile
-    // reads (or writes by type), or all of them.
+    // Order numbers from 1 up, however many elements a form has; element ids over the range
+    // the profile reads (or writes by type), or all of them.
     std::optional<AnswerSheetProfile::ElementRange> keys =
         profile.typedElements ? profile.typedElements : profile.elements;
-    if (profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut)
-        keys = AnswerSheetProfile::ElementRange{1, 999, {}};
+    const bool byOrderNumber = profile.keyColumn == AnswerSheetProfile::KeyColumn::Nourut;
+    if (byOrderNumber)
+        keys = AnswerSheetProfile::ElementRange{1, 0, {}};
     if (keys) {
-        QStringList ranges{object({{"from", definitionNumber(keys->from)}, {"to", definitionNumber(keys->to)}})};
+        QList<Member> first{{"from", definitionNumber(keys->from)}};
+        if (!byOrderNumber)
+            first << Member{"to", definitionNumber(keys->to)};
+        QStringList ranges{object(first)};
         for (const qint64 key : profile.seriesKeys)
             ranges << object({{"from", definitionNumber(key)}, {"to", definitionNumber(key)}});
         members << Member{"keys", list(ranges)};

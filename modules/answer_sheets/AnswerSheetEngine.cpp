@@ -15,6 +15,12 @@ void leaveOut(const AnswerSheetProfile &profile, const AnswerRow &row, const QSt
                           .arg(profile.window, QString::number(row.emrdfk), why));
 }
 
+[[noreturn]] void abandon(const AnswerSheetProfile &profile, const AnswerRow &row, const QString &why)
+{
+    throw Failure(QStringLiteral("%1: element %2: %3; the sheet is not printed")
+                      .arg(profile.window, QString::number(row.emrdfk), why));
+}
+
 } // namespace
 
 void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, const QList<AnswerRow> &rows)
@@ -26,21 +32,19 @@ void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, con
     for (const AnswerRow &row : rows) {
         const AnswerRules::Outcome outcome = AnswerRules::outcome(profile, row);
         if (outcome.abandons)
-            throw Failure(QStringLiteral("%1: element %2: %3; the sheet is not printed")
-                              .arg(profile.window, QString::number(row.emrdfk), outcome.problem));
+            abandon(profile, row, outcome.problem);
         if (!outcome.problem.isEmpty()) {
             leaveOut(profile, row, outcome.problem);
             continue;
         }
-        // Every object first, so that a name the definition lacks writes none of the row.
+        // Every object first: a name the definition lacks would leave a complete-looking
+        // sheet without that answer, so none of the sheet prints.
         QList<DesignObject *> targets;
         for (const auto &write : outcome.writes)
             targets << objects.find(write.object);
-        if (const qsizetype lacking = targets.indexOf(nullptr); lacking >= 0) {
-            leaveOut(profile, row,
-                     QStringLiteral("%1 has no object \"%2\"").arg(report.definitionName(), outcome.writes.at(lacking).object));
-            continue;
-        }
+        if (const qsizetype lacking = targets.indexOf(nullptr); lacking >= 0)
+            abandon(profile, row,
+                    QStringLiteral("%1 has no object \"%2\"").arg(report.definitionName(), outcome.writes.at(lacking).object));
         const QString ownName = AnswerRules::objectName(profile, row);
         bool writesOwn = false;
         for (qsizetype i = 0; i < targets.size(); ++i) {

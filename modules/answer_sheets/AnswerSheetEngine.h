@@ -13,8 +13,8 @@ class ReportDesigner;
 // Rows are written in their order, so of two rows naming one object the later one's text
 // stays. A row that cannot be written writes nothing; standard error names the window, the
 // element and why, and the rows after it are written all the same. A choice whose label
-// cannot be read fails the whole sheet instead (a Failure naming the window, the element
-// and why), so that nothing of it prints.
+// cannot be read, or an answer whose object the definition lacks, fails the whole sheet
+// instead (a Failure naming the window, the element and why), so that nothing of it prints.
 namespace AnswerSheetEngine {
 
 void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, const QList<AnswerRow> &rows);

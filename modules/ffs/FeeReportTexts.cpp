@@ -1,6 +1,7 @@
 #include "modules/ffs/FeeReportTexts.h"
 
 #include "printing/engine/DateFormat.h"
+#include "printing/engine/RegionalFormat.h"
 #include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 
@@ -23,8 +24,7 @@ QString PeriodText(const QString &tglAwal, const QString &tglAkhir)
 
 QString PlaceAndToday()
 {
-    return ReportTexts::PlaceAndDate(
-        DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy")));
+    return ReportTexts::PlaceAndDate(RegionalFormat::dayMonthYear(QDate::currentDate()));
 }
 
 } // namespace FeeReportTexts

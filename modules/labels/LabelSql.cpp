@@ -1,5 +1,6 @@
 #include "modules/labels/LabelSql.h"
 
+#include "data/FirstAddress.h"
 #include "text/Failure.h"
 
 void LabelSql::requireRecordNumber(const QString &norec, const QString &what)
@@ -53,8 +54,7 @@ QString LabelSql::patientOfVisit()
 
 QString LabelSql::firstAddress()
 {
-    return QStringLiteral(" LEFT JOIN LATERAL (SELECT a.alamatlengkap FROM alamat_m a WHERE a.nocmfk = ps.id"
-                          " ORDER BY a.id LIMIT 1) alm ON true");
+    return FirstAddress::join(QStringLiteral("alm"));
 }
 
 QString LabelSql::newestQueueEntry()

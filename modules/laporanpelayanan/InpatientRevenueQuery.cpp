@@ -38,8 +38,9 @@ QString volumeCategory(const QString &accommodation, const QString &procedureGro
 const QString VolumeCategory =
     volumeCategory(QStringLiteral(" AND jp.id IN (99, 25)"), QStringLiteral("1, 2, 3, 4, 8, 9, 10, 11, 13, 14"));
 
-// A value (the price) and a volume column per category ("Vol" before the category's name),
-// in lower case where lowerCase asks.
+// A value (price × quantity, so that the columns add up to what was earned) and a volume
+// column (the quantity) per category ("Vol" before the category's name), in lower case
+// where lowerCase asks.
 QString categoryColumns(const QString &procedureTypes, bool lowerCase)
 {
     const struct {
@@ -54,7 +55,7 @@ QString categoryColumns(const QString &procedureTypes, bool lowerCase)
     for (const auto &category : categories) {
         const QString name = QString::fromLatin1(category.name);
         const QString when = QStringLiteral("jp.id IN (%1) AND pp.hargajual IS NOT NULL").arg(category.types);
-        columns << QStringLiteral("CASE WHEN %1 THEN pp.hargajual ELSE 0 END AS %2")
+        columns << QStringLiteral("CASE WHEN %1 THEN pp.hargajual * COALESCE(pp.jumlah, 0) ELSE 0 END AS %2")
                        .arg(when, lowerCase ? name.toLower() : name)
                 << QStringLiteral("CASE WHEN %1 THEN COALESCE(pp.jumlah, 0) ELSE 0 END AS %2")
                        .arg(when, lowerCase ? QStringLiteral("vol") + name.toLower() : QStringLiteral("Vol") + name);

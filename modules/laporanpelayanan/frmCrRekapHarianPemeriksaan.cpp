@@ -4,7 +4,7 @@
 #include "data/QueryBuilder.h"
 #include "modules/laporanpelayanan/CareSetting.h"
 #include "modules/laporanpelayanan/TicketPayerSummary.h"
-#include "printing/engine/DateFormat.h"
+#include "printing/engine/RegionalFormat.h"
 #include "text/DateText.h"
 
 namespace {
@@ -161,5 +161,5 @@ void frmCrRekapHarianPemeriksaan::setMonthTexts(ReportDesigner &report, const QS
 {
     setTexts(report, {{QStringLiteral("txtPrintedBy"), NamaKasir},
                       {QStringLiteral("txtBulan"),
-                       QStringLiteral("Bulan ") + DateFormat::apply(DateTimeOfText(tglAwal), QStringLiteral("MMMM"))}});
+                       QStringLiteral("Bulan ") + RegionalFormat::monthName(DateTimeOfText(tglAwal).date().month())}});
 }

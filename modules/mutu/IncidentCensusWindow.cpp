@@ -2,6 +2,7 @@
 
 #include "data/QueryBuilder.h"
 #include "printing/engine/DateFormat.h"
+#include "printing/engine/RegionalFormat.h"
 #include "text/DateText.h"
 
 namespace {
@@ -36,6 +37,13 @@ QString IncidentCensusWindow::dateText(const QString &date, const QString &patte
     if (date.isEmpty())
         return {};
     return DateFormat::apply(DateTimeOfText(date), pattern);
+}
+
+QString IncidentCensusWindow::monthName(const QString &date)
+{
+    if (date.isEmpty())
+        return {};
+    return RegionalFormat::monthName(DateTimeOfText(date).date().month());
 }
 
 void IncidentCensusWindow::bindTypeCounts(ReportDesigner &report, const QList<IncidentTypeCounts::Column> &columns,

@@ -1,7 +1,7 @@
 #include "modules/mutu/frmLaporanSensusHarianIndikatorMutu.h"
 
 #include "modules/mutu/QualityIndicatorCensus.h"
-#include "printing/engine/DateFormat.h"
+#include "printing/engine/RegionalFormat.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ void frmLaporanSensusHarianIndikatorMutu::Cetak(const QString &tanggal, const QS
     const std::optional<QDate> month = QualityIndicatorCensus::monthOf(tanggal);
     setTexts(report, {{QStringLiteral("txtPeriode"),
                        QStringLiteral("BULAN ")
-                           + (month ? DateFormat::apply(QDateTime(*month, QTime(0, 0)), QStringLiteral("MMMM"))
-                                    : QString())}});
+                           + (month ? RegionalFormat::monthName(month->month()) : QString())}});
     printOrPreview(view, SensusHarianIndikatorMutuPrinterKey);
 }

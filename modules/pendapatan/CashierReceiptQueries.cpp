@@ -51,7 +51,8 @@ UnionQuery paidServices(const Filters &filters)
     const QString amount =
         QStringLiteral("((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah + COALESCE(pp.jasa, 0))");
     QueryBuilder services(
-        QStringLiteral("SELECT %1, pd.noregistrasi, sbm.tglsbm, ps.nocm, ps.namapasien, kp.kelompokpasien,"
+        QStringLiteral("SELECT %1, sbm.norec AS nosbm, sbm.totaldibayar AS wholepaid,"
+                       " pd.noregistrasi, sbm.tglsbm, ps.nocm, ps.namapasien, kp.kelompokpasien,"
                        " ru.namaruangan, pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir,"
                        " %4 AS totaldibayar, COALESCE(sp.totalprekanan, 0) AS hutangPenjamin,"
                        " %4 AS totalharusdibayar, lu.namaexternal AS namaLogin"
@@ -64,20 +65,27 @@ UnionQuery paidServices(const Filters &filters)
                        " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                        " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
-            .arg(ReceiptJoins::cashOrNot(amount, QString()), ReceiptJoins::paymentMethod(),
-                 ReceiptJoins::receivingCashier(), amount));
+            .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod(), ReceiptJoins::receivingCashier(),
+                 amount));
     inPeriod(services, filters);
     byRoom(services, filters);
-    QueryBuilder summed(QStringLiteral("SELECT SUM(x.tunai)::text AS tunai, SUM(x.nontunai)::text AS nontunai,"
+    // Summed per receipt before its payment methods split the sum.
+    const QString paid = QStringLiteral("SUM(x.totaldibayar)");
+    const QString whole = QStringLiteral("x.wholepaid");
+    const QString x = QStringLiteral("x");
+    QueryBuilder summed(QStringLiteral("SELECT %2::text AS tunai, %3::text AS nontunai,"
                                        " x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                        " x.namaruangan, x.namalengkap, x.idkasir, x.kasir,"
                                        " SUM(x.totaldibayar)::text AS totaldibayar, x.hutangPenjamin::text AS hutangPenjamin,"
                                        " SUM(x.totalharusdibayar)::text AS totalharusdibayar, x.namaLogin"
                                        " FROM (%1) x")
-                            .arg(services.text()),
+                            .arg(services.text(), ReceiptJoins::cashShare(paid, whole, x),
+                                 ReceiptJoins::otherShare(paid, whole, x)),
                         services.values());
     summed.tail(QStringLiteral("GROUP BY x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
-                               " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin"));
+                               " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin,"
+                               " x.nosbm, x.wholepaid, ")
+                + ReceiptJoins::methodColumns(x));
 
     QueryBuilder withoutRegistration(
         QStringLiteral("SELECT %1, sp.nostruk, sbm.tglsbm, '-', sp.namapasien_klien, 'Non Layanan', '-', '-',"

@@ -4,17 +4,71 @@ namespace ReceiptJoins {
 
 QString paymentMethod()
 {
+    // A receipt of one method row, or of rows that carry no amount of their own, is paid
+    // whole by its greatest method; the amount of a row of a receipt paid several ways is
+    // that row's, and what such rows leave of the whole goes to the rows without one.
     return QStringLiteral(
-        " LEFT JOIN (SELECT nosbmfk, MAX(objectcarabayarfk) AS objectcarabayarfk"
+        " LEFT JOIN (SELECT nosbmfk, MAX(objectcarabayarfk) AS objectcarabayarfk,"
+        " CASE WHEN COUNT(*) = 1 THEN MAX(objectcarabayarfk)"
+        " ELSE MAX(objectcarabayarfk) FILTER (WHERE totaldibayar IS NULL) END AS restmethod,"
+        " CASE WHEN COUNT(*) > 1 THEN SUM(totaldibayar) END AS paid,"
+        " CASE WHEN COUNT(*) > 1 THEN SUM(totaldibayar) FILTER (WHERE objectcarabayarfk = 1) END AS cashpaid,"
+        " CASE WHEN COUNT(*) > 1 THEN SUM(totaldibayar) FILTER (WHERE objectcarabayarfk > 1) END AS otherpaid"
         " FROM strukbuktipenerimaancarabayar_t GROUP BY nosbmfk) sbmc ON sbmc.nosbmfk = sbm.norec"
         " LEFT JOIN carabayar_m cb ON cb.id = sbmc.objectcarabayarfk");
 }
 
-QString cashOrNot(const QString &amount, const QString &cast)
+QString methodColumns(const QString &alias)
 {
-    return QStringLiteral("(CASE WHEN cb.id = 1 THEN %1 ELSE 0 END)%2 AS tunai,"
-                          " (CASE WHEN cb.id > 1 THEN %1 ELSE 0 END)%2 AS nontunai")
-        .arg(amount, cast);
+    return QStringLiteral("%1.restmethod, %1.paid, %1.cashpaid, %1.otherpaid").arg(alias);
+}
+
+QString cashPart(const QString &amount, const QString &alias)
+{
+    return QStringLiteral("(CASE WHEN %2.paid IS NULL THEN (CASE WHEN %2.restmethod = 1 THEN %1 ELSE 0 END)"
+                          " ELSE COALESCE(%2.cashpaid, 0)"
+                          " + (CASE WHEN %2.restmethod = 1 THEN COALESCE(%1, 0) - %2.paid ELSE 0 END) END)")
+        .arg(amount, alias);
+}
+
+QString otherPart(const QString &amount, const QString &alias)
+{
+    return QStringLiteral("(CASE WHEN %2.paid IS NULL THEN (CASE WHEN %2.restmethod > 1 THEN %1 ELSE 0 END)"
+                          " ELSE COALESCE(%2.otherpaid, 0)"
+                          " + (CASE WHEN %2.restmethod > 1 THEN COALESCE(%1, 0) - %2.paid ELSE 0 END) END)")
+        .arg(amount, alias);
+}
+
+QString paysCash(const QString &alias)
+{
+    return QStringLiteral("(%1.cashpaid IS NOT NULL OR %1.restmethod = 1)").arg(alias);
+}
+
+QString paysOther(const QString &alias)
+{
+    return QStringLiteral("(%1.otherpaid IS NOT NULL OR %1.restmethod > 1)").arg(alias);
+}
+
+QString cashShare(const QString &amount, const QString &whole, const QString &alias)
+{
+    return QStringLiteral("(CASE WHEN %3.paid IS NULL THEN %4"
+                          " ELSE ROUND(COALESCE(%1, 0) * %5 / NULLIF(COALESCE(%2, %3.paid), 0), 2) END)")
+        .arg(amount, whole, alias, cashPart(amount, alias),
+             cashPart(QStringLiteral("COALESCE(%1, %2.paid)").arg(whole, alias), alias));
+}
+
+QString otherShare(const QString &amount, const QString &whole, const QString &alias)
+{
+    return QStringLiteral("(CASE WHEN %3.paid IS NULL THEN %4"
+                          " ELSE ROUND(COALESCE(%1, 0) * %5 / NULLIF(COALESCE(%2, %3.paid), 0), 2) END)")
+        .arg(amount, whole, alias, otherPart(amount, alias),
+             otherPart(QStringLiteral("COALESCE(%1, %2.paid)").arg(whole, alias), alias));
+}
+
+QString cashOrNot(const QString &amount, const QString &cast, const QString &alias)
+{
+    return QStringLiteral("%1%3 AS tunai, %2%3 AS nontunai")
+        .arg(cashPart(amount, alias), otherPart(amount, alias), cast);
 }
 
 QString receivingCashier()

@@ -5,16 +5,35 @@
 // Joins the cashier's revenue reports share.
 namespace ReceiptJoins {
 
-// Left joins of the payment method of receipt `sbm` as `sbmc` (its objectcarabayarfk)
-// and `cb` (carabayar_m). A receipt of several method rows has one method, the greatest
-// id among them: cash (1) only when every row is cash. So a receipt paid two ways never
-// repeats its bill's lines or amounts.
+// Left joins of the payment methods of receipt `sbm` as `sbmc`, one row per receipt, and
+// `cb` (carabayar_m) of its greatest method id (`sbmc.objectcarabayarfk`): cash (1) only
+// when every row is cash, which the "not cash" marks follow. So a receipt paid two ways
+// never repeats its bill's lines or amounts.
 QString paymentMethod();
 
-// The columns `tunai` and `nontunai` of the method that paymentMethod() joins: the amount
-// under cash or non-cash, 0 in the other and in both without a method. cast follows each
-// ("::text" for columns a report prints, so they keep every digit).
-QString cashOrNot(const QString &amount, const QString &cast);
+// The columns of `sbmc` that cashPart() and otherPart() read, for a query that carries
+// them up to an outer one that sums the amount first.
+QString methodColumns(const QString &alias = QStringLiteral("sbmc"));
+
+// The part of amount (the receipt's, or its bill's) paid in cash and by other methods.
+// A receipt of one method row, or whose rows carry no amount, has all of it under that
+// method (the greatest id of the rows); a receipt paid several ways has each row's own
+// `totaldibayar` under its method, and what those leave of amount under the method of the
+// rows without one. A row without a method, and a receipt without any, count in neither.
+QString cashPart(const QString &amount, const QString &alias = QStringLiteral("sbmc"));
+QString otherPart(const QString &amount, const QString &alias = QStringLiteral("sbmc"));
+// The same parts of amount, a share of the receipt's whole (`sbm.totaldibayar`, or the sum
+// of its rows' amounts where it has none), such as the service lines of its bill: a
+// receipt paid several ways splits it as it splits its whole, rounded to cents.
+QString cashShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
+QString otherShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
+// Whether the receipt has a cash part, and a part paid otherwise.
+QString paysCash(const QString &alias = QStringLiteral("sbmc"));
+QString paysOther(const QString &alias = QStringLiteral("sbmc"));
+
+// The columns `tunai` and `nontunai`: cashPart() and otherPart() of amount. cast follows
+// each ("::text" for columns a report prints, so they keep every digit).
+QString cashOrNot(const QString &amount, const QString &cast, const QString &alias = QStringLiteral("sbmc"));
 
 // Left joins of the login that received receipt `sbm` as `lu` and its staff as `pg2`.
 QString receivingCashier();

@@ -16,8 +16,8 @@ const QString PenerimaanPrinterKey = QStringLiteral("LaporanPenerimaan");
 // One row per bill, so a bill of a registration of several visits counts once.
 const QString Bills = QStringLiteral(
     "SELECT pd.tglregistrasi,"
-    " (CASE WHEN cb.id = 1 AND pd.objectkelompokpasienlastfk = 1 THEN sp.totalharusdibayar ELSE 0 END)::text AS P_CH,"
-    " (CASE WHEN cb.id > 1 AND pd.objectkelompokpasienlastfk = 1 THEN sp.totalharusdibayar ELSE 0 END)::text AS P_KK,"
+    " (CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %4 ELSE 0 END)::text AS P_CH,"
+    " (CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %5 ELSE 0 END)::text AS P_KK,"
     " (CASE WHEN pd.objectkelompokpasienlastfk > 1"
     " THEN COALESCE(sp.totalprekanan, 0) + COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_JM,"
     " (%2)::text AS M_jasa, (%3)::text AS Pr_Jasa"
@@ -40,7 +40,9 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
     visit.where(QStringLiteral("apd.noregistrasifk = sp.noregistrasifk"))
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan);
-    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25)));
+    const QString billed = QStringLiteral("sp.totalharusdibayar");
+    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25),
+                                 ReceiptJoins::cashPart(billed), ReceiptJoins::otherPart(billed)));
     bills.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(QStringLiteral("sp.statusenabled IS NULL"))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())

@@ -13,10 +13,14 @@ namespace {
 
 const QString PendapatanPerDokterPrinterKey = QStringLiteral("LaporanPenerimaan");
 
-const QString Takings = QStringLiteral(
-    "SELECT SUM(CASE WHEN sbmc.objectcarabayarfk = 1 THEN %1 ELSE 0 END)::text AS cash,"
-    " SUM(CASE WHEN sbmc.objectcarabayarfk > 1 THEN %1 ELSE 0 END)::text AS kk,"
-    " SUM(CASE WHEN pd.objectkelompokpasienlastfk > 1 AND sp.norec IS NOT NULL THEN %1 ELSE 0 END)::text AS jm"
+// The rows are summed per bill first, so a receipt paid several ways splits its bill's
+// rows as it splits its amount.
+const QString Takings = QStringLiteral("SELECT SUM(%1)::text AS cash, SUM(%2)::text AS kk, SUM(x.jm)::text AS jm"
+                                       " FROM (%3) x");
+
+const QString TakingsPerBill = QStringLiteral(
+    "SELECT sp.norec, sbm.totaldibayar, %3, SUM(%1) AS net,"
+    " SUM(CASE WHEN pd.objectkelompokpasienlastfk > 1 AND sp.norec IS NOT NULL THEN %1 ELSE 0 END) AS jm"
     " FROM pasiendaftar_t pd"
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
@@ -53,10 +57,18 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
                          const QString &idDokter)
 {
     const QString net = QStringLiteral("(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah");
-    QueryBuilder takings(Takings.arg(net, ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod()));
-    takings.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+    QueryBuilder perBill(TakingsPerBill.arg(net, ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod(),
+                                            ReceiptJoins::methodColumns()));
+    perBill.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"));
-    visitFilters(takings, idRuangan, idDokter);
+    visitFilters(perBill, idRuangan, idDokter)
+        .tail(QStringLiteral("GROUP BY sp.norec, sbm.norec, sbm.totaldibayar, ") + ReceiptJoins::methodColumns());
+    const QString billNet = QStringLiteral("x.net");
+    const QString receiptWhole = QStringLiteral("x.totaldibayar");
+    const QueryBuilder takings(Takings.arg(ReceiptJoins::cashShare(billNet, receiptWhole, QStringLiteral("x")),
+                                           ReceiptJoins::otherShare(billNet, receiptWhole, QStringLiteral("x")),
+                                           perBill.text()),
+                               perBill.values());
     Koneksi::OpenRecordset3(takings.text(), takings.values());
     const QueryBuilder medical = componentQuery(35, tglAwal, tglAkhir, idRuangan, idDokter);
     Koneksi::OpenRecordset4(medical.text(), medical.values());

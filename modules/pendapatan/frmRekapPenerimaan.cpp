@@ -12,18 +12,16 @@ const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 
 // A line counts its bill once, whatever the number of payment-method rows of its receipt
 // or of the registration's visits of the same room and doctor: the counts are 0 or 1 and
-// the amounts are the bill's. The bill's key (norec) lets the totals take each bill once
+// the amounts are the bill's, a receipt paid two ways counting in both with its parts. The bill's key (norec) lets the totals take each bill once
 // when it stands on the lines of two rooms or doctors.
 const QString RekapPenerimaanLines = QStringLiteral(
     "SELECT pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,"
     " pg.namalengkap, sp.norec, pd.noregistrasi,"
-    " MAX(CASE WHEN cb.id = 1 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
-    " MAX(CASE WHEN cb.id > 1 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
+    " MAX(CASE WHEN %4 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
+    " MAX(CASE WHEN %5 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
     " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN 1 ELSE 0 END) AS JM,"
-    " MAX(CASE WHEN cb.id = 1 AND pd.objectkelompokpasienlastfk = 1"
-    " THEN COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_CH,"
-    " MAX(CASE WHEN cb.id > 1 AND pd.objectkelompokpasienlastfk = 1"
-    " THEN COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_KK,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%6, 0) ELSE 0 END)::text AS P_CH,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%7, 0) ELSE 0 END)::text AS P_KK,"
     " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END)::text AS P_JM,"
     " COALESCE((%2), 0)::text AS M_jasa, 0 AS M_Pph, 0 AS M_Diterima,"
     " COALESCE((%3), 0)::text AS Pr_Jasa, 0 AS Pr_Pph, 0 AS Pr_Diterima"
@@ -55,8 +53,11 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
     leaveSlot();
     try {
         ReportDesigner &report = newReport(QStringLiteral("crRekapPenerimaan"));
-        QueryBuilder lines(
-            RekapPenerimaanLines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25)));
+        const QString billed = QStringLiteral("sp.totalharusdibayar");
+        QueryBuilder lines(RekapPenerimaanLines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35),
+                                                    BillFees::feeOfBill(25), ReceiptJoins::paysCash(),
+                                                    ReceiptJoins::paysOther(), ReceiptJoins::cashPart(billed),
+                                                    ReceiptJoins::otherPart(billed)));
         lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
             .where(QStringLiteral("sp.statusenabled IS NULL"))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)

@@ -1,5 +1,7 @@
 #include "modules/pharmacy/DispensingRecord.h"
 
+#include "data/FirstAddress.h"
+
 namespace {
 
 const QString SalePrefix = QStringLiteral("NonLayanan");
@@ -30,8 +32,7 @@ QString medicineLines(const QString &table, const QString &extraColumns)
                " INNER JOIN antrianpasiendiperiksa_t apdp ON pp.noregistrasifk = apdp.norec"
                " INNER JOIN pasiendaftar_t pd ON apdp.noregistrasifk = pd.norec"
                " INNER JOIN pasien_m ps ON pd.nocmfk = ps.id"
-               " LEFT JOIN LATERAL (SELECT a.alamatlengkap FROM alamat_m a WHERE a.nocmfk = ps.id"
-               " ORDER BY a.id LIMIT 1) al ON true"
+               "%3"
                " INNER JOIN produk_m pr ON pp.produkfk = pr.id"
                " INNER JOIN ruangan_m ru ON apdp.objectruanganfk = ru.id"
                " INNER JOIN strukresep_t sr ON pp.strukresepfk = sr.norec"
@@ -44,7 +45,7 @@ QString medicineLines(const QString &table, const QString &extraColumns)
                " LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk"
                " WHERE sr.norec = ?"
                " ORDER BY pp.rke, pp.norec")
-        .arg(table, extraColumns);
+        .arg(table, extraColumns, FirstAddress::join(QStringLiteral("al")));
 }
 
 // A sale's invoice date stands where a prescription has the birth and registration

@@ -43,7 +43,7 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
         Koneksi::OpenRecordset1(record.sql, record.values);
         bindQuery(report, record.sql, record.values);
         if (!Koneksi::rsKoneksi1.eof())
-            setHeaderTexts(report, record, strUser);
+            setHeaderTexts(report, strUser);
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtCounter")).SetText(counterId);
 
@@ -62,14 +62,12 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
     });
 }
 
-void frmCetakBuktiLayananFarmasi::setHeaderTexts(ReportDesigner &report, const DispensingRecord &record,
-                                                 const QString &strUser)
+void frmCetakBuktiLayananFarmasi::setHeaderTexts(ReportDesigner &report, const QString &strUser)
 {
     using ReportTexts::FieldOrDash;
     const Recordset &row = Koneksi::rsKoneksi1;
-    const bool sale = record.kind == BuktiLayananFarmasiKind::Sale;
-    // A sale's birth-date column holds its invoice date: it has no birth date and no age.
-    const QString age = sale ? QStringLiteral("-") : ageText(row);
+    // A sale's birth-date column holds its invoice date, which its birth date and age show.
+    const QString age = ageText(row);
     const QVariant born = row.field(QStringLiteral("tgllahir"));
     const QString servedAt = dateText(row, QStringLiteral("tgl"), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
@@ -80,15 +78,14 @@ void frmCetakBuktiLayananFarmasi::setHeaderTexts(ReportDesigner &report, const D
     const auto objects = report.ReportObjects();
     if (isSaleNumber(row.field(QStringLiteral("noresep")))) {
         objects.Item(QStringLiteral("txtTglLahir"))
-            .SetText(sale ? QStringLiteral("-")
-                          : dateText(row, QStringLiteral("tgllahir"), QStringLiteral("dd/MM/yyyy")));
+            .SetText(dateText(row, QStringLiteral("tgllahir"), QStringLiteral("dd/MM/yyyy")));
         setTexts(report, {{QStringLiteral("txtTelepon"), FieldOrDash(row, QStringLiteral("noteleponfaks"))},
                           {QStringLiteral("txtAlamat"), FieldOrDash(row, QStringLiteral("alamat"))},
                           {QStringLiteral("txtTglPelayanan"), servedAt}});
         return;
     }
     objects.Item(QStringLiteral("txtTglLahir"))
-        .SetText(sale || born.isNull() ? QStringLiteral("-") : workstationDate(born));
+        .SetText(born.isNull() ? QStringLiteral("-") : workstationDate(born));
     setTexts(report, {{QStringLiteral("txtTelepon"), FieldOrDash(row, QStringLiteral("noteleponfaks"))},
                       {QStringLiteral("txtAlamat"), FieldOrDash(row, QStringLiteral("alamat"))}});
     if (!room.eof())

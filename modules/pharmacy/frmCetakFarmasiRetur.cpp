@@ -6,13 +6,16 @@
 
 namespace {
 
-// One row per returned item, in item-number order, each with the return's header.
+// One row per returned item, in item-number order, each with the return's header. A
+// line's return total is the return recap's: net of its discount, with its fee (either
+// counting 0 when never entered), both printed beside it so that the line adds up.
 const QString ReturnLines = QStringLiteral(
     "SELECT srt.norec, srt.tglretur, srt.noretur, pd.tglregistrasi, pd.noregistrasi, ps.nocm, ps.namapasien,"
     " pg.namalengkap, ru.namaruangan, ru2.namaruangan AS ruanganpasien, srt.keteranganlainnya, ps.tgllahir,"
     " kp.kelompokpasien AS penjamin, pg2.namalengkap AS dokter, pr.namaproduk, jkm.jeniskemasan, ppr.rke,"
     " ppr.jumlah::text AS jumlah, ppr.hargasatuan::text AS hargasatuan,"
-    " (ppr.jumlah * ppr.hargasatuan)::text AS totalretur"
+    " (COALESCE(ppr.hargadiscount, 0) * ppr.jumlah)::text AS totaldiskon, COALESCE(ppr.jasa, 0)::text AS jasa,"
+    " ((ppr.hargasatuan - COALESCE(ppr.hargadiscount, 0)) * ppr.jumlah + COALESCE(ppr.jasa, 0))::text AS totalretur"
     " FROM strukretur_t srt"
     " LEFT JOIN strukresep_t sr ON sr.norec = srt.strukresepfk"
     " LEFT JOIN pelayananpasienretur_t ppr ON ppr.strukreturfk = srt.norec"

@@ -1,5 +1,6 @@
 #include "modules/pharmacyreports/SalesRecapQueries.h"
 
+#include "data/FirstAddress.h"
 #include "modules/pharmacyreports/PharmacyQuery.h"
 
 namespace SalesRecapQueries {
@@ -82,9 +83,9 @@ QueryBuilder overTheCounterDetailLines(const QString &columns, Customer customer
                                       " LEFT JOIN satuanstandar_m ss ON ss.id = spd.objectsatuanstandarfk"
                                       " LEFT JOIN jeniskemasan_m jkm ON jkm.id = spd.objectjeniskemasanfk");
     if (!walkIn)
-        tables += QStringLiteral(" INNER JOIN pasien_m ps ON ps.nocm = sp.nostruk_intern"
-                                 " INNER JOIN alamat_m al ON al.nocmfk = ps.id"
-                                 " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk");
+        tables += QStringLiteral(" INNER JOIN pasien_m ps ON ps.nocm = sp.nostruk_intern")
+                  + FirstAddress::join(QStringLiteral("al"), true)
+                  + QStringLiteral(" INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk");
     QueryBuilder select(QStringLiteral("SELECT ") + columns + tables + SaleStaffAndRoom);
     return overTheCounterConditions(select, customer, filters);
 }

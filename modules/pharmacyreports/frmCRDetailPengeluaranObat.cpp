@@ -1,5 +1,6 @@
 #include "modules/pharmacyreports/frmCRDetailPengeluaranObat.h"
 
+#include "data/FirstAddress.h"
 #include "data/UnionQuery.h"
 #include "modules/pharmacyreports/PharmacyQuery.h"
 #include "modules/pharmacyreports/SalesRecapQueries.h"
@@ -17,8 +18,8 @@ const QString Prescriptions = QStringLiteral(
     " ps.nocm, pd.noregistrasi, CASE WHEN jk.id = 1 THEN 'l' ELSE 'p' END AS jeniskelamin, kp.kelompokpasien,"
     " ps.namaibu, al.alamatlengkap, (pp.jumlah * pp.hargadiscount)::text AS diskontotal")
     + SalesRecapQueries::prescriptionTables()
-    + QStringLiteral(" LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
-                     " LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(" LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
                      " LEFT JOIN satuanstandar_m ss ON ss.id = pr.objectsatuanstandarfk"
                      " LEFT JOIN jeniskemasan_m jkm ON jkm.id = pp.jeniskemasanfk"
                      " LEFT JOIN jenisracikan_m jr ON jr.id = pp.jenisobatfk"

@@ -1,5 +1,6 @@
 #include "modules/pharmacyreports/frmCRPenjualanObatPerDokter.h"
 
+#include "data/FirstAddress.h"
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
 #include "modules/pharmacyreports/PharmacyQuery.h"
@@ -19,9 +20,9 @@ const QString PenjualanObatPerDokterLines = QStringLiteral(
     " LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
     " INNER JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
-    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " INNER JOIN alamat_m al ON al.nocmfk = ps.id"
-    " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk")
+    + FirstAddress::join(QStringLiteral("al"), true)
+    + QStringLiteral(" INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " INNER JOIN pegawai_m pg ON pg.id = sr.penulisresepfk"
     " INNER JOIN ruangan_m ru ON ru.id = sr.ruanganfk"
     " INNER JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk"

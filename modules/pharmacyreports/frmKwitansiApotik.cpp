@@ -6,17 +6,18 @@
 namespace {
 
 // Each bill and each sale brings its amounts in once, whatever its lines: a prescription
-// meets each of its bills once, and a sale's lines only decide whether it is listed. A
-// registration without a patient group pays as "Umum/Pribadi" does.
+// meets each of its bills once, a bill that serves two prescriptions counts on the first
+// of them (the other is listed with 0), and a sale's lines only decide whether it is
+// listed. A registration without a patient group is listed with 0 in both columns.
 const QString KwitansiApotikPrescriptions = QStringLiteral(
     "SELECT to_char(sr.tglresep, 'DD-MM-YYYY') AS tglresep, sr.noresep, pd.noregistrasi, ps.nocm,"
     " upper(ps.namapasien) AS namapasien, upper(jk.reportdisplay) AS jeniskelamin,"
-    " COALESCE(kp.kelompokpasien, 'Umum/Pribadi') AS kelompokpasien, COALESCE(pg.namalengkap, '-') AS namalengkap,"
+    " kp.kelompokpasien, COALESCE(pg.namalengkap, '-') AS namalengkap,"
     " ru.namaruangan AS ruanganapotik,"
-    " CASE WHEN COALESCE(kp.kelompokpasien, 'Umum/Pribadi') = 'Umum/Pribadi' THEN sp.totalharusdibayar ELSE 0 END"
-    " AS tunai,"
-    " CASE WHEN COALESCE(kp.kelompokpasien, 'Umum/Pribadi') = 'Umum/Pribadi' THEN 0 ELSE sp.totalprekanan END"
-    " AS penjamin, sr.tglresep AS waktu"
+    " CASE WHEN kp.kelompokpasien = 'Umum/Pribadi' AND firstofbill.norec = sr.norec THEN sp.totalharusdibayar"
+    " ELSE 0 END AS tunai,"
+    " CASE WHEN kp.kelompokpasien <> 'Umum/Pribadi' AND firstofbill.norec = sr.norec THEN sp.totalprekanan"
+    " ELSE 0 END AS penjamin, sr.tglresep AS waktu"
     " FROM strukresep_t sr"
     " INNER JOIN (SELECT DISTINCT strukresepfk, strukfk FROM pelayananpasien_t) pp ON pp.strukresepfk = sr.norec"
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.norec = sr.pasienfk"
@@ -26,7 +27,10 @@ const QString KwitansiApotikPrescriptions = QStringLiteral(
     " LEFT JOIN pegawai_m pg ON pg.id = sr.penulisresepfk"
     " LEFT JOIN ruangan_m ru ON ru.id = sr.ruanganfk"
     " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
-    " INNER JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk");
+    " INNER JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+    " LEFT JOIN LATERAL (SELECT sr2.norec FROM strukresep_t sr2"
+    " WHERE EXISTS (SELECT 1 FROM pelayananpasien_t pp2 WHERE pp2.strukresepfk = sr2.norec AND pp2.strukfk = sp.norec)"
+    " ORDER BY sr2.tglresep, sr2.noresep, sr2.norec LIMIT 1) firstofbill ON TRUE");
 
 const QString WalkInSales = QStringLiteral(
     "SELECT to_char(sp.tglstruk, 'DD-MM-YYYY'), sp.nostruk, '-'::text, '-'::text, upper(sp.namapasien_klien),"

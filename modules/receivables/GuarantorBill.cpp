@@ -6,10 +6,13 @@
 
 namespace {
 
+// A row per bill of the registration (its service lines fold into it), the guarantor's
+// shares of them all added up beside the first bill's texts.
 const QString GuarantorBillQuery = QStringLiteral(
-    "SELECT sp.tglstruk, ps.namapasien || '/ ' || ps.nocm || '/ ' || pd.noregistrasi AS pasien,"
+    "SELECT b.*, SUM(b.share) OVER ()::text AS totalppenjamin FROM (SELECT DISTINCT sp.norec, sp.tglstruk,"
+    " ps.namapasien || '/ ' || ps.nocm || '/ ' || pd.noregistrasi AS pasien,"
     " ps.nocm, ps.namapasien, pd.noregistrasi, ru.namaruangan,"
-    " COALESCE(sp.totalprekanan, 0)::text AS totalppenjamin, COALESCE(rk.namarekanan, '-') AS namarekanan"
+    " COALESCE(sp.totalprekanan, 0) AS share, COALESCE(rk.namarekanan, '-') AS namarekanan"
     " FROM strukpelayanan_t sp"
     " LEFT JOIN pelayananpasien_t pp ON pp.strukfk = sp.norec"
     " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
@@ -18,8 +21,8 @@ const QString GuarantorBillQuery = QStringLiteral(
     " INNER JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
     " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
     " INNER JOIN ruangan_m ru ON ru.id = sp.objectruanganfk"
-    " WHERE kps.id IN (3, 5) AND pd.noregistrasi = ?"
-    " ORDER BY sp.tglstruk, sp.norec"
+    " WHERE kps.id IN (3, 5) AND pd.noregistrasi = ?) b"
+    " ORDER BY b.tglstruk, b.norec"
     " LIMIT 1");
 
 } // namespace

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-// The bill of one registration whose payer is a company (payer groups 3 and 5): the first
-// of its bills by bill date, then record key. The texts are upper-cased, "-" where NULL.
+// The bills of one registration whose payer is a company (payer groups 3 and 5): the texts
+// of the first of them by bill date, then record key, upper-cased, "-" where NULL.
 struct GuarantorBill {
-    // The guarantor's part of the bill, 0 where NULL.
+    // The guarantor's parts of all the bills, each 0 where NULL.
     DecimalAmount share;
     // "name/ record number/ registration number"; "-" when any of them is NULL.
     QString pasien;

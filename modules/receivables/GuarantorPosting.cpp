@@ -1,6 +1,7 @@
 #include "modules/receivables/GuarantorPosting.h"
 
 #include "data/Koneksi.h"
+#include "modules/receivables/ReceivableAmounts.h"
 #include "printing/shell/ReportTexts.h"
 
 #include <map>
@@ -36,6 +37,14 @@ QString GuarantorPosting::sharesOfPosting(const QString &leftJoins)
                           " LEFT JOIN rekanan_m r ON r.id = pd.objectrekananfk"
                           " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk") +
            leftJoins + QStringLiteral(" WHERE spp.noverifikasi IS NOT NULL AND php.noposting = ?");
+}
+
+int GuarantorPosting::surcharges() const
+{
+    int sum = 0;
+    for (const Company &company : companies)
+        sum += SurchargeFor(company.total);
+    return sum;
 }
 
 GuarantorPosting GuarantorPosting::read(const QString &noPosting)

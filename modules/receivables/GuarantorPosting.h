@@ -22,6 +22,10 @@ struct GuarantorPosting {
     // Each company once, by name (then id); a share without a company makes one named "-".
     QList<Company> companies;
 
+    // The companies' surcharges added up: each company's letter and receipt add the
+    // surcharge of its own total, so every document of the posting bills the same.
+    int surcharges() const;
+
     static GuarantorPosting read(const QString &noPosting);
     // The joins and filter of the query, shared with the billing report: from the share
     // ("spp") to its bill ("sp"), service lines ("pp"), visit ("ap"), registration ("pd"),

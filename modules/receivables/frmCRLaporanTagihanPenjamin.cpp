@@ -60,7 +60,7 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(const QString &, c
     try {
         ReportDesigner &report = newReport(QStringLiteral("crLaporanTagihanPenjamin"));
         const GuarantorPosting posting = GuarantorPosting::read(noPosting);
-        const int surcharge = SurchargeFor(posting.total);
+        const int surcharge = posting.surcharges();
         const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
         bindCommand(report, reportQuery(), {noPosting});
         report.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);

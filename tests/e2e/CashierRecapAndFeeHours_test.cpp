@@ -368,3 +368,18 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
 
     expectListed(feeList("cetak-laporan-penerimaan-remun", "", "", "5").join(u'\n'), {"REG-A"});
 }
+
+TEST_F(CashierRecapAndFeeHours, TheRecapCountsAReceiptPaidTwoWaysInBothMethodsWithEachPart)
+{
+    givenRows(sharedFixture(QStringLiteral("split_payment.sql")));
+    const QStringList lines = print(RecapKey,
+                                    "cetak-rekap-penerimaan=&tglAwal=2024-07-01+00:00:00&tglAkhir=2024-07-31+23:59:59"
+                                    "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                                    RecapStatus);
+    const QString text = lines.join(u'\n');
+    // Counts CH KK JM, then cash, other methods, guarantor, medical and paramedic fee.
+    EXPECT_FALSE(lineWith(lines, {"REG-SPLIT", "Sari Wulandari", "Poli Gigi", "1 1 0 600.000,00 400.000,00 0,00"})
+                     .isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "1 1 0 600.000,00 400.000,00 0,00"}).isEmpty()) << text.toStdString();
+}

@@ -197,3 +197,23 @@ TEST_F(CashierReceiptReports, APrinterThatCannotBeSelectedPrintsNothing)
     }
     EXPECT_TRUE(program.output().contains(QStringLiteral("LaporanPenerimaanKasir"))) << program.output().toStdString();
 }
+
+TEST_F(CashierReceiptReports, AReceiptPaidTwoWaysStandsOnceWithEachPartUnderItsOwnColumn)
+{
+    givenRows(sharedFixture(QStringLiteral("split_payment.sql")));
+    // Cash, non-cash, paid, the guarantor's share, the bill's amount.
+    const QString parts = QStringLiteral("600.000,00 400.000,00 1.000.000,00 0,00 1.000.000,00");
+    for (const auto &[key, printKey] : {std::pair{"cetak-laporan-penerimaan-kasir", CashierReceiptReportsListKey},
+                                        std::pair{"cetak-laporan-penerimaan-kasir-lama", CashierKey},
+                                        std::pair{"cetak-laporan-penerimaan-kasir-apd", CashierKey}}) {
+        SCOPED_TRACE(key);
+        const QStringList lines = print(printKey,
+                                        QByteArray(key) + "=77&tglAwal=2024-07-01+00:00:00&tglAkhir=2024-07-31+23:59:59"
+                                                          "&p=&d=&r=&dr=&view=false",
+                                        Status);
+        const QString text = lines.join(u'\n');
+        EXPECT_FALSE(lineWith(lines, {"REG-SPLIT", "Lestari", parts}).isEmpty()) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("REG-SPLIT")), 1);
+        EXPECT_FALSE(lineWith(lines, {"TOTAL", parts}).isEmpty()) << text.toStdString();
+    }
+}

@@ -337,3 +337,24 @@ TEST_F(CashierRevenue, APeriodWithoutRegistrationsSumsToZeroAndAPeriodThatIsNoDa
                       "&NamaKasir=&view=false")
                     .isEmpty());
 }
+
+TEST_F(CashierRevenue, AReceiptPaidTwoWaysCountsEachPartUnderItsOwnMethod)
+{
+    givenRows(sharedFixture(QStringLiteral("split_payment.sql")));
+    const QByteArray july = "tglAwal=2024-07-01+00:00:00&tglAkhir=2024-07-31+23:59:59&idRuangan=&idDokter=";
+    // Cash 600,000, other methods 400,000 and 3 % of those alone.
+    const QStringList takings = {"600.000,00", "400.000,00", "12.000,00", "0,00"};
+
+    const QStringList receipt = print("cetak-laporan-penerimaan=&" + july + "&NamaKasir=&view=false");
+    const QString receiptText = receipt.join(u'\n');
+    // One line, marked as not all cash.
+    EXPECT_FALSE(lineWith(receipt, {"REG-SPLIT", "LESTARI", "Poli Gigi", "0,00 0,00 1.000.000,00 0,00 0,00 v -"}).isEmpty())
+        << receiptText.toStdString();
+    EXPECT_EQ(receiptText.count(QStringLiteral("REG-SPLIT")), 1);
+    EXPECT_EQ(summaryAmounts(receiptText).mid(0, 4), takings) << receiptText.toStdString();
+
+    const QString byDoctorText =
+        print("cetak-laporan-pendapatan-perdokter=&" + july + "&idKelompok=&namaPrinted=&view=false").join(u'\n');
+    EXPECT_EQ(byDoctorText.count(QStringLiteral("REG-SPLIT")), 1) << byDoctorText.toStdString();
+    EXPECT_EQ(summaryAmounts(byDoctorText).mid(0, 4), takings) << byDoctorText.toStdString();
+}

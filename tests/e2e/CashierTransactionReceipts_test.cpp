@@ -223,3 +223,25 @@ TEST_F(CashierTransactionReceipts, ACashierValueThatIsNoNumberPrintsNothingAndTh
         EXPECT_TRUE(transactions(key, "Dewi").isEmpty());
     }
 }
+
+TEST_F(CashierTransactionReceipts, AReceiptPaidTwoWaysStandsOnceWithEachPartUnderItsOwnColumn)
+{
+    givenRows(sharedFixture(QStringLiteral("split_payment.sql")));
+    // The summary's columns: cash, non-cash, paid, guarantor, bill; the detail's: paid first.
+    for (const auto &[key, parts] :
+         {std::pair{SummaryKey, QStringLiteral("600.000,00 400.000,00 1.000.000,00 0,00 1.000.000,00")},
+          std::pair{DetailKey, QStringLiteral("1.000.000,00 600.000,00 400.000,00 0,00 1.000.000,00")}}) {
+        SCOPED_TRACE(key);
+        const QByteArray status = key == QByteArray(DetailKey)
+                                      ? R"({"Status":"Cetak Laporan Penerimaan Kasir Detail","by":"ul@norwik"})"
+                                      : R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
+        const QStringList lines =
+            print(PrintKey,
+                  QByteArray(key) + "=&tglAwal=2024-07-01+00:00:00&tglAkhir=2024-07-31+23:59:59&r=&dr=&view=false"
+                                    "&pegawai=Rina+Kartika",
+                  status);
+        const QString text = lines.join(u'\n');
+        EXPECT_FALSE(lineWith(lines, {"REG-SPLIT", parts}).isEmpty()) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("REG-SPLIT")), 1);
+    }
+}

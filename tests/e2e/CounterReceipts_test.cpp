@@ -13,7 +13,8 @@ namespace {
 // An inpatient with two addresses and a visit to each of two rooms, his prescription of
 // two lines (one without discount, one without service fee), a chronic prescription, a
 // prescription whose number begins "OB", an outpatient without birth date or partner, a
-// walk-in sale with a line without discount or charge, and a return of two items.
+// walk-in sale with a line without discount or charge, and a return of two items, one
+// with a discount and a fee.
 const char *const CounterReceiptsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna Wulandari, Sp.PD'), (23, 'Rina Apriyani');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
@@ -64,9 +65,10 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectjeni
   ('spd-1', 'sp-ob', 605, 2, 1, 1, 1, 27500, 2500, 1000);
 INSERT INTO strukretur_t (norec, noretur, tglretur, strukresepfk, objectpegawaifk, objectruanganfk) VALUES
   ('srt1', 'RET2403000003', '2024-03-04 09:10', 'sr1', 23, 41);
-INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, rke, jumlah, hargasatuan) VALUES
-  ('ppr-2', 'srt1', 603, 2, 3, 10, 1200),
-  ('ppr-1', 'srt1', 601, 2, 1, 4, 500);
+INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, rke, jumlah, hargasatuan,
+                                    hargadiscount, jasa) VALUES
+  ('ppr-2', 'srt1', 603, 2, 3, 10, 1200, NULL, NULL),
+  ('ppr-1', 'srt1', 601, 2, 1, 4, 500, 100, 500);
 )";
 
 const char *const Tbo = R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})";
@@ -122,6 +124,9 @@ struct CounterReceiptsReceiptCase {
 
 TEST_F(CounterReceipts, PrintsTheLinesOfTheRecordTheKeyNames)
 {
+    // The sale's age counts from its invoice date, 3 March 2024, to the server's day.
+    const QDate today = QDate::currentDate();
+    const int saleYears = today.year() - 2024 - (QDate(today.year(), 3, 3) > today ? 1 : 0);
     const CounterReceiptsReceiptCase cases[] = {
         // Lines by item number; one address of two, the latest visit's own bed, the payer
         // with its partner, the amounts and totals to the rupiah.
@@ -136,10 +141,11 @@ TEST_F(CounterReceipts, PrintsTheLinesOfTheRecordTheKeyNames)
           "Total Diskon : 3.000,00", "Total Bayar : 32.500,00"},
          {"Jl. Kedua", "Melati 02"}},
         // A walk-in sale: its number, buyer, room and staff; a line without discount or
-        // charge counts them as 0; no age.
+        // charge counts them as 0; the invoice date stands as the birth date, the age
+        // counted from it.
         {"NonLayanansp-ob",
          {"No. Resep : OB2403000007", "No. Registrasi : -", "No. RM : NL-00007", "Nama Pasien : Bapak Sutrisno",
-          "Penjamin : Umum", "Umur : -", "Tgl. Lahir : -", "No. Telepon : 081298760007", "Alamat : Jl. Kenanga No. 5",
+          "Penjamin : Umum", QStringLiteral("Umur : %1 thn ").arg(saleYears), "Tgl. Lahir : 03/03/2024", "No. Telepon : 081298760007", "Alamat : Jl. Kenanga No. 5",
           "Tgl. Pelayanan : 03/03/2024 10:05:09", "Depo : Apotek Rawat Jalan", "Dokter : Rina Apriyani",
           "Minyak Kayu Putih 1 1 27.500,00 2.500,00 1.000,00 26.000,00",
           "Vitamin C 500 mg 25 20 1.500,00 0,00 0,00 30.000,00", "Total Diskon : 2.500,00",
@@ -246,8 +252,10 @@ TEST_F(CounterReceipts, TheReturnReceiptListsEveryReturnedItem)
                 {"No. Retur : RET2403000003", "Tgl. Retur : 04/03/2024 09:10", "No. Registrasi : 2403010001",
                  "No. RM : 00012345", "Nama Pasien : Ahmad Fauzi", "Unit Retur : Depo Farmasi",
                  "Ruangan Pasien : Ruang Melati", "Penjamin : BPJS", "Dokter : dr. Ratna Wulandari, Sp.PD",
-                 "Dicetak oleh : Rina Apriyani", "Paracetamol 500 mg 4 500,00 2.000,00",
-                 "Amoxicillin 500 mg 10 1.200,00 12.000,00", "Total Qty : 14", "Total Retur : 14.000,00"},
+                 "Dicetak oleh : Rina Apriyani",
+                 // Quantity, unit price, discount, fee, and the line as the return recap counts it.
+                 "Paracetamol 500 mg 4 500,00 400,00 500,00 2.100,00",
+                 "Amoxicillin 500 mg 10 1.200,00 0,00 0,00 12.000,00", "Total Qty : 14", "Total Retur : 14.100,00"},
                 {"No. Telepon", "Tujuan"});
     EXPECT_TRUE(receipt.contains(QRegularExpression(QStringLiteral("Umur : \\d+ thn \\d+ bln \\d+ hari"))));
     EXPECT_LT(receipt.indexOf(QStringLiteral("Paracetamol")), receipt.indexOf(QStringLiteral("Amoxicillin")));

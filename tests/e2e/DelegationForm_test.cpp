@@ -106,3 +106,19 @@ TEST_F(DelegationForm, ASexlessPatientAnEmptyNumberAndBarePairs)
         EXPECT_TRUE(ask(target).isEmpty());
     }
 }
+
+TEST_F(DelegationForm, TheAllergiesOfEveryFormOfTheRegistrationPrintEachOnce)
+{
+    // Two more forms of Ahmad's registration, given after the first's lines: one with an
+    // allergy of its own, one repeating the first's.
+    givenRows(QStringLiteral(
+        "INSERT INTO formulirobat_t (norec, norec_pd, alergi) VALUES ('fo3', 'p1', 'Amoxicillin'), ('fo4', 'p1', 'Ibuprofen');"
+        "INSERT INTO formulirobatdetail_t (norec, formulirobatfk, produkfk, dosis, routefk, tglpelayanan,"
+        " pegawaifarmasifk, perawatfk, ispagi, issiang, issore, ismalam) VALUES"
+        " ('d7', 'fo3', 602, '3 x 500 mg', 1, '2024-03-05 13:00', 21, 22, 0, 1, 0, 0),"
+        " ('d8', 'fo4', 601, '3 x 500 mg', 1, '2024-03-05 14:00', 21, 22, 1, 0, 0, 0);"));
+    const QString all = ask("cetak-formulir-delegasi-pemberi-obat=1&noregis=2403050001&view=false").join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("Alergi : Amoxicillin, Ibuprofen"))) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("Ibuprofen")), 1) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("Amoxicillin")), 3) << all.toStdString();
+}

@@ -105,3 +105,14 @@ TEST_F(DispensingDetail, NarrowsThePrescriptionsOnlyToThePatientGroup)
 {
     EXPECT_EQ(numbersIn(print(QStringLiteral("2"))), QStringList({"OB-0001", "OB-0002", "RS-0002"}));
 }
+
+TEST_F(DispensingDetail, APatientOfTwoAddressesHasEachLineOnceUnderTheFirst)
+{
+    givenRows(QStringLiteral("INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES"
+                             " (1, 1, 'Jl. Merdeka 1'), (2, 1, 'Jl. Melati 2');"));
+    const QString text = print(QString());
+    EXPECT_EQ(numbersIn(text), QStringList({"RS-0003", "RS-0001", "OB-0001", "OB-0002", "RS-0002"})) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Alamat : Jl. Merdeka 1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Jl. Melati 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 7 7.000,00 250,00 700,00"))) << text.toStdString();
+}

@@ -224,3 +224,11 @@ TEST_F(ExaminationRecaps, MedicinesGivenInTheRehabilitationRoomsWithTheirRoomOfO
     for (const char *absent : {"Obat Poli Anak", "Rehab Hari Pertama", "Karcis"})
         EXPECT_FALSE(lines.join(u'\n').contains(QLatin1String(absent))) << absent;
 }
+
+TEST_F(ExaminationRecaps, OnAnEnglishWorkstationTheMonthIsNamedInEnglish)
+{
+    restartWithLocale(QStringLiteral("C.UTF-8"));
+    const QStringList lines = printed("cetak-rekapPemeriksaan=K1&t=2019-03-31&d=18&n=Dewi+Lestari&view=false", Pemeriksaan);
+    EXPECT_FALSE(lineWith(lines, {"Bulan March"}).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lineWith(lines, {"Bulan Maret"}).isEmpty());
+}

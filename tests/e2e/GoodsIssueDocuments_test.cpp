@@ -201,10 +201,7 @@ TEST_F(GoodsIssueDocuments, TheRequisitionRecapCountsAlikeLinesByDepartmentAndRo
         EXPECT_FALSE(text.contains(QLatin1String(left))) << left;
 
     // The same on an English workstation names the month in English.
-    program.stop();
-    program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    ASSERT_TRUE(program.start()) << program.output().toStdString();
-    ASSERT_TRUE(client.connectTo(program.port()));
+    restartWithLocale(QStringLiteral("C.UTF-8"));
     EXPECT_NE(lineWith(printedLines(query), {"Bulan February 2024"}), QString());
 }
 

@@ -50,6 +50,12 @@ TEST_F(GuarantorBilling, TheLetterByPostingBillsEachCompanyItsOwnSharesWithTheSu
           {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 640.000,50",
            "Biaya administrasi penagihan : Rp. 3.000,00", "Jumlah tagihan : Rp. 643.000,00",
            "Terbilang : # ENAM RATUS EMPAT PULUH TIGA RIBU RUPIAH #"}}},
+        // Each company's surcharge is the tier of its own total.
+        {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-4&namaPrinted=&view=false",
+         {{"Pimpinan PT MAJU JAYA", "Total tagihan penjamin : Rp. 900.001,00",
+           "Biaya administrasi penagihan : Rp. 3.000,00", "Jumlah tagihan : Rp. 903.001,00"},
+          {"Pimpinan PT SEHAT SELALU", "Total tagihan penjamin : Rp. 190.000,00",
+           "Biaya administrasi penagihan : Rp. 0,00", "Jumlah tagihan : Rp. 190.000,00"}}},
         {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=pst-3&namaPrinted=&view=false",
          {{"Pimpinan PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah tagihan : Rp. 1.003.000,00"}}},
     };
@@ -71,20 +77,26 @@ TEST_F(GuarantorBilling, TheLetterByPostingBillsEachCompanyItsOwnSharesWithTheSu
     }
 }
 
-TEST_F(GuarantorBilling, TheLetterByRegistrationBillsTheFirstCompanyBill)
+TEST_F(GuarantorBilling, TheLetterByRegistrationBillsTheSharesOfAllItsBills)
 {
     const struct {
         const char *query;
         QStringList parts;
     } cases[] = {
+        // Three bills: 400,000 + 999 + 999,999.50, the half to the even neighbour.
         {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-01&view=false",
          {"Pimpinan PT MAJU JAYA", "No. Rekam Medis : RM-01", "Nama Pasien : BUDI SANTOSO", "No. Registrasi : R-01",
-          "Tagihan penjamin : Rp. 400.000,00", "Jumlah tagihan : Rp. 400.000,00", "# EMPAT RATUS RIBU RUPIAH #"}},
+          "Tagihan penjamin : Rp. 1.400.998,50", "Jumlah tagihan : Rp. 1.400.998,00",
+          "# SATU JUTA EMPAT RATUS RIBU SEMBILAN RATUS SEMBILAN PULUH DELAPAN RUPIAH #"}},
         {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-02&view=false",
          {"Pimpinan PT SEHAT SELALU", "Nama Pasien : SRI WAHYUNI", "Tagihan penjamin : Rp. 640.000,50",
           "Jumlah tagihan : Rp. 640.000,00"}},
         {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-04&view=false",
-         {"Pimpinan -", "Tagihan penjamin : Rp. 70.000,50", "Jumlah tagihan : Rp. 70.000,00"}},
+         {"Pimpinan -", "Tagihan penjamin : Rp. 150.000,50", "Jumlah tagihan : Rp. 150.000,00"}},
+        // The share is on the second bill, of two service lines.
+        {"cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-07&view=false",
+         {"Pimpinan PT SEHAT SELALU", "Tagihan penjamin : Rp. 750.000,00", "Jumlah tagihan : Rp. 750.000,00",
+          "# TUJUH RATUS LIMA PULUH RIBU RUPIAH #"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);
@@ -129,6 +141,16 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
         << report.toStdString();
     expectTexts(oneLine(report), {"Total tagihan penjamin Rp. 1.040.000,50", "Biaya administrasi penagihan Rp. 6.000,00",
                          "Jumlah tagihan Rp. 1.046.000,00", "# SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #"});
+}
+
+TEST_F(GuarantorBilling, TheReportBillsTheSurchargesTheCompaniesLettersBill)
+{
+    // 900,001 of one company (3,000) and 190,000 of another (none): the posting's total
+    // would reach the top tier, but no company's letter or receipt adds 6,000.
+    const QString report = print("cetak-LaporanTagihanPenjamin=1&noPosting=PST-4&namaPrinted=ani&view=false", Tagihan);
+    expectTexts(oneLine(report), {"Total tagihan penjamin Rp. 1.090.001,00", "Biaya administrasi penagihan Rp. 3.000,00",
+                                  "Jumlah tagihan Rp. 1.093.001,00",
+                                  "# SATU JUTA SEMBILAN PULUH TIGA RIBU SATU RUPIAH #"});
 }
 
 TEST_F(GuarantorBilling, TheReportOfAPostingWithoutVerifiedSharesHasNoLinesAndNoAmount)

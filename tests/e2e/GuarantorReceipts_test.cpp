@@ -51,6 +51,13 @@ TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfEachCompanyOfAPostingWithTheSu
           {"No. Posting : PST-1", "Sudah terima dari : PT SEHAT SELALU", "Rp. 640.000,50", "Rp. 3.000,00",
            "Jumlah Rp. 643.000,00", "# ENAM RATUS EMPAT PULUH TIGA RIBU RUPIAH #", "Dicetak oleh : Dewi Lestari"}},
          {"1.040.000", "1.046.000", "999,00"}},
+        // A surcharge per company, of its own total: 3,000 on 900,001, none on 190,000.
+        {"cetak-kwitansiPiutang=1&noPosting=PST-4&namaPrinted=ani&view=false",
+         {{"Sudah terima dari : PT MAJU JAYA", "Rp. 900.001,00", "Rp. 3.000,00", "Jumlah Rp. 903.001,00",
+           "# SEMBILAN RATUS TIGA RIBU SATU RUPIAH #"},
+          {"Sudah terima dari : PT SEHAT SELALU", "Rp. 190.000,00", "Jumlah Rp. 190.000,00",
+           "# SERATUS SEMBILAN PULUH RIBU RUPIAH #"}},
+         {"1.090.001", "6.000"}},
         // Just below a million is still the middle tier; the grand total's half goes to the even neighbour.
         {"cetak-kwitansiPiutang=1&noPosting=pst-3&namaPrinted=ani&view=false",
          {{"No. Posting : PST-3", "PT MAJU JAYA", "Rp. 999.999,50", "Rp. 3.000,00", "Jumlah Rp. 1.003.000,00",
@@ -66,24 +73,28 @@ TEST_F(GuarantorReceipts, TotalTheVerifiedSharesOfEachCompanyOfAPostingWithTheSu
     }
 }
 
-TEST_F(GuarantorReceipts, ReadTheFirstCompanyBillOfARegistration)
+TEST_F(GuarantorReceipts, TotalTheCompanySharesOfEveryBillOfARegistration)
 {
     const struct {
         const char *query;
         QStringList parts;
     } cases[] = {
-        // Payer group 3; of the registration's three bills the earliest.
+        // Payer group 3; the registration's three bills, 400,000 + 999 + 999,999.50.
         {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-01&view=false",
          {"Sudah terima dari : PT MAJU JAYA", "Pasien : BUDI SANTOSO/ RM-01/ R-01",
-          "Untuk pembayaran : BIAYA PERAWATAN RUANG MELATI", "Rp. 400.000,00", "Jumlah Rp. 400.000,00",
-          "# EMPAT RATUS RIBU RUPIAH #"}},
+          "Untuk pembayaran : BIAYA PERAWATAN RUANG MELATI", "Rp. 1.400.998,50", "Jumlah Rp. 1.400.998,00",
+          "# SATU JUTA EMPAT RATUS RIBU SEMBILAN RATUS SEMBILAN PULUH DELAPAN RUPIAH #"}},
+        // The share on the second bill, which has two service lines.
+        {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-07&view=false",
+         {"Sudah terima dari : PT SEHAT SELALU", "Pasien : ADI/ RM-03/ R-07", "Rp. 750.000,00",
+          "Jumlah Rp. 750.000,00", "# TUJUH RATUS LIMA PULUH RIBU RUPIAH #"}},
         // Payer group 5.
         {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-02&view=false",
          {"PT SEHAT SELALU", "Rp. 640.000,50", "Jumlah Rp. 640.000,00", "# ENAM RATUS EMPAT PULUH RIBU RUPIAH #"}},
-        // The earlier of two bills, in a room without a name, for a registration without a guarantor.
+        // Two bills, the earlier in a room without a name, for a registration without a guarantor.
         {"cetak-kwitansiPiutangPasien=1&Noregistrasi=R-04&view=false",
-         {"Sudah terima dari : -", "BIAYA PERAWATAN -", "Rp. 70.000,50", "Jumlah Rp. 70.000,00",
-          "# TUJUH PULUH RIBU RUPIAH #"}},
+         {"Sudah terima dari : -", "BIAYA PERAWATAN -", "Rp. 150.000,50", "Jumlah Rp. 150.000,00",
+          "# SERATUS LIMA PULUH RIBU RUPIAH #"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

@@ -201,3 +201,10 @@ TEST_F(IncidentCensuses, TheMonthlyCensusWithoutAPeriodListsEveryIncidentOnRecor
     EXPECT_TRUE(hasLine(lines, QStringLiteral("Juli 2024"))) << text;
     EXPECT_TRUE(hasLine(lines, QStringLiteral("JUMLAH 0 5 0 0 0"))) << text;
 }
+
+TEST_F(IncidentCensuses, OnAnEnglishWorkstationTheDailyCensusNamesItsMonthInEnglish)
+{
+    restartWithLocale(QStringLiteral("C.UTF-8"));
+    const QStringList lines = print(Daily, "2024-03-01", "2024-03-31");
+    EXPECT_TRUE(hasLine(lines, QStringLiteral("BULAN March"))) << lines.join(u'\n').toStdString();
+}

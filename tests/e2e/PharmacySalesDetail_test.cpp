@@ -153,6 +153,8 @@ TEST_F(PharmacySalesDetail, NameTheRoomAndNarrowOnlyThePrescriptionsToThePatient
 
 TEST_F(PharmacySalesDetail, ListTheSalesByDoctorWithTheFirstPatientsAge)
 {
+    // A second address of Siti's repeats none of her lines.
+    givenRows(QStringLiteral("INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (3, 2, 'Jl. Kenanga 3');"));
     const QString status = QStringLiteral("Cetak Penjualan Obat Per Dokter");
     const QString text = print(QStringLiteral("cetak-PenjualanObatPerDokter"), status, PharmacySalesDetailDetailKey);
     // dr. Budi's line comes first: Siti's age.
@@ -171,17 +173,23 @@ TEST_F(PharmacySalesDetail, ListTheSalesByDoctorWithTheFirstPatientsAge)
 
 TEST_F(PharmacySalesDetail, CountEachReceiptOnceInCashOrByItsGuarantor)
 {
+    // RS-0005 has its line on RS-0001's bill.
+    givenRows(QStringLiteral(
+        "INSERT INTO strukresep_t (norec, tglresep, noresep, penulisresepfk, ruanganfk, pasienfk) VALUES"
+        " ('sr5', '2024-03-01 12:00', 'RS-0005', 11, 41, 'apd1');"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajual, jasa, strukresepfk, strukfk)"
+        " VALUES ('pp8', 'apd1', 601, 1, 1000, 300, 'sr5', 'sb1');"));
     const QString text = print(QStringLiteral("cetak-KwitansiApotik"), Detail, PharmacySalesDetailDetailKey);
     expectParts(text, {"LAPORAN KWITANSI APOTIK", "Ruangan : SEMUA DEPO", "Kelompok Pasien : BPJS",
                        "01-03-2024 RS-0002 RM-002 SITI 0,00 40.000,00", "Subtotal 0,00 40.000,00",
                        "Kelompok Pasien : Umum/Pribadi",
-                       // Two lines of one bill, once.
-                       "01-03-2024 RS-0001 RM-001 AHMAD 25.000,00 0,00",
-                       // No patient group pays as Umum/Pribadi does.
-                       "01-03-2024 RS-0003 RM-001 AHMAD 15.000,00 0,00",
+                       // Two lines of one bill, once; the bill counts on the first of its two prescriptions.
+                       "01-03-2024 RS-0001 RM-001 AHMAD 25.000,00 0,00", "01-03-2024 RS-0005 RM-001 AHMAD 0,00 0,00",
                        // A sale of two lines, and one paid to an employee of two logins, once each.
                        "01-03-2024 OB-0001 - BUDI 9.000,00 0,00", "01-03-2024 OB-0002 RM-002 SITI 3.000,00 0,00",
-                       "Subtotal 52.000,00 0,00", "TOTAL 52.000,00 40.000,00"});
+                       "Subtotal 37.000,00 0,00",
+                       // No patient group: listed, with nothing in either column.
+                       "01-03-2024 RS-0003 RM-001 AHMAD 0,00 0,00", "TOTAL 37.000,00 40.000,00"});
     expectNone(text, {"RS-0004", "OB-0003", "RJ-0004"});
 
     const QString umum = print(QStringLiteral("cetak-KwitansiApotik"), Detail, PharmacySalesDetailDetailKey, QStringLiteral("41"),

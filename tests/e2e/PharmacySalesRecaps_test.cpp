@@ -264,3 +264,14 @@ TEST_F(PharmacySalesRecaps, PrintOnTheirPrintKeyOnlyForFalseAndPreviewOtherwise)
     EXPECT_EQ(readBack(previews.last()).rows, Together);
     EXPECT_TRUE(printedTexts(QStringLiteral("LaporanPenerimaan")).isEmpty());
 }
+
+TEST_F(PharmacySalesRecaps, APatientOfTwoAddressesCountsEachSaleLineOnce)
+{
+    givenRows(QStringLiteral("INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (5, 1, 'Jl. Melati 5');"));
+    for (const Recap *recap : {&PharmacySalesRecapsDaily, &DailyOverTheCounter, &PharmacySalesRecapsPeriod}) {
+        SCOPED_TRACE(recap->key);
+        const Printed printed = printDay(*recap);
+        EXPECT_EQ(printed.rows, recap->rows) << printed.rows.join(u'\n').toStdString();
+        EXPECT_TRUE(printed.lines.contains(recap->total)) << printed.lines.join(u'\n').toStdString();
+    }
+}

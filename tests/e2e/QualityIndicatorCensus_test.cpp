@@ -134,3 +134,10 @@ TEST_F(QualityIndicatorCensus, PrintsNothingForATanggalThatIsNoMonth)
     EXPECT_TRUE(census("April").isEmpty());
     EXPECT_TRUE(program.output().contains(QStringLiteral("\"April\" is not a month"))) << program.output().toStdString();
 }
+
+TEST_F(QualityIndicatorCensus, OnAnEnglishWorkstationTheMonthIsNamedInEnglish)
+{
+    restartWithLocale(QStringLiteral("C.UTF-8"));
+    const QStringList lines = census("2024-03");
+    EXPECT_TRUE(lines.contains(QStringLiteral("BULAN March"))) << lines.join(u'\n').toStdString();
+}

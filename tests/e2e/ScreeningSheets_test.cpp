@@ -2,6 +2,13 @@
 // web application does, printed to each sheet's printer and read back.
 #include "tests/support/AnswerSheetTest.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
 namespace {
 
 // One document of Siti holding answers of both forms, with elements at and beyond the
@@ -155,4 +162,53 @@ TEST_F(ScreeningSheets, DatesOfTheirOwnAndOrderNumbersAndKnownTypesFillTheOtherS
           "10:20:30"}},
     };
     expectSheets(cases);
+}
+
+TEST_F(ScreeningSheets, AnAnswerOfOrderNumberAThousandAndMorePrintsWithTheOthers)
+{
+    givenRows(QStringLiteral("INSERT INTO emrd_t (id, caption, type, nourut, reportdisplay, statusenabled) VALUES"
+                             " (12303, 'Catatan perawat', 'textarea', 1000, NULL, true),"
+                             " (12304, 'Catatan penutup', 'textarea', 12345, NULL, true);"
+                             "INSERT INTO emrpasiend_t VALUES ('k9', 'EMR-1', 123, 12303, 'CATATAN NOMOR SERIBU', true),"
+                             " ('k10', 'EMR-1', 123, 12304, 'CATATAN PALING AKHIR', true);"));
+    expectSheets({{"cetak-emr-assawalpasienberesiko",
+                   "EMR-TriasePrimer",
+                   {"ASESMEN AWAL PASIEN BERISIKO", "Riwayat jatuh tiga bulan Pernah jatuh di kamar mandi",
+                    "Catatan perawat CATATAN NOMOR SERIBU", "Catatan penutup CATATAN PALING AKHIR"},
+                   {}}});
+}
+
+TEST_F(ScreeningSheets, AnAnswerWhoseObjectTheDefinitionLacksPrintsNothingOfTheSheetAndSaysWhy)
+{
+    // The hospital's own copy of the sheet, without its answers' objects.
+    QJsonObject definition =
+        QJsonDocument::fromJson(sourceText(QStringLiteral("reports/crEmrAssAwalPasienBeresiko.json")).toUtf8()).object();
+    QJsonArray sections = definition.value(QStringLiteral("sections")).toArray();
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        QJsonObject section = sections.at(i).toObject();
+        section.remove(QStringLiteral("series"));
+        sections[i] = section;
+    }
+    definition.insert(QStringLiteral("sections"), sections);
+    const QDir reports(QDir(program.driveRoot()).filePath(QStringLiteral("reports")));
+    ASSERT_TRUE(reports.mkpath(QStringLiteral(".")));
+    QFile file(reports.filePath(QStringLiteral("crEmrAssAwalPasienBeresiko.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(definition).toJson());
+    file.close();
+
+    EXPECT_EQ(request("/printvb/e-rekammedis?cetak-emr-assawalpasienberesiko&nocm=00012345&norec=d1&view=false")
+                  .toStdString(),
+              R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+    EXPECT_TRUE(printedTexts(QStringLiteral("EMR-TriasePrimer")).isEmpty());
+    const QString why = QStringLiteral("cetak-emr-assawalpasienberesiko: frmCetakEmrAssAwalPasienBeresiko.Cetak: "
+                                       "frmCetakEmrAssAwalPasienBeresiko: element 12201: ");
+    const QString cause = QStringLiteral(" has no object \"Txt1\"; the sheet is not printed");
+    const auto named = [&](const QStringList &lines) {
+        return lines.filter(why).filter(cause).size() == 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(program.output().split(u'\n')); }, 5000))
+        << program.output().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(program.logLines()); }, 5000))
+        << program.logLines().join(u'\n').toStdString();
 }

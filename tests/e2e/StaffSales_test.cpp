@@ -153,3 +153,13 @@ TEST_F(StaffSales, PrintEachSaleWithItsCustomerAndTotals)
     for (const char *row : rows)
         EXPECT_TRUE(recap.lines.contains(QLatin1String(row))) << row << "\n" << recap.lines.join(u'\n').toStdString();
 }
+
+TEST_F(StaffSales, ACustomerOfTwoAddressesHasEachSaleLineOnceUnderTheFirst)
+{
+    givenRows(QStringLiteral("INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (3, 1, 'Jl. Melati 3');"));
+    const StaffSalesPrinted detail = print("cetak-DetailPengeluaranObatBebas", DetailAnswer, QString());
+    EXPECT_TRUE(detail.text.contains(QStringLiteral("Alamat : Jl. Merdeka 1"))) << detail.text.toStdString();
+    EXPECT_FALSE(detail.text.contains(QStringLiteral("Jl. Melati 3")));
+    EXPECT_EQ(detail.text.count(QStringLiteral("OB-0002")), 1);
+    EXPECT_TRUE(detail.text.contains(QStringLiteral("TOTAL 11 30.000,00 1.000,00 1.000,00"))) << detail.text.toStdString();
+}

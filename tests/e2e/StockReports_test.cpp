@@ -230,10 +230,7 @@ TEST_F(StockReports, TheStockCardListsOneHistoryWithItsSigner)
 
 TEST_F(StockReports, OnAnEnglishWorkstationOnlyTheStockTakingNamesItsMonthInEnglish)
 {
-    program.stop();
-    program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    ASSERT_TRUE(program.start()) << program.output().toStdString();
-    ASSERT_TRUE(client.connectTo(program.port()));
+    restartWithLocale(QStringLiteral("C.UTF-8"));
     const struct {
         QByteArray query;
         QStringList month;

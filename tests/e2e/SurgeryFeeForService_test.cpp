@@ -295,3 +295,11 @@ TEST_F(SurgeryFeeForService, TheRecapsSumEachStaffMembersProceduresCountingAServ
     unknown.kpid = "9";
     EXPECT_TRUE(recap(unknown).isEmpty());
 }
+
+TEST_F(SurgeryFeeForService, OnAnEnglishWorkstationThePlaceAndDateNameTheMonthInEnglish)
+{
+    restartWithLocale(QStringLiteral("C.UTF-8"));
+    const QString text = detail({}).join(u'\n');
+    const QString today = QLocale::c().toString(QDate::currentDate(), QStringLiteral("dd MMMM yyyy"));
+    EXPECT_TRUE(text.contains(today)) << today.toStdString() << "\n" << text.toStdString();
+}

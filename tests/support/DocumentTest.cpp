@@ -18,6 +18,14 @@ void DocumentTest::SetUp()
     ASSERT_TRUE(client.connectTo(program.port()));
 }
 
+void DocumentTest::restartWithLocale(const QString &locale)
+{
+    program.stop();
+    program.setEnvironment(QStringLiteral("LC_ALL"), locale);
+    ASSERT_TRUE(program.start()) << program.output().toStdString();
+    ASSERT_TRUE(client.connectTo(program.port()));
+}
+
 void DocumentTest::TearDown()
 {
     if (HasFailure())

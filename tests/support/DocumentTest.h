@@ -34,6 +34,9 @@ protected:
     // hospital's place name).
     void setAppSetting(const QString &section, const QString &key, const QString &value) const;
     QString printerFolder(const QString &key) const;
+    // Starts the program again with the regional settings of locale (LC_ALL), such as an
+    // English workstation's "C.UTF-8".
+    void restartWithLocale(const QString &locale);
     // The body of the answer to a GET of target (path and query).
     QByteArray request(const QByteArray &target);
     // The text of every PDF printed under a Printer key, in the order they were written.
