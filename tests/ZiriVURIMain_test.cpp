@@ -129,7 +129,8 @@ TEST_F(TrayWindow, FailsToLoadWhenThePortIsTaken)
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::Any, window.DuvaServer1().Port()));
     EXPECT_THROW(window.load(), Failure);
-    EXPECT_TRUE(log().contains(QStringLiteral("DuvaServer service started")));
+    // A listener that could not bind never started.
+    EXPECT_FALSE(log().contains(QStringLiteral("DuvaServer service started")));
 }
 
 TEST_F(TrayWindow, SettingsItemsOpenTheirWindowsModally)

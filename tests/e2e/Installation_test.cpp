@@ -661,7 +661,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     for (const QString &path : shared + QStringList{driveRoot}) {
         const FileState state = stateOf(path);
         EXPECT_EQ(state.group, users) << path.toStdString();
-        EXPECT_EQ(state.mode, QFileInfo(path).isDir() ? 02770u : 0660u) << path.toStdString() << " " << std::oct << state.mode;
+        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), QFileInfo(path).isDir() ? "2770" : "660") << path.toStdString();
     }
     const FileState appSettingsAfter = stateOf(appSettings);
     EXPECT_EQ(appSettingsAfter.owner, appSettingsBefore.owner);
