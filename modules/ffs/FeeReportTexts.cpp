@@ -1,7 +1,7 @@
 #include "modules/ffs/FeeReportTexts.h"
 
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DateFormat.h"
-#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 
 namespace FeeReportTexts {
