@@ -3,8 +3,8 @@
 #include "data/HospitalSetting.h"
 #include "data/Koneksi.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportFonts.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "printing/shell/FramedAmountWords.h"
+#include "printing/compose/FramedAmountWords.h"
 
 #include "printing/engine/RegionalFormat.h"
 #include "tests/support/ScriptedOperator.h"

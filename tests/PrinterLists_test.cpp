@@ -1,6 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "printing/shell/ReportWindow.h"
-#include "service/frmSettingPrinter.h"
+#include "service/windows/frmSettingPrinter.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/ScriptedOperator.h"
 

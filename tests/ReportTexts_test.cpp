@@ -1,4 +1,4 @@
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"

@@ -1,6 +1,6 @@
 #include "data/ProgramPaths.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/shell/FailureBox.h"
-#include "printing/shell/ReportTexts.h"
 #include "printing/shell/ReportWindow.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"

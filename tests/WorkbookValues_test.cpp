@@ -1,5 +1,5 @@
 #include "printing/output/XlsxWorkbook.h"
-#include "printing/shell/WorkbookValues.h"
+#include "printing/compose/WorkbookValues.h"
 #include "tests/support/Python.h"
 
 #include <QTemporaryDir>

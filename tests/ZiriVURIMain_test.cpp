@@ -1,7 +1,7 @@
 #include "BuildInfo.h"
 #include "data/ProgramPaths.h"
 #include "service/CardPrinterSdk.h"
-#include "service/ZiriVURIMain.h"
+#include "service/windows/ZiriVURIMain.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/ScriptedOperator.h"

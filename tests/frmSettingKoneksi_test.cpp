@@ -2,7 +2,7 @@
 #include "data/ProtectedPassword.h"
 #include "data/SettingFile.h"
 #include "data/Settings.h"
-#include "service/frmSettingKoneksi.h"
+#include "service/windows/frmSettingKoneksi.h"
 #include "tests/support/ScriptedOperator.h"
 #include "tests/support/TemporaryHome.h"
 

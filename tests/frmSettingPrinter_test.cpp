@@ -1,6 +1,6 @@
 #include "data/ProgramPaths.h"
 #include "data/Settings.h"
-#include "service/frmSettingPrinter.h"
+#include "service/windows/frmSettingPrinter.h"
 #include "tests/support/ScriptedOperator.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "modules/answer_sheets/AnswerRules.h"
 
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DateFormat.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "modules/bills/BillEvents.h"
 
+#include "printing/compose/FramedAmountWords.h"
 #include "printing/engine/NumberFormat.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ValueFormat.h"
-#include "printing/shell/FramedAmountWords.h"
 
 namespace BillEvents {
 

@@ -1,7 +1,7 @@
 #include "modules/bills/BillWindow.h"
 
 #include "modules/bills/BillEvents.h"
-#include "printing/shell/BuildTag.h"
+#include "printing/compose/BuildTag.h"
 
 namespace {
 

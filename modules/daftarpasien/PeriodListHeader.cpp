@@ -1,8 +1,8 @@
 #include "modules/daftarpasien/PeriodListHeader.h"
 
-#include "printing/shell/PatientTypeText.h"
+#include "printing/compose/PatientTypeText.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
-#include "printing/shell/ReportTexts.h"
 
 void setPeriodListHeader(ReportDesigner &report, const QString &tglAwal, const QString &tglAkhir,
                          const QString &strIdKelompokPasien, const QString &strIdPegawai)

@@ -2,8 +2,8 @@
 
 #include "data/QueryBuilder.h"
 #include "modules/daftarpasien/CensusAge.h"
-#include "printing/shell/PatientTypeText.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/PatientTypeText.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/DateText.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "modules/ffs/FeeReportTexts.h"
 
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/RegionalFormat.h"
-#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 
 namespace FeeReportTexts {

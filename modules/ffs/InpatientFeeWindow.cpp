@@ -11,10 +11,10 @@
 #include "modules/ffs/PayerClassSelection.h"
 #include "modules/ffs/PrintedByChoice.h"
 #include "modules/ffs/StaffDayRule.h"
-#include "printing/shell/BuildTag.h"
-#include "printing/shell/ReportTexts.h"
-#include "printing/shell/SignerBlock.h"
-#include "printing/shell/SignerPositions.h"
+#include "printing/compose/BuildTag.h"
+#include "printing/compose/ReportTexts.h"
+#include "printing/compose/SignerBlock.h"
+#include "printing/compose/SignerPositions.h"
 #include "text/DateText.h"
 
 namespace {

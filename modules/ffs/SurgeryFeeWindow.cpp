@@ -8,9 +8,9 @@
 #include "modules/ffs/HolidayDays.h"
 #include "modules/ffs/PayerClassSelection.h"
 #include "modules/ffs/StaffDayRule.h"
-#include "printing/shell/BuildTag.h"
-#include "printing/shell/SignerBlock.h"
-#include "printing/shell/SignerPositions.h"
+#include "printing/compose/BuildTag.h"
+#include "printing/compose/SignerBlock.h"
+#include "printing/compose/SignerPositions.h"
 #include "text/DateText.h"
 #include "text/Failure.h"
 

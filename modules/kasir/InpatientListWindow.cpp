@@ -1,7 +1,7 @@
 #include "modules/kasir/InpatientListWindow.h"
 
 #include "data/QueryBuilder.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

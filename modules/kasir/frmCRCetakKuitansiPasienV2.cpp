@@ -1,7 +1,7 @@
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "modules/kasir/frmCRCetakLaporanPasienPulangTemp.h"
 
+#include "printing/compose/PatientTypeText.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DateFormat.h"
-#include "printing/shell/PatientTypeText.h"
-#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 
 namespace {

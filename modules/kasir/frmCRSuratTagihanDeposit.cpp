@@ -1,7 +1,7 @@
 #include "modules/kasir/frmCRSuratTagihanDeposit.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/DateText.h"
 #include "text/DateWords.h"
 #include "text/Failure.h"

@@ -1,7 +1,7 @@
 #include "modules/laporanpelayanan/DoctorServiceWindow.h"
 
 #include "data/QueryBuilder.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

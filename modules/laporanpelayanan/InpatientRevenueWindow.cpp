@@ -1,7 +1,7 @@
 #include "modules/laporanpelayanan/InpatientRevenueWindow.h"
 
 #include "modules/laporanpelayanan/InpatientRevenueQuery.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 std::optional<QString> InpatientRevenueWindow::titleOf(const Titles &titles, const QString &idDepartemen)
 {

@@ -2,9 +2,9 @@
 
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
-#include "printing/shell/AgeColumn.h"
-#include "printing/shell/PatientTypeText.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/AgeColumn.h"
+#include "printing/compose/PatientTypeText.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

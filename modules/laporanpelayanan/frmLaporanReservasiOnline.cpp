@@ -2,7 +2,7 @@
 
 #include "data/QueryBuilder.h"
 #include "modules/laporanpelayanan/ReservationCounts.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 

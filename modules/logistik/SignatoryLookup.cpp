@@ -1,7 +1,7 @@
 #include "modules/logistik/SignatoryLookup.h"
 
 #include "data/Recordset.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

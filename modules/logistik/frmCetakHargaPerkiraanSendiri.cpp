@@ -1,7 +1,7 @@
 #include "modules/logistik/frmCetakHargaPerkiraanSendiri.h"
 
 #include "modules/logistik/LineNumberColumn.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

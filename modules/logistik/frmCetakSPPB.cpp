@@ -3,8 +3,8 @@
 #include "data/Recordset.h"
 #include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/ProcurementColumns.h"
-#include "printing/shell/FramedAmountWords.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/FramedAmountWords.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
 #include "modules/medical_record_forms/IdentityFormTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DateFormat.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <QDateTime>
 

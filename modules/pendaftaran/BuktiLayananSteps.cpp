@@ -2,8 +2,8 @@
 
 #include "data/AgeText.h"
 #include "data/Koneksi.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "modules/pendaftaran/PatientIdentity.h"
 
 #include "data/Koneksi.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
-#include "printing/shell/ReportTexts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "modules/pendaftaran/frmBuktiLayananOrder.h"
 
 #include "modules/pendaftaran/BuktiLayananSteps.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "modules/pendaftaran/frmCRCetakPasienPerjanjian.h"
 
 #include "data/Koneksi.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DateFormat.h"
-#include "printing/shell/ReportTexts.h"
 
 namespace {
 

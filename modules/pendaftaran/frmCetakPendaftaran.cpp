@@ -4,11 +4,11 @@
 #include "data/PreviewPrinterSetting.h"
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
+#include "printing/compose/BuildTag.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/DefinitionReader.h"
 #include "printing/output/ReportPrintJob.h"
-#include "printing/shell/BuildTag.h"
 #include "printing/shell/FailureBox.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <QComboBox>
 

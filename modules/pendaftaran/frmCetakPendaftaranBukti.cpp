@@ -1,7 +1,7 @@
 // The registration proofs and the tracer sheet of frmCetakPendaftaran.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 #include <QHostInfo>
 

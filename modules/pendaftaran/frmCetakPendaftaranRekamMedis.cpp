@@ -4,8 +4,8 @@
 
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
-#include "printing/shell/BuildTag.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/BuildTag.h"
+#include "printing/compose/ReportTexts.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

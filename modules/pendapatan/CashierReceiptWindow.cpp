@@ -1,6 +1,6 @@
 #include "modules/pendapatan/CashierReceiptWindow.h"
 
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 #include "text/Protected.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
 #include "modules/pendapatan/ServiceRowLines.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "modules/pendapatan/FeeTallies.h"
 
 #include "data/Recordset.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <algorithm>
 

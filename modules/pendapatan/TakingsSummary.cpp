@@ -1,8 +1,8 @@
 #include "modules/pendapatan/TakingsSummary.h"
 
 #include "modules/pendapatan/FeeTallies.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <algorithm>
 

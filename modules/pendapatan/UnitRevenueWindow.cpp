@@ -2,8 +2,8 @@
 
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
-#include "printing/shell/PatientTypeText.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/PatientTypeText.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

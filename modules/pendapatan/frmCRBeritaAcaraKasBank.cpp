@@ -1,7 +1,7 @@
 #include "modules/pendapatan/frmCRBeritaAcaraKasBank.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/DecimalAmount.h"
 #include "text/Protected.h"
 

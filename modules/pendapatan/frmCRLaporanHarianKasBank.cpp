@@ -1,6 +1,6 @@
 #include "modules/pendapatan/frmCRLaporanHarianKasBank.h"
 
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

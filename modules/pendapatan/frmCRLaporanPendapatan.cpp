@@ -4,8 +4,8 @@
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/FeeTallies.h"
 #include "modules/pendapatan/ServiceRowLines.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/shell/FailureBox.h"
-#include "printing/shell/ReportTexts.h"
 
 namespace {
 

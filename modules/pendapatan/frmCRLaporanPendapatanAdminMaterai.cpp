@@ -1,8 +1,8 @@
 #include "modules/pendapatan/frmCRLaporanPendapatanAdminMaterai.h"
 
 #include "data/QueryBuilder.h"
+#include "printing/compose/BuildTag.h"
 #include "printing/engine/DateFormat.h"
-#include "printing/shell/BuildTag.h"
 #include "text/DateText.h"
 
 namespace {

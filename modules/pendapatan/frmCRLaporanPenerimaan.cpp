@@ -7,7 +7,7 @@
 #include "modules/pendapatan/BillVisitLines.h"
 #include "modules/pendapatan/ReceiptJoins.h"
 #include "modules/pendapatan/TakingsSummary.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

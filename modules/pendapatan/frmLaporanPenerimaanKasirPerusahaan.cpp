@@ -1,7 +1,7 @@
 #include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
 
 #include "data/QueryBuilder.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "modules/pendapatan/frmRekapPendapatan.h"
 
 #include "data/QueryBuilder.h"
-#include "printing/shell/ReportTexts.h"
-#include "printing/shell/SignerBlock.h"
-#include "printing/shell/SignerPositions.h"
+#include "printing/compose/ReportTexts.h"
+#include "printing/compose/SignerBlock.h"
+#include "printing/compose/SignerPositions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/ServiceRowLines.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Protected.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/BillFees.h"
 #include "modules/pendapatan/ReceiptJoins.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/shell/FailureBox.h"
-#include "printing/shell/ReportTexts.h"
 
 namespace {
 

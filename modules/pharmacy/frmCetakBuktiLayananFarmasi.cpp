@@ -2,9 +2,9 @@
 
 #include "data/Koneksi.h"
 #include "modules/pharmacy/DispensingRecord.h"
+#include "printing/compose/BuildTag.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/RegionalFormat.h"
-#include "printing/shell/BuildTag.h"
-#include "printing/shell/ReportTexts.h"
 
 #include <QDateTime>
 

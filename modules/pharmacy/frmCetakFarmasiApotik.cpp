@@ -2,8 +2,8 @@
 
 #include "data/Koneksi.h"
 #include "modules/pharmacy/DispensingRecord.h"
-#include "printing/shell/BuildTag.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/BuildTag.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 
 void frmCetakFarmasiApotik::cetakStrukResep(const QString &strNores, const QString &view, const QString &strUser)

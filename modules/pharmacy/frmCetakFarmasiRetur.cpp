@@ -1,7 +1,7 @@
 #include "modules/pharmacy/frmCetakFarmasiRetur.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/BuildTag.h"
+#include "printing/compose/BuildTag.h"
 #include "text/Failure.h"
 
 namespace {

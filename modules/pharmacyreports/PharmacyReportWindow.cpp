@@ -1,7 +1,7 @@
 #include "modules/pharmacyreports/PharmacyReportWindow.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 PharmacyReportWindow::PharmacyReportWindow(const QString &loadKey, QString printKey)
     : ReportWindow(loadKey), printKey_(std::move(printKey))

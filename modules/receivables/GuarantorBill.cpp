@@ -1,7 +1,7 @@
 #include "modules/receivables/GuarantorBill.h"
 
 #include "data/Koneksi.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "modules/receivables/ReceivableAmounts.h"
 
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/AmountInWords.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "modules/receivables/frmCRLaporanTagihanPenjaminSurat.h"
 
 #include "modules/receivables/ReceivableAmounts.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 
 frmCRLaporanTagihanPenjaminSurat::frmCRLaporanTagihanPenjaminSurat()

@@ -2,7 +2,7 @@
 
 #include "modules/receivables/GuarantorBill.h"
 #include "modules/receivables/ReceivableAmounts.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 frmCRLaporanTagihanSuratPasien::frmCRLaporanTagihanSuratPasien() : ReceivableWindow(QStringLiteral("LaporanPenerimaan"))
 {

@@ -3,8 +3,8 @@
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "modules/receivables/ReceivableAmounts.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/shell/FailureBox.h"
-#include "printing/shell/ReportTexts.h"
 #include "text/DateText.h"
 #include "text/DateWords.h"
 

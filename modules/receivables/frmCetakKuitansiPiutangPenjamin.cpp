@@ -1,7 +1,7 @@
 #include "modules/receivables/frmCetakKuitansiPiutangPenjamin.h"
 
 #include "modules/receivables/ReceivableAmounts.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 
 frmCetakKuitansiPiutangPenjamin::frmCetakKuitansiPiutangPenjamin() : ReceivableWindow(QStringLiteral("Kwitansi")) {}

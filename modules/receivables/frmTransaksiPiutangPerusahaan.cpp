@@ -3,7 +3,7 @@
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "modules/receivables/ReceivableAmounts.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

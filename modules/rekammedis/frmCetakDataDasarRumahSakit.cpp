@@ -1,8 +1,8 @@
 #include "modules/rekammedis/frmCetakDataDasarRumahSakit.h"
 
 #include "data/Koneksi.h"
+#include "printing/compose/WorkbookValues.h"
 #include "printing/output/XlsxWorkbook.h"
-#include "printing/shell/WorkbookValues.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "modules/rekammedis/ResumeQuery.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "data/QueryBuilder.h"
 #include "modules/remunerasi/FeeKindPivot.h"
 #include "modules/remunerasi/RoomClass.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "data/Settings.h"
 #include "modules/remunerasi/FeeKindPivot.h"
 #include "modules/remunerasi/RoomClass.h"
+#include "printing/compose/ReportTexts.h"
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
-#include "printing/shell/ReportTexts.h"
 #include "text/Failure.h"
 
 #include <QScopeGuard>

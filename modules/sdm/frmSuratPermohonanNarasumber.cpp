@@ -1,6 +1,6 @@
 #include "modules/sdm/frmSuratPermohonanNarasumber.h"
 
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/DateWords.h"
 
 QString frmSuratPermohonanNarasumber::headAndSpeakerJoins()

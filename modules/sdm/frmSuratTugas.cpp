@@ -1,7 +1,7 @@
 #include "modules/sdm/frmSuratTugas.h"
 
 #include "modules/sdm/frmUndanganPesertaPelatihan.h"
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/DateWords.h"
 
 void frmSuratTugas::Cetak(const QString &view, const QString &noPlanning)

@@ -1,6 +1,6 @@
 #include "modules/sdm/frmUndanganPesertaPelatihan.h"
 
-#include "printing/shell/ReportTexts.h"
+#include "printing/compose/ReportTexts.h"
 #include "text/DateWords.h"
 
 QString frmUndanganPesertaPelatihan::participantQuery(bool assignment)

@@ -9,9 +9,11 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QSet>
+
+#include <ostream>
 
 namespace {
 
@@ -112,11 +114,29 @@ int yearsOld(const QDate &birth, const QDate &today)
 
 struct DemoDocument {
     QString endpoint, query;
-    QString name() const { return endpoint.toLower() + QLatin1Char('-') + query.section(QLatin1Char('='), 0, 0); }
+    // "endpoint-key", as scripts/print-all names its file.
+    QString name() const { return endpoint.toLower() + QLatin1Char('-') + key(); }
+    // "endpoint key", as the README's table of printer keys names it.
+    QString request() const { return endpoint + QLatin1Char(' ') + key(); }
+    QString key() const { return query.section(QLatin1Char('='), 0, 0); }
 };
 
-// The documents of a list in the form of scripts/demo-documents, their placeholders filled for today.
-QList<DemoDocument> demoDocuments(const QString &list)
+// How a case names its document in test lists and failures.
+void PrintTo(const DemoDocument &document, std::ostream *out)
+{
+    *out << document.request().toStdString();
+}
+
+QString sourceFile(const QString &path)
+{
+    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The documents of scripts/demo-documents, their placeholders filled for today.
+QList<DemoDocument> readDemoDocuments()
 {
     const QDate today = QDate::currentDate();
     const QDate yesterday = today.addDays(-1);
@@ -130,7 +150,7 @@ QList<DemoDocument> demoDocuments(const QString &list)
         {QStringLiteral("{age_rizky}"), QString::number(yearsOld(QDate(2016, 7, 21), today)) + QStringLiteral("+thn")},
     };
     QList<DemoDocument> documents;
-    for (const QString &line : list.split(QLatin1Char('\n'))) {
+    for (const QString &line : sourceFile(QStringLiteral("scripts/demo-documents")).split(QLatin1Char('\n'))) {
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         QString query = line.section(QLatin1Char(' '), 1);
@@ -141,7 +161,69 @@ QList<DemoDocument> demoDocuments(const QString &list)
     return documents;
 }
 
-class DemoDocuments : public DocumentTest {
+const QList<DemoDocument> &demoDocuments()
+{
+    static const QList<DemoDocument> documents = readDemoDocuments();
+    return documents;
+}
+
+// The demo's printer keys, each once, sorted as the README's table has them.
+QStringList demoPrinterKeys()
+{
+    QStringList keys;
+    for (const QString &key : sourceFile(QStringLiteral("scripts/demo-printer-keys")).split(QLatin1Char('\n')))
+        if (!key.trimmed().isEmpty())
+            keys << key.trimmed();
+    keys.removeDuplicates();
+    keys.sort(Qt::CaseInsensitive);
+    return keys;
+}
+
+// The rows of the table that follows the heading "### Printer keys" in README.md: each key
+// with the requests listed on it ("endpoint key"). scripts/printer-keys writes it.
+QList<QPair<QString, QStringList>> readmePrinterKeys()
+{
+    const QString readme = sourceFile(QStringLiteral("README.md"));
+    const qsizetype heading = readme.indexOf(QStringLiteral("\n### Printer keys\n"));
+    QList<QPair<QString, QStringList>> rows;
+    if (heading < 0)
+        return rows;
+    bool inTable = false;
+    for (const QString &line : readme.mid(heading + 1).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('|'))) {
+            if (inTable)
+                break;
+            continue;
+        }
+        inTable = true;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        const QString key = cells.value(1).trimmed().remove(QLatin1Char('`'));
+        if (key == QLatin1String("key") || key.startsWith(QLatin1String("---")))
+            continue;
+        QStringList requests;
+        for (const QString &request : cells.value(2).split(QLatin1Char(',')))
+            if (request.trimmed().startsWith(QLatin1Char('`')))
+                requests << request.trimmed().remove(QLatin1Char('`'));
+        rows.append({key, requests});
+    }
+    return rows;
+}
+
+// A case name of each document: its name in letters, digits and "_", numbered from the
+// second request of one name on.
+std::string caseName(const ::testing::TestParamInfo<DemoDocument> &info)
+{
+    int earlier = 0;
+    for (qsizetype i = 0; i < qsizetype(info.index); ++i)
+        earlier += demoDocuments().at(i).name() == info.param.name();
+    QString name = info.param.name();
+    for (QChar &c : name)
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    return (earlier ? name + QLatin1Char('_') + QString::number(earlier + 1) : name).toStdString();
+}
+
+class DemoDocuments : public DocumentTest, public ::testing::WithParamInterface<DemoDocument> {
 protected:
     void SetUp() override
     {
@@ -185,41 +267,6 @@ protected:
         return keys_.contains(key) && file.dir() == QDir(printerFolder(key)) ? key : QString();
     }
 
-    // One row per printer key the demo sets, with the documents that printed on it, as
-    // "endpoint key" in the order of scripts/demo-documents.
-    QString printerKeyTable(const QMap<QString, QStringList> &documentsOfKey) const
-    {
-        QString table = QStringLiteral("| key | documents |\n|---|---|\n");
-        QStringList keys = keys_;
-        keys.removeDuplicates();
-        keys.sort(Qt::CaseInsensitive);
-        for (const QString &key : keys) {
-            QStringList documents;
-            for (const QString &document : documentsOfKey.value(key))
-                documents << QLatin1Char('`') + document + QLatin1Char('`');
-            table += QStringLiteral("| `%1` | %2 |\n").arg(key, documents.isEmpty() ? QStringLiteral("—") : documents.join(QStringLiteral(", ")));
-        }
-        return table;
-    }
-
-    // The table that follows the heading "### Printer keys" in README.md.
-    static QString readmePrinterKeyTable()
-    {
-        const QString readme = sourceText(QStringLiteral("README.md"));
-        const qsizetype heading = readme.indexOf(QStringLiteral("\n### Printer keys\n"));
-        if (heading < 0)
-            return QString();
-        QString table;
-        bool inTable = false;
-        for (const QString &line : readme.mid(heading + 1).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1Char('|')))
-                inTable = true, table += line + QLatin1Char('\n');
-            else if (inTable)
-                break;
-        }
-        return table;
-    }
-
 private:
     QStringList keys_;
     QSet<QString> seen_;
@@ -227,42 +274,63 @@ private:
 
 } // namespace
 
-TEST_F(DemoDocuments, PrintEveryValueWholeInsideThePageAndClearOfOtherWords)
+TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
 {
-    QMap<QString, QStringList> documentsOfKey;
-    for (const DemoDocument &document : demoDocuments(sourceText(QStringLiteral("scripts/demo-documents")))) {
-        SCOPED_TRACE(document.name().toStdString());
-        request("/printvb/" + document.endpoint.toUtf8() + '?' + document.query.toUtf8());
-        const QStringList pdfs = newPdfs();
-        EXPECT_FALSE(pdfs.isEmpty()) << "printed nothing";
-        for (const QString &pdf : pdfs) {
-            const QString key = printerKeyOf(pdf);
-            const QString name = document.endpoint + QLatin1Char(' ') + document.query.section(QLatin1Char('='), 0, 0);
-            if (!key.isEmpty() && !documentsOfKey[key].contains(name))
-                documentsOfKey[key] << name;
-        }
-        for (const QString &pdf : pdfs) {
-            const PrintedWords printed = PrintedWords::of(pdf);
-            EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
-            EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join(", ").toStdString();
-            if (!MarkedCuts.contains(document.name()))
-                EXPECT_TRUE(printed.cut().isEmpty()) << printed.cut().join(' ').toStdString();
-            const QStringList notWhole = printed.notWhole(LongValues);
-            if (!MarkedCuts.contains(document.name()))
-                EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
-            EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
-            if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
-                continue;
-            const QString text = printed.text();
-            for (const QString &other : OtherHospitalNames)
-                EXPECT_FALSE(text.contains(other)) << other.toStdString();
-            EXPECT_TRUE(text.contains(HospitalName)) << "no letterhead";
-            if (printed.pages().first().width() > SlipWidth && !Cards.contains(document.name()))
-                EXPECT_TRUE(text.contains(HospitalAddress)) << "a letterhead without the address";
-        }
+    const DemoDocument &document = GetParam();
+    SCOPED_TRACE(document.request().toStdString());
+    request("/printvb/" + document.endpoint.toUtf8() + '?' + document.query.toUtf8());
+    const QStringList pdfs = newPdfs();
+    EXPECT_FALSE(pdfs.isEmpty()) << "printed nothing";
+    QStringList printedOn;
+    for (const QString &pdf : pdfs)
+        if (const QString key = printerKeyOf(pdf); !key.isEmpty() && !printedOn.contains(key))
+            printedOn << key;
+    for (const QString &pdf : pdfs) {
+        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        const PrintedWords printed = PrintedWords::of(pdf);
+        EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
+        EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join("\n").toStdString();
+        if (!MarkedCuts.contains(document.name()))
+            EXPECT_TRUE(printed.cut().isEmpty()) << printed.cut().join(' ').toStdString();
+        const QStringList notWhole = printed.notWhole(LongValues);
+        if (!MarkedCuts.contains(document.name()))
+            EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
+        EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
+        if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
+            continue;
+        const QString text = printed.text();
+        for (const QString &other : OtherHospitalNames)
+            EXPECT_FALSE(text.contains(other)) << other.toStdString();
+        EXPECT_TRUE(text.contains(HospitalName)) << "no letterhead";
+        if (printed.pages().first().width() > SlipWidth && !Cards.contains(document.name()))
+            EXPECT_TRUE(text.contains(HospitalAddress)) << "a letterhead without the address";
     }
 
-    // The README's table of printer keys is this one.
-    const QString table = printerKeyTable(documentsOfKey);
-    EXPECT_EQ(readmePrinterKeyTable().toStdString(), table.toStdString()) << "README.md, \"Printer keys\", should hold the table above";
+    // The README's table of printer keys lists the keys it printed on (every one of them
+    // where no other request of the demo has its endpoint and key).
+    QStringList listedOn;
+    for (const auto &[key, requests] : readmePrinterKeys())
+        if (requests.contains(document.request()))
+            listedOn << key;
+    int requestsOfItsName = 0;
+    for (const DemoDocument &other : demoDocuments())
+        requestsOfItsName += other.request() == document.request();
+    printedOn.sort(Qt::CaseInsensitive);
+    const std::string stale = "README.md, \"Printer keys\", is not current: run scripts/printer-keys";
+    if (requestsOfItsName == 1)
+        EXPECT_EQ(listedOn.join(' ').toStdString(), printedOn.join(' ').toStdString()) << stale;
+    for (const QString &key : printedOn)
+        EXPECT_TRUE(listedOn.contains(key)) << key.toStdString() << ": " << stale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoDocuments, ::testing::ValuesIn(demoDocuments()), caseName);
+
+// Every key the demo sets has its row in the README's table, in order, and no other key has one.
+TEST(DemoPrinterKeys, HaveTheirRowsInTheReadme)
+{
+    QStringList keys;
+    for (const auto &[key, requests] : readmePrinterKeys())
+        keys << key;
+    EXPECT_EQ(keys.join(' ').toStdString(), demoPrinterKeys().join(' ').toStdString())
+        << "README.md, \"Printer keys\": run scripts/printer-keys";
 }

@@ -100,7 +100,11 @@ QStringList PrintedWords::overlapping() const
                 continue;
             const QRectF across = a.box.intersected(b.box);
             if (across.width() > 1 && inkBand(a.box).intersects(inkBand(b.box)))
-                pairs << a.text + QLatin1Char('|') + b.text;
+                pairs << QStringLiteral("\"%1\" over \"%2\" on page %3, %4 mm from the left, %5 mm from the top")
+                             .arg(a.text, b.text)
+                             .arg(a.page + 1)
+                             .arg(across.left() * 25.4 / 72, 0, 'f', 1)
+                             .arg(across.top() * 25.4 / 72, 0, 'f', 1);
         }
     }
     return pairs;

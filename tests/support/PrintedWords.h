@@ -25,7 +25,8 @@ public:
     QString text() const;
     // The words drawn past the edge of their page.
     QStringList outsideThePage() const;
-    // Pairs of words drawn over each other ("first|second"): the middle half of one box's
+    // Pairs of words drawn over each other, with where they meet ("first" over "second" on
+    // page 1, 35.2 mm from the left, 80.0 mm from the top): the middle half of one box's
     // height meets the other's, and their boxes meet by more than a point across.
     QStringList overlapping() const;
     // Pairs of figures on one line ("1|9.876.543.210,00"), one of them an amount with two

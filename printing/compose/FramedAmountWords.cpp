@@ -1,8 +1,8 @@
-#include "printing/shell/FramedAmountWords.h"
+#include "printing/compose/FramedAmountWords.h"
 
+#include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ValueFormat.h"
-#include "printing/shell/ReportTexts.h"
 #include "text/AmountInWords.h"
 #include "text/FailureLine.h"
 

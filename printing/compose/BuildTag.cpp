@@ -1,4 +1,4 @@
-#include "printing/shell/BuildTag.h"
+#include "printing/compose/BuildTag.h"
 
 #include "BuildInfo.h"
 #include "printing/engine/ReportDesigner.h"

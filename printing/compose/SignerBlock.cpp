@@ -1,4 +1,4 @@
-#include "printing/shell/SignerBlock.h"
+#include "printing/compose/SignerBlock.h"
 
 #include "data/Koneksi.h"
 #include "printing/engine/ReportDesigner.h"

@@ -1,9 +1,9 @@
-#include "service/frmSettingKoneksi.h"
+#include "service/windows/frmSettingKoneksi.h"
 
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
-#include "service/SettingsSave.h"
-#include "service/SettingsWindowStyle.h"
+#include "service/windows/SettingsSave.h"
+#include "service/windows/SettingsWindowStyle.h"
 #include "text/Operator.h"
 #include "text/Protected.h"
 #include "text/Twips.h"

@@ -1,4 +1,4 @@
-#include "printing/shell/PatientTypeText.h"
+#include "printing/compose/PatientTypeText.h"
 
 #include "data/Koneksi.h"
 #include "text/Failure.h"

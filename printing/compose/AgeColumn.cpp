@@ -1,4 +1,4 @@
-#include "printing/shell/AgeColumn.h"
+#include "printing/compose/AgeColumn.h"
 
 #include "data/AgeText.h"
 #include "printing/engine/ReportDesigner.h"

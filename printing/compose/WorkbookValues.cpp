@@ -1,4 +1,4 @@
-#include "printing/shell/WorkbookValues.h"
+#include "printing/compose/WorkbookValues.h"
 
 #include "data/Recordset.h"
 #include "printing/output/XlsxWorkbook.h"

@@ -1,8 +1,8 @@
-#include "service/frmSettingPrinter.h"
+#include "service/windows/frmSettingPrinter.h"
 
 #include "data/Settings.h"
-#include "service/SettingsSave.h"
-#include "service/SettingsWindowStyle.h"
+#include "service/windows/SettingsSave.h"
+#include "service/windows/SettingsWindowStyle.h"
 #include "text/Twips.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "service/WidgetOperator.h"
+#include "service/windows/WidgetOperator.h"
 
 #include <QCoreApplication>
 #include <QDialog>
