@@ -29,10 +29,13 @@ void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(const QString &tglAwal, con
                                                      const QString &namaPrinted, const QString &view)
 {
     // The totals and the words add the posting rows alone: the receipt rows show
-    // their postings' shares again.
+    // their postings' shares again, as the note under the totals says.
     print({Card, [&] { return CompanyCardQuery::cardDetail(tglAwal, tglAkhir, idPerusahaan, noPosting); },
            QStringLiteral("jumlahsaldo"),
-           [this](ReportDesigner &report) { bindCard(report, QStringLiteral("tglposting")); },
+           [this](ReportDesigner &report) {
+               bindCard(report, QStringLiteral("tglposting"));
+               report.ReportObjects().Item(QStringLiteral("txtCatatanJumlah")).Suppress(false);
+           },
            QStringLiteral("LaporanTagihanPenjamin")},
           namaPrinted, view);
 }
