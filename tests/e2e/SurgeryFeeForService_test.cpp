@@ -233,7 +233,7 @@ TEST_F(SurgeryFeeForService, SignersWithoutHoldersShowDashes)
     const QString text = detail({}).join(u'\n');
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text.count(QStringLiteral("NIP. -")), 3) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Kepala Bagian Keuangan dan Akuntansi")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan")));
 }
 
 TEST_F(SurgeryFeeForService, TheRecapsSumEachStaffMembersProceduresCountingAServiceOnce)
