@@ -49,8 +49,8 @@ TEST(AnswerRules, EachTypeWritesItsValueAsTheRuleReadsIt)
         QVariant value;
         const char *expected;
     } cases[] = {
-        {"checkbox", QStringLiteral("whatever"), "Text3164=V"},
-        {"checkbox", Null, "Text3164=V"},
+        {"checkbox", QStringLiteral("whatever"), "Text3164=✓"},
+        {"checkbox", Null, "Text3164=✓"},
         {"combobox", QStringLiteral("2~B"), "Text3164=B"},
         {"combobox", QStringLiteral("2~B~C"), "Text3164=B"},
         {"combobox", QStringLiteral("2~"), "Text3164="},
@@ -88,20 +88,20 @@ TEST(AnswerRules, ACheckboxMarkMayHangOnItsStoredValue)
         QVariant value;
         const char *expected;
     } cases[] = {
-        {When::ValueIsOneText, QStringLiteral("1"), "Text3164=V"},
+        {When::ValueIsOneText, QStringLiteral("1"), "Text3164=✓"},
         {When::ValueIsOneText, QStringLiteral("1.0"), "Text3164="},
         {When::ValueIsOneText, Null, "Text3164="},
-        {When::ValueIsOneNumber, QStringLiteral("1.0"), "Text3164=V"},
-        {When::ValueIsOneNumber, QStringLiteral(" 1 "), "Text3164=V"},
+        {When::ValueIsOneNumber, QStringLiteral("1.0"), "Text3164=✓"},
+        {When::ValueIsOneNumber, QStringLiteral(" 1 "), "Text3164=✓"},
         {When::ValueIsOneNumber, QStringLiteral("0"), "Text3164="},
         {When::ValueIsOneNumber, QStringLiteral("ya"), "Text3164="},
         {When::ValueIsOneNumber, QStringLiteral(""), "Text3164="},
-        {When::OnlyWhenValueIsOneText, QStringLiteral("1"), "Text3164=V"},
+        {When::OnlyWhenValueIsOneText, QStringLiteral("1"), "Text3164=✓"},
         {When::OnlyWhenValueIsOneText, QStringLiteral("1.0"), ""},
         {When::OnlyWhenValueIsOneText, QStringLiteral("0"), ""},
         {When::OnlyWhenValueIsOneText, QStringLiteral(""), ""},
-        {When::OnlyWhenValueIsOneNumber, QStringLiteral("1"), "Text3164=V"},
-        {When::OnlyWhenValueIsOneNumber, QStringLiteral("1.0"), "Text3164=V"},
+        {When::OnlyWhenValueIsOneNumber, QStringLiteral("1"), "Text3164=✓"},
+        {When::OnlyWhenValueIsOneNumber, QStringLiteral("1.0"), "Text3164=✓"},
         {When::OnlyWhenValueIsOneNumber, QStringLiteral("0"), ""},
         {When::OnlyWhenValueIsOneNumber, QStringLiteral(""), ""},
         {When::OnlyWhenValueIsOneNumber, QStringLiteral("ya"), ""},
@@ -179,14 +179,14 @@ TEST(AnswerRules, HooksWriteTheirElementsIntoTheSheetsOwnObjects)
         {4192, "checkbox", QStringLiteral("2021-03-04 10:20:30"), "GdTgl=04 - 03 - 2021 GdJam=10:20:30"},
         {4189, "checkbox", QStringLiteral("Sesak sejak pagi"), "gd4189=Sesak sejak pagi #gd4189"},
         {4189, "textarea", Null, "#gd4189"},
-        {4190, "checkbox", QStringLiteral("1"), "gd41901=V #gd4190"},
-        {4190, "textarea", QStringLiteral("1.0"), "gd41901=V #gd4190"},
+        {4190, "checkbox", QStringLiteral("1"), "gd41901=✓ #gd4190"},
+        {4190, "textarea", QStringLiteral("1.0"), "gd41901=✓ #gd4190"},
         {4190, "checkbox", QStringLiteral("0"), "gd41901= #gd4190"},
         {4190, "checkbox", QStringLiteral(""), "gd41901= #gd4190"},
         {4190, "checkbox", QStringLiteral("ya"), "gd41901= #gd4190"},
         {4190, "checkbox", Null, "gd41901= #gd4190"},
-        {4198, "checkbox", QStringLiteral(""), "gd41981=V gd4198= #gd4198"},
-        {4198, "textarea", Null, "gd41981=V #gd4198"},
+        {4198, "checkbox", QStringLiteral(""), "gd41981=✓ gd4198= #gd4198"},
+        {4198, "textarea", Null, "gd41981=✓ #gd4198"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.element) + " " + c.type + " " + c.value.toString().toStdString());

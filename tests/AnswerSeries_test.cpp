@@ -187,5 +187,5 @@ TEST(AnswerSheetEngine, AHookWritingAnotherSeriesObjectLabelsThatObjectsRow)
     AnswerSheetEngine::writeAnswers(*report, p,
                                     {answerSeriesRowOf(3170, "checkbox", QStringLiteral("1"), "Sadar penuh"),
                                      answerSeriesRowOf(3171, "checkbox", QStringLiteral("Sesak"), "Keluhan")});
-    EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Sadar penuh", "V", "Keluhan", "Sesak", "PENUTUP"}));
+    EXPECT_EQ(printed(*report), (QStringList{"ASESMEN", "Sadar penuh", "✓", "Keluhan", "Sesak", "PENUTUP"}));
 }

@@ -28,7 +28,8 @@ void expectStyles(const QList<Line> &lines, const QList<Style> &styles)
     }
 }
 
-const QueueTicket Ticket({QStringLiteral("Jl. Veteran 7"), QStringLiteral("Wenhaven 40115"), QStringLiteral("Telp. 555")},
+const QueueTicket Ticket({QStringLiteral("RSUD Wenhaven"), QStringLiteral("Jl. Veteran 7"),
+                          QStringLiteral("Wenhaven 40115"), QStringLiteral("Telp. 555")},
                          QStringLiteral("A-007"), 3);
 
 } // namespace
@@ -79,8 +80,27 @@ TEST(QueueTicket, TheOnlineTicketLeavesTheNameLinesBoldAlone)
     expectStyles(lines, {{10, std::nullopt}, {10, false}, {10, false}, {10, false}, {10, false}, {10, false},
                          {10, false}, {10, false}, {10, false}, {14, true}, {30, true}, {10, false}, {10, false},
                          {10, false}, {10, false}, {10, false}});
-    EXPECT_EQ(lines[0].text.toStdString(), "           Wenhaven");
+    EXPECT_EQ(lines[0].text.toStdString(), "           RSUD Wenhaven");
     EXPECT_EQ(lines[12].text.toStdString(), " No Reservasi : RSV-1");
+}
+
+TEST(QueueTicket, BothTicketsNameTheConfiguredHospitalAndTheTownWhileNoneIsSet)
+{
+    // The online ticket's indent gives way to a long name, which keeps within the ticket's width.
+    const struct {
+        const char *name, *walkIn, *online;
+    } cases[] = {{"RSUD Wenhaven", "RSUD Wenhaven", "           RSUD Wenhaven"},
+                 {"RSUD dr. Soekardjo Kota Wenhaven", "RSUD dr. Soekardjo Kota Wenhaven", "   RSUD dr. Soekardjo Kota Wenhaven"},
+                 {"RSUD dr. Soekardjo Kota Tasikmalaya", "RSUD dr. Soekardjo Kota Tasikmalaya",
+                  "RSUD dr. Soekardjo Kota Tasikmalaya"},
+                 {"", "Wenhaven", "           Wenhaven"}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.walkIn);
+        const QueueTicket ticket({QString::fromUtf8(row.name), QStringLiteral("Jl. Veteran 7"), QString(), QString()},
+                                 QStringLiteral("A-007"), 3);
+        EXPECT_EQ(ticket.walkIn(QStringLiteral("BARU"), QString()).first().text.toStdString(), row.walkIn);
+        EXPECT_EQ(ticket.online(QStringLiteral("RSV-1"), QString()).first().text.toStdString(), row.online);
+    }
 }
 
 TEST(QueueTicket, TicketsLeaveThePrinterAtTenPointsWithoutBold)

@@ -68,6 +68,8 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
          {"section \"a\"", "a second section"}},
         {R"({"sections":[{"name":"Rincian","kind":"detail","height":5,"repeat":{"mark":"Nama"}}]})",
          {"section \"Rincian\"", "only a group header repeats"}},
+        {R"({"sections":[{"name":"Rincian","kind":"detail","height":5,"laterPages":true}]})",
+         {"section \"Rincian\"", "only a page header prints on the later pages alone"}},
         {R"({"sections":[{"name":"Grup","kind":"groupHeader","group":"r","height":5,"repeat":{"mark":"Nama"},"objects":[
              {"name":"Namanya","kind":"field","x":0,"y":0,"width":5,"height":5}]}]})",
          {"section \"Grup\"", "follows \"Nama\", which the section lacks"}},
@@ -439,6 +441,22 @@ TEST_F(ReportDefinitionTest, APartIncludedTwiceGivesTwoSetsOfObjectsSetApartByTh
     EXPECT_DOUBLE_EQ(placeOf(page, "JUDUL").top() - placeOf(page, "RS UJI").top(), 10 + left.height() - 4);
 }
 
+TEST_F(ReportDefinitionTest, AnIncludeGivesThePartsTextsItsOwnWordsAndLeavesTheOtherIncludesAlone)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
+    write("parts/Ttd", R"({"objects":[
+        {"name":"Jabatan","kind":"text","text":"","x":0,"y":0,"width":60,"height":4},
+        {"name":"Nama","kind":"text","text":"-","x":0,"y":20,"width":60,"height":4}]})");
+    const QString path = write("crTtd", withObject(
+        R"({"kind":"part","part":"Ttd","prefix":"Kiri","x":0,"y":0,"texts":{"jabatan":"Kepala Instalasi Radiologi"}},)"
+        R"({"kind":"part","part":"Ttd","prefix":"Kanan","x":100,"y":0})"));
+    const auto report = ReportDesigner::fromFile(path);
+    const auto objects = report->ReportObjects();
+    EXPECT_EQ(objects.Item("KiriJabatan").design().text.toStdString(), "Kepala Instalasi Radiologi");
+    EXPECT_EQ(objects.Item("KiriNama").design().text.toStdString(), "-");
+    EXPECT_EQ(objects.Item("KananJabatan").design().text.toStdString(), "");
+}
+
 TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndTheDefinition)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
@@ -459,6 +477,12 @@ TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndT
         {R"({"kind":"part","part":"Kop","prefix":"A","y":0})", {"part \"Kop\"", "\"x\" is missing"}},
         {R"({"kind":"part","prefix":"A","x":0,"y":0})", {"object 1", "\"part\" is missing"}},
         {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"width":5})", {"part \"Kop\"", "unknown key \"width\""}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"texts":"Direktur"})",
+         {"part \"Kop\"", "\"texts\" must be an object"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"texts":{"Jabatan":"Direktur"}})",
+         {"part \"Kop\"", "\"texts\": the part has no text object \"Jabatan\""}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"texts":{"Nama":1}})",
+         {"part \"Kop\"", "\"texts\": \"Nama\" must be a text"}},
         {R"({"kind":"part","part":"Rusak","prefix":"A","x":0,"y":0})", {broken, "object \"ANama\"", "\"height\" is missing"}},
         {R"({"kind":"part","part":"BukanJson","prefix":"A","x":0,"y":0})", {notJson, "not JSON"}},
         {R"({"kind":"part","part":"Ulang","prefix":"A","x":0,"y":0})", {itself, "the part includes itself"}},

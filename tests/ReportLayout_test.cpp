@@ -158,6 +158,28 @@ TEST_F(ReportLayoutTest, PageHeaderAndFooterRepeatOnEveryPageWithNumberAndCount)
     EXPECT_EQ(itemWithText(pages[1], "KEPALA")->rect.top(), 5);
 }
 
+TEST_F(ReportLayoutTest, ALaterPagesHeaderNamesThePatientOnEveryPageButTheFirst)
+{
+    auto report = reportLayoutFixture("laterPages");
+    QList<QVariantList> rows;
+    for (int line = 1; line <= 20; ++line)
+        rows << QVariantList{QStringLiteral("Siti Aminah"), QStringLiteral("0001234567"), QStringLiteral("Layanan %1").arg(line)};
+    report->Database().setRows(ReportRows({"namapasien", "nocm", "layanan"}, rows));
+    const auto pages = layOut(*report);
+    ASSERT_GT(pages.size(), 2u);
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.number);
+        const QStringList texts = textsOf(page);
+        EXPECT_EQ(texts.count("Siti Aminah"), 1);
+        EXPECT_EQ(texts.count("0001234567"), 1);
+        // Under the column heads on later pages, above the first row.
+        const PageItem *name = itemWithText(page, "Siti Aminah");
+        ASSERT_NE(name, nullptr);
+        EXPECT_DOUBLE_EQ(name->rect.top(), page.number == 1 ? 5 : 10);
+        EXPECT_DOUBLE_EQ(itemWithText(page, "Layanan")->rect.top(), page.number == 1 ? 11 : 5);
+    }
+}
+
 TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
 {
     // A page holds seven rows under its header; the total needs room of its own.

@@ -12,6 +12,12 @@ HEADING_FILL = PatternFill("solid", fgColor="D9E1F2")
 GROUP_FILL = PatternFill("solid", fgColor="F2F2F2")
 TEXT_FORMAT = "@"
 COUNT_FORMAT = "#,##0"
+# A line of the default 11 pt font as LibreOffice and Excel space it, in points; a row of no
+# height of its own is one line high.
+LINE_HEIGHT = 15
+# Column widths count the default font's digits; a bold letter takes about this many.
+BOLD_LETTER = 1.15
+DEFAULT_COLUMN_WIDTH = 8.43
 
 
 def new_form(sheet_title, title_lines, widths):
@@ -53,16 +59,47 @@ def boxed_range(sheet, row, first_column, last_column, value, **style):
     return sheet.cell(row=row, column=first_column)
 
 
+def wrapped_lines(text, width, bold):
+    """The lines a text wraps to at its words in a cell width digits wide."""
+    room = max(1, int((width - 1) / (BOLD_LETTER if bold else 1)))
+    lines, used = 1, 0
+    for word in str(text).split():
+        if used and used + 1 + len(word) > room:
+            lines, used = lines + 1, 0
+        used += (1 if used else 0) + len(word)
+        while used > room:
+            lines, used = lines + 1, used - room
+    return lines
+
+
+def fit_rows(sheet, rows, first_column, last_column, text, bold):
+    """Rows of a wrapped heading as tall as its lines: a row that keeps the default height
+    does not grow for a merged cell in LibreOffice, so its lines would print over each other."""
+    if not text:
+        return
+    width = sum(sheet.column_dimensions[get_column_letter(column)].width or DEFAULT_COLUMN_WIDTH
+                for column in range(first_column, last_column + 1))
+    needed = wrapped_lines(text, width, bold) * LINE_HEIGHT
+    heights = [sheet.row_dimensions[row].height or LINE_HEIGHT for row in rows]
+    if needed > sum(heights):
+        for row in rows:
+            sheet.row_dimensions[row].height = needed / len(rows)
+
+
 def heading(sheet, row, first_column, last_column, text):
-    """A column heading of the table over first_column..last_column of a row."""
-    return boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
+    """A column heading of the table over first_column..last_column of a row, its row as tall
+    as its lines."""
+    cell = boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
+    fit_rows(sheet, [row], first_column, last_column, text, bold=True)
+    return cell
 
 
 def tall_heading(sheet, row, first_column, last_column, text):
     """A column heading over two rows, row and the one below."""
-    heading(sheet, row, first_column, last_column, text)
+    boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
     heading(sheet, row + 1, first_column, last_column, None)
     sheet.merge_cells(start_row=row, start_column=first_column, end_row=row + 1, end_column=last_column)
+    fit_rows(sheet, [row, row + 1], first_column, last_column, text, bold=True)
 
 
 def identity_lines(sheet, lines, label_columns, value_columns):

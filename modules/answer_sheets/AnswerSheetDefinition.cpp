@@ -118,6 +118,16 @@ double patientBlock(QStringList &objects, const QStringList &headerFields, doubl
     return y;
 }
 
+// Whether an answer written into the fixed object keeps its own row among the answers too:
+// the sheet then prints it there alone, not twice.
+bool alsoInTheAnswers(const AnswerSheetProfile &profile, const QString &fixedObject)
+{
+    for (const auto &special : profile.specialElements)
+        if (special.hook == QLatin1String("writeAlsoInto") && special.object == fixedObject)
+            return true;
+    return false;
+}
+
 // A letter's closing and signature, right under its body; the body's growth moves them
 // down. Returns the next free y.
 double closing(QStringList &objects, double top)
@@ -131,6 +141,23 @@ double closing(QStringList &objects, double top)
     top += 22.0;
     objects << definitionText(QStringLiteral("GarisPeminta"), QStringLiteral("( ................................................ )"),
                     place(130, top, 60, RowHeight), {{"align", definitionQuoted("center")}});
+    return top + RowHeight;
+}
+
+// A sheet's signature for the clinician who filled it in, right under its answers: the date
+// and "Nama dan tanda tangan" over the space to sign and write the name in. Returns the next
+// free y.
+double clinicianSignature(QStringList &objects, double top)
+{
+    const QList<Member> centred{{"align", definitionQuoted("center")}};
+    objects << definitionText(QStringLiteral("lblTanggalTtd"), QStringLiteral("Tanggal : ...................................."),
+                    place(130, top, 60, RowHeight), centred);
+    top += RowHeight;
+    objects << definitionText(QStringLiteral("lblNamaTtd"), QStringLiteral("Nama dan tanda tangan"), place(130, top, 60, RowHeight),
+                    centred);
+    top += 20.0;
+    objects << definitionText(QStringLiteral("GarisTtd"), QStringLiteral("( ................................................ )"),
+                    place(130, top, 60, RowHeight), centred);
     return top + RowHeight;
 }
 
@@ -161,6 +188,10 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
         y = patientBlock(objects, profile.headerFields, 10, LabelWidth - 6, BodyWidth - LabelWidth - 5, y + 1.0) + 2.0;
     }
     for (const auto &fixed : profile.fixedObjects) {
+        if (alsoInTheAnswers(profile, fixed.name)) {
+            objects << definitionText(fixed.name, QString(), place(0, y, 0, 0), {{"suppress", "true"}});
+            continue;
+        }
         objects << definitionText(QStringLiteral("lbl") + fixed.name, fixed.label, place(0, y, LabelWidth, RowHeight));
         objects << definitionText(fixed.name, QString(), place(LabelWidth + 5, y, BodyWidth - LabelWidth - 5, RowHeight),
                         {{"canGrow", "true"}});
@@ -173,9 +204,7 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
     for (const AnswerSheetProfile *filling : profiles)
         if (const QString one = series(*filling, y); !allSeries.contains(one))
             allSeries << one;
-    double height = y + 1.0;
-    if (letter)
-        height = closing(objects, y + 3.0) + 1.0;
+    const double height = (letter ? closing(objects, y + 3.0) : clinicianSignature(objects, y + 4.0)) + 1.0;
 
     const QString section = object({{"name", definitionQuoted("Jawaban")},
                                     {"kind", definitionQuoted("reportHeader")},

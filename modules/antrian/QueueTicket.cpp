@@ -1,10 +1,15 @@
 #include "modules/antrian/QueueTicket.h"
 
+#include <algorithm>
+
 namespace {
 
-const QString HospitalName = QStringLiteral("Wenhaven");
+const QString UnnamedHospital = QStringLiteral("Wenhaven");
 const QString Rule(35, QLatin1Char('_'));
 const QString NumberIndent(7, QLatin1Char(' '));
+// The online ticket indents the name; a long name gives up as much of the indent as keeps it
+// within the rule's width, the ticket's.
+constexpr qsizetype OnlineNameIndent = 11;
 
 } // namespace
 
@@ -39,6 +44,11 @@ QueueTicket::QueueTicket(Address address, QString number, qint16 waiting)
 {
 }
 
+QString QueueTicket::hospitalName() const
+{
+    return address_.name.isEmpty() ? UnnamedHospital : address_.name;
+}
+
 QList<QueueTicket::Line> QueueTicket::head(const QString &nameLine, std::optional<bool> nameBold) const
 {
     return {
@@ -58,7 +68,7 @@ QString QueueTicket::waitingLine() const
 
 QList<QueueTicket::Line> QueueTicket::walkIn(const QString &kind, const QString &date) const
 {
-    return head(HospitalName, true) + QList<Line>{
+    return head(hospitalName(), true) + QList<Line>{
         {10, false, date},
         {10, false, QString()},
         {14, true, QStringLiteral("Nomor Antrian Anda : ")},
@@ -74,7 +84,9 @@ QList<QueueTicket::Line> QueueTicket::walkIn(const QString &kind, const QString 
 
 QList<QueueTicket::Line> QueueTicket::online(const QString &reservation, const QString &date) const
 {
-    return head(QString(11, QLatin1Char(' ')) + HospitalName, std::nullopt) + QList<Line>{
+    const QString name = hospitalName();
+    const qsizetype indent = std::clamp<qsizetype>(Rule.size() - name.size(), 0, OnlineNameIndent);
+    return head(QString(indent, QLatin1Char(' ')) + name, std::nullopt) + QList<Line>{
         {10, false, QStringLiteral("Antrian Pendaftaran")},
         {10, false, date},
         {10, false, QString()},

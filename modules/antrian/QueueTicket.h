@@ -20,9 +20,10 @@ public:
         friend bool operator==(const Line &, const Line &) = default;
     };
 
-    // The hospital's street address; city, province and postcode; telephone and fax.
+    // The hospital's name (empty: the name the tickets printed before the installation
+    // named its hospital); street address; city, province and postcode; telephone and fax.
     struct Address {
-        QString street, city, telephone;
+        QString name, street, city, telephone;
     };
 
     // "A-007": the kind, "-", the queue number with leading zeros up to three digits.
@@ -39,6 +40,7 @@ public:
 
 private:
     QList<Line> head(const QString &nameLine, std::optional<bool> nameBold) const;
+    QString hospitalName() const;
     QString waitingLine() const;
 
     Address address_;

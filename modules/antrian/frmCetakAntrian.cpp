@@ -74,7 +74,7 @@ qint16 waitingCount(const QString &jenis)
     return waiting;
 }
 
-// The installation's own address lines; a line that is not set prints empty.
+// The installation's own name and address lines; a line that is not set prints empty.
 QueueTicket::Address hospitalAddress()
 {
     QueueTicket::Address address;
@@ -83,6 +83,7 @@ QueueTicket::Address hospitalAddress()
             line = ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("RumahSakit"), QLatin1String(key));
         });
     };
+    read("Nama", address.name);
     read("Alamat", address.street);
     read("Kota", address.city);
     read("Telepon", address.telephone);

@@ -36,9 +36,11 @@ QString component94(const char *column)
         .arg(QLatin1String(column));
 }
 
-// Amounts go to the report as the database's decimal text, so they print to the rupiah.
+// Amounts go to the report as the database's decimal text, so they print to the rupiah. A
+// line without a unit price of its own is priced at its selling price, and so is its amount.
 const QString BuktiLayananQueryUnitPrice = QStringLiteral("COALESCE(tp.hargasatuan, tp.hargajual)::text AS hargasatuan");
-const QString BuktiLayananQueryLineTotal = QStringLiteral("(tp.hargasatuan * tp.jumlah)::text AS total");
+const QString BuktiLayananQueryLineTotal =
+    QStringLiteral("(COALESCE(tp.hargasatuan, tp.hargajual) * tp.jumlah)::text AS total");
 const QString Quantity = QStringLiteral("tp.jumlah::text AS jumlah");
 const QString BirthDateText = QStringLiteral("to_char(ps.tgllahir, 'DD-MM-YYYY') AS tglKelahiran");
 const QString Payer = QStringLiteral("COALESCE(rek.namarekanan, '-') AS namapenjamin");

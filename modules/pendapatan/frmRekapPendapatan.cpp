@@ -1,6 +1,7 @@
 #include "modules/pendapatan/frmRekapPendapatan.h"
 
 #include "data/QueryBuilder.h"
+#include "modules/pendapatan/RegistrationCount.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/compose/SignerBlock.h"
 #include "printing/compose/SignerPositions.h"
@@ -20,7 +21,7 @@ const QString RekapPendapatanComponentRows = QStringLiteral(
     " pp.hargajual AS hargapp, pp.jumlah AS jumlahpp, COALESCE(pp.hargadiscount, 0) AS diskonpp,"
     " kp.id AS kpid, ppd.komponenhargafk AS khid,"
     " ppd.hargajual AS hargappd, ppd.jumlah AS jumlahppd, COALESCE(ppd.hargadiscount, 0) AS diskonppd,"
-    " pp.norec AS norec_pp, ppd.norec AS norec_ppd"
+    " pp.norec AS norec_pp, ppd.norec AS norec_ppd, %1"
     " FROM pasiendaftar_t pd"
     " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
@@ -35,12 +36,14 @@ const QString RekapPendapatanComponentRows = QStringLiteral(
     " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
     " LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk");
 
-// Every column of the rows, then the fee of each row (the component's, or the service's
-// where it has no component) split by product group and by price component, as decimal
-// text so the totals print to the last digit. The report groups by doctor and room as
-// the rows come.
+// Every column of the rows, then the registration numbers the counts take (on the rows of
+// the registration's counting visit) and the fee of each row (the component's, or the
+// service's where it has no component) split by product group and by price component, as
+// decimal text so the totals print to the last digit. The report groups by doctor and room
+// as the rows come.
 const QString Recap = QStringLiteral(
-    "SELECT x.*, (CASE WHEN x.kpid = 26 THEN fee.biaya ELSE 0 END)::text AS konsul,"
+    "SELECT x.*, %2 AS pasien_nonpj, %3 AS pasien_jm,"
+    " (CASE WHEN x.kpid = 26 THEN fee.biaya ELSE 0 END)::text AS konsul,"
     " (CASE WHEN x.kpid IN (1, 2, 3, 4, 8, 9, 10, 11, 13, 14) THEN fee.biaya ELSE 0 END)::text AS tindakan,"
     " (CASE WHEN x.kpid IN (1, 2, 3, 4, 8, 9, 10, 11, 13, 14, 26) THEN 0 ELSE fee.biaya END)::text AS produklain,"
     " (CASE WHEN x.khid = 35 THEN fee.biaya ELSE 0 END)::text AS jasamedis,"
@@ -78,7 +81,7 @@ void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tg
                                               const QString &idKelompok, const QString &NamaKasir)
 {
     // A department or group that is no number ends the member here, before any query.
-    QueryBuilder rows(RekapPendapatanComponentRows);
+    QueryBuilder rows(RekapPendapatanComponentRows.arg(RegistrationCount::visitColumns()));
     rows.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
@@ -88,7 +91,10 @@ void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tg
                         QStringLiteral("ru.objectdepartemenfk = ?"));
 
     ReportDesigner &report = newReport(QStringLiteral("crRekapPendapatan"));
-    bindCommand(report, Recap.arg(rows.text()), rows.values());
+    bindCommand(report,
+                Recap.arg(rows.text(), RegistrationCount::onCountingVisit(QStringLiteral("x"), QStringLiteral("nonpj")),
+                          RegistrationCount::onCountingVisit(QStringLiteral("x"), QStringLiteral("jm"))),
+                rows.values());
 
     const SignerBlock first =
         SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 3);

@@ -1,6 +1,7 @@
 #include "modules/pendapatan/frmRekapPendapatanKeuangan.h"
 
 #include "data/QueryBuilder.h"
+#include "modules/pendapatan/RegistrationCount.h"
 #include "modules/pendapatan/ServiceRowLines.h"
 #include "printing/compose/ReportTexts.h"
 #include "text/Protected.h"
@@ -21,19 +22,30 @@ QString feeOfLine(int component)
         .arg(component);
 }
 
-// One row per service line. The registration number stands under NonPJ or JM so that the
-// report counts each registration once by it.
+// One row per service line. The registration number stands under NonPJ or JM, which the
+// lines show.
 QString lines()
 {
     return QStringLiteral(
-               "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,"
+               "SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap, %5,"
                " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN pd.noregistrasi END AS NonPJ,"
                " CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN pd.noregistrasi END AS JM,"
                " (CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %1 ELSE 0 END)::text AS P_NonJM,"
                " (CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN %1 ELSE 0 END)::text AS P_JM,"
                " %2 AS M_jasa, 0 AS M_Pph, 0 AS M_Diterima, %3 AS Pr_Jasa, 0 AS Pr_Pph, 0 AS Pr_Diterima,"
-               " pd.noregistrasi%4")
-        .arg(QLatin1String(NetRevenue), feeOfLine(35), feeOfLine(25), ServiceRowLines::everyRegistration());
+               " pd.noregistrasi, pp.norec AS norec_pp%4")
+        .arg(QLatin1String(NetRevenue), feeOfLine(35), feeOfLine(25), ServiceRowLines::everyRegistration(),
+             RegistrationCount::visitColumns());
+}
+
+// The lines with the registration numbers the counts take: each registration once, on the
+// lines of its counting visit, so the doctors' counts add up to the total.
+QString countedLines(const QString &lines)
+{
+    return QStringLiteral("SELECT x.*, %2 AS pasien_nonpj, %3 AS pasien_jm FROM (%1) x"
+                          " ORDER BY x.namalengkap, x.objectpegawaifk, x.noregistrasi, x.norec_pp")
+        .arg(lines, RegistrationCount::onCountingVisit(QStringLiteral("x"), QStringLiteral("NonPJ")),
+             RegistrationCount::onCountingVisit(QStringLiteral("x"), QStringLiteral("JM")));
 }
 
 // A registration counts when it has no bill or a bill that is not cancelled.
@@ -58,10 +70,9 @@ void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(const QString &, c
             .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
             .where(BillNotCancelled)
             .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
-            .filterByNumber(idKelompok, {{0, QStringLiteral("kps.id IN (1, 3, 5)")}}, QStringLiteral("kps.id = ?"))
-            .tail(QStringLiteral("ORDER BY pg.namalengkap, apd.objectpegawaifk, pd.noregistrasi, pp.norec"));
+            .filterByNumber(idKelompok, {{0, QStringLiteral("kps.id IN (1, 3, 5)")}}, QStringLiteral("kps.id = ?"));
         ReportDesigner &report = newReport(QStringLiteral("crRekapPendapatanKeuangan"));
-        bindCommand(report, query.text(), query.values());
+        bindCommand(report, countedLines(query.text()), query.values());
 
         setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
                           {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});

@@ -17,6 +17,7 @@ const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 const QString RekapPenerimaanLines = QStringLiteral(
     "SELECT pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,"
     " pg.namalengkap, sp.norec, pd.noregistrasi,"
+    " (apd.objectpegawaifk IS NOT DISTINCT FROM pd.objectpegawaifk) AS visitofregistrationdoctor,"
     " MAX(CASE WHEN %4 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
     " MAX(CASE WHEN %5 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
     " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN 1 ELSE 0 END) AS JM,"
@@ -35,12 +36,19 @@ const QString RekapPenerimaanLines = QStringLiteral(
     " INNER JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
     " INNER JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
 
-// The report groups by doctor as the rows come.
+// A bill stands on one line: that of the visit of the registration's own doctor, or, where
+// no visit the filters keep is his, of the first of them; so each doctor's group holds the
+// bills it prints and the groups add up to the total.
 const QString LinesTail = QStringLiteral(
     "GROUP BY pg2.id, pg2.namalengkap, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,"
-    " sp.norec, pd.noregistrasi"
-    " ORDER BY pg.namalengkap, apd.objectpegawaifk, pg2.namalengkap, pd.noregistrasi, sp.norec, ru.namaruangan,"
-    " apd.objectruanganfk");
+    " sp.norec, pd.noregistrasi, pd.objectpegawaifk");
+
+const QString OneLinePerBill = QStringLiteral(
+    "SELECT * FROM (SELECT visitlines.*, ROW_NUMBER() OVER (PARTITION BY visitlines.norec"
+    " ORDER BY visitlines.visitofregistrationdoctor DESC, visitlines.namalengkap, visitlines.objectpegawaifk,"
+    " visitlines.namaruangan, visitlines.objectruanganfk) AS lineofbill FROM (%1) visitlines) bills"
+    " WHERE bills.lineofbill = 1"
+    " ORDER BY bills.namalengkap, bills.objectpegawaifk, bills.kasir, bills.noregistrasi, bills.norec");
 
 } // namespace
 
@@ -64,7 +72,7 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
             .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
             .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
             .tail(LinesTail);
-        bindCommand(report, lines.text(), lines.values());
+        bindCommand(report, OneLinePerBill.arg(lines.text()), lines.values());
 
         setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
                           {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});

@@ -18,8 +18,12 @@ frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan() : ReceivableWindow(QS
 void frmCRKartuPiutangPerusahaan::Cetak(const QString &idPerusahaan, const QString &noPosting,
                                         const QString &namaPrinted, const QString &view)
 {
+    // Its totals add every row: the detail's note on what they add is not its own.
     print({Card, [&] { return CompanyCardQuery::card(idPerusahaan, noPosting); }, QStringLiteral("saldo"),
-           [this](ReportDesigner &report) { bindCard(report, QStringLiteral("tglsbm")); },
+           [this](ReportDesigner &report) {
+               bindCard(report, QStringLiteral("tglsbm"));
+               report.ReportObjects().Item(QStringLiteral("txtCatatanJumlah")).Suppress(true);
+           },
            QStringLiteral("LaporanKartuPiutangPerusahaan")},
           namaPrinted, view);
 }
@@ -29,7 +33,7 @@ void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(const QString &tglAwal, con
                                                      const QString &namaPrinted, const QString &view)
 {
     // The totals and the words add the posting rows alone: the receipt rows show
-    // their postings' shares again.
+    // their postings' shares again, as the definition's note under the totals says.
     print({Card, [&] { return CompanyCardQuery::cardDetail(tglAwal, tglAkhir, idPerusahaan, noPosting); },
            QStringLiteral("jumlahsaldo"),
            [this](ReportDesigner &report) { bindCard(report, QStringLiteral("tglposting")); },

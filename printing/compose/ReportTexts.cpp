@@ -94,7 +94,7 @@ QString FramedWordsOfValue(const QVariant &amount)
 
 QString PrintedMark(const QString &mark)
 {
-    return mark == QLatin1String("P") ? QStringLiteral("\u2713") : mark;
+    return mark == QLatin1String("P") || mark == QLatin1String("V") ? QStringLiteral("\u2713") : mark;
 }
 
 QString ValueOrDash(const QVariant &value, const QString &dash)

@@ -51,8 +51,9 @@ QString FramedWords(const QString &words);
 QString FramedWordsOfValue(const QVariant &amount);
 
 // A box's mark as it prints: "P", the tick of the symbol font such forms draw their boxes
-// with, prints as the check mark "✓" (drawn from DejaVu Sans where the text's own face
-// lacks it); any other mark prints as it stands.
+// with, and "V", the tick typed as a letter, print as the check mark "✓" (drawn from DejaVu
+// Sans where the text's own face lacks it), so a sheet marks its boxes one way; any other
+// mark prints as it stands.
 QString PrintedMark(const QString &mark);
 
 // The value's text; dash when it is NULL (an empty text stays empty).

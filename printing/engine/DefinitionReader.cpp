@@ -92,6 +92,9 @@ struct Origin {
     QString folder; // where its pictures are
     QString prefix; // put before every object name
     QPointF offset; // added to every object's place
+    // The texts the including definition gives the part's text objects, by their names in
+    // the part (lower-cased).
+    QHash<QString, QString> texts;
 };
 
 // Object names read so far (lower-cased), each with how errors name where it was read.
@@ -133,7 +136,7 @@ private:
         design.name = json["name"].toString();
         const DefinitionNode node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
                         {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "repeat",
-                                   "objects", "series"});
+                                   "laterPages", "objects", "series"});
         node.requiredText("name");
         if (sectionNames.contains(design.name.toLower()))
             node.fail(QStringLiteral("a second section of this name"));
@@ -161,9 +164,12 @@ private:
                 node.fail(QStringLiteral("only a group header repeats"));
             design.continuedMarkObject = node.child("repeat", node.where() + ": repeat", {"mark"}).requiredText("mark");
         }
+        design.laterPagesOnly = node.flag("laterPages");
+        if (design.laterPagesOnly && design.kind != SectionKind::PageHeader)
+            node.fail(QStringLiteral("only a page header prints on the later pages alone"));
 
         auto section = std::make_unique<ReportSection>(design, report.owner());
-        readObjects(report, *section, node, "objects", {report.owner(), report.defaultFont(), folder_, QString(), QPointF()},
+        readObjects(report, *section, node, "objects", {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}},
                     objectNames, groupColumns);
         const QJsonArray series = node.array("series");
         for (int i = 0; i < series.size(); ++i) {
@@ -241,14 +247,14 @@ private:
         }
     }
 
-    // {"kind": "part", "part": name, "prefix": ..., "x": ..., "y": ..., "font": ...}: the
-    // part's objects, named with the prefix and placed at (x, y), as objects of the section.
+    // {"kind": "part", "part": name, "prefix": ..., "x": ..., "y": ..., "font": ..., "texts": ...}:
+    // the part's objects, named with the prefix and placed at (x, y), as objects of the section.
     void includePart(ReportDesigner &report, ReportSection &section, const QJsonObject &json, const QString &where,
                      const Origin &origin, ObjectNames &objectNames, const QSet<QString> &groupColumns)
     {
         const QString partName = json["part"].toString();
         const DefinitionNode node(json, partName.isEmpty() ? where : origin.owner + ": part \"" + partName + "\"",
-                                  {"kind", "part", "prefix", "x", "y", "font"});
+                                  {"kind", "part", "prefix", "x", "y", "font", "texts"});
         node.requiredText("part");
         const QString path = DefinitionFile::locatePart(partName, folder_, &looked_);
         if (path.isEmpty())
@@ -261,9 +267,34 @@ private:
                                   {"font", "objects"});
         const QFont font = readFont(node, "font", readFont(part, "font", origin.font));
         const Origin placed{part.where(), font, QFileInfo(path).absolutePath(), origin.prefix + node.requiredText("prefix"),
-                            origin.offset + QPointF(node.requiredNumber("x"), node.requiredNumber("y"))};
+                            origin.offset + QPointF(node.requiredNumber("x"), node.requiredNumber("y")),
+                            textsOfInclude(json, node, part)};
         readObjects(report, section, part, "objects", placed, objectNames, groupColumns);
         including_.removeLast();
+    }
+
+    // "texts": {"<name in the part>": "<text>", ...}, each naming a text object of the part.
+    static QHash<QString, QString> textsOfInclude(const QJsonObject &json, const DefinitionNode &include,
+                                                  const DefinitionNode &part)
+    {
+        QHash<QString, QString> texts;
+        if (!include.has("texts"))
+            return texts;
+        if (!json["texts"].isObject())
+            include.fail(QStringLiteral("\"texts\" must be an object"));
+        QSet<QString> textObjects;
+        for (const QJsonValue &object : part.array("objects"))
+            if (object.toObject()["kind"].toString() == QLatin1String("text"))
+                textObjects.insert(object.toObject()["name"].toString().toLower());
+        const QJsonObject given = json["texts"].toObject();
+        for (auto text = given.begin(); text != given.end(); ++text) {
+            if (!textObjects.contains(text.key().toLower()))
+                include.fail(QStringLiteral("\"texts\": the part has no text object \"%1\"").arg(text.key()));
+            if (!text.value().isString())
+                include.fail(QStringLiteral("\"texts\": \"%1\" must be a text").arg(text.key()));
+            texts.insert(text.key().toLower(), text.value().toString());
+        }
+        return texts;
     }
 
     std::unique_ptr<DesignObject> readObject(ReportDesigner &report, const QJsonObject &json, const QString &where,
@@ -319,7 +350,7 @@ private:
         design.alignment = horizontal | vertical;
         design.canGrow = node.flag("canGrow");
         design.wrap = node.flag("wrap", design.canGrow);
-        design.text = node.text("text");
+        design.text = origin.texts.value(json["name"].toString().toLower(), node.text("text"));
         design.source = node.text("source");
         design.format = node.text("format");
         design.nullText = node.text("nullText");

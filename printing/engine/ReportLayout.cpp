@@ -247,6 +247,8 @@ void ReportLayout::placePageHeaders()
     for (const auto &section : report_.sections()) {
         if (section->kind() != ReportSection::Kind::PageHeader)
             continue;
+        if (section->design().laterPagesOnly && page_.number == 1)
+            continue;
         section->raiseFormat();
         if (section->isSuppressed())
             continue;

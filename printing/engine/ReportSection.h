@@ -30,6 +30,9 @@ public:
         // A group header that is printed again at the top of each page its group goes on
         // to: the object whose text the continued mark follows there. Empty: it is not.
         QString continuedMarkObject;
+        // A page header that the first page goes without: what a loose later page must
+        // say (whose bill or sheet it is) and the first page says in its own header.
+        bool laterPagesOnly = false;
     };
 
     ReportSection(Design design, QString owner);

@@ -11,7 +11,8 @@ namespace {
 // REG-F (Sun 06:59); off hours: REG-C (Wed 13:00), REG-D (Wed 23:00), REG-G (Mon 06:59).
 // REG-A: a bill paid in cash and by debit card (cashier Dewi), two visits of one room and
 //        doctor, a medicine with a medical fee, a paramedic fee.
-// REG-B: one bill over two visits in two rooms of two doctors (cashier Budi, cash).
+// REG-B: one bill over two visits in two rooms of two doctors, the registration Ratna's
+//        (cashier Budi, cash).
 // REG-C: two bills, one paid in cash (Dewi), one without receipt.
 // REG-D: an insurer's patient's bill without receipt.
 // REG-E: a company patient's bill of two service rows (Budi, cash), the guarantor's part
@@ -38,7 +39,7 @@ INSERT INTO detailjenisproduk_m VALUES (1, 'Konsul', 1), (2, 'Tindakan', 2), (97
 INSERT INTO produk_m VALUES (501, 'Konsultasi', 1), (503, 'Infus', 2), (601, 'Parasetamol', 97);
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk, objectpegawaifk,
                             objectruanganlastfk) VALUES
-  ('pd1', 'REG-A', 1, '2024-03-06 07:00', 1, NULL, 31), ('pd2', 'REG-B', 2, '2024-03-06 12:59', 1, NULL, 32),
+  ('pd1', 'REG-A', 1, '2024-03-06 07:00', 1, NULL, 31), ('pd2', 'REG-B', 2, '2024-03-06 12:59', 1, 11, 32),
   ('pd3', 'REG-C', 3, '2024-03-06 13:00', 1, NULL, 32), ('pd4', 'REG-D', 4, '2024-03-06 23:00', 2, NULL, 31),
   ('pd5', 'REG-E', 5, '2024-03-09 13:00', 5, 21, 31), ('pd6', 'REG-F', 6, '2024-03-10 06:59', 5, 22, 32),
   ('pd7', 'REG-G', 7, '2024-03-11 06:59', 1, NULL, 31);
@@ -151,7 +152,7 @@ protected:
 
 } // namespace
 
-TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnALineOfEachRoomAndDoctorAndCountsItOnceInTheTotals)
+TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnceUnderTheRegistrationsDoctorSoTheGroupsAddUpToTheTotal)
 {
     const QStringList lines = recap("", "", "");
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
@@ -165,9 +166,8 @@ TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnALineOfEachRoomAndDoctorAndCo
     const QStringList expected[] = {
         // Two methods and two visits of one room and doctor: one line, one bill.
         {"REG-A", "Dewi Lestari", "Poli Penyakit Dalam", "0 1 0 0,00 150.000,00 0,00 105.000,00 20.000,00"},
-        // One bill under each of its two rooms and doctors, with its whole amounts.
+        // Two rooms and doctors: once, on the visit of the registration's own doctor.
         {"REG-B", "Budi Santoso", "Poli Penyakit Dalam", "1 0 0 200.000,00 0,00 0,00 137.500,00 10.000,00"},
-        {"REG-B", "Budi Santoso", "Poli Anak", "1 0 0 200.000,00 0,00 0,00 137.500,00 10.000,00"},
         {"REG-C", "Dewi Lestari", "Poli Anak", "1 0 0 100.000,00 0,00 0,00 70.000,00 0,00"},
         // Without a receipt: no cashier, neither cash nor another method.
         {"REG-C", "Poli Anak", "0 0 0 0,00 0,00 0,00 30.000,00 0,00"},
@@ -178,7 +178,7 @@ TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnALineOfEachRoomAndDoctorAndCo
     for (const QStringList &parts : expected)
         EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("REG-A")), 1);
-    EXPECT_EQ(text.count(QStringLiteral("REG-B")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("REG-B")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("999.000")));
     EXPECT_FALSE(text.contains(QStringLiteral("REG-G")));
 
@@ -186,13 +186,13 @@ TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnALineOfEachRoomAndDoctorAndCo
     const qsizetype ratna = lines.indexOf(QStringLiteral("Dokter : dr. Ratna Wulandari, Sp.PD"));
     ASSERT_GE(hendra, 0) << text.toStdString();
     EXPECT_GT(ratna, hendra);
-    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "2 0 1 300.000,00 0,00 300.000,00 287.500,00 10.000,00"})
+    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "1 0 1 100.000,00 0,00 300.000,00 150.000,00 0,00"})
                      .isEmpty())
         << text.toStdString();
     EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Ratna Wulandari, Sp.PD",
                                   "1 1 2 200.000,00 150.000,00 275.000,00 377.500,00 30.000,00"})
                      .isEmpty());
-    // REG-B's bill once over both doctors.
+    // The two groups, added.
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 1 3 300.000,00 150.000,00 575.000,00 527.500,00 30.000,00"}).isEmpty());
 }
 

@@ -262,6 +262,30 @@ TEST_F(CashierRevenueReport, TheFinanceRecapListsEachServiceLineOnceAndCountsReg
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "4 3 745.000,00 490.000,00 390.000,00 40.000,00"}).isEmpty());
 }
 
+TEST_F(CashierRevenueReport, TheFinanceRecapCountsARegistrationOfTwoDoctorsOnceUnderItsOwnDoctor)
+{
+    // REV-R8, dr. Ratna's registration without a bill, visits dr. Hendra in the internal
+    // clinic and dr. Ratna on the ward, a consultation at each.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasien_m (id, nocm, namapasien) VALUES (8, 'RM-0008', 'Dian');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk,"
+        " objectpegawaifk) VALUES ('pd8', 'REV-R8', 8, '2024-03-06 11:00', 1, 11);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk, tglregistrasi)"
+        " VALUES ('apd8a', 'pd8', 31, 12, '2024-03-06 11:00'), ('apd8b', 'pd8', 35, 11, '2024-03-06 11:30');"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount,"
+        " strukfk) VALUES ('pp8a', 'apd8a', 501, '2024-03-06 11:10', 1, 100000, NULL, NULL),"
+        " ('pp8b', 'apd8b', 501, '2024-03-06 11:40', 1, 100000, NULL, NULL);"));
+    const QStringList lines = financeRecap("");
+    const QString text = lines.join(u'\n');
+    // Each line under the doctor who served it; the registration counts under dr. Ratna.
+    EXPECT_EQ(text.count(QStringLiteral("REV-R8")), 2) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "2 2 320.000,00 290.000,00 170.000,00 0,00"}).isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Ratna Wulandari, Sp.PD", "3 1 625.000,00 200.000,00 220.000,00 40.000,00"})
+                     .isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "5 3 945.000,00 490.000,00 390.000,00 40.000,00"}).isEmpty());
+}
+
 TEST_F(CashierRevenueReport, TheFinanceRecapsPayerClassValueChoosesTheClasses)
 {
     const struct {

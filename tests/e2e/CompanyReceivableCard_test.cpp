@@ -59,7 +59,7 @@ TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBi
           april},
          {QStringLiteral("Jumlah 1.300.999,50 600.000,00 700.999,50"),
           QStringLiteral("# TUJUH RATUS SATU RIBU RUPIAH #"), QStringLiteral("Dicetak oleh : Ani")},
-         {}},
+         {QStringLiteral("menjumlahkan")}},
         // 200,000.50 is worded as the even 200,000.
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=2&noPosting=&namaPrinted=Ani&view=false",
          {partly, otherGroup},
@@ -101,7 +101,8 @@ TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideT
     expectTexts(detail,
                 {"10-03-2024 09:00 PST-A 1 PT Maju Jaya Posting Maret 500.000,00 500.000,00 0,00",
                  "10-03-2024 09:00 PST-A 2 PT Sehat Selalu Posting Maret 300.000,50 100.000,00 200.000,50",
-                 "Jumlah 1.200.000,50 600.000,00 600.000,50", "# ENAM RATUS RIBU RUPIAH #", "Dicetak oleh : Ani"},
+                 "Jumlah 1.200.000,50 600.000,00 600.000,50", "# ENAM RATUS RIBU RUPIAH #", "Dicetak oleh : Ani",
+                 "Jumlah menjumlahkan baris posting saja"},
                 {"PST-C", "PST-D", "Bayar tunai", "KPS"});
     expectTexts(print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
                                      "&idPerusahaan=1&noPosting=PST-B&namaPrinted=Ani&view=false"),

@@ -155,7 +155,7 @@ TEST_F(DiagnosticFeeForService, TheRecapKeepsTheMedicalFeeRowsPerProcedure)
     for (const char *part : {"REKAP FEE FOR SERVICE INSTALASI PENUNJANG MEDIK", "TIPE PASIEN : ALL",
                              "Bagus Santoso, S.E.", "dr. Theodora Wirjodiprodjo, Sp.PK"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kepala Bagian Keuangan dan Akuntansi"))) << text.toStdString();
     const QStringList expected[] = {
         {"Analisa Gas Darah", "2 190.000,00"},
         {"Darah Lengkap", "2 140.000,00"},
@@ -215,7 +215,9 @@ TEST_F(DiagnosticFeeForService, AnUnheldSecondPositionShowsDashesAndItsTitleADas
     const QStringList lines = detail({});
     ASSERT_FALSE(lines.isEmpty());
     const QString text = lines.join(u'\n');
-    EXPECT_TRUE(lines.contains(QStringLiteral("-"))) << text.toStdString();
+    // The second title a dash between the definition's positions of the first and third.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Wakil Direktur Umum dan Keuangan - Dokter Spesialis Patologi")))
+        << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("NIP. -")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nip. -"))) << text.toStdString();
     const QString recapText = recap({}).join(u'\n');

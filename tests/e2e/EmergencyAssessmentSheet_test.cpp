@@ -72,11 +72,11 @@ TEST_F(EmergencyAssessmentSheet, TheElementTableWritesByKindAndTheGenericRangeBy
         {"cetak-emr-asesmen-gd",
          "EMR-SuratPernyataanPenolakan",
          {"ASESMEN MEDIS GAWAT DARURAT", "00012345", "Keluhan utama Sesak napas sejak pagi",
-          "Riwayat penyakit nonaktif Hipertensi sepuluh tahun", "Sadar penuh V", "Akral hangat V", "Napas spontan V",
-          "Nyeri dada V", "Nyeri kepala V Berdenyut di pelipis kanan", "Tanggal pemeriksaan 04 - 03 - 2021",
+          "Riwayat penyakit nonaktif Hipertensi sepuluh tahun", "Sadar penuh ✓", "Akral hangat ✓", "Napas spontan ✓",
+          "Nyeri dada ✓", "Nyeri kepala ✓ Berdenyut di pelipis kanan", "Tanggal pemeriksaan 04 - 03 - 2021",
           "Jam pemeriksaan 10:20:30", "Batas bawah umum Pasien datang diantar keluarga", "Jam tindakan 07:05:09",
-          "Alergi obat V Alergi metamizol", "Tanggal rujukan 04-03-2021", "Batas atas umum Rujuk ke ruang rawat intensif"},
-         {"Muntah V", "Kejang V", "Sianosis V", "Pucat V", "Tanpa jawaban", "Waktu periksa", "GD DI BAWAH", "GD DI ATAS",
-          "GD LAIN", "GD FORM LAIN", "Keluhan utama V"}},
+          "Alergi obat ✓ Alergi metamizol", "Tanggal rujukan 04-03-2021", "Batas atas umum Rujuk ke ruang rawat intensif"},
+         {"Muntah ✓", "Kejang ✓", "Sianosis ✓", "Pucat ✓", "Tanpa jawaban", "Waktu periksa", "GD DI BAWAH", "GD DI ATAS",
+          "GD LAIN", "GD FORM LAIN", "Keluhan utama ✓"}},
     });
 }

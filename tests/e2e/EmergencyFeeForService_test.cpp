@@ -221,10 +221,10 @@ TEST_F(EmergencyFeeForService, TheRecapSumsEachDoctorsQuantitiesAndFlatFeesAndSh
     for (const char *part : {"REKAP FEE FOR SERVICE INSTALASI GAWAT DARURAT", "Periode : 2018 Mei 15 s/d 2018 Mei 19",
                              "Dicetak oleh : Dewi Lestari", "Sri Wahyuni, S.E.", "NIP. 196501011990032001",
                              "Bagus Santoso, S.E.", "NIP. 197002021995031002", "dr. Rahmat Hidayat, Sp.EM",
-                             "NIP. 197505052000031003"})
+                             "NIP. 197505052000031003", "Kepala Instalasi Gawat Darurat"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
     const QString today = DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy"));
-    for (const QString &absent : {QStringLiteral("PASIEN :"), today, QStringLiteral("Kepala Instalasi Gawat Darurat")})
+    for (const QString &absent : {QStringLiteral("PASIEN :"), today})
         EXPECT_FALSE(text.contains(absent)) << absent.toStdString() << "\n" << text.toStdString();
     // E5's quantity 3 is in the quantities, never in the fee.
     expectInOrder(lines, {

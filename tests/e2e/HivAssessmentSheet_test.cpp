@@ -84,7 +84,7 @@ TEST_F(HivAssessmentSheet, PrintsTheAskedDocumentsEnabledAnswersOfItsFormUnderTh
     const QString text = printedSheet("00012345", "d1");
     for (const char *expected :
          {"ASESMEN PASIEN HIV", "00012345", "Siti Aminah Rahmawati", "Kusumaningtyas Wulandari", "17 - 05 - 1990",
-          "Kesimpulan Non Reaktif", "Faktor risiko : hubungan seksual berisiko V", "Tanggal tes 05-03-2024",
+          "Kesimpulan Non Reaktif", "Faktor risiko : hubungan seksual berisiko ✓", "Tanggal tes 05-03-2024",
           "Jam tes 07:05", "diare kronis", "bersama keluarga.", "Riwayat ARV ✓ Tenofovir-Lamivudin-Efavirenz sejak 2022"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (const char *absent : {"NONAKTIF", "FORM LAIN", "DI LUAR RENTANG", "DOKUMEN LAIN", "Joko", "Status pengobatan"})

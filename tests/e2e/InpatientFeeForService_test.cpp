@@ -169,7 +169,7 @@ TEST_F(InpatientFeeForService, TheRecapCountsWeekendsForAllStaffAndSumsQuantitie
     for (const char *part : {"REKAP FEE FOR SERVICE INSTALASI RAWAT INAP", "Ka. Instalasi Rawat Inap",
                              "dr. Hendrikus Purbonegoro, Sp.PD", "Nip. 196811021997031004", "Bagus Santoso, S.E."})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kepala Bagian Keuangan dan Akuntansi"))) << text.toStdString();
     // Saturday's and Sunday's services alone: I3 (quantity 2), I4, I8.
     const QStringList expected[] = {
         {"Jumlah dr. Andi Pratama", "3 400.000,00"},

@@ -200,6 +200,27 @@ TEST_F(MedicalRecordForms, TheAdmissionSheetListsEachDiagnosisTheMedicinesAndThe
     EXPECT_EQ(sheet.count(u'\f'), 1) << "the sheet is one page";
 }
 
+TEST_F(MedicalRecordForms, TheAdmissionSheetsLaterPageNamesThePatientAndContinuesTheDiagnosisHeading)
+{
+    // Thirty diagnoses more than one page holds with the discharge part.
+    QString rows;
+    for (int i = 10; i < 40; ++i)
+        rows += QStringLiteral("INSERT INTO diagnosa_m VALUES (%1, 'Z%1', 'Diagnosa uji %1');"
+                               "INSERT INTO detaildiagnosapasien_t (norec, noregistrasifk, objectdiagnosafk)"
+                               " VALUES ('dx%1', 'v1', %1);")
+                    .arg(i);
+    givenRows(rows);
+    const QString sheet = printed("cetak-lembarmasukkeluar-byNorec=1&norec=v1&umur=33+thn&view=false", "CetakRMK");
+    const QStringList pages = sheet.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << sheet.toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("(lanjutan)")));
+    EXPECT_TRUE(has(pages[0], "Halaman\\s+1\\s+dari\\s+2")) << pages[0].toStdString();
+    EXPECT_TRUE(has(pages[1], "^\\s*Nama Pasien :\\s+SITI AMINAH\\s+No\\. RM :\\s+00012345\\s+No\\. Reg\\. :\\s+REG-RI1"))
+        << pages[1].toStdString();
+    EXPECT_TRUE(has(pages[1], "Kode ICD-10\\s+Diagnosa \\(lanjutan\\)")) << pages[1].toStdString();
+    EXPECT_TRUE(has(pages[1], "Halaman\\s+2\\s+dari\\s+2"));
+}
+
 TEST_F(MedicalRecordForms, TheAdmissionSheetPrintsTheCallersAgeAndWhereThePatientCameFrom)
 {
     const struct {

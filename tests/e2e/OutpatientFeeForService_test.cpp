@@ -274,9 +274,9 @@ TEST_F(OutpatientFeeForService, TheRecapsSumEachDoctorsFeeAndQuantityPerProcedur
         EXPECT_GT(at, last) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
         last = std::max(at, last);
     }
-    // The recap prints no title of the second signer.
+    // The recap sets no title of the second signer: the definition's own stands.
     EXPECT_TRUE(text.contains(QStringLiteral("Bagus Santoso, S.E.")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kepala Bagian Keuangan dan Akuntansi")));
 
     const QStringList ravazevi = preview("cetak-rekap-ffs-ravazevi", {});
     ASSERT_FALSE(ravazevi.isEmpty());

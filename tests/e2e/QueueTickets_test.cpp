@@ -31,6 +31,7 @@ protected:
     {
         givenRows(QString::fromUtf8(QueueTicketsFixture));
         const SettingFile settings(QDir(program.appDir()).filePath(QStringLiteral("Setting.ini")));
+        settings.write(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), QStringLiteral("RSUD Kabupaten Wenhaven"));
         settings.write(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), QStringLiteral("Jl. Veteran No. 7"));
         settings.write(QStringLiteral("RumahSakit"), QStringLiteral("Kota"), QStringLiteral("Wenhaven, Jawa Barat 40115"));
         settings.write(QStringLiteral("RumahSakit"), QStringLiteral("Telepon"), QStringLiteral("Telp. (022) 555-0101"));
@@ -75,7 +76,7 @@ TEST_F(QueueTickets, AWalkInTicketPrintsItsLinesOnceForEachCopy)
     ASSERT_EQ(tickets.size(), 2);
     for (const QStringList &lines : tickets) {
         ASSERT_EQ(lines.size(), 12) << lines.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(lines.mid(0, 5), (QStringList{QStringLiteral("Wenhaven"), QStringLiteral("Jl. Veteran No. 7"),
+        EXPECT_EQ(lines.mid(0, 5), (QStringList{QStringLiteral("RSUD Kabupaten Wenhaven"), QStringLiteral("Jl. Veteran No. 7"),
                                                 QStringLiteral("Wenhaven, Jawa Barat 40115"),
                                                 QStringLiteral("Telp. (022) 555-0101"), QString(35, QLatin1Char('_'))}));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + dateLinePattern() + QStringLiteral("$")).match(lines[5]).hasMatch())
@@ -136,7 +137,7 @@ TEST_F(QueueTickets, AnOnlineTicketPrintsTheReservationUnderTheNumber)
     ASSERT_EQ(tickets.size(), 2);
     const QStringList &lines = tickets.last();
     ASSERT_EQ(lines.size(), 13) << lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("Wenhaven"));
+    EXPECT_EQ(lines[0], QStringLiteral("RSUD Kabupaten Wenhaven"));
     EXPECT_EQ(lines[4], QString(35, QLatin1Char('_')));
     EXPECT_EQ(lines[5], QStringLiteral("Antrian Pendaftaran"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + dateLinePattern() + QStringLiteral("$")).match(lines[6]).hasMatch());

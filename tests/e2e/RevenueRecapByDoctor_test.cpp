@@ -122,6 +122,33 @@ TEST_F(RevenueRecapByDoctor, GroupsTheFeesByDoctorAndRoomCountingEachRegistratio
     EXPECT_FALSE(text.contains(QStringLiteral("Poli Penyakit Dalam 2")));
 }
 
+TEST_F(RevenueRecapByDoctor, ARegistrationOfTwoDoctorsCountsOnceUnderItsOwnDoctorSoTheCountsAddUp)
+{
+    // R7, dr. Ratna's registration, visits dr. Hendra in the internal clinic and dr. Ratna on
+    // the ward, a consultation without components at each.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasien_m (id, nocm, namapasien) VALUES (7, 'RM-7', 'Dian');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk,"
+        " objectpegawaifk) VALUES ('pd7', 'R7', 7, '2024-03-03 08:00', 1, 11);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES"
+        " ('apd7a', 'pd7', 31, 12), ('apd7b', 'pd7', 41, 11);"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount)"
+        " VALUES ('pp7a', 'apd7a', 501, '2024-03-03 08:10', 1, 100000, NULL),"
+        " ('pp7b', 'apd7b', 501, '2024-03-03 08:40', 1, 100000, NULL);"));
+    const QStringList lines = recap("", "", "");
+    const QString text = lines.join(u'\n');
+    // The fees stay with the doctor who served; the patient counts under dr. Ratna alone.
+    const QStringList expected[] = {
+        {"Poli Penyakit Dalam", "0 0 100.000,00 0,00 0,00 0,00 0,00 0,00 100.000,00 100.000,00"},
+        {"Jumlah dr. Hendra Gunawan", "0 2 250.000,00 180.000,00 0,00 150.000,00 0,00 0,00 280.000,00 430.000,00"},
+        {"Ruang Melati", "1 1 100.000,00 190.000,00 0,00 120.000,00 70.000,00 0,00 100.000,00 290.000,00"},
+        {"Jumlah dr. Ratna", "2 1 250.000,00 190.000,00 0,00 220.000,00 70.000,00 50.000,00 100.000,00 440.000,00"},
+        {"TOTAL", "2 3 500.000,00 370.000,00 0,00 370.000,00 70.000,00 50.000,00 380.000,00 870.000,00"},
+    };
+    for (const QStringList &parts : expected)
+        EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
+}
+
 TEST_F(RevenueRecapByDoctor, TheDepartmentAndGroupSetsAndTheDoctorAndRoomNarrowTheRows)
 {
     const struct {

@@ -168,9 +168,10 @@ TEST_F(SurgeryFeeForService, TheValueOfPartSixChoosesTheRoleItsComponentAndTitle
     EXPECT_FALSE(lineWith(anes, {"R1", "1.000.000,00 0,00"}).isEmpty()) << anesText.toStdString();
     EXPECT_FALSE(lineWith(anes, {"R1", "400.000,00 400.000,00"}).isEmpty());
     EXPECT_FALSE(lineWith(anes, {"TOTAL", "1.400.000,00 400.000,00"}).isEmpty());
-    // Only the operator's report names the second signer's position.
+    // Only the operator's report names the second signer's position; the others keep the
+    // definition's own title.
     EXPECT_TRUE(anesText.contains(QStringLiteral("Bagus Santoso")));
-    EXPECT_FALSE(anesText.contains(QStringLiteral("Kepala Bagian Keuangan")));
+    EXPECT_TRUE(anesText.contains(QStringLiteral("Kepala Bagian Keuangan dan Akuntansi")));
 
     Request assistant;
     assistant.role = "03";
@@ -260,7 +261,7 @@ TEST_F(SurgeryFeeForService, TheRecapsSumEachStaffMembersProceduresCountingAServ
         last = std::max(at, last);
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Bagus Santoso, S.E.")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Kepala Bagian Keuangan")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kepala Bagian Keuangan dan Akuntansi")));
 
     // The anaesthetist's rows of both components repeat the quantity, which counts once.
     Request anaesthetist;

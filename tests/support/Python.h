@@ -7,3 +7,6 @@
 // python3-openpyxl) on the arguments; its standard output. A script that fails fails the
 // test that ran it, with the script's error.
 QString runPython(const char *script, const QStringList &arguments);
+
+// The build's template of a statistics form: "Formulir RL <form>.xlsx" in the build folder.
+QString workbookTemplate(const QString &form);

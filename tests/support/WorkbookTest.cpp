@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -24,12 +25,17 @@ const QRegularExpression MessageLine(QStringLiteral("^\\[[^]]*\\] (.+)$"), QRegu
 
 } // namespace
 
+QString workbookTemplate(const QString &form)
+{
+    return QDir(QStringLiteral(TOLVANE_BUILD_DIR)).filePath(QStringLiteral("Formulir RL %1.xlsx").arg(form));
+}
+
 void WorkbookTest::installTemplate(const QString &form) const
 {
-    const QString name = QStringLiteral("Formulir RL %1.xlsx").arg(form);
-    const QString target = QDir(program.appDir()).filePath(name);
+    const QString source = workbookTemplate(form);
+    const QString target = QDir(program.appDir()).filePath(QFileInfo(source).fileName());
     QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(TOLVANE_BUILD_DIR)).filePath(name), target)) << name.toStdString();
+    ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
 }
 
 QString WorkbookTest::filledWorkbook()
