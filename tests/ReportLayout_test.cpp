@@ -192,6 +192,31 @@ TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
     }
 }
 
+// A one-row form taller than its page breaks between its sections: the report header
+// alone is no page, so the row's first sections stay under it.
+TEST_F(ReportLayoutTest, AFormTallerThanItsPageBreaksBetweenItsSectionsUnderTheReportHeader)
+{
+    const struct {
+        const char *name;
+        QStringList suppressed;
+        QList<QStringList> pages;
+    } cases[] = {
+        {"its sections", {}, {{"KOP", "BAGIAN 1", "BAGIAN 2"}, {"BAGIAN 3", "TANDA TANGAN"}}},
+        {"its signature", {"Bagian2", "Bagian3"}, {{"KOP", "BAGIAN 1"}, {"TANDA TANGAN"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = reportLayoutFixture("tallform");
+        for (const QString &section : c.suppressed)
+            report->Sections().Item(section).Suppress(true);
+        report->Database().setRows(ReportRows({"nama"}, {{"Pasien"}}));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), size_t(c.pages.size()));
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_EQ(textsOf(pages[page]), c.pages[qsizetype(page)]) << "page " << page + 1;
+    }
+}
+
 // Rows grouped by room, patient type and doctor: shape[room][type][doctor] rows each, the
 // product naming its room, type and doctor.
 ReportRows groupedRows(const QList<QList<QList<int>>> &shape)

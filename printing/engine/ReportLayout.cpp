@@ -88,7 +88,7 @@ void ReportLayout::visit(ReportSection &section)
         lastRows_ = carryOver(lastRows_, lastRowsContinuing_);
     else if (!pendingHeaders_.isEmpty() && !fitsAnyOf(block) && blocksOnPage_ > pendingHeaders_.size())
         pendingHeaders_ = carryOver(pendingHeaders_, openGroups(false));
-    const bool whole = place(block);
+    const bool whole = place(block, kind != Kind::ReportHeader);
     if (kind == Kind::GroupHeader && !section.design().continuedMarkObject.isEmpty())
         open_ << OpenGroup{&section, level, row};
     if (whole)
@@ -312,7 +312,7 @@ void ReportLayout::finishPage()
     pageOpen_ = false;
 }
 
-bool ReportLayout::place(SectionBlock block)
+bool ReportLayout::place(SectionBlock block, bool body)
 {
     bool whole = true;
     for (;;) {
@@ -325,7 +325,7 @@ bool ReportLayout::place(SectionBlock block)
             }
             y_ += block.height;
             pageHasBody_ = true;
-            ++blocksOnPage_;
+            blocksOnPage_ += body;
             return whole;
         }
         double split = 0.0;
@@ -347,7 +347,7 @@ bool ReportLayout::place(SectionBlock block)
                 page_.items << item;
             }
             pageHasBody_ = true;
-            ++blocksOnPage_;
+            blocksOnPage_ += body;
             block = rest;
         }
         finishPage();
