@@ -217,6 +217,30 @@ TEST_F(ReportLayoutTest, AFormTallerThanItsPageBreaksBetweenItsSectionsUnderTheR
     }
 }
 
+// A slip cut from a roll is as long as what it holds, each slip on its own length, and no
+// shorter than its paper.
+TEST_F(ReportLayoutTest, ASlipOnARollGrowsInLengthToHoldEverything)
+{
+    const QString longName = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA BIN "
+                                            "SULAIMAN AL-FARUQ WIRYODININGRAT KUSUMAATMADJA");
+    auto report = reportLayoutFixture("roll");
+    report->Database().setRows(ReportRows({"nama"}, {{QStringLiteral("AHMAD")}, {longName}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_DOUBLE_EQ(pages[0].size.height(), 40);
+    EXPECT_GT(pages[1].size.height(), 40);
+    for (const ReportPage &page : pages) {
+        SCOPED_TRACE(page.number);
+        EXPECT_DOUBLE_EQ(page.size.width(), 80);
+        const PageItem *message = itemWithText(page, "MOHON MENUNGGU");
+        const PageItem *end = itemWithText(page, "AKHIR");
+        ASSERT_NE(message, nullptr);
+        ASSERT_NE(end, nullptr);
+        EXPECT_LE(message->rect.bottom(), end->rect.top() + 0.01);
+        EXPECT_DOUBLE_EQ(end->rect.bottom(), page.size.height() - 4);
+    }
+}
+
 // Rows grouped by room, patient type and doctor: shape[room][type][doctor] rows each, the
 // product naming its room, type and doctor.
 ReportRows groupedRows(const QList<QList<QList<int>>> &shape)

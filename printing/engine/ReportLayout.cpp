@@ -7,6 +7,7 @@
 #include "printing/engine/ValueFormat.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -228,7 +229,8 @@ void ReportLayout::startPage()
     pendingHeaders_.clear();
     lastRows_.clear();
     y_ = setup.margins.top();
-    bodyBottom_ = setup.pageSize().height() - setup.margins.bottom() - footerReserve();
+    bodyBottom_ = setup.roll ? std::numeric_limits<double>::infinity()
+                             : setup.pageSize().height() - setup.margins.bottom() - footerReserve();
 }
 
 double ReportLayout::footerReserve() const
@@ -295,7 +297,9 @@ void ReportLayout::finishPage()
         footers << SectionComposer::compose(*section, left);
         height += footers.last().height;
     }
-    double top = setup.pageSize().height() - setup.margins.bottom() - height;
+    if (setup.roll)
+        page_.size.setHeight(qMax(page_.size.height(), y_ + height + setup.margins.bottom()));
+    double top = page_.size.height() - setup.margins.bottom() - height;
     for (const SectionBlock &block : footers) {
         for (PageItem item : block.items) {
             item.rect.translate(0, top);
