@@ -1,6 +1,7 @@
 #include "printing/output/PlainTextPrinter.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PrintedWords.h"
 #include "text/Failure.h"
 #include "text/FailureLine.h"
 
@@ -103,14 +104,14 @@ TEST(PlainTextPrinter, ChoiceOfUnknownNameLeavesCurrentPrinterAndFontsInForce)
     EXPECT_EQ(printer.fontSize(), 14) << "a font outlives the document";
 }
 
-TEST(PlainTextPrinter, TitleAndPaperLastForOneDocumentAndTooLongALineEndsInAnEllipsis)
+TEST(PlainTextPrinter, TitleAndPaperLastForOneDocument)
 {
     QTemporaryDir folder;
     PlainTextPrinter printer;
     ASSERT_TRUE(printer.chooseByName(fileName(folder)));
     printer.setDocumentName(QStringLiteral("KartuPasien"));
     printer.setFilePaper(QSizeF(85.6, 53.98));
-    printer.printLine(QStringLiteral("   ") + QString(60, u'W'));
+    printer.printLine(QStringLiteral("KARTU"));
     printer.endDoc();
     printer.printLine(QStringLiteral("TIKET"));
     printer.endDoc();
@@ -123,11 +124,47 @@ TEST(PlainTextPrinter, TitleAndPaperLastForOneDocumentAndTooLongALineEndsInAnEll
     EXPECT_TRUE(pdfInfo(card, QStringLiteral("Page size")).startsWith(QStringLiteral("243 x 153"))) << "85.6 by 54 mm";
     EXPECT_EQ(pdfInfo(next, QStringLiteral("Title")), QStringLiteral("Tolvane"));
     EXPECT_TRUE(pdfInfo(next, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
+}
 
-    const QStringList texts = pdfTexts(folder);
-    const QString cardText = texts.at(files.at(0).startsWith(QStringLiteral("Kartu")) ? 0 : 1).trimmed();
-    EXPECT_TRUE(cardText.endsWith(QStringLiteral("…"))) << cardText.toStdString();
-    EXPECT_LT(cardText.count(u'W'), 30) << "a line ends at the card's edge";
+// A line wider than the card wraps, whole, in the room down to what is printed below it,
+// shrinking to fit there, or moving it down where even 6.5 pt does not fit.
+TEST(PlainTextPrinter, ALineWiderThanThePaperWrapsWholeAboveWhatFollows)
+{
+    const QString name = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA ( Laki-laki )");
+    const struct {
+        const char *name;
+        QString line;
+        double belowTwips; // where the next line is printed
+    } cases[] = {
+        {"room for its lines at its size", name, 1500},
+        {"shrinks into two lines", name, 330},
+        {"moves the next line down", name + QStringLiteral(" ") + name, 200},
+        {"a word wider than the card", QStringLiteral("   ") + QString(60, u'W'), 1500},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        PlainTextPrinter printer;
+        ASSERT_TRUE(printer.chooseByName(fileName(folder)));
+        printer.setFilePaper(QSizeF(85.6, 53.98));
+        printer.setFontSize(10);
+        printer.printLine(c.line);
+        printer.setCurrentY(c.belowTwips);
+        printer.printLine(QStringLiteral("BAWAH"));
+        printer.endDoc();
+        const QStringList files = plainTextPrinterPdfsIn(folder);
+        ASSERT_EQ(files.size(), 1);
+        const QString pdf = folder.filePath(files.at(0));
+        QString printed = pdfText(pdf);
+        EXPECT_FALSE(printed.contains(QStringLiteral("…"))) << printed.toStdString();
+        printed.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
+        QString whole = c.line + QStringLiteral("BAWAH");
+        whole.remove(QRegularExpression(QStringLiteral("\\s+")));
+        EXPECT_EQ(printed, whole);
+        const PrintedWords words = PrintedWords::of(pdf);
+        EXPECT_TRUE(words.outsideThePage().isEmpty()) << words.outsideThePage().join(' ').toStdString();
+        EXPECT_TRUE(words.overlapping().isEmpty()) << words.overlapping().join(' ').toStdString();
+    }
 }
 
 TEST(PlainTextPrinter, FailedJobDropsItsOutput)

@@ -62,6 +62,7 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {R"({"page":{"size":"A5"}})", {"page", "\"size\" cannot be \"A5\""}},
         {R"({"page":{"size":"custom","width":50}})", {"page", "\"height\" is missing"}},
         {R"({"page":{"size":"A4","margins":{"left":150,"right":150}}})", {"no room to print"}},
+        {R"({"page":{"size":"A4","roll":true}})", {"page", "\"roll\" belongs to a custom size in portrait"}},
         {R"({"sections":[{"name":"Rincian","kind":"detail"}]})", {"section \"Rincian\"", "\"height\" is missing"}},
         {R"({"sections":[{"name":"Grup","kind":"groupHeader","height":5}]})", {"section \"Grup\"", "\"group\" is missing"}},
         {R"({"sections":[{"name":"A","kind":"detail","height":5},{"name":"a","kind":"detail","height":5}]})",

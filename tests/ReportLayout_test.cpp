@@ -215,6 +215,55 @@ TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
     }
 }
 
+// A one-row form taller than its page breaks between its sections: the report header
+// alone is no page, so the row's first sections stay under it.
+TEST_F(ReportLayoutTest, AFormTallerThanItsPageBreaksBetweenItsSectionsUnderTheReportHeader)
+{
+    const struct {
+        const char *name;
+        QStringList suppressed;
+        QList<QStringList> pages;
+    } cases[] = {
+        {"its sections", {}, {{"KOP", "BAGIAN 1", "BAGIAN 2"}, {"BAGIAN 3", "TANDA TANGAN"}}},
+        {"its signature", {"Bagian2", "Bagian3"}, {{"KOP", "BAGIAN 1"}, {"TANDA TANGAN"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = reportLayoutFixture("tallform");
+        for (const QString &section : c.suppressed)
+            report->Sections().Item(section).Suppress(true);
+        report->Database().setRows(ReportRows({"nama"}, {{"Pasien"}}));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), size_t(c.pages.size()));
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_EQ(textsOf(pages[page]), c.pages[qsizetype(page)]) << "page " << page + 1;
+    }
+}
+
+// A slip cut from a roll is as long as what it holds, each slip on its own length, and no
+// shorter than its paper.
+TEST_F(ReportLayoutTest, ASlipOnARollGrowsInLengthToHoldEverything)
+{
+    const QString longName = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA BIN "
+                                            "SULAIMAN AL-FARUQ WIRYODININGRAT KUSUMAATMADJA");
+    auto report = reportLayoutFixture("roll");
+    report->Database().setRows(ReportRows({"nama"}, {{QStringLiteral("AHMAD")}, {longName}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_DOUBLE_EQ(pages[0].size.height(), 40);
+    EXPECT_GT(pages[1].size.height(), 40);
+    for (const ReportPage &page : pages) {
+        SCOPED_TRACE(page.number);
+        EXPECT_DOUBLE_EQ(page.size.width(), 80);
+        const PageItem *message = itemWithText(page, "MOHON MENUNGGU");
+        const PageItem *end = itemWithText(page, "AKHIR");
+        ASSERT_NE(message, nullptr);
+        ASSERT_NE(end, nullptr);
+        EXPECT_LE(message->rect.bottom(), end->rect.top() + 0.01);
+        EXPECT_DOUBLE_EQ(end->rect.bottom(), page.size.height() - 4);
+    }
+}
+
 // Rows grouped by room, patient type and doctor: shape[room][type][doctor] rows each, the
 // product naming its room, type and doctor.
 ReportRows groupedRows(const QList<QList<QList<int>>> &shape)
@@ -314,7 +363,7 @@ TEST_F(ReportLayoutTest, GroupHeadersStayWithTheirRowsAndRepeatMarkedAsContinued
     EXPECT_EQ(textsOf(pages[2]), continued + rows.mid(10) + last);
 }
 
-TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllipsis)
+TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixAndAHalfPointsThenEndsInAnEllipsis)
 {
     const struct {
         const char *name;
@@ -322,8 +371,8 @@ TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllip
         bool whole;
     } cases[] = {
         {"AHMAD FAUZI", 8, true},
-        {"ABDURRAHMAN WICAKSONO SAPUTRA", 0, true},
-        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA BIN SULAIMAN", 6, false},
+        {"ABDURRAHMAN WICAKSONO HADI", 0, true},
+        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA BIN SULAIMAN", 6.5, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,17 +386,56 @@ TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixPointsThenEndsInAnEllip
         if (c.pointSize > 0)
             EXPECT_DOUBLE_EQ(name.font.pointSizeF(), c.pointSize);
         else
-            EXPECT_TRUE(name.font.pointSizeF() < design.pointSizeF() && name.font.pointSizeF() >= 6);
+            EXPECT_TRUE(name.font.pointSizeF() < design.pointSizeF() && name.font.pointSizeF() >= 6.5);
         EXPECT_EQ(name.text == QString::fromLatin1(c.name), c.whole) << name.text.toStdString();
-        if (!c.whole)
+        if (!c.whole) {
             EXPECT_TRUE(name.text.endsWith(QStringLiteral("…")));
+            // Cut where the box ends, not sooner.
+            EXPECT_GT(TextMeasure::width(name.text, name.font), 40 - TextMeasure::width(QStringLiteral("MM"), name.font));
+        }
         // A wrapped text of one line keeps its size.
         EXPECT_DOUBLE_EQ(pages[0].items.at(1).font.pointSizeF(), 8);
     }
 }
 
+// A word wider than its box, digits as well as letters, breaks at a character: a growing
+// text grows to hold it whole, a wrapping text that keeps to its box shrinks or ends in
+// "…", and neither runs past the box's edge.
+TEST_F(ReportLayoutTest, AWordWiderThanItsBoxBreaksAtACharacterInsteadOfRunningPastIt)
+{
+    const QString digits = QStringLiteral("1234567890123456789012345678901234567890");
+    const struct {
+        const char *fixture, *column, *object;
+        QString value;
+        bool whole;
+    } cases[] = {
+        {"growth", "catatan", "Catatan", digits, true},
+        {"growth", "catatan", "Catatan", QStringLiteral("No. ") + digits + QStringLiteral(" lunas"), true},
+        {"fitting", "alamat", "Alamat", QStringLiteral("RT012RW005KELURAHANSUKAJADI"), true},
+        {"fitting", "alamat", "Alamat", digits + digits + digits, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        auto report = reportLayoutFixture(QLatin1String(c.fixture));
+        report->Database().setRows(ReportRows({"nama", QLatin1String(c.column)}, {{QStringLiteral("A"), c.value}}));
+        const auto pages = layOut(*report);
+        ASSERT_EQ(pages.size(), 1u);
+        const QRectF box = report->ReportObjects().Item(QLatin1String(c.object)).design().rect;
+        const PageItem *printed = nullptr;
+        for (const PageItem &item : pages[0].items)
+            if (item.kind == PageItem::Kind::Text && (item.text == c.value || item.text.endsWith(QStringLiteral("…"))))
+                printed = &item;
+        ASSERT_NE(printed, nullptr);
+        EXPECT_EQ(printed->text == c.value, c.whole) << printed->text.toStdString();
+        const auto laid = TextMeasure::layout(printed->text, printed->font, printed->rect.width(), printed->flags);
+        EXPECT_LE(laid->naturalWidth() / TextMeasure::DotsPerMm, box.width() + 0.01);
+        EXPECT_LE(laid->height() / TextMeasure::DotsPerMm, printed->rect.height() + 0.01);
+    }
+}
+
 // The measures the layout keeps are those of Qt's own text drawing at the PDF writer's
-// resolution, measured anew, however often a text is asked for and in whichever order.
+// resolution, measured anew, however often a text is asked for and in whichever order; a
+// word wider than its box breaks where Qt breaks a text that wraps anywhere.
 TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
 {
     QImage device(1, 1, QImage::Format_Mono);
@@ -360,6 +448,7 @@ TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
         QFont font;
         double width;
         int flags;
+        bool widerThanItsBox = false;
     } cases[] = {
         {"", regular, 20, Qt::AlignLeft},
         {" - ", regular, 27, Qt::AlignLeft | Qt::TextWordWrap},
@@ -368,17 +457,17 @@ TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
         {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA ( L )", regular, 39, Qt::AlignRight | Qt::TextWordWrap},
         {"Pemeriksaan Laboratorium Darah Lengkap", bold, 30, Qt::AlignHCenter | Qt::TextWordWrap},
         {"Baris satu\nBaris dua", regular, 50, Qt::AlignLeft | Qt::TextWordWrap},
-        {"SATUKATAYANGTERLALUPANJANGUNTUKKOLOMNYA", regular, 15, Qt::AlignLeft | Qt::TextWordWrap},
-        {"1.250.000", bold, 17, Qt::AlignRight},
+        {"SATUKATAYANGTERLALUPANJANGUNTUKKOLOMNYA", regular, 15, Qt::AlignLeft | Qt::TextWordWrap, true},
+        {"1.250.000", bold, 25, Qt::AlignRight},
     };
     for (int round = 0; round < 2; ++round)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width) + " mm, round " + std::to_string(round));
             const QFontMetricsF metrics(c.font, &device);
             const QString measured = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
+            const int wrapping = c.widerThanItsBox ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
             const double height =
-                metrics.boundingRect(QRectF(0, 0, c.width * TextMeasure::DotsPerMm, 1e9), c.flags | Qt::TextWordWrap, measured)
-                    .height()
+                metrics.boundingRect(QRectF(0, 0, c.width * TextMeasure::DotsPerMm, 1e9), c.flags | wrapping, measured).height()
                 / TextMeasure::DotsPerMm;
             EXPECT_NEAR(TextMeasure::height(c.text, c.font, c.width, c.flags), height, 1e-6);
             if (!c.text.contains(u'\n'))

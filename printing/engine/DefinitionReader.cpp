@@ -57,7 +57,7 @@ PageSetup readPage(const DefinitionNode &root)
     PageSetup page;
     if (!root.has("page"))
         return page;
-    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins"});
+    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins", "roll"});
     const QString size = node.text("size", "A4");
     if (size == "A4")
         page.paper = {210.0, 297.0};
@@ -81,6 +81,9 @@ PageSetup readPage(const DefinitionNode &root)
     }
     if (page.body().isEmpty())
         node.fail(QStringLiteral("the margins leave no room to print"));
+    page.roll = node.flag("roll");
+    if (page.roll && (size != "custom" || page.landscape))
+        node.fail(QStringLiteral("\"roll\" belongs to a custom size in portrait"));
     return page;
 }
 

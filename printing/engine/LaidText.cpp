@@ -18,8 +18,10 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     shaped.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(shaped, font, device);
     QTextOption option;
+    // A word wider than its box breaks at the character where it reaches the edge, as a
+    // record number in a narrow column must print whole rather than run past its box.
     option.setWrapMode(flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
-                       : flags & Qt::TextWordWrap   ? QTextOption::WordWrap
+                       : flags & Qt::TextWordWrap   ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                     : QTextOption::ManualWrap);
     if (flags & Qt::AlignJustify)
         option.setAlignment(Qt::AlignJustify);

@@ -15,7 +15,8 @@ class QRectF;
 // A text shaped and broken into lines once, at the measuring resolution, the way
 // QPainter::drawText lays it out in a box (lines on whole dots, the font's leading
 // between them), so that what the layout measured is what the page shows, drawn from
-// the same glyphs without shaping the text again.
+// the same glyphs without shaping the text again. Where drawText would let a word wider
+// than the box run past it, the word breaks at a character instead.
 class LaidText {
 public:
     // flags: Qt text flags; only the wrapping and justification ones shape the lines,

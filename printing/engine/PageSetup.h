@@ -10,6 +10,9 @@ struct PageSetup {
     QSizeF paper{210.0, 297.0};
     bool landscape = false;
     QMarginsF margins{10.0, 10.0, 10.0, 10.0};
+    // Paper cut from a roll: a page is as long as what it holds, never shorter than the
+    // paper's height.
+    bool roll = false;
 
     QSizeF pageSize() const { return landscape ? paper.transposed() : paper; }
     QRectF body() const { return QRectF(QPointF(0, 0), pageSize()).marginsRemoved(margins); }

@@ -7,6 +7,7 @@
 #include "printing/engine/ValueFormat.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -88,7 +89,7 @@ void ReportLayout::visit(ReportSection &section)
         lastRows_ = carryOver(lastRows_, lastRowsContinuing_);
     else if (!pendingHeaders_.isEmpty() && !fitsAnyOf(block) && blocksOnPage_ > pendingHeaders_.size())
         pendingHeaders_ = carryOver(pendingHeaders_, openGroups(false));
-    const bool whole = place(block);
+    const bool whole = place(block, kind != Kind::ReportHeader);
     if (kind == Kind::GroupHeader && !section.design().continuedMarkObject.isEmpty())
         open_ << OpenGroup{&section, level, row};
     if (whole)
@@ -228,7 +229,8 @@ void ReportLayout::startPage()
     pendingHeaders_.clear();
     lastRows_.clear();
     y_ = setup.margins.top();
-    bodyBottom_ = setup.pageSize().height() - setup.margins.bottom() - footerReserve();
+    bodyBottom_ = setup.roll ? std::numeric_limits<double>::infinity()
+                             : setup.pageSize().height() - setup.margins.bottom() - footerReserve();
 }
 
 double ReportLayout::footerReserve() const
@@ -297,7 +299,9 @@ void ReportLayout::finishPage()
         footers << SectionComposer::compose(*section, left);
         height += footers.last().height;
     }
-    double top = setup.pageSize().height() - setup.margins.bottom() - height;
+    if (setup.roll)
+        page_.size.setHeight(qMax(page_.size.height(), y_ + height + setup.margins.bottom()));
+    double top = page_.size.height() - setup.margins.bottom() - height;
     for (const SectionBlock &block : footers) {
         for (PageItem item : block.items) {
             item.rect.translate(0, top);
@@ -314,7 +318,7 @@ void ReportLayout::finishPage()
     pageOpen_ = false;
 }
 
-bool ReportLayout::place(SectionBlock block)
+bool ReportLayout::place(SectionBlock block, bool body)
 {
     bool whole = true;
     for (;;) {
@@ -327,7 +331,7 @@ bool ReportLayout::place(SectionBlock block)
             }
             y_ += block.height;
             pageHasBody_ = true;
-            ++blocksOnPage_;
+            blocksOnPage_ += body;
             return whole;
         }
         double split = 0.0;
@@ -349,7 +353,7 @@ bool ReportLayout::place(SectionBlock block)
                 page_.items << item;
             }
             pageHasBody_ = true;
-            ++blocksOnPage_;
+            blocksOnPage_ += body;
             block = rest;
         }
         finishPage();

@@ -31,8 +31,9 @@ private:
     void finishPage();
     void placePageHeaders();
     void placeContinuedHeaders();
-    // Whether the block went on one page, whole.
-    bool place(SectionBlock block);
+    // Whether the block went on one page, whole. A block not of the body (the report
+    // header) is not counted among the page's blocks.
+    bool place(SectionBlock block, bool body = true);
     double footerReserve() const;
 
     // A block laid on the current page: its items begin at firstItem, its top at top; the
@@ -80,6 +81,8 @@ private:
     int pagesDone_ = 0;
     double y_ = 0.0;
     double bodyBottom_ = 0.0;
+    // The blocks on the current page but the report header: a page that would hold only
+    // that header besides what moves on is a page left blank.
     int blocksOnPage_ = 0;
     QList<OpenGroup> open_;
     // The group headers a new page starts with, under its page headers.

@@ -5,6 +5,7 @@
 #include "printing/engine/TextMeasure.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,32 +34,49 @@ struct Placed {
     QFont font;
 };
 
-// The smallest size a text shrinks to before it is cut.
-constexpr double SmallestPointSize = 6.0;
+// The smallest size a text shrinks to before it is cut: smaller print is not read at arm's
+// length.
+constexpr double SmallestPointSize = 6.5;
+
+// The longest beginning of a text that, ended in "…", still fits: on a line, or in the lines
+// of a box it wraps in.
+QString cutToFit(const QString &text, const std::function<bool(const QString &)> &fits)
+{
+    const auto cutAt = [&](qsizetype length) { return text.left(length).trimmed() + QChar(0x2026); };
+    qsizetype shortest = 0, longest = text.size() - 1;
+    while (shortest < longest) {
+        const qsizetype middle = (shortest + longest + 1) / 2;
+        if (fits(cutAt(middle)))
+            shortest = middle;
+        else
+            longest = middle - 1;
+    }
+    return cutAt(shortest);
+}
 
 // A text that does not grow keeps to its box: it shrinks, a quarter point at a time, down
-// to 6 pt until it fits, and what still does not fit is cut to one line that ends in "…",
-// so a cut never passes unseen.
+// to 6.5 pt until it fits, and what still does not fit is cut where it reaches the end of
+// the box, with "…" there, so a cut never passes unseen.
 void fitToBox(Placed &entry)
 {
     const auto &design = entry.object->design();
     const QRectF box = design.rect;
     const int flags = textFlags(design);
-    const auto fits = [&](const QFont &font) {
+    const auto fitsIn = [&](const QString &text, const QFont &font) {
         if (!design.wrap)
-            return TextMeasure::width(entry.text, font) <= box.width() + SectionComposerTolerance;
+            return TextMeasure::width(text, font) <= box.width() + SectionComposerTolerance;
         // A box lower than one line still shows its one line.
         const double room = qMax(box.height(), TextMeasure::height(QStringLiteral(" "), font, box.width(), flags));
-        return TextMeasure::height(entry.text, font, box.width(), flags) <= room + SectionComposerTolerance;
+        return TextMeasure::height(text, font, box.width(), flags) <= room + SectionComposerTolerance;
     };
-    if (entry.text.isEmpty() || fits(entry.font))
+    if (entry.text.isEmpty() || fitsIn(entry.text, entry.font))
         return;
     QFont font = entry.font;
-    while (font.pointSizeF() - 0.25 >= SmallestPointSize - SectionComposerTolerance && !fits(font))
+    while (font.pointSizeF() - 0.25 >= SmallestPointSize - SectionComposerTolerance && !fitsIn(entry.text, font))
         font.setPointSizeF(font.pointSizeF() - 0.25);
     entry.font = font;
-    if (!fits(font))
-        entry.text = TextMeasure::elided(entry.text, font, box.width());
+    if (!fitsIn(entry.text, font))
+        entry.text = cutToFit(entry.text, [&](const QString &text) { return fitsIn(text, font); });
 }
 
 PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)

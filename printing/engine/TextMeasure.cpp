@@ -1,6 +1,5 @@
 #include "printing/engine/TextMeasure.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 
@@ -99,9 +98,4 @@ double TextMeasure::height(const QString &text, const QFont &font, double widthM
 double TextMeasure::width(const QString &text, const QFont &font)
 {
     return layout(text, font, 0.0, 0)->advance() / DotsPerMm;
-}
-
-QString TextMeasure::elided(const QString &text, const QFont &font, double widthMm)
-{
-    return QFontMetricsF(font, &measuringDevice()).elidedText(text, Qt::ElideRight, widthMm * DotsPerMm);
 }

@@ -17,8 +17,6 @@ public:
     static double height(const QString &text, const QFont &font, double widthMm, int flags);
     // The width of a text on one line, in millimetres.
     static double width(const QString &text, const QFont &font);
-    // The text cut to a width with "…" at its end; the text itself when it fits.
-    static QString elided(const QString &text, const QFont &font, double widthMm);
     // The text laid out in a box of that width with those Qt text flags.
     static std::shared_ptr<const LaidText> layout(const QString &text, const QFont &font, double widthMm, int flags);
     // Dots per inch of the measuring device and of the PDF writer.

@@ -85,26 +85,65 @@ void PlainTextPrinter::paintPicture(const QImage &picture, double x, double y, d
 
 ReportPage PlainTextPrinter::pageOn(const QSizeF &paper, const QRectF &printable) const
 {
+    // Where each item stands, in millimetres on the sheet.
+    std::vector<QPointF> places;
+    for (const Item &item : items_)
+        places.push_back(printable.topLeft() + QPointF(item.x, item.y) * MillimetresPerTwip);
+    // A line wider than the printable area wraps in the room down to the next thing
+    // printed below it, shrinking to fit there; what it still needs moves everything
+    // below it down.
+    std::vector<double> shifts(items_.size(), 0.0);
     ReportPage page;
     page.size = paper;
-    for (const Item &item : items_) {
-        const QPointF at = printable.topLeft() + QPointF(item.x, item.y) * MillimetresPerTwip;
-        PageItem drawn;
-        if (!item.picture.isNull()) {
-            drawn.kind = PageItem::Kind::Picture;
-            drawn.rect = QRectF(at, QSizeF(item.width, item.height) * MillimetresPerTwip);
-            drawn.picture = item.picture;
-            drawn.stretch = true;
-        } else if (!item.text.isEmpty() && at.y() < paper.height()) {
-            const double room = qMax(0.0, printable.right() - at.x());
-            drawn.rect = QRectF(at, QSizeF(room, paper.height() - at.y()));
-            drawn.font = item.font;
-            drawn.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-            drawn.text = TextMeasure::elided(item.text, item.font, room);
-        } else {
+    std::vector<PageItem> drawn(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item &item = items_[i];
+        const QPointF at = places[i];
+        PageItem &text = drawn[i];
+        if (!item.picture.isNull() || item.text.isEmpty())
             continue;
+        const double room = qMax(0.0, printable.right() - at.x());
+        text.font = item.font;
+        text.text = item.text;
+        text.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        text.rect = QRectF(at, QSizeF(room, 0));
+        if (TextMeasure::width(item.text, item.font) <= room)
+            continue;
+        double below = printable.bottom();
+        for (size_t j = 0; j < items_.size(); ++j)
+            if (places[j].y() > at.y() && (!items_[j].text.isEmpty() || !items_[j].picture.isNull()))
+                below = qMin(below, places[j].y());
+        const int wrapping = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        QFont font = item.font;
+        while (font.pointSizeF() - 0.25 >= PlainTextPrinter::SmallestPointSize
+               && TextMeasure::height(item.text, font, room, wrapping) > below - at.y())
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        const double height = TextMeasure::height(item.text, font, room, wrapping);
+        text.font = font;
+        text.flags = wrapping;
+        text.rect.setHeight(height);
+        const double excess = height - (below - at.y());
+        if (excess > 0)
+            for (size_t j = 0; j < items_.size(); ++j)
+                if (places[j].y() > at.y())
+                    shifts[j] += excess;
+    }
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item &item = items_[i];
+        const QPointF at = places[i] + QPointF(0, shifts[i]);
+        if (!item.picture.isNull()) {
+            PageItem picture;
+            picture.kind = PageItem::Kind::Picture;
+            picture.rect = QRectF(at, QSizeF(item.width, item.height) * MillimetresPerTwip);
+            picture.picture = item.picture;
+            picture.stretch = true;
+            page.items.append(picture);
+        } else if (!item.text.isEmpty() && at.y() < paper.height()) {
+            drawn[i].rect.moveTopLeft(at);
+            if (drawn[i].flags & Qt::TextSingleLine)
+                drawn[i].rect.setHeight(paper.height() - at.y());
+            page.items.append(drawn[i]);
         }
-        page.items.append(drawn);
     }
     return page;
 }

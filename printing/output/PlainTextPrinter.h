@@ -30,7 +30,9 @@ struct ReportPage;
 // and writes each job as one PDF into that folder, on the paper the document names (A4
 // until it names one) with a printable area 5 mm inside its edges, as a card or ticket
 // printer's driver keeps a margin. A line that runs past the printable area's right edge
-// ends in "…" there, so a cut never passes unseen.
+// wraps at its words (a word wider than the area at a character) in the room down to the
+// next thing printed below it, its font shrinking to 6.5 pt at the least to fit there; what
+// it needs beyond that moves everything printed below it down, so no character is lost.
 //
 //     PlainTextPrinter &printer = PlainTextPrinter::current();
 //     printer.chooseByName(ReadSetting("Setting.ini", "Printer", "CetakAntrian"));
@@ -70,9 +72,9 @@ public:
     // The height of one line of the current font.
     double textHeight() const;
 
-    // Draws text (not wrapped) at the current position in the current font, then moves
-    // the position to the left edge one line height further down. An empty text only
-    // moves the position.
+    // Draws text (wrapped only where it is wider than the paper) at the current position
+    // in the current font, then moves the position to the left edge one line height
+    // further down. An empty text only moves the position.
     void printLine(const QString &text = QString());
     // Paints a picture with its top-left corner at (x, y), scaled to width × height.
     void paintPicture(const QImage &picture, double x, double y, double width, double height);
@@ -103,6 +105,8 @@ public:
 
 private:
     static inline const QString DefaultDocumentName = QStringLiteral("Tolvane");
+    // The smallest size a line too wide for the paper shrinks to.
+    static constexpr double SmallestPointSize = 6.5;
     static inline const QSizeF DefaultFilePaper{210, 297};
 
     struct Item {

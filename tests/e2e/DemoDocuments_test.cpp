@@ -1,9 +1,10 @@
 // Every document the demo prints, printed on the demo's rows (the longest names,
-// addresses and numbers a hospital has) under a long hospital name, and read back word by
-// word: nothing drawn past the page or over another word, nothing cut but where the paper
-// is too small and the cut is marked, and every long value whole wherever it begins; no
-// quantity or amount so close to an amount that the two read as one number; and the hospital
-// named as the installation names it, with its address on every full page.
+// addresses and numbers a hospital has; record numbers of ten digits) under a long hospital
+// name, and read back word by word: nothing drawn past the page or over another word,
+// nothing cut but where the paper is too small and the cut is marked, every long value
+// whole wherever it begins and every record number in one word; no quantity or amount so
+// close to an amount that the two read as one number; and the hospital named as the
+// installation names it, with its address on every full page.
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PrintedWords.h"
 
@@ -54,9 +55,17 @@ BEGIN
                    'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI',
                    'Kec\. Wenhaven$', 'Kec. Wenhaven, Kota Wenhaven, Jawa Barat',
                    c.column_name, 'SAPUTRA|WULANDARI PUTRI|Kec\. Wenhaven$');
+    -- Record numbers of ten digits.
+    EXECUTE format('UPDATE %I SET %I = regexp_replace(%I, %L, %L) WHERE %I ~ %L', c.table_name, c.column_name,
+                   c.column_name, '^000(1234[5-9]|9910[12])$', '00000\1', c.column_name, '^000(1234[5-9]|9910[12])$');
   END LOOP;
 END $$;
 )";
+// The requests name those numbers as they were lengthened.
+const std::pair<const char *, const char *> LengthenedNumbers[] = {{"=00012", "=0000012"}, {"=00099", "=0000099"}};
+// The record numbers of ten digits, as the demo's rows hold them.
+const QStringList LongNumbers = {QStringLiteral("0000012345"), QStringLiteral("0000012346"), QStringLiteral("0000012347"),
+                                 QStringLiteral("0000012348"), QStringLiteral("0000012349")};
 
 // The longest values, and the letterhead's: its address lines stand on lines of their own on
 // a queue ticket and joined by commas on a letterhead.
@@ -102,10 +111,9 @@ const QSet<QString> NamingNoHospital = {
 // card: their letterhead is the name alone.
 constexpr double SlipWidth = 284;
 const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
-// Paper too small for a whole value: the card and the sheet of four patient labels print
-// what fits and mark the cut.
-const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-kartupasien"),
-                                  QStringLiteral("pendaftaran-cetak-labelpasien")};
+// Paper too small for a whole value: the sheet of four patient labels prints what fits and
+// marks the cut.
+const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien")};
 
 int yearsOld(const QDate &birth, const QDate &today)
 {
@@ -154,6 +162,8 @@ QList<DemoDocument> readDemoDocuments()
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         QString query = line.section(QLatin1Char(' '), 1);
+        for (const auto &[shorter, longer] : LengthenedNumbers)
+            query.replace(QLatin1String(shorter), QLatin1String(longer));
         for (const auto &[placeholder, value] : values)
             query.replace(placeholder, value);
         documents.append({line.section(QLatin1Char(' '), 0, 0), query});
@@ -296,6 +306,7 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         if (!MarkedCuts.contains(document.name()))
             EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
         EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
+        EXPECT_TRUE(printed.brokenNumbers(LongNumbers).isEmpty()) << printed.brokenNumbers(LongNumbers).join(" / ").toStdString();
         if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
             continue;
         const QString text = printed.text();

@@ -1,5 +1,6 @@
 // The insurer's eligibility letters, asked over HTTP and read back from the printed PDFs.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,42 @@ TEST_F(EligibilityLetters, EachLayoutPrintsTheTextsOfTheRegistrationsLetter)
         for (const auto &[label, value] : row.values)
             EXPECT_EQ(valueOf(printed, QLatin1String(label)), QLatin1String(value)) << label << "\n"
                                                                                     << printed.toStdString();
+    }
+}
+
+// The longest name, clinic, diagnosis and note a letter carries grow to more lines on the
+// letter, whole, where a line does not hold them.
+TEST_F(EligibilityLetters, LongTextsPrintWholeOnMoreLines)
+{
+    const QStringList longValues = {
+        QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA"),
+        QStringLiteral("KLINIK PRATAMA RAWAT INAP PERMATA BUNDA KECAMATAN SUKAJADI KOTA WENHAVEN"),
+        QStringLiteral("Type 2 diabetes mellitus with peripheral circulatory complications and diabetic foot ulcer"),
+        QStringLiteral("Kontrol ulang pasca rawat inap dengan rujukan balik dari dokter spesialis penyakit dalam"),
+    };
+    givenRows(QStringLiteral(
+        "INSERT INTO pasien_m VALUES (3, '0000012345', '%1', 2, '1968-04-17');"
+        "INSERT INTO diagnosa_m VALUES (3, 'E11.5', '%3');"
+        "INSERT INTO asuransipasien_m VALUES (3, '%1', 'PPU', '0001234567890123', '%2', 2, '1968-04-17', '0812-3456-7890');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectkelompokpasienlastfk)"
+        "  VALUES ('p3', '261217000004', 3, '2024-03-07 08:00', 35, 2);"
+        "INSERT INTO pemakaianasuransi_t VALUES ('u4', 'p3', 3, 3, '0112R0350324V000123', '2024-03-07', '0001234567890123',"
+        "  'RJK-3', '0112U035', '%4', 'INT', 'Poli Penyakit Dalam', '2', NULL);")
+                  .arg(longValues.at(0), longValues.at(1), longValues.at(2), longValues.at(3)));
+    for (const char *query : {"cetak-sep-new=1&norec=261217000004&view=false",
+                              "cetak-sep=1&norec=261217000004&kdProfile=1&view=false"}) {
+        SCOPED_TRACE(query);
+        letter(query);
+        const QStringList pdfs = QDir(printerFolder(QStringLiteral("CetakSep"))).entryList({QStringLiteral("*.pdf")});
+        ASSERT_EQ(pdfs.size(), 1);
+        const PrintedWords printed = PrintedWords::of(QDir(printerFolder(QStringLiteral("CetakSep"))).filePath(pdfs.first()));
+        EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
+        EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join(", ").toStdString();
+        EXPECT_TRUE(printed.cut().isEmpty()) << printed.cut().join(' ').toStdString();
+        EXPECT_TRUE(printed.notWhole(longValues).isEmpty()) << printed.notWhole(longValues).join(" / ").toStdString();
+        for (const QString &whole : QStringList{QStringLiteral("0000012345"), QStringLiteral("261217000004"),
+                                                QStringLiteral("0001234567890123")})
+            EXPECT_TRUE(printed.text().contains(whole)) << whole.toStdString() << ": " << printed.text().toStdString();
     }
 }
 

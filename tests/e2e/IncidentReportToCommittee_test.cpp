@@ -88,6 +88,17 @@ TEST_F(IncidentReportToCommittee, AFilledReportShowsItsTextsAndMarksOneBoxPerQue
     EXPECT_FALSE(text.contains(QStringLiteral("✓ Jamkesda")));
 }
 
+// The report's form is taller than a page: it begins under the letterhead and the title on
+// the first page and goes on where the page is full, so no page holds the headings alone.
+TEST_F(IncidentReportToCommittee, TheFormBeginsUnderItsTitleOnTheFirstPage)
+{
+    ASSERT_FALSE(report("LI-1").isEmpty()) << program.output().toStdString();
+    const QStringList pages = pagesOf(printedTexts(IncidentReportToCommitteePrinterKey));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("I. DATA PASIEN"))) << pages.at(0).toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("SITI AMINAH"))) << pages.at(0).toStdString();
+}
+
 TEST_F(IncidentReportToCommittee, AReportOfNullTextsPrintsThemEmptyAndItsDashTexts)
 {
     const QStringList lines = report("LI-2");

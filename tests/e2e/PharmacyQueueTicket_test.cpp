@@ -1,8 +1,10 @@
 // The pharmacy queue ticket of a prescription, asked over HTTP as the pharmacy's web
 // application asks for it and read back from the printed or previewed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -78,6 +80,43 @@ TEST_F(PharmacyQueueTicket, OneTicketPerRegistrationWithTheNewestQueueNumber)
     }
     EXPECT_TRUE(ask("cetak-buktiantrianfarmasi=RSP-0002&noregis=2403050001&view=false").printed.first().contains(
         QStringLiteral("C-3")));
+}
+
+// The ticket comes off a roll: a name of three lines, a long address and a doctor with all
+// his titles make it longer, and nothing falls off its end.
+TEST_F(PharmacyQueueTicket, ALongNameAndAddressLengthenTheTicketAndKeepItsLastLines)
+{
+    const QStringList longValues = {
+        QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA"),
+        QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, Kel. Sukajadi, Kec. Wenhaven, "
+                       "Kota Wenhaven, Jawa Barat"),
+        QStringLiteral("Prof. Dr. dr. Raden Bagus Hendrawan Kusumaatmadja, Sp.PD-KGEH, FINASIM, M.Kes."),
+        QStringLiteral("Mohon menunggu panggilan petugas farmasi"),
+    };
+    givenRows(QStringLiteral("INSERT INTO pegawai_m (id, namalengkap) VALUES (12, '%1');"
+                             "INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, objectjeniskelaminfk) VALUES"
+                             " (2, '0000012345', '%2', '1968-04-17', 1);"
+                             "INSERT INTO alamat_m (id, nocmfk, alamatlengkap, mobilephone2) VALUES (3, 2, '%3', '0812-3456-7890');"
+                             "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk,"
+                             " objectpegawaifk, objectkelompokpasienlastfk, statuspasien) VALUES"
+                             " ('p2', '261217000004', 2, '2026-12-17 07:45', 31, 12, 1, 'BARU');"
+                             "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, noantrian) VALUES"
+                             " ('apd3', 'p2', 31, 1);")
+                  .arg(longValues.at(2), longValues.at(0), longValues.at(1)));
+    const Output out = ask("cetak-buktiantrianfarmasi=RSP-0002&noregis=261217000004&view=false");
+    ASSERT_EQ(out.printed.size(), 1);
+    const QFileInfoList pdfs = QDir(printerFolder(PharmacyQueueTicketPrinter)).entryInfoList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1);
+    const PrintedWords ticket = PrintedWords::of(pdfs.first().filePath());
+    ASSERT_EQ(ticket.pages().size(), 1);
+    EXPECT_GT(ticket.pages().first().height(), 110 / 25.4 * 72) << "the ticket is longer than the roll's least length";
+    EXPECT_TRUE(ticket.outsideThePage().isEmpty()) << ticket.outsideThePage().join(' ').toStdString();
+    EXPECT_TRUE(ticket.overlapping().isEmpty()) << ticket.overlapping().join(", ").toStdString();
+    EXPECT_TRUE(ticket.cut().isEmpty()) << ticket.cut().join(' ').toStdString();
+    EXPECT_TRUE(ticket.notWhole(longValues).isEmpty()) << ticket.notWhole(longValues).join(" / ").toStdString();
+    for (const QString &whole : longValues + QStringList{QStringLiteral("0000012345"), QStringLiteral("261217000004"),
+                                                         QStringLiteral("Status : BARU")})
+        EXPECT_TRUE(oneLine(ticket.text()).contains(whole)) << whole.toStdString() << ": " << ticket.text().toStdString();
 }
 
 TEST_F(PharmacyQueueTicket, NoQueueEntryOrNoRegistrationPrintsAndShowsNothing)

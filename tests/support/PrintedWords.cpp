@@ -174,3 +174,20 @@ QStringList PrintedWords::notWhole(const QStringList &values) const
     }
     return broken;
 }
+
+QStringList PrintedWords::brokenNumbers(const QStringList &numbers) const
+{
+    QStringList broken;
+    for (qsizetype at = 0; at < words_.size(); ++at) {
+        QString word = words_.at(at).text;
+        while (!word.isEmpty() && (word.back().isPunct() || word.back() == QChar(0x2026)))
+            word.chop(1);
+        for (const QString &number : numbers) {
+            if (word.size() >= 4 && word.size() < number.size() && number.startsWith(word)) {
+                broken << words_.at(at).text + QLatin1Char(' ') + (at + 1 < words_.size() ? words_.at(at + 1).text : QString());
+                break;
+            }
+        }
+    }
+    return broken;
+}

@@ -39,6 +39,10 @@ public:
     // of the values stands whole is not a beginning.
     QStringList notWhole(const QStringList &values) const;
 
+    // Where one of the numbers (a record number) begins but is not printed whole in one
+    // word: cut, or broken over two lines or boxes; the word and the one after it.
+    QStringList brokenNumbers(const QStringList &numbers) const;
+
 private:
     QList<Word> words_;
     QList<QSizeF> pages_;
