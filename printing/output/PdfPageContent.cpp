@@ -264,8 +264,9 @@ void PdfPageContent::picture(const PageItem &item)
 {
     if (item.picture.isNull())
         return;
-    const QRectF dots = dotsOf(PagePainter::pictureRect(item));
+    const QRectF printed = PagePainter::pictureRect(item);
+    const QRectF dots = dotsOf(printed);
     // The picture's first row at the top of its rectangle.
     out_ += "q " + n(dots.width()) + " 0 0 " + n(-dots.height()) + ' ' + n(dots.left()) + ' ' + n(dots.bottom())
-            + " cm /" + pictures_.use(item.picture) + " Do Q\n";
+            + " cm /" + pictures_.use(item.picture, printed.size()) + " Do Q\n";
 }
