@@ -230,36 +230,45 @@ QByteArray TrueTypeFace::glyph(quint32 glyph) const
     return QByteArray::fromRawData(glyf_.constData() + start, end - start);
 }
 
+// Every glyph a composite is built from, through composites of composites, whatever its
+// number, each once (so a faulty face whose composite names itself ends the walk).
 void TrueTypeFace::addComponents(quint32 composite, std::vector<bool> &kept) const
 {
-    const QByteArray outline = glyph(composite);
-    if (s16(outline, 0) >= 0)
-        return;
-    qsizetype at = 10;
-    quint16 flags = MoreComponents;
-    while ((flags & MoreComponents) && at + 4 <= outline.size()) {
-        flags = u16(outline, at);
-        const quint32 component = u16(outline, at + 2);
-        at += 4 + ((flags & ArgumentsAreWords) ? 4 : 2);
-        at += (flags & HasScale) ? 2 : (flags & HasXAndYScale) ? 4 : (flags & HasTwoByTwo) ? 8 : 0;
-        if (component < kept.size() && !kept[component]) {
-            kept[component] = true;
-            addComponents(component, kept);
+    std::vector<quint32> pending{composite};
+    while (!pending.empty()) {
+        const QByteArray outline = glyph(pending.back());
+        pending.pop_back();
+        if (s16(outline, 0) >= 0)
+            continue;
+        qsizetype at = 10;
+        quint16 flags = MoreComponents;
+        while ((flags & MoreComponents) && at + 4 <= outline.size()) {
+            flags = u16(outline, at);
+            const quint32 component = u16(outline, at + 2);
+            at += 4 + ((flags & ArgumentsAreWords) ? 4 : 2);
+            at += (flags & HasScale) ? 2 : (flags & HasXAndYScale) ? 4 : (flags & HasTwoByTwo) ? 8 : 0;
+            if (component < kept.size() && !kept[component]) {
+                kept[component] = true;
+                pending.push_back(component);
+            }
         }
     }
 }
 
 QByteArray TrueTypeFace::subset(const QList<quint32> &glyphs) const
 {
-    // Glyph 0 is the face's "missing" glyph, which every font starts with.
-    const quint32 count = qMin(quint32(glyphCount_), (glyphs.isEmpty() ? 0u : glyphs.last()) + 1);
-    std::vector<bool> kept(count, false);
+    // Glyph 0 is the face's "missing" glyph, which every font starts with. The subset ends
+    // at the highest glyph kept, which may be a part above every glyph drawn.
+    std::vector<bool> kept(qMax(glyphCount_, 1), false);
     kept[0] = true;
     for (const quint32 used : glyphs)
-        if (used < count && !kept[used]) {
+        if (used < kept.size() && !kept[used]) {
             kept[used] = true;
             addComponents(used, kept);
         }
+    quint32 count = quint32(kept.size());
+    while (count > 1 && !kept[count - 1])
+        --count;
 
     QByteArray glyf, loca, hmtx;
     loca.reserve(4 * (count + 1));
