@@ -188,4 +188,54 @@ TEST(PdfLetters, EveryPartOfAnAccentedOrDottedLetterIsInTheSubsetAndOnThePage)
     EXPECT_FALSE(checked.contains("lacks") || checked.contains("glyph count")) << checked.toStdString();
 }
 
+// The fonts a PDF names, one line each as pdffonts lists them.
+QStringList pdfFonts(const QString &pdf)
+{
+    QProcess pdffonts;
+    pdffonts.start("pdffonts", {pdf});
+    EXPECT_TRUE(pdffonts.waitForFinished(30000));
+    return QString::fromUtf8(pdffonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
+}
+
+// Ligatures read as the letters they join, a name in a face of CFF outlines (the Chinese
+// one, which fontconfig finds in Noto Sans CJK) as text, and a face Qt slants itself is
+// the face it slants, embedded once.
+TEST(PdfLetters, TextInEveryFaceReadsBackAsItWasWritten)
+{
+    const QFont tahoma = ReportFonts::font("Tahoma", 12, false, false, false);
+    const QFont slanted = ReportFonts::font("Tahoma", 12, false, true, false);
+    const QFont arial = ReportFonts::font("Arial", 12, false, false, false);
+    const struct {
+        const char *text;
+        QFont font;
+    } cases[] = {
+        {"Verifikasi data pasien", tahoma},
+        {"Dokumen verifikasi ulang", slanted},
+        {"Konfirmasi fleksibel", tahoma},
+        {"王小明 SRI", tahoma},
+        {"王小明 SRI", arial},
+    };
+    QList<std::pair<QString, QFont>> texts;
+    for (const auto &c : cases)
+        texts.append({QString::fromUtf8(c.text), c.font});
+    const ReportPage page = pageOf(texts);
+    QTemporaryDir folder;
+    const QString ours = folder.filePath("ours.pdf"), qts = folder.filePath("qt.pdf");
+    writeOurs(ours, page);
+    writeQts(qts, page);
+
+    const QStringList lines = pdfPages(ours).join('\n').split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), std::size(cases)) << lines.join('\n').toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].simplified(), QString::fromUtf8(cases[i].text));
+
+    const QStringList fonts = pdfFonts(ours);
+    EXPECT_EQ(fonts.filter("Tahoma").size(), 1) << fonts.join('\n').toStdString();
+    EXPECT_FALSE(fonts.filter("Type 3").isEmpty()) << fonts.join('\n').toStdString();
+
+    const QImage a = renderedBy("poppler", ours), b = renderedBy("poppler", qts);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(differingPlaces(a, b), 0);
+}
+
 } // namespace
