@@ -3,6 +3,8 @@
 #include <QRawFont>
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 quint16 be16(const QByteArray &table, qsizetype at)
@@ -68,13 +70,19 @@ std::shared_ptr<const FontText> FontText::of(const QRawFont &font)
     return text;
 }
 
-// Each glyph's lowest character from the Unicode subtables of the cmap (format 4 for the
+// Each glyph's lowest character of its own from the Unicode subtables of the cmap (format 4 for the
 // basic plane, format 12 for all of them).
 void FontText::readCharacters(const QByteArray &cmap, int glyphCount)
 {
     characters_.assign(glyphCount, 0);
+    // A character that only stands for another (the Kangxi radical for 小, U+FB01 for "fi")
+    // gives way to one of its own that maps to the same glyph.
+    const auto rank = [](char32_t character) {
+        return std::pair(QChar::decompositionTag(character) == QChar::Compat, character);
+    };
     const auto note = [&](char32_t character, quint32 glyph) {
-        if (glyph != 0 && glyph < characters_.size() && (characters_[glyph] == 0 || character < characters_[glyph]))
+        if (glyph != 0 && glyph < characters_.size()
+            && (characters_[glyph] == 0 || rank(character) < rank(characters_[glyph])))
             characters_[glyph] = character;
     };
     const int subtables = be16(cmap, 2);
@@ -170,20 +178,20 @@ QString FontText::text(quint32 glyph) const
     return text(glyph, 0);
 }
 
-// The cmap's character wins where it is a letter of its own: a face may build "é" from
-// "e" and an accent by a ligature, and "é" is what was written. A character that only
-// stands for others (U+FB01 for "fi") gives way to them.
+// A ligature glyph reads as the letters it joins where the cmap gives it no character or
+// one that only stands for others (U+FB01 for "fi"); else the cmap's character stands, as
+// "é" does where a face also builds it from "e" and an accent by a ligature.
 QString FontText::text(quint32 glyph, int depth) const
 {
     const char32_t found = character(glyph);
-    if (found != 0 && QChar::decompositionTag(found) != QChar::Compat)
-        return QString::fromUcs4(&found, 1);
-    if (const auto ligature = ligatures_.constFind(glyph); ligature != ligatures_.constEnd() && depth < DeepestLigature) {
+    const bool standsForOthers = found == 0 || QChar::decompositionTag(found) == QChar::Compat;
+    if (const auto ligature = ligatures_.constFind(glyph);
+        standsForOthers && ligature != ligatures_.constEnd() && depth < DeepestLigature) {
         QString letters;
         for (const quint32 part : *ligature)
             letters += text(part, depth + 1);
         if (!letters.isEmpty())
             return letters;
     }
-    return found == 0 ? QString() : QChar::decomposition(found);
+    return found == 0 ? QString() : QString::fromUcs4(&found, 1);
 }

@@ -12,7 +12,7 @@ class QRawFont;
 
 // What each glyph of a face stands for in text, so that a PDF reader reads back the
 // letters a text was shaped from: the character the face's cmap maps to the glyph (the
-// lowest, where several are), and for a ligature glyph (fi, fl) the letters of its parts,
+// lowest, where several are, a compatibility character only where no other is), and for a ligature glyph (fi, fl) the letters of its parts,
 // from the ligatures of the face's GSUB table. Read once per face file and
 // process, whatever the face's outlines.
 class FontText {
