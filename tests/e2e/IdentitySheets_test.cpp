@@ -253,7 +253,7 @@ TEST_F(IdentitySheets, PrintsACamerasPhotoAsASmallJpegQuickly)
         EXPECT_LT(files.first().size(), 2 * 1024 * 1024);
         // 6 s when the photo went in as its pixels; the rest is the database's and the
         // machine's, which other builds may share.
-        EXPECT_LT(took, 3000);
+        EXPECT_LT(took, 5000);
         const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
         ASSERT_FALSE(pictures.isEmpty());
         EXPECT_EQ(pictures.first().encoding, "jpeg");

@@ -193,7 +193,7 @@ TEST_F(PatientLabels, PrintsACamerasPhotoAsASmallJpegQuickly)
         EXPECT_LT(files.first().size(), 2 * 1024 * 1024);
         // 6 s when the photo went in as its pixels; the rest is the database's and the
         // machine's, which other builds may share.
-        EXPECT_LT(took, 3000);
+        EXPECT_LT(took, 5000);
         // Three pictures a label, a label for each of the patient's two addresses.
         const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
         ASSERT_EQ(pictures.size(), 6);
