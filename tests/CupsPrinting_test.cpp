@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -135,10 +136,11 @@ TEST_F(CupsPrinting, TheJobNamesThePaperOfItsPagesAndTheQueuePutsThemOnItWhole)
         bool wide;
         const char *sheet;
     } cases[] = {
-        {R"("size": "A4", "orientation": "portrait")", "media=A4", false, "595 x 842"},
-        {R"("size": "A4", "orientation": "landscape")", "media=A4", true, "595 x 842"},
-        {R"("size": "custom", "width": 100, "height": 60)", "media=Custom.60x100mm", true, "170 x 283"},
-        {R"("size": "custom", "width": 80, "height": 150)", "media=Custom.80x150mm", false, "226 x 425"},
+        {R"("size": "A4", "orientation": "portrait")", "media=iso_a4_210x297mm", false, "595 x 842"},
+        {R"("size": "A4", "orientation": "landscape")", "media=iso_a4_210x297mm", true, "595 x 842"},
+        {R"("size": "folio")", "media=na_foolscap_8.5x13in", false, "612 x 936"},
+        {R"("size": "custom", "width": 100, "height": 60)", "media=custom_60x100mm_60x100mm", true, "170 x 283"},
+        {R"("size": "custom", "width": 80, "height": 150)", "media=custom_80x150mm_80x150mm", false, "226 x 425"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.paper);
@@ -150,10 +152,84 @@ TEST_F(CupsPrinting, TheJobNamesThePaperOfItsPagesAndTheQueuePutsThemOnItWhole)
         const QStringList options = CupsSandbox::jobOptions(CupsSandbox::pdfQueue(), printed.job);
         EXPECT_TRUE(options.contains(c.media)) << options.join(' ').toStdString();
         EXPECT_TRUE(options.contains("sides=one-sided")) << options.join(' ').toStdString();
+        EXPECT_TRUE(options.contains(c.wide ? "orientation-requested=4" : "orientation-requested=3"))
+            << options.join(' ').toStdString();
         EXPECT_EQ(options.contains("nolandscape"), c.wide) << options.join(' ').toStdString();
         const QString sheet = pdfInfo(printed.output, "Page size");
         EXPECT_TRUE(sheet.startsWith(c.sheet)) << sheet.toStdString();
         EXPECT_EQ(pagesOf(CupsSandbox::pdfText(printed.output)), printed.folderPages);
+    }
+}
+
+// The first page of a PDF or of the PostScript a queue sent, as Ghostscript prints it (as
+// it stands on the paper), in grey at 144 dpi.
+QImage printedByGhostscript(const QString &document)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath("page.png");
+    QProcess gs;
+    gs.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pnggray", "-r144", "-dFirstPage=1",
+                    "-dLastPage=1", "-o", png, document});
+    EXPECT_TRUE(gs.waitForFinished(60000));
+    EXPECT_EQ(gs.exitCode(), 0) << gs.readAllStandardError().toStdString();
+    return QImage(png).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The sides of the box around what a page prints, in points, the shorter first, whichever
+// way the page stands on its sheet: what a page printed at another scale changes.
+QSizeF printedExtent(const QImage &page)
+{
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.constScanLine(y)[x] < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    const double width = (right - left + 1) / 2.0, height = (bottom - top + 1) / 2.0;
+    return QSizeF(qMin(width, height), qMax(width, height));
+}
+
+// The generic PostScript driver matches the job's paper by its PWG name, or takes it as a
+// custom size: folio and labels come out on their own paper, at their own scale.
+TEST_F(CupsPrinting, TheGenericPostScriptDriverPrintsEachPaperAtItsSize)
+{
+    const struct {
+        const char *paper;
+        QSizeF sheet;
+    } cases[] = {
+        {R"("size": "folio")", {612, 936}},
+        {R"("size": "custom", "width": 100, "height": 60)", {170.1, 283.5}},
+        {R"("size": "custom", "width": 80, "height": 150)", {226.8, 425.2}},
+        {R"("size": "A4", "orientation": "landscape")", {595.3, 841.9}},
+    };
+    const QString queue = CupsSandbox::postScriptQueue();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paper);
+        const QString name = uniqueTitle(QStringLiteral("postscript%1").arg(&c - cases));
+        auto report = salesReport(name, QString::fromUtf8(c.paper));
+        const QString inFolder = folder.filePath("folder-" + name);
+        report->SelectPrinter("file:" + inFolder);
+        ReportPrintJob::PrintOut(*report);
+        const QStringList files = QDir(inFolder).entryList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        report->SelectPrinter("winspool", queue, "Ne00:");
+        ReportPrintJob::PrintOut(*report);
+        const QList<int> jobs = CupsSandbox::jobsTitled(queue, name);
+        ASSERT_EQ(jobs.size(), 1);
+        const QString output = CupsSandbox::waitForOutput(queue, jobs[0], 60000);
+        ASSERT_TRUE(output.endsWith(".prn")) << "job " << jobs[0] << ": " << output.toStdString();
+
+        const QImage printed = printedByGhostscript(output);
+        const QImage laidOut = printedByGhostscript(inFolder + "/" + files[0]);
+        ASSERT_FALSE(printed.isNull());
+        EXPECT_NEAR(printed.width() / 2.0, c.sheet.width(), 1.0);
+        EXPECT_NEAR(printed.height() / 2.0, c.sheet.height(), 1.0);
+        const QSizeF printedSize = printedExtent(printed), laidOutSize = printedExtent(laidOut);
+        EXPECT_NEAR(printedSize.width(), laidOutSize.width(), 1.0);
+        EXPECT_NEAR(printedSize.height(), laidOutSize.height(), 1.0);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
+#include "printing/output/FontText.h"
 #include "printing/output/TrueTypeFace.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
@@ -182,7 +183,10 @@ TEST(ReportPrinting, PdfWriterPrintsWhatQtsWriterDraws)
 
     const PrintedWords expected = PrintedWords::of(qts), printed = PrintedWords::of(ours);
     EXPECT_EQ(printed.pages(), expected.pages());
-    EXPECT_EQ(printed.text(), expected.text());
+    // Qt's writer reads a ligature as its ligature character (U+FB01 for "fi"); ours as the
+    // letters it joins.
+    EXPECT_EQ(printed.text(), expected.text().normalized(QString::NormalizationForm_KC));
+    EXPECT_TRUE(printed.text().contains("Sertifikat office affiliation efficient")) << printed.text().toStdString();
     EXPECT_TRUE(printed.text().contains(QString::fromUtf8("✓ Lunas ✓"))) << printed.text().toStdString();
     ASSERT_EQ(printed.words().size(), expected.words().size());
     for (qsizetype i = 0; i < printed.words().size(); ++i) {
@@ -235,7 +239,7 @@ TEST(ReportPrinting, FontSubsetsKeepOnlyTheGlyphsDrawn)
             if (!raw.glyphIndexesForString(QString(missing)).isEmpty())
                 EXPECT_TRUE(subset.pathForGlyph(raw.glyphIndexesForString(QString(missing)).first()).isEmpty())
                     << QString(missing).toStdString();
-        EXPECT_EQ(trueType->character(raw.glyphIndexesForString("A").first()), U'A');
+        EXPECT_EQ(FontText::of(raw)->character(raw.glyphIndexesForString("A").first()), U'A');
     }
 }
 

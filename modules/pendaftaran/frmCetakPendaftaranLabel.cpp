@@ -4,6 +4,7 @@
 
 #include "data/Koneksi.h"
 #include "text/LabelRows.h"
+#include "printing/engine/JpegSources.h"
 #include "printing/engine/PageSetup.h"
 #include "text/Failure.h"
 
@@ -82,8 +83,8 @@ QImage labelPhoto(const QString &strNorec)
     if (bytes.isNull())
         bytes = photos.field(QStringLiteral("image"));
     photos.close();
-    QImage photo;
-    if (bytes.isNull() || !photo.loadFromData(bytes.toByteArray()))
+    const QImage photo = bytes.isNull() ? QImage() : JpegSources::decode(bytes.toByteArray());
+    if (photo.isNull())
         throw Failure(QStringLiteral("patient labels with photo: registration %1 has no readable photo, nor is "
                                      "there a default photo")
                           .arg(strNorec));

@@ -5,6 +5,7 @@
 #include "printing/engine/DefinitionCache.h"
 #include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
+#include "printing/engine/JpegSources.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportFonts.h"
 #include "text/Failure.h"
@@ -402,7 +403,8 @@ private:
             if (node.has("file")) {
                 const QString file = QDir(origin.folder).filePath(node.text("file"));
                 looked_ << file;
-                if (!design.picture.load(file))
+                design.picture = JpegSources::load(file);
+                if (design.picture.isNull())
                     node.fail(QStringLiteral("cannot read the picture \"%1\"").arg(node.text("file")));
             }
         } else {

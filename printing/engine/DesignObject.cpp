@@ -1,6 +1,7 @@
 #include "printing/engine/DesignObject.h"
 
 #include "printing/engine/DateFormat.h"
+#include "printing/engine/JpegSources.h"
 #include "printing/engine/ReportCursor.h"
 #include "printing/engine/ReportRows.h"
 #include "printing/engine/StrictNames.h"
@@ -61,16 +62,16 @@ void DesignObject::setFormattedPicture(const QImage &picture)
 
 void DesignObject::loadFormattedPicture(const QString &fileName)
 {
-    QImage picture;
-    if (!picture.load(fileName))
+    const QImage picture = JpegSources::load(fileName);
+    if (picture.isNull())
         fail(QStringLiteral("cannot read the picture \"%1\"").arg(fileName));
     setFormattedPicture(picture);
 }
 
 void DesignObject::setFormattedPictureBytes(const QByteArray &bytes)
 {
-    QImage picture;
-    if (!picture.loadFromData(bytes))
+    const QImage picture = JpegSources::decode(bytes);
+    if (picture.isNull())
         fail(QStringLiteral("the bytes given are not a picture"));
     setFormattedPicture(picture);
 }

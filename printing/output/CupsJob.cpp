@@ -2,6 +2,7 @@
 
 #include "printing/output/CheckedFile.h"
 #include "printing/output/CupsQueue.h"
+#include "printing/output/PwgMedia.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -67,8 +68,21 @@ void CupsJob::sendPdf(const PrintTarget &target, const std::function<std::option
 
 CupsJob::Options CupsJob::paperOptions(const QPageLayout &paper)
 {
-    Options options{{"media", paper.pageSize().key().toUtf8()}, {"sides", "one-sided"}};
+    Options options{{"media", mediaOf(paper)}, {"orientation-requested", orientationOf(paper)}, {"sides", "one-sided"}};
+    // The pages already stand as they are read: without this, CUPS's PDF filter turns a
+    // landscape job's pages and then marks them to be turned again.
     if (paper.orientation() == QPageLayout::Landscape)
         options.emplaceBack("landscape", "false");
     return options;
+}
+
+QByteArray CupsJob::mediaOf(const QPageLayout &paper)
+{
+    return PwgMedia::nameOf(paper.pageSize().size(QPageSize::Millimeter));
+}
+
+// IPP's orientation-requested: 3 portrait, 4 landscape.
+QByteArray CupsJob::orientationOf(const QPageLayout &paper)
+{
+    return paper.orientation() == QPageLayout::Landscape ? "4" : "3";
 }

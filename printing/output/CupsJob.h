@@ -34,10 +34,13 @@ public:
     static void sendPdf(const PrintTarget &target,
                         const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write);
 
-    // What a queue is told of the paper of a document's pages: its size by name ("A4",
-    // "Custom.60x100mm", which the scheduler matches to the sizes of the printer's
-    // driver), printed on one side, and, for pages wider than tall, that they already
-    // stand as they are to be read, so the queue turns them onto the paper without
-    // turning them a second time.
+    // What a queue is told of the paper of a document's pages: its size by its PWG media
+    // name (mediaOf), the orientation its pages are read in (orientationOf), printed on one
+    // side, and, for pages wider than tall, that they already stand as they are read. The
+    // scheduler matches the name to a size of the printer's driver, or gives a driver that
+    // takes custom sizes the size itself; the queue turns pages wider than tall onto the
+    // upright sheet once, at their size.
     static Options paperOptions(const QPageLayout &paper);
+    static QByteArray mediaOf(const QPageLayout &paper);
+    static QByteArray orientationOf(const QPageLayout &paper);
 };

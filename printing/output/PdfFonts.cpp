@@ -11,11 +11,10 @@ QByteArray hex16(quint32 value)
     return QByteArray::number(value, 16).rightJustified(4, '0').toUpper();
 }
 
-QByteArray utf16Hex(char32_t character)
+QByteArray utf16Hex(const QString &text)
 {
-    const char32_t text[] = {character};
     QByteArray hex;
-    for (const QChar unit : QString::fromUcs4(text, 1))
+    for (const QChar unit : text)
         hex += hex16(unit.unicode());
     return hex;
 }
@@ -45,7 +44,7 @@ PdfFonts::Font *PdfFonts::use(const QRawFont &font, const QList<quint32> &glyphs
                 found = known.get();
         if (face && !found) {
             fonts_.append(std::make_shared<Font>(
-                Font{"F" + QByteArray::number(fonts_.size() + 1), file_.reserve(), face, {}}));
+                Font{"F" + QByteArray::number(fonts_.size() + 1), file_.reserve(), face, FontText::of(font), {}}));
             found = fonts_.last().get();
         }
         byRawFont_.insert(font, found);
@@ -123,10 +122,10 @@ void PdfFonts::write(const Font &font)
         entries = 0;
     };
     for (const quint32 glyph : glyphs) {
-        const char32_t character = face.character(glyph);
-        if (character == 0)
+        const QString text = font.text->text(glyph);
+        if (text.isEmpty())
             continue;
-        characters += "<" + hex16(glyph) + "> <" + utf16Hex(character) + ">\n";
+        characters += "<" + hex16(glyph) + "> <" + utf16Hex(text) + ">\n";
         // A cmap takes at most a hundred mappings in one block.
         if (++entries == 100)
             flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/output/FontText.h"
 #include "printing/output/TrueTypeFace.h"
 
 #include <QByteArray>
@@ -15,13 +16,15 @@ class PdfFile;
 // The fonts of one PDF document: each face its texts are drawn with becomes one
 // composite font (Identity-H, character codes being the face's glyph numbers) that
 // embeds a subset of the glyphs the document drew, with a map from each glyph back to
-// its character so that the text can be read out of the file again.
+// the letters it stands for (FontText) so that the text can be read out of the file again.
+// One face file is one font, whatever styles Qt draws it in.
 class PdfFonts {
 public:
     struct Font {
         QByteArray name;
         int object = 0;
         std::shared_ptr<const TrueTypeFace> face;
+        std::shared_ptr<const FontText> text;
         std::set<quint32> glyphs;
     };
 

@@ -5,10 +5,10 @@
 #include "printing/engine/TextMeasure.h"
 #include "printing/output/PdfFile.h"
 #include "printing/output/PdfFonts.h"
+#include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPictures.h"
 #include "printing/output/TrueTypeFace.h"
 
-#include <QPainterPath>
 #include <QRawFont>
 
 #include <cmath>
@@ -132,20 +132,28 @@ void PdfPageContent::text(const PageItem &item)
 void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
 {
     const QRawFont font = glyphs.rawFont();
-    if (glyphs.glyphIndexes().isEmpty())
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    if (indexes.isEmpty())
         return;
-    const PdfFonts::Font *pdfFont = fonts_.use(font, glyphs.glyphIndexes());
+    const PdfFonts::Font *pdfFont = fonts_.use(font, indexes);
     if (!pdfFont) {
-        outlines(origin, glyphs);
+        outlined(origin, glyphs);
         return;
     }
     const TrueTypeFace &face = *pdfFont->face;
+    QList<QByteArray> codes;
+    QList<double> advances;
+    for (const quint32 glyph : indexes) {
+        codes << glyphHex(glyph);
+        advances << face.advance(glyph);
+    }
+    const Shown shown{glyphs.positions(), codes, advances, font.pixelSize()};
     const QByteArray matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
     out_ += "BT /" + pdfFont->name + ' ' + n(font.pixelSize()) + " Tf\n";
-    show(origin, glyphs, matrix, face);
+    show(origin, shown, matrix);
     if (font.weight() >= QFont::Bold && !face.bold()) {
         out_ += "/Span << /ActualText () >> BDC\n";
-        show(origin - QPointF(font.lineThickness() / 2, 0), glyphs, matrix, face);
+        show(origin - QPointF(font.lineThickness() / 2, 0), shown, matrix);
         out_ += "EMC\n";
     }
     out_ += "ET\n";
@@ -153,17 +161,14 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
 
 // Each stretch of glyphs on one baseline is shown by one TJ, with the distance between
 // where the font's advance leaves a glyph and where the layout put the next one.
-void PdfPageContent::show(QPointF origin, const QGlyphRun &glyphs, const QByteArray &matrix, const TrueTypeFace &face)
+void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray &matrix)
 {
-    const QList<quint32> indexes = glyphs.glyphIndexes();
-    const QList<QPointF> positions = glyphs.positions();
-    const double size = glyphs.rawFont().pixelSize();
     double pen = 0.0;
     double baseline = 0.0;
     bool shown = false;
     bool inHex = false;
-    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-        const QPointF at = origin + positions[i];
+    for (qsizetype i = 0; i < glyphs.codes.size() && i < glyphs.positions.size(); ++i) {
+        const QPointF at = origin + glyphs.positions[i];
         if (!shown || std::abs(at.y() - baseline) > 0.001) {
             if (shown)
                 out_ += inHex ? ">] TJ\n" : "] TJ\n";
@@ -173,46 +178,43 @@ void PdfPageContent::show(QPointF origin, const QGlyphRun &glyphs, const QByteAr
             shown = true;
             inHex = true;
         } else {
-            const double adjustment = std::round((pen - at.x()) * 1000.0 / size * 1000.0) / 1000.0;
+            const double adjustment = std::round((pen - at.x()) * 1000.0 / glyphs.size * 1000.0) / 1000.0;
             if (adjustment != 0.0) {
                 out_ += (inHex ? "> " : "") + n(adjustment) + " <";
-                pen -= adjustment * size / 1000.0;
+                pen -= adjustment * glyphs.size / 1000.0;
             } else if (!inHex) {
                 out_ += '<';
             }
             inHex = true;
         }
-        out_ += glyphHex(indexes[i]);
-        pen += std::round(face.advance(indexes[i]) * 1000.0) / 1000.0 * size / 1000.0;
+        out_ += glyphs.codes[i];
+        pen += std::round(glyphs.advances[i] * 1000.0) / 1000.0 * glyphs.size / 1000.0;
     }
     if (shown)
         out_ += ">] TJ\n";
 }
 
-// A face that cannot be embedded is drawn as the outlines of its glyphs.
-void PdfPageContent::outlines(QPointF origin, const QGlyphRun &glyphs)
+// A face that cannot be embedded is drawn with Type 3 fonts of its outlines, each stretch
+// of glyphs of one such font by itself.
+void PdfPageContent::outlined(QPointF origin, const QGlyphRun &glyphs)
 {
-    const QRawFont font = glyphs.rawFont();
-    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<PdfOutlineFonts::Code> codes = outlineFonts_.use(glyphs.rawFont(), glyphs.glyphIndexes());
     const QList<QPointF> positions = glyphs.positions();
-    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-        const QPainterPath path = font.pathForGlyph(indexes[i]).translated(origin + positions[i]);
-        for (int element = 0; element < path.elementCount(); ++element) {
-            const QPainterPath::Element e = path.elementAt(element);
-            if (e.isMoveTo()) {
-                out_ += n(e.x) + ' ' + n(e.y) + " m ";
-            } else if (e.isLineTo()) {
-                out_ += n(e.x) + ' ' + n(e.y) + " l ";
-            } else if (e.isCurveTo()) {
-                const QPainterPath::Element c2 = path.elementAt(element + 1), end = path.elementAt(element + 2);
-                out_ += n(e.x) + ' ' + n(e.y) + ' ' + n(c2.x) + ' ' + n(c2.y) + ' ' + n(end.x) + ' ' + n(end.y)
-                        + " c ";
-                element += 2;
-            }
+    const double size = glyphs.rawFont().pixelSize();
+    out_ += "BT\n";
+    for (qsizetype start = 0; start < codes.size() && start < positions.size();) {
+        Shown stretch{{}, {}, {}, size};
+        qsizetype end = start;
+        for (; end < codes.size() && end < positions.size() && codes[end].font == codes[start].font; ++end) {
+            stretch.positions << positions[end];
+            stretch.codes << QByteArray::number(codes[end].code, 16).rightJustified(2, '0').toUpper();
+            stretch.advances << codes[end].advance;
         }
-        if (path.elementCount() > 0)
-            out_ += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+        out_ += '/' + outlineFonts_.nameOf(codes[start].font) + ' ' + n(size) + " Tf\n";
+        show(origin, stretch, "1 0 0 -1 ");
+        start = end;
     }
+    out_ += "ET\n";
 }
 
 // As QPainter underlines a run, with its font's line: from its leftmost glyph to the end
@@ -264,8 +266,9 @@ void PdfPageContent::picture(const PageItem &item)
 {
     if (item.picture.isNull())
         return;
-    const QRectF dots = dotsOf(PagePainter::pictureRect(item));
+    const QRectF printed = PagePainter::pictureRect(item);
+    const QRectF dots = dotsOf(printed);
     // The picture's first row at the top of its rectangle.
     out_ += "q " + n(dots.width()) + " 0 0 " + n(-dots.height()) + ' ' + n(dots.left()) + ' ' + n(dots.bottom())
-            + " cm /" + pictures_.use(item.picture) + " Do Q\n";
+            + " cm /" + pictures_.use(item.picture, printed.size()) + " Do Q\n";
 }

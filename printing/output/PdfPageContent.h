@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
+#include <QPointF>
 
 class PdfFonts;
+class PdfOutlineFonts;
 class PdfPictures;
 class QGlyphRun;
-class QPointF;
-class TrueTypeFace;
 struct PageItem;
 struct ReportPage;
 
@@ -16,16 +17,27 @@ struct ReportPage;
 // from the glyphs their layout shaped, at the positions it gave them.
 class PdfPageContent {
 public:
-    PdfPageContent(PdfFonts &fonts, PdfPictures &pictures) : fonts_(fonts), pictures_(pictures) {}
+    PdfPageContent(PdfFonts &fonts, PdfOutlineFonts &outlineFonts, PdfPictures &pictures)
+        : fonts_(fonts), outlineFonts_(outlineFonts), pictures_(pictures)
+    {
+    }
 
     // heightPoints: the sheet's height, where the dots' top left is.
     QByteArray of(const ReportPage &page, double heightPoints);
 
 private:
     void text(const PageItem &item);
+    // Glyphs as a text shows them: where the layout put each, its code in the font (hex
+    // digits), its advance in thousandths of the size.
+    struct Shown {
+        QList<QPointF> positions;
+        QList<QByteArray> codes;
+        QList<double> advances;
+        double size = 0.0;
+    };
     void run(QPointF origin, const QGlyphRun &glyphs);
-    void show(QPointF origin, const QGlyphRun &glyphs, const QByteArray &matrix, const TrueTypeFace &face);
-    void outlines(QPointF origin, const QGlyphRun &glyphs);
+    void show(QPointF origin, const Shown &glyphs, const QByteArray &matrix);
+    void outlined(QPointF origin, const QGlyphRun &glyphs);
     void underline(QPointF origin, const QGlyphRun &glyphs);
     void line(const PageItem &item);
     void box(const PageItem &item);
@@ -35,6 +47,7 @@ private:
     void forgetState();
 
     PdfFonts &fonts_;
+    PdfOutlineFonts &outlineFonts_;
     PdfPictures &pictures_;
     QByteArray out_;
     // What the graphics state holds, so that it is set only where it changes.

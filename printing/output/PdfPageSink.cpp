@@ -6,7 +6,7 @@
 #include <QDateTime>
 
 PdfPageSink::PdfPageSink(QIODevice &device, const QString &title)
-    : file_(device), fonts_(file_), pictures_(file_), content_(fonts_, pictures_), title_(title),
+    : file_(device), fonts_(file_), outlineFonts_(file_), pictures_(file_), content_(fonts_, outlineFonts_, pictures_), title_(title),
       pages_(file_.reserve()), resources_(file_.reserve())
 {
 }
@@ -28,7 +28,8 @@ bool PdfPageSink::addSheet(const ReportPage &page, const QPageLayout &paper, boo
 void PdfPageSink::finish()
 {
     fonts_.finish();
-    file_.write(resources_, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font <<" + fonts_.resources()
+    outlineFonts_.finish();
+    file_.write(resources_, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font <<" + fonts_.resources() + outlineFonts_.resources()
                                 + " >> /XObject <<" + pictures_.resources() + " >> >>");
     QByteArray kids;
     for (const int sheet : sheets_)

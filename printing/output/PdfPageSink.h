@@ -3,6 +3,7 @@
 #include "printing/engine/SheetSink.h"
 #include "printing/output/PdfFile.h"
 #include "printing/output/PdfFonts.h"
+#include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPageContent.h"
 #include "printing/output/PdfPictures.h"
 
@@ -40,6 +41,7 @@ protected:
 private:
     PdfFile file_;
     PdfFonts fonts_;
+    PdfOutlineFonts outlineFonts_;
     PdfPictures pictures_;
     PdfPageContent content_;
     QString title_;

@@ -1,5 +1,7 @@
 #include "printing/output/TrueTypeFace.h"
 
+#include "printing/output/FontText.h"
+
 #include <QHash>
 #include <QRawFont>
 #include <QtEndian>
@@ -104,9 +106,9 @@ constexpr quint16 HasTwoByTwo = 0x0080;
 
 std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
 {
-    static QHash<QString, std::shared_ptr<const TrueTypeFace>> faces;
-    const QString key = font.familyName() + u'\n' + font.styleName() + u'\n' + QString::number(font.weight())
-                        + u'\n' + QString::number(int(font.style()));
+    // One face file is one face, whatever style Qt draws it in (a synthetic italic).
+    static QHash<QByteArray, std::shared_ptr<const TrueTypeFace>> faces;
+    const QByteArray key = FontText::faceKey(font);
     if (const auto found = faces.constFind(key); found != faces.constEnd())
         return *found;
     std::shared_ptr<TrueTypeFace> face(new TrueTypeFace);
@@ -116,7 +118,6 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
     face->hmtx_ = font.fontTable("hmtx");
     face->loca_ = font.fontTable("loca");
     face->glyf_ = font.fontTable("glyf");
-    face->cmap_ = font.fontTable("cmap");
     if (face->glyf_.isEmpty() || face->loca_.isEmpty() || face->head_.size() < 54 || face->hhea_.size() < 36) {
         faces.insert(key, nullptr);
         return nullptr;
@@ -125,7 +126,6 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::of(const QRawFont &font)
         if (const QByteArray table = font.fontTable(tag); !table.isEmpty())
             face->hinting_.append({QByteArray(tag), table});
     face->readMetrics(font);
-    face->readCharacters();
     faces.insert(key, face);
     return face;
 }
@@ -161,62 +161,10 @@ void TrueTypeFace::readMetrics(const QRawFont &font)
         postScriptName_ = pdfNameOf(font.familyName() + u'-' + font.styleName());
 }
 
-// Each glyph's lowest character from the Unicode subtables of the cmap (format 4 for the
-// basic plane, format 12 for all of them).
-void TrueTypeFace::readCharacters()
-{
-    characters_.assign(glyphCount_, 0);
-    const auto note = [&](char32_t character, quint32 glyph) {
-        if (glyph != 0 && glyph < characters_.size() && (characters_[glyph] == 0 || character < characters_[glyph]))
-            characters_[glyph] = character;
-    };
-    const int subtables = u16(cmap_, 2);
-    for (int subtable = 0; subtable < subtables; ++subtable) {
-        const int platform = u16(cmap_, 4 + 8 * subtable);
-        const int encoding = u16(cmap_, 6 + 8 * subtable);
-        if (!(platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))))
-            continue;
-        const qsizetype at = u32(cmap_, 8 + 8 * subtable);
-        const int format = u16(cmap_, at);
-        if (format == 4) {
-            const qsizetype segments = u16(cmap_, at + 6) / 2;
-            const qsizetype ends = at + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
-                            ranges = deltas + 2 * segments;
-            for (qsizetype segment = 0; segment < segments; ++segment) {
-                const quint32 start = u16(cmap_, starts + 2 * segment), end = u16(cmap_, ends + 2 * segment);
-                const quint16 delta = u16(cmap_, deltas + 2 * segment);
-                const quint16 range = u16(cmap_, ranges + 2 * segment);
-                for (quint32 character = start; character <= end && character != 0xFFFF; ++character) {
-                    quint16 glyph = character + delta;
-                    if (range != 0) {
-                        glyph = u16(cmap_, ranges + 2 * segment + range + 2 * (character - start));
-                        if (glyph != 0)
-                            glyph += delta;
-                    }
-                    note(character, glyph);
-                }
-            }
-        } else if (format == 12) {
-            const quint32 groups = u32(cmap_, at + 12);
-            for (quint32 group = 0; group < groups && at + 16 + 12 * (group + 1) <= cmap_.size(); ++group) {
-                const qsizetype entry = at + 16 + 12 * group;
-                const quint32 start = u32(cmap_, entry), end = qMin(u32(cmap_, entry + 4), quint32(0x10FFFF));
-                for (quint32 character = start; character <= end; ++character)
-                    note(character, u32(cmap_, entry + 8) + (character - start));
-            }
-        }
-    }
-}
-
 double TrueTypeFace::advance(quint32 glyph) const
 {
     const int metric = int(qMin(glyph, quint32(horizontalMetrics_ - 1)));
     return u16(hmtx_, 4 * metric) * 1000.0 / unitsPerEm_;
-}
-
-char32_t TrueTypeFace::character(quint32 glyph) const
-{
-    return glyph < characters_.size() ? characters_[glyph] : 0;
 }
 
 QByteArray TrueTypeFace::glyph(quint32 glyph) const
@@ -230,36 +178,45 @@ QByteArray TrueTypeFace::glyph(quint32 glyph) const
     return QByteArray::fromRawData(glyf_.constData() + start, end - start);
 }
 
+// Every glyph a composite is built from, through composites of composites, whatever its
+// number, each once (so a faulty face whose composite names itself ends the walk).
 void TrueTypeFace::addComponents(quint32 composite, std::vector<bool> &kept) const
 {
-    const QByteArray outline = glyph(composite);
-    if (s16(outline, 0) >= 0)
-        return;
-    qsizetype at = 10;
-    quint16 flags = MoreComponents;
-    while ((flags & MoreComponents) && at + 4 <= outline.size()) {
-        flags = u16(outline, at);
-        const quint32 component = u16(outline, at + 2);
-        at += 4 + ((flags & ArgumentsAreWords) ? 4 : 2);
-        at += (flags & HasScale) ? 2 : (flags & HasXAndYScale) ? 4 : (flags & HasTwoByTwo) ? 8 : 0;
-        if (component < kept.size() && !kept[component]) {
-            kept[component] = true;
-            addComponents(component, kept);
+    std::vector<quint32> pending{composite};
+    while (!pending.empty()) {
+        const QByteArray outline = glyph(pending.back());
+        pending.pop_back();
+        if (s16(outline, 0) >= 0)
+            continue;
+        qsizetype at = 10;
+        quint16 flags = MoreComponents;
+        while ((flags & MoreComponents) && at + 4 <= outline.size()) {
+            flags = u16(outline, at);
+            const quint32 component = u16(outline, at + 2);
+            at += 4 + ((flags & ArgumentsAreWords) ? 4 : 2);
+            at += (flags & HasScale) ? 2 : (flags & HasXAndYScale) ? 4 : (flags & HasTwoByTwo) ? 8 : 0;
+            if (component < kept.size() && !kept[component]) {
+                kept[component] = true;
+                pending.push_back(component);
+            }
         }
     }
 }
 
 QByteArray TrueTypeFace::subset(const QList<quint32> &glyphs) const
 {
-    // Glyph 0 is the face's "missing" glyph, which every font starts with.
-    const quint32 count = qMin(quint32(glyphCount_), (glyphs.isEmpty() ? 0u : glyphs.last()) + 1);
-    std::vector<bool> kept(count, false);
+    // Glyph 0 is the face's "missing" glyph, which every font starts with. The subset ends
+    // at the highest glyph kept, which may be a part above every glyph drawn.
+    std::vector<bool> kept(qMax(glyphCount_, 1), false);
     kept[0] = true;
     for (const quint32 used : glyphs)
-        if (used < count && !kept[used]) {
+        if (used < kept.size() && !kept[used]) {
             kept[used] = true;
             addComponents(used, kept);
         }
+    quint32 count = quint32(kept.size());
+    while (count > 1 && !kept[count - 1])
+        --count;
 
     QByteArray glyf, loca, hmtx;
     loca.reserve(4 * (count + 1));

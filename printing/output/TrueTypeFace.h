@@ -11,8 +11,7 @@
 class QRawFont;
 
 // A TrueType face as a PDF embeds it, read from the font's tables once per process: the
-// metrics its font descriptor gives, each glyph's advance and the character it stands
-// for, and subsets of its outlines.
+// metrics its font descriptor gives, each glyph's advance, and subsets of its outlines.
 class TrueTypeFace {
 public:
     // The face a shaped run's font is drawn with; null when its tables are not TrueType
@@ -31,9 +30,6 @@ public:
     bool italic() const { return italic_; }
     bool bold() const { return bold_; }
     double advance(quint32 glyph) const;
-    // The character the face's cmap maps to the glyph (the lowest, where several are); 0
-    // for a glyph no character maps to.
-    char32_t character(quint32 glyph) const;
 
     // A TrueType font with the outlines of the glyphs (in ascending order) and of the
     // glyphs they are built from; every other glyph is empty and keeps its number.
@@ -42,11 +38,10 @@ public:
 private:
     TrueTypeFace() = default;
     void readMetrics(const QRawFont &font);
-    void readCharacters();
     QByteArray glyph(quint32 glyph) const;
     void addComponents(quint32 glyph, std::vector<bool> &kept) const;
 
-    QByteArray head_, hhea_, maxp_, hmtx_, loca_, glyf_, cmap_;
+    QByteArray head_, hhea_, maxp_, hmtx_, loca_, glyf_;
     // Copied into every subset as they are: the hinting programs and values.
     QList<std::pair<QByteArray, QByteArray>> hinting_;
     QString postScriptName_;
@@ -62,5 +57,4 @@ private:
     bool fixedPitch_ = false;
     bool italic_ = false;
     bool bold_ = false;
-    std::vector<char32_t> characters_;
 };

@@ -1,9 +1,11 @@
 // The patient identity sheet and the inpatient admission sheet of the registration
 // endpoint, requested over HTTP and read back from the printed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TestPictures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -227,5 +229,36 @@ TEST_F(IdentitySheets, FillsTheAdmissionFromTheRegistrationOrHidesItsParts)
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
         for (const QString &absent : row.absent)
             EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+    }
+}
+
+// A camera's photo goes onto the sheet as a JPEG of no more than 300 dpi of its place, so
+// the sheet stays small and quick to print.
+TEST_F(IdentitySheets, PrintsACamerasPhotoAsASmallJpegQuickly)
+{
+    const QByteArray photo = TestPictures::encoded(TestPictures::cameraPhoto({4000, 2650}), "JPEG");
+    ASSERT_GT(photo.size(), 2 * 1024 * 1024);
+    givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1;").arg(TestPictures::byteaLiteral(photo)));
+    for (const char *round : {"first", "again"}) {
+        SCOPED_TRACE(round);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(request("/printvb/Pendaftaran?cetak-lembar-identitas=1&nocm=RM-0001&noreg=REG-1&bayar=BPJS"
+                          "&umur=55+thn&petugas=Dewi+Lestari&view=false"),
+                  R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+        const qint64 took = timer.elapsed();
+        const QFileInfoList files =
+            QDir(printerFolder(QStringLiteral("CetakLembarIdentitas"))).entryInfoList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << program.output().toStdString();
+        EXPECT_LT(files.first().size(), 2 * 1024 * 1024);
+        // 6 s when the photo went in as its pixels; the rest is the database's and the
+        // machine's, which other builds may share.
+        EXPECT_LT(took, 5000);
+        const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
+        ASSERT_FALSE(pictures.isEmpty());
+        EXPECT_EQ(pictures.first().encoding, "jpeg");
+        EXPECT_LE(pictures.first().xPpi, 301);
+        EXPECT_LT(pictures.first().width, 4000);
+        QFile::remove(files.first().filePath());
     }
 }

@@ -1,9 +1,11 @@
 // The patient labels and the photo key, asked over HTTP like the registration desk does;
 // the labels are read back from the printed PDFs, their photos from the PDFs' images.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TestPictures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 
@@ -168,6 +170,37 @@ TEST_F(PatientLabels, ThePhotoLabelShowsThePhotoOfThePatientAskedFor)
             EXPECT_NEAR(centre.red(), qRed(c.colour), 40);
             EXPECT_NEAR(centre.green(), qGreen(c.colour), 40);
             EXPECT_NEAR(centre.blue(), qBlue(c.colour), 40);
+        }
+    }
+}
+
+// A camera's photo goes onto the labels as a JPEG of no more than 300 dpi of its place, so
+// the labels stay small and quick to print.
+TEST_F(PatientLabels, PrintsACamerasPhotoAsASmallJpegQuickly)
+{
+    const QByteArray photo = TestPictures::encoded(TestPictures::cameraPhoto({4000, 2650}), "JPEG");
+    ASSERT_GT(photo.size(), 2 * 1024 * 1024);
+    givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1;").arg(TestPictures::byteaLiteral(photo)));
+    for (const char *round : {"first", "again"}) {
+        SCOPED_TRACE(round);
+        clearPrinted(QStringLiteral("LabelPasien"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(ask("cetak-labelpasien-satu", "2403050001", "1"), Answer);
+        const qint64 took = timer.elapsed();
+        const QFileInfoList files = QDir(printerFolder(QStringLiteral("LabelPasien"))).entryInfoList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << program.output().toStdString();
+        EXPECT_LT(files.first().size(), 2 * 1024 * 1024);
+        // 6 s when the photo went in as its pixels; the rest is the database's and the
+        // machine's, which other builds may share.
+        EXPECT_LT(took, 5000);
+        // Three pictures a label, a label for each of the patient's two addresses.
+        const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
+        ASSERT_EQ(pictures.size(), 6);
+        for (const PdfPictureEntry &picture : pictures) {
+            EXPECT_EQ(picture.encoding, "jpeg");
+            EXPECT_LE(picture.xPpi, 301);
+            EXPECT_LT(picture.width, 4000);
         }
     }
 }

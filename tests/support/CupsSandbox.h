@@ -16,6 +16,7 @@ public:
 
     static QString pdfQueue() { return queue("TOLVANE_CUPS_PDF_QUEUE"); }
     static QString rawQueue() { return queue("TOLVANE_CUPS_RAW_QUEUE"); }
+    static QString postScriptQueue() { return queue("TOLVANE_CUPS_POSTSCRIPT_QUEUE"); }
     static QString stoppedQueue() { return queue("TOLVANE_CUPS_STOPPED_QUEUE"); }
     static QString rejectingQueue() { return queue("TOLVANE_CUPS_REJECTING_QUEUE"); }
     static QString refusingQueue() { return queue("TOLVANE_CUPS_REFUSING_QUEUE"); }

@@ -60,3 +60,20 @@ QList<QImage> pdfPictures(const QString &path)
         pictures << QImage(png.filePath());
     return pictures;
 }
+
+QList<PdfPictureEntry> pdfPictureList(const QString &path)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_TRUE(pdfimages.waitForFinished(30000)) << path.toStdString();
+    QList<PdfPictureEntry> entries;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (const QString &line : QString::fromUtf8(pdfimages.readAllStandardOutput()).split('\n').mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() < 14)
+            continue;
+        entries << PdfPictureEntry{columns[0].toInt(), columns[2], columns[3].toInt(), columns[4].toInt(), columns[8],
+                                   columns[12].toInt(), columns[13].toInt()};
+    }
+    return entries;
+}

@@ -19,3 +19,18 @@ QString pdfInfo(const QString &path, const QString &line, const QStringList &arg
 
 // The pictures of a PDF, as pdfimages takes them out.
 QList<QImage> pdfPictures(const QString &path);
+
+// One picture of a PDF as `pdfimages -list` lists it.
+struct PdfPictureEntry {
+    int page = 0;
+    // "image", or "smask" for a picture's transparency.
+    QString type;
+    int width = 0;
+    int height = 0;
+    // How it is compressed: "jpeg" (DCTDecode), "image" (Flate) and so on.
+    QString encoding;
+    // Its pixels per inch where it is drawn.
+    int xPpi = 0;
+    int yPpi = 0;
+};
+QList<PdfPictureEntry> pdfPictureList(const QString &path);
