@@ -35,12 +35,12 @@ protected:
 TEST_F(ClientLeft, ARequestWhoseClientClosedBeforeItsTurnPrintsNothing)
 {
     TableLock lock(database, QStringLiteral("strukbuktipenerimaan_t"));
-    client.send("GET " + Receipt + " HTTP/1.1\r\n\r\n");
+    client.send("GET " + Receipt + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
     ASSERT_TRUE(programWaitsForTheLock());
     {
         RawHttpClient leaving;
         ASSERT_TRUE(leaving.connectTo(program.port()));
-        leaving.send("GET " + Receipt + " HTTP/1.1\r\n\r\n");
+        leaving.send("GET " + Receipt + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
     }
     lock.release();
     EXPECT_EQ(client.readResponse().body.toStdString(), R"({"Status":"Cetak Kwitansi"})");
