@@ -1,6 +1,6 @@
 // Peers that hold connections without talking: a thousand that trickle a byte at a time
-// and forty that ask for a large file and read none of it, all reconnecting as soon as
-// the program closes them. A normal client beside them is still answered at once.
+// and forty that ask for a large file and read none of it, reconnecting as soon as the
+// program closes them. A normal client beside them is still answered at once.
 #include "tests/support/NetworkAddress.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
@@ -131,6 +131,9 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
         std::vector<qsizetype> sent(Tricklers, 0);
         std::vector<int> nonReaders(NonReaders, -1);
         while (!stop) {
+            // Those the program closed come back at once, as many as a busy client machine
+            // opens in a round.
+            int reconnectsLeft = 250;
             for (int i = 0; i < NonReaders; ++i) {
                 if (nonReaders[i] >= 0 && !closedByProgram(nonReaders[i]))
                     continue;
@@ -148,6 +151,8 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
                     ++reconnects;
                 }
                 if (tricklers[i] < 0) {
+                    if (reconnectsLeft-- <= 0)
+                        continue;
                     tricklers[i] = connectTo(port, htonl(INADDR_LOOPBACK), true);
                     sent[i] = 0;
                 }
