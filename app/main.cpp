@@ -3,6 +3,7 @@
 #include "app/StopSignals.h"
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
+#include "printing/output/LeftoverFiles.h"
 #include "service/ServerIdentity.h"
 #include "service/windows/WidgetOperator.h"
 #include "service/windows/frmSettingKoneksi.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
         ProgramPaths::setAppDir(options.appDir);
     if (!options.driveRoot.isEmpty())
         ProgramPaths::setDriveRoot(options.driveRoot);
+    LeftoverFiles::removeAtStart();
 
     WidgetOperator widgetOperator;
     if (!options.headless)

@@ -1,5 +1,7 @@
 #include "data/KoneksiSession.h"
 
+#include "data/DatabaseOptions.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -42,7 +44,7 @@ bool KoneksiSession::logIn(const Settings &settings)
     connection.setPassword(settings.password);
     connection.setDatabaseName(settings.database);
     // The wait an unreachable server costs the request, as the connection has always had.
-    connection.setConnectOptions(QStringLiteral("connect_timeout=15"));
+    connection.setConnectOptions(DatabaseOptions::connectOptions(15));
     if (!connection.open()) {
         connection.close();
         return false;

@@ -191,6 +191,25 @@ QString PrivateProfile::readString(const QString &section, const QString &key, c
     return line < 0 ? defaultText : storedText(text->lines[line]);
 }
 
+QStringList PrivateProfile::keys(const QString &section) const
+{
+    QStringList names;
+    const std::optional<ProfileText> text = load(path_);
+    if (!text)
+        return names;
+    const SectionRange range = findSection(text->lines, section);
+    for (qsizetype i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
+        const QByteArray &line = text->lines[i];
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QString name = QString::fromUtf8(line.left(equals)).trimmed();
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
+
 bool PrivateProfile::writeString(const QString &section, const QString &key, const QString &text, QString *error) const
 {
     const std::optional<ProfileText> existing = load(path_);

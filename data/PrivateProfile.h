@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Reads and writes the classic sectioned settings text ("[section]" lines opening a
 // section, "key=text" lines inside it) the way the Windows private-profile functions
@@ -15,6 +16,10 @@ public:
     // The stored text of the key, or defaultText when the file, the section or the key
     // does not exist or the file cannot be read.
     QString readString(const QString &section, const QString &key, const QString &defaultText) const;
+
+    // The names of the keys of a section, each once, in the order they first appear;
+    // none when the file or the section does not exist.
+    QStringList keys(const QString &section) const;
 
     // Stores text under the key, creating the file, the section and the key as needed.
     // An existing file is rewritten in place and keeps its owner, group and mode; when

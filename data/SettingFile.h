@@ -18,6 +18,8 @@ public:
     // text stored without "~", or one whose "~" lies beyond what arrives.
     std::optional<QString> read(const QString &section, const QString &key) const;
 
+    QStringList keys(const QString &section) const { return profile_.keys(section); }
+
     // Writes the value with its "~"; fails (naming the file and the reason) when the
     // file cannot be written, leaving it as it was.
     void write(const QString &section, const QString &key, const QString &value) const;

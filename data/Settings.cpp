@@ -9,6 +9,11 @@ QString ReadSetting(const QString &fileName, const QString &section, const QStri
     return SettingFile(ProgramPaths::atDriveRoot(fileName)).read(section, key).value_or(QString());
 }
 
+QStringList SettingKeys(const QString &fileName, const QString &section)
+{
+    return SettingFile(ProgramPaths::atDriveRoot(fileName)).keys(section);
+}
+
 void WriteSetting(const QString &fileName, const QString &section, const QString &key, const QString &value)
 {
     SettingFile(ProgramPaths::atDriveRoot(fileName)).write(section, key, value);

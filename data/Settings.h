@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The two Setting.ini copies of the workstation. Every caller passes "Setting.ini" as
 // the file name. Nothing is cached: each read goes to the file and each write reaches
@@ -10,6 +11,7 @@
 // each kind of document. A missing value reads "". The writers fail (Failure) when the
 // file cannot be written.
 QString ReadSetting(const QString &fileName, const QString &section, const QString &key);
+QStringList SettingKeys(const QString &fileName, const QString &section);
 void WriteSetting(const QString &fileName, const QString &section, const QString &key, const QString &value);
 
 // The copy in the program's folder: section "Koneksi" holds the database settings.

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 
 #include <cerrno>
+#include <chrono>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -47,6 +48,29 @@ void ClientSocket::adopt(qintptr descriptor)
     // system's accept gave it, but the listener does not pass it on.
     clientAddress_ = peerAddress().isNull() ? QStringLiteral("unknown") : addressText(peerAddress());
     clientPort_ = peerPort();
+    acceptedAtMs_ = nowMs();
+    connect(this, &QTcpSocket::bytesWritten, this, &ClientSocket::countMoved);
+}
+
+qint64 ClientSocket::nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void ClientSocket::countMoved(qint64 bytes)
+{
+    traffic_.add(bytes, nowMs());
+}
+
+qint64 ClientSocket::recentlyMoved() const
+{
+    return traffic_.recent(nowMs());
+}
+
+qint64 ClientSocket::msSinceAccepted() const
+{
+    return nowMs() - acceptedAtMs_;
 }
 
 ClientSocket::Pending ClientSocket::pending() const
@@ -76,6 +100,7 @@ void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces)
             sent = ::sendmsg(static_cast<int>(socketDescriptor()), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         } while (sent < 0 && errno == EINTR);
         taken = sent > 0 ? sent : 0;
+        countMoved(taken);
     }
 #endif
     for (const QByteArrayView piece : pieces) {

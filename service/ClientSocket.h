@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTcpSocket>
 
+#include "service/TrafficMeter.h"
+
 #include <initializer_list>
 
 // One accepted connection, with the client's address and port as they were when the
@@ -32,6 +34,15 @@ public:
     // waits in the socket's buffer and leaves as the client takes it; a failure is the
     // socket's to report, as for any write.
     void writeNow(std::initializer_list<QByteArrayView> pieces);
+    // Counts bytes received from the client, or sent to it past the socket (a file handed
+    // to the system), for recentlyMoved; what the socket sends itself is counted already.
+    void countMoved(qint64 bytes);
+    // The bytes received and sent in the last few seconds.
+    qint64 recentlyMoved() const;
+    // How long ago the listener accepted the connection.
+    qint64 msSinceAccepted() const;
+    // A steady clock's milliseconds, the time of the counts.
+    static qint64 nowMs();
     // Emits writable once the system takes more for the socket, for bytes sent past the
     // socket's own buffer (a file handed to the system).
     void signalWhenWritable();
@@ -47,5 +58,7 @@ private:
 
     QString clientAddress_;
     quint16 clientPort_ = 0;
+    qint64 acceptedAtMs_ = 0;
+    TrafficMeter traffic_;
     QSocketNotifier *writableNotifier_ = nullptr;
 };

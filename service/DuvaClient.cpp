@@ -6,8 +6,10 @@
 #include "service/OriginPolicy.h"
 #include "service/ResolvePath.h"
 #include "service/StaticFileCache.h"
+#include "service/StaticFileOpen.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -51,9 +53,8 @@ void DuvaClient::Accept(ClientSocket *connection)
     connect(connection, &QTcpSocket::errorOccurred, this, &DuvaClient::onError);
     waitForNextRequest();
     // A connection that waited for a free handler may have sent its request, or gone.
-    if (connection->bytesAvailable() > 0)
-        onDataArrival();
-    if (inUse_ && connection->state() != QAbstractSocket::ConnectedState)
+    takeWaitingBytes();
+    if (inUse_ && wskClient && connection->state() != QAbstractSocket::ConnectedState)
         onClientClosed();
 }
 
@@ -64,6 +65,7 @@ void DuvaClient::onDataArrival()
     const QByteArray bytes = wskClient->readAll();
     if (bytes.isEmpty())
         return;
+    wskClient->countMoved(bytes.size());
     if (!request_.append(bytes)) {
         closeBecause(QStringLiteral("Too much data before the answer"));
         return;
@@ -114,7 +116,6 @@ void DuvaClient::refuse(const QString &reason)
 void DuvaClient::waitForNextRequest()
 {
     requestTimeout_.stop();
-    idleSince_.start();
     idleTimeout_.start(server_.IdleTimeoutMs());
 }
 
@@ -125,9 +126,40 @@ bool DuvaClient::isIdle() const
         && !request_.hasBufferedBytes() && wskClient && wskClient->pending() != ClientSocket::Pending::Bytes;
 }
 
-void DuvaClient::makeRoom()
+bool DuvaClient::takeWaitingBytes()
 {
-    closeBecause(QStringLiteral("Idle connection closed to make room for a new one"));
+    if (!wskClient)
+        return false;
+    if (wskClient->bytesAvailable() > 0) {
+        onDataArrival();
+        return true;
+    }
+    if (wskClient->pending() != ClientSocket::Pending::Bytes)
+        return false;
+    wskClient->waitForReadyRead(0);
+    return true;
+}
+
+bool DuvaClient::mayGiveWay() const
+{
+    const bool waitsForItsTurn = request_.state() == RequestCollector::State::RequestComplete && !answering_;
+    return inUse_ && wskClient && !processing_ && !waitsForItsTurn;
+}
+
+qint64 DuvaClient::recentlyMoved() const
+{
+    return wskClient ? wskClient->recentlyMoved() : 0;
+}
+
+qint64 DuvaClient::msSinceAccepted() const
+{
+    return wskClient ? wskClient->msSinceAccepted() : 0;
+}
+
+void DuvaClient::giveWay()
+{
+    closeBecause(isIdle() ? QStringLiteral("Idle connection closed to make room for a new one")
+                          : QStringLiteral("Slowest connection closed to make room for a new one"));
 }
 
 void DuvaClient::closeBecause(const QString &reason)
@@ -165,6 +197,9 @@ void DuvaClient::ProcessRequest()
         return;
     }
     arrival_ = 0;
+    // Nobody takes this handler for a new connection while its request is served, also
+    // while a dispatcher waits for the operator.
+    const QScopedValueRollback<bool> processing(processing_, true);
     const RequestDecision decision =
         RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     if (decision.action == RequestDecision::Action::BadRequestLine) {
@@ -211,7 +246,9 @@ void DuvaClient::ProcessRequest()
 
 void DuvaClient::serveDynamic(const RequestDecision &decision)
 {
-    if (!isFromServedOrigin(request_.headers(), server_.AllowedOrigin())) {
+    if (const QString refusal = server_.originPolicy().refusal(request_.headers()); !refusal.isEmpty()) {
+        // A line in the form of a closing's, though the connection stays open.
+        logClosing(refusal);
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
@@ -243,7 +280,18 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    const std::optional<StaticFileCache::Stamp> stamp = StaticFileCache::stampOf(fullPath);
+    // A symbolic link in the folder may lead out of it.
+    const QString realPath = realLocation(fullPath);
+    if (realPath.isEmpty()) {
+        SendStatus(QStringLiteral("404 Not Found"));
+        return;
+    }
+    if (const QString realFolder = realLocation(server_.VDirPath());
+        realFolder.isEmpty() || !realPath.startsWith(realFolder + u'/')) {
+        SendStatus(QStringLiteral("403 Forbidden"));
+        return;
+    }
+    const std::optional<StaticFileCache::Stamp> stamp = StaticFileCache::stampOf(realPath);
     if (!stamp) {
         SendStatus(QStringLiteral("404 Not Found"));
         return;
@@ -267,15 +315,15 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return;
     }
     if (stamp->size > StaticFileCache::MaxFileBytes) {
-        if (!fileBody_.open(fullPath, stamp->size)) {
+        if (!fileBody_.open(realPath, stamp->size)) {
             SendStatus(QStringLiteral("403 Forbidden"));
             return;
         }
         SendFileHeader(stamp->size, fullPath, modifiedSecond);
         return;
     }
-    QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QFile file;
+    if (!openRegularFile(file, realPath)) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }

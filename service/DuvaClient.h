@@ -8,7 +8,6 @@
 #include "service/RenewableTimeout.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -57,9 +56,19 @@ public:
 
     // Holds a connection that has no part of a request yet and no answer to send.
     bool isIdle() const;
-    qint64 idleNanoseconds() const { return idleSince_.nsecsElapsed(); }
-    // Closes the idle connection so that a new one can have the handler.
-    void makeRoom();
+    // Reads what the system holds for the connection now, without waiting for the event
+    // loop to tell: a request that has come is then no longer a slow one. False when
+    // there was nothing to read.
+    bool takeWaitingBytes();
+    // Holds a connection that may be closed for a new one: not one whose complete request
+    // waits for its turn or is being served.
+    bool mayGiveWay() const;
+    // The bytes the connection moved in the last few seconds, and its age.
+    qint64 recentlyMoved() const;
+    qint64 msSinceAccepted() const;
+    const QString &clientAddress() const { return remoteAddress_; }
+    // Closes the connection so that a new one can have the handler.
+    void giveWay();
 
 private:
     void onDataArrival();
@@ -109,8 +118,8 @@ private:
     QString httpVersion_;
     bool closeAfterAnswer_ = false;
     bool answering_ = false;
+    bool processing_ = false;
     FileBody fileBody_;
     RenewableTimeout idleTimeout_;
     RenewableTimeout requestTimeout_;
-    QElapsedTimer idleSince_;
 };

@@ -21,7 +21,7 @@ struct DuvaEvent {
     static constexpr int DynamicGet = 1;
     // The server closed the connection (method "ERROR"): a request it cannot serve, a
     // request not complete in time, an idle connection, room made for a new one, or a
-    // request whose client left before its turn.
+    // request whose client left before its turn; and a dynamic request answered 403.
     static constexpr int Closed = 2;
     static constexpr int Post = 3;
 

@@ -11,9 +11,11 @@
 #include <QHostAddress>
 
 #include <algorithm>
+#include <tuple>
 
 DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
-    : QObject(parent), vDirPath_(QDir::currentPath()), allowedOrigin_(identity.Origin)
+    : QObject(parent), vDirPath_(QDir::currentPath()), allowedOrigin_(identity.Origin),
+      hostNames_(identity.HostNames)
 {
     serverHeader_ = QStringLiteral("Server:@norwiks1.7\r\nX-Powered-By:") + identity.Banner
                   + QStringLiteral("\r\nX-MESSAGE:Selamat menunaikan ibadah puasa\r\nAccess-Control-Allow-Origin: ")
@@ -77,6 +79,9 @@ void DuvaServer::StartListening(int port, const QString &AdapterIP)
     if (isListening())
         throw Failure(QStringLiteral("Already listening"), AlreadyListening);
     const QHostAddress address = AdapterIP.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(AdapterIP);
+    // Connections that wait for a handler wait in the system's queue; a short one drops
+    // a normal client's connection while many others are on their way.
+    wskRequest.setListenBacklogSize(ListenBacklog);
     if (!wskRequest.listen(address, static_cast<quint16>(port_)))
         throw Failure(QStringLiteral("Cannot listen on port %1: %2").arg(port_).arg(wskRequest.errorString()));
     // Only a listener that is bound is logged as started: a start that failed is no start.
@@ -106,14 +111,53 @@ void DuvaServer::acceptPendingConnections()
 {
     while (wskRequest.hasPendingConnections()) {
         DuvaClient *chosen = freeHandler();
-        if (!chosen)
-            chosen = handlerOfLongestIdle();
-        // Every handler is busy with a request: the connection waits unanswered.
-        if (!chosen)
+        DuvaClient *givingWay = chosen ? nullptr : handlerToGiveWay();
+        // Every handler holds a request that waits for its turn or is served: the
+        // connections wait unanswered.
+        if (!chosen && !givingWay)
             return;
-        chosen->Accept(wskRequest.nextClient());
+        ClientSocket *connection = wskRequest.nextClient();
+        const QString peer = connection->clientAddress();
+        if (handlersHeldBy(peer) >= MaxHandlersPerPeer) {
+            chosen = nullptr;
+            givingWay = handlerToGiveWay(peer);
+            if (!givingWay) {
+                refuseConnection(connection, QStringLiteral("Peer holds %1 connections already").arg(MaxHandlersPerPeer));
+                continue;
+            }
+        }
+        if (givingWay) {
+            givingWay->giveWay();
+            chosen = givingWay;
+        }
+        chosen->Accept(connection);
     }
 }
+
+qsizetype DuvaServer::handlersHeldBy(const QString &peer) const
+{
+    // Every local program is the workstation's own; only other machines are counted.
+    if (QHostAddress(peer).isLoopback())
+        return 0;
+    return std::count_if(gcClients.cbegin(), gcClients.cend(), [&](const DuvaClient *client) {
+        return client->InUse() && client->clientAddress() == peer;
+    });
+}
+
+void DuvaServer::refuseConnection(ClientSocket *connection, const QString &reason)
+{
+    DuvaEvent event;
+    event.EventType = DuvaEvent::Request;
+    event.EventSubtype = DuvaEvent::Closed;
+    event.Method = QStringLiteral("ERROR");
+    event.IP = connection->clientAddress();
+    event.Port = connection->clientPort();
+    event.Text = reason;
+    connection->abort();
+    connection->deleteLater();
+    RaiseLogEvent(event, -1);
+}
+
 
 DuvaClient *DuvaServer::freeHandler()
 {
@@ -128,15 +172,43 @@ DuvaClient *DuvaServer::freeHandler()
     return created;
 }
 
-DuvaClient *DuvaServer::handlerOfLongestIdle()
+DuvaClient *DuvaServer::handlerToGiveWay(const QString &peer)
 {
-    DuvaClient *longest = nullptr;
-    for (DuvaClient *client : std::as_const(gcClients))
-        if (client->isIdle() && (!longest || client->idleNanoseconds() > longest->idleNanoseconds()))
-            longest = client;
-    if (longest)
-        longest->makeRoom();
-    return longest;
+    // Bytes the system holds for the slowest may have come since the event loop last
+    // looked, and complete its request: it is judged again with them, once for each.
+    for (qsizetype judged = 0; judged < gcClients.size(); ++judged) {
+        DuvaClient *slowest = slowestHandler(peer);
+        if (!slowest || !slowest->takeWaitingBytes())
+            return slowest;
+    }
+    return slowestHandler(peer);
+}
+
+DuvaClient *DuvaServer::slowestHandler(const QString &peer) const
+{
+    // The connection that moved fewest bytes of late; a connection younger than a second
+    // only when there is no older one, so that a new client has the time to send its
+    // request; of equals, the oldest.
+    const auto rank = [](const DuvaClient *client) {
+        return std::tuple(client->msSinceAccepted() < GraceMs, client->recentlyMoved(), -client->msSinceAccepted());
+    };
+    DuvaClient *slowest = nullptr;
+    auto slowestRank = std::tuple(true, qint64(0), qint64(0));
+    for (DuvaClient *client : std::as_const(gcClients)) {
+        if (!client->mayGiveWay() || (!peer.isEmpty() && client->clientAddress() != peer))
+            continue;
+        const auto clientRank = rank(client);
+        if (!slowest || clientRank < slowestRank) {
+            slowest = client;
+            slowestRank = clientRank;
+        }
+    }
+    return slowest;
+}
+
+OriginPolicy DuvaServer::originPolicy() const
+{
+    return {allowedOrigin_, hostNames_, wskRequest.serverPort()};
 }
 
 void DuvaServer::onListenerError(QAbstractSocket::SocketError error)
@@ -188,4 +260,7 @@ void DuvaServer::serveReadyClients()
     while (!readyClients_.isEmpty())
         readyClients_.dequeue()->ProcessRequest();
     serving_ = false;
+    // The handlers served may now give way to connections that waited for one.
+    if (wskRequest.hasPendingConnections())
+        acceptPendingConnections();
 }

@@ -4,6 +4,7 @@
 #include "service/DuvaEvent.h"
 #include "service/DynamicRequestArgs.h"
 #include "service/Listener.h"
+#include "service/OriginPolicy.h"
 #include "service/ServerIdentity.h"
 #include "service/StaticFileCache.h"
 
@@ -29,13 +30,21 @@ class DuvaClient;
 // Nobody holds a handler for long without sending a request: a request must be complete
 // within RequestTimeoutMs of its first byte, a connection that waits for its next request
 // is closed after IdleTimeoutMs, and when every handler is taken a new connection takes
-// the handler of the connection that has waited longest for its next request.
+// the handler of the connection that moved fewest bytes in the last seconds (idle, in the
+// middle of its request or of an answer the client does not take), so that peers that
+// trickle their bytes or read nothing cannot shut out a normal client. The connections
+// of one other machine hold at most MaxHandlersPerPeer handlers.
 class DuvaServer : public QObject {
     Q_OBJECT
 public:
     static constexpr int AlreadyListening = static_cast<int>(0x8004A700u);
     static constexpr int MaxConnectionsOutOfRange = static_cast<int>(0x8004A702u);
     static constexpr int VDirWhileListening = static_cast<int>(0x8004A704u);
+    // The most handlers the connections from one other machine hold at a time.
+    static constexpr qsizetype MaxHandlersPerPeer = 8;
+    // How long a new connection is closed for another only when no older one can be.
+    static constexpr qint64 GraceMs = 1000;
+    static constexpr int ListenBacklog = 4096;
 
     explicit DuvaServer(const ServerIdentity &identity = {}, QObject *parent = nullptr);
 
@@ -49,7 +58,8 @@ public:
     void setVDir(const QString &directory);
     QString VDirPath() const { return vDirPath_; }
     QString ServerHeader() const { return serverHeader_; }
-    QString AllowedOrigin() const { return allowedOrigin_; }
+    // Who may reach the endpoints, with the port the server listens on.
+    OriginPolicy originPolicy() const;
     // How long a connection may wait for its next request, or for the client to take
     // more of an answer, before it is closed.
     int IdleTimeoutMs() const { return idleTimeoutMs_; }
@@ -86,7 +96,12 @@ signals:
 private:
     void acceptPendingConnections();
     DuvaClient *freeHandler();
-    DuvaClient *handlerOfLongestIdle();
+    // The handler whose connection is to make room for a new one (of that peer's, when
+    // peer is given); none when no connection may give way.
+    DuvaClient *handlerToGiveWay(const QString &peer = QString());
+    DuvaClient *slowestHandler(const QString &peer) const;
+    qsizetype handlersHeldBy(const QString &peer) const;
+    void refuseConnection(ClientSocket *connection, const QString &reason);
     void onListenerError(QAbstractSocket::SocketError error);
     void endTurn();
     void takeArrivals();
@@ -108,6 +123,7 @@ private:
     QString vDirPath_;
     QString serverHeader_;
     QString allowedOrigin_;
+    QStringList hostNames_;
     int idleTimeoutMs_ = 60000;
     int requestTimeoutMs_ = 10000;
 };

@@ -1,5 +1,7 @@
 #include "service/FileBody.h"
 
+#include "service/StaticFileOpen.h"
+
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <csignal>
@@ -48,8 +50,7 @@ private:
 
 bool FileBody::open(const QString &path, qint64 length)
 {
-    file_.close();
-    file_.setFileName(path);
+    path_ = path;
     sent_ = 0;
     length_ = length;
     error_ = 0;
@@ -59,7 +60,7 @@ bool FileBody::open(const QString &path, qint64 length)
     inPieces_ = true;
 #endif
     // Pieces are read as they are sent; a buffer of QFile's own would only copy them.
-    return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return openRegularFile(file_, path);
 }
 
 FileBody::Progress FileBody::sendTo(ClientSocket &socket)
@@ -83,6 +84,7 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
             ::sendfile(static_cast<int>(socket.socketDescriptor()), file_.handle(), &offset, size_t(wanted));
         if (taken > 0) {
             sent_ += taken;
+            socket.countMoved(taken);
             // Less than was asked for: the socket is full (or the file ends, which the next
             // call tells).
             if (taken < wanted) {

@@ -20,11 +20,11 @@ public:
         Failed,     // the socket failed; error() is the system's error number
     };
 
-    // false when the file cannot be opened for reading.
+    // false when the file cannot be opened for reading or is not a regular file.
     bool open(const QString &path, qint64 length);
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
-    QString path() const { return file_.fileName(); }
+    QString path() const { return path_; }
     int error() const { return error_; }
 
     // Sends what the socket takes of the rest, once nothing written before waits in it.
@@ -35,6 +35,7 @@ private:
     Progress sendPieces(ClientSocket &socket);
 
     QFile file_;
+    QString path_;
     qint64 sent_ = 0;
     qint64 length_ = 0;
     bool inPieces_ = false;

@@ -24,17 +24,42 @@ QString originOf(const QString &address)
         .toString();
 }
 
+bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
+{
+    const QString withPort = QStringLiteral(":%1").arg(port);
+    for (const QString &name : names)
+        if (host.compare(name + withPort, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
-bool isFromServedOrigin(const HeaderCollection &headers, const QString &servedOrigin)
+QString OriginPolicy::refusal(const HeaderCollection &headers) const
 {
-    if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN")))
-        return *origin == servedOrigin;
+    static const QStringList loopbackNames{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
+                                           QStringLiteral("[::1]")};
+    const QString host = headerValue(headers, QStringLiteral("HOST")).value_or(QString());
+    const bool loopbackHost = namesOneOf(host, loopbackNames, port);
+    if (!loopbackHost && !namesOneOf(host, hostNames, port))
+        return QStringLiteral("Host not served: ") + host;
+    if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN"))) {
+        if (*origin != servedOrigin)
+            return QStringLiteral("Origin not served: ") + *origin;
+        return {};
+    }
     // Old browsers and privacy settings send a page's address without its origin or the
     // fetch marks; an empty Referer names no page.
     const auto referer = headerValue(headers, QStringLiteral("REFERER"));
-    if (referer && !referer->isEmpty())
-        return originOf(*referer) == servedOrigin;
+    if (referer && !referer->isEmpty()) {
+        if (originOf(*referer) != servedOrigin)
+            return QStringLiteral("Referer not of the served origin: ") + *referer;
+        return {};
+    }
+    if (!loopbackHost)
+        return QStringLiteral("Neither Origin nor Referer for host: ") + host;
     const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
-    return !fetchSite || *fetchSite == QLatin1String("none");
+    if (fetchSite && *fetchSite != QLatin1String("none"))
+        return QStringLiteral("Page request without Origin or Referer: Sec-Fetch-Site: ") + *fetchSite;
+    return {};
 }

@@ -3,11 +3,23 @@
 #include "service/DynamicRequestArgs.h"
 
 #include <QString>
+#include <QStringList>
 
-// Whether a dynamic request may reach the endpoints: a page of another web origin must
-// not print on this workstation. A request with an Origin header is allowed only when
-// it equals the served origin; without one, a request with a Referer only when the
-// Referer is a page of the served origin. With neither, a request that a browser marks
-// as coming from a page (Sec-Fetch-Site present and not "none") is refused. Requests
-// with none of these headers (scripts, curl, the hospital's own tools) pass.
-bool isFromServedOrigin(const HeaderCollection &headers, const QString &servedOrigin);
+// Who may reach the endpoints: a page of another web origin must not print on this
+// workstation, nor read an answer through a name that resolves to it (DNS rebinding).
+//
+// The Host header must name this server: localhost, 127.0.0.1 or [::1], or one of the
+// configured names, each with the listening port. A request with an Origin header is
+// allowed only when it equals the served origin; without one, a request with a Referer
+// only when the Referer is a page of the served origin. A request with neither must name
+// a loopback host (a browser leaves both out of a page's image with no-referrer), and
+// one that a browser marks as coming from a page (Sec-Fetch-Site present and not "none")
+// is refused.
+struct OriginPolicy {
+    QString servedOrigin;
+    QStringList hostNames;  // names other machines reach this workstation by
+    quint16 port = 0;
+
+    // Why the request may not reach the endpoints, for the log; empty when it may.
+    QString refusal(const HeaderCollection &headers) const;
+};

@@ -95,7 +95,7 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
         return Outcome::NeedMore;
     const QString block = QString::fromLatin1(buffer_.left(blockLength));
     buffer_.remove(0, dropLength);
-    if (const QString problem = framingProblem(block); !problem.isEmpty())
+    if (const QString problem = framingProblem(requestLine_, block); !problem.isEmpty())
         return fail(Outcome::Refused, problem);
     headers_ = parseHeaders(block);
 
@@ -155,30 +155,54 @@ void RequestCollector::clear()
     buffer_.clear();
 }
 
-QString RequestCollector::framingProblem(const QString &block)
+QString RequestCollector::framingProblem(const QString &requestLine, const QString &block)
 {
-    if (block.isEmpty())
-        return {};
     QStringList lengths;
-    for (const QString &line : block.split(QStringLiteral("\r\n"))) {
+    QStringList hosts;
+    QStringList connections;
+    QStringList origins;
+    const QStringList lines = block.isEmpty() ? QStringList() : block.split(QStringLiteral("\r\n"));
+    for (const QString &line : lines) {
         if (line.startsWith(u' ') || line.startsWith(u'\t'))
             return QStringLiteral("Folded header line: ") + line;
         if (hasControlCharacter(line, true))
             return QStringLiteral("Control character in a header line: ") + line;
         const qsizetype colon = line.indexOf(u':');
-        const QString name = (colon < 0 ? line : line.left(colon)).trimmed().toUpper();
+        if (colon < 0)
+            return QStringLiteral("Header line without a colon: ") + line;
+        // RFC 9112 §5.1: a proxy may take "Content-Length :" for a header of its own name.
+        if (colon > 0 && isBlankOrTab(line[colon - 1]))
+            return QStringLiteral("Blank before a header's colon: ") + line;
+        const QString name = line.left(colon).toUpper();
+        const QString value = line.mid(colon + 1).trimmed();
         // A body is only ever framed by Content-Length here; a chunked body would be
         // taken for the next request.
         if (name == QLatin1String("TRANSFER-ENCODING"))
             return QStringLiteral("Transfer-Encoding not accepted: ") + line;
         if (name == QLatin1String("CONTENT-LENGTH")) {
-            const QString value = colon < 0 ? QString() : line.mid(colon + 1).trimmed();
             if (!lengths.isEmpty() && !lengths.contains(value))
                 return QStringLiteral("Different Content-Length header values: ") + lengths.first()
                      + QStringLiteral(", ") + value;
             lengths.append(value);
+        } else if (name == QLatin1String("HOST")) {
+            hosts.append(value);
+        } else if (name == QLatin1String("CONNECTION")) {
+            if (!connections.isEmpty() && connections.first().compare(value, Qt::CaseInsensitive) != 0)
+                return QStringLiteral("Different Connection header values: ") + connections.first()
+                     + QStringLiteral(", ") + value;
+            connections.append(value);
+        } else if (name == QLatin1String("ORIGIN")) {
+            origins.append(value);
         }
     }
+    // RFC 9112 §3.2: an HTTP/1.1 request has exactly one Host; which one a proxy or the
+    // host check would take is otherwise open.
+    if (hosts.size() > 1)
+        return QStringLiteral("Two Host headers: ") + hosts.join(QStringLiteral(", "));
+    if (hosts.isEmpty() && requestLine.section(u' ', -1).compare(QLatin1String("HTTP/1.1"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("No Host header: ") + requestLine;
+    if (origins.size() > 1)
+        return QStringLiteral("Two Origin headers: ") + origins.join(QStringLiteral(", "));
     return {};
 }
 

@@ -48,7 +48,7 @@ private:
     Outcome collectBody();
     Outcome fail(Outcome outcome, const QString &problem);
     // Why a header block cannot be taken as it stands; empty when it can.
-    static QString framingProblem(const QString &block);
+    static QString framingProblem(const QString &requestLine, const QString &block);
     // Where terminator begins in the buffer, or -1; each search goes on from where the
     // last one on the same bytes stopped, so a request that arrives a byte at a time
     // is scanned once instead of once per byte.

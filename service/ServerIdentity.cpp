@@ -22,5 +22,8 @@ ServerIdentity ServerIdentity::fromSettings()
     ServerIdentity identity;
     identity.Banner = serverSetting(QStringLiteral("Banner"), identity.Banner);
     identity.Origin = serverSetting(QStringLiteral("Origin"), identity.Origin);
+    for (const QString &name : serverSetting(QStringLiteral("HostNames"), QString()).split(u','))
+        if (!name.trimmed().isEmpty())
+            identity.HostNames.append(name.trimmed());
     return identity;
 }

@@ -14,12 +14,12 @@ std::optional<StaticFileCache::Stamp> StaticFileCache::stampOf(const QString &fu
 {
 #ifdef Q_OS_WIN
     const QFileInfo info(fullPath);
-    if (!info.exists() || info.isDir())
+    if (!info.isFile())
         return std::nullopt;
     return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
 #else
     struct stat status {};
-    if (::stat(QFile::encodeName(fullPath).constData(), &status) != 0 || S_ISDIR(status.st_mode))
+    if (::stat(QFile::encodeName(fullPath).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     const auto milliseconds = [](const timespec &time) {
         return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;

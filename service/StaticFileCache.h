@@ -31,7 +31,8 @@ public:
     };
 
     // The stamp of what is at fullPath now, from one look at its status (no time zone is
-    // looked up); none when nothing is there or it is a folder.
+    // looked up); none when nothing is there or it is not a regular file (a folder, FIFO,
+    // device or socket).
     static std::optional<Stamp> stampOf(const QString &fullPath);
 
     // The file kept for the path when its stamp is still the one given; null otherwise.

@@ -140,7 +140,7 @@ TEST_F(InProcessServer, StoppingClosesEveryConnectionAndLogsTheStop)
     EXPECT_TRUE(stopped.event.IP.isEmpty());
 }
 
-TEST_F(InProcessServer, AFullPoolLeavesTheNextConnectionWaitingUntilAHandlerIsFree)
+TEST_F(InProcessServer, AFullPoolGivesTheHandlerOfTheConnectionThatMovedFewestBytes)
 {
     server.setMaxConnections(2);
     listen();
@@ -148,21 +148,21 @@ TEST_F(InProcessServer, AFullPoolLeavesTheNextConnectionWaitingUntilAHandlerIsFr
     auto second = connectedClient();
     ASSERT_TRUE(first->get("/one?x").isValid());
     ASSERT_TRUE(second->get("/two?x").isValid());
-    // Both begin their next request, so neither is idle and makes room.
-    first->send("GET /more");
+    // Both are in the middle of their next request; the second has sent less of it.
+    first->send("GET /more HTTP/1.1\r\nX-Long: " + QByteArray(2000, 'x'));
     second->send("GET /more");
     QTest::qWait(100);
-    const qsizetype eventsBefore = events.size();
 
     auto third = connectedClient();
-    third->send("GET /three?x HTTP/1.1\r\n\r\n");
-    EXPECT_TRUE(third->staysSilentFor(300));
-    EXPECT_EQ(events.size(), eventsBefore);
-
-    first.reset();
+    third->send("GET /three?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
     const HttpResponse answer = third->readResponse();
     EXPECT_EQ(answer.body.toStdString(), "\\three");
-    EXPECT_EQ(events.last().index, 0);
+    EXPECT_EQ(events.last().index, 1);
+    EXPECT_TRUE(second->waitForClose());
+    EXPECT_TRUE(first->isConnected());
+    const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
+    ASSERT_EQ(gaveWay.size(), 1);
+    expectClosingForm(gaveWay);
     EXPECT_EQ(server.poolSize(), 2);
 }
 
@@ -194,9 +194,9 @@ TEST_F(InProcessServer, ServesOneRequestAtATimeWhileADispatcherWaitsForTheOperat
     auto slow = connectedClient();
     auto fast = connectedClient();
     auto staticFile = connectedClient();
-    slow->send("GET /slow?x HTTP/1.1\r\n\r\n");
-    QTimer::singleShot(100, [&] { fast->send("GET /fast?x HTTP/1.1\r\n\r\n"); });
-    QTimer::singleShot(150, [&] { staticFile->send("GET / HTTP/1.1\r\n\r\n"); });
+    slow->send("GET /slow?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
+    QTimer::singleShot(100, [&] { fast->send("GET /fast?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"); });
+    QTimer::singleShot(150, [&] { staticFile->send("GET / HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"); });
 
     EXPECT_EQ(slow->readResponse().body.toStdString(), "\\slow");
     EXPECT_EQ(fast->readResponse().body.toStdString(), "\\fast");
@@ -232,7 +232,7 @@ TEST_F(InProcessServer, ServesRequestsThatWaitTogetherInTheOrderTheyCame)
     const QList<int> sendingOrder{3, 0, 4, 2, 1};
     QStringList expected;
     for (int i : sendingOrder) {
-        ASSERT_TRUE(clients[i]->send(QStringLiteral("GET /c%1?x HTTP/1.1\r\n\r\n").arg(i).toLatin1()));
+        ASSERT_TRUE(clients[i]->send("GET /c" + QByteArray::number(i) + "?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"));
         expected.append(QStringLiteral("\\c%1").arg(i));
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 5; }, 3000));
@@ -253,10 +253,10 @@ TEST_F(InProcessServer, DropsTheAnswerOfAConnectionThatClosedWhileItsDispatcherR
     server.setMaxConnections(1);
     listen();
     leaving = connectedClient();
-    leaving->send("GET /slow?x HTTP/1.1\r\n\r\n");
+    leaving->send("GET /slow?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
     auto next = std::make_unique<RawHttpClient>();
     ASSERT_TRUE(next->connectTo(port));
-    next->send("GET /next.htm HTTP/1.1\r\n\r\n");
+    next->send("GET /next.htm HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
     const HttpResponse response = next->readResponse();
     EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.1 404 Not Found");
     EXPECT_TRUE(next->staysSilentFor(100));
@@ -294,7 +294,7 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
 
     // Each new connection takes the handler of the one that has been idle longest, and
     // then sends its request a byte a second.
-    const QByteArray slowRequest = "GET /slow?x HTTP/1.1\r\n\r\n";
+    const QByteArray slowRequest = "GET /slow?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n";
     std::vector<std::unique_ptr<RawHttpClient>> slow;
     for (int i = 0; i < handlers; ++i) {
         slow.push_back(connectedClient());
@@ -316,8 +316,8 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
     const QList<LoggedEvent> madeRoom = closings(QStringLiteral("Idle connection closed to make room for a new one"));
     EXPECT_EQ(madeRoom.size(), handlers);
 
-    // Once the slow ones have sent a second byte, a normal request is answered as soon as
-    // their time is up, however steadily their bytes come.
+    // Once the slow ones have sent a second byte, a normal request takes the handler of
+    // one of them at once, and the others' time runs out however steadily their bytes come.
     QTest::qWait(int(std::max<qint64>(0, 1800 - sinceFirstBytes.elapsed())));
     ASSERT_EQ(sent, 2);
     QElapsedTimer waited;
@@ -329,8 +329,10 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
     for (const auto &client : slow)
         EXPECT_TRUE(client->waitForClose(1000));
     const QList<LoggedEvent> late = closings(QStringLiteral("Request not complete within 2.5 s"));
-    EXPECT_EQ(late.size(), handlers);
-    expectClosingForm(madeRoom + late);
+    const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
+    EXPECT_EQ(gaveWay.size(), 1);
+    EXPECT_EQ(late.size(), handlers - 1);
+    expectClosingForm(madeRoom + late + gaveWay);
 }
 
 TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
@@ -350,44 +352,50 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
     // One waits behind a request whose dispatcher waits for the operator.
     auto slow = connectedClient();
     auto queued = connectedClient();
-    slow->send("GET /slow?x HTTP/1.1\r\n\r\n");
-    QTimer::singleShot(100, [&] { queued->send("GET /queued?x HTTP/1.1\r\n\r\n"); });
+    slow->send("GET /slow?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
+    QTimer::singleShot(100, [&] { queued->send("GET /queued?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"); });
     QTimer::singleShot(200, [&] { queued.reset(); });
     EXPECT_TRUE(slow->readResponse().isValid());
 
-    // One waits for a handler while both are busy with a request.
+    // One waits for a handler while each holds a request, served or waiting for its turn.
     auto busy = connectedClient();
-    slow->send("GET /more");
-    busy->send("GET /more");
-    QTest::qWait(100);
-    auto waiting = connectedClient();
-    waiting->send("GET /waiting?x HTTP/1.1\r\n\r\n");
-    EXPECT_TRUE(waiting->staysSilentFor(200));
-    waiting.reset();
-    QTest::qWait(100);
-    busy.reset();
+    std::unique_ptr<RawHttpClient> waiting;
+    slow->send("GET /slow?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
+    QTimer::singleShot(100, [&] { busy->send("GET /busy?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"); });
+    QTimer::singleShot(150, [&] {
+        waiting = connectedClient();
+        waiting->send("GET /waiting?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
+    });
+    QTimer::singleShot(300, [&] {
+        EXPECT_EQ(server.poolSize(), 2);
+        waiting.reset();
+        busy.reset();
+    });
+    EXPECT_TRUE(slow->readResponse().isValid());
 
     const QString left = QStringLiteral("Client closed before its turn: ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /waiting?x HTTP/1.1")).isEmpty(); }, 3000));
-    const QList<LoggedEvent> lines =
-        closings(left + QStringLiteral("GET /queued?x HTTP/1.1")) + closings(left + QStringLiteral("GET /waiting?x HTTP/1.1"));
-    EXPECT_EQ(lines.size(), 2);
+    const QList<LoggedEvent> lines = closings(left + QStringLiteral("GET /queued?x HTTP/1.1"))
+                                   + closings(left + QStringLiteral("GET /busy?x HTTP/1.1"))
+                                   + closings(left + QStringLiteral("GET /waiting?x HTTP/1.1"));
+    EXPECT_EQ(lines.size(), 3);
     expectClosingForm(lines);
 
     // One resets its connection before the server could accept it: the system has no
     // address for it any more, and the line says so.
     SystemSocketClient resetting(port);
-    ASSERT_TRUE(resetting.send("GET /reset?x HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(resetting.send("GET /reset?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"));
     resetting.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).isEmpty(); }, 3000));
     EXPECT_EQ(closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).first().event.IP.toStdString(), "unknown");
-    EXPECT_EQ(served, QStringList{QStringLiteral("\\slow")});
+    EXPECT_EQ(served, (QStringList{QStringLiteral("\\slow"), QStringLiteral("\\slow")}));
 }
 
-// Clients that pipeline requests and take none of the answers hold every handler only
-// until the idle limit: then each is closed with the requests it queued, and a normal
-// request is answered. So for a file sent from memory in one write, and for one larger
-// than memory keeps, sent as the socket drains.
+// Clients that pipeline requests and take none of the answers hold no handler from a
+// normal request, which takes the handler of one of them at once, and the others only
+// until the idle limit: then each is closed with the requests it queued. So for a file
+// sent from memory in one write, and for one larger than memory keeps, sent as the
+// socket drains.
 TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
 {
     const int limitMs = 1500;
@@ -411,7 +419,7 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
         const int requests = 200;
         QByteArray pipeline;
         for (int i = 0; i < requests; ++i)
-            pipeline += "GET " + target + " HTTP/1.1\r\n\r\n";
+            pipeline += "GET " + target + " HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n";
         std::vector<std::unique_ptr<SystemSocketClient>> nonReaders;
         for (int i = 0; i < server.MaxConnections(); ++i) {
             nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
@@ -429,11 +437,13 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
         auto normal = connectedClient();
         const HttpResponse answer = normal->get("/normal?x");
         EXPECT_EQ(answer.body.toStdString(), "\\normal");
-        EXPECT_LT(waited.elapsed(), limitMs + 1000);
+        EXPECT_LT(waited.elapsed(), 1000);
 
         // The others stalled at other moments, so their time runs out a little later.
         const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections(); }, limitMs))
+        const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
+        EXPECT_EQ(gaveWay.size(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections() - 1; }, limitMs))
             << closings(tookNoMore).size();
         expectClosingForm(closings(tookNoMore));
         qsizetype filesServed = 0;

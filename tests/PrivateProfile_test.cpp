@@ -61,6 +61,9 @@ TEST_F(PrivateProfileTest, ReadsAFileWrittenByAnotherProgram)
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
         EXPECT_EQ(profile.readString(c.section, c.key, "(default)").toStdString(), c.expected);
     }
+    EXPECT_EQ(profile.keys("printer"), (QStringList{"Kwitansi", "Tracer1"}));
+    EXPECT_EQ(profile.keys("Koneksi"), QStringList{"A"});
+    EXPECT_TRUE(profile.keys("Nothing").isEmpty());
 }
 
 TEST_F(PrivateProfileTest, MissingFileGivesTheDefault)

@@ -22,42 +22,55 @@ TEST(RequestCollector, DecidesByContentLength)
         Outcome outcome;
         const char *bodyOrProblem;
     } cases[] = {
-        {"GET / HTTP/1.1\r\n\r\n", Outcome::Complete, ""},
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", Outcome::Complete, ""},
         {"\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\n\r\n", Outcome::Complete, ""},
-        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcdef", Outcome::Complete, "abc"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 3 \r\n\r\nabc", Outcome::Complete, "abc"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", Outcome::Complete, ""},
-        {"POST /x HTTP/1.1\r\nContent-Length\r\n\r\nabc", Outcome::Complete, ""},
-        {"POST /x HTTP/1.1\r\nContent-Length: 5\r\n\r\nabc", Outcome::NeedMore, ""},
-        {"POST /x HTTP/1.1\r\nContent-Length: x1\r\n\r\n", Outcome::BadContentLength,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\n\r\nabcdef", Outcome::Complete, "abc"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3 \r\n\r\nabc", Outcome::Complete, "abc"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", Outcome::Complete, ""},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nabc", Outcome::NeedMore, ""},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: x1\r\n\r\n", Outcome::BadContentLength,
          "Bad Content-Length header value: x1"},
-        {"POST /x HTTP/1.1\r\nContent-Length:\r\n\r\n", Outcome::BadContentLength, "Bad Content-Length header value: "},
-        {"POST /x HTTP/1.1\r\nContent-Length: -1\r\n\r\n", Outcome::BadContentLength,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length:\r\n\r\n", Outcome::BadContentLength, "Bad Content-Length header value: "},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: -1\r\n\r\n", Outcome::BadContentLength,
          "Bad Content-Length header value: -1"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 1.5\r\n\r\n", Outcome::BadContentLength,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 1.5\r\n\r\n", Outcome::BadContentLength,
          "Bad Content-Length header value: 1.5"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 4294967296\r\n\r\n", Outcome::BadContentLength,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 4294967296\r\n\r\n", Outcome::BadContentLength,
          "Bad Content-Length header value: 4294967296"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 1048577\r\n\r\n", Outcome::TooLarge,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 1048577\r\n\r\n", Outcome::TooLarge,
          "Request body too large: 1048577"},
         {"GET / HTTP/1.1\r\nHost: a\r\n", Outcome::NeedMore, ""},
-        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\ncontent-length: 3 \r\n\r\nabc", Outcome::Complete, "abc"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\ncontent-length: 3 \r\n\r\nabc", Outcome::Complete, "abc"},
         // Framing that a proxy in front could read otherwise.
-        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc", Outcome::Refused,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc", Outcome::Refused,
          "Different Content-Length header values: 3, 30"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\nContent-Length\r\n\r\nabc", Outcome::Refused,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nContent-Length:\r\n\r\nabc", Outcome::Refused,
          "Different Content-Length header values: 3, "},
-        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", Outcome::Refused,
+        {"POST /x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", Outcome::Refused,
          "Transfer-Encoding not accepted: Transfer-Encoding: chunked"},
-        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\ntransfer-encoding : chunked\r\n\r\n", Outcome::Refused,
-         "Transfer-Encoding not accepted: transfer-encoding : chunked"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\ntransfer-encoding : chunked\r\n\r\n", Outcome::Refused,
+         "Blank before a header's colon: transfer-encoding : chunked"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length\t: 3\r\n\r\nabc", Outcome::Refused,
+         "Blank before a header's colon: Content-Length\t: 3"},
+        {"POST /x HTTP/1.1\r\nHost: a\r\nContent-Length\r\n\r\nabc", Outcome::Refused,
+         "Header line without a colon: Content-Length"},
+        {"GET / HTTP/1.1\r\n\r\n", Outcome::Refused, "No Host header: GET / HTTP/1.1"},
+        {"GET / http/1.1\r\nX-A: 1\r\n\r\n", Outcome::Refused, "No Host header: GET / http/1.1"},
+        {"GET / HTTP/1.0\r\n\r\n", Outcome::Complete, ""},
+        {"GET / HTTP/1.1\r\nHost: a\r\nhost: b\r\n\r\n", Outcome::Refused, "Two Host headers: a, b"},
+        {"GET / HTTP/1.0\r\nHost: a\r\nHost: a\r\n\r\n", Outcome::Refused, "Two Host headers: a, a"},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\nconnection: Close \r\n\r\n", Outcome::Complete, ""},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\nConnection: keep-alive\r\n\r\n", Outcome::Refused,
+         "Different Connection header values: close, keep-alive"},
+        {"GET / HTTP/1.1\r\nHost: a\r\nOrigin: http://a\r\nOrigin: http://a\r\n\r\n", Outcome::Refused,
+         "Two Origin headers: http://a, http://a"},
         {"GET / HTTP/1.1\r\nX-A: one\r\n two\r\n\r\n", Outcome::Refused, "Folded header line:  two"},
         {"GET / HTTP/1.1\r\n\tX-A: one\r\n\r\n", Outcome::Refused, "Folded header line: \tX-A: one"},
         {"GET / HTTP/1.1\r\nX-A: one\nTransfer-Encoding: chunked\r\n\r\n", Outcome::Refused,
          "Control character in a header line: X-A: one\nTransfer-Encoding: chunked"},
         {"GET / HTTP/1.1\r\nX-A: one\rtwo\r\n\r\n", Outcome::Refused,
          "Control character in a header line: X-A: one\rtwo"},
-        {"GET / HTTP/1.1\r\nX-A: a\tb\r\n\r\n", Outcome::Complete, ""},
+        {"GET / HTTP/1.1\r\nHost: a\r\nX-A: a\tb\r\n\r\n", Outcome::Complete, ""},
         {"GET / HTTP/1.1\nX-INJECTED: YES\r\n\r\n", Outcome::Refused,
          "Control character in the request line: GET / HTTP/1.1\nX-INJECTED: YES"},
         {"GET /\ta HTTP/1.1\r\n\r\n", Outcome::Refused, "Control character in the request line: GET /\ta HTTP/1.1"},
@@ -76,7 +89,7 @@ TEST(RequestCollector, DecidesByContentLength)
 
 TEST(RequestCollector, CollectsByteByByteAndKeepsWhatFollowsForTheNextRequest)
 {
-    const QByteArray bytes = "POST /a HTTP/1.0\r\nContent-Length: 2\r\n\r\nxyGET /b HTTP/1.1\r\n\r\n";
+    const QByteArray bytes = "POST /a HTTP/1.0\r\nContent-Length: 2\r\n\r\nxyGET /b HTTP/1.0\r\n\r\n";
     RequestCollector collector;
     Outcome outcome = Outcome::NeedMore;
     qsizetype fed = 0;
@@ -91,7 +104,7 @@ TEST(RequestCollector, CollectsByteByByteAndKeepsWhatFollowsForTheNextRequest)
     collector.startNextRequest();
     EXPECT_TRUE(collector.hasBufferedBytes());
     EXPECT_EQ(collector.collect(), Outcome::Complete);
-    EXPECT_EQ(collector.requestLine().toStdString(), "GET /b HTTP/1.1");
+    EXPECT_EQ(collector.requestLine().toStdString(), "GET /b HTTP/1.0");
     EXPECT_TRUE(collector.headers().isEmpty());
 }
 
@@ -115,6 +128,6 @@ TEST(RequestCollector, RefusesRequestLinesAndHeaderBlocksOver64KiB)
         EXPECT_EQ(collector.problem().toStdString(), row.problem);
     }
     RequestCollector atLimit;
-    atLimit.append("GET /" + QByteArray(RequestCollector::MaxHeaderBytes - 20, 'a') + " HTTP/1.1\r\n\r\n");
+    atLimit.append("GET /" + QByteArray(RequestCollector::MaxHeaderBytes - 20, 'a') + " HTTP/1.0\r\n\r\n");
     EXPECT_EQ(atLimit.collect(), Outcome::Complete);
 }

@@ -1,5 +1,6 @@
 #include "modules/odontogram/ChartConnection.h"
 
+#include "data/DatabaseOptions.h"
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
 
@@ -40,7 +41,7 @@ ChartConnection::ChartConnection()
     const int port = settingOr(QStringLiteral("Port"), QStringLiteral("5432")).toInt(&number);
     database_.setPort(number ? port : 5432);
     database_.setDatabaseName(settingOr(QStringLiteral("Database"), QStringLiteral("elmb_rk_production")));
-    database_.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    database_.setConnectOptions(DatabaseOptions::connectOptions(10));
     if (!database_.open()) {
         errorDescription_ = database_.lastError().text();
         errorNumber_ = database_.lastError().nativeErrorCode();

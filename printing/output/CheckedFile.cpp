@@ -1,7 +1,11 @@
 #include "printing/output/CheckedFile.h"
 
+#include "printing/output/PartFile.h"
+
 #include <cerrno>
 #include <cstring>
+
+CheckedFile::CheckedFile(const QString &path) : QFile(PartFile::of(path)), path_(path) {}
 
 CheckedFile::~CheckedFile()
 {
@@ -56,10 +60,16 @@ void CheckedFile::finish(const PrintTarget &target)
     close();
     if (failed_)
         throw writeFailure(target);
+    errno = 0;
+    if (!PartFile::complete(path_)) {
+        noteFailure();
+        throw writeFailure(target);
+    }
+    setFileName(path_);
     finished_ = true;
 }
 
 Failure CheckedFile::writeFailure(const PrintTarget &target) const
 {
-    return target.failure(QStringLiteral("cannot write \"%1\": %2").arg(fileName(), failed_ ? failure_ : errorString()));
+    return target.failure(QStringLiteral("cannot write \"%1\": %2").arg(path_, failed_ ? failure_ : errorString()));
 }

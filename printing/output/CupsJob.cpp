@@ -2,9 +2,9 @@
 
 #include "printing/output/CheckedFile.h"
 #include "printing/output/CupsQueue.h"
+#include "printing/output/JobFolder.h"
 #include "printing/output/PwgMedia.h"
 
-#include <QDir>
 #include <QIODevice>
 #include <QTemporaryFile>
 
@@ -53,9 +53,15 @@ void CupsJob::send(const PrintTarget &target, const char *format, QIODevice &doc
 void CupsJob::sendPdf(const PrintTarget &target, const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write)
 {
     // Made by QTemporaryFile: readable by this user alone, and removed when it goes.
-    QTemporaryFile spooled(QDir::tempPath() + QStringLiteral("/tolvane-XXXXXX.pdf"));
+    QString folder;
+    try {
+        folder = JobFolder::path();
+    } catch (const Failure &failure) {
+        throw target.failure(failure.description());
+    }
+    QTemporaryFile spooled(folder + QStringLiteral("/job-XXXXXX.pdf"));
     if (!spooled.open())
-        throw target.failure(QStringLiteral("cannot write in \"%1\": %2").arg(QDir::tempPath(), spooled.errorString()));
+        throw target.failure(QStringLiteral("cannot write in \"%1\": %2").arg(folder, spooled.errorString()));
     spooled.close();
     CheckedFile file(spooled.fileName());
     const std::optional<QPageLayout> paper = write(file);

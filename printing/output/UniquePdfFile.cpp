@@ -1,10 +1,12 @@
 #include "printing/output/UniquePdfFile.h"
 
+#include "printing/output/PartFile.h"
 #include "text/Failure.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QString UniquePdfFile::create(const QString &folder, const QString &documentName, const QString &suffix)
 {
@@ -16,11 +18,14 @@ QString UniquePdfFile::create(const QString &folder, const QString &documentName
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString number = QStringLiteral("%1").arg(++counter, 4, 10, QChar('0'));
         const QString name = QStringLiteral("%1-%2-%3.%4").arg(documentName, stamp, number, suffix);
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return file.fileName();
-        if (!file.exists())
-            throw Failure(QStringLiteral("cannot write in \"%1\": %2").arg(folder, file.errorString()));
+        const QString path = dir.filePath(name);
+        if (QFileInfo::exists(path))
+            continue;
+        QFile part(PartFile::of(path));
+        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!part.exists())
+            throw Failure(QStringLiteral("cannot write in \"%1\": %2").arg(folder, part.errorString()));
     }
     throw Failure(QStringLiteral("no free file name in \"%1\"").arg(folder));
 }

@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// A new, empty file for one job in a folder (made when missing): a PDF unless another
-// suffix is given, named after the document and the moment with a counter, and created
-// exclusively, so that two jobs never write to one file.
+// A name for one job's new file in a folder (made when missing): a PDF unless another
+// suffix is given, named after the document and the moment with a counter. The file's
+// hidden part (PartFile) is created exclusively, so that two jobs never write to one
+// file; a CheckedFile of the name writes it and gives it the name when it is complete.
 class UniquePdfFile {
 public:
-    // The path of the file made; throws Failure when the folder cannot take one.
+    // The path the file is to have; throws Failure when the folder cannot take one.
     static QString create(const QString &folder, const QString &documentName, const QString &suffix = QStringLiteral("pdf"));
 };

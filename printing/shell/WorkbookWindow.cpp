@@ -1,6 +1,7 @@
 #include "printing/shell/WorkbookWindow.h"
 
 #include "data/ProgramPaths.h"
+#include "printing/output/PartFile.h"
 #include "printing/output/UniquePdfFile.h"
 #include "printing/output/XlsxWorkbook.h"
 #include "printing/shell/BusyPointer.h"
@@ -12,6 +13,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <optional>
@@ -52,15 +56,19 @@ void WorkbookWindow::fillWorkbook(const QString &formNumber, const std::function
         if (!QFile::exists(templatePath))
             throw Failure(QStringLiteral("%1: the template is missing").arg(templatePath));
         copyPath = UniquePdfFile::create(ProgramPaths::atDriveRoot(QStringLiteral("workbooks")), form, QStringLiteral("xlsx"));
-        copyTemplate(templatePath, copyPath);
+        // Filled under the copy's part name, which it leaves only when whole.
+        copyTemplate(templatePath, PartFile::of(copyPath));
         {
-            XlsxWorkbook workbook(copyPath);
+            XlsxWorkbook workbook(PartFile::of(copyPath));
             fill(workbook);
             workbook.save();
         }
+        if (!PartFile::complete(copyPath))
+            throw Failure(QStringLiteral("%1: the workbook cannot be written: %2")
+                              .arg(copyPath, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (const std::exception &failure) {
         if (!copyPath.isEmpty())
-            QFile::remove(copyPath);
+            QFile::remove(PartFile::of(copyPath));
         if (pointer == Pointer::BusyUntilMessage)
             busy.reset();
         if (shown == FailureShown::Message)

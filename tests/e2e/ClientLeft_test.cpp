@@ -1,51 +1,13 @@
 // A request that waits for its turn while the program is busy with another, and whose
 // client closes meanwhile: the real program serves nothing for it and prints nothing.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/TableLock.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
 
 const QByteArray Receipt = "/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false";
-
-// A session of the test's own that holds a table locked until release(), so that a
-// request reading it waits inside the program.
-class TableLock {
-public:
-    TableLock(const TestDatabase &database, const QString &table)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Name);
-        db.setHostName(database.host());
-        if (!database.port().isEmpty())
-            db.setPort(database.port().toInt());
-        db.setUserName(database.user());
-        db.setPassword(database.password());
-        db.setDatabaseName(database.name());
-        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
-        QSqlQuery lock(db);
-        EXPECT_TRUE(lock.exec(QStringLiteral("BEGIN")));
-        EXPECT_TRUE(lock.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(table)));
-    }
-    ~TableLock()
-    {
-        release();
-        QSqlDatabase::removeDatabase(Name);
-    }
-    void release()
-    {
-        QSqlDatabase db = QSqlDatabase::database(Name, false);
-        if (db.isOpen()) {
-            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
-            db.close();
-        }
-    }
-
-private:
-    static inline const QString Name = QStringLiteral("table lock");
-};
 
 class ClientLeft : public DocumentTest {
 protected:
@@ -73,12 +35,12 @@ protected:
 TEST_F(ClientLeft, ARequestWhoseClientClosedBeforeItsTurnPrintsNothing)
 {
     TableLock lock(database, QStringLiteral("strukbuktipenerimaan_t"));
-    client.send("GET " + Receipt + " HTTP/1.1\r\n\r\n");
+    client.send("GET " + Receipt + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
     ASSERT_TRUE(programWaitsForTheLock());
     {
         RawHttpClient leaving;
         ASSERT_TRUE(leaving.connectTo(program.port()));
-        leaving.send("GET " + Receipt + " HTTP/1.1\r\n\r\n");
+        leaving.send("GET " + Receipt + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
     }
     lock.release();
     EXPECT_EQ(client.readResponse().body.toStdString(), R"({"Status":"Cetak Kwitansi"})");

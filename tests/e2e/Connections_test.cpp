@@ -26,27 +26,44 @@ protected:
 // without a line break of its own.
 TEST_F(Connections, CloseOnWhatCannotBeServed)
 {
-    const QByteArray smuggled = "GET /printvb/query?cetak HTTP/1.1\r\n\r\n";
+    const QByteArray host = RawHttpClient::hostLine(program.port());
+    const QByteArray smuggled = "GET /printvb/query?cetak HTTP/1.1\r\n" + host + "\r\n";
     const struct {
         QByteArray request;
         const char *answer;  // nullptr: none
-        const char *logEnding;
+        QByteArray logEnding;
     } cases[] = {
         {"GET /\r\n\r\n", nullptr, ", 2, ERROR, 127.0.0.1:1237Bad Request Line: GET /"},
-        {"POST /x HTTP/1.1\r\nContent-Length: ten\r\n\r\n", nullptr,
+        {"POST /x HTTP/1.1\r\n" + host + "Content-Length: ten\r\n\r\n", nullptr,
          ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: ten"},
-        {"POST /x HTTP/1.1\r\nContent-Length: -4\r\n\r\n", nullptr,
+        {"POST /x HTTP/1.1\r\n" + host + "Content-Length: -4\r\n\r\n", nullptr,
          ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: -4"},
-        {"PUT /x HTTP/1.1\r\n\r\n", nullptr, ", -1, PUT, 127.0.0.1:1237/x"},
-        {"GET / HTTP/1.1\r\nX: " + QByteArray(70000, 'x') + "\r\n\r\n", nullptr,
+        {"PUT /x HTTP/1.1\r\n" + host + "\r\n", nullptr, ", -1, PUT, 127.0.0.1:1237/x"},
+        {"GET / HTTP/1.1\r\n" + host + "X: " + QByteArray(70000, 'x') + "\r\n\r\n", nullptr,
          ", 2, ERROR, 127.0.0.1:1237Header block too long"},
-        {"POST /printvb/query HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
          "HTTP/1.1 400 Bad Request",
          ", 2, ERROR, 127.0.0.1:1237Transfer-Encoding not accepted: Transfer-Encoding: chunked"},
-        {"POST /printvb/query HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 38\r\n\r\n" + smuggled,
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length: 0\r\nContent-Length: 38\r\n\r\n" + smuggled,
          "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Different Content-Length header values: 0, 38"},
-        {"GET /printvb/query?x HTTP/1.1\r\nX-A: one\r\n two\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+        {"GET /printvb/query?x HTTP/1.1\r\n" + host + "X-A: one\r\n two\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
          ", 2, ERROR, 127.0.0.1:1237Folded header line:  two"},
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length : 38\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Blank before a header's colon: Content-Length : 38"},
+        {"GET /printvb/query?x HTTP/1.1\r\n" + host + "X-A one\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Header line without a colon: X-A one"},
+        {"GET /printvb/query?x HTTP/1.1\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237No Host header: GET /printvb/query?x HTTP/1.1"},
+        {"GET /printvb/query?x HTTP/1.1\r\n" + host + "Host: rebind.test:1237\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Two Host headers: " + host.mid(6).trimmed() + ", rebind.test:1237"},
+        {"GET /printvb/query?x HTTP/1.1\r\n" + host + "Connection: keep-alive\r\nConnection: close\r\n\r\n"
+             + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Different Connection header values: keep-alive, close"},
+        {"GET /printvb/query?x HTTP/1.1\r\n" + host
+             + "Origin: http://localhost\r\nOrigin: http://evil.example\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Two Origin headers: http://localhost, http://evil.example"},
         {"GET /printvb/query?cetak HTTP/1.1\nX-INJECTED: YES\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
          ", 2, ERROR, 127.0.0.1:1237Control character in the request line: GET /printvb/query?cetak "
          "HTTP/1.1\\nX-INJECTED: YES"},
@@ -55,7 +72,7 @@ TEST_F(Connections, CloseOnWhatCannotBeServed)
     };
     int lines = 1;
     for (const auto &row : cases) {
-        SCOPED_TRACE(row.logEnding);
+        SCOPED_TRACE(row.logEnding.constData());
         RawHttpClient client;
         ASSERT_TRUE(client.connectTo(program.port()));
         client.send(row.request);
@@ -90,9 +107,10 @@ TEST_F(Connections, AnswerPipelinedRequestsInOrderWithoutFurtherData)
 {
     RawHttpClient client;
     ASSERT_TRUE(client.connectTo(program.port()));
-    client.send("GET /printvb/query?cetak HTTP/1.1\r\n\r\n"
-                "GET / HTTP/1.1\r\n\r\n"
-                "GET /printvb/query?x HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray host = RawHttpClient::hostLine(program.port());
+    client.send("GET /printvb/query?cetak HTTP/1.1\r\n" + host + "\r\n"
+                "GET / HTTP/1.1\r\n" + host + "\r\n"
+                "GET /printvb/query?x HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n");
     EXPECT_EQ(client.readResponse().body.toStdString(), R"({"Status":"Sukses Dicetak"})");
     EXPECT_EQ(client.readResponse().body.toStdString(), "<p>default</p>");
     EXPECT_EQ(client.readResponse().body.toStdString(), R"({"Status":"Error"})");

@@ -64,14 +64,14 @@ TEST_F(Endpoints, SendTheHeaderLinesInTheirOrder)
 
 TEST_F(Endpoints, RefuseOtherMethodsAndHeadWithAQuery)
 {
-    client.send("POST /printvb/kasir HTTP/1.1\r\nContent-Length: 5\r\n\r\ncetak");
+    client.send("POST /printvb/kasir HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "Content-Length: 5\r\n\r\ncetak");
     const HttpResponse post = client.readResponse();
     EXPECT_EQ(post.statusLine.toStdString(), "HTTP/1.1 405 Method Not Allowed");
     EXPECT_EQ(post.header(QStringLiteral("Allow")).toStdString(), "GET");
     EXPECT_EQ(post.header(QStringLiteral("Content-Length")).toStdString(), "0");
     EXPECT_TRUE(post.header(QStringLiteral("Content-Type")).isNull());
 
-    client.send("HEAD /printvb/query?cetak HTTP/1.1\r\n\r\n");
+    client.send("HEAD /printvb/query?cetak HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
     const HttpResponse head = client.readResponse(false);
     EXPECT_EQ(head.statusLine.toStdString(), "HTTP/1.1 501 Not Implemented");
 }
@@ -79,7 +79,7 @@ TEST_F(Endpoints, RefuseOtherMethodsAndHeadWithAQuery)
 TEST_F(Endpoints, LogEachRequestWithTheLatestDynamicPath)
 {
     client.get("/printvb/query?cetak");
-    client.send("POST /printvb/other HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+    client.send("POST /printvb/other HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "Content-Length: 0\r\n\r\n");
     client.readResponse();
     client.get("/missing.htm");
     ASSERT_TRUE(program.waitForLogLines(4));

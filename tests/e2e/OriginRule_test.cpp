@@ -47,6 +47,6 @@ TEST_F(OriginRule, ServesOnlyPagesOfTheConfiguredOrigin)
                   "http://rs.example:8000");
         EXPECT_EQ(response.header(QStringLiteral("X-Powered-By")).toStdString(), "RS Wenhaven");
     }
-    client.send("POST /printvb/query HTTP/1.1\r\nOrigin: http://evil.example\r\nContent-Length: 0\r\n\r\n");
+    client.send("POST /printvb/query HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(client.readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden");
 }

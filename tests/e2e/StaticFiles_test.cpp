@@ -10,6 +10,11 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -75,6 +80,50 @@ TEST_F(StaticFiles, AnswerWithTheFileOrAStatusPage)
     }
 }
 
+// What a desktop user may put in VDir: a FIFO or socket (never opened: opening a FIFO
+// waits for a writer), and links, which serve only what really lies inside the folder.
+TEST_F(StaticFiles, ServeOnlyRegularFilesThatReallyLieInTheFolder)
+{
+    const QString vdir = program.vdir();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(vdir + QStringLiteral("/pipe.htm")).constData(), 0600), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(vdir + QStringLiteral("/socket.htm"));
+    ASSERT_LT(socketPath.size(), qsizetype(sizeof address.sun_path));
+    qstrcpy(address.sun_path, socketPath.constData());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const struct {
+        const char *link;
+        QString to;
+    } links[] = {
+        {"VDir/etclink", QStringLiteral("/etc")},
+        {"VDir/secret.htm", program.root() + QStringLiteral("/secret.txt")},
+        {"VDir/null.htm", QStringLiteral("/dev/null")},
+        {"VDir/inside.htm", vdir + QStringLiteral("/index.htm")},
+        {"VDir/pipelink.htm", vdir + QStringLiteral("/pipe.htm")},
+    };
+    for (const auto &link : links)
+        ASSERT_TRUE(QFile::link(link.to, program.root() + u'/' + QLatin1String(link.link))) << link.link;
+    const struct {
+        const char *target;
+        const char *status;
+    } cases[] = {
+        {"/pipe.htm", "HTTP/1.1 404 Not Found"},
+        {"/pipelink.htm", "HTTP/1.1 404 Not Found"},
+        {"/socket.htm", "HTTP/1.1 404 Not Found"},
+        {"/etclink/passwd", "HTTP/1.1 403 Forbidden"},
+        {"/secret.htm", "HTTP/1.1 403 Forbidden"},
+        {"/null.htm", "HTTP/1.1 403 Forbidden"},
+        {"/inside.htm", "HTTP/1.1 200 Ok"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.target);
+        EXPECT_EQ(client.get(row.target, {}).statusLine.toStdString(), row.status);
+    }
+    ::close(listening);
+}
+
 TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)
 {
     // 20,000 bytes are kept in memory after the first answer; 300,000 are sent from the
@@ -95,7 +144,7 @@ TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)
             EXPECT_EQ(response.header(QStringLiteral("Content-Length")).toLongLong(), row.content.size());
             EXPECT_TRUE(response.body == row.content);
         }
-        client.send(QByteArray("HEAD ") + row.target + " HTTP/1.1\r\n\r\n");
+        client.send(QByteArray("HEAD ") + row.target + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
         const HttpResponse head = client.readResponse(false);
         EXPECT_EQ(head.header(QStringLiteral("Content-Length")).toLongLong(), row.content.size());
         EXPECT_TRUE(client.staysSilentFor(200));
@@ -120,7 +169,7 @@ TEST_F(StaticFiles, NeverSendABodyOfAnotherLengthThanTheHeaderGave)
         SCOPED_TRACE(row.change);
         program.writeFile(QStringLiteral("VDir/changing.bin"), content);
         SystemSocketClient slow(program.port());
-        ASSERT_TRUE(slow.send("GET /changing.bin HTTP/1.1\r\n\r\n"));
+        ASSERT_TRUE(slow.send("GET /changing.bin HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n"));
         QByteArray received;
         while (!received.contains("\r\n\r\n")) {
             const QByteArray bytes = slow.receive();
@@ -140,7 +189,7 @@ TEST_F(StaticFiles, NeverSendABodyOfAnotherLengthThanTheHeaderGave)
         }
         if (row.keptOpen) {
             EXPECT_TRUE(body == content);
-            ASSERT_TRUE(slow.send("GET /index.htm HTTP/1.1\r\n\r\n"));
+            ASSERT_TRUE(slow.send("GET /index.htm HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n"));
             EXPECT_TRUE(slow.receive().startsWith("HTTP/1.1 200 Ok\r\n"));
         } else {
             EXPECT_LT(body.size(), size);
@@ -160,7 +209,7 @@ TEST_F(StaticFiles, OutliveClientsThatLeaveInTheMiddleOfALargeFile)
         std::vector<std::unique_ptr<SystemSocketClient>> leaving;
         for (int i = 0; i < 8; ++i) {
             leaving.push_back(std::make_unique<SystemSocketClient>(program.port()));
-            ASSERT_TRUE(leaving.back()->send("GET /large.bin HTTP/1.1\r\n\r\n"))
+            ASSERT_TRUE(leaving.back()->send("GET /large.bin HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n"))
                 << "the program takes no more connections";
         }
         for (auto &gone : leaving) {
@@ -244,7 +293,7 @@ TEST_F(StaticFiles, DateTheAnswerByTheClockAndTheFileByItsModificationTime)
         for (const char *method : {"GET", "GET", "HEAD"}) {
             SCOPED_TRACE(method);
             const QDateTime before = QDateTime::currentDateTimeUtc();
-            client.send(QByteArray(method) + " /index.htm HTTP/1.1\r\n\r\n");
+            client.send(QByteArray(method) + " /index.htm HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
             const HttpResponse response = client.readResponse(qstrcmp(method, "GET") == 0);
             const QDateTime after = QDateTime::currentDateTimeUtc();
             EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.1 200 Ok");

@@ -26,6 +26,8 @@ DEADLINE_S = 900
 
 QUERY_ANSWER = b'{"Status":"Sukses Dicetak"}'
 ERROR_ANSWER = b'{"Status":"Error"}'
+# The Host line of every request; the port is the program's, known in main().
+HOST = b""
 
 
 class Failure(Exception):
@@ -94,16 +96,16 @@ class Mix:
 
     def __init__(self, files):
         self.items = [
-            (b"GET /printvb/query?cetak HTTP/1.1\r\nHost: soak\r\n\r\n", 200, QUERY_ANSWER, False),
-            (b"GET /small.txt HTTP/1.1\r\n\r\n", 200, files["small.txt"], False),
-            (b"GET /printvb/query?cetak HTTP/1.1\r\n\r\n", 200, QUERY_ANSWER, False),
-            (b"GET /page.htm HTTP/1.1\r\nUser-Agent: soak\r\n\r\n", 200, files["page.htm"], False),
-            (b"GET /printvb/query?x=%41 HTTP/1.1\r\n\r\n", 200, ERROR_ANSWER, False),
-            (b"GET / HTTP/1.1\r\n\r\n", 200, files["index.htm"], False),
-            (b"GET /missing.htm HTTP/1.1\r\n\r\n", 404, None, False),
-            (b"HEAD /page.htm HTTP/1.1\r\n\r\n", 200, b"", True),
-            (b"GET /unknown?y HTTP/1.1\r\n\r\n", 200, b"", False),
-            (b"GET /../outside HTTP/1.1\r\n\r\n", 403, None, False),
+            (b"GET /printvb/query?cetak HTTP/1.1\r\n" + HOST + b"\r\n", 200, QUERY_ANSWER, False),
+            (b"GET /small.txt HTTP/1.1\r\n" + HOST + b"\r\n", 200, files["small.txt"], False),
+            (b"GET /printvb/query?cetak HTTP/1.1\r\n" + HOST + b"\r\n", 200, QUERY_ANSWER, False),
+            (b"GET /page.htm HTTP/1.1\r\n" + HOST + b"User-Agent: soak\r\n\r\n", 200, files["page.htm"], False),
+            (b"GET /printvb/query?x=%41 HTTP/1.1\r\n" + HOST + b"\r\n", 200, ERROR_ANSWER, False),
+            (b"GET / HTTP/1.1\r\n" + HOST + b"\r\n", 200, files["index.htm"], False),
+            (b"GET /missing.htm HTTP/1.1\r\n" + HOST + b"\r\n", 404, None, False),
+            (b"HEAD /page.htm HTTP/1.1\r\n" + HOST + b"\r\n", 200, b"", True),
+            (b"GET /unknown?y HTTP/1.1\r\n" + HOST + b"\r\n", 200, b"", False),
+            (b"GET /../outside HTTP/1.1\r\n" + HOST + b"\r\n", 403, None, False),
         ]
 
     def __getitem__(self, n):
@@ -195,7 +197,7 @@ def short_connection(port, kind, files, totals):
     reader = Reader(sock)
     try:
         if kind == "plain":
-            sock.sendall(b"GET /printvb/query?cetak HTTP/1.1\r\nConnection: close\r\n\r\n")
+            sock.sendall(b"GET /printvb/query?cetak HTTP/1.1\r\n" + HOST + b"Connection: close\r\n\r\n")
             status, body = reader.answer()
             check(status, body, 200, QUERY_ANSWER, "short query")
             if not reader.closed_silently():
@@ -209,8 +211,8 @@ def short_connection(port, kind, files, totals):
         elif kind in ("bad-line", "bad-length", "put"):
             request = {
                 "bad-line": b"GET /nothing-after-the-target\r\n\r\n",
-                "bad-length": b"POST /x HTTP/1.1\r\nContent-Length: 12z\r\n\r\n",
-                "put": b"PUT /x HTTP/1.1\r\n\r\n",
+                "bad-length": b"POST /x HTTP/1.1\r\n" + HOST + b"Content-Length: 12z\r\n\r\n",
+                "put": b"PUT /x HTTP/1.1\r\n" + HOST + b"\r\n",
             }[kind]
             sock.sendall(request)
             if not reader.closed_silently():
@@ -220,10 +222,10 @@ def short_connection(port, kind, files, totals):
             sock.sendall(b"GET /printvb/query?cetak HTTP/1.1\r\nHost: half")
             totals.add(closed=1)
         elif kind == "cut-body":
-            sock.sendall(b"POST /printvb/query HTTP/1.1\r\nContent-Length: 100\r\n\r\nonly part")
+            sock.sendall(b"POST /printvb/query HTTP/1.1\r\n" + HOST + b"Content-Length: 100\r\n\r\nonly part")
             totals.add(closed=1)
         elif kind == "cut-answer":
-            sock.sendall(b"GET /big.bin HTTP/1.1\r\n\r\n")
+            sock.sendall(b"GET /big.bin HTTP/1.1\r\n" + HOST + b"\r\n")
             while len(reader.buffer) < 100:
                 reader._more()
             # Unread data makes the close a reset: the server sees the peer vanish mid-answer.
@@ -251,7 +253,9 @@ def wait_for_log(log_path, expected, seconds=10):
 
 
 def main():
+    global HOST
     port, pid, log_path, vdir = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    HOST = b"Host: 127.0.0.1:%d\r\n" % port
     keepalive_requests = int(sys.argv[5]) if len(sys.argv) > 5 else 100000
     short_connections = int(sys.argv[6]) if len(sys.argv) > 6 else 1000
     files = {}
@@ -287,7 +291,7 @@ def main():
     # Still serving after all of it.
     try:
         sock = connect(port)
-        sock.sendall(b"GET /printvb/query?cetak HTTP/1.1\r\n\r\n")
+        sock.sendall(b"GET /printvb/query?cetak HTTP/1.1\r\n" + HOST + b"\r\n")
         status, body = Reader(sock).answer()
         check(status, body, 200, QUERY_ANSWER, "final request")
         sock.close()

@@ -53,13 +53,17 @@ bool programListensOn(qint64 pid, quint16 port)
 
 ProgramUnderTest::ProgramUnderTest()
 {
-    for (const QString &folder : {vdir(), driveRoot(), appDir()})
+    for (const QString &folder : {vdir(), driveRoot(), appDir(), runtimeDir()})
         QDir().mkpath(folder);
+    // The user's runtime folder holds the program's job folder, which each start empties:
+    // programs of tests beside this one have their own.
+    QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     process_.setWorkingDirectory(root());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TOLVANE_STRICT_NAMES"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
     process_.setProcessEnvironment(environment);
 }
 

@@ -18,6 +18,8 @@ public:
     QString vdir() const { return dir_.filePath(QStringLiteral("VDir")); }
     QString driveRoot() const { return dir_.filePath(QStringLiteral("drive")); }
     QString appDir() const { return appDir_; }
+    // The program's XDG_RUNTIME_DIR.
+    QString runtimeDir() const { return dir_.filePath(QStringLiteral("run")); }
     // Writes a file under root (folders made as needed).
     void writeFile(const QString &relativePath, const QByteArray &content) const;
 

@@ -54,9 +54,14 @@ HttpResponse RawHttpClient::readResponse(bool expectBody, int timeoutMs)
     return response;
 }
 
+QByteArray RawHttpClient::hostLine(quint16 port)
+{
+    return "Host: localhost:" + QByteArray::number(port) + "\r\n";
+}
+
 HttpResponse RawHttpClient::get(const QByteArray &target, const QByteArray &headerLines)
 {
-    send("GET " + target + " HTTP/1.1\r\nHost: localhost\r\n" + headerLines + "\r\n");
+    send("GET " + target + " HTTP/1.1\r\n" + hostLine(socket_.peerPort()) + headerLines + "\r\n");
     return readResponse();
 }
 

@@ -19,6 +19,8 @@ public:
     HttpResponse readResponse(bool expectBody = true, int timeoutMs = DefaultTimeoutMs);
     // Sends a GET of target with the extra header lines and reads its answer.
     HttpResponse get(const QByteArray &target, const QByteArray &headerLines = {});
+    // The Host header line of a request to this workstation's port.
+    static QByteArray hostLine(quint16 port);
     // True when the server closes the connection in time.
     bool waitForClose(int timeoutMs = DefaultTimeoutMs);
     // True when no byte arrives (and the connection stays open) for the whole time.

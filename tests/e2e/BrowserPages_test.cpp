@@ -1,0 +1,168 @@
+// What pages in a real browser (headless Chromium) can make the program print: those of
+// another web origin nothing, by whatever name they reach the workstation, a name that
+// rebinds to it included; the hospital application's own page on its configured origin
+// prints and reads its answer.
+#include "tests/support/DocumentTest.h"
+#include "tests/support/NetworkAddress.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const char *const CardRows = R"(
+INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');
+INSERT INTO pasien_m VALUES (101, '00123456', 'AHMAD FAUZI', 1);
+)";
+
+class BrowserPages : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (browser.isEmpty())
+            GTEST_SKIP() << "chromium is not installed (scripts/setup test installs it)";
+        webPort = ProgramUnderTest::freePort();
+        webOrigin = QStringLiteral("http://localhost:%1").arg(webPort);
+        givenRows(QString::fromUtf8(CardRows));
+        usePrinterFolder(QStringLiteral("KartuPasien"));
+        setAppSetting(QStringLiteral("Server"), QStringLiteral("Origin"), webOrigin);
+        DocumentTest::SetUp();
+        // The pages of the hospital application and of the others, served as a web
+        // server serves them.
+        web.setWorkingDirectory(pages.path());
+        web.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"),
+                                              QString::number(webPort), QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                RawHttpClient probe;
+                return probe.connectTo(webPort, 100);
+            },
+            10000));
+    }
+
+    void TearDown() override
+    {
+        web.kill();
+        web.waitForFinished();
+        DocumentTest::TearDown();
+    }
+
+    QString cardAddress(const QString &host) const
+    {
+        return QStringLiteral("http://%1:%2/printvb/Pendaftaran?cetak-kartupasien=1&id=101").arg(host).arg(program.port());
+    }
+
+    void writePage(const QString &folder, const QString &name, const QString &body) const
+    {
+        QDir().mkpath(folder);
+        QFile page(folder + u'/' + name);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(QStringLiteral("<!doctype html><html><head><title>waiting</title></head><body>%1</body></html>")
+                       .arg(body)
+                       .toUtf8());
+    }
+
+    // A script that asks every address in the ways a page can, and then writes into the
+    // page's title what it could read of the answers.
+    static QString askingScript(const QStringList &addresses)
+    {
+        QStringList quoted;
+        for (const QString &address : addresses)
+            quoted << u'"' + address + u'"';
+        return QStringLiteral(R"(<script>
+const addresses = [%1];
+const asked = [];
+for (const address of addresses) {
+  const picture = new Image();
+  picture.referrerPolicy = "no-referrer";
+  asked.push(new Promise(done => { picture.onload = picture.onerror = done; picture.src = address + "&img"; }));
+  asked.push(fetch(address + "&nocors", {mode: "no-cors", referrerPolicy: "no-referrer"}).catch(() => null));
+  asked.push(fetch(address + "&cors").then(answer => answer.text()).then(text => "read:" + text).catch(() => null));
+}
+Promise.all(asked).then(results => {
+  document.title = "done " + results.filter(result => typeof result === "string" && result.includes("Status")).join(" ");
+});
+</script>)")
+            .arg(quoted.join(u','));
+    }
+
+    // The title the page had once its script ended (or its time ran out).
+    QString titleAfterLoading(const QString &address)
+    {
+        QTemporaryDir profile;
+        QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                              QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
+                              QStringLiteral("--disable-background-networking"),
+                              QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                              QStringLiteral("--no-proxy-server"), QStringLiteral("--user-data-dir=") + profile.path(),
+                              QStringLiteral("--host-resolver-rules=MAP rebind.test 127.0.0.1, MAP ws-07.rs.example ")
+                                  + (lanAddress.isEmpty() ? QStringLiteral("127.0.0.1") : lanAddress),
+                              QStringLiteral("--virtual-time-budget=10000"), QStringLiteral("--dump-dom"), address};
+        if (::geteuid() == 0)
+            arguments.prepend(QStringLiteral("--no-sandbox"));
+        QProcess chromium;
+        chromium.start(browser, arguments);
+        EXPECT_TRUE(chromium.waitForFinished(60000)) << address.toStdString();
+        const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+        const qsizetype start = dom.indexOf(QStringLiteral("<title>"));
+        const qsizetype end = dom.indexOf(QStringLiteral("</title>"));
+        return start < 0 || end < 0 ? QString() : dom.mid(start + 7, end - start - 7);
+    }
+
+    QString browser;
+    quint16 webPort = 0;
+    QString webOrigin;
+    QString lanAddress = workstationNetworkAddress();
+    QTemporaryDir pages;
+    QProcess web;
+};
+
+} // namespace
+
+TEST_F(BrowserPages, APageOfAnotherOriginPrintsNothingByAnyNameOfTheWorkstation)
+{
+    const QStringList hosts{QStringLiteral("[::ffff:7f00:1]"), QStringLiteral("0.0.0.0"), QStringLiteral("localhost"),
+                            QStringLiteral("127.0.0.1"), QStringLiteral("ws-07.rs.example"), QStringLiteral("rebind.test")};
+    QStringList addresses;
+    for (const QString &host : hosts)
+        addresses << cardAddress(host);
+    if (!lanAddress.isEmpty())
+        addresses << cardAddress(lanAddress);
+    // Another origin: the same server by its address instead of its name.
+    writePage(pages.path(), QStringLiteral("foreign.html"), askingScript(addresses));
+    EXPECT_EQ(titleAfterLoading(QStringLiteral("http://127.0.0.1:%1/foreign.html").arg(webPort)).toStdString(), "done ");
+
+    // A name of the attacker's that rebinds to the workstation once its page has loaded:
+    // the page, served by the program itself under that name, is of the same origin as
+    // the endpoints it asks.
+    writePage(program.vdir(), QStringLiteral("rebind.htm"),
+              askingScript({QStringLiteral("/printvb/Pendaftaran?cetak-kartupasien=1&id=101")}));
+    EXPECT_EQ(titleAfterLoading(QStringLiteral("http://rebind.test:%1/rebind.htm").arg(program.port())).toStdString(),
+              "done ");
+
+    EXPECT_TRUE(printedTexts(QStringLiteral("KartuPasien")).isEmpty());
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Host not served: rebind.test:%1").arg(program.port())).isEmpty());
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Page request without Origin or Referer: Sec-Fetch-Site: cross-site"))
+                     .isEmpty());
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Origin not served: http://127.0.0.1:%1").arg(webPort)).isEmpty());
+}
+
+TEST_F(BrowserPages, TheApplicationsOwnPageOnItsOriginPrintsAndReadsTheAnswer)
+{
+    writePage(pages.path(), QStringLiteral("own.html"), QStringLiteral(R"(<script>
+fetch("%1").then(answer => answer.text()).then(text => { document.title = "read:" + text; })
+  .catch(error => { document.title = "failed"; });
+</script>)")
+                                                            .arg(cardAddress(QStringLiteral("localhost"))));
+    EXPECT_EQ(titleAfterLoading(webOrigin + QStringLiteral("/own.html")).toStdString(),
+              R"(read:{"Status":"Sedang Dicetak!!"})");
+    const QStringList printed = printedTexts(QStringLiteral("KartuPasien"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed.first().contains(QStringLiteral("AHMAD FAUZI")));
+}

@@ -1,0 +1,227 @@
+// Peers that hold connections without talking: a thousand that trickle a byte at a time
+// and forty that ask for a large file and read none of it, reconnecting as soon as the
+// program closes them. A normal client beside them is still answered at once.
+#include "tests/support/NetworkAddress.h"
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/RawHttpClient.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A connection of the test's own, without an event loop: the peers are served by a
+// thread while the test times its normal client.
+int connectTo(quint16 port, in_addr_t from, bool nonBlocking, int receiveBufferBytes = 0)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+    if (receiveBufferBytes > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = from;
+    ::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = from;
+    ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    return fd;
+}
+
+// Whether the program has closed the connection (or never took it).
+bool closedByProgram(int fd)
+{
+    pollfd state{fd, POLLIN, 0};
+    if (::poll(&state, 1, 0) != 1)
+        return false;
+    char byte = 0;
+    const ssize_t got = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// The whole answer of one request on a new connection, or nothing within the time.
+QByteArray answerOf(quint16 port, const QByteArray &request, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const int fd = connectTo(port, htonl(INADDR_LOOPBACK), false);
+    ::send(fd, request.constData(), request.size(), MSG_NOSIGNAL);
+    QByteArray answer;
+    while (waited.elapsed() < timeoutMs) {
+        pollfd readable{fd, POLLIN, 0};
+        if (::poll(&readable, 1, int(timeoutMs - waited.elapsed())) != 1)
+            break;
+        char bytes[4096];
+        const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+        if (got <= 0)
+            break;
+        answer.append(bytes, got);
+        const qsizetype end = answer.indexOf("\r\n\r\n");
+        if (end < 0)
+            continue;
+        qsizetype length = 0;
+        for (const QByteArray &line : answer.left(end).split('\n'))
+            if (line.startsWith("Content-Length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        if (answer.size() >= end + 4 + length)
+            break;
+    }
+    ::close(fd);
+    return answer;
+}
+
+class SlowPeers : public ::testing::Test {
+protected:
+    static constexpr int Tricklers = 1000;
+    static constexpr int NonReaders = 40;
+
+    void SetUp() override
+    {
+        // A thousand connections of the test's own and the program's few beside them.
+        rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        if (files.rlim_cur < 2 * Tricklers) {
+            files.rlim_cur = std::min<rlim_t>(files.rlim_max, 2 * Tricklers + 200);
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
+        program.writeFile(QStringLiteral("VDir/index.htm"), "<p>default</p>");
+        program.writeFile(QStringLiteral("VDir/large.bin"), QByteArray(10 * 1024 * 1024, 'x'));
+        ASSERT_TRUE(program.start()) << program.output().toStdString();
+    }
+
+    void TearDown() override
+    {
+        stop = true;
+        if (peers.joinable())
+            peers.join();
+    }
+
+    QByteArray request(const QByteArray &target) const
+    {
+        return "GET " + target + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n";
+    }
+
+    ProgramUnderTest program;
+    std::atomic<bool> stop = false;
+    std::atomic<int> reconnects = 0;
+    std::thread peers;
+};
+
+} // namespace
+
+TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAndFortyNonReaders)
+{
+    const quint16 port = program.port();
+    const QByteArray trickled = request("/printvb/query?cetak");
+    const QByteArray large = request("/large.bin");
+    peers = std::thread([&] {
+        std::vector<int> tricklers(Tricklers, -1);
+        std::vector<qsizetype> sent(Tricklers, 0);
+        std::vector<int> nonReaders(NonReaders, -1);
+        while (!stop) {
+            // Those the program closed come back at once, as many as a busy client machine
+            // opens in a round.
+            int reconnectsLeft = 250;
+            for (int i = 0; i < NonReaders; ++i) {
+                if (nonReaders[i] >= 0 && !closedByProgram(nonReaders[i]))
+                    continue;
+                if (nonReaders[i] >= 0) {
+                    ::close(nonReaders[i]);
+                    ++reconnects;
+                }
+                nonReaders[i] = connectTo(port, htonl(INADDR_LOOPBACK), false, 4096);
+                ::send(nonReaders[i], large.constData(), large.size(), MSG_NOSIGNAL);
+            }
+            for (int i = 0; i < Tricklers && !stop; ++i) {
+                if (tricklers[i] >= 0 && closedByProgram(tricklers[i])) {
+                    ::close(tricklers[i]);
+                    tricklers[i] = -1;
+                    ++reconnects;
+                }
+                if (tricklers[i] < 0) {
+                    if (reconnectsLeft-- <= 0)
+                        continue;
+                    tricklers[i] = connectTo(port, htonl(INADDR_LOOPBACK), true);
+                    sent[i] = 0;
+                }
+                // One byte a round, never the whole request.
+                if (::send(tricklers[i], trickled.constData() + sent[i] % 20, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
+                    ++sent[i];
+            }
+            ::usleep(300 * 1000);
+        }
+        for (const int fd : tricklers)
+            ::close(fd);
+        for (const int fd : nonReaders)
+            ::close(fd);
+    });
+    // Every peer is on its way and the program's handlers are full of them.
+    ::usleep(2500 * 1000);
+
+    qint64 slowest = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const QByteArray target = attempt % 2 ? "/index.htm" : "/printvb/query?cetak";
+        QElapsedTimer waited;
+        waited.start();
+        const QByteArray answer = answerOf(port, request(target), 3000);
+        slowest = std::max(slowest, waited.elapsed());
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.endsWith(attempt % 2 ? "<p>default</p>" : R"({"Status":"Sukses Dicetak"})"));
+        EXPECT_LT(waited.elapsed(), 1000);
+        ::usleep(200 * 1000);
+    }
+    std::printf("slowest normal answer beside the peers: %lld ms, %d peers closed and back\n",
+                static_cast<long long>(slowest), reconnects.load());
+    EXPECT_GT(reconnects, Tricklers);
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Slowest connection closed to make room for a new one"))
+                     .isEmpty());
+}
+
+// Connections of one other machine hold at most eight handlers: the ninth takes the
+// handler of that machine's own slowest connection, and connections of the workstation
+// itself are not counted.
+TEST_F(SlowPeers, OneOtherMachineHoldsAtMostEightHandlers)
+{
+    // The workstation's own network address stands in for another machine's.
+    const QString address = workstationNetworkAddress();
+    if (address.isEmpty())
+        GTEST_SKIP() << "no network address besides the loopback one";
+    in_addr_t other = 0;
+    ::inet_pton(AF_INET, address.toLatin1().constData(), &other);
+
+    std::vector<int> fromOther;
+    for (int i = 0; i < 12; ++i) {
+        fromOther.push_back(connectTo(program.port(), other, false));
+        ::usleep(100 * 1000);
+    }
+    std::vector<int> local;
+    for (int i = 0; i < 12; ++i)
+        local.push_back(connectTo(program.port(), htonl(INADDR_LOOPBACK), false));
+    ::usleep(500 * 1000);
+    int closed = 0;
+    for (const int fd : fromOther)
+        closed += closedByProgram(fd);
+    for (const int fd : local)
+        EXPECT_FALSE(closedByProgram(fd));
+    EXPECT_EQ(closed, 4);
+    // The oldest gave way: the newest eight are open.
+    for (size_t i = 4; i < fromOther.size(); ++i)
+        EXPECT_FALSE(closedByProgram(fromOther[i])) << i;
+    for (const int fd : fromOther)
+        ::close(fd);
+    for (const int fd : local)
+        ::close(fd);
+}
