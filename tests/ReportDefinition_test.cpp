@@ -451,7 +451,7 @@ TEST_F(ReportDefinitionTest, AnIncludeGivesThePartsTextsItsOwnWordsAndLeavesTheO
     const QString path = write("crTtd", withObject(
         R"({"kind":"part","part":"Ttd","prefix":"Kiri","x":0,"y":0,"texts":{"jabatan":"Kepala Instalasi Radiologi"}},)"
         R"({"kind":"part","part":"Ttd","prefix":"Kanan","x":100,"y":0})"));
-    const auto report = ReportDesigner::fromFile(path);
+    const auto report = DefinitionReader::readFile(path);
     const auto objects = report->ReportObjects();
     EXPECT_EQ(objects.Item("KiriJabatan").design().text.toStdString(), "Kepala Instalasi Radiologi");
     EXPECT_EQ(objects.Item("KiriNama").design().text.toStdString(), "-");
