@@ -51,20 +51,12 @@ protected:
     ScriptedOperator person;
 };
 
-// The plain-text tests add a queue of their own to the shared scheduler and remove it again
-// while other tests run; it is left out on both sides.
-QStringList withoutPassingQueues(QStringList queues)
-{
-    queues.removeIf([](const QString &queue) { return queue.startsWith(QStringLiteral("TolvaneRemoved")); });
-    return queues;
-}
-
 TEST_F(PrinterLists, TheSettingsWindowOffersTheQueuesInTheSchedulersOrder)
 {
-    const QStringList queues = withoutPassingQueues(CupsSandbox::listedQueues());
+    const QStringList queues = CupsSandbox::listedQueues();
     ASSERT_TRUE(queues.contains(CupsSandbox::pdfQueue()));
     frmSettingPrinter window;
-    EXPECT_EQ(withoutPassingQueues(printerListsItemsOf(*window.findChild<QComboBox *>("Combo2"))), queues);
+    EXPECT_EQ(printerListsItemsOf(*window.findChild<QComboBox *>("Combo2")), queues);
 }
 
 TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
