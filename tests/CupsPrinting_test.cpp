@@ -2,9 +2,11 @@
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
+#include "printing/output/PlainTextPrinter.h"
 #include "printing/output/RawPrintJob.h"
 #include "printing/output/ReportPrintJob.h"
 #include "tests/support/CupsSandbox.h"
+#include "tests/support/OwnCupsScheduler.h"
 #include "tests/support/PdfPages.h"
 #include "text/Failure.h"
 #include "text/FailureLine.h"
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +348,133 @@ TEST_F(CupsPrinting, AStoppedQueueTakesTheJobWithAWarningThatItWaits)
             QStringLiteral("warning printer key Kwitansi: %1: the printer \"%2\" is stopped").arg(print.first, queue);
         EXPECT_TRUE(lines.first().startsWith(expected)) << lines.first().toStdString();
         EXPECT_TRUE(lines.first().contains("waits")) << lines.first().toStdString();
+    }
+}
+
+// The IPP operations of the requests a scheduler logged, from the first one on: an access
+// log line ends in the operation and its status.
+QStringList operationsLogged(const QStringList &lines, qsizetype first)
+{
+    QStringList operations;
+    for (const QString &line : lines.mid(first))
+        operations << line.section(QLatin1Char(' '), -2, -2);
+    return operations;
+}
+
+// A job of each kind, each on its own queue and under its own title: a report, a label's
+// raw text, a plain-text ticket (whose document chooses its printer by name first).
+struct KindOfJob {
+    QString title;
+    QString queue;
+    std::function<void()> print;
+};
+std::vector<KindOfJob> jobsOfEachKind(ReportDesigner &report, PlainTextPrinter &ticket, const QString &title)
+{
+    const QString pdfQueue = CupsSandbox::pdfQueue();
+    const QString rawQueue = CupsSandbox::rawQueue();
+    report.SelectPrinter("winspool", pdfQueue, "Ne00:");
+    return {
+        {report.definitionName(), pdfQueue, [&report] { ReportPrintJob::PrintOut(report, false, 1, true, 0, 0, "Kwitansi"); }},
+        {title + "-label", rawQueue, [=] { RawPrintJob::print(rawQueue, title + "-label", "^XA^XZ", "CetakLabelEtiket"); }},
+        {title + "-tiket", pdfQueue,
+         [&ticket, pdfQueue, title] {
+             ASSERT_TRUE(ticket.chooseByName(pdfQueue));
+             ticket.setDocumentName(title + "-tiket");
+             ticket.printLine(QStringLiteral("A-007"));
+             ticket.endDoc();
+         }},
+    };
+}
+
+// Prints the job once, which finds what a program keeps once it runs (its connection to the
+// scheduler, a queue's default paper), waits idleSeconds, prints it again and checks what
+// that asked of the scheduler: about the job's queue, then to print it, nothing more.
+void expectTheNextJobToAskForItsQueueAndToPrint(const OwnCupsScheduler &scheduler, const KindOfJob &job,
+                                                unsigned long idleSeconds = 0)
+{
+    job.print();
+    ASSERT_TRUE(CupsSandbox::waitForJobsTitled(job.queue, job.title, 1));
+    QThread::sleep(idleSeconds);
+    const qsizetype before = scheduler.requestsLogged().size();
+    job.print();
+    // Once the job has come out, the scheduler has long logged the requests that made it.
+    ASSERT_TRUE(CupsSandbox::waitForJobsTitled(job.queue, job.title, 2));
+    EXPECT_EQ(operationsLogged(scheduler.requestsLogged(), before), QStringList({"Get-Printer-Attributes", "Print-Job"}));
+}
+
+// A workstation lists every network printer of its site; a job asks the scheduler about
+// its own queue and then to print, and nothing more, however many queues there are.
+TEST_F(CupsPrinting, AJobAsksTheSchedulerAboutItsQueueAndToPrintItAndNothingElse)
+{
+    const OwnCupsScheduler scheduler;
+    ASSERT_EQ(scheduler.failure(), QString());
+    for (int queue = 1; queue <= 50; ++queue)
+        scheduler.addQueue(QStringLiteral("TolvaneNetwork%1").arg(queue));
+    ASSERT_GE(CupsSandbox::listedQueues().size(), 55);
+
+    const QString title = uniqueTitle("tanya");
+    auto report = salesReport(title);
+    PlainTextPrinter ticket;
+    for (const KindOfJob &job : jobsOfEachKind(*report, ticket, title)) {
+        SCOPED_TRACE(job.title.toStdString());
+        expectTheNextJobToAskForItsQueueAndToPrint(scheduler, job);
+    }
+}
+
+// Nothing is sent to a queue that is gone, and nothing passes for printed on it: the next
+// job after the queue was deleted, or renamed (made anew under another name), fails
+// before its document is laid out, and the queue's new name takes jobs at once.
+TEST_F(CupsPrinting, AQueueDeletedOrRenamedWhileTheProgramRunsFailsTheNextJob)
+{
+    const OwnCupsScheduler scheduler;
+    ASSERT_EQ(scheduler.failure(), QString());
+    const QString queue = QStringLiteral("TolvaneLabelPrinter");
+    const QString renamed = QStringLiteral("TolvaneLabelPrinterLantai2");
+    scheduler.addQueue(queue);
+
+    const QString name = uniqueTitle("hilang");
+    auto report = salesReport(name);
+    int formatted = 0;
+    report->Sections().Item("Rincian").onFormat([&] { ++formatted; });
+    const QString rawTitle = name + "-label";
+    for (const auto &print : jobsOn(*report, queue, rawTitle))
+        print.second();
+    EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, name, 1));
+    EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, rawTitle, 1));
+
+    scheduler.removeQueue(queue);
+    scheduler.addQueue(renamed);
+    formatted = 0;
+    for (const auto &print : jobsOn(*report, queue, rawTitle)) {
+        SCOPED_TRACE(print.first.toStdString());
+        try {
+            print.second();
+            ADD_FAILURE() << "printed";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.description(), QStringLiteral("printer key Kwitansi: %1: the printer \"%2\" is not installed")
+                                                 .arg(print.first, queue));
+        }
+    }
+    EXPECT_EQ(formatted, 0);
+    for (const auto &print : jobsOn(*report, renamed, rawTitle))
+        print.second();
+    EXPECT_TRUE(CupsSandbox::waitForJobsTitled(renamed, name, 1));
+    EXPECT_TRUE(CupsSandbox::waitForJobsTitled(renamed, rawTitle, 1));
+}
+
+// The scheduler closes a connection that has been idle for its Timeout (cupsd.conf), and
+// one that restarts has closed them all; the next job opens a new connection rather than
+// failing on the old.
+TEST_F(CupsPrinting, AJobAfterTheSchedulerClosedTheIdleConnectionPrintsOverANewOne)
+{
+    const OwnCupsScheduler scheduler(QStringLiteral("Timeout 2"));
+    ASSERT_EQ(scheduler.failure(), QString());
+    const QString title = uniqueTitle("jeda");
+    auto report = salesReport(title);
+    PlainTextPrinter ticket;
+    for (const KindOfJob &job : jobsOfEachKind(*report, ticket, title)) {
+        SCOPED_TRACE(job.title.toStdString());
+        expectTheNextJobToAskForItsQueueAndToPrint(scheduler, job, 4);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "printing/output/PlainTextPrinter.h"
 #include "tests/support/CupsSandbox.h"
+#include "tests/support/OwnCupsScheduler.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedWords.h"
 #include "text/Failure.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -202,20 +202,16 @@ TEST(PlainTextPrinter, InstalledQueueTakesTheDocumentAsOneJobUnderItsName)
     EXPECT_TRUE(CupsSandbox::pdfText(output).contains(QStringLiteral("A-007")));
 }
 
-// A queue of the private scheduler that the printer was on and that is gone by the time
-// the document ends.
-QString removedQueue()
-{
-    const QString name = QStringLiteral("TolvaneRemoved%1").arg(QCoreApplication::applicationPid());
-    const QString device = QStringLiteral("savejob:") + qEnvironmentVariable("TOLVANE_CUPS_OUTPUT") + '/' + name;
-    QProcess::execute(QStringLiteral("/usr/sbin/lpadmin"), {"-p", name, "-E", "-v", device, "-m", "raw"});
-    return name;
-}
-
 TEST(PlainTextPrinter, AQueueThatDoesNotTakeTheJobFailsItAndAStoppedOneHoldsIt)
 {
     if (const QString why = CupsSandbox::missing(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
+    // A queue that the printer was on and that is gone by the time the document ends: on a
+    // scheduler of the test's own, since the printer lists other tests compare would show it.
+    const OwnCupsScheduler scheduler;
+    ASSERT_EQ(scheduler.failure(), QString());
+    const QString removedQueue = QStringLiteral("TolvaneRemoved");
+    scheduler.addQueue(removedQueue);
     QStringList lines;
     FailureLine::installSink([&](FailureLine::Kind kind, const QString &line) {
         lines << (kind == FailureLine::Kind::Warning ? "warning " : "failure ") + line;
@@ -234,7 +230,7 @@ TEST(PlainTextPrinter, AQueueThatDoesNotTakeTheJobFailsItAndAStoppedOneHoldsIt)
         {CupsSandbox::stoppedQueue(), false, {}, 1, "is stopped"},
         {CupsSandbox::rejectingQueue(), false, "is not accepting jobs", 0, {}},
         {CupsSandbox::refusingQueue(), false, "refused the job", 0, {}},
-        {removedQueue(), true, "is not installed", 0, {}},
+        {removedQueue, true, "is not installed", 0, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.queue.toStdString());
@@ -243,7 +239,7 @@ TEST(PlainTextPrinter, AQueueThatDoesNotTakeTheJobFailsItAndAStoppedOneHoldsIt)
         PlainTextPrinter printer;
         ASSERT_TRUE(printer.chooseByName(c.queue));
         if (c.removed)
-            QProcess::execute(QStringLiteral("/usr/sbin/lpadmin"), {"-x", c.queue});
+            scheduler.removeQueue(c.queue);
         printer.setDocumentName(title);
         printer.setPrinterKey(QStringLiteral("CetakAntrian"));
         printer.printLine(QStringLiteral("A-007"));

@@ -2,6 +2,7 @@
 #include "printing/shell/ReportWindow.h"
 #include "service/windows/frmSettingPrinter.h"
 #include "tests/support/CupsSandbox.h"
+#include "tests/support/OwnCupsScheduler.h"
 #include "tests/support/ScriptedOperator.h"
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -51,20 +54,12 @@ protected:
     ScriptedOperator person;
 };
 
-// The plain-text tests add a queue of their own to the shared scheduler and remove it again
-// while other tests run; it is left out on both sides.
-QStringList withoutPassingQueues(QStringList queues)
-{
-    queues.removeIf([](const QString &queue) { return queue.startsWith(QStringLiteral("TolvaneRemoved")); });
-    return queues;
-}
-
 TEST_F(PrinterLists, TheSettingsWindowOffersTheQueuesInTheSchedulersOrder)
 {
-    const QStringList queues = withoutPassingQueues(CupsSandbox::listedQueues());
+    const QStringList queues = CupsSandbox::listedQueues();
     ASSERT_TRUE(queues.contains(CupsSandbox::pdfQueue()));
     frmSettingPrinter window;
-    EXPECT_EQ(withoutPassingQueues(printerListsItemsOf(*window.findChild<QComboBox *>("Combo2"))), queues);
+    EXPECT_EQ(printerListsItemsOf(*window.findChild<QComboBox *>("Combo2")), queues);
 }
 
 TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
@@ -77,6 +72,35 @@ TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
     EXPECT_EQ(window.cboPrinter->currentText(), CupsSandbox::rawQueue());
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The lists are the scheduler's as it is when each window opens: no window offers a queue
+// that has gone since an earlier one opened, or misses one that came.
+TEST_F(PrinterLists, EachWindowOffersTheQueuesAsTheyAreWhenItOpens)
+{
+    const OwnCupsScheduler scheduler;
+    ASSERT_EQ(scheduler.failure(), QString());
+    const QString added = QStringLiteral("TolvaneLantai3");
+    const std::function<QStringList()> windows[] = {
+        [] { return printerListsItemsOf(*frmSettingPrinter().findChild<QComboBox *>("Combo2")); },
+        [this] {
+            person.screen = true;
+            frmListedPrinters &window = ReportWindow::instance<frmListedPrinters>();
+            window.Lihat();
+            const QStringList items = printerListsItemsOf(*window.cboPrinter);
+            window.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return items;
+        },
+    };
+    for (const auto &window : windows) {
+        SCOPED_TRACE(&window - windows);
+        EXPECT_FALSE(window().contains(added));
+        scheduler.addQueue(added);
+        EXPECT_EQ(window(), CupsSandbox::listedQueues());
+        scheduler.removeQueue(added);
+        EXPECT_FALSE(window().contains(added));
+    }
 }
 
 } // namespace

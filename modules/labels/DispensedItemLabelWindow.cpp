@@ -32,7 +32,7 @@ void DispensedItemLabelWindow::printItems(const QString &definition, Prescriptio
         bindFields(report, {QStringLiteral("tglresep")});
     // The fields the three layouts share come from one part, their names prefixed "Item".
     const auto objects = report.ReportObjects();
-    for (const QString column : {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("tgllahir"),
+    for (const QString &column : {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("tgllahir"),
                                  QStringLiteral("namaproduk"), QStringLiteral("namaruangan")})
         objects.Item(QStringLiteral("Item") + column).SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(column));
     printOrPreview(view, QStringLiteral("LabelFarmasi"));

@@ -142,7 +142,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         placed << entry;
     }
     for (const auto &series : section.series()) {
-        Placed entry{nullptr, series->design().rect, {}, series->compose(left), 0.0, 0.0};
+        Placed entry{nullptr, series->design().rect, {}, series->compose(left), 0.0, 0.0, {}};
         entry.grow = qMax(0.0, entry.nested.height - entry.rect.height());
         placed << entry;
     }

@@ -1,6 +1,7 @@
 #include "printing/output/CupsJob.h"
 
 #include "printing/output/CheckedFile.h"
+#include "printing/output/CupsConnection.h"
 #include "printing/output/CupsQueue.h"
 #include "printing/output/JobFolder.h"
 #include "printing/output/PwgMedia.h"
@@ -14,43 +15,76 @@ namespace {
 
 constexpr qint64 cupsJobChunk = 64 * 1024;
 
-} // namespace
-
-void CupsJob::send(const PrintTarget &target, const char *format, QIODevice &document, const Options &options)
+// The Print-Job request of a document: the job's attributes and options as libcups's own
+// Create-Job puts them, and the document's as its Send-Document does.
+ipp_t *printJobRequest(const CupsQueue &queue, const QByteArray &title, const char *format, const CupsJob::Options &options)
 {
-    const QByteArray queue = CupsQueue::queueOf(target.printerName);
-    const QByteArray title = target.document.toUtf8();
+    ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queue.uri().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, format);
     cups_option_t *encoded = nullptr;
     int count = 0;
     for (const auto &[name, value] : options)
         count = cupsAddOption(name.constData(), value.constData(), count, &encoded);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, encoded);
+    cupsEncodeOptions2(request, count, encoded, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, encoded, IPP_TAG_JOB);
     cupsFreeOptions(count, encoded);
-    if (job == 0)
-        throw CupsQueue::refusal(target);
+    return request;
+}
 
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), format, 1)
-                == HTTP_STATUS_CONTINUE;
+} // namespace
+
+void CupsJob::send(const CupsQueue &queue, const PrintTarget &target, const char *format, QIODevice &document,
+                   const Options &options)
+{
+    http_t *http = CupsConnection::open();
+    if (!http)
+        throw target.printerFailure(QStringLiteral("did not get the job: ") + CupsConnection::unreachable());
+    // A file's length is known, and the scheduler is told it (with the request's own);
+    // anything else goes in chunks.
+    const qint64 length = document.isSequential() ? 0 : document.size() - document.pos();
+    ipp_t *request = printJobRequest(queue, target.document.toUtf8(), format, options);
+    const size_t requestLength = length == 0 ? CUPS_LENGTH_VARIABLE : ippLength(request) + size_t(length);
+    http_status_t status = cupsSendRequest(http, request, queue.resource().constData(), requestLength);
+    ippDelete(request);
+    qint64 sent = 0;
     bool unreadable = false;
     QByteArray chunk(cupsJobChunk, Qt::Uninitialized);
-    while (sent) {
-        const qint64 read = document.read(chunk.data(), chunk.size());
+    while (status == HTTP_STATUS_CONTINUE && (length == 0 || sent < length)) {
+        const qint64 read = document.read(chunk.data(), length == 0 ? chunk.size() : qMin<qint64>(chunk.size(), length - sent));
         if (read <= 0) {
-            unreadable = read < 0;
+            // A file that ends before its length has lost part of the document.
+            unreadable = read < 0 || length > 0;
             break;
         }
-        sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.constData(), size_t(read)) == HTTP_STATUS_CONTINUE;
+        sent += read;
+        status = cupsWriteRequestData(http, chunk.constData(), size_t(read));
     }
-    const bool taken = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    if (taken && sent && !unreadable)
-        return;
-    const Failure failure = unreadable ? target.failure(QStringLiteral("cannot read the job's document: %1").arg(document.errorString()))
+    if (status == HTTP_STATUS_CONTINUE && !unreadable) {
+        ipp_t *response = cupsGetResponse(http, queue.resource().constData());
+        const ipp_status_t answer = response ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
+        ippDelete(response);
+        if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE)
+            return;
+        // The queue went since its state was asked for.
+        if (answer == IPP_STATUS_ERROR_NOT_FOUND)
+            throw target.printerFailure(QStringLiteral("is not installed"));
+        throw CupsQueue::refusal(target);
+    }
+    // The request stops short of its end, so the scheduler makes no job of it; the
+    // connection goes with it.
+    const Failure failure = unreadable ? target.failure(QStringLiteral("cannot read the job's document: %1")
+                                                            .arg(document.errorString()))
                                        : CupsQueue::refusal(target);
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    CupsConnection::close();
     throw failure;
 }
 
-void CupsJob::sendPdf(const PrintTarget &target, const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write)
+void CupsJob::sendPdf(const CupsQueue &queue, const PrintTarget &target,
+                      const std::function<std::optional<QPageLayout>(CheckedFile &file)> &write)
 {
     // Made by QTemporaryFile: readable by this user alone, and removed when it goes.
     QString folder;
@@ -69,7 +103,7 @@ void CupsJob::sendPdf(const PrintTarget &target, const std::function<std::option
         return;
     if (!file.open(QIODevice::ReadOnly))
         throw target.failure(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
-    send(target, CUPS_FORMAT_PDF, file, paperOptions(*paper));
+    send(queue, target, CUPS_FORMAT_PDF, file, paperOptions(*paper));
 }
 
 CupsJob::Options CupsJob::paperOptions(const QPageLayout &paper)

@@ -6,6 +6,7 @@
 #include "printing/output/CheckedFile.h"
 #include "printing/output/CupsJob.h"
 #include "printing/output/CupsQueue.h"
+#include "printing/output/DriverPaper.h"
 #include "printing/output/PdfPageSink.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/output/UniquePdfFile.h"
@@ -13,9 +14,10 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -50,11 +52,19 @@ PlainTextPrinter::PlainTextPrinter() : deviceName_(QPrinterInfo::defaultPrinterN
 
 bool PlainTextPrinter::chooseByName(const QString &deviceName)
 {
-    if (ReportPrinters::isFolder(deviceName) || (!deviceName.isEmpty() && ReportPrinters::installedNames().contains(deviceName))) {
+    if (ReportPrinters::isFolder(deviceName)) {
         deviceName_ = deviceName;
+        chosenQueue_.reset();
         return true;
     }
-    return false;
+    if (deviceName.isEmpty())
+        return false;
+    CupsQueue queue = CupsQueue::ask(deviceName);
+    if (!queue.isInstalled())
+        return false;
+    deviceName_ = deviceName;
+    chosenQueue_ = std::move(queue);
+    return true;
 }
 
 QFont PlainTextPrinter::currentFont() const
@@ -157,6 +167,8 @@ void PlainTextPrinter::writePdf(CheckedFile &file, const PrintTarget &target, co
 
 void PlainTextPrinter::endDoc()
 {
+    // What the scheduler said of the queue when this document chose it, a moment ago.
+    const std::optional<CupsQueue> chosenQueue = std::exchange(chosenQueue_, std::nullopt);
     if (items_.empty())
         return;
     const auto startNewDocument = qScopeGuard([this] {
@@ -178,12 +190,11 @@ void PlainTextPrinter::endDoc()
                              QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm), QPageLayout::Millimeter));
         return;
     }
-    if (!ReportPrinters::installedNames().contains(deviceName_))
-        throw target.printerFailure(QStringLiteral("is not installed"));
-    // The paper and printable area the printer's driver gives by default.
-    const QPageLayout paper = QPrinter(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution).pageLayout();
-    CupsQueue::submit(target, [&] {
-        CupsJob::sendPdf(target, [&](CheckedFile &file) {
+    const CupsQueue queue = chosenQueue ? *chosenQueue : CupsQueue::ask(deviceName_);
+    queue.take(target, [&](const CupsQueue &taking) {
+        // The paper and printable area the printer's driver gives by default.
+        const QPageLayout paper = DriverPaper::of(taking, deviceName_);
+        CupsJob::sendPdf(taking, target, [&](CheckedFile &file) {
             writePdf(file, target, paper);
             return std::optional(paper);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/output/CupsQueue.h"
 #include "printing/output/PrintTarget.h"
 
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class CheckedFile;
@@ -127,6 +129,9 @@ private:
     void writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const;
 
     QString deviceName_;
+    // The scheduler's answer about the queue the current document chose, which its end
+    // uses rather than asking again.
+    std::optional<CupsQueue> chosenQueue_;
     QString documentName_ = DefaultDocumentName;
     QString printerKey_;
     QSizeF filePaper_ = DefaultFilePaper;

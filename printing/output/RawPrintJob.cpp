@@ -16,8 +16,6 @@ QString RawPrintJob::print(const QString &printerName, const QString &documentNa
     const PrintTarget target{documentName, printerName, printerKey};
     if (printerName.isEmpty())
         throw target.failure(QStringLiteral("no printer is set"));
-    if (!ReportPrinters::isInstalled(printerName))
-        throw target.printerFailure(QStringLiteral("is not installed"));
 
     if (ReportPrinters::isFolder(printerName)) {
         const QString path = UniquePdfFile::create(ReportPrinters::folderOf(printerName), documentName, QStringLiteral("prn"));
@@ -27,11 +25,11 @@ QString RawPrintJob::print(const QString &printerName, const QString &documentNa
         file.finish(target);
         return path;
     }
-    CupsQueue::submit(target, [&] {
+    CupsQueue::submit(target, [&](const CupsQueue &queue) {
         QBuffer document;
         document.setData(bytes);
         document.open(QIODevice::ReadOnly);
-        CupsJob::send(target, CUPS_FORMAT_RAW, document);
+        CupsJob::send(queue, target, CUPS_FORMAT_RAW, document);
     });
     return {};
 }

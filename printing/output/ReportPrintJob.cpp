@@ -62,8 +62,6 @@ void ReportPrintJob::print(const QString &printerName)
     const PrintTarget target = targetOn(printerName);
     if (printerName.isEmpty())
         throw target.failure(QStringLiteral("no printer is set"));
-    if (!ReportPrinters::isInstalled(printerName))
-        throw target.printerFailure(QStringLiteral("is not installed"));
 
     if (ReportPrinters::isFolder(printerName)) {
         writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(printerName), report_.definitionName());
@@ -71,5 +69,7 @@ void ReportPrintJob::print(const QString &printerName)
         writePdf(file, target);
         return;
     }
-    CupsQueue::submit(target, [&] { CupsJob::sendPdf(target, [&](CheckedFile &file) { return writePdf(file, target); }); });
+    CupsQueue::submit(target, [&](const CupsQueue &queue) {
+        CupsJob::sendPdf(queue, target, [&](CheckedFile &file) { return writePdf(file, target); });
+    });
 }

@@ -40,8 +40,8 @@ protected:
     QStringList launchArguments() const
     {
         QFile written(browser() + QStringLiteral(".args"));
-        QTest::qWaitFor([&] { return written.exists() && written.size() > 0; }, 5000);
-        if (!written.open(QIODevice::ReadOnly))
+        if (!QTest::qWaitFor([&] { return written.exists() && written.size() > 0; }, 5000)
+            || !written.open(QIODevice::ReadOnly))
             return {};
         QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n');
         lines.removeLast();

@@ -69,6 +69,17 @@ QString CupsSandbox::waitForOutput(const QString &queue, int job, int timeoutMs)
     return {};
 }
 
+bool CupsSandbox::waitForJobsTitled(const QString &queue, const QString &title, int count, int timeoutMs)
+{
+    // The backend names each job's file "<job id>-<title>.<pdf or prn>" once it is whole.
+    const QDir folder(qEnvironmentVariable("TOLVANE_CUPS_OUTPUT") + QLatin1Char('/') + queue);
+    const QStringList pattern{QStringLiteral("*-%1.*").arg(title)};
+    QDeadlineTimer deadline(timeoutMs);
+    while (folder.entryList(pattern, QDir::Files).size() < count && !deadline.hasExpired())
+        QThread::msleep(50);
+    return folder.entryList(pattern, QDir::Files).size() == count;
+}
+
 QStringList CupsSandbox::jobOptions(const QString &queue, int job)
 {
     QFile file(QStringLiteral("%1/%2/.%3.options").arg(qEnvironmentVariable("TOLVANE_CUPS_OUTPUT"), queue).arg(job));

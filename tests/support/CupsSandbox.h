@@ -28,6 +28,10 @@ public:
     // Waits until the job has come out of the queue's backend; its file, or the empty
     // text when none came within the time.
     static QString waitForOutput(const QString &queue, int job, int timeoutMs = 30000);
+    // Waits until count jobs titled so have come out of the queue's backend, found by their
+    // files alone, so that waiting asks the scheduler nothing; false when they did not come
+    // within the time.
+    static bool waitForJobsTitled(const QString &queue, const QString &title, int count, int timeoutMs = 30000);
     // The options the queue's backend was given with a job that came out (waitForOutput),
     // as the scheduler passes them on: "name=value", "name" or "noname" for a yes or no.
     static QStringList jobOptions(const QString &queue, int job);

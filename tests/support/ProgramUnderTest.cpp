@@ -219,14 +219,14 @@ bool ProgramUnderTest::waitForLogLines(int count, int timeoutMs) const
 QString ProgramUnderTest::waitForLogLineWith(const QString &text, int timeoutMs) const
 {
     QString found;
-    QTest::qWaitFor(
+    const bool logged = QTest::qWaitFor(
         [&] {
             const QStringList lines = logLines().filter(text);
             found = lines.value(0);
             return !lines.isEmpty();
         },
         timeoutMs);
-    return found;
+    return logged ? found : QString();
 }
 
 QString ProgramUnderTest::output()

@@ -1,0 +1,63 @@
+#include "printing/output/CupsConnection.h"
+
+#include <QByteArray>
+
+#include <cups/cups.h>
+
+#include <cerrno>
+#include <sys/socket.h>
+
+namespace {
+
+struct KeptConnection {
+    http_t *http = nullptr;
+    QByteArray server;
+    int port = 0;
+    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
+};
+
+KeptConnection &keptConnection()
+{
+    static KeptConnection kept;
+    return kept;
+}
+
+// Between requests the scheduler sends nothing, so anything to read is its end of the
+// connection: it closed it, or the connection broke.
+bool closedByScheduler(http_t *http)
+{
+    char byte;
+    const ssize_t peeked = recv(httpGetFd(http), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+} // namespace
+
+http_t *CupsConnection::open()
+{
+    KeptConnection &kept = keptConnection();
+    const QByteArray server = cupsServer();
+    if (kept.http
+        && (kept.server != server || kept.port != ippPort() || kept.encryption != cupsEncryption()
+            || closedByScheduler(kept.http)))
+        close();
+    if (!kept.http) {
+        kept.http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        kept.server = server;
+        kept.port = ippPort();
+        kept.encryption = cupsEncryption();
+    }
+    return kept.http;
+}
+
+void CupsConnection::close()
+{
+    KeptConnection &kept = keptConnection();
+    httpClose(kept.http);
+    kept.http = nullptr;
+}
+
+QString CupsConnection::unreachable()
+{
+    return QStringLiteral("the print scheduler %1 cannot be reached").arg(QString::fromUtf8(cupsServer()));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+class CupsQueue;
+
+// The paper and printable area a queue's driver gives by default, as QPrinter reads them
+// from the driver. Reading them costs QPrinter several requests to the scheduler (its list
+// of queues, the queue, the driver's file); they are kept per queue for as long as the
+// scheduler reports the queue's configuration unchanged (CupsQueue::configuration), so that
+// a job asks the scheduler no more than its queue's state and the job itself.
+class DriverPaper {
+public:
+    static QPageLayout of(const CupsQueue &queue, const QString &printerName);
+};

@@ -1,0 +1,84 @@
+#include "tests/support/OwnCupsScheduler.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cups/cups.h>
+
+namespace {
+
+// Said once the scheduler runs, then the variables its queues are reached by.
+constexpr char ownSchedulerReady[] = "scheduler ready";
+
+void runCupsCommand(const QString &program, const QStringList &arguments)
+{
+    QProcess command;
+    command.start(program, arguments);
+    command.waitForFinished(30000);
+}
+
+// Points this process and the commands it starts at a scheduler; libcups keeps the name it
+// read first, so it is told as well.
+void useScheduler(const QByteArray &server, const QByteArray &output)
+{
+    qputenv("CUPS_SERVER", server);
+    qputenv("TOLVANE_CUPS_OUTPUT", output);
+    cupsSetServer(server.isEmpty() ? nullptr : server.constData());
+}
+
+} // namespace
+
+OwnCupsScheduler::OwnCupsScheduler(const QString &directives)
+    : sharedServer_(qgetenv("CUPS_SERVER")), sharedOutput_(qgetenv("TOLVANE_CUPS_OUTPUT"))
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOLVANE_CUPS_DIRECTIVES"), directives);
+    scheduler_.setProcessEnvironment(environment);
+    // The script stops its scheduler when the command ends: here when this process closes
+    // the command's input, or ends itself.
+    scheduler_.start(QStringLiteral(TOLVANE_SOURCE_DIR "/scripts/with-cups"),
+                     {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("echo '%1'; echo \"$CUPS_SERVER\"; echo \"$TOLVANE_CUPS_OUTPUT\";"
+                                     " echo \"$TOLVANE_CUPS_ACCESS_LOG\"; exec cat >/dev/null")
+                          .arg(QLatin1String(ownSchedulerReady))});
+    QStringList said;
+    while (said.size() < 4 && scheduler_.waitForReadyRead(60000)) {
+        while (scheduler_.canReadLine())
+            said << QString::fromUtf8(scheduler_.readLine()).trimmed();
+    }
+    if (said.size() < 4 || said.first() != QLatin1String(ownSchedulerReady)) {
+        failure_ = QStringLiteral("the test's own scheduler did not start: ")
+                   + QString::fromUtf8(scheduler_.readAllStandardError());
+        return;
+    }
+    accessLog_ = said.at(3);
+    useScheduler(said.at(1).toUtf8(), said.at(2).toUtf8());
+}
+
+OwnCupsScheduler::~OwnCupsScheduler()
+{
+    if (failure_.isEmpty())
+        useScheduler(sharedServer_, sharedOutput_);
+    scheduler_.closeWriteChannel();
+    if (!scheduler_.waitForFinished(30000))
+        scheduler_.kill();
+}
+
+void OwnCupsScheduler::addQueue(const QString &name) const
+{
+    runCupsCommand(QStringLiteral("/usr/sbin/lpadmin"),
+                   {"-p", name, "-E", "-v", "savejob:" + qEnvironmentVariable("TOLVANE_CUPS_OUTPUT") + '/' + name, "-m", "raw"});
+}
+
+void OwnCupsScheduler::removeQueue(const QString &name) const
+{
+    runCupsCommand(QStringLiteral("/usr/sbin/lpadmin"), {"-x", name});
+}
+
+QStringList OwnCupsScheduler::requestsLogged() const
+{
+    QFile log(accessLog_);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
