@@ -374,7 +374,7 @@ std::vector<KindOfJob> jobsOfEachKind(ReportDesigner &report, PlainTextPrinter &
     const QString rawQueue = CupsSandbox::rawQueue();
     report.SelectPrinter("winspool", pdfQueue, "Ne00:");
     return {
-        {report.definitionName(), pdfQueue, [&report] { ReportPrintJob::PrintOut(report, false, 1, true, 0, 0, "Kwitansi"); }},
+        {report.definitionName(), pdfQueue, [&report] { ReportPrintJob::PrintOut(report, 1, true, 0, 0, "Kwitansi"); }},
         {title + "-label", rawQueue, [=] { RawPrintJob::print(rawQueue, title + "-label", "^XA^XZ", "CetakLabelEtiket"); }},
         {title + "-tiket", pdfQueue,
          [&ticket, pdfQueue, title] {
