@@ -433,6 +433,31 @@ TEST_F(ReportLayoutTest, AWordWiderThanItsBoxBreaksAtACharacterInsteadOfRunningP
     }
 }
 
+// A box that does not grow shrinks its text before it breaks a word, though its lines would
+// hold the pieces: a word a little wider than the box prints whole, on one line, smaller.
+TEST_F(ReportLayoutTest, AFixedBoxShrinksItsTextBeforeItBreaksAWord)
+{
+    auto report = reportLayoutFixture(QLatin1String("narrowheading"));
+    const DesignObject::Design &design = report->ReportObjects().Item(QLatin1String("Judul")).design();
+    QString word = QStringLiteral("PEMBELAJARAN");
+    while (TextMeasure::width(word, design.font) <= design.rect.width())
+        word += QLatin1Char('N');
+    QFont smallest = design.font;
+    smallest.setPointSizeF(6.5);
+    ASSERT_LT(TextMeasure::width(word, smallest), design.rect.width());
+    report->Database().setRows(ReportRows({"judul"}, {{word}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const PageItem *printed = nullptr;
+    for (const PageItem &item : pages[0].items)
+        if (item.kind == PageItem::Kind::Text && item.text == word)
+            printed = &item;
+    ASSERT_NE(printed, nullptr);
+    EXPECT_LT(printed->font.pointSizeF(), design.font.pointSizeF());
+    EXPECT_DOUBLE_EQ(TextMeasure::height(word, printed->font, design.rect.width(), printed->flags),
+                     TextMeasure::height(QStringLiteral("A"), printed->font, design.rect.width(), printed->flags));
+}
+
 // The measures the layout keeps are those of Qt's own text drawing at the PDF writer's
 // resolution, measured anew, however often a text is asked for and in whichever order; a
 // word wider than its box breaks where Qt breaks a text that wraps anywhere.

@@ -4,6 +4,8 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/TextMeasure.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 
@@ -55,8 +57,9 @@ QString cutToFit(const QString &text, const std::function<bool(const QString &)>
 }
 
 // A text that does not grow keeps to its box: it shrinks, a quarter point at a time, down
-// to 6.5 pt until it fits, and what still does not fit is cut where it reaches the end of
-// the box, with "…" there, so a cut never passes unseen.
+// to 6.5 pt until it fits with every word whole, and what still does not fit is cut where it
+// reaches the end of the box, with "…" there, so a cut never passes unseen. Only at the
+// smallest size does a word wider than the box break at a character.
 void fitToBox(Placed &entry)
 {
     const auto &design = entry.object->design();
@@ -69,10 +72,20 @@ void fitToBox(Placed &entry)
         const double room = qMax(box.height(), TextMeasure::height(QStringLiteral(" "), font, box.width(), flags));
         return TextMeasure::height(text, font, box.width(), flags) <= room + SectionComposerTolerance;
     };
-    if (entry.text.isEmpty() || fitsIn(entry.text, entry.font))
+    const auto fitsWhole = [&](const QString &text, const QFont &font) {
+        if (!fitsIn(text, font))
+            return false;
+        if (!design.wrap)
+            return true;
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+            return TextMeasure::width(word, font) <= box.width() + SectionComposerTolerance;
+        });
+    };
+    if (entry.text.isEmpty() || fitsWhole(entry.text, entry.font))
         return;
     QFont font = entry.font;
-    while (font.pointSizeF() - 0.25 >= SmallestPointSize - SectionComposerTolerance && !fitsIn(entry.text, font))
+    while (font.pointSizeF() - 0.25 >= SmallestPointSize - SectionComposerTolerance && !fitsWhole(entry.text, font))
         font.setPointSizeF(font.pointSizeF() - 0.25);
     entry.font = font;
     if (!fitsIn(entry.text, font))
