@@ -77,7 +77,8 @@ void fitToBox(Placed &entry)
             return false;
         if (!design.wrap)
             return true;
-        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
         return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
             return TextMeasure::width(word, font) <= box.width() + SectionComposerTolerance;
         });
