@@ -1,6 +1,5 @@
 #include "service/DuvaClient.h"
 
-#include "service/DuvaServer.h"
 #include "service/HttpAnswer.h"
 #include "service/HttpDate.h"
 #include "service/OriginPolicy.h"
@@ -20,7 +19,7 @@ QString seconds(int ms)
 
 } // namespace
 
-DuvaClient::DuvaClient(DuvaServer &server, QObject *parent)
+DuvaClient::DuvaClient(DuvaClientHost &server, QObject *parent)
     : QObject(parent), server_(server), idleTimeout_([this] { onIdleTimeout(); }),
       requestTimeout_([this] { onRequestTimeout(); })
 {

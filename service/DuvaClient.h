@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/ClientSocket.h"
+#include "service/DuvaClientHost.h"
 #include "service/DuvaEvent.h"
 #include "service/FileBody.h"
 #include "service/RequestCollector.h"
@@ -11,8 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class DuvaServer;
 
 // Serves one TCP connection at a time for the server's pool: collects each request,
 // answers it with a static file from the server's folder, with the host's dynamic answer
@@ -35,7 +34,7 @@ class DuvaServer;
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
-    DuvaClient(DuvaServer &server, QObject *parent);
+    DuvaClient(DuvaClientHost &server, QObject *parent);
     ~DuvaClient() override;
 
     bool InUse() const { return inUse_; }
@@ -105,7 +104,7 @@ private:
     void answerSent();
     DuvaEvent connectionEvent() const;
 
-    DuvaServer &server_;
+    DuvaClientHost &server_;
     qint16 index_ = 0;
     bool inUse_ = false;
     QPointer<ClientSocket> wskClient;

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "service/ArrivalOrder.h"
-#include "service/DuvaEvent.h"
-#include "service/DynamicRequestArgs.h"
+#include "service/DuvaClientHost.h"
 #include "service/Listener.h"
-#include "service/OriginPolicy.h"
 #include "service/ServerIdentity.h"
-#include "service/StaticFileCache.h"
 
 #include <QList>
 #include <QObject>
 #include <QQueue>
 #include <QString>
-
-class DuvaClient;
 
 // The HTTP server: one listening socket and a pool of connection handlers that grows on
 // demand to MaxConnections and is never shrunk. Static files come from VDir; every other
@@ -34,7 +28,9 @@ class DuvaClient;
 // middle of its request or of an answer the client does not take), so that peers that
 // trickle their bytes or read nothing cannot shut out a normal client. The connections
 // of one other machine hold at most MaxHandlersPerPeer handlers.
-class DuvaServer : public QObject {
+//
+// The handlers know the server only as their DuvaClientHost.
+class DuvaServer : public QObject, public DuvaClientHost {
     Q_OBJECT
 public:
     static constexpr int AlreadyListening = static_cast<int>(0x8004A700u);
@@ -52,20 +48,19 @@ public:
     void setPort(int port) { port_ = port; }
     qint16 MaxConnections() const { return maxConnections_; }
     void setMaxConnections(int count);
-    QString DefaultPage() const { return defaultPage_; }
+    QString DefaultPage() const override { return defaultPage_; }
     void setDefaultPage(const QString &page) { defaultPage_ = page; }
     QString VDir() const { return vDir_; }
     void setVDir(const QString &directory);
-    QString VDirPath() const { return vDirPath_; }
-    QString ServerHeader() const { return serverHeader_; }
-    // Who may reach the endpoints, with the port the server listens on.
-    OriginPolicy originPolicy() const;
+    QString VDirPath() const override { return vDirPath_; }
+    QString ServerHeader() const override { return serverHeader_; }
+    OriginPolicy originPolicy() const override;
     // How long a connection may wait for its next request, or for the client to take
     // more of an answer, before it is closed.
-    int IdleTimeoutMs() const { return idleTimeoutMs_; }
+    int IdleTimeoutMs() const override { return idleTimeoutMs_; }
     void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms; }
     // How long a request (line, headers and body) may take to arrive, from its first byte.
-    int RequestTimeoutMs() const { return requestTimeoutMs_; }
+    int RequestTimeoutMs() const override { return requestTimeoutMs_; }
     void setRequestTimeoutMs(int ms) { requestTimeoutMs_ = ms; }
 
     bool isListening() const { return wskRequest.isListening(); }
@@ -76,15 +71,6 @@ public:
     void StopListening();
 
     qsizetype poolSize() const { return gcClients.size(); }
-    // The small static files the handlers have sent, shared by all of them.
-    StaticFileCache &fileCache() { return fileCache_; }
-
-    // Called by the handlers.
-    void RaiseDynamicRequest(DynamicRequestArgs &args);
-    void RaiseLogEvent(const DuvaEvent &event, qint16 index);
-    void requestReady(DuvaClient *client);
-    ArrivalOrder &arrivals() { return arrivals_; }
-    void clientIdle(DuvaClient *client);
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override;
@@ -94,6 +80,14 @@ signals:
     void LogEvent(const DuvaEvent &event, int ClientIndex);
 
 private:
+    // Called by the handlers only.
+    StaticFileCache &fileCache() override { return fileCache_; }
+    ArrivalOrder &arrivals() override { return arrivals_; }
+    void RaiseDynamicRequest(DynamicRequestArgs &args) override;
+    void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
+    void requestReady(DuvaClient *client) override;
+    void clientIdle(DuvaClient *client) override;
+
     void acceptPendingConnections();
     DuvaClient *freeHandler();
     // The handler whose connection is to make room for a new one (of that peer's, when
