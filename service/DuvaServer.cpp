@@ -253,13 +253,27 @@ void DuvaServer::serveReadyClients()
     if (serving_ || readyClients_.isEmpty())
         return;
     serving_ = true;
-    // Earliest bytes first, whichever socket they came on.
-    takeArrivals();
+    // Earliest bytes first, whichever socket they came on. Bytes that came while the
+    // requests before were served are read now, so that a request they complete takes its
+    // place before the next of a client that sent many at once, whatever order the event
+    // loop would read the sockets in.
+    arrivals_.take([this](DuvaClient *client) {
+        client->noteArrival(++arrivalCount_);
+        client->takeWaitingBytes();
+    });
     std::stable_sort(readyClients_.begin(), readyClients_.end(),
                      [](const DuvaClient *a, const DuvaClient *b) { return a->arrival() < b->arrival(); });
-    while (!readyClients_.isEmpty())
+    // Only the requests that were ready when the turn began: one that completes meanwhile
+    // (the next of a client that sent many at once) waits until the sockets have been read
+    // again, so that such a client cannot hold off every other connection until all its
+    // requests are served.
+    const quint64 turnBegan = arrivalCount_;
+    while (!readyClients_.isEmpty() && readyClients_.head()->arrival() <= turnBegan)
         readyClients_.dequeue()->ProcessRequest();
     serving_ = false;
+    // Nothing else may wake the event loop for those that wait.
+    if (!readyClients_.isEmpty())
+        QMetaObject::invokeMethod(this, &DuvaServer::serveReadyClients, Qt::QueuedConnection);
     // The handlers served may now give way to connections that waited for one.
     if (wskRequest.hasPendingConnections())
         acceptPendingConnections();

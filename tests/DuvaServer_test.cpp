@@ -239,6 +239,52 @@ TEST_F(InProcessServer, ServesRequestsThatWaitTogetherInTheOrderTheyCame)
     EXPECT_EQ(served.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
+// A client that sends many requests at once has one of them served a turn: a request that
+// another connection sends meanwhile waits for one more of them, not for all, and the rest
+// are served with no other event to wake the loop.
+TEST_F(InProcessServer, ServesOtherConnectionsBetweenThePipelinedRequestsOfOne)
+{
+    const int pipelined = 20;
+    listen();
+    const QByteArray host = RawHttpClient::hostLine(port);
+    // System sockets: nothing of the test's own wakes the event loop.
+    SystemSocketClient pipelining(port);
+    SystemSocketClient other(port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, 3000));
+    QStringList served;
+    QEventLoop allServed;
+    answer = [&](DynamicRequestArgs &args) {
+        served.append(args.URI);
+        if (served.size() == 1)
+            EXPECT_TRUE(other.send("GET /other?x HTTP/1.1\r\n" + host + "\r\n"));
+        if (served.size() == pipelined + 1)
+            allServed.quit();
+        args.RespStatus = 200;
+    };
+    QByteArray requests;
+    QStringList ownOrder;
+    for (int i = 0; i < pipelined; ++i) {
+        requests += "GET /p" + QByteArray::number(i) + "?x HTTP/1.1\r\n" + host + "\r\n";
+        ownOrder.append(QStringLiteral("\\p%1").arg(i));
+    }
+    ASSERT_TRUE(pipelining.send(requests));
+    QTimer::singleShot(3000, &allServed, &QEventLoop::quit);
+    allServed.exec();
+
+    ASSERT_EQ(served.size(), pipelined + 1) << served.join(u' ').toStdString();
+    EXPECT_EQ(served.indexOf(QStringLiteral("\\other")), 2) << served.join(u' ').toStdString();
+    served.removeAll(QStringLiteral("\\other"));
+    EXPECT_EQ(served.join(u' ').toStdString(), ownOrder.join(u' ').toStdString());
+    QByteArray answers;
+    while (answers.count("HTTP/1.1 200") < pipelined) {
+        const QByteArray more = pipelining.receive(1000);
+        if (more.isEmpty())
+            break;
+        answers += more;
+    }
+    EXPECT_EQ(answers.count("HTTP/1.1 200"), pipelined);
+}
+
 TEST_F(InProcessServer, DropsTheAnswerOfAConnectionThatClosedWhileItsDispatcherRan)
 {
     std::unique_ptr<RawHttpClient> leaving;
