@@ -127,7 +127,8 @@ void DuvaServer::acceptPendingConnections()
             }
         }
         if (givingWay) {
-            givingWay->giveWay();
+            if (givingWay->InUse())
+                givingWay->giveWay();
             chosen = givingWay;
         }
         chosen->Accept(connection);
@@ -176,9 +177,11 @@ DuvaClient *DuvaServer::handlerToGiveWay(const QString &peer)
 {
     // Bytes the system holds for the slowest may have come since the event loop last
     // looked, and complete its request: it is judged again with them, once for each.
+    // Bytes that end its connection (a refused request) leave its handler free, and
+    // nobody else need give way.
     for (qsizetype judged = 0; judged < gcClients.size(); ++judged) {
         DuvaClient *slowest = slowestHandler(peer);
-        if (!slowest || !slowest->takeWaitingBytes())
+        if (!slowest || !slowest->takeWaitingBytes() || !slowest->InUse())
             return slowest;
     }
     return slowestHandler(peer);

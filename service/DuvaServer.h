@@ -91,7 +91,8 @@ private:
     void acceptPendingConnections();
     DuvaClient *freeHandler();
     // The handler whose connection is to make room for a new one (of that peer's, when
-    // peer is given); none when no connection may give way.
+    // peer is given), or one that has just become free; none when no connection may give
+    // way.
     DuvaClient *handlerToGiveWay(const QString &peer = QString());
     DuvaClient *slowestHandler(const QString &peer) const;
     qsizetype handlersHeldBy(const QString &peer) const;

@@ -166,6 +166,46 @@ TEST_F(InProcessServer, AFullPoolGivesTheHandlerOfTheConnectionThatMovedFewestBy
     EXPECT_EQ(server.poolSize(), 2);
 }
 
+// The slowest connection's bytes, read only as it is judged, end it (a refused request):
+// its handler is then free for the new connection, and no other connection is closed.
+TEST_F(InProcessServer, ANewConnectionTakesTheHandlerThatTheSlowestConnectionsOwnBytesFreed)
+{
+    server.setMaxConnections(2);
+    listen();
+    const QByteArray host = RawHttpClient::hostLine(port);
+    auto many = connectedClient();
+    SystemSocketClient few(port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, 3000));
+    std::unique_ptr<SystemSocketClient> newcomer;
+    QStringList served;
+    answer = [&](DynamicRequestArgs &args) {
+        served.append(args.URI);
+        args.RespStatus = 200;
+        if (args.URI != QLatin1String("\\many"))
+            return;
+        // While this is served the other handler holds a request that waits for its turn,
+        // so the new connection waits for a handler.
+        QEventLoop operatorWaits;
+        QTimer::singleShot(50, [&] { newcomer = std::make_unique<SystemSocketClient>(port); });
+        QTimer::singleShot(200, &operatorWaits, &QEventLoop::quit);
+        operatorWaits.exec();
+        EXPECT_TRUE(few.send("GET / HTTP/1.1\r\nNo colon\r\n\r\n"));
+    };
+    many->send("GET /many?x HTTP/1.1\r\n" + host + "X-Long: " + QByteArray(3000, 'x') + "\r\n\r\n");
+    ASSERT_TRUE(few.send("GET /few?x HTTP/1.1\r\n" + host + "\r\n"));
+    ASSERT_TRUE(many->readResponse().isValid());
+    ASSERT_TRUE(newcomer);
+    ASSERT_TRUE(newcomer->send("GET /newcomer?x HTTP/1.1\r\n" + host + "\r\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.contains(QStringLiteral("\\newcomer")); }, 3000));
+    EXPECT_TRUE(newcomer->receive().startsWith("HTTP/1.1 200"));
+
+    EXPECT_EQ(closings(QStringLiteral("Header line without a colon: No colon")).size(), 1);
+    EXPECT_TRUE(closings(QStringLiteral("Idle connection closed to make room for a new one")).isEmpty());
+    EXPECT_TRUE(closings(QStringLiteral("Slowest connection closed to make room for a new one")).isEmpty());
+    EXPECT_TRUE(many->get("/again?x").isValid());
+    EXPECT_EQ(served.join(u' ').toStdString(), "\\many \\few \\newcomer \\again");
+}
+
 TEST_F(InProcessServer, ServesOneRequestAtATimeWhileADispatcherWaitsForTheOperator)
 {
     QStringList steps;
