@@ -14,7 +14,6 @@ public:
     void add(qint64 bytes, qint64 nowMs);
     // The bytes of the last WindowSeconds seconds up to nowMs.
     qint64 recent(qint64 nowMs) const;
-    void clear() { *this = TrafficMeter(); }
 
 private:
     std::array<qint64, WindowSeconds> bytes_{};
