@@ -141,7 +141,10 @@ bool DuvaClient::takeWaitingBytes()
 
 bool DuvaClient::mayGiveWay() const
 {
-    const bool waitsForItsTurn = request_.state() == RequestCollector::State::RequestComplete && !answering_;
+    // A request sent behind an answer does not keep the connection: a client with a
+    // stream of them would always have one waiting and hold its handler for good.
+    const bool waitsForItsTurn =
+        request_.state() == RequestCollector::State::RequestComplete && !answering_ && !sentBehindAnswer_;
     return inUse_ && wskClient && !processing_ && !waitsForItsTurn;
 }
 
@@ -196,6 +199,7 @@ void DuvaClient::ProcessRequest()
         return;
     }
     arrival_ = 0;
+    sentBehindAnswer_ = false;
     // Nobody takes this handler for a new connection while its request is served, also
     // while a dispatcher waits for the operator.
     const QScopedValueRollback<bool> processing(processing_, true);
@@ -414,10 +418,12 @@ void DuvaClient::finishAnswer()
         closeConnection();
         return;
     }
-    if (request_.hasBufferedBytes())
+    if (request_.hasBufferedBytes()) {
+        sentBehindAnswer_ = true;
         collectRequest();
-    else
+    } else {
         waitForNextRequest();
+    }
 }
 
 void DuvaClient::onError(QAbstractSocket::SocketError error)
@@ -477,6 +483,7 @@ void DuvaClient::closeConnection()
     request_.clear();
     answering_ = false;
     closeAfterAnswer_ = false;
+    sentBehindAnswer_ = false;
     remotePort_ = 0;
     idleTimeout_.stop();
     requestTimeout_.stop();

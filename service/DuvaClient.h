@@ -60,7 +60,8 @@ public:
     // there was nothing to read.
     bool takeWaitingBytes();
     // Holds a connection that may be closed for a new one: not one whose complete request
-    // waits for its turn or is being served.
+    // waits for its turn or is being served, unless the client sent it behind an answer
+    // (pipelined).
     bool mayGiveWay() const;
     // The bytes the connection moved in the last few seconds, and its age.
     qint64 recentlyMoved() const;
@@ -118,6 +119,7 @@ private:
     bool closeAfterAnswer_ = false;
     bool answering_ = false;
     bool processing_ = false;
+    bool sentBehindAnswer_ = false;  // the request in hand came while the one before was answered
     FileBody fileBody_;
     RenewableTimeout idleTimeout_;
     RenewableTimeout requestTimeout_;

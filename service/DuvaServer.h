@@ -25,7 +25,8 @@
 // within RequestTimeoutMs of its first byte, a connection that waits for its next request
 // is closed after IdleTimeoutMs, and when every handler is taken a new connection takes
 // the handler of the connection that moved fewest bytes in the last seconds (idle, in the
-// middle of its request or of an answer the client does not take), so that peers that
+// middle of its request or of an answer the client does not take, or holding requests the
+// client sent behind an answer), so that peers that
 // trickle their bytes or read nothing cannot shut out a normal client. The connections
 // of one other machine hold at most MaxHandlersPerPeer handlers.
 //

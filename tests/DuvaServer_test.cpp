@@ -325,6 +325,50 @@ TEST_F(InProcessServer, ServesOtherConnectionsBetweenThePipelinedRequestsOfOne)
     EXPECT_EQ(answers.count("HTTP/1.1 200"), pipelined);
 }
 
+// Clients that keep requests waiting behind their answers hold no handler from a new
+// connection: the one that moved fewest bytes gives way with the requests it sent.
+TEST_F(InProcessServer, APipeliningClientGivesWayToANewConnectionWhenEveryHandlerIsTaken)
+{
+    const int pipelined = 20;
+    server.setMaxConnections(2);
+    listen();
+    const QByteArray host = RawHttpClient::hostLine(port);
+    SystemSocketClient more(port);
+    SystemSocketClient fewer(port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, 3000));
+    std::unique_ptr<SystemSocketClient> newcomer;
+    QStringList served;
+    QEventLoop newcomerServed;
+    answer = [&](DynamicRequestArgs &args) {
+        served.append(args.URI);
+        if (served.size() == 1) {
+            newcomer = std::make_unique<SystemSocketClient>(port);
+            EXPECT_TRUE(newcomer->send("GET /newcomer?x HTTP/1.1\r\n" + host + "\r\n"));
+        }
+        if (args.URI == QLatin1String("\\newcomer"))
+            newcomerServed.quit();
+        args.RespStatus = 200;
+    };
+    QByteArray longer;
+    QByteArray shorter;
+    for (int i = 0; i < pipelined; ++i) {
+        longer += "GET /m?x HTTP/1.1\r\n" + host + "X-Long: " + QByteArray(100, 'x') + "\r\n\r\n";
+        shorter += "GET /f?x HTTP/1.1\r\n" + host + "\r\n";
+    }
+    ASSERT_TRUE(more.send(longer));
+    ASSERT_TRUE(fewer.send(shorter));
+    QTimer::singleShot(3000, &newcomerServed, &QEventLoop::quit);
+    newcomerServed.exec();
+
+    // Served while the others still have requests waiting, not after all of them.
+    EXPECT_LT(served.indexOf(QStringLiteral("\\newcomer")), pipelined) << served.join(u' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.count(QStringLiteral("\\m")) == pipelined; }, 3000));
+    EXPECT_LT(served.count(QStringLiteral("\\f")), pipelined);
+    const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
+    EXPECT_EQ(gaveWay.size(), 1);
+    expectClosingForm(gaveWay);
+}
+
 TEST_F(InProcessServer, DropsTheAnswerOfAConnectionThatClosedWhileItsDispatcherRan)
 {
     std::unique_ptr<RawHttpClient> leaving;
