@@ -17,7 +17,9 @@
 // One request at a time: a handler with a complete request joins a queue and the server
 // lets the handlers process their requests in the order their first bytes came, whichever
 // connection they came on, never two at once, from the event loop between two of its
-// turns, never inside a socket's signal.
+// turns, never inside a socket's signal. A turn serves the requests that were complete
+// when it began: the next of those a client sent at once waits for the next turn, so that
+// one client's many requests take turns with the other connections'.
 // While a dispatcher waits for the operator (a message box runs its own event loop),
 // sockets keep receiving, but requests that complete meanwhile wait in the queue.
 //
@@ -26,9 +28,9 @@
 // is closed after IdleTimeoutMs, and when every handler is taken a new connection takes
 // the handler of the connection that moved fewest bytes in the last seconds (idle, in the
 // middle of its request or of an answer the client does not take, or holding requests the
-// client sent behind an answer), so that peers that
-// trickle their bytes or read nothing cannot shut out a normal client. The connections
-// of one other machine hold at most MaxHandlersPerPeer handlers.
+// client sent behind an answer), so that peers that trickle their bytes, read nothing or
+// keep requests waiting cannot shut out a normal client. The connections of one other
+// machine hold at most MaxHandlersPerPeer handlers.
 //
 // The handlers know the server only as their DuvaClientHost.
 class DuvaServer : public QObject, public DuvaClientHost {
