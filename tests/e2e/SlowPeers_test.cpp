@@ -126,7 +126,7 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
     const quint16 port = program.port();
     const QByteArray trickled = request("/printvb/query?cetak");
     const QByteArray large = request("/large.bin");
-    peers = std::thread([&] {
+    peers = std::thread([this, port, trickled, large] {
         std::vector<int> tricklers(Tricklers, -1);
         std::vector<qsizetype> sent(Tricklers, 0);
         std::vector<int> nonReaders(NonReaders, -1);
@@ -186,6 +186,67 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
     std::printf("slowest normal answer beside the peers: %lld ms, %d peers closed and back\n",
                 static_cast<long long>(slowest), reconnects.load());
     EXPECT_GT(reconnects, Tricklers);
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Slowest connection closed to make room for a new one"))
+                     .isEmpty());
+}
+
+// As many clients as the program has handlers, each keeping thousands of requests waiting
+// behind its answers and reconnecting when it is closed: a normal client is still answered
+// at once, between their requests.
+TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideClientsThatKeepRequestsWaiting)
+{
+    constexpr int Pipeliners = 32;
+    constexpr int Batch = 2000;
+    const quint16 port = program.port();
+    const QByteArray batch = request("/index.htm").repeated(Batch);
+    peers = std::thread([this, port, batch] {
+        std::vector<std::thread> clients;
+        for (int i = 0; i < Pipeliners; ++i)
+            clients.emplace_back([this, port, &batch] {
+                while (!stop) {
+                    const int fd = connectTo(port, htonl(INADDR_LOOPBACK), false);
+                    int waiting = 0;
+                    QByteArray tail;
+                    while (!stop) {
+                        if (waiting < Batch) {
+                            if (::send(fd, batch.constData(), batch.size(), MSG_NOSIGNAL) != batch.size())
+                                break;
+                            waiting += Batch;
+                        }
+                        pollfd readable{fd, POLLIN, 0};
+                        if (::poll(&readable, 1, 100) != 1)
+                            continue;
+                        char bytes[65536];
+                        const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+                        if (got <= 0)
+                            break;
+                        // The tail keeps an answer's first line that two reads split.
+                        const QByteArray seen = tail + QByteArray(bytes, got);
+                        waiting -= int(seen.count("HTTP/1.1 200"));
+                        tail = seen.right(11);
+                    }
+                    ::close(fd);
+                    ++reconnects;
+                }
+            });
+        for (std::thread &client : clients)
+            client.join();
+    });
+    ::usleep(1500 * 1000);
+
+    qint64 slowest = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        SCOPED_TRACE(attempt);
+        QElapsedTimer waited;
+        waited.start();
+        const QByteArray answer = answerOf(port, request("/index.htm"), 3000);
+        slowest = std::max(slowest, waited.elapsed());
+        EXPECT_TRUE(answer.endsWith("<p>default</p>")) << answer.left(200).toStdString();
+        EXPECT_LT(waited.elapsed(), 1000);
+        ::usleep(200 * 1000);
+    }
+    std::printf("slowest normal answer beside %d pipelining clients: %lld ms, %d of them closed and back\n",
+                Pipeliners, static_cast<long long>(slowest), reconnects.load());
     EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Slowest connection closed to make room for a new one"))
                      .isEmpty());
 }
