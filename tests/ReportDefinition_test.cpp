@@ -396,6 +396,7 @@ QStringList columnsTooClose(const ReportDesigner &report, double clearance)
                 const QRectF beside = right->design().rect;
                 const bool sameLine = beside.top() < box.bottom() - 0.5 && box.top() < beside.bottom() - 0.5;
                 if (left == right || beside == box || !sameLine || beside.left() < box.left() ||
+                    left->isSuppressed() || right->isSuppressed() ||
                     !mayPrintAFigure(*left) || !mayPrintAFigure(*right) || isMoneyColumn(*left) ||
                     isMoneyColumn(*right))
                     continue;
@@ -416,7 +417,8 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
         "crLaporanPasienDaftar1", "crLaporanPasienPulang2", "crLaporanDaftarRemunerasiPegawai",
         "cr_LaporanPersediaan", "Cr_cetakkwitansiayanan", "Cr_cetakbuktilayanan", "Cr_cetakbuktilayananruangan",
         "Cr_cetakbuktilayananruanganbedah", "Cr_cetakbuktilayananruanganpertindakan",
-        "Cr_cetakbuktilayananruanganpertindakanJasa", "crRekapPemkaianVaksin",
+        "Cr_cetakbuktilayananruanganpertindakanJasa", "crRekapPemkaianVaksin", "crDetailPemkaianVaksin",
+        "crRincianBiayaPelayanan_kelasdijamin",
     };
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const char *definition : definitions) {
