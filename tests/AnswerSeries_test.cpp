@@ -121,6 +121,38 @@ TEST(AnswerSeries, MovesWhatFollowsItDownAndBreaksThePageBetweenRows)
             EXPECT_LE(item.rect.bottom(), page.size.height() - 10 + 0.01) << item.text.toStdString();
 }
 
+TEST(AnswerSheetEngine, AConclusionPrintsItsLabelOnceWhereverTheFormKeepsIt)
+{
+    AnswerSheetProfile formB = profile();
+    formB.fixedObjects = {{QStringLiteral("Text83"), QStringLiteral("Kesimpulan")}};
+    const AnswerRow conclusion = answerSeriesRowOf(4265, "combobox", QStringLiteral("1~Risiko rendah"), "Kesimpulan");
+    const AnswerRow ownConclusion = answerSeriesRowOf(12, "textarea", QStringLiteral("Stabil"), "kesimpulan ");
+    const AnswerRow plan = answerSeriesRowOf(5, "textarea", QStringLiteral("Mobilisasi"), "Rencana asuhan");
+    const struct {
+        const char *what;
+        QList<AnswerRow> rows;
+        QStringList expected;
+    } cases[] = {
+        {"element 4265 in its own place",
+         {plan, conclusion},
+         {"FORM B", "Kesimpulan", "Risiko rendah", "Rencana asuhan", "Mobilisasi"}},
+        {"the form's own conclusion in the list",
+         {plan, ownConclusion},
+         {"FORM B", "Rencana asuhan", "Mobilisasi", "kesimpulan ", "Stabil"}},
+        // Two answers each keep their label.
+        {"both", {plan, ownConclusion, conclusion},
+         {"FORM B", "Kesimpulan", "Risiko rendah", "Rencana asuhan", "Mobilisasi", "kesimpulan ", "Stabil"}},
+        {"no conclusion", {plan}, {"FORM B", "Kesimpulan", "Rencana asuhan", "Mobilisasi"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/")
+                                                 + QStringLiteral("answerConclusion.json"));
+        AnswerSheetEngine::writeAnswers(*report, formB, c.rows);
+        EXPECT_EQ(printed(*report), c.expected);
+    }
+}
+
 TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
 {
     auto report = answerSeriesSheet();

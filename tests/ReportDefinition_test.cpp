@@ -374,6 +374,62 @@ TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWid
     }
 }
 
+// The columns of a report's rows and totals (in its sections and subreports) that stand
+// closer than clearance to the next column on their line: "section/left beside right".
+// Money columns keep their own clearance, which the test above measures at the widest amount.
+QStringList columnsTooClose(const ReportDesigner &report, double clearance)
+{
+    using Kind = ReportSection::Kind;
+    QStringList tooClose;
+    const NamedCollection<ReportSection> sections = report.Sections();
+    for (const ReportSection *section : sections.items()) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->subreport())
+                tooClose << columnsTooClose(*object->subreport(), clearance);
+        if (section->kind() != Kind::Detail && section->kind() != Kind::GroupFooter &&
+            section->kind() != Kind::ReportFooter)
+            continue;
+        for (const DesignObject *left : objects) {
+            const QRectF box = left->design().rect;
+            for (const DesignObject *right : objects) {
+                const QRectF beside = right->design().rect;
+                const bool sameLine = beside.top() < box.bottom() - 0.5 && box.top() < beside.bottom() - 0.5;
+                if (left == right || beside == box || !sameLine || beside.left() < box.left() ||
+                    left->isSuppressed() || right->isSuppressed() ||
+                    !mayPrintAFigure(*left) || !mayPrintAFigure(*right) || isMoneyColumn(*left) ||
+                    isMoneyColumn(*right))
+                    continue;
+                if (beside.left() - box.right() < clearance - 0.005)
+                    tooClose << section->name() + u'/' + left->name() + QStringLiteral(" beside ") + right->name();
+            }
+        }
+    }
+    return tooClose;
+}
+
+TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApart)
+{
+    // A column's text may fill its box (a long name wraps to its edge, a number shrinks to
+    // it), so only the room between the boxes keeps a record number from reading into the
+    // name beside it.
+    const char *const definitions[] = {
+        "crLaporanPasienDaftar1", "crLaporanPasienPulang2", "crLaporanDaftarRemunerasiPegawai",
+        "cr_LaporanPersediaan", "Cr_cetakkwitansiayanan", "Cr_cetakbuktilayanan", "Cr_cetakbuktilayananruangan",
+        "Cr_cetakbuktilayananruanganbedah", "Cr_cetakbuktilayananruanganpertindakan",
+        "Cr_cetakbuktilayananruanganpertindakanJasa", "crRekapPemkaianVaksin", "crDetailPemkaianVaksin",
+        "crRincianBiayaPelayanan_kelasdijamin",
+    };
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const char *definition : definitions) {
+        SCOPED_TRACE(definition);
+        const std::unique_ptr<ReportDesigner> report =
+            DefinitionReader::readFile(reports.filePath(QLatin1String(definition) + QStringLiteral(".json")));
+        const QStringList tooClose = columnsTooClose(*report, 2);
+        EXPECT_TRUE(tooClose.isEmpty()) << tooClose.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
 {
     const QString path = write("crHuruf", R"({"font":{"family":"Tahoma","size":9},"sections":[

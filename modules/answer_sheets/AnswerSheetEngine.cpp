@@ -5,6 +5,8 @@
 #include "text/Failure.h"
 #include "text/FailureLine.h"
 
+#include <QSet>
+
 namespace AnswerSheetEngine {
 
 namespace {
@@ -21,6 +23,21 @@ void leaveOut(const AnswerSheetProfile &profile, const AnswerRow &row, const QSt
                       .arg(profile.window, QString::number(row.emrdfk), why));
 }
 
+// A fixed place nothing was written into, whose label an answer of the list carries, would
+// print that label twice, once with nothing beside it: the list's row says it alone.
+void leaveOutEmptyFixedPlaces(ReportSection &answers, const AnswerSheetProfile &profile, const QSet<QString> &listed)
+{
+    const auto objects = answers.ReportObjects();
+    for (const auto &fixed : profile.fixedObjects) {
+        DesignObject *place = objects.find(fixed.name);
+        if (!place || !place->design().text.isEmpty() || !listed.contains(fixed.label.trimmed().toCaseFolded()))
+            continue;
+        place->Suppress(true);
+        if (DesignObject *label = objects.find(QStringLiteral("lbl") + fixed.name))
+            label->Suppress(true);
+    }
+}
+
 } // namespace
 
 void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, const QList<AnswerRow> &rows)
@@ -29,6 +46,8 @@ void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, con
         throw Failure(report.owner() + QStringLiteral(": no section to write the answers into"), Failure::InvalidArgument);
     ReportSection &answers = *report.sections().front();
     const auto objects = answers.ReportObjects();
+    // The labels of the rows the list prints.
+    QSet<QString> listed;
     for (const AnswerRow &row : rows) {
         const AnswerRules::Outcome outcome = AnswerRules::outcome(profile, row);
         if (outcome.abandons)
@@ -53,11 +72,13 @@ void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, con
             writesOwn = writesOwn || object == ownName || object == ownName + u'1';
         }
         // An answer that a special element sends elsewhere leaves its own row out of the list.
-        if (writesOwn)
-            answers.labelAnswer(ownName, row.label());
-        if (!outcome.labelled.isEmpty())
-            answers.labelAnswer(outcome.labelled, row.label());
+        const QString label = row.label();
+        if (writesOwn && answers.labelAnswer(ownName, label))
+            listed.insert(label.trimmed().toCaseFolded());
+        if (!outcome.labelled.isEmpty() && answers.labelAnswer(outcome.labelled, label))
+            listed.insert(label.trimmed().toCaseFolded());
     }
+    leaveOutEmptyFixedPlaces(answers, profile, listed);
 }
 
 } // namespace AnswerSheetEngine

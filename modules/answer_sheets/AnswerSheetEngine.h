@@ -15,6 +15,7 @@ class ReportDesigner;
 // element and why, and the rows after it are written all the same. A choice whose label
 // cannot be read, or an answer whose object the definition lacks, fails the whole sheet
 // instead (a Failure naming the window, the element and why), so that nothing of it prints.
+// A fixed place of the profile left empty is left out where a row of the list has its label.
 namespace AnswerSheetEngine {
 
 void writeAnswers(ReportDesigner &report, const AnswerSheetProfile &profile, const QList<AnswerRow> &rows);

@@ -2,6 +2,9 @@
 
 #include "modules/pharmacyreports/PharmacyQuery.h"
 
+#include "data/Koneksi.h"
+
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -65,6 +68,28 @@ QString recapHead()
                             " LEFT JOIN produk_m pro ON pro.id = pp.produkfk");
 }
 
+// Heads each recap column with its vaccine's name, so the page reads without a product
+// list beside it; a product the hospital's list lacks keeps the id the definition prints.
+void headWithVaccineNames(ReportDesigner &report)
+{
+    QStringList ids;
+    for (const long long product : RecapColumns)
+        ids << QString::number(product);
+    Koneksi::OpenRecordset3(QStringLiteral("SELECT id, namaproduk FROM produk_m WHERE id IN (") + ids.join(u',')
+                            + u')');
+    QHash<long long, QString> names;
+    for (Recordset &rows = Koneksi::rsKoneksi3; !rows.eof(); rows.moveNext())
+        names.insert(rows.field(QStringLiteral("id")).toLongLong(),
+                     rows.field(QStringLiteral("namaproduk")).toString());
+    int number = 0;
+    for (const long long product : RecapColumns) {
+        const QString name = names.value(product).trimmed();
+        ++number;
+        if (!name.isEmpty())
+            report.ReportObjects().Item(QStringLiteral("lbl_vks%1").arg(number)).SetText(name);
+    }
+}
+
 } // namespace
 
 frmCRPemakaianVaksin::frmCRPemakaianVaksin()
@@ -103,6 +128,7 @@ void frmCRPemakaianVaksin::cetakRekap(const QString &, const QString &tglAwal, c
 
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crRekapPemkaianVaksin"), query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
+    headWithVaccineNames(report);
     QStringList columns{QStringLiteral("namaruangan")};
     for (int number = 1; number <= int(std::size(RecapColumns)); ++number)
         columns << QStringLiteral("vks%1").arg(number);

@@ -133,8 +133,9 @@ TEST_F(ItemisedBills, PrintTheDatedLinesInServiceOrderWithTheFeeLinesEachBillKee
         SCOPED_TRACE(bill.name);
         const QString text = print(bill, "2401010001");
         QList<qsizetype> places;
-        for (const char *line : {"Visite Dokter", "Amoxicillin 500 mg Tablet", "Pemeriksaan Laboratorium",
-                                 "Konsultasi Dokter Spesialis"})
+        // The first words of each service: the guaranteed-class bill's service column, narrower
+        // for its doctor's, wraps the rest.
+        for (const char *line : {"Visite Dokter", "Amoxicillin 500 mg", "Pemeriksaan", "Konsultasi Dokter"})
             places << text.indexOf(QLatin1String(line));
         EXPECT_FALSE(places.contains(-1)) << text.toStdString();
         EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << text.toStdString();

@@ -91,6 +91,13 @@ TEST_F(VaccineUsage, RecapsEachRoomWithAColumnPerVaccine)
     EXPECT_TRUE(lines.contains(QStringLiteral("1 0 0") + zeros)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("TOTAL 2 0 2") + zeros)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("LAPORAN REKAP PEMAKAIAN VAKSIN")));
+    // The columns are headed with the vaccines' names, wrapped in the heading, where the
+    // hospital's product list has them; the rest with their product ids.
+    const QString heading = lines.mid(0, lines.indexOf(QStringLiteral("Poli Anak 1 0 2") + zeros)).join(u' ');
+    for (const char *word : {"Ruangan Vaksin", "BCG", "Polio", "18858"})
+        EXPECT_TRUE(heading.contains(QLatin1String(word))) << word << "\n" << heading.toStdString();
+    EXPECT_FALSE(heading.contains(QStringLiteral("VKS"))) << heading.toStdString();
+    EXPECT_FALSE(heading.contains(QStringLiteral("Paracetamol"))) << heading.toStdString();
 }
 
 TEST_F(VaccineUsage, PreviewsTheReportItsMemberMade)
