@@ -73,8 +73,10 @@ END $$;
 -- card numbers of sixteen and the longest amounts a line holds: a room night and a payment.
 UPDATE pasien_m SET noidentitas = '3278014301920002', nobpjs = '0008812345600104' WHERE id = 104;
 UPDATE pasien_m SET ktppenanggungjawab = '3372015208700003' WHERE id = 101;
-UPDATE pasien_m SET nobpjs = '0008812345600102', noasuransilain = '7771002003100031' WHERE id = 102;
-UPDATE pasien_m SET nobpjs = '0008812345600103' WHERE id = 103;
+UPDATE pasien_m SET noidentitas = '3201014211850004', nobpjs = '0008812345600102', noasuransilain = '7771002003100031'
+    WHERE id = 102;
+UPDATE pasien_m SET noidentitas = '1471022107160003', nobpjs = '0008812345600103' WHERE id = 103;
+UPDATE pasien_m SET noidentitas = '1271010909570005' WHERE id = 105;
 UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600102' WHERE norec = 'pa-0002';
 UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600103' WHERE norec = 'pa-0003';
 UPDATE pelayananpasien_t SET hargajual = 9876543210, hargasatuan = 9876543210 WHERE norec = 'pp-0008';
@@ -181,14 +183,18 @@ QStringList longRegistrations()
 // numbers of nineteen characters and the ten-digit amount.
 QStringList longNumbers()
 {
-    return QStringList{QStringLiteral("0000012345"),       QStringLiteral("0000012346"),       QStringLiteral("0000012347"),
-                       QStringLiteral("0000012348"),       QStringLiteral("0000012349"),       QStringLiteral("3372011704680001"),
-                       QStringLiteral("3278014301920002"), QStringLiteral("3372015208700003"), QStringLiteral("0008812345600102"),
-                       QStringLiteral("0008812345600103"), QStringLiteral("0008812345600104"), QStringLiteral("7771002003100031"),
-                       QStringLiteral("0112R0350324V000102"), QStringLiteral("0112R0350324V000103"),
-                       QStringLiteral("0301R0010000V000101"), QStringLiteral("0301R0010000V000102"),
-                       QStringLiteral("9.876.543.210")}
-           + longRegistrations();
+    const QStringList recordNumbers = {QStringLiteral("0000012345"), QStringLiteral("0000012346"),
+                                       QStringLiteral("0000012347"), QStringLiteral("0000012348"),
+                                       QStringLiteral("0000012349")};
+    const QStringList identityNumbers = {QStringLiteral("3372011704680001"), QStringLiteral("3201014211850004"),
+                                         QStringLiteral("1471022107160003"), QStringLiteral("3278014301920002"),
+                                         QStringLiteral("1271010909570005"), QStringLiteral("3372015208700003")};
+    const QStringList insuranceNumbers = {QStringLiteral("0008812345600102"), QStringLiteral("0008812345600103"),
+                                          QStringLiteral("0008812345600104"), QStringLiteral("7771002003100031")};
+    const QStringList eligibilityNumbers = {QStringLiteral("0112R0350324V000102"), QStringLiteral("0112R0350324V000103"),
+                                            QStringLiteral("0301R0010000V000101"), QStringLiteral("0301R0010000V000102")};
+    return recordNumbers + longRegistrations() + identityNumbers + insuranceNumbers + eligibilityNumbers
+           + QStringList{QStringLiteral("9.876.543.210")};
 }
 
 // The documents of scripts/demo-documents, their placeholders filled for today.
