@@ -430,6 +430,54 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
     }
 }
 
+// The longest number each numbering column holds: record numbers of ten digits, registration
+// numbers of twelve, identity and insurance card numbers of sixteen, an eligibility letter's
+// number of nineteen characters.
+const QList<QPair<QString, QString>> LongestNumbers = {
+    {QStringLiteral("{ado.nocm}"), QStringLiteral("0000012345")},
+    {QStringLiteral("{ado.noMR}"), QStringLiteral("0000012345")},
+    {QStringLiteral("{ado.noregistrasi}"), QStringLiteral("261216000003")},
+    {QStringLiteral("{ado.noidentitas}"), QStringLiteral("3372011704680001")},
+    {QStringLiteral("{ado.nokepesertaan}"), QStringLiteral("0008812345600102")},
+    {QStringLiteral("{ado.nosep}"), QStringLiteral("0112R0350324V000102")},
+    {QStringLiteral("{ado.sep}"), QStringLiteral("0112R0350324V000102")},
+};
+
+// The fields of a report's sections and subreports bound to a numbering column whose box
+// is narrower than the longest number at the field's own size: it would shrink or break it.
+QStringList numbersTooNarrow(const ReportDesigner &report)
+{
+    QStringList tooNarrow;
+    const NamedCollection<ReportSection> sections = report.Sections();
+    for (const ReportSection *section : sections.items()) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects) {
+            if (object->subreport())
+                tooNarrow << numbersTooNarrow(*object->subreport());
+            if (object->kind() != DesignObject::Kind::Field)
+                continue;
+            for (const auto &[source, longest] : LongestNumbers) {
+                const double width = TextMeasure::width(longest, object->design().font);
+                if (object->design().source == source && width > object->design().rect.width())
+                    tooNarrow << section->name() + u'/' + object->name()
+                                     + QStringLiteral(" (%1 mm for %2 mm)").arg(object->design().rect.width()).arg(width, 0, 'f', 1);
+            }
+        }
+    }
+    return tooNarrow;
+}
+
+TEST_F(ReportDefinitionTest, EveryNumberFieldOfTheProgramsDefinitionsHoldsTheLongestNumberAtItsOwnSize)
+{
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(definition.toStdString());
+        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
+        const QStringList tooNarrow = numbersTooNarrow(*report);
+        EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
 {
     const QString path = write("crHuruf", R"({"font":{"family":"Tahoma","size":9},"sections":[

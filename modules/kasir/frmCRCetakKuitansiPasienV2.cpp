@@ -4,6 +4,8 @@
 #include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace {
@@ -48,11 +50,30 @@ Kind registration(const QString &number)
             {number}};
 }
 
-Kind registrationAndBill(const QString &number, const QString &bill)
+// Registration numbers have ten digits, or up to twelve since the hospital's numbering grew:
+// a receipt of a registration names one of those lengths.
+constexpr qsizetype ShortestRegistration = 10;
+constexpr qsizetype LongestRegistration = 12;
+
+bool isRegistrationLength(qsizetype length)
 {
+    return length >= ShortestRegistration && length <= LongestRegistration;
+}
+
+// The identifier is a registration number followed by the key of one of its bills; which of
+// the registration lengths it begins with is told by the bill that belongs to it.
+Kind registrationAndBill(const QString &id)
+{
+    QStringList pairs;
+    QVariantList values;
+    for (qsizetype length = ShortestRegistration; length <= LongestRegistration; ++length) {
+        pairs << QStringLiteral("(?, ?)");
+        values << id.left(length) << QString(id).remove(id.left(length));
+    }
     return {Group::Service,
-            registrationPayments(QStringLiteral("sp")) + " WHERE pd.noregistrasi = ? AND sp.norec = ?" + ByPayment,
-            {number, bill}};
+            registrationPayments(QStringLiteral("sp")) + " WHERE (pd.noregistrasi, sp.norec) IN ("
+                + pairs.join(QStringLiteral(", ")) + ")" + ByPayment,
+            values};
 }
 
 Kind nonServicePayment(const QString &number)
@@ -133,7 +154,7 @@ Kind totalReceipt(const QString &number, const QString &amount, const QString &l
 std::optional<Kind> kindOf(const QString &id, const QString &STD, const QString &login)
 {
     const auto without = [&id](const QString &prefix) { return QString(id).remove(prefix); };
-    if (id.size() == 10)
+    if (isRegistrationLength(id.size()))
         return registration(id);
     if (id.size() == 14)
         return nonServicePayment(id);
@@ -147,7 +168,7 @@ std::optional<Kind> kindOf(const QString &id, const QString &STD, const QString 
         return totalReceipt(without(QStringLiteral("KWITANSITOTAL")), STD, login);
     if (id.startsWith(QLatin1String("CICILANTAGIHAN")))
         return instalment(without(QStringLiteral("CICILANTAGIHAN")));
-    return registrationAndBill(id.left(10), without(id.left(10)));
+    return registrationAndBill(id);
 }
 
 } // namespace

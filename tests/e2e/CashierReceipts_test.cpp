@@ -7,8 +7,9 @@
 
 namespace {
 
-// Two registrations with bills and payments, a deposit and its refund, an instalment,
-// a non-service payment, two vouchers and the lines of a service receipt.
+// Three registrations with bills and payments (one numbered in twelve digits, its first
+// ten another's number), a deposit and its refund, an instalment, a non-service payment,
+// two vouchers and the lines of a service receipt.
 const char *const CashierReceiptsFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (6, 'Budi Santoso'), (11, 'dr. Ratna');
 INSERT INTO loginuser_s VALUES (5, 'kasir1', 5), (6, 'kasir2', 6), (7, 'tamu', NULL);
@@ -18,12 +19,14 @@ INSERT INTO kelompokpasien_m VALUES (1, 'Umum');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulang, objectruanganlastfk,
                             objectpegawaifk, objectkelompokpasienlastfk, nosbmlastfk) VALUES
   ('pd1', '2403010001', 1, '2024-03-01 00:00', '2024-03-03 14:05', 31, 11, 1, 'sbm2'),
-  ('pd2', '2403010002', 2, '2024-03-01 09:00', NULL, 35, 11, 1, NULL);
+  ('pd2', '2403010002', 2, '2024-03-01 09:00', NULL, 35, 11, 1, NULL),
+  ('pd3', '240301000100', 2, '2024-03-01 10:00', NULL, 35, 11, 1, NULL);
 INSERT INTO strukpelayanan_t VALUES
   ('spr-1', 'SP2403000001', 'pd1', 1, NULL, 150000, false),
   ('sp2', 'SP2403000002', 'pd2', 2, NULL, 1234567890.50, true),
   ('sp3', 'SP2403000003', NULL, 2, NULL, 0, false),
-  ('sp4', 'SP2403000004', NULL, NULL, 'Toko Sehat', 45000, false);
+  ('sp4', 'SP2403000004', NULL, NULL, 'Toko Sehat', 45000, false),
+  ('sp5', 'SP2403000005', 'pd3', 2, NULL, 80000, false);
 INSERT INTO strukbuktipenerimaan_t VALUES
   ('sbm1', 'BKM2403000001', 'spr-1', '2024-03-02 10:00', 100000, 'Pembayaran Tagihan Pasien', 5, false),
   ('sbm2', 'BKM2403000002', 'spr-1', '2024-03-02 11:00', 50000, 'Pelunasan Tagihan', 6, false),
@@ -31,7 +34,8 @@ INSERT INTO strukbuktipenerimaan_t VALUES
   ('sbm4', 'BKM2403000004', 'sp3', '2024-03-01 12:00', 1000000, 'Pembayaran Deposit', 5, false),
   ('sbm5', 'BKM2403000005', 'sp3', '2024-03-04 08:00', -250000, 'Pembayaran Kembali Deposit', 5, false),
   ('sbm6', 'BKM2403000006', 'sp2', '2024-03-03 08:00', 75000, 'Cicilan Tagihan', 6, false),
-  ('sbm7', 'BKMNL240300007', 'sp4', '2024-03-03 09:00', 45000, 'Pembelian', 5, false);
+  ('sbm7', 'BKMNL240300007', 'sp4', '2024-03-03 09:00', 45000, 'Pembelian', 5, false),
+  ('sbm8', 'BKM2403000008', 'sp5', '2024-03-01 13:00', 80000, 'Pembayaran Tagihan Pasien', 6, false);
 INSERT INTO strukbuktipengeluaran_t VALUES
   ('sbk1', 'BKK2403000001', 'spr-1', '2024-03-05 09:00', 20000, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
   ('sbk2', 'BKK2403000001', 'spr-1', '2024-03-05 09:05', 5000.25, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
@@ -135,6 +139,11 @@ TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
           "# TUJUH PULUH LIMA RIBU RUPIAH #", "Budi Santoso"}},
         {"2403010001spr-1", "",
          {"No. Kwitansi : 2403010001", "Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #"}},
+        // A registration of twelve digits is its own, not the one its first ten digits number.
+        {"240301000100", "",
+         {"No. Kwitansi : 240301000100", "BKM2403000008", "Rp. 80.000,00", "Budi Santoso",
+          "NAMA/MR/NO.REG/KET : SITI O'NEIL/ 00012346/ 240301000100/ -"}},
+        {"240301000100sp5", "", {"No. Kwitansi : 240301000100", "Rp. 80.000,00", "# DELAPAN PULUH RIBU RUPIAH #"}},
     };
     for (const ReceiptCase &c : cases) {
         SCOPED_TRACE(c.identifier);

@@ -1,8 +1,9 @@
 // Every document the demo prints, printed on the demo's rows (the longest names,
-// addresses and numbers a hospital has; record numbers of ten digits) under a long hospital
+// addresses and numbers a hospital has: record numbers of ten digits, registration numbers
+// of twelve, identity and insurance numbers of sixteen, amounts of ten) under a long hospital
 // name, and read back word by word: nothing drawn past the page or over another word,
 // nothing cut but where the paper is too small and the cut is marked, every long value
-// whole wherever it begins and every record number in one word; no quantity or amount so
+// whole wherever it begins and every long number in one word; no quantity or amount so
 // close to an amount that the two read as one number; and the hospital named as the
 // installation names it, with its address on every full page.
 #include "tests/support/DocumentTest.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <ostream>
@@ -42,7 +44,10 @@ const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Ma
                                               "Kel. Sukajadi, Kec. Wenhaven, Kota Wenhaven, Jawa Barat");
 const char *const Lengthened = R"(
 DO $$
-DECLARE c record;
+DECLARE
+  c record;
+  registration text := '^(' || to_char(current_date, 'YYMMDD') || '|' || to_char(current_date - 1, 'YYMMDD')
+                       || '|241297)(\d{4})$';
 BEGIN
   FOR c IN SELECT col.table_name, col.column_name FROM information_schema.columns col
            JOIN information_schema.tables t ON t.table_name = col.table_name AND t.table_schema = col.table_schema
@@ -58,14 +63,30 @@ BEGIN
     -- Record numbers of ten digits.
     EXECUTE format('UPDATE %I SET %I = regexp_replace(%I, %L, %L) WHERE %I ~ %L', c.table_name, c.column_name,
                    c.column_name, '^000(1234[5-9]|9910[12])$', '00000\1', c.column_name, '^000(1234[5-9]|9910[12])$');
+    -- Registration numbers of twelve digits: the day's six (yesterday's, today's or the
+    -- accounting rows' fixed day), then six of its own.
+    EXECUTE format('UPDATE %I SET %I = regexp_replace(%I, %L, %L) WHERE %I ~ %L', c.table_name, c.column_name,
+                   c.column_name, registration, '\100\2', c.column_name, registration);
   END LOOP;
 END $$;
+-- Identity numbers of sixteen digits for the patients and a person responsible, insurance
+-- card numbers of sixteen and the longest amounts a line holds: a room night and a payment.
+UPDATE pasien_m SET noidentitas = '3278014301920002', nobpjs = '0008812345600104' WHERE id = 104;
+UPDATE pasien_m SET ktppenanggungjawab = '3372015208700003' WHERE id = 101;
+UPDATE pasien_m SET noidentitas = '3201014211850004', nobpjs = '0008812345600102', noasuransilain = '7771002003100031'
+    WHERE id = 102;
+UPDATE pasien_m SET noidentitas = '1471022107160003', nobpjs = '0008812345600103' WHERE id = 103;
+UPDATE pasien_m SET noidentitas = '1271010909570005' WHERE id = 105;
+UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600102' WHERE norec = 'pa-0002';
+UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600103' WHERE norec = 'pa-0003';
+UPDATE pelayananpasien_t SET hargajual = 9876543210, hargasatuan = 9876543210 WHERE norec = 'pp-0008';
+UPDATE strukbuktipenerimaan_t SET totaldibayar = 9876543210 WHERE norec = 'sbm-0001';
 )";
 // The requests name those numbers as they were lengthened.
 const std::pair<const char *, const char *> LengthenedNumbers[] = {{"=00012", "=0000012"}, {"=00099", "=0000099"}};
-// The record numbers of ten digits, as the demo's rows hold them.
-const QStringList LongNumbers = {QStringLiteral("0000012345"), QStringLiteral("0000012346"), QStringLiteral("0000012347"),
-                                 QStringLiteral("0000012348"), QStringLiteral("0000012349")};
+// Where a request names a registration, its date and its own four digits ("={Y}0003",
+// "KWITANSITOTAL{Y}0003"): there the request names it with "00" between them.
+const QRegularExpression ShortRegistration(QStringLiteral("(?:(?<==\\{[TY]\\})|(?<=KWITANSITOTAL\\{[TY]\\}))(?=\\d{4})"));
 
 // The longest values, and the letterhead's: its address lines stand on lines of their own on
 // a queue ticket and joined by commas on a letterhead.
@@ -143,6 +164,39 @@ QString sourceFile(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// The registration numbers of twelve digits, as the demo's rows hold them: yesterday's or
+// today's date, "00" and the four digits demo.sql gives each; and the accounting rows'.
+QStringList longRegistrations()
+{
+    const QRegularExpression ofTheDemo(QStringLiteral("'YYMMDD'\\) \\|\\| '(\\d{4})'"));
+    QStringList numbers = {QStringLiteral("241297000001"), QStringLiteral("241297000002")};
+    const QString demo = sourceFile(QStringLiteral("db/demo.sql"));
+    for (const QDate &day : {QDate::currentDate(), QDate::currentDate().addDays(-1)})
+        for (const QRegularExpressionMatch &match : ofTheDemo.globalMatch(demo))
+            numbers << day.toString(QStringLiteral("yyMMdd")) + QStringLiteral("00") + match.captured(1);
+    numbers.removeDuplicates();
+    return numbers;
+}
+
+// The numbers that must print whole, in one word: record numbers of ten digits, registration
+// numbers of twelve, identity and insurance numbers of sixteen, eligibility letters'
+// numbers of nineteen characters and the ten-digit amount.
+QStringList longNumbers()
+{
+    const QStringList recordNumbers = {QStringLiteral("0000012345"), QStringLiteral("0000012346"),
+                                       QStringLiteral("0000012347"), QStringLiteral("0000012348"),
+                                       QStringLiteral("0000012349")};
+    const QStringList identityNumbers = {QStringLiteral("3372011704680001"), QStringLiteral("3201014211850004"),
+                                         QStringLiteral("1471022107160003"), QStringLiteral("3278014301920002"),
+                                         QStringLiteral("1271010909570005"), QStringLiteral("3372015208700003")};
+    const QStringList insuranceNumbers = {QStringLiteral("0008812345600102"), QStringLiteral("0008812345600103"),
+                                          QStringLiteral("0008812345600104"), QStringLiteral("7771002003100031")};
+    const QStringList eligibilityNumbers = {QStringLiteral("0112R0350324V000102"), QStringLiteral("0112R0350324V000103"),
+                                            QStringLiteral("0301R0010000V000101"), QStringLiteral("0301R0010000V000102")};
+    return recordNumbers + longRegistrations() + identityNumbers + insuranceNumbers + eligibilityNumbers
+           + QStringList{QStringLiteral("9.876.543.210")};
+}
+
 // The documents of scripts/demo-documents, their placeholders filled for today.
 QList<DemoDocument> readDemoDocuments()
 {
@@ -164,6 +218,7 @@ QList<DemoDocument> readDemoDocuments()
         QString query = line.section(QLatin1Char(' '), 1);
         for (const auto &[shorter, longer] : LengthenedNumbers)
             query.replace(QLatin1String(shorter), QLatin1String(longer));
+        query.replace(ShortRegistration, QStringLiteral("00"));
         for (const auto &[placeholder, value] : values)
             query.replace(placeholder, value);
         documents.append({line.section(QLatin1Char(' '), 0, 0), query});
@@ -290,6 +345,7 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
     SCOPED_TRACE(document.request().toStdString());
     request("/printvb/" + document.endpoint.toUtf8() + '?' + document.query.toUtf8());
     const QStringList pdfs = newPdfs();
+    static const QStringList numbers = longNumbers();
     EXPECT_FALSE(pdfs.isEmpty()) << "printed nothing";
     QStringList printedOn;
     for (const QString &pdf : pdfs)
@@ -306,7 +362,8 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         if (!MarkedCuts.contains(document.name()))
             EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
         EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
-        EXPECT_TRUE(printed.brokenNumbers(LongNumbers).isEmpty()) << printed.brokenNumbers(LongNumbers).join(" / ").toStdString();
+        const QStringList broken = printed.brokenNumbers(numbers);
+        EXPECT_TRUE(broken.isEmpty()) << broken.join(" / ").toStdString();
         if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
             continue;
         const QString text = printed.text();

@@ -39,8 +39,9 @@ public:
     // of the values stands whole is not a beginning.
     QStringList notWhole(const QStringList &values) const;
 
-    // Where one of the numbers (a record number) begins but is not printed whole in one
-    // word: cut, or broken over two lines or boxes; the word and the one after it.
+    // Where one of the numbers (a record or registration number, an amount) begins but is
+    // not printed whole in one word: cut, or broken over two lines or boxes; the word and
+    // the one after it.
     QStringList brokenNumbers(const QStringList &numbers) const;
 
 private:
