@@ -182,19 +182,19 @@ TEST_F(InpatientRevenueReports, TheVolumeListGroupsByRoomAndCategoryAndTotalsVal
     // The service at the period's last second is in, the one just after is not; nor are
     // the deposit and the medicine. A price of 0 still counts its volume.
     EXPECT_TRUE(hasLine(lines, {"Kategori : Tindakan"})) << text.toStdString();
-    EXPECT_TRUE(hasLine(lines, {"REG-1 Umum Pemasangan Infus 75.000 1 75.000"})) << text.toStdString();
-    EXPECT_TRUE(hasLine(lines, {"REG-1 Umum Pemasangan Infus 0 1 0"}));
+    EXPECT_TRUE(hasLine(lines, {"REG-1 Umum Pemasangan Infus 75.000,00 1 75.000,00"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"REG-1 Umum Pemasangan Infus 0,00 1 0,00"}));
     EXPECT_EQ(text.count(QStringLiteral("Pemasangan Infus")), 5) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Deposit")));
     EXPECT_FALSE(text.contains(QStringLiteral("Paracetamol")));
-    EXPECT_TRUE(hasLine(lines, {"REG-1 Umum Visite Dokter Spesialis 100.000 2 200.000"}));
-    EXPECT_TRUE(hasLine(lines, {"Jumlah Visit", "2 200.000"}));
-    EXPECT_TRUE(hasLine(lines, {"Jumlah Ruang Melati", "5 625.000"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"REG-1 Umum Visite Dokter Spesialis 100.000,00 2 200.000,00"}));
+    EXPECT_TRUE(hasLine(lines, {"Jumlah Visit", "2 200.000,00"}));
+    EXPECT_TRUE(hasLine(lines, {"Jumlah Ruang Melati", "5 625.000,00"})) << text.toStdString();
     // A line of a visit group whose type is neither visit nor consultation has no category.
     EXPECT_TRUE(hasLine(lines, {"Kategori : -"}));
-    EXPECT_TRUE(hasLine(lines, {"REG-3 Umum Visite Bidan 40.000 1 40.000"}));
-    EXPECT_TRUE(hasLine(lines, {"Jumlah Radiologi", "3 180.000"}));
-    EXPECT_TRUE(hasLine(lines, {"TOTAL", "15 1.220.000"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"REG-3 Umum Visite Bidan 40.000,00 1 40.000,00"}));
+    EXPECT_TRUE(hasLine(lines, {"Jumlah Radiologi", "3 180.000,00"}));
+    EXPECT_TRUE(hasLine(lines, {"TOTAL", "15 1.220.000,00"})) << text.toStdString();
 
     // The room narrows it like the other reports.
     const QString icu = report(Window::Volume, {}, QStringLiteral("37")).join(u'\n');
@@ -221,7 +221,7 @@ TEST_F(InpatientRevenueReports, AClassNarrowsTheListsPerClass)
         for (const QString &room : Rooms)
             EXPECT_EQ(text.contains(room), c.rooms.contains(room)) << room.toStdString() << "\n" << text.toStdString();
     }
-    EXPECT_TRUE(hasLine(report(Window::PerClass, {}), {"REG-2 Kelas III BPJS Konsultasi Dokter Spesialis 120.000 1 120.000"}));
+    EXPECT_TRUE(hasLine(report(Window::PerClass, {}), {"REG-2 Kelas III BPJS Konsultasi Dokter Spesialis 120.000,00 1 120.000,00"}));
 }
 
 TEST_F(InpatientRevenueReports, TheRecapGivesEachRoomOneLineOfValuesAndVolumesPerCategory)
@@ -230,25 +230,25 @@ TEST_F(InpatientRevenueReports, TheRecapGivesEachRoomOneLineOfValuesAndVolumesPe
     const QString text = lines.join(u'\n');
     // Per category volume then value (price × volume: two visits of 100,000 earn 200,000):
     // accommodation, visits, consultations, procedures, equipment rental; then the discounts.
-    EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000 2 200.000 0 0 2 75.000 0 0 10.000"})) << text.toStdString();
-    EXPECT_TRUE(hasLine(lines, {"ICU 0 0 0 0 1 120.000 0 0 3 150.000 0"}));
-    EXPECT_TRUE(hasLine(lines, {"Radiologi 0 0 0 0 0 0 3 180.000 0 0 0"}));
-    EXPECT_TRUE(hasLine(lines, {"Poli Penyakit Dalam 1 25.000 0 0 1 80.000 0 0 0 0 0"}));
-    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000 2 200.000 2 200.000 5 255.000 3 150.000 10.000"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 10.000,00"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"ICU 0 0,00 0 0,00 1 120.000,00 0 0,00 3 150.000,00 0,00"}));
+    EXPECT_TRUE(hasLine(lines, {"Radiologi 0 0,00 0 0,00 0 0,00 3 180.000,00 0 0,00 0,00"}));
+    EXPECT_TRUE(hasLine(lines, {"Poli Penyakit Dalam 1 25.000,00 0 0,00 1 80.000,00 0 0,00 0 0,00 0,00"}));
+    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 10.000,00"})) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AHMAD")));
 
     const QString radiology = report(Window::Recap, {}, QStringLiteral("36")).join(u'\n');
-    EXPECT_TRUE(radiology.contains(QStringLiteral("TOTAL 0 0 0 0 0 0 3 180.000 0 0 0"))) << radiology.toStdString();
+    EXPECT_TRUE(radiology.contains(QStringLiteral("TOTAL 0 0,00 0 0,00 0 0,00 3 180.000,00 0 0,00 0,00"))) << radiology.toStdString();
 }
 
 TEST_F(InpatientRevenueReports, TheDetailListsEachPatientUnderTheRoomsAndTakesAListOfRegistrations)
 {
     const Lines all = detail({});
     EXPECT_TRUE(hasLine(all, {"Ruangan : Ruang Melati"}));
-    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000 2 200.000 0 0 2 75.000 0 0 10.000"}))
+    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 10.000,00"}))
         << all.join(u'\n').toStdString();
-    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 - 0 0 0 0 0 0 1 60.000 0 0 0"}));
-    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000 2 200.000 2 200.000 5 255.000 3 150.000 10.000"}))
+    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 - 0 0,00 0 0,00 0 0,00 1 60.000,00 0 0,00 0,00"}));
+    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 10.000,00"}))
         << all.join(u'\n').toStdString();
 
     const struct {
@@ -288,10 +288,10 @@ TEST_F(InpatientRevenueReports, TheStaffGroupListCountsALineOfARoomOfTwoGroupsUn
     ASSERT_GE(anaesthesia, 0) << text.toStdString();
     ASSERT_GT(internal, anaesthesia);
     EXPECT_EQ(text.count(QStringLiteral("Kamar Kelas I")), 2);
-    EXPECT_TRUE(hasLine(lines, {"REG-1 Ruang Melati Umum Kamar Kelas I Akomodasi 350.000 1 350.000"}));
-    EXPECT_TRUE(hasLine(lines, {"Jumlah KSM Anestesi", "4 625.000"})) << text.toStdString();
-    EXPECT_TRUE(hasLine(lines, {"Jumlah KSM Penyakit Dalam", "8 830.000"})) << text.toStdString();
-    EXPECT_TRUE(hasLine(lines, {"TOTAL", "8 830.000"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"REG-1 Ruang Melati Umum Kamar Kelas I Akomodasi 350.000,00 1 350.000,00"}));
+    EXPECT_TRUE(hasLine(lines, {"Jumlah KSM Anestesi", "4 625.000,00"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"Jumlah KSM Penyakit Dalam", "8 830.000,00"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"TOTAL", "8 830.000,00"})) << text.toStdString();
     // Price 0, a bill switched off, a room without a staff group, a department outside
     // inpatient, outpatient, radiology and emergency care: all left out.
     EXPECT_FALSE(hasLine(lines, {"Pemasangan Infus 0 "}));
@@ -307,12 +307,12 @@ TEST_F(InpatientRevenueReports, TheStaffGroupListCountsALineOfARoomOfTwoGroupsUn
         QStringList left;
     } cases[] = {
         // The room is the visit's: AHMAD's radiology visit under his ward's department.
-        {"16", "36", "", {"REG-1 Radiologi Umum Pemasangan Infus Tindakan 60.000 1 60.000"}, {"Kamar Kelas I"}},
+        {"16", "36", "", {"REG-1 Radiologi Umum Pemasangan Infus Tindakan 60.000,00 1 60.000,00"}, {"Kamar Kelas I"}},
         {"16", "", "", {"Kamar Kelas I Akomodasi"}, {"REG-4", "Karcis"}},
         // In outpatient care only the ticket's product counts as accommodation.
-        {"18", "", "", {"REG-5 Poli Penyakit Dalam Umum Karcis Poliklinik Akomodasi 25.000 1 25.000"}, {"REG-1"}},
+        {"18", "", "", {"REG-5 Poli Penyakit Dalam Umum Karcis Poliklinik Akomodasi 25.000,00 1 25.000,00"}, {"REG-1"}},
         // Another number applies no department or product rule: the deposit shows.
-        {"20", "", "", {"REG-2 ICU BPJS Sewa Syringe Pump Sewa Alat 50.000 3 150.000", "Deposit - 1.000.000"},
+        {"20", "", "", {"REG-2 ICU BPJS Sewa Syringe Pump Sewa Alat 50.000,00 3 150.000,00", "Deposit - 1.000.000"},
          {"Visite Bidan"}},
         {"", "", "2", {"KSM : KSM Anestesi"}, {"KSM Penyakit Dalam"}},
     };

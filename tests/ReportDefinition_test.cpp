@@ -317,9 +317,23 @@ bool mayPrintAFigure(const DesignObject &object)
            (object.kind() == Kind::Text && object.design().text.isEmpty());
 }
 
-// The money columns of a report's sections and subreports that print the widest amount a
-// hospital bills too close to a text beside it, or not whole in their box: "section/object".
-QStringList amountsTooClose(const ReportDesigner &report, const QString &widest, double clearance)
+// The widest amounts a money column prints: a line's, and a total's over the whole report (a
+// summary that never starts again, or any amount of a report footer), which adds up the lines.
+struct WidestAmounts {
+    QString line;
+    QString total;
+};
+
+const QString &widestOf(const ReportSection &section, const DesignObject &amount, const WidestAmounts &widest)
+{
+    const bool overTheReport = section.kind() == ReportSection::Kind::ReportFooter ||
+                               (amount.kind() == DesignObject::Kind::Summary && amount.design().resetGroup.isEmpty());
+    return overTheReport ? widest.total : widest.line;
+}
+
+// The money columns of a report's sections and subreports that print their widest amount too
+// close to a text beside it, or not whole in their box: "section/object".
+QStringList amountsTooClose(const ReportDesigner &report, const WidestAmounts &widest, double clearance)
 {
     QStringList tooClose;
     const NamedCollection<ReportSection> sections = report.Sections();
@@ -331,7 +345,7 @@ QStringList amountsTooClose(const ReportDesigner &report, const QString &widest,
             if (!isMoneyColumn(*amount))
                 continue;
             const QString where = section->name() + u'/' + amount->name();
-            const double textWidth = TextMeasure::width(widest, amount->design().font);
+            const double textWidth = TextMeasure::width(widestOf(*section, *amount, widest), amount->design().font);
             const QRectF box = amount->design().rect;
             if (textWidth > box.width()) {
                 tooClose << where + QStringLiteral(" (%1 mm for %2 mm)").arg(box.width()).arg(textWidth, 0, 'f', 1);
@@ -344,9 +358,10 @@ QStringList amountsTooClose(const ReportDesigner &report, const QString &widest,
                 // An object in the very same place is the other of two the window prints one of.
                 if (neighbour == amount || beside == box || !mayPrintAFigure(*neighbour) || !sameLine)
                     continue;
-                // A money column beside holds at most the widest amount too.
+                // A money column beside holds at most its own widest amount too.
                 if (isMoneyColumn(*neighbour)) {
-                    const double besideWidth = std::min(beside.width(), TextMeasure::width(widest, neighbour->design().font));
+                    const double besideWidth = std::min(
+                        beside.width(), TextMeasure::width(widestOf(*section, *neighbour, widest), neighbour->design().font));
                     const auto [besideLeft, besideRight] = amountExtent(*neighbour, besideWidth);
                     beside.setLeft(besideLeft);
                     beside.setRight(besideRight);
@@ -361,9 +376,10 @@ QStringList amountsTooClose(const ReportDesigner &report, const QString &widest,
 
 TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWidestAmountClearOfItsNeighbours)
 {
-    // The widest amount a money column holds, in a hospital workstation's marks, and the
-    // room that keeps it from reading as one number with the quantity beside it.
-    const QString widest = QStringLiteral("9.876.543.210,00");
+    // The widest amounts a hospital bills, in a hospital workstation's marks (a line's and a
+    // grand total's), and the room that keeps one from reading as one number with the quantity
+    // beside it. A group's subtotal holds at least a line's.
+    const WidestAmounts widest{QStringLiteral("9.876.543.210,00"), QStringLiteral("999.999.999.999,99")};
     const double clearance = 2;
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {

@@ -171,16 +171,16 @@ TEST_F(PoliRevenue, TheDetailListsEachRegistrationsServicesByRoomAndPatientTypeW
 
     // The paid services of a visit make one line, its unpaid ones another.
     const QString paid =
-        lineWith(lines, {"REG-A", "RM-0001", "AHMAD", "dr. Ratna", "BARU", "1 25.000 1 15.000 1 150.000 0 0 0 Sudah"});
+        lineWith(lines, {"REG-A", "RM-0001", "AHMAD", "dr. Ratna", "BARU", "1 25.000,00 1 15.000,00 1 150.000,00 0 0,00 0,00 Sudah"});
     EXPECT_FALSE(paid.isEmpty()) << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"REG-A", "0 0 0 0 0 0 2 120.000 20.000 Belum"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"REG-A", "0 0,00 0 0,00 0 0,00 2 120.000,00 20.000,00 Belum"}).isEmpty()) << text.toStdString();
     // The age in the hospital's own words.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("AHMAD \\d+ thn")).match(paid).hasMatch()) << paid.toStdString();
     // A guarantor's bill counts its services once, however many guarantors it has.
-    EXPECT_FALSE(lineWith(lines, {"REG-B", "SITI", "dr. Hendra", "LAMA", "1 25.000 0 0 1 150.000 0 0 0 Belum"}).isEmpty())
+    EXPECT_FALSE(lineWith(lines, {"REG-B", "SITI", "dr. Hendra", "LAMA", "1 25.000,00 0 0,00 1 150.000,00 0 0,00 0,00 Belum"}).isEmpty())
         << text.toStdString();
     // A visit without a doctor prints " - "; laboratory tests are procedures.
-    EXPECT_FALSE(lineWith(lines, {"REG-A", "AHMAD", " - ", "BARU", "0 0 0 0 0 0 1 85.000 0 Sudah"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"REG-A", "AHMAD", " - ", "BARU", "0 0,00 0 0,00 0 0,00 1 85.000,00 0,00 Sudah"}).isEmpty());
 
     // The rooms in name order, the patient types within each.
     const qsizetype lab = text.indexOf(QStringLiteral("Ruangan : Lab Klinik"));
@@ -188,13 +188,13 @@ TEST_F(PoliRevenue, TheDetailListsEachRegistrationsServicesByRoomAndPatientTypeW
     ASSERT_GE(lab, 0) << text.toStdString();
     ASSERT_GT(clinic, lab);
     EXPECT_LT(text.indexOf(QStringLiteral("Tipe Pasien : BPJS"), clinic), text.indexOf(QStringLiteral("Tipe Pasien : Umum"), clinic));
-    EXPECT_FALSE(lineWith(lines, {"Jumlah Poli Dalam", "2 50.000 1 15.000 2 300.000 2 120.000 20.000"}).isEmpty())
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Poli Dalam", "2 50.000,00 1 15.000,00 2 300.000,00 2 120.000,00 20.000,00"}).isEmpty())
         << text.toStdString();
     // The ward's accommodation counts in none of the columns; services outside the period,
     // and the visit switched off, not at all.
-    EXPECT_FALSE(lineWith(lines, {"Jumlah Ruang Melati", "0 0 0 0 0 0 0 0 0"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Ruang Melati", "0 0,00 0 0,00 0 0,00 0 0,00 0,00"}).isEmpty());
     EXPECT_FALSE(text.contains(QStringLiteral("BATAL")));
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 50.000 1 15.000 2 300.000 4 305.000 20.000"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 50.000,00 1 15.000,00 2 300.000,00 4 305.000,00 20.000,00"}).isEmpty()) << text.toStdString();
 }
 
 TEST_F(PoliRevenue, TheRecapGivesOneLinePerRoomAndPatientType)
@@ -206,12 +206,12 @@ TEST_F(PoliRevenue, TheRecapGivesOneLinePerRoomAndPatientType)
     EXPECT_TRUE(text.contains(QStringLiteral("REKAP LAPORAN PENDAPATAN POLI")));
     EXPECT_TRUE(text.contains(QStringLiteral("01-03-2024 07:00 s/d 02-03-2024 00:00")));
     EXPECT_FALSE(text.contains(QStringLiteral("AHMAD")));
-    EXPECT_FALSE(lineWith(lines, {"Poli Dalam BPJS", "1 25.000 0 0 1 150.000 0 0 0"}).isEmpty()) << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"Poli Dalam Umum", "1 25.000 1 15.000 1 150.000 2 120.000 20.000"}).isEmpty())
+    EXPECT_FALSE(lineWith(lines, {"Poli Dalam BPJS", "1 25.000,00 0 0,00 1 150.000,00 0 0,00 0,00"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Poli Dalam Umum", "1 25.000,00 1 15.000,00 1 150.000,00 2 120.000,00 20.000,00"}).isEmpty())
         << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"Jumlah Poli Dalam", "2 50.000 1 15.000 2 300.000 2 120.000 20.000"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"Lab Klinik Umum", "1 85.000 0"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 50.000 1 15.000 2 300.000 4 305.000 20.000"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Poli Dalam", "2 50.000,00 1 15.000,00 2 300.000,00 2 120.000,00 20.000,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"Lab Klinik Umum", "1 85.000,00 0,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 50.000,00 1 15.000,00 2 300.000,00 4 305.000,00 20.000,00"}).isEmpty()) << text.toStdString();
 }
 
 TEST_F(PoliRevenue, OutpatientCareIsTheClinicsAndUnitsInTheDetailAndAllButTheWardsInTheRecap)
@@ -222,7 +222,7 @@ TEST_F(PoliRevenue, OutpatientCareIsTheClinicsAndUnitsInTheDetailAndAllButTheWar
     EXPECT_TRUE(detailText.contains(QStringLiteral("Lab Klinik")));
     EXPECT_FALSE(detailText.contains(QStringLiteral("Radiologi")));
     EXPECT_FALSE(detailText.contains(QStringLiteral("Ruang Melati")));
-    EXPECT_FALSE(lineWith(detail, {"TOTAL", "2 50.000 1 15.000 2 300.000 3 205.000 20.000"}).isEmpty());
+    EXPECT_FALSE(lineWith(detail, {"TOTAL", "2 50.000,00 1 15.000,00 2 300.000,00 3 205.000,00 20.000,00"}).isEmpty());
 
     const QString recap = print(PoliRevenueRecap, QStringLiteral("d=18&r=&k=&dr=")).join(u'\n');
     EXPECT_TRUE(recap.contains(QStringLiteral("Radiologi")));
@@ -253,7 +253,7 @@ TEST_F(PoliRevenue, AnEndDateWithoutATimeEndsAtItsFirstInstant)
     // The service at 08:00 on 2 March is in once the end has that time.
     const QStringList lines = print(PoliRevenueDetail, QStringLiteral("d=&r=31&k=2&dr="), QStringLiteral("2024-03-02+08:00"));
     EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("s/d 02-03-2024 08:00")));
-    EXPECT_FALSE(lineWith(lines, {"SITI", "1 25.000 0 0 2 300.000"}).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lineWith(lines, {"SITI", "1 25.000,00 0 0,00 2 300.000,00"}).isEmpty()) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(PoliRevenue, AnUnknownPatientTypeOrADepartmentThatIsNoNumberPrintsNothing)

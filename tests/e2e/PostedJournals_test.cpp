@@ -1,6 +1,7 @@
 // The posted-journal summary and detail, requested over HTTP like the
 // accounting pages do.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/HeadingExpectations.h"
 
 namespace {
 
@@ -195,6 +196,18 @@ TEST_F(PostedJournals, TheDetailListsTheRowsTheJournalsKindPosts)
         EXPECT_FALSE(lineWith(lines, {QStringLiteral("Tanggal : 08-03-2024")}).isEmpty()) << page.toStdString();
         EXPECT_FALSE(lineWith(lines, {QStringLiteral("Dicetak oleh : Dewi Lestari")}).isEmpty()) << page.toStdString();
     }
+}
+
+TEST_F(PostedJournals, TheDetailsAccountHeadingPrintsALongNumberAndNameWhole)
+{
+    const QString number = QStringLiteral("41020000010101000201");
+    const QString name = QStringLiteral("Pendapatan Penjualan Obat dan Alat Kesehatan Apotek Rawat Jalan dan Rawat Inap "
+                                        "Instalasi Farmasi Rumah Sakit Umum Daerah");
+    givenRows(QStringLiteral("UPDATE chartofaccount_m SET noaccount = '%1', namaaccount = '%2' WHERE id = 4102;")
+                  .arg(number, name));
+    ASSERT_FALSE(printedLines(detailQuery("2403PN-0308-00001", "")).isEmpty()) << program.output().toStdString();
+
+    expectHeadingWhole(printerFolder(PostedJournalsPrintKey), QStringLiteral("Akun :"), number, name);
 }
 
 TEST_F(PostedJournals, ADetailOfAJournalNumberOfNoKindPrintsNothingAndSaysSo)

@@ -1,6 +1,7 @@
 // The daily revenue and administration-fee journals, requested over HTTP like the
 // accounting pages do.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/HeadingExpectations.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,19 @@ TEST_F(RevenueJournals, TheRecapListsEachServiceOnceUnderItsAccountWithTheMember
             EXPECT_FALSE(lineWith(lines, {QString::fromLatin1(label), c.total}).isEmpty()) << label;
     }
     EXPECT_TRUE(printedTexts(RevenueJournalsLoadKey).isEmpty());
+}
+
+TEST_F(RevenueJournals, TheRecapsAccountHeadingPrintsALongCodeAndNameWhole)
+{
+    const QString code = QStringLiteral("41110010101001000101");
+    const QString name = QStringLiteral("Pendapatan Jasa Konsultasi Dokter Spesialis dan Dokter Umum Rawat Jalan Poliklinik "
+                                        "Penyakit Dalam Subspesialis Ginjal Hipertensi dan Endokrin Metabolik");
+    givenRows(QStringLiteral("UPDATE mapjurnalmanual SET kdperkiraan = '%1', namaperkiraan = '%2' WHERE id = 2;")
+                  .arg(code, name));
+    const QStringList lines = printedLines("cetak-jurnal=1" + RevenueJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false");
+    ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
+
+    expectHeadingWhole(printerFolder(RevenueJournalsPrintKey), QStringLiteral("Perkiraan :"), code, name);
 }
 
 TEST_F(RevenueJournals, TheDetailListsTheServicesUnderTheirPatients)

@@ -83,15 +83,33 @@ TEST_F(ServiceRegister, PrintsTheLinesOfThePeriodAddedUpWithItsTexts)
     EXPECT_TRUE(text.contains(QStringLiteral("01/03/2024 00:00:00 s/d 02/03/2024 23:59:59"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DEWI LESTARI")));
     // One product at one price in one room adds up: 1 + 2 lines of 85.000 (one with 5.000 off).
-    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 3 85.000 5.000 250.000"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 1 90.000 0 90.000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 3 85.000,00 5.000,00 250.000,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 1 90.000,00 0,00 90.000,00")));
     EXPECT_TRUE(text.contains(QStringLiteral("AHMAD ( L )")));
     // 23:59:59 on the last day is in; midnight after it and the day before the period are not.
     EXPECT_EQ(text.count(QStringLiteral("SITI ( P )")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("BUDI")));
     // Without a payer group a registration is not in the register.
     EXPECT_FALSE(text.contains(QStringLiteral("TANPA KELOMPOK")));
-    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 6 5.000 640.000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 6 5.000,00 640.000,00"))) << text.toStdString();
+}
+
+TEST_F(ServiceRegister, PrintsThePricesCentsSoItsLinesAddUpToItsTotal)
+{
+    givenRows(QStringLiteral(R"(
+INSERT INTO pegawai_m (id, namalengkap) VALUES (14, 'dr. Sen');
+INSERT INTO pasiendaftar_t VALUES ('pd5', 'REG-E', 1, '2024-03-01 13:00', NULL, 31, 14, NULL, 1);
+INSERT INTO antrianpasiendiperiksa_t VALUES ('apd6', 'pd5', 31, 6, 14, NULL);
+INSERT INTO pelayananpasien_t VALUES
+  ('pp9', 'apd6', 501, '2024-03-01 13:30', 1, 175000.50, NULL),
+  ('pp10', 'apd6', 505, '2024-03-01 14:00', 3, 175000.50, 0.25);
+)"));
+    const QString text = printRegister(QStringLiteral("r=&d=&k=&dr=14"));
+
+    // Rounded to whole rupiahs the lines would read 175.001 and 525.001 over a total of 700.001.
+    EXPECT_TRUE(text.contains(QStringLiteral("Konsultasi Spesialis 1 175.000,50 0,00 175.000,50"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 3 175.000,50 0,75 525.000,75"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 4 0,75 700.001,25"))) << text.toStdString();
 }
 
 TEST_F(ServiceRegister, NarrowsToEachFilterOnlyWhenItHasAValue)
@@ -132,7 +150,7 @@ TEST_F(ServiceRegister, ShowsAPreviewForAnyViewButFalse)
     }
     const QStringList previews = previewTexts();
     ASSERT_EQ(previews.size(), 4);
-    EXPECT_TRUE(serviceRegisterOneSpaced(previews.first()).contains(QStringLiteral("TOTAL 6 5.000 640.000")));
+    EXPECT_TRUE(serviceRegisterOneSpaced(previews.first()).contains(QStringLiteral("TOTAL 6 5.000,00 640.000,00")));
     EXPECT_TRUE(printedTexts(QStringLiteral("RegisterPelayanan")).isEmpty());
 }
 

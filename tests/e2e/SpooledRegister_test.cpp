@@ -66,7 +66,7 @@ TEST_F(SpooledRegister, PrintsOneJobOnTheQueueTheSettingsNameTitledAfterTheRegis
     const QString text = CupsSandbox::pdfText(output).replace(QRegularExpression("[ \\t]+"), " ");
     EXPECT_TRUE(text.contains("BUKU REGISTER PELAYANAN PASIEN")) << text.toStdString();
     EXPECT_TRUE(text.contains("SITI ( P )")) << text.toStdString();
-    EXPECT_TRUE(text.contains("TOTAL 1 0 150.000")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL 1 0,00 150.000,00")) << text.toStdString();
     EXPECT_TRUE(printedTexts(SpooledRegisterKey).isEmpty());
 }
 

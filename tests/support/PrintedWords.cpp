@@ -145,6 +145,14 @@ QStringList PrintedWords::cut() const
     return cut;
 }
 
+double PrintedWords::heightOf(const QString &text) const
+{
+    for (const Word &word : words_)
+        if (word.text == text)
+            return word.box.height();
+    return 0;
+}
+
 QStringList PrintedWords::notWhole(const QStringList &values) const
 {
     QList<QStringList> split;

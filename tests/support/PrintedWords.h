@@ -34,6 +34,9 @@ public:
     QStringList crowdedFigures(double gapMm) const;
     // The words that end in "…": a text cut to fit its box.
     QStringList cut() const;
+    // The height of the box of the first word printed as that text, in points (0 when none
+    // is): a text shrunk to fit its box stands in a lower box than its neighbours of its font.
+    double heightOf(const QString &text) const;
     // Where a value begins (its first three words, in any case) but does not follow whole:
     // the words printed from there on, as many as the value has. A place where another
     // of the values stands whole is not a beginning.
