@@ -47,6 +47,14 @@ QByteArray glyphHex(quint32 glyph)
     return QByteArray(hex, 4);
 }
 
+// A marked-content tag of our own around each text: which object of the definition
+// printed it, and its text, so that a word read from the file leads to the object to
+// change. Readers draw and extract the page as without it.
+QByteArray objectMark(const PageItem &item)
+{
+    return "/ReportObject << /Name " + PdfFile::text(item.object) + " /Text " + PdfFile::text(item.text) + " >> BDC\n";
+}
+
 // QPen's default ends: square for the lines and boxes, flat for a text's underline.
 const QByteArray SquareCap = "2 J ";
 const QByteArray FlatCap = "0 J ";
@@ -112,6 +120,9 @@ void PdfPageContent::text(const PageItem &item)
     const auto laid = TextMeasure::layout(item.text, item.font, item.rect.width(), item.flags);
     const QRectF box = dotsOf(item.rect);
     const bool clips = laid->clipsIn(box.size(), item.flags);
+    const bool marked = !item.object.isEmpty();
+    if (marked)
+        out_ += objectMark(item);
     if (clips)
         out_ += "q " + rectangle(box) + "W n\n";
     fill(item.color);
@@ -124,6 +135,8 @@ void PdfPageContent::text(const PageItem &item)
         out_ += "Q\n";
         forgetState();
     }
+    if (marked)
+        out_ += "EMC\n";
 }
 
 // As Qt draws a face that lacks the style its font asks for: slanted by three tenths of
