@@ -48,11 +48,16 @@ QByteArray glyphHex(quint32 glyph)
 }
 
 // A marked-content tag of our own around each text: which object of the definition
-// printed it, and its text, so that a word read from the file leads to the object to
-// change. Readers draw and extract the page as without it.
+// printed it, and how many letters (UTF-16 units but blanks) the text has, so that the
+// words read from the file in the order drawn lead to the objects to change. Readers draw
+// and extract the page as without it.
 QByteArray objectMark(const PageItem &item)
 {
-    return "/ReportObject << /Name " + PdfFile::text(item.object) + " /Text " + PdfFile::text(item.text) + " >> BDC\n";
+    qsizetype letters = 0;
+    for (const QChar c : item.text)
+        letters += !c.isSpace();
+    return "/ReportObject << /Name " + PdfFile::text(item.object) + " /Letters " + QByteArray::number(letters)
+           + " >> BDC\n";
 }
 
 // QPen's default ends: square for the lines and boxes, flat for a text's underline.

@@ -63,8 +63,11 @@ QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
             at = content.indexOf('(', at);
             Text text;
             text.object = literalString(content, at);
-            at = content.indexOf('(', at);
-            text.text = literalString(content, at);
+            static const QByteArray letters = " /Letters ";
+            if (content.mid(at, letters.size()) == letters) {
+                const qsizetype from = at + letters.size();
+                text.letters = content.mid(from, content.indexOf(' ', from) - from).toLongLong();
+            }
             texts << text;
         }
         pages << texts;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 QStringList wordsOf(const QString &value)
@@ -55,47 +57,33 @@ bool isAmount(const QString &word)
     return amount.match(word).hasMatch();
 }
 
-QString lettersOf(const QString &text)
+// The letters of a text but its blanks, as the writer counts them.
+qsizetype letterCount(const QString &text)
 {
-    QString letters;
-    for (const QChar c : text)
-        if (!c.isSpace())
-            letters += c;
-    return letters;
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
-// Each word takes the object whose text it goes on with: the words come in the order the
-// texts were drawn, and their letters are the texts' without the blanks.
+// Each word takes the object whose text its first letter is of: the words come in the
+// order the texts were drawn, and their letters are the texts' without the blanks.
 void nameObjects(QList<PrintedWords::Word> &words, const QList<QList<PrintedObjects::Text>> &pages)
 {
     int page = -1;
-    QString letters;
     QList<qsizetype> ends;
     QStringList objects;
     qsizetype at = 0;
     for (PrintedWords::Word &word : words) {
         if (word.page != page) {
             page = word.page;
-            letters.clear();
             ends.clear();
             objects.clear();
             for (const PrintedObjects::Text &text : pages.value(page)) {
-                letters += lettersOf(text.text);
-                ends << letters.size();
+                ends << (ends.isEmpty() ? 0 : ends.last()) + text.letters;
                 objects << text.object;
             }
             at = 0;
         }
-        const QString printed = lettersOf(word.text);
-        if (printed.isEmpty())
-            continue;
-        qsizetype found = QStringView(letters).mid(at).startsWith(printed) ? at : letters.indexOf(printed, at);
-        if (found < 0)
-            found = letters.indexOf(printed);
-        if (found < 0)
-            continue;
-        word.object = objects.value(std::upper_bound(ends.cbegin(), ends.cend(), found) - ends.cbegin());
-        at = found + printed.size();
+        word.object = objects.value(std::upper_bound(ends.cbegin(), ends.cend(), at) - ends.cbegin());
+        at += letterCount(word.text);
     }
 }
 
