@@ -2,6 +2,9 @@
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
+#include "printing/output/CupsConnection.h"
+#include "printing/output/CupsJob.h"
+#include "printing/output/CupsQueue.h"
 #include "printing/output/PlainTextPrinter.h"
 #include "printing/output/RawPrintJob.h"
 #include "printing/output/ReportPrintJob.h"
@@ -11,15 +14,23 @@
 #include "text/Failure.h"
 #include "text/FailureLine.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -476,6 +487,97 @@ TEST_F(CupsPrinting, AJobAfterTheSchedulerClosedTheIdleConnectionPrintsOverANewO
         SCOPED_TRACE(job.title.toStdString());
         expectTheNextJobToAskForItsQueueAndToPrint(scheduler, job, 4);
     }
+}
+
+// A socket that takes connections and never reads from them: what a hung scheduler, or a
+// print server whose network went away, is to its clients. Connections wait in its
+// backlog, where accepted() counts them.
+class HungScheduler {
+public:
+    HungScheduler() : path_(folder_.filePath(QStringLiteral("hung.sock")).toUtf8())
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path_.constData(), sizeof address.sun_path - 1);
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        listening_ = bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && listen(listener_, 8) == 0;
+    }
+    ~HungScheduler()
+    {
+        for (const int connection : accepted_)
+            ::close(connection);
+        ::close(listener_);
+    }
+    bool listening() const { return listening_; }
+    const QByteArray &path() const { return path_; }
+    // The connections made to it so far.
+    int accepted()
+    {
+        for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;)
+            accepted_ << connection;
+        return int(accepted_.size());
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+    int listener_ = -1;
+    bool listening_ = false;
+    QList<int> accepted_;
+};
+
+// A scheduler that stops answering holds the program, which serves no other request
+// meanwhile, for no longer than the connection's timeout: a question about a queue that
+// gets no answer, and a document the scheduler stops taking half-way, each fail their job
+// saying so. The connection is given up, since the late answer would be read as the next
+// request's, and the next job prints over a new one.
+TEST_F(CupsPrinting, AJobTheSchedulerStopsAnsweringFailsAfterTheTimeoutAndTheNextPrintsOverANewConnection)
+{
+    HungScheduler hung;
+    ASSERT_TRUE(hung.listening());
+    const auto sharedScheduler = qScopeGuard([] { cupsSetServer(nullptr); });
+    const QString queue = CupsSandbox::rawQueue();
+    const QString title = uniqueTitle("macet");
+    const PrintTarget target{title, queue, QStringLiteral("CetakLabelEtiket")};
+    const QString failing = QStringLiteral("printer key CetakLabelEtiket: %1: the printer \"%2\" ").arg(title, queue);
+    const QString timedOut = QStringLiteral("the print scheduler %1 gave no answer for 30 s").arg(QString::fromUtf8(hung.path()));
+    const qint64 longest = qint64(CupsConnection::TimeoutSeconds + 10) * 1000;
+    QElapsedTimer waited;
+    const auto failureOf = [&](const std::function<void()> &job) {
+        try {
+            job();
+        } catch (const Failure &failure) {
+            EXPECT_LT(waited.elapsed(), longest);
+            return failure.description().toStdString();
+        }
+        return std::string("printed");
+    };
+
+    cupsSetServer(hung.path().constData());
+    waited.start();
+    EXPECT_EQ(failureOf([&] { CupsQueue::submit(target, [](const CupsQueue &) { ADD_FAILURE() << "sent"; }); }),
+              (failing + "is not installed (" + timedOut + ")").toStdString());
+    EXPECT_EQ(hung.accepted(), 1);
+    CupsConnection::open();
+    EXPECT_EQ(hung.accepted(), 2) << "the unanswered connection was kept";
+    cupsSetServer(nullptr);
+
+    // Larger than what the socket holds unread.
+    QBuffer document;
+    document.setData(QByteArray(4 * 1024 * 1024, 'x'));
+    document.open(QIODevice::ReadOnly);
+    EXPECT_EQ(failureOf([&] {
+                  CupsQueue::submit(target, [&](const CupsQueue &asked) {
+                      cupsSetServer(hung.path().constData());
+                      waited.start();
+                      CupsJob::send(asked, target, CUPS_FORMAT_RAW, document);
+                  });
+              }),
+              (failing + "did not get the job: " + timedOut).toStdString());
+    cupsSetServer(nullptr);
+
+    RawPrintJob::print(queue, title, "^XA^XZ", QStringLiteral("CetakLabelEtiket"));
+    EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, title, 1));
 }
 
 } // namespace

@@ -588,6 +588,46 @@ TEST_F(ReportLayoutTest, SuppressedSectionsAndObjectsLeaveNothingOnThePage)
     EXPECT_FALSE(all.contains("LAPORAN"));
 }
 
+// What the definition suppresses a member may print, and what it prints a member may
+// suppress, in every kind of section; the next report of the definition starts as it says.
+TEST_F(ReportLayoutTest, AMemberPrintsWhatTheDefinitionSuppressesAndSuppressesWhatItPrints)
+{
+    const struct {
+        const char *section; // the section suppressed or shown, or "" for an object
+        const char *object;
+        bool suppressed;
+        const char *text;
+    } cases[] = {
+        {"", "Subtitle", false, "RINCIAN"},
+        {"", "Title", true, "LAPORAN"},
+        {"", "HeaderText", false, "KEPALA"},
+        {"", "Harga", false, "1000"},
+        {"", "Produk", true, "Kasa"},
+        {"", "Catatan", false, "Jumlah menjumlahkan baris posting saja"},
+        {"", "Total", true, "JUMLAH"},
+        {"Tambahan", "", false, "TANDA TANGAN"},
+        {"Penutup", "", true, "JUMLAH"},
+    };
+    const auto printed = [](ReportDesigner &report) {
+        report.Database().setRows(ReportRows({"produk", "harga"}, {{"Kasa", "1000"}}));
+        QStringList texts;
+        for (const auto &page : layOut(report))
+            texts << textsOf(page);
+        return texts;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.section) + c.object);
+        auto report = reportLayoutFixture("suppressed");
+        EXPECT_EQ(printed(*report).contains(c.text), c.suppressed) << "as the definition says";
+        if (*c.section)
+            report->Sections().Item(c.section).Suppress(c.suppressed);
+        else
+            report->ReportObjects().Item(c.object).Suppress(c.suppressed);
+        EXPECT_EQ(printed(*report).contains(c.text), !c.suppressed) << "after the member's Suppress";
+        EXPECT_EQ(printed(*reportLayoutFixture("suppressed")).contains(c.text), c.suppressed) << "in the next report";
+    }
+}
+
 TEST_F(ReportLayoutTest, FieldsReadColumnsWithoutRegardToCaseAndShowTheirNullText)
 {
     auto report = reportLayoutFixture("groups");

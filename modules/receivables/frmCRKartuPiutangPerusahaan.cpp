@@ -18,12 +18,8 @@ frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan() : ReceivableWindow(QS
 void frmCRKartuPiutangPerusahaan::Cetak(const QString &idPerusahaan, const QString &noPosting,
                                         const QString &namaPrinted, const QString &view)
 {
-    // Its totals add every row: the detail's note on what they add is not its own.
     print({Card, [&] { return CompanyCardQuery::card(idPerusahaan, noPosting); }, QStringLiteral("saldo"),
-           [this](ReportDesigner &report) {
-               bindCard(report, QStringLiteral("tglsbm"));
-               report.ReportObjects().Item(QStringLiteral("txtCatatanJumlah")).Suppress(true);
-           },
+           [this](ReportDesigner &report) { bindCard(report, QStringLiteral("tglsbm")); },
            QStringLiteral("LaporanKartuPiutangPerusahaan")},
           namaPrinted, view);
 }
@@ -33,10 +29,14 @@ void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(const QString &tglAwal, con
                                                      const QString &namaPrinted, const QString &view)
 {
     // The totals and the words add the posting rows alone: the receipt rows show
-    // their postings' shares again, as the definition's note under the totals says.
+    // their postings' shares again, as the note under the totals says (the card,
+    // whose totals add every row, goes without it).
     print({Card, [&] { return CompanyCardQuery::cardDetail(tglAwal, tglAkhir, idPerusahaan, noPosting); },
            QStringLiteral("jumlahsaldo"),
-           [this](ReportDesigner &report) { bindCard(report, QStringLiteral("tglposting")); },
+           [this](ReportDesigner &report) {
+               bindCard(report, QStringLiteral("tglposting"));
+               report.ReportObjects().Item(QStringLiteral("txtCatatanJumlah")).Suppress(false);
+           },
            QStringLiteral("LaporanTagihanPenjamin")},
           namaPrinted, view);
 }

@@ -9,10 +9,11 @@ namespace {
 constexpr int TextFlags = int(Qt::AlignLeft | Qt::AlignTop) | int(Qt::TextWordWrap);
 constexpr double RowGap = 0.8;
 
-PageItem answerSeriesTextItem(const QString &text, const QFont &font, const QRectF &rect)
+PageItem answerSeriesTextItem(const QString &text, const QFont &font, const QRectF &rect, const QString &object)
 {
     PageItem item;
     item.kind = PageItem::Kind::Text;
+    item.object = object;
     item.rect = rect;
     item.text = text;
     item.font = font;
@@ -128,11 +129,13 @@ SectionBlock AnswerSeries::compose(double left) const
         double height = lineHeight;
         height = qMax(height, TextMeasure::height(labelText, design_.font, design_.labelWidth, TextFlags));
         height = qMax(height, TextMeasure::height(answerText, design_.font, answerWidth, TextFlags));
-        block.items << answerSeriesTextItem(labelText, design_.font, QRectF(left + area.x(), y, design_.labelWidth, height));
+        const QRectF labelBox(left + area.x(), y, design_.labelWidth, height);
+        block.items << answerSeriesTextItem(labelText, design_.font, labelBox, nameOf(key));
         if (!markText.isEmpty())
             block.items << answerSeriesTextItem(markText, design_.font,
-                                    QRectF(left + area.x() + design_.labelWidth, y, design_.markWidth, height));
-        block.items << answerSeriesTextItem(answerText, design_.font, QRectF(left + answerLeft, y, answerWidth, height));
+                                                QRectF(labelBox.right(), y, design_.markWidth, height), nameOf(key * 10 + 1));
+        block.items << answerSeriesTextItem(answerText, design_.font, QRectF(left + answerLeft, y, answerWidth, height),
+                                            nameOf(key));
         y += height + RowGap;
         block.breakPoints << y;
     }

@@ -26,4 +26,7 @@ struct PageItem {
     bool stretch = false;
     Placeholder placeholder = Placeholder::None;
     QString format;
+    // The definition's section and object that print it ("Details/txtNama"), so that what
+    // is wrong on the paper names what to change; empty where no object of a definition does.
+    QString object;
 };

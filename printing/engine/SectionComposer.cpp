@@ -93,6 +93,11 @@ void fitToBox(Placed &entry)
         entry.text = cutToFit(entry.text, [&](const QString &text) { return fitsIn(text, font); });
 }
 
+QString objectOf(const ReportSection &section, const QString &object)
+{
+    return section.name() + QLatin1Char('/') + object;
+}
+
 PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
 {
     const auto &design = placed.object->design();
@@ -180,7 +185,10 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     block.height = designHeight + extra;
     for (const Placed &entry : placed) {
         if (!entry.object) {
-            block.append(entry.nested, entry.rect.top() + entry.shift);
+            SectionBlock series = entry.nested;
+            for (PageItem &item : series.items)
+                item.object = objectOf(section, item.object);
+            block.append(series, entry.rect.top() + entry.shift);
             continue;
         }
         const auto &design = entry.object->design();
@@ -188,6 +196,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
             block.items << sectionComposerTextItem(entry, rect);
+            block.items.last().object = objectOf(section, design.name);
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
@@ -199,6 +208,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
                     rect.setBottom(rect.bottom() + extra - entry.shift);
             }
             block.items << shapeItem(design, rect);
+            block.items.last().object = objectOf(section, design.name);
         }
     }
     block.height = qMax(block.height, designHeight + extra);

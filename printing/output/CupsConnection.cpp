@@ -42,7 +42,10 @@ http_t *CupsConnection::open()
             || closedByScheduler(kept.http)))
         close();
     if (!kept.http) {
-        kept.http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        kept.http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                 int(TimeoutSeconds * 1000), nullptr);
+        if (kept.http)
+            httpSetTimeout(kept.http, TimeoutSeconds, nullptr, nullptr);
         kept.server = server;
         kept.port = ippPort();
         kept.encryption = cupsEncryption();
@@ -60,4 +63,15 @@ void CupsConnection::close()
 QString CupsConnection::unreachable()
 {
     return QStringLiteral("the print scheduler %1 cannot be reached").arg(QString::fromUtf8(cupsServer()));
+}
+
+std::optional<QString> CupsConnection::timedOut()
+{
+    http_t *http = keptConnection().http;
+    // A read that ran out of time leaves ETIMEDOUT, a write the EAGAIN of its last try.
+    const int error = http ? httpError(http) : 0;
+    if (error != ETIMEDOUT && error != EAGAIN && error != EWOULDBLOCK)
+        return std::nullopt;
+    close();
+    return QStringLiteral("the print scheduler %1 gave no answer for %2 s").arg(QString::fromUtf8(cupsServer())).arg(TimeoutSeconds);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <cups/http.h>
 
 // The connection to the CUPS scheduler that queue look-ups and jobs go over, kept open from
@@ -10,6 +12,11 @@
 // read the next request as the rest of that job's document.
 class CupsConnection {
 public:
+    // How long a request waits for the scheduler to take more of it or to answer. Without
+    // it a scheduler that stops reading (hung, or a print server whose network went away)
+    // holds the one thread that serves every request for good.
+    static constexpr double TimeoutSeconds = 30.0;
+
     // The open connection to the scheduler libcups names (cupsServer()), made anew when the
     // scheduler has closed it (it closes a connection idle for its Timeout, and all of them
     // when it restarts), it broke, or another scheduler is named since. Null when the
@@ -19,4 +26,9 @@ public:
     static void close();
     // What a job is told when open() found no scheduler.
     static QString unreachable();
+    // Where the last request over the connection ran out of time (the scheduler stopped
+    // taking it or answering), closes the connection, since the answer may still come and
+    // would be read as the next request's, and says so ("the print scheduler … gave no
+    // answer for 30 s"); otherwise nothing.
+    static std::optional<QString> timedOut();
 };

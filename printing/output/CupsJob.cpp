@@ -65,6 +65,8 @@ void CupsJob::send(const CupsQueue &queue, const PrintTarget &target, const char
     }
     if (status == HTTP_STATUS_CONTINUE && !unreadable) {
         ipp_t *response = cupsGetResponse(http, queue.resource().constData());
+        if (const auto late = response ? std::nullopt : CupsConnection::timedOut())
+            throw target.printerFailure(QStringLiteral("did not get the job: ") + *late);
         const ipp_status_t answer = response ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
         ippDelete(response);
         if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE)
@@ -76,6 +78,8 @@ void CupsJob::send(const CupsQueue &queue, const PrintTarget &target, const char
     }
     // The request stops short of its end, so the scheduler makes no job of it; the
     // connection goes with it.
+    if (const auto late = unreadable ? std::nullopt : CupsConnection::timedOut())
+        throw target.printerFailure(QStringLiteral("did not get the job: ") + *late);
     const Failure failure = unreadable ? target.failure(QStringLiteral("cannot read the job's document: %1")
                                                             .arg(document.errorString()))
                                        : CupsQueue::refusal(target);

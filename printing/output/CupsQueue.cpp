@@ -68,7 +68,7 @@ CupsQueue CupsQueue::ask(const QString &printerName)
     const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(http, request, "/"), &ippDelete);
     const ipp_status_t status = cupsLastError();
     if (!response || (status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND)) {
-        queue.unanswered_ = QString::fromUtf8(cupsLastErrorString());
+        queue.unanswered_ = CupsConnection::timedOut().value_or(QString::fromUtf8(cupsLastErrorString()));
         return queue;
     }
     // An instance ("Queue/Name") is the user's own set of options, kept by libcups on this

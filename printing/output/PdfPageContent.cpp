@@ -47,6 +47,19 @@ QByteArray glyphHex(quint32 glyph)
     return QByteArray(hex, 4);
 }
 
+// A marked-content tag of our own around each text: which object of the definition
+// printed it, and how many letters (UTF-16 units but blanks) the text has, so that the
+// words read from the file in the order drawn lead to the objects to change. Readers draw
+// and extract the page as without it.
+QByteArray objectMark(const PageItem &item)
+{
+    qsizetype letters = 0;
+    for (const QChar c : item.text)
+        letters += !c.isSpace();
+    return "/ReportObject << /Name " + PdfFile::text(item.object) + " /Letters " + QByteArray::number(letters)
+           + " >> BDC\n";
+}
+
 // QPen's default ends: square for the lines and boxes, flat for a text's underline.
 const QByteArray SquareCap = "2 J ";
 const QByteArray FlatCap = "0 J ";
@@ -112,6 +125,9 @@ void PdfPageContent::text(const PageItem &item)
     const auto laid = TextMeasure::layout(item.text, item.font, item.rect.width(), item.flags);
     const QRectF box = dotsOf(item.rect);
     const bool clips = laid->clipsIn(box.size(), item.flags);
+    const bool marked = !item.object.isEmpty();
+    if (marked)
+        out_ += objectMark(item);
     if (clips)
         out_ += "q " + rectangle(box) + "W n\n";
     fill(item.color);
@@ -124,6 +140,8 @@ void PdfPageContent::text(const PageItem &item)
         out_ += "Q\n";
         forgetState();
     }
+    if (marked)
+        out_ += "EMC\n";
 }
 
 // As Qt draws a face that lacks the style its font asks for: slanted by three tenths of

@@ -5,7 +5,8 @@
 // nothing cut but where the paper is too small and the cut is marked, every long value
 // whole wherever it begins and every long number in one word; no quantity or amount so
 // close to an amount that the two read as one number; and the hospital named as the
-// installation names it, with its address on every full page.
+// installation names it, with its address on every full page. A failure names the words
+// and the section and object of the definition that printed each ("Details/txtNama").
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PrintedWords.h"
 

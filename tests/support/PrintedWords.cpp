@@ -1,8 +1,12 @@
 #include "tests/support/PrintedWords.h"
 
+#include "tests/support/PrintedObjects.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +57,43 @@ bool isAmount(const QString &word)
     return amount.match(word).hasMatch();
 }
 
+// The letters of a text but its blanks, as the writer counts them.
+qsizetype letterCount(const QString &text)
+{
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+// Each word takes the object whose text its first letter is of: the words come in the
+// order the texts were drawn, and their letters are the texts' without the blanks.
+void nameObjects(QList<PrintedWords::Word> &words, const QList<QList<PrintedObjects::Text>> &pages)
+{
+    int page = -1;
+    QList<qsizetype> ends;
+    QStringList objects;
+    qsizetype at = 0;
+    for (PrintedWords::Word &word : words) {
+        if (word.page != page) {
+            page = word.page;
+            ends.clear();
+            objects.clear();
+            for (const PrintedObjects::Text &text : pages.value(page)) {
+                ends << (ends.isEmpty() ? 0 : ends.last()) + text.letters;
+                objects << text.object;
+            }
+            at = 0;
+        }
+        word.object = objects.value(std::upper_bound(ends.cbegin(), ends.cend(), at) - ends.cbegin());
+        at += letterCount(word.text);
+    }
+}
+
+// A word as a check names it: its text and the object that printed it.
+QString named(const PrintedWords::Word &word)
+{
+    const QString quoted = QLatin1Char('"') + word.text + QLatin1Char('"');
+    return word.object.isEmpty() ? quoted : quoted + QStringLiteral(" (") + word.object + QLatin1Char(')');
+}
+
 } // namespace
 
 PrintedWords PrintedWords::of(const QString &pdfFile)
@@ -72,9 +113,10 @@ PrintedWords PrintedWords::of(const QString &pdfFile)
             printed.pages_.append(QSizeF(number("width"), number("height")));
         } else if (xml.name() == QLatin1String("word")) {
             const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
-            printed.words_.append({xml.readElementText(), box, int(printed.pages_.size()) - 1});
+            printed.words_.append({xml.readElementText(), box, int(printed.pages_.size()) - 1, {}});
         }
     }
+    nameObjects(printed.words_, PrintedObjects::of(pdfFile));
     return printed;
 }
 
@@ -84,7 +126,7 @@ QStringList PrintedWords::outsideThePage() const
     for (const Word &word : words_) {
         const QRectF page(QPointF(0, 0), pages_.value(word.page));
         if (!page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
-            outside << word.text;
+            outside << named(word);
     }
     return outside;
 }
@@ -100,8 +142,8 @@ QStringList PrintedWords::overlapping() const
                 continue;
             const QRectF across = a.box.intersected(b.box);
             if (across.width() > 1 && inkBand(a.box).intersects(inkBand(b.box)))
-                pairs << QStringLiteral("\"%1\" over \"%2\" on page %3, %4 mm from the left, %5 mm from the top")
-                             .arg(a.text, b.text)
+                pairs << QStringLiteral("%1 over %2 on page %3, %4 mm from the left, %5 mm from the top")
+                             .arg(named(a), named(b))
                              .arg(a.page + 1)
                              .arg(across.left() * 25.4 / 72, 0, 'f', 1)
                              .arg(across.top() * 25.4 / 72, 0, 'f', 1);
@@ -141,7 +183,7 @@ QStringList PrintedWords::cut() const
     QStringList cut;
     for (const Word &word : words_)
         if (word.text.endsWith(QChar(0x2026)))
-            cut << word.text;
+            cut << named(word);
     return cut;
 }
 
@@ -192,7 +234,7 @@ QStringList PrintedWords::brokenNumbers(const QStringList &numbers) const
             word.chop(1);
         for (const QString &number : numbers) {
             if (word.size() >= 4 && word.size() < number.size() && number.startsWith(word)) {
-                broken << words_.at(at).text + QLatin1Char(' ') + (at + 1 < words_.size() ? words_.at(at + 1).text : QString());
+                broken << named(words_.at(at)) + QLatin1Char(' ') + (at + 1 < words_.size() ? named(words_.at(at + 1)) : QString());
                 break;
             }
         }

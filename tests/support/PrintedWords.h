@@ -7,13 +7,17 @@
 #include <QStringList>
 
 // The words of a printed PDF in the order they were drawn, each with its box on its page,
-// as `pdftotext -bbox -raw` reads them: what a test checks a document's layout with.
+// as `pdftotext -bbox -raw` reads them, and the definition's object that printed it: what
+// a test checks a document's layout with. What a check finds names each word's object
+// after it ("SAPUTRA" (Details/txtNama)).
 class PrintedWords {
 public:
     struct Word {
         QString text;
         QRectF box;
         int page = 0;
+        // "section/object"; empty where no object of a definition printed it.
+        QString object;
     };
 
     static PrintedWords of(const QString &pdfFile);
@@ -25,9 +29,10 @@ public:
     QString text() const;
     // The words drawn past the edge of their page.
     QStringList outsideThePage() const;
-    // Pairs of words drawn over each other, with where they meet ("first" over "second" on
-    // page 1, 35.2 mm from the left, 80.0 mm from the top): the middle half of one box's
-    // height meets the other's, and their boxes meet by more than a point across.
+    // Pairs of words drawn over each other, with where they meet ("first" (Details/txtNama)
+    // over "second" (Details/txtNoCM) on page 1, 35.2 mm from the left, 80.0 mm from the
+    // top): the middle half of one box's height meets the other's, and their boxes meet by
+    // more than a point across.
     QStringList overlapping() const;
     // Pairs of figures on one line ("1|9.876.543.210,00"), one of them an amount with two
     // decimals, that stand closer than the gap (millimetres): they read as one number.

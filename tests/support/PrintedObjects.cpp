@@ -1,0 +1,76 @@
+#include "tests/support/PrintedObjects.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
+
+namespace {
+
+// A literal string of the file from its "(" on, its escapes undone, and where it ends.
+QString literalString(const QByteArray &bytes, qsizetype &at)
+{
+    QByteArray raw;
+    for (++at; at < bytes.size() && bytes[at] != ')'; ++at) {
+        if (bytes[at] == '\\' && at + 1 < bytes.size()) {
+            ++at;
+            raw += bytes[at] == 'r' ? '\r' : bytes[at];
+        } else {
+            raw += bytes[at];
+        }
+    }
+    ++at;
+    if (!raw.startsWith("\xFE\xFF"))
+        return QString::fromLatin1(raw);
+    QString text;
+    for (qsizetype i = 2; i + 1 < raw.size(); i += 2)
+        text += QChar(char16_t((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
+    return text;
+}
+
+// The decoded data of stream object `number`.
+QByteArray streamOf(const QByteArray &pdf, const QByteArray &number)
+{
+    const qsizetype start = pdf.indexOf("\n" + number + " 0 obj\n<<");
+    if (start < 0)
+        return {};
+    static const QRegularExpression length(QStringLiteral("/Length (\\d+)>>\nstream\n"));
+    const auto found = length.match(QString::fromLatin1(pdf.mid(start, 200)));
+    if (!found.hasMatch())
+        return {};
+    const QByteArray deflated = pdf.mid(start + found.capturedEnd(), found.captured(1).toLongLong());
+    // qUncompress takes the size it may grow to first.
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(quint32(deflated.size() * 20 + 1024), sized.data());
+    return qUncompress(sized + deflated);
+}
+
+} // namespace
+
+QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
+{
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = file.readAll();
+    QList<QList<Text>> pages;
+    // The writer puts each page right after its content, so the pages come in their order.
+    static const QRegularExpression page(QStringLiteral("<< /Type /Page /Parent [^>]*/Contents (\\d+) 0 R >>"));
+    for (const auto &match : page.globalMatch(QString::fromLatin1(pdf))) {
+        const QByteArray content = streamOf(pdf, match.captured(1).toLatin1());
+        QList<Text> texts;
+        for (qsizetype at = content.indexOf("/ReportObject << /Name ("); at >= 0;
+             at = content.indexOf("/ReportObject << /Name (", at)) {
+            at = content.indexOf('(', at);
+            Text text;
+            text.object = literalString(content, at);
+            static const QByteArray letters = " /Letters ";
+            if (content.mid(at, letters.size()) == letters) {
+                const qsizetype from = at + letters.size();
+                text.letters = content.mid(from, content.indexOf(' ', from) - from).toLongLong();
+            }
+            texts << text;
+        }
+        pages << texts;
+    }
+    return pages;
+}
