@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class ReportLayoutCollectingSink : public PageSink {
@@ -801,19 +803,20 @@ TEST_F(ReportLayoutTest, AFieldWithoutSourceReadsTheColumnOfItsNameUntilItIsBoun
 {
     // "catatan" has no column of its name among the rows: it prints nothing, as an unbound field always did.
     const struct {
-        QString boundTo;
+        std::optional<QString> boundTo;
         QStringList printed;
     } cases[] = {
-        {"", {"Kasa steril", "Spuit 3 cc"}},
+        {std::nullopt, {"Kasa steril", "Spuit 3 cc"}},
         {"{ado.kode}", {"K-01", "S-03"}},
+        {"", {"", ""}}, // bound to nothing
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.boundTo.toStdString());
+        SCOPED_TRACE(c.boundTo.value_or("(not bound)").toStdString());
         auto report = reportLayoutFixture("columns");
         report->Database().setRows(
             ReportRows({"Produk", "harga", "kode"}, {{"Kasa steril", 1250.5, "K-01"}, {"Spuit 3 cc", 2000.0, "S-03"}}));
-        if (!c.boundTo.isEmpty())
-            report->ReportObjects().Item("produk").SetUnboundFieldSource(c.boundTo);
+        if (c.boundTo)
+            report->ReportObjects().Item("produk").SetUnboundFieldSource(*c.boundTo);
         const std::vector<ReportPage> pages = layOut(*report);
         ASSERT_EQ(pages.size(), 1u);
         QStringList printed;

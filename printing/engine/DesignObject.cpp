@@ -42,7 +42,7 @@ void DesignObject::SetUnboundFieldSource(const QString &source)
     if (design_.kind != Kind::Field && design_.kind != Kind::Summary)
         failKind(QStringLiteral("only a field or a summary takes a field source"));
     try {
-        source_ = FieldSource::parse(source);
+        source_ = source.trimmed().isEmpty() ? std::nullopt : std::optional(FieldSource::parse(source));
     } catch (const Failure &failure) {
         fail(failure.description());
     }

@@ -65,7 +65,8 @@ public:
     const Design &design() const { return design_; }
 
     void SetText(const QString &text);
-    // Binds a field or summary to "{ado.<column>}" or the null-replacing formula.
+    // Binds a field or summary to "{ado.<column>}" or the null-replacing formula; "" binds
+    // it to nothing, so it prints nothing.
     void SetUnboundFieldSource(const QString &source);
     void Suppress(bool suppressed);
     bool isSuppressed() const { return design_.suppressed; }
