@@ -65,6 +65,12 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
     // not found.
     if (Koneksi::rsKoneksi3.eof() || stay.eof()) {
         PatientIdentity::suppressSubreports(report, true);
+        // Without the registration the statement names nobody, though the patient is found.
+        leaveFieldsUnbound(report, {QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),
+                                    QStringLiteral("namapasien"), QStringLiteral("alamatlengkap"),
+                                    QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
+                                    QStringLiteral("kotakabupaten"), QStringLiteral("nocm"), QStringLiteral("tgllahir"),
+                                    QStringLiteral("jeniskelamin")});
     } else {
         const auto text = [&stay](const char *column) { return stay.field(QLatin1String(column)).toString(); };
         const QString unit = text("namaruangan");
