@@ -88,6 +88,77 @@ TEST_F(FormatReportsTest, TheCheckNamesEachFileNotInTheFormatAndTheRewriteBrings
     EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
 }
 
+// A list laid out object by object: the heading, the row and the total of one place and width
+// become one column; the title over both columns stays as it is.
+const QByteArray LaidOut = R"({"sections": [
+ {"name": "Kepala", "kind": "pageHeader", "height": 5, "objects": [
+  {"name": "lblJudul", "kind": "text", "text": "DAFTAR", "x": 0, "y": 0, "width": 65, "height": 5},
+  {"name": "lblNama", "kind": "text", "text": "Nama", "x": 0, "y": 5, "width": 40, "height": 5},
+  {"name": "lblHarga", "kind": "text", "text": "Harga", "x": 45, "y": 5, "width": 20, "height": 5, "align": "center"}]},
+ {"name": "Rincian", "kind": "detail", "height": 5, "objects": [
+  {"name": "Nama", "kind": "field", "x": 0, "y": 0, "width": 40.0, "height": 5},
+  {"name": "Field2", "kind": "field", "source": "{ado.harga}", "x": 45, "y": 0, "width": 20, "height": 5, "align": "right"}]},
+ {"name": "Penutup", "kind": "reportFooter", "height": 5, "objects": [
+  {"name": "Total", "kind": "summary", "source": "{ado.harga}", "x": 45, "y": 0, "width": 20, "height": 5, "align": "right"},
+  {"name": "Garis", "kind": "line", "x": 45, "y": 0, "width": 20, "height": 0}]}]})";
+const QByteArray InColumns = R"({
+  "columns": [
+    {"name": "Nama", "x": 0, "width": 40.0},
+    {"name": "harga", "x": 45, "width": 20, "align": "right"}
+  ],
+  "sections": [
+    {
+      "name": "Kepala",
+      "kind": "pageHeader",
+      "height": 5,
+      "objects": [
+        {"name": "lblJudul", "kind": "text", "text": "DAFTAR", "x": 0, "y": 0, "width": 65, "height": 5},
+        {"name": "lblNama", "kind": "text", "text": "Nama", "column": "Nama", "y": 5, "height": 5},
+        {"name": "lblHarga", "kind": "text", "text": "Harga", "column": "harga", "y": 5, "height": 5, "align": "center"}
+      ]
+    },
+    {
+      "name": "Rincian",
+      "kind": "detail",
+      "height": 5,
+      "objects": [
+        {"name": "Nama", "kind": "field", "column": "Nama", "y": 0, "height": 5},
+        {"name": "Field2", "kind": "field", "source": "{ado.harga}", "column": "harga", "y": 0, "height": 5}
+      ]
+    },
+    {
+      "name": "Penutup",
+      "kind": "reportFooter",
+      "height": 5,
+      "objects": [
+        {"name": "Total", "kind": "summary", "source": "{ado.harga}", "column": "harga", "y": 0, "height": 5},
+        {"name": "Garis", "kind": "line", "column": "harga", "y": 0, "height": 0}
+      ]
+    }
+  ]
+}
+)";
+
+TEST_F(FormatReportsTest, AListIsWrittenWithItsColumnsDeclaredOnce)
+{
+    const QString list = write("crList.json", LaidOut);
+    EXPECT_EQ(formatReports({"--check", list}).exitCode, 1);
+    EXPECT_EQ(formatReports({list}).exitCode, 0);
+    EXPECT_EQ(contentOf(list).toStdString(), InColumns.toStdString());
+
+    // Widened in its column, or given a place of its own that is a column's again: written the
+    // same way, the widened column kept.
+    QByteArray edited = InColumns;
+    edited.replace(R"({"name": "harga", "x": 45, "width": 20,)", R"({"name": "harga", "x": 45, "width": 24,)");
+    edited.replace(R"({"name": "Nama", "kind": "field", "column": "Nama", "y": 0, "height": 5})",
+                   R"({"name": "Nama", "kind": "field", "x": 0, "y": 0, "width": 40.0, "height": 5})");
+    const QString widened = write("crWidened.json", edited);
+    EXPECT_EQ(formatReports({widened}).exitCode, 0);
+    QByteArray expected = InColumns;
+    expected.replace(R"({"name": "harga", "x": 45, "width": 20,)", R"({"name": "harga", "x": 45, "width": 24,)");
+    EXPECT_EQ(contentOf(widened).toStdString(), expected.toStdString());
+}
+
 TEST_F(FormatReportsTest, AFileThatIsNoDefinitionIsNamedAndLeftAsItIs)
 {
     const struct {
@@ -97,6 +168,7 @@ TEST_F(FormatReportsTest, AFileThatIsNoDefinitionIsNamedAndLeftAsItIs)
         {R"({"sections": [)", "Expecting"},
         {R"({"font": {"size": 8}, "font": {"size": 9}})", R"(the key "font" appears twice)"},
         {R"({"page": {"width": NaN}})", "NaN"},
+        {R"({"sections": [{"objects": [{"name": "Total", "column": "total"}]}]})", R"(object "Total" names no column)"},
     };
     QStringList paths;
     for (const auto &c : cases)

@@ -27,6 +27,13 @@ QString withObject(const QString &object)
     return R"({"sections":[{"name":"Rincian","kind":"detail","height":5,"objects":[)" + object + "]}]}";
 }
 
+// A report of the columns given, its one section holding one object.
+QString withColumns(const QString &columns, const QString &object)
+{
+    return R"({"columns":[)" + columns + R"(],"sections":[{"name":"Rincian","kind":"detail","height":5,"objects":[)" + object
+           + "]}]}";
+}
+
 class ReportDefinitionTest : public testing::Test {
 protected:
     QString write(const QString &name, const QString &json)
@@ -97,6 +104,27 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {withObject(R"({"kind":"text","x":0,"y":0,"width":5,"height":5})"), {"section \"Rincian\": object 1", "\"name\" is missing"}},
         {withObject(R"({"name":"A","kind":"text","x":0,"y":0,"width":5,"height":5},{"name":"a","kind":"line","x":0,"y":0,"width":5,"height":0})"),
          {"object \"a\"", "a second object"}},
+        {R"({"columns":{},"sections":[]})", {"\"columns\" must be a list"}},
+        {withColumns("7", ""), {"column 1 is not an object"}},
+        {withColumns(R"({"x":0,"width":5})", ""), {"column 1", "\"name\" is missing"}},
+        {withColumns(R"({"name":"Harga","x":0})", ""), {"column \"Harga\"", "\"width\" is missing"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5,"align":"middle"})", ""), {"column \"Harga\"", "\"align\" cannot be \"middle\""}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5,"font":{}})", ""), {"column \"Harga\"", "unknown key \"font\""}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5},{"name":"harga","x":6,"width":5})", ""),
+         {"column \"harga\"", "a second column of this name"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":"Diskon","y":0,"height":5})"),
+         {"object \"Total\"", "no column \"Diskon\""}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":"Harga","x":0,"y":0,"height":5})"),
+         {"object \"Total\"", "\"x\" and \"column\" cannot both be given"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Garis","kind":"line","column":"Harga","y":0,"width":5,"height":0})"),
+         {"object \"Garis\"", "\"width\" and \"column\" cannot both be given"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":7,"y":0,"height":5})"),
+         {"object \"Total\"", "\"column\" must be a text"}},
+        // A subreport's objects take the columns of its own report.
+        {withColumns(R"({"name":"Harga","x":0,"width":5})",
+                     R"({"name":"Sub","kind":"subreport","x":0,"y":0,"width":5,"height":5,"report":{"sections":[
+                          {"name":"S","kind":"detail","height":5,"objects":[{"name":"Isi","kind":"field","column":"Harga","y":0,"height":5}]}]}})"),
+         {"subreport \"Sub\"", "object \"Isi\"", "no column \"Harga\""}},
     };
     int index = 0;
     for (const auto &c : cases) {
@@ -584,6 +612,7 @@ TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndT
     const QString kop = write("parts/Kop", R"({"objects":[{"name":"Nama","kind":"text","x":0,"y":0,"width":5,"height":5}]})");
     const QString broken = write("parts/Rusak", R"({"objects":[{"name":"Nama","kind":"text","x":0,"y":0,"width":5}]})");
     const QString notJson = write("parts/BukanJson", R"({"objects":[)");
+    const QString inColumn = write("parts/Kolom", R"({"objects":[{"name":"Nama","kind":"field","column":"Nama","y":0,"height":5}]})");
     const QString itself = write("parts/Ulang", R"({"objects":[
         {"name":"Sub","kind":"subreport","x":0,"y":0,"width":5,"height":5,"report":{"sections":[
           {"name":"S","kind":"detail","height":5,"objects":[{"kind":"part","part":"Ulang","prefix":"U","x":0,"y":0}]}]}}]})");
@@ -606,6 +635,8 @@ TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndT
          {"part \"Kop\"", "\"texts\": \"Nama\" must be a text"}},
         {R"({"kind":"part","part":"Rusak","prefix":"A","x":0,"y":0})", {broken, "object \"ANama\"", "\"height\" is missing"}},
         {R"({"kind":"part","part":"BukanJson","prefix":"A","x":0,"y":0})", {notJson, "not JSON"}},
+        // A part serves reports of other columns.
+        {R"({"kind":"part","part":"Kolom","prefix":"A","x":0,"y":0})", {inColumn, "object \"ANama\"", "an object of a part names no column"}},
         {R"({"kind":"part","part":"Ulang","prefix":"A","x":0,"y":0})", {itself, "the part includes itself"}},
         {kopPart + "," + kopPart, {kop, "object \"KopNama\": a second object of this name (the first: ", kop}},
         {R"({"name":"KopNama","kind":"text","x":0,"y":0,"width":5,"height":5},)" + kopPart,

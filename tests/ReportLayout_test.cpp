@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class ReportLayoutCollectingSink : public PageSink {
@@ -792,3 +794,77 @@ TEST_F(ReportLayoutTest, NewPageBeforeAGroupHeaderStartsEachGroupOnItsOwnSheet)
 }
 
 } // namespace
+
+namespace {
+
+const PageItem *itemAt(const ReportPage &page, PageItem::Kind kind, double top)
+{
+    for (const PageItem &item : page.items)
+        if (item.kind == kind && qAbs(item.rect.top() - top) < 0.01)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ReportLayoutTest, AColumnGivesItsHeadingRowsAndTotalTheirPlaceWidthAndAlignment)
+{
+    auto report = reportLayoutFixture("columns");
+    report->Database().setRows(ReportRows({"PRODUK", "harga"}, {{"Kasa steril", 1250.5}, {"Spuit 3 cc", 2000.0}}));
+    const std::vector<ReportPage> pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &page = pages.front();
+    const struct {
+        QString text;
+        QRectF rect;
+        Qt::Alignment alignment;
+    } placed[] = {
+        {"PRODUK", {10, 5, 50, 5}, Qt::AlignLeft},
+        {"HARGA", {65, 5, 30, 5}, Qt::AlignHCenter}, // its own alignment before the column's
+        {"Kasa steril", {10, 11, 50, 5}, Qt::AlignLeft},
+        {"1.250,50", {65, 11, 30, 5}, Qt::AlignRight},
+        {"2.000,00", {65, 16, 30, 5}, Qt::AlignRight},
+        {"3.251", {65, 21, 30, 5}, Qt::AlignRight},
+    };
+    for (const auto &object : placed) {
+        SCOPED_TRACE(object.text.toStdString());
+        const PageItem *item = itemWithText(page, object.text);
+        ASSERT_NE(item, nullptr) << textsOf(page).join(" | ").toStdString();
+        EXPECT_EQ(item->rect, object.rect);
+        EXPECT_EQ(item->flags & Qt::AlignHorizontal_Mask, int(object.alignment));
+    }
+    const PageItem *rule = itemAt(page, PageItem::Kind::Line, 10.5);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->rect.left(), 65);
+    EXPECT_EQ(rule->rect.width(), 30);
+}
+
+TEST_F(ReportLayoutTest, AFieldWithoutSourceReadsTheColumnOfItsNameUntilItIsBoundToAnother)
+{
+    // "catatan" has no column of its name among the rows: it prints nothing, as an unbound field always did.
+    const struct {
+        std::optional<QString> boundTo;
+        QStringList printed;
+    } cases[] = {
+        {std::nullopt, {"Kasa steril", "Spuit 3 cc"}},
+        {"{ado.kode}", {"K-01", "S-03"}},
+        {"", {"", ""}}, // bound to nothing
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.boundTo.value_or("(not bound)").toStdString());
+        auto report = reportLayoutFixture("columns");
+        report->Database().setRows(
+            ReportRows({"Produk", "harga", "kode"}, {{"Kasa steril", 1250.5, "K-01"}, {"Spuit 3 cc", 2000.0, "S-03"}}));
+        if (c.boundTo)
+            report->ReportObjects().Item("produk").SetUnboundFieldSource(*c.boundTo);
+        const std::vector<ReportPage> pages = layOut(*report);
+        ASSERT_EQ(pages.size(), 1u);
+        QStringList printed;
+        for (const PageItem &item : pages.front().items)
+            if (item.kind == PageItem::Kind::Text && item.rect.left() == 10 && item.rect.top() > 10)
+                printed << item.text;
+        EXPECT_EQ(printed, c.printed);
+        for (const PageItem &item : pages.front().items)
+            EXPECT_FALSE(item.kind == PageItem::Kind::Text && item.rect.left() == 5 && !item.text.isEmpty()) << item.text.toStdString();
+    }
+}

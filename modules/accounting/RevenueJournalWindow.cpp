@@ -28,9 +28,6 @@ void RevenueJournalWindow::printRecap(const RevenueJournalQuery::Member &member,
     printJournal(
         QStringLiteral("crLaporanJurnalHarian"), queryOf(member, request),
         [&](ReportDesigner &report) {
-            bindFields(report,
-                       {QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"), QStringLiteral("kdperkiraan"),
-                        QStringLiteral("namaperkiraan"), QStringLiteral("keterangan"), QStringLiteral("total")});
             setRecapTexts(report, request.tglAwal, request.namaPrinted, titlePrefix);
             showTotalOnFormat(report);
         },
@@ -44,10 +41,6 @@ void RevenueJournalWindow::printDetail(const RevenueJournalQuery::Member &member
         QStringLiteral("crLaporanJurnalDetail"), queryOf(member, request),
         [&](ReportDesigner &report) {
             const QDateTime start(DateOfText(request.tglAwal), QTime(0, 0));
-            bindFields(report, {QStringLiteral("kdperkiraan"), QStringLiteral("namaperkiraan"),
-                                QStringLiteral("namaruangan"), QStringLiteral("regcm"), QStringLiteral("namapasien"),
-                                QStringLiteral("layanan"), QStringLiteral("hargajual"), QStringLiteral("jumlah"),
-                                QStringLiteral("kode"), QStringLiteral("total")});
             setTexts(report, {{QStringLiteral("txtJudul"), title},
                               {QStringLiteral("txtPrintedBy"), request.namaPrinted},
                               {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd-MM-yyyy"))}});

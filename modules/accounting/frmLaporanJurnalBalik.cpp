@@ -27,8 +27,6 @@ void frmLaporanJurnalBalik::print(NonCashJournalQuery::Care care, const QString 
     printJournal(
         QStringLiteral("crLaporanJurnalBalik2"), [&] { return NonCashJournalQuery::summary(care, tglAwal, tglAkhir); },
         [&](ReportDesigner &report) {
-            bindFields(report, {QStringLiteral("tgl"), QStringLiteral("total"), QStringLiteral("keterangan"),
-                                QStringLiteral("kdPerkiraan")});
             setRecapTexts(report, tglAwal, namaPrinted, title);
         },
         view);

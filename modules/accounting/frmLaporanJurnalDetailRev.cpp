@@ -23,10 +23,6 @@ void frmLaporanJurnalDetailRev::CetakLaporanJurnal(const QString &noJurnal, cons
         QStringLiteral("crLaporanJurnalDetailRev"),
         [&] { return PostedJournalQuery::detail(kind->source, noJurnal, typeDetail); },
         [&](ReportDesigner &report) {
-            bindFields(report, {QStringLiteral("noaccount"), QStringLiteral("namaaccount"),
-                                QStringLiteral("namaruangan"), QStringLiteral("noMR"), QStringLiteral("namapasien"),
-                                QStringLiteral("keteranganlainnya"), QStringLiteral("hargaPP"),
-                                QStringLiteral("jumlah"), QStringLiteral("produkfk"), QStringLiteral("Total")});
             const QDateTime start(DateOfText(tglAwal), QTime(0, 0));
             setTexts(report, {{QStringLiteral("txtJudul"), kind->title},
                               {QStringLiteral("txtPrintedBy"), namaPrinted},

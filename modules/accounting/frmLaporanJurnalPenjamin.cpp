@@ -16,8 +16,6 @@ void frmLaporanJurnalPenjamin::CetakLaporanJurnal(const QString & /*idKasir*/, c
         QStringLiteral("crLaporanJurnalPenjamin2"),
         [&] { return GuarantorJournalQuery::of(tglAwal, tglAkhir, idDepartemen, idRuangan); },
         [&](ReportDesigner &report) {
-            bindFields(report, {QStringLiteral("tgl"), QStringLiteral("perusahaan"), QStringLiteral("bpjs"),
-                                QStringLiteral("diskon"), QStringLiteral("total")});
             const QDateTime start(DateOfText(tglAwal), QTime(0, 0));
             setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
                               {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd/MM/yyyy"))},

@@ -11,8 +11,6 @@ void frmLaporanJurnalRev::CetakLaporanJurnal(const QString &noJurnal, const QStr
     printJournal(
         QStringLiteral("crLaporanJurnalRev"), [&] { return PostedJournalQuery::summary(noJurnal); },
         [&](ReportDesigner &report) {
-            bindFields(report, {QStringLiteral("noaccount"), QStringLiteral("namaaccount"),
-                                QStringLiteral("hargasatuand"), QStringLiteral("hargasatuank")});
             const QDateTime start(DateOfText(tglAwal), QTime(0, 0));
             setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
                               {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd/MM/yyyy"))},

@@ -41,6 +41,4 @@ void RecapBillWindow::showReceivables(const QString &strNoregistrasi)
         return;
     ReportDesigner &receivables = report().OpenSubreport(QStringLiteral("subPiutang"));
     bindCommand(receivables, Receivables, {strNoregistrasi});
-    bindFields(receivables, {QStringLiteral("jenis"), QStringLiteral("nostruk"), QStringLiteral("namarekanan"),
-                             QStringLiteral("tglstruk"), QStringLiteral("totalppenjamin")});
 }

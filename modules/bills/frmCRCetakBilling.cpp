@@ -80,8 +80,5 @@ void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &vie
         objects.Item(QStringLiteral("hdr_") + QLatin1String(column))
             .SetUnboundFieldSource(BillWindow::orDashSource(QLatin1String(column)));
     objects.Item(QStringLiteral("txtTerbilang")).SetText(words);
-    bindFields(bill, {QStringLiteral("jenisproduk"), QStringLiteral("tglpelayanan"), QStringLiteral("namaproduk"),
-                      QStringLiteral("namakelas"), QStringLiteral("dokter"), QStringLiteral("jumlah"),
-                      QStringLiteral("hargajual"), QStringLiteral("diskon"), QStringLiteral("total")});
     printOrPreview(view, BillingPrinterKey);
 }

@@ -27,8 +27,6 @@ void frmCRCetakRekapRincianBiaya::Cetak(const QString &strNoregistrasi, const QS
                 QStringLiteral("unit"), QStringLiteral("namakelaspd"), QStringLiteral("dokterpj"),
                 QStringLiteral("tglregistrasi"), QStringLiteral("tipepasien"), QStringLiteral("nobilling")},
                {QStringLiteral("tglpulang"), QStringLiteral("namarekanan")});
-    bindFields(report(), {QStringLiteral("norec_pp"), QStringLiteral("penulisresep"), QStringLiteral("namaproduk"),
-                          QStringLiteral("jumlah"), QStringLiteral("total"), QStringLiteral("grouping")});
     report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
     finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, WordsFallback::AmountToPay);
 }

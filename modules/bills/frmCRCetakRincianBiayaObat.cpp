@@ -34,10 +34,6 @@ void frmCRCetakRincianBiayaObat::CetakRincianBiayaObat(const QString &strNoregis
 {
     const BillFigures figures = bindRows(QStringLiteral("crRincianBiayaObat"), prescribedLines(), strNoregistrasi);
     bindBillHeader();
-    bindFields(report(), {QStringLiteral("namaproduk"), QStringLiteral("jumlah"), QStringLiteral("hargajual"),
-                          QStringLiteral("total"), QStringLiteral("ruangantindakan"),
-                          QStringLiteral("objectdepartemenfk"), QStringLiteral("norec_pp"),
-                          QStringLiteral("penulisresep")});
     report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
     const bool totalBill = strNoStruk == QLatin1String("TOTALTOTALTOTAL");
     report().Sections().Item(QStringLiteral("Section11")).Suppress(totalBill);

@@ -9,10 +9,6 @@ void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(const QString &strNoreg
     const BillFigures figures =
         bindRows(QStringLiteral("crRincianBiayaRanap"), GroupedBillQueries::inpatientLines(), strNoregistrasi);
     bindBillHeader();
-    bindFields(report(), {QStringLiteral("nomor"), QStringLiteral("namaproduk"), QStringLiteral("jumlah"),
-                          QStringLiteral("total"), QStringLiteral("ruangantindakan"),
-                          QStringLiteral("objectdepartemenfk"), QStringLiteral("norec_pp"),
-                          QStringLiteral("penulisresep")});
     report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
     finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, WordsFallback::DesignTotal);
 }

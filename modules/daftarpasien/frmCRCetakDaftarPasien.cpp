@@ -55,10 +55,6 @@ void frmCRCetakDaftarPasien::CetakPasienDaftar(const QString &tglAwal, const QSt
         .tail(Tail);
     bindCommand(report, query.text(), query.values());
 
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasien"), QStringLiteral("ruangandaftar"), QStringLiteral("jk"),
-                        QStringLiteral("tgllahir"), QStringLiteral("umur"), QStringLiteral("kelompokpasien"),
-                        QStringLiteral("tglpulang"), QStringLiteral("alamatlengkap"), QStringLiteral("namadepartemen")});
     bindFieldsOrDash(report, {QStringLiteral("namarekanan"), QStringLiteral("namakelas"), QStringLiteral("dokterapd")});
 
     setPeriodListHeader(report, tglAwal, tglAkhir, strIdKelompokPasien, strIdPegawai);

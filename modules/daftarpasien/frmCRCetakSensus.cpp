@@ -54,9 +54,6 @@ void frmCRCetakSensus::CetakSensus(const QString &tglAwal, const QString &tglAkh
         .tail(SensusTail);
     bindCommand(report, query.text(), query.values());
 
-    bindFields(report, {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("ruanganakhir"),
-                        QStringLiteral("jk"), QStringLiteral("tgllahir"), QStringLiteral("umur"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("diagnosa"), QStringLiteral("namadepartemen")});
     bindFieldsOrDash(report, {QStringLiteral("dokter")});
 
     const auto objects = report.ReportObjects();

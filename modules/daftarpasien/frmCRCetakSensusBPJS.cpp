@@ -61,9 +61,6 @@ void frmCRCetakSensusBPJS::CetakSensusBPJS(const QString &tglAwal, const QString
         .tail(SensusBPJSTail);
     bindCommand(report, query.text(), query.values());
 
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasien"), QStringLiteral("ruangandaftar"), QStringLiteral("jk"),
-                        QStringLiteral("tgllahir"), QStringLiteral("kelompokpasien"), QStringLiteral("namadepartemen")});
     bindFieldsOrDash(report, {QStringLiteral("namakelas")});
 
     setPeriodListHeader(report, tglAwal, tglAkhir, strIdKelompokPasien, strIdPegawai);

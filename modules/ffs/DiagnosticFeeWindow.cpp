@@ -151,14 +151,11 @@ void DiagnosticFeeWindow::printFor(const Unit &unit, Kind kind, const QString &k
                           {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)},
                           {QStringLiteral("txtTipePasien"), payerText},
                           {QStringLiteral("txtTempatTanggal"), FeeReportTexts::PlaceAndToday()}});
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("total"), QStringLiteral("namalengkap"),
-                            QStringLiteral("jumlah"), QStringLiteral("kpid"), QStringLiteral("objecttypepegawaifk")});
         firstSigner.showOn(report, QStringLiteral("TtdPertama"));
         secondSigner.showOn(report, QStringLiteral("TtdKedua"));
     } else {
         setTexts(report, {{QStringLiteral("txtPrintedBy"), unit.printedBy},
                           {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)}});
-        bindFields(report, {QStringLiteral("harihari"), QStringLiteral("tglregistrasi")});
         setTexts(report, {{QStringLiteral("txtTipePasien"), payerText},
                           {QStringLiteral("txtBuild"), BuildTag::text()},
                           {QStringLiteral("txtTempatTanggal"), FeeReportTexts::PlaceAndToday()}});
@@ -166,10 +163,6 @@ void DiagnosticFeeWindow::printFor(const Unit &unit, Kind kind, const QString &k
         report.ReportObjects()
             .Item(QStringLiteral("jampelayanan"))
             .SetUnboundFieldSource(QStringLiteral("{ado.tglregistrasi}"));
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"),
-                            QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("totalTarif"),
-                            QStringLiteral("total"), QStringLiteral("namalengkap"), QStringLiteral("kpid"),
-                            QStringLiteral("objecttypepegawaifk"), QStringLiteral("norec_ppd")});
         firstSigner.showOn(report, QStringLiteral("TtdPertama"));
         // The position's title reads "-" while nobody holds it.
         if (secondSigner.title.isEmpty())

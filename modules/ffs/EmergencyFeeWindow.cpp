@@ -70,20 +70,14 @@ void EmergencyFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
                       {QStringLiteral("txtBuild"), BuildTag::text()},
                       {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)}});
     if (recap) {
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("total"), QStringLiteral("namalengkap"),
-                            QStringLiteral("jumlah")});
         signers[0].showOn(report, QStringLiteral("TtdPertama"));
         signers[1].showOn(report, QStringLiteral("TtdKedua"));
         signers[2].showOn(report, QStringLiteral("TtdKetiga"));
     } else {
-        bindFields(report, {QStringLiteral("harihari"), QStringLiteral("tglregistrasi")});
         // The registration's day and its time, in two fields.
         report.ReportObjects()
             .Item(QStringLiteral("jamregistrasi"))
             .SetUnboundFieldSource(QStringLiteral("{ado.tglregistrasi}"));
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"),
-                            QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("total"),
-                            QStringLiteral("namalengkap")});
     }
 
     preview();

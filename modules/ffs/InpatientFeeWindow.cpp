@@ -110,20 +110,12 @@ void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
                       {QStringLiteral("txtBuild"), BuildTag::text()},
                       {QStringLiteral("txtPeriode"), FeeReportTexts::PeriodText(tglAwal, tglAkhir)}});
     if (recap) {
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("total"), QStringLiteral("namalengkap"),
-                            QStringLiteral("jumlah")});
         report.ReportObjects().Item(QStringLiteral("KPID")).SetUnboundFieldSource(QStringLiteral("{ado.KPID}"));
-        bindFields(report, {QStringLiteral("objecttypepegawaifk"), QStringLiteral("kelompokpasien")});
     } else {
-        bindFields(report, {QStringLiteral("harihari"), QStringLiteral("tglregistrasi")});
         // The service's day and its time, in two fields.
         report.ReportObjects()
             .Item(QStringLiteral("jampelayanan"))
             .SetUnboundFieldSource(QStringLiteral("{ado.tglregistrasi}"));
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("namaruangan"), QStringLiteral("noregkelas"),
-                            QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("total"),
-                            QStringLiteral("namalengkap"), QStringLiteral("norec"), QStringLiteral("kpid"),
-                            QStringLiteral("kelompokpasien"), QStringLiteral("objecttypepegawaifk")});
     }
     setTexts(report, {{QStringLiteral("txtTempatTanggal"), ReportTexts::PlaceAndToday()}});
     firstSigner.showOn(report, QStringLiteral("TtdPertama"));

@@ -89,17 +89,10 @@ void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QStrin
                       {QStringLiteral("txtBuild"), BuildTag::text()},
                       {QStringLiteral("txtTempatTanggal"), FeeReportTexts::PlaceAndToday()}});
     if (role.recap) {
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("total"), QStringLiteral("namalengkap"),
-                            QStringLiteral("jumlah"), QStringLiteral("kpid"), QStringLiteral("objecttypepegawaifk")});
     } else {
-        bindFields(report, {QStringLiteral("harihari"), QStringLiteral("tglregistrasi"), QStringLiteral("namaproduk"),
-                            QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                            QStringLiteral("namapasien"), QStringLiteral("totalTarif"), QStringLiteral("total"),
-                            QStringLiteral("namalengkap")});
         const QString payerClassId =
             role.payerClassAsText ? QStringLiteral("{ado.kpids}") : QStringLiteral("{ado.kpid}");
         report.ReportObjects().Item(QStringLiteral("fldKelompokPasien")).SetUnboundFieldSource(payerClassId);
-        bindFields(report, {QStringLiteral("objecttypepegawaifk"), QStringLiteral("norec_ppd")});
     }
     firstSigner.showOn(report, QStringLiteral("TtdPertama"));
     secondSigner.showOn(report, QStringLiteral("TtdKedua"));

@@ -16,9 +16,6 @@ void frmCetakLabelGizi::Cetak(const QString &Noregistrasi, const QString &view, 
     const LabelQuery query = MealLabelQuery::of(Noregistrasi, qty);
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakLabelGiziRevSatu"));
     bindCommand(report, query.sql, query.values);
-    bindFields(report, {QStringLiteral("namapasien"), QStringLiteral("nocm"), QStringLiteral("tgllahir"),
-                        QStringLiteral("ruanganasal"), QStringLiteral("namakelas"), QStringLiteral("keterangan"),
-                        QStringLiteral("jeniswaktu"), QStringLiteral("tglorder"), QStringLiteral("jammakan")});
     // A list that names no existing order would waste a blank label on the roll.
     if (report.Database().rows().rowCount() == 0)
         throw Failure(QStringLiteral("meal labels: no diet order of \"%1\"").arg(Noregistrasi));

@@ -34,12 +34,6 @@ void frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang(
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanPasienPulang2"));
     bindCommand(report, Run, {idlaporan});
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("tglpulang"), QStringLiteral("nosep"),
-                        QStringLiteral("nodaftar"), QStringLiteral("namapasien"), QStringLiteral("namaruangan"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("namakelas"), QStringLiteral("nobilling"),
-                        QStringLiteral("totalresep"), QStringLiteral("jumlahbiaya"), QStringLiteral("jumlahdeposit"),
-                        QStringLiteral("diskon"), QStringLiteral("totalppenjamin"), QStringLiteral("totalharusbayar"),
-                        QStringLiteral("pendapatanlainlain"), QStringLiteral("namarekanan"), QStringLiteral("inap")});
 
     const auto objects = report.ReportObjects();
     objects.Item(QStringLiteral("txtPeriode")).SetText(pasienPulangTempMoment(tglAwal) + QStringLiteral("  s/d  ") + pasienPulangTempMoment(tglAkhir));

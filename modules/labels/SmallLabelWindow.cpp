@@ -12,6 +12,8 @@ void SmallLabelWindow::printPrescription(const QString &definition, const QStrin
         labelReport(definition, query,
                     prescriptionFields() << QStringLiteral("aturanpakai2=aturanpakai") << QStringLiteral("satuanstandar")
                                     << slotFields() << QStringLiteral("keteranganpakai"));
+    // The plain label leaves the quantity after "Jml :" empty; the checklist label prints it.
+    leaveFieldsUnbound(report, {QStringLiteral("jumlah")});
     DoseLineSection::attach(report);
     printAnyLabels(report);
 }

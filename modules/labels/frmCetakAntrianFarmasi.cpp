@@ -58,11 +58,6 @@ void frmCetakAntrianFarmasi::cetakBuktiAntrianFarmasi(const QString &strNorec, c
         unload();
         throw Failure(QStringLiteral("no registration numbered \"%1\"").arg(strNoregis), Failure::InvalidArgument);
     }
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasien"), QStringLiteral("jk"), QStringLiteral("tgllahir"),
-                        QStringLiteral("alamatlengkap"), QStringLiteral("mobilephone2"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("ruanganPeriksa"),
-                        QStringLiteral("namadokter"), QStringLiteral("statuspasien")});
     const QString number = queue.field(QStringLiteral("jenis")).toString() + u'-' +
                            queue.field(QStringLiteral("noantri")).toString();
     setTexts(report, {{QStringLiteral("txtNoAntrian"), QString(number).remove(u' ')}});

@@ -23,6 +23,8 @@ void frmCetakLabelFarmasiKecil::CetakLabelKecilCeklis(const QString &norec, cons
     ReportDesigner &report =
         labelReport(Definition, query,
                     prescriptionFields() << QStringLiteral("satuanstandar") << QStringLiteral("jumlah") << slotFields());
+    // The checklist label leaves the directions' note empty; the plain label prints it.
+    leaveFieldsUnbound(report, {QStringLiteral("keteranganpakai")});
     DoseLineSection::attach(report);
     printLabels();
 }

@@ -60,15 +60,8 @@ void PoliRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
         .tail(PoliRevenueWindowTail);
     bindCommand(report, query.text(), query.values());
 
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("kelompokpasien"), QStringLiteral("jmlkarcis"),
-                        QStringLiteral("karcis"), QStringLiteral("jmlembos"), QStringLiteral("embos"),
-                        QStringLiteral("jmlkonsul"), QStringLiteral("konsul"), QStringLiteral("jmltindakan"),
-                        QStringLiteral("tindakan"), QStringLiteral("diskon")});
     if (kind.perPatient) {
         addAgeColumn(report, QStringLiteral("tgllahir"), QStringLiteral("umur"));
-        bindFields(report, {QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasien"),
-                            QStringLiteral("tglregistrasi"), QStringLiteral("umur"),
-                            QStringLiteral("statuskunjungan")});
         bindFieldsOrDash(report, {QStringLiteral("namadokter")});
     }
 

@@ -77,11 +77,6 @@ void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
         RegisterQuery(tglAwal, tglAkhir, strIdRuangan, strIdDepartement, strIdKelompokPasien, strIdDokter);
     bindCommand(report, query.text(), query.values());
 
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasienjk"), QStringLiteral("ruanganTindakan"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("namakelas"), QStringLiteral("jenisproduk"),
-                        QStringLiteral("namaproduk"), QStringLiteral("jumlah"), QStringLiteral("hargajual"),
-                        QStringLiteral("diskontotal"), QStringLiteral("total")});
     report.ReportObjects().Item(QStringLiteral("txtPeriode")).SetText(ReportTexts::PeriodText(tglAwal, tglAkhir));
     report.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
 

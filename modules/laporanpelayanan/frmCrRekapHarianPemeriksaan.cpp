@@ -128,8 +128,7 @@ void frmCrRekapHarianPemeriksaan::cetakobat(const QString &, const QString &tglA
     ReportDesigner &report = newReport(QStringLiteral("crRekapPendapatanObatRehabMedik"));
     bindCommand(report, query.text(), query.values());
     setMonthTexts(report, tglAwal, NamaKasir);
-    bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("jumlah"), QStringLiteral("hargajual"),
-                        QStringLiteral("subtotal")});
+    bindFields(report, {QStringLiteral("subtotal")});
     printOrPreview(view, QStringLiteral("LaporanPenerimaan"));
 }
 
@@ -151,8 +150,7 @@ ReportDesigner &frmCrRekapHarianPemeriksaan::examinations(const QString &definit
     if (setting == CareSetting::Inpatient)
         report.ReportObjects().Item(QStringLiteral("txtInstalasi")).SetText(QStringLiteral("Rawat Inap"));
     setMonthTexts(report, tglAwal, NamaKasir);
-    bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("kelompokpasien"), QStringLiteral("jumlah"),
-                        QStringLiteral("hargajual"), QStringLiteral("subtotal")});
+    bindFields(report, {QStringLiteral("subtotal")});
     return report;
 }
 

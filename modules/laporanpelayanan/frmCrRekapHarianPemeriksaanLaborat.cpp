@@ -76,11 +76,8 @@ void frmCrRekapHarianPemeriksaanLaborat::Cetak(const QString &tglAwal, const QSt
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(NamaKasir);
     objects.Item(QStringLiteral("txtPeriode"))
         .SetText(QStringLiteral("Periode : ") + tglAwal + QStringLiteral(" s/d ") + tglAkhir);
-    bindFields(report, {QStringLiteral("noregistrasi"), QStringLiteral("namaproduk"), QStringLiteral("kelompokpasien"),
-                        QStringLiteral("namadepartemen"), QStringLiteral("jumlah"), QStringLiteral("hargajual"),
-                        QStringLiteral("diskon"), QStringLiteral("subtotal"), QStringLiteral("unitcost"),
-                        QStringLiteral("jasasarana"), QStringLiteral("jasamedis"), QStringLiteral("jasaparamedis"),
-                        QStringLiteral("jasaumum")});
+    bindFields(report, {QStringLiteral("subtotal"), QStringLiteral("jasasarana"), QStringLiteral("jasamedis"),
+                        QStringLiteral("jasaparamedis"), QStringLiteral("jasaumum")});
     if (idDepartemen.isEmpty())
         objects.Item(QStringLiteral("txtInstalasi")).SetText(QStringLiteral("SEMUA INSTALASI"));
     else if (setting == CareSetting::Outpatient)

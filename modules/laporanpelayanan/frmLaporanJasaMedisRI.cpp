@@ -62,9 +62,7 @@ void frmLaporanJasaMedisRI::CetakLaporan(const QString &tglAwal, const QString &
     objects.Item(QStringLiteral("txtPeriode"))
         .SetText(QStringLiteral("Periode : ") + monthDay(tglAwal) + QStringLiteral(" s/d ") + monthDay(tglAkhir)
                  + QStringLiteral("  "));
-    bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("namaruangan"), QStringLiteral("noregistrasi"),
-                        QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jasamedis"),
-                        QStringLiteral("jasaparamedis"), QStringLiteral("jasaumum"), QStringLiteral("namalengkap")});
+    bindFields(report, {QStringLiteral("jasamedis"), QStringLiteral("jasaparamedis"), QStringLiteral("jasaumum")});
 
     printOrPreview(view, QStringLiteral("LaporanPenerimaan"));
 }

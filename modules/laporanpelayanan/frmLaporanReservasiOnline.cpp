@@ -66,8 +66,6 @@ void frmLaporanReservasiOnline::CetakLaporanPendapatan(const QString &tglAwal, c
 
     const auto objects = report.ReportObjects();
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);
-    bindFields(report, {QStringLiteral("nocm"), QStringLiteral("namaruangan"), QStringLiteral("tanggalreservasi"),
-                        QStringLiteral("namapasien"), QStringLiteral("noreservasi"), QStringLiteral("status")});
     objects.Item(QStringLiteral("jmlConfirm")).SetUnboundFieldSource(QString::number(counts.confirmed));
     objects.Item(QStringLiteral("jmlReservasi")).SetUnboundFieldSource(QString::number(counts.pending));
     objects.Item(QStringLiteral("txtPeriode"))

@@ -130,18 +130,11 @@ void frmLaporanSensusHarian::Cetak(const QString &, const QString &tglAwal, cons
 
     ReportDesigner &report = newReport(QStringLiteral("crCetakSensusHarianRawatInap"));
     bindCommand(report, censusQuery(), {tglAkhir, tglAkhir});
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("kelasVvipK"), QStringLiteral("kelasVipK"),
-                        QStringLiteral("kelasSatuK"), QStringLiteral("kelasDuaK"), QStringLiteral("kelasTigaK"),
-                        QStringLiteral("kelasVvip"), QStringLiteral("kelasVip"), QStringLiteral("kelasSatu"),
-                        QStringLiteral("kelasDua"), QStringLiteral("byr"), QStringLiteral("pbi"), QStringLiteral("jkd"),
-                        QStringLiteral("npbi"), QStringLiteral("kelasSatuC"), QStringLiteral("kelasDuaC"),
-                        QStringLiteral("byrC"), QStringLiteral("pbiC"), QStringLiteral("jkdC"), QStringLiteral("npbiC")});
     setTexts(report, {{QStringLiteral("txtUser"), strUserLogin}, {QStringLiteral("txtTanggal"), dateLine(day)}});
 
     report.ReportObjects().Item(QStringLiteral("subPasienMasuk")).Suppress(false);
     ReportDesigner &admissions = report.OpenSubreport(QStringLiteral("subPasienMasuk"));
     bindCommand(admissions, AdmissionsQuery, {tglAwal, tglAkhir});
-    bindFields(admissions, {QStringLiteral("rujukan"), QStringLiteral("laki"), QStringLiteral("perempuan")});
 
     printOrPreview(view, QStringLiteral("LaporanPasienPulang"));
 }

@@ -14,6 +14,4 @@ void ProcurementLetterWindow::bindProposalLine(ReportDesigner &report)
 {
     report.ReportObjects().Item(QStringLiteral("tglkebutuhan2")).SetUnboundFieldSource(
         QStringLiteral("{Ado.tglkebutuhan}"));
-    bindFields(report, {QStringLiteral("prid")}, QStringLiteral("Ado"));
-    bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("spesifikasi")});
 }

@@ -47,15 +47,6 @@ void frmCetakBuktiOrderBarang::Cetak(const QString &, const QString &strNoKirim,
 
         bindQuery(report, OrderLines, {strNoKirim});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});
-        bindFields(report,
-                   {QStringLiteral("tglorder"), QStringLiteral("noorder"), QStringLiteral("ruangan"),
-                    QStringLiteral("keteranganorder"), QStringLiteral("ruangantujuan")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("idproduk")});
-        bindFields(report, {QStringLiteral("namaproduk")}, QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("satuanstandar")});
-        bindFields(report, {QStringLiteral("qtyproduk"), QStringLiteral("kdsirs"), QStringLiteral("total")},
-                   QStringLiteral("Ado"));
         setSignatory(report, QStringLiteral("Menyetujui"), approver, jabatanMenyetujui);
         setSignatory(report, QStringLiteral("Meminta"), requester, jabatanMeminta);
         setSignatory(report, QStringLiteral("M1"), first, jabatanM1);

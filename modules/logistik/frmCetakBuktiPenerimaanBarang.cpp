@@ -57,12 +57,9 @@ void frmCetakBuktiPenerimaanBarang::Cetak(const QString &strNores, const QString
                                         "txtDokter"})
             objects.Item(QLatin1String(patientText)).Suppress(true);
 
-        bindFields(report,
-                   {QStringLiteral("noresep"), QStringLiteral("totalharga"), QStringLiteral("namaprodukstandar"),
-                    QStringLiteral("qtyhrg"), QStringLiteral("jumlah")},
-                   QStringLiteral("Ado"));
+        bindFields(report, {QStringLiteral("qtyhrg")}, QStringLiteral("Ado"));
         objects.Item(QStringLiteral("totalharga2")).SetUnboundFieldSource(QStringLiteral("{Ado.totalharga}"));
-        bindFields(report, {QStringLiteral("totaldiscound"), QStringLiteral("totalbiaya")}, QStringLiteral("Ado"));
+        bindFields(report, {QStringLiteral("totalbiaya")}, QStringLiteral("Ado"));
         BuildTag::onFormat(report, QStringLiteral("Section9"), QStringLiteral("txtBuildTag"));
     });
 }

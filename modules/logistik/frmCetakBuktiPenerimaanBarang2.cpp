@@ -59,23 +59,9 @@ void frmCetakBuktiPenerimaanBarang2::Cetak(const QString &view, const QString &s
 
         bindQuery(report, ReceiptProof, {strNores});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});
-        bindFields(report,
-                   {QStringLiteral("tglrealisasi"), QStringLiteral("nofaktur"), QStringLiteral("nostruk"),
-                    QStringLiteral("persendiskon"), QStringLiteral("persenppn"), QStringLiteral("rekanan"),
-                    QStringLiteral("gudang"), QStringLiteral("asalproduk")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("idproduk")});
-        bindFields(report, {QStringLiteral("namaproduk")}, QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("satuanstandar")});
-        bindFields(report,
-                   {QStringLiteral("harga"), QStringLiteral("qtyproduk"), QStringLiteral("nosppb"),
-                    QStringLiteral("nokontrak"), QStringLiteral("tglfaktur")},
-                   QStringLiteral("Ado"));
         report.ReportObjects().Item(QStringLiteral("tglrealisasi2")).SetUnboundFieldSource(
             QStringLiteral("{Ado.tglrealisasi}"));
-        bindFields(report,
-                   {QStringLiteral("tglkontrak"), QStringLiteral("keteranganambil"), QStringLiteral("subtotal")},
-                   QStringLiteral("Ado"));
+        bindFields(report, {QStringLiteral("subtotal")}, QStringLiteral("Ado"));
         setSignatory(report, QStringLiteral("Penerima"), receiver, jabatan1);
         setSignatory(report, QStringLiteral("Penyerah"), handerOver, jabatan2);
         setSignatory(report, QStringLiteral("Mengetahui"), official, jabatanMengetahui);

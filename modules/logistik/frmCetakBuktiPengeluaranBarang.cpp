@@ -38,21 +38,8 @@ void frmCetakBuktiPengeluaranBarang::Cetak(const QString &view, const QString &s
 
         bindQuery(report, IssueProof, {strNoKirim});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});
-        bindFields(report, {QStringLiteral("tglkirim"), QStringLiteral("tglorder"), QStringLiteral("tglfaktur")},
-                   QStringLiteral("Ado"));
         report.ReportObjects().Item(QStringLiteral("tglfaktur2")).SetUnboundFieldSource(
             QStringLiteral("{Ado.tglfaktur}"));
-        bindFields(report,
-                   {QStringLiteral("nokirim"), QStringLiteral("noorder"), QStringLiteral("ruangankirim"),
-                    QStringLiteral("keteranganlainnyakirim"), QStringLiteral("ruangantujuan")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("idproduk")});
-        bindFields(report, {QStringLiteral("namaproduk")}, QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("satuanstandar")});
-        bindFields(report,
-                   {QStringLiteral("hargasatuan"), QStringLiteral("qtyorder"), QStringLiteral("qtyproduk"),
-                    QStringLiteral("total"), QStringLiteral("kdsirs")},
-                   QStringLiteral("Ado"));
         setSignatory(report, QStringLiteral("Penyerah"), handerOver, JabatanPenyerah);
         setSignatory(report, QStringLiteral("Penerima"), receiver, JabatanPenerima);
         setSignatory(report, QStringLiteral("Mengetahui"), official, jabatanMengetahui);

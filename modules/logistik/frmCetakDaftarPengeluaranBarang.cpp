@@ -51,11 +51,5 @@ void frmCetakDaftarPengeluaranBarang::Cetak(const QString &tglAwal, const QStrin
         bindQuery(report, query.text(), query.values());
         setTexts(report, {{QStringLiteral("txtUser"), strUser},
                           {QStringLiteral("txtPeriode"), IssuePeriodText(tglAwal, tglAkhir)}});
-        bindFields(report,
-                   {QStringLiteral("ruanganasal"), QStringLiteral("ruangantujuan"), QStringLiteral("tglorder"),
-                    QStringLiteral("tglkirim"), QStringLiteral("satuanstandar"), QStringLiteral("kodebarang"),
-                    QStringLiteral("namaproduk"), QStringLiteral("nokirim"), QStringLiteral("qtyproduk"),
-                    QStringLiteral("hargasatuan")},
-                   QStringLiteral("Ado"));
     });
 }

@@ -37,15 +37,6 @@ void frmCetakHargaPerkiraanSendiri::Cetak(const QString &strNorec, const QString
 {
     printDocument(QStringLiteral("crHargaPerkiraanSendiri"), view, [&](ReportDesigner &report) {
         const Recordset &first = bindOrder(report, PriceEstimate, strNorec);
-        bindFields(report,
-                   {QStringLiteral("noorderintern"), QStringLiteral("keteranganorder"), QStringLiteral("prid")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("spesifikasi")});
-        bindFields(report,
-                   {QStringLiteral("qtyproduk"), QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"),
-                    QStringLiteral("hargappn"), QStringLiteral("total"), QStringLiteral("noorderhps"),
-                    QStringLiteral("tglhps")},
-                   QStringLiteral("Ado"));
         using ReportTexts::FieldOrDash;
         setTexts(report, {
             {QStringLiteral("txtNama"), FieldOrDash(first, QStringLiteral("pegawaihps"))},

@@ -54,14 +54,6 @@ void frmCetakLaporanPersediaan::Cetak(const QString &tglAwal, const QString &tgl
             setTexts(report, {{QStringLiteral("txtPrintedBy"), strUser},
                               {QStringLiteral("txtPeriode"), month},
                               {QStringLiteral("txtRuangan"), roomText(rows, strIdRuangan)}});
-            bindFields(report,
-                       {QStringLiteral("produkfk"), QStringLiteral("kdproduk"), QStringLiteral("namaproduk"),
-                        QStringLiteral("satuanstandar"), QStringLiteral("bawal"), QStringLiteral("bpenerimaan"),
-                        QStringLiteral("bpengeluaran"), QStringLiteral("bakhir"), QStringLiteral("hargaawal"),
-                        QStringLiteral("hargapenerimaan"), QStringLiteral("hargapengeluaran"),
-                        QStringLiteral("hargaakhir"), QStringLiteral("jumlahawal"), QStringLiteral("jumlahpenerimaan"),
-                        QStringLiteral("jumlahpengeluaran"), QStringLiteral("jumlahakhir")},
-                       QStringLiteral("Ado"));
         },
         view);
 }

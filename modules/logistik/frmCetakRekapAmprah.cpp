@@ -42,9 +42,5 @@ void frmCetakRekapAmprah::Cetak(const QString &tglAwal, const QString &tglAkhir,
         const QString month = monthText(tglAwal);
         bindQuery(report, query.text(), query.values());
         setTexts(report, {{QStringLiteral("txtBulan"), month}});
-        bindFields(report,
-                   {QStringLiteral("namadepartemen"), QStringLiteral("ruangantujuan"), QStringLiteral("jenis"),
-                    QStringLiteral("qty"), QStringLiteral("total")},
-                   QStringLiteral("Ado"));
     });
 }

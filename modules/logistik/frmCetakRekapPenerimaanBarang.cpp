@@ -30,14 +30,5 @@ void frmCetakRekapPenerimaanBarang::Cetak(const QString &tglAwal, const QString 
     printDocument(QStringLiteral("cr_RekapPenerimaanBarang2"), view, [&](ReportDesigner &report) {
         bindQuery(report, ReceiptLinesOfPeriod, {tglAwal, tglAkhir});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});
-        bindFields(report,
-                   {QStringLiteral("tglstruk"), QStringLiteral("nofaktur"), QStringLiteral("nostruk"),
-                    QStringLiteral("rekanan"), QStringLiteral("gudang"), QStringLiteral("asalproduk"),
-                    QStringLiteral("namaproduk"), QStringLiteral("produk")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("satuanstandar")});
-        bindFields(report,
-                   {QStringLiteral("harga"), QStringLiteral("qtyproduk"), QStringLiteral("totalharusdibayar")},
-                   QStringLiteral("Ado"));
     });
 }

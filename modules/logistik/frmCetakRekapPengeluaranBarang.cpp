@@ -36,13 +36,5 @@ void frmCetakRekapPengeluaranBarang::Cetak(const QString &tglAwal, const QString
         bindQuery(report, IssuesFromMainStore, {minuteOf(tglAwal), minuteOf(tglAkhir)});
         setTexts(report, {{QStringLiteral("txtUser"), strUser},
                           {QStringLiteral("txtPeriode"), IssuePeriodText(tglAwal, tglAkhir)}});
-        bindFields(report,
-                   {QStringLiteral("tglkirim"), QStringLiteral("nokirim"), QStringLiteral("ruangankirim"),
-                    QStringLiteral("namaproduk"), QStringLiteral("produk")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("satuanstandar")});
-        bindFields(report,
-                   {QStringLiteral("hargasatuan"), QStringLiteral("qtyproduk"), QStringLiteral("total")},
-                   QStringLiteral("Ado"));
     });
 }

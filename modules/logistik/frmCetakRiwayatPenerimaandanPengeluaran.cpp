@@ -38,13 +38,6 @@ void frmCetakRiwayatPenerimaandanPengeluaran::Cetak(const QString &tglAwal, cons
                               {QStringLiteral("txtNamaPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("namalengkap"))},
                               {QStringLiteral("txtJabatanPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("namajabatan"))},
                               {QStringLiteral("txtNipPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("nippns"))}});
-            bindFields(report,
-                       {QStringLiteral("namaproduk"), QStringLiteral("objectprodukfk"), QStringLiteral("kodebmn"),
-                        QStringLiteral("satuanstandar"), QStringLiteral("tglstruk"), QStringLiteral("qtyawal"),
-                        QStringLiteral("ttlawal"), QStringLiteral("harga"), QStringLiteral("qtymasuk"),
-                        QStringLiteral("ttlmasuk"), QStringLiteral("qtykeluar"), QStringLiteral("ttlkeluar"),
-                        QStringLiteral("qtyakhir"), QStringLiteral("ttlakhir")},
-                       QStringLiteral("Ado"));
         },
         view);
 }

@@ -48,18 +48,8 @@ void frmCetakSPK::Cetak(const QString &strNorec, const QString &view)
         const Recordset &first = bindOrder(report, WorkOrder, strNorec);
         using ReportTexts::FieldOrDash;
         setTexts(report, {{QStringLiteral("txtNoKontrak"), FieldOrDash(first, QStringLiteral("nokontrakspk"))}});
-        bindFields(report, {QStringLiteral("noorderintern"), QStringLiteral("tglorder")}, QStringLiteral("Ado"));
         report.ReportObjects().Item(QStringLiteral("tglorder2")).SetUnboundFieldSource(
             QStringLiteral("{Ado.tglorder}"));
-        bindFields(report,
-                   {QStringLiteral("namarekanan"), QStringLiteral("alamatlengkap"), QStringLiteral("keteranganorder")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("deskripsiprodukquo")});
-        bindFields(report,
-                   {QStringLiteral("qtyproduk"), QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"),
-                    QStringLiteral("totalbiayakirim"), QStringLiteral("keteranganlainnya"),
-                    QStringLiteral("noorderhps"), QStringLiteral("hargappn"), QStringLiteral("tglkontrak")},
-                   QStringLiteral("Ado"));
         setTexts(report, {
             {QStringLiteral("txtNama"), FieldOrDash(first, QStringLiteral("pegawaispk"))},
             {QStringLiteral("txtNip"), QStringLiteral("NIP : ") + FieldOrDash(first, QStringLiteral("nippns_spk"))},

@@ -44,20 +44,7 @@ void frmCetakSPPB::Cetak(const QString &strNorec, const QString &view)
 {
     printDocument(QStringLiteral("crLaporanSuratPermintaanPengirimanBarang"), view, [&](ReportDesigner &report) {
         const Recordset &first = bindOrder(report, OrderLetter, strNorec);
-        bindFields(report,
-                   {QStringLiteral("noorder"), QStringLiteral("keterangankeperluan"),
-                    QStringLiteral("keteranganlainnya"), QStringLiteral("noorderintern"),
-                    QStringLiteral("tglvalidasi"), QStringLiteral("nokontrakspk"), QStringLiteral("noorderrfq"),
-                    QStringLiteral("namarekanansales"), QStringLiteral("alamat")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("alamattempattujuan")});
-        bindFields(report, {QStringLiteral("keteranganorder")}, QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("namaproduk")});
-        bindFields(report,
-                   {QStringLiteral("qtyproduk"), QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"),
-                    QStringLiteral("persenDisc"), QStringLiteral("persenPpn"), QStringLiteral("total"),
-                    QStringLiteral("tglorder")},
-                   QStringLiteral("Ado"));
+        bindFields(report, {QStringLiteral("tglvalidasi")}, QStringLiteral("Ado"));
         using ReportTexts::FieldOrDash;
         setTexts(report, {
             {QStringLiteral("txtNoUrutLogin"), first.eof() ? QString() : loginNumber(first)},

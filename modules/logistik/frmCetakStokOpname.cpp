@@ -36,11 +36,6 @@ void frmCetakStokOpname::Cetak(const QString &tglAwal, const QString &tglAkhir, 
         [&](ReportDesigner &report) {
             setTexts(report, {{QStringLiteral("txtPrintedBy"), strUser},
                               {QStringLiteral("txtPeriode"), monthText(tglAkhir)}});
-            bindFields(report,
-                       {QStringLiteral("tglstruk"), QStringLiteral("tglkadaluarsa"), QStringLiteral("namaruangan"),
-                        QStringLiteral("kdproduk"), QStringLiteral("namaproduk"), QStringLiteral("satuanstandar"),
-                        QStringLiteral("qtyproduksystem"), QStringLiteral("harganetto1"), QStringLiteral("total")},
-                       QStringLiteral("Ado"));
         },
         view);
 }

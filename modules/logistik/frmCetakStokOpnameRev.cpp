@@ -15,11 +15,6 @@ void frmCetakStokOpnameRev::Cetak(const QString &tglAwal, const QString &tglAkhi
         [&](ReportDesigner &report) {
             setTexts(report, {{QStringLiteral("txtPrintedBy"), strUser},
                               {QStringLiteral("txtPeriode"), monthText(tglAkhir)}});
-            bindFields(report,
-                       {QStringLiteral("tglkadaluarsa"), QStringLiteral("ruangan"), QStringLiteral("kodebarang"),
-                        QStringLiteral("namabarang"), QStringLiteral("satuan"), QStringLiteral("jumlah"),
-                        QStringLiteral("hargasatuan"), QStringLiteral("total")},
-                       QStringLiteral("Ado"));
         },
         view);
 }

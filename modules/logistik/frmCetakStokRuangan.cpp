@@ -38,11 +38,6 @@ void frmCetakStokRuangan::Cetak(const QString &strIdRuangan, const QString &view
         },
         [&](ReportDesigner &report) {
             setTexts(report, {{QStringLiteral("txtPrintedBy"), strUser}});
-            bindFields(report,
-                       {QStringLiteral("namaruangan"), QStringLiteral("kdproduk"), QStringLiteral("namaproduk"),
-                        QStringLiteral("satuanstandar"), QStringLiteral("qtyproduk"), QStringLiteral("harganetto1"),
-                        QStringLiteral("total"), QStringLiteral("kodebmn")},
-                       QStringLiteral("Ado"));
         },
         view);
 }

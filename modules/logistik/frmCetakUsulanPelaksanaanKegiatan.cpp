@@ -42,17 +42,7 @@ void frmCetakUsulanPelaksanaanKegiatan::Cetak(const QString &strNorec, const QSt
                 throw Failure(QStringLiteral("employee 41 holds neither functional position 733 nor 140"),
                               Recordset::NoCurrentRecord);
             bindQuery(report, ActivityProposal, {strNorec});
-            bindFields(report,
-                       {QStringLiteral("noorderintern"), QStringLiteral("keteranganorder"),
-                        QStringLiteral("ruangantujuan"), QStringLiteral("ruangan"), QStringLiteral("tglorder"),
-                        QStringLiteral("tglkebutuhan")},
-                       QStringLiteral("Ado"));
             bindProposalLine(report);
-            bindFields(report,
-                       {QStringLiteral("qtyproduk"), QStringLiteral("qtyprodukkonfirmasi"),
-                        QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"), QStringLiteral("hargappn"),
-                        QStringLiteral("totalkonfirmasi"), QStringLiteral("noconfirm"), QStringLiteral("tglconfirm")},
-                       QStringLiteral("Ado"));
             const QString name = signer.field(QStringLiteral("namalengkap")).toString();
             setTexts(report, {
                 {QStringLiteral("txtNama"), name},

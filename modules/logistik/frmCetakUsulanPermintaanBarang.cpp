@@ -24,16 +24,7 @@ void frmCetakUsulanPermintaanBarang::Cetak(const QString &strNorec, const QStrin
 {
     printDocument(QStringLiteral("crUsulanPermintaanBarangJasa"), view, [&](ReportDesigner &report) {
         const Recordset &first = bindOrder(report, RequestProposal, strNorec);
-        bindFields(report,
-                   {QStringLiteral("noorderintern"), QStringLiteral("keteranganorder"),
-                    QStringLiteral("keteranganlainnya"), QStringLiteral("ruangan"), QStringLiteral("penanggungjawab"),
-                    QStringLiteral("ruangantujuan"), QStringLiteral("tglorder"), QStringLiteral("tglkebutuhan")},
-                   QStringLiteral("Ado"));
         bindProposalLine(report);
-        bindFields(report,
-                   {QStringLiteral("qtyproduk"), QStringLiteral("satuanstandar"), QStringLiteral("hargasatuan"),
-                    QStringLiteral("hargappn")},
-                   QStringLiteral("Ado"));
         const bool officer = !first.eof();
         const QVariant name = officer ? first.field(QStringLiteral("namalengkap")) : QVariant();
         setTexts(report, {

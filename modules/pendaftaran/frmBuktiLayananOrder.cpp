@@ -49,18 +49,10 @@ void frmBuktiLayananOrder::Cetak(const QString &strNorec, const QString &strIdPe
     bindCommand(report, BuktiLayananOrderOrderLines, order);
     setTexts(report, {{QStringLiteral("txtTglLahir"), birthDate}});
 
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasien"), QStringLiteral("jk"), QStringLiteral("dktrdpjp"),
-                        QStringLiteral("alamatlengkap"), QStringLiteral("ruanganperiksa"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("asalrujukan"), QStringLiteral("ruangakhir"),
-                        QStringLiteral("namadokter")});
     const auto objects = report.ReportObjects();
     objects.Item(QStringLiteral("jumlahkepala")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
     bindFieldsOrDash(report, {QStringLiteral("namakamar"), QStringLiteral("namakelas")});
-    bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"),
-                        QStringLiteral("diskon"), QStringLiteral("jumlah")});
     objects.Item(QStringLiteral("totaljumlah")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
-    bindFields(report, {QStringLiteral("total")});
 
     setTexts(report, {{QStringLiteral("txtPrintedBy"), ReportTexts::PrintedByName(strIdPegawai)}});
     BuktiLayananSteps::wordsOnFormat(report, QStringLiteral("Section4"), QStringLiteral("txtTotal"),

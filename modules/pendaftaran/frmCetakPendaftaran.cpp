@@ -92,15 +92,8 @@ void frmCetakPendaftaran::cetakBuktiLayanan(const QString &strNorec, const QStri
                       bindQuery(report, query.sql, query.values);
                       const auto objects = report.ReportObjects();
                       objects.Item(QStringLiteral("txtUmur")).SetText(age);
-                      bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"),
-                                          QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jk"),
-                                          QStringLiteral("ruanganperiksa"), QStringLiteral("kelompokpasien"),
-                                          QStringLiteral("asalrujukan")});
                       objects.Item(QStringLiteral("ruanganlayanan")).SetUnboundFieldSource(QStringLiteral("{ado.ruanganPeriksa}"));
                       bindFieldsOrDash(report, {QStringLiteral("namakamar")});
-                      bindFields(report, {QStringLiteral("namakelas"), QStringLiteral("namapenjamin"),
-                                          QStringLiteral("namadokter"), QStringLiteral("namaproduk"),
-                                          QStringLiteral("hargasatuan")});
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
                   });
 }
@@ -117,11 +110,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuangan(const QString &strNorec, cons
                       objects.Item(QStringLiteral("txtTglLahir")).SetText(birthDate);
                       bindRoomFields(report);
                       bindFieldsOrDash(report, {QStringLiteral("namakelas")});
-                      bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter"),
-                                          QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"),
-                                          QStringLiteral("diskon"), QStringLiteral("jumlah")});
                       objects.Item(QStringLiteral("totaljumlah")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
-                      bindFields(report, {QStringLiteral("dktrdpjp"), QStringLiteral("alamatlengkap")});
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
                       Steps::wordsOnFormat(report, QStringLiteral("Section4"), QStringLiteral("txtTotal"),
                                            QStringLiteral("txtTerbilang"));
@@ -140,11 +129,8 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakan(const QString &str
         objects.Item(QStringLiteral("txtUmur")).SetText(age);
         bindRoomFields(report);
         bindFieldsOrDash(report, {QStringLiteral("namakelas")});
-        bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter")});
         // The registration's lines carry no service time.
         objects.Item(QStringLiteral("tglpelayanan")).Suppress(true);
-        bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"), QStringLiteral("diskon"),
-                            QStringLiteral("jumlah")});
         objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
         Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
         BuildTag::onFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
@@ -163,7 +149,6 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakanByNorec(const QStri
         objects.Item(QStringLiteral("txtUmur")).SetText(birthDate);
         bindRoomFields(report);
         bindListFields(report, QStringLiteral("namakelas_pd"));
-        bindFields(report, {QStringLiteral("dktrdpjp"), QStringLiteral("alamatlengkap")});
         objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
         Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"), QStringLiteral("txtTerbilang"));
         BuildTag::onFormat(report, QStringLiteral("Section7"), QStringLiteral("txtBuildComment"));
@@ -183,13 +168,10 @@ void frmCetakPendaftaran::cetakBuktiLayananJasa(const QString &strNorec, const Q
                       objects.Item(QStringLiteral("txtTglLahir")).SetText(birthDate);
                       bindRoomFields(report);
                       bindFieldsOrDash(report, {QStringLiteral("namakelas")});
-                      bindFields(report, {QStringLiteral("namapenjamin")});
                       bindFieldsOrDash(report, {QStringLiteral("namadokter")});
-                      bindFields(report, {QStringLiteral("tglpelayanan"), QStringLiteral("namaproduk")});
                       for (const char *column : {"hargasatuan", "diskon", "jumlah"})
                           objects.Item(QLatin1String(column)).SetUnboundFieldSource(
                               QStringLiteral("if isnull({ado.%1}) then 0 else {ado.%1} ").arg(QLatin1String(column)));
-                      bindFields(report, {QStringLiteral("alamatlengkap")});
                       objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
                       Steps::wordsOnFormat(report, QStringLiteral("Section5"), QStringLiteral("txtTotal"),
                                            QStringLiteral("txtTerbilang"));
@@ -224,9 +206,6 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
 
 void frmCetakPendaftaran::bindRoomFields(ReportDesigner &report)
 {
-    bindFields(report, {QStringLiteral("tglregistrasi"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasien"), QStringLiteral("jk"), QStringLiteral("ruanganperiksa"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("asalrujukan"), QStringLiteral("ruangakhir")});
     report.ReportObjects().Item(QStringLiteral("jumlahkepala")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
     bindFieldsOrDash(report, {QStringLiteral("namakamar")});
 }
@@ -234,7 +213,4 @@ void frmCetakPendaftaran::bindRoomFields(ReportDesigner &report)
 void frmCetakPendaftaran::bindListFields(ReportDesigner &report, const QString &classColumn)
 {
     report.ReportObjects().Item(QStringLiteral("namakelas")).SetUnboundFieldSource(ReportTexts::DashWhenNull(classColumn));
-    bindFields(report, {QStringLiteral("namapenjamin"), QStringLiteral("namadokter"), QStringLiteral("tglpelayanan"),
-                        QStringLiteral("namaproduk"), QStringLiteral("hargasatuan"), QStringLiteral("diskon"),
-                        QStringLiteral("jumlah")});
 }

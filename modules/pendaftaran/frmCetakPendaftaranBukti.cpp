@@ -66,9 +66,6 @@ void frmCetakPendaftaran::cetakBuktiPendaftaran(const QString &strNorec, const Q
     printDocument({QStringLiteral("Cr_cetakBuktiPendaftaran"), QStringLiteral("BuktiPendaftaran")}, view,
                   OnFailure::MessageBox, [&](ReportDesigner &report) {
                       bindQuery(report, ProofQuery, {strNorec});
-                      bindFields(report, {"noantrian", "tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk",
-                                          "tgllahir", "alamatlengkap", "mobilephone2", "kelompokpasien",
-                                          "ruanganPeriksa", "namadokter", "tanggalreservasi", "statuspasien", "ruid"});
                       report.ReportObjects().Item(QStringLiteral("txtPetugas"))
                           .SetText(ReportTexts::TextOrDash(Petugas));
 
@@ -92,9 +89,6 @@ void frmCetakPendaftaran::cetakBuktiPendaftaranOnlines(const QString &strNorec, 
     printDocument({QStringLiteral("Cr_cetakBuktiPendaftaranOnline"), QStringLiteral("BuktiPendaftaran")}, view,
                   OnFailure::MessageBox, [&](ReportDesigner &report) {
                       bindQuery(report, OnlineProofQuery, {strNorec});
-                      bindFields(report, {"noantrian", "tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk",
-                                          "tgllahir", "alamatlengkap", "kelompokpasien", "ruanganPeriksa",
-                                          "namadokter"});
                       report.ReportObjects().Item(QStringLiteral("txtNoReservasi")).SetText(noReservasi);
                   });
 }
@@ -105,8 +99,6 @@ void frmCetakPendaftaran::cetakTracer(const QString &strNorec, const QString &vi
                   [&](ReportDesigner &report) {
                       const QString workstation = QHostInfo::localHostName();
                       bindQuery(report, TracerQuery, {strNorec});
-                      bindFields(report, {"noantrian", "noregistrasi", "nocm", "namapasien", "jk", "statuspasien",
-                                          "tglregistrasi", "namadokter", "namaayah", "ruanganPeriksa"});
                       report.ReportObjects().Item(QStringLiteral("txtKomputer")).SetText(workstation);
                   });
 }

@@ -117,8 +117,6 @@ void frmCetakPendaftaran::cetakLabelPasien_3(const QString &strNorec, const QStr
                       const int rows = LabelRows::fromQty(qty);
                       const QImage photo = labelPhoto(strNorec);
                       bindQuery(report, PhotoLabelQuery, {rows, strNorec});
-                      bindFields(report, {QStringLiteral("alamat"), QStringLiteral("tgllahir"), QStringLiteral("nocm"),
-                                          QStringLiteral("namapasien"), QStringLiteral("jk")});
                       ReportSection &section = report.Sections().Item(QStringLiteral("Section10"));
                       section.onFormat([&section, photo] {
                           const auto pictures = section.ReportObjects();

@@ -150,10 +150,6 @@ void frmCetakPendaftaran::cetakSummaryList(const QString &strNorec, const QStrin
                       bindQuery(report, SummaryListQuery, {strNorec});
                       report.ReportObjects().Item(QStringLiteral("txtUmur")).SetText(age);
                       setBirthDateText(report, QStringLiteral("yyyy/MM/dd"));
-                      bindFields(report, {"namapasien", "namakeluarga", "tglLahir", "jeniskelamin", "nocm",
-                                          "alamatlengkap", "kotakabupaten", "namadesakelurahan", "kecamatan",
-                                          "mobilephone1", "tempatlahir", "agama", "kebangsaan", "pekerjaan",
-                                          "statusperkawinan", "noidentitas"});
                   });
 }
 
@@ -165,8 +161,7 @@ void frmCetakPendaftaran::cetakTriage(const QString &strNorec, const QString &vi
                       bindQuery(report, TriageQuery, {strNorec});
                       report.ReportObjects().Item(QStringLiteral("txtUmur")).SetText(age);
                       setBirthDateText(report, QStringLiteral("yyyy  MM  dd"));
-                      bindFields(report, {"namapasien", "tgllahir", "jeniskelamin", "nocm", "alamatlengkap",
-                                          "jamregistrasi", "tglregistrasi", "nohp"});
+                      bindFields(report, {"jamregistrasi"});
                   });
 }
 
@@ -196,12 +191,7 @@ void frmCetakPendaftaran::cetakLembarMasukByNorec_APD(const QString &strNorec, c
                       bindQuery(report, AdmissionSheetQuery, {strNorec});
                       const auto objects = report.ReportObjects();
                       objects.Item(QStringLiteral("txtUmur")).SetText(age);
-                      bindFields(report, {"agama", "alamatrmh", "alamatlengkap", "kelompokpasien", "hubungankeluargapj",
-                                          "tgllahir", "tglregistrasi", "jammasuk", "jeniskelamin", "bangsal",
-                                          "namapasien", "penanggungjawab", "dpjp", "noregistrasi", "nocm", "pekerjaan",
-                                          "teleponpenanggungjawab", "pendidikan", "statusperkawinan"});
                       objects.Item(QStringLiteral("txtObat")).SetText(medicines);
-                      bindFields(report, {"kddiagnosa", "namadiagnosa"});
                       objects.Item(QStringLiteral("txtAsalRuangan")).SetText(origin);
                       objects.Item(QStringLiteral("txtBuildComment")).SetText(BuildTag::text());
                       objects.Item(QStringLiteral("txtRawatKe")).SetText(QString::number(stays));

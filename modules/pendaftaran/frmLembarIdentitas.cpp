@@ -61,39 +61,20 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
     if (Koneksi::rsKoneksi3.eof()) {
         PatientIdentity::suppressSubreports(report, true);
     } else {
-        bindFields(report, {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jeniskelamin"),
-                            QStringLiteral("tempatlahir"), QStringLiteral("tgllahir")});
         setTexts(report, {{QStringLiteral("txtUmur"), PatientIdentity::ageText(umur)}});
-        bindFields(report, {QStringLiteral("statusperkawinan"), QStringLiteral("agama"), QStringLiteral("pekerjaan"),
-                            QStringLiteral("alamatlengkap"), QStringLiteral("namadesakelurahan"),
-                            QStringLiteral("kecamatan"), QStringLiteral("kotakabupaten"), QStringLiteral("namapropinsi"),
-                            QStringLiteral("kodepos"), QStringLiteral("notelepon"), QStringLiteral("penanggungjawab"),
-                            QStringLiteral("alamatrmh"), QStringLiteral("namaayah"), QStringLiteral("namaibu"),
-                            QStringLiteral("namasuamiistri")});
         setTexts(report, {{QStringLiteral("txtCaraBayar"), ReportTexts::TextOrDash(caraBayar)}});
-        bindFields(report, {QStringLiteral("dokterpengirim"), QStringLiteral("alamatdokterpengirim"),
-                            QStringLiteral("teleponpenanggungjawab"), QStringLiteral("bahasa")});
         setTexts(report, {{QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
-        bindFields(report, {QStringLiteral("pendidikan")});
 
         PatientIdentity::suppressSubreports(report, false);
         PatientIdentity::bindSubreports(report, patient);
 
-        const QStringList header{QStringLiteral("nocm"), QStringLiteral("jeniskelamin"), QStringLiteral("namapasien"),
-                                 QStringLiteral("tgllahir")};
         ReportDesigner &consent = report.OpenSubreport(QStringLiteral("Subreport1"));
-        bindFields(consent, header);
         setTexts(consent, {{QStringLiteral("txtPetugas"), ReportTexts::TextOrDash(Petugas)},
                            {QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
         ReportDesigner &admission = report.OpenSubreport(QStringLiteral("Subreport2"));
-        bindFields(admission, header);
         setTexts(admission, {{QStringLiteral("txtTglRegistrasi"), registrationDate},
                              {QStringLiteral("txtJamRegistrasi"), registrationTime}});
         ReportDesigner &statement = report.OpenSubreport(QStringLiteral("Subreport3"));
-        bindFields(statement, header);
-        bindFields(statement, {QStringLiteral("penanggungjawab"), QStringLiteral("pekerjaanpenangggungjawab"),
-                               QStringLiteral("alamatrmh"), QStringLiteral("jeniskelaminpenanggungjawab"),
-                               QStringLiteral("umurpenanggungjawab")});
         setTexts(statement, {{QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
     }
 

@@ -65,38 +65,28 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
     // not found.
     if (Koneksi::rsKoneksi3.eof() || stay.eof()) {
         PatientIdentity::suppressSubreports(report, true);
+        // Without the registration the statement names nobody, though the patient is found.
+        leaveFieldsUnbound(report, {QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),
+                                    QStringLiteral("namapasien"), QStringLiteral("alamatlengkap"),
+                                    QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
+                                    QStringLiteral("kotakabupaten"), QStringLiteral("nocm"), QStringLiteral("tgllahir"),
+                                    QStringLiteral("jeniskelamin")});
     } else {
         const auto text = [&stay](const char *column) { return stay.field(QLatin1String(column)).toString(); };
         const QString unit = text("namaruangan");
         const QString stayClass = text("namakelas");
 
-        bindFields(report, {QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),
-                            QStringLiteral("namapasien"), QStringLiteral("alamatlengkap"),
-                            QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
-                            QStringLiteral("kotakabupaten"), QStringLiteral("nocm")});
         setTexts(report, {{QStringLiteral("txtCaraBayar"), payer},
                           {QStringLiteral("txtPetugas"), officer},
                           {QStringLiteral("txtPenanggungJawab"), responsiblePerson},
                           {QStringLiteral("txtKelas"), stayClass},
                           {QStringLiteral("txtRuanganKelas"), unit + u' ' + stayClass}});
-        bindFields(report, {QStringLiteral("tgllahir"), QStringLiteral("jeniskelamin")});
 
         PatientIdentity::suppressSubreports(report, false);
         PatientIdentity::bindSubreports(report, patient);
 
-        const QStringList responsibleFields{QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),
-                                            QStringLiteral("teleponpenanggungjawab"),
-                                            QStringLiteral("hubungankeluargapj")};
         ReportDesigner &identity = report.OpenSubreport(QStringLiteral("Subreport1"));
-        bindFields(identity, {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jeniskelamin"),
-                              QStringLiteral("tempatlahir"), QStringLiteral("tgllahir")});
         setTexts(identity, {{QStringLiteral("txtUmur"), PatientIdentity::ageText(umur)}});
-        bindFields(identity, {QStringLiteral("agama"), QStringLiteral("statusperkawinan"), QStringLiteral("pendidikan"),
-                              QStringLiteral("pekerjaan"), QStringLiteral("alamatlengkap"),
-                              QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
-                              QStringLiteral("kotakabupaten"), QStringLiteral("notelepon"),
-                              QStringLiteral("namapropinsi"), QStringLiteral("noidentitas")});
-        bindFields(identity, responsibleFields);
         setTexts(identity, {{QStringLiteral("txtPetugas"), officer},
                             {QStringLiteral("txtPenanggungJawab"), responsiblePerson},
                             {QStringLiteral("txtRuangan"), unit},
@@ -104,17 +94,10 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
                             {QStringLiteral("txtJumlahRawat"), stays}});
 
         ReportDesigner &summary = report.OpenSubreport(QStringLiteral("Subreport2"));
-        bindFields(summary, {QStringLiteral("nocm"), QStringLiteral("jeniskelamin"), QStringLiteral("agama"),
-                             QStringLiteral("namapasien"), QStringLiteral("tgllahir"), QStringLiteral("tempatlahir"),
-                             QStringLiteral("alamatlengkap"), QStringLiteral("namadesakelurahan"),
-                             QStringLiteral("kecamatan"), QStringLiteral("kotakabupaten"), QStringLiteral("notelepon"),
-                             QStringLiteral("namapropinsi"), QStringLiteral("pendidikan")});
-        bindFields(summary, responsibleFields);
         setTexts(summary, {{QStringLiteral("txtPetugas"), officer},
                            {QStringLiteral("txtPenanggungJawab"), responsiblePerson}});
 
         ReportDesigner &entry = report.OpenSubreport(QStringLiteral("Subreport3"));
-        bindFields(entry, {QStringLiteral("dokterpengirim")});
         setTexts(entry, {{QStringLiteral("txtRuangan"), unit},
                          {QStringLiteral("txtTglRegistrasi"), text("tglregis")},
                          {QStringLiteral("txtDpjp"), text("dpjp")},
@@ -125,7 +108,6 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
                          {QStringLiteral("txtAsalRuangan"), text("asalruangan")},
                          {QStringLiteral("txtPenanggungJawab"), responsiblePerson},
                          {QStringLiteral("txtPetugas"), officer}});
-        bindFields(entry, {QStringLiteral("nocm")});
     }
 
     printOrPreview(view, QStringLiteral("LembarRawatInap"));

@@ -29,7 +29,10 @@ void CashierReceiptWindow::print(const Report &document, const QString &sql, con
             setTexts(made(), {{document.nameText, name},
                               {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
         },
-        [&] { bindFields(made(), document.fields); },
+        [&] {
+            bindFields(made(), document.fields);
+            leaveFieldsUnbound(made(), document.unbound);
+        },
         [&] { printOrPreview(view, document.printKey); },
     };
     for (const std::function<void()> &step : steps) {

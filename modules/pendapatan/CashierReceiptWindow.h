@@ -22,6 +22,8 @@ protected:
         bool skipFailures;
         // The text object that shows the name sent.
         QString nameText = QStringLiteral("txtNamaKasir");
+        // Fields of the definition this document leaves empty, though its rows have their columns.
+        QStringList unbound = {};
     };
     void print(const Report &document, const QString &sql, const QVariantList &values, const QString &name,
                const QString &tglAwal, const QString &tglAkhir, const QString &view);

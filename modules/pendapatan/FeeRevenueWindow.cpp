@@ -33,11 +33,6 @@ void FeeRevenueWindow::print(const QString &definition, const QString &hours, co
 
     setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("nocm"),
-                        QStringLiteral("noregistrasi"), QStringLiteral("namapasien"), QStringLiteral("karcis"),
-                        QStringLiteral("embos"), QStringLiteral("konsul"), QStringLiteral("tindakan"),
-                        QStringLiteral("diskon"), QStringLiteral("cc"), QStringLiteral("pj"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("verif"), QStringLiteral("sbm")});
 
     printOrPreview(view, FeeRevenueWindowPrinterKey);
 }

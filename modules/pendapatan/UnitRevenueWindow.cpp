@@ -58,10 +58,6 @@ void UnitRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
         .tail(kind.perRegistration ? DetailTail : SummaryTail);
     bindCommand(report, query.text(), query.values());
 
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("kelompokpasien"), QStringLiteral("jmlkarcis"),
-                        QStringLiteral("karcis"), QStringLiteral("jmlembos"), QStringLiteral("embos"),
-                        QStringLiteral("jmlkonsul"), QStringLiteral("konsul"), QStringLiteral("jmltindakan"),
-                        QStringLiteral("tindakan"), QStringLiteral("diskon")});
     if (kind.perRegistration)
         bindFields(report, {QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasien"),
                             QStringLiteral("statusbayar")});

@@ -55,8 +55,6 @@ void frmCRBeritaAcaraKasBank::Cetak(const QString &hari, const QString &Tgl, con
         setTexts(report, {{QStringLiteral("txtHari"), hari},
                           {QStringLiteral("txtTanggal"), Tgl},
                           {QStringLiteral("txtJam"), jam}});
-        bindFields(report, {QStringLiteral("penerimaan"), QStringLiteral("pengeluaran"), QStringLiteral("jumlah"),
-                            QStringLiteral("saldoawal"), QStringLiteral("saldoakhir")});
         setTexts(report, bankTexts);
         printOrPreview(view, BeritaAcaraKasBankPrinterKey);
     });

@@ -17,10 +17,6 @@ void frmCRLaporanHarianKasBank::Cetak(const QString &idBKU, const QString &tglAw
     bindCommand(report, QStringLiteral("SELECT * FROM tempbukukasumum_t WHERE idbukukasumum = ?"), {idBKU});
     setTexts(report, {{QStringLiteral("txtPrintedBy"), user},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, {QStringLiteral("nobukti"), QStringLiteral("tglpenerimaan"), QStringLiteral("kdperkiraan"),
-                        QStringLiteral("namaperkiraan"), QStringLiteral("kettransaksi"), QStringLiteral("debit"),
-                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldoawal"),
-                        QStringLiteral("saldoakhir")});
     setTexts(report, {{QStringLiteral("txtJudul"), Judul}});
     printOrPreview(view, HarianKasBankPrinterKey);
 }

@@ -112,11 +112,6 @@ void frmCRLaporanPendapatan::CetakLaporanPendapatan(const QString &, const QStri
 
         setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},
                           {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-        bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("nocm"),
-                            QStringLiteral("noregistrasi"), QStringLiteral("namapasien"), QStringLiteral("karcis"),
-                            QStringLiteral("embos"), QStringLiteral("konsul"), QStringLiteral("tindakan"),
-                            QStringLiteral("diskon"), QStringLiteral("NonPj"), QStringLiteral("pj"),
-                            QStringLiteral("kelompokpasien"), QStringLiteral("verif")});
         FeeTallies::showOn(report, QStringLiteral("Tally"), medicalFee, paramedicFee);
 
         printOrPreview(view, PendapatanPrinterKey);

@@ -53,15 +53,10 @@ void frmCRLaporanPendapatanAdminMaterai::CetakLaporan(const QString &, const QSt
 
     setTexts(report, {{QStringLiteral("txtPrintedBy"), PrinteDBY},
                       {QStringLiteral("txtPeriode"), periodText(tglAwal, tglAkhir)}});
-    bindFields(report, {QStringLiteral("tglpelayanan")});
     setTexts(report, {{QStringLiteral("txtBuild"), BuildTag::text()}});
-    bindFields(report, {QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasien"),
-                        QStringLiteral("tglregistrasi")});
     // The registration's date and, in a field of its own, its time.
     report.ReportObjects()
         .Item(QStringLiteral("jamregistrasi"))
         .SetUnboundFieldSource(QStringLiteral("{ado.tglregistrasi}"));
-    bindFields(report, {QStringLiteral("hargajual"), QStringLiteral("namaruangan"), QStringLiteral("idProduk"),
-                        QStringLiteral("norec")});
     preview();
 }

@@ -9,12 +9,13 @@ void frmCRLaporanPenerimaanKasirApd::Cetak(const QString &idKasir, const QString
                                            const QString &idPegawai, const QString &idDept,
                                            const QString &idRuangan, const QString &, const QString &view)
 {
-    // The doctor's field of the shared definition stays unbound.
     UnionQuery services;
     protectedStep(QStringLiteral("crPenerimaanKasir1"), [&] {
         services = CashierReceiptQueries::paidServices({tglAwal, tglAkhir, idPegawai, idDept, idRuangan});
     });
     print({QStringLiteral("crPenerimaanKasir1"), receiptFields() << QStringLiteral("namaruangan"),
-           QStringLiteral("LaporanPenerimaanKasir"), true},
+           QStringLiteral("LaporanPenerimaanKasir"), true, QStringLiteral("txtNamaKasir"),
+           // The doctor's field of the shared definition stays empty.
+           {QStringLiteral("namalengkap")}},
           services.text(), services.values(), idKasir, tglAwal, tglAkhir, view);
 }

@@ -109,11 +109,6 @@ void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
 
     setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("nocm"),
-                        QStringLiteral("noregistrasi"), QStringLiteral("namapasien"), QStringLiteral("statuspasien"),
-                        QStringLiteral("karcis"), QStringLiteral("embos"), QStringLiteral("konsul"),
-                        QStringLiteral("tindakan"), QStringLiteral("diskon"), QStringLiteral("cc"),
-                        QStringLiteral("pj"), QStringLiteral("kelompokpasien")});
     summary.showOn(report, QStringLiteral("Ringkasan"));
 
     printOrPreview(view, PendapatanPerDokterPrinterKey);

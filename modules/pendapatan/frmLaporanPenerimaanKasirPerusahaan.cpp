@@ -45,10 +45,6 @@ void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(
 
     setTexts(report, {{QStringLiteral("txtNamaKasir"), idKasir},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, {QStringLiteral("tglstruk"), QStringLiteral("namaruangan"), QStringLiteral("namalengkap"),
-                        QStringLiteral("nocm"), QStringLiteral("noregistrasi"), QStringLiteral("namapasien"),
-                        QStringLiteral("totalharusdibayar"), QStringLiteral("totalppenjamin"),
-                        QStringLiteral("sisaBayar")});
 
     printOrPreview(view, PenerimaanKasirPerusahaanPrinterKey);
 }

@@ -104,11 +104,6 @@ void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tg
 
     setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("noregistrasi"),
-                        QStringLiteral("nonpj"), QStringLiteral("jm"), QStringLiteral("kpid"), QStringLiteral("kpsid"),
-                        QStringLiteral("khid"), QStringLiteral("hargapp"), QStringLiteral("jumlahpp"),
-                        QStringLiteral("diskonpp"), QStringLiteral("hargappd"), QStringLiteral("jumlahppd"),
-                        QStringLiteral("diskonppd")});
     first.showWithTitleOn(report, QStringLiteral("TtdPertama"));
     second.showWithTitleOn(report, QStringLiteral("TtdKedua"));
     third.showWithTitleOn(report, QStringLiteral("TtdKetiga"));

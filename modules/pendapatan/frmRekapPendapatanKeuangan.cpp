@@ -76,9 +76,6 @@ void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(const QString &, c
 
         setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
                           {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-        bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("namalengkap"), QStringLiteral("NonPJ"),
-                            QStringLiteral("JM"), QStringLiteral("P_NonJM"), QStringLiteral("P_JM"),
-                            QStringLiteral("M_Jasa"), QStringLiteral("Pr_Jasa")});
 
         printOrPreview(view, RekapPendapatanKeuanganPrinterKey);
     });

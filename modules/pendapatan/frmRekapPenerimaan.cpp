@@ -76,10 +76,6 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
 
         setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
                           {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-        bindFields(report, {QStringLiteral("kasir"), QStringLiteral("namaruangan"), QStringLiteral("namalengkap"),
-                            QStringLiteral("CH"), QStringLiteral("KK"), QStringLiteral("JM"), QStringLiteral("P_CH"),
-                            QStringLiteral("P_KK"), QStringLiteral("P_JM"), QStringLiteral("M_Jasa"),
-                            QStringLiteral("Pr_Jasa")});
 
         printOrPreview(view, RekapPenerimaanPrinterKey);
     } catch (const std::exception &failure) {

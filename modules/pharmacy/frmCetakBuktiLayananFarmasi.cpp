@@ -50,14 +50,9 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
         const bool chronic = record.kind == BuktiLayananFarmasiKind::Chronic;
         objects.Item(QStringLiteral("noresep"))
             .SetUnboundFieldSource(chronic ? QStringLiteral("{Ado.noresepok}") : QStringLiteral("{Ado.noresep}"));
-        bindFields(report,
-                   {QStringLiteral("totalharga"), QStringLiteral("kdproduk"), QStringLiteral("namaprodukstandar"),
-                    QStringLiteral("qtyhrg"), QStringLiteral("jumlah"), QStringLiteral("totaldiscound"),
-                    QStringLiteral("totalbiaya")},
-                   QStringLiteral("Ado"));
+        bindFields(report, {QStringLiteral("qtyhrg"), QStringLiteral("totalbiaya")}, QStringLiteral("Ado"));
         objects.Item(QStringLiteral("qtydetailresep"))
             .SetUnboundFieldSource(chronic ? QStringLiteral("{Ado.jumlah}") : QStringLiteral("{ado.qtydetailresep}"));
-        bindFields(report, {QStringLiteral("rke"), QStringLiteral("jeniskemasan")});
         BuildTag::onFormat(report, QStringLiteral("Section9"), QStringLiteral("txtBuildTag"));
     });
 }

@@ -27,12 +27,7 @@ void frmCetakFarmasiApotik::cetakStrukResep(const QString &strNores, const QStri
                               {QStringLiteral("txtTujuan"), FieldOrDash(row, QStringLiteral("namatempattujuan"))}});
         }
 
-        bindFields(report,
-                   {QStringLiteral("noresep"), QStringLiteral("totalharga"), QStringLiteral("namaprodukstandar"),
-                    QStringLiteral("qtyhrg"), QStringLiteral("jumlah"), QStringLiteral("totaldiscound"),
-                    QStringLiteral("totalbiaya")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("rke"), QStringLiteral("jeniskemasan")});
+        bindFields(report, {QStringLiteral("qtyhrg"), QStringLiteral("totalbiaya")}, QStringLiteral("Ado"));
         BuildTag::onFormat(report, QStringLiteral("Section9"), QStringLiteral("txtBuildTag"));
     });
 }

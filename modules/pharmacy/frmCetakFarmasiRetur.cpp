@@ -47,11 +47,6 @@ void frmCetakFarmasiRetur::cetakStrukRetur(const QString &strNores, const QStrin
         // The design's telephone and destination lines belong to sales; a return never shows them.
         showSaleContact(report, false);
 
-        bindFields(report,
-                   {QStringLiteral("noretur"), QStringLiteral("hargasatuan"), QStringLiteral("namaproduk"),
-                    QStringLiteral("jumlah")},
-                   QStringLiteral("Ado"));
-        bindFields(report, {QStringLiteral("rke"), QStringLiteral("jeniskemasan")});
         BuildTag::onFormat(report, QStringLiteral("Section9"), QStringLiteral("txtBuildTag"));
     });
 }

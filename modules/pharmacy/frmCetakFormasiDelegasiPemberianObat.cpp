@@ -39,12 +39,5 @@ void frmCetakFormasiDelegasiPemberianObat::Cetak(const QString &Noregistrasi, co
 {
     ReportDesigner &report = newReport(QStringLiteral("crFormulirPendelegasianPemberianObat"));
     bindCommand(report, FormQuery, {Noregistrasi});
-    bindFields(report,
-               {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("jeniskelamin"),
-                QStringLiteral("tgllahir"), QStringLiteral("dpjp"), QStringLiteral("tgl"), QStringLiteral("namaproduk"),
-                QStringLiteral("rute"), QStringLiteral("dosis"), QStringLiteral("pegawaifarmasi"),
-                QStringLiteral("perawat"), QStringLiteral("alergi"), QStringLiteral("pagi"), QStringLiteral("siang"),
-                QStringLiteral("sore"), QStringLiteral("malam")},
-               QStringLiteral("Ado"));
     printOrPreview(view, FormasiDelegasiPemberianObatPrinterKey);
 }

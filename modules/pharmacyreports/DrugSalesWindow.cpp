@@ -95,10 +95,7 @@ void DrugSalesWindow<Products>::Cetak(const QString &namaPrinted, const QString 
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crPenjualanObatDetail"), query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     setTexts(report, {{QStringLiteral("txtRuangan"), room}});
-    bindFields(report, {QStringLiteral("tglresep"), QStringLiteral("noresep"), QStringLiteral("nocm"),
-                        QStringLiteral("namapasien"), QStringLiteral("namalengkap"), QStringLiteral("namaproduk"),
-                        QStringLiteral("jumlah"), QStringLiteral("hargajual"), QStringLiteral("jasa"),
-                        QStringLiteral("ppn"), QStringLiteral("diskon"), QStringLiteral("subtotal")});
+    bindFields(report, {QStringLiteral("subtotal")});
     output(view);
 }
 
@@ -125,9 +122,7 @@ void DrugSalesWindow<Products>::cetakRekap(const QString &namaPrinted, const QSt
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crPenjualanObatRekap"), sql, quantities.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     setTexts(report, {{QStringLiteral("txtRuangan"), room}});
-    bindFields(report, {QStringLiteral("namaproduk"), QStringLiteral("jumlah"), QStringLiteral("hargajual"),
-                        QStringLiteral("jasa"), QStringLiteral("ppn"), QStringLiteral("diskon"),
-                        QStringLiteral("subtotal")});
+    bindFields(report, {QStringLiteral("subtotal")});
     printOrPreview(view, QStringLiteral("LaporanRekapPenjualanObat"));
 }
 

@@ -72,15 +72,6 @@ void frmCRDetailPengeluaranObat::Cetak(const QString &namaPrinted, const QString
         newPharmacyReport(QStringLiteral("crDetailPengeluaranObat2"), query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     setTexts(report, {{QStringLiteral("txtPrintedBy2"), namaPrinted}});
-    bindFields(report, {QStringLiteral("namalengkap"), QStringLiteral("namaruangan"), QStringLiteral("ruangan"),
-                        QStringLiteral("tglresep"), QStringLiteral("jamresep"), QStringLiteral("tgllahir"),
-                        QStringLiteral("namadepartemen"), QStringLiteral("idproduk"), QStringLiteral("kdproduk"),
-                        QStringLiteral("namaproduk"), QStringLiteral("satuanstandar"), QStringLiteral("jumlah"),
-                        QStringLiteral("jasa"), QStringLiteral("diskon"), QStringLiteral("diskontotal"),
-                        QStringLiteral("hargajual"), QStringLiteral("subtotal"), QStringLiteral("noresep"),
-                        QStringLiteral("jeniskemasan"), QStringLiteral("jenisracikan"), QStringLiteral("noregistrasi"),
-                        QStringLiteral("namapasien"), QStringLiteral("nocm"), QStringLiteral("jeniskelamin"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("namaibu"), QStringLiteral("alamatlengkap"),
-                        QStringLiteral("norec")});
+    bindFields(report, {QStringLiteral("subtotal")});
     output(view);
 }

@@ -43,10 +43,5 @@ void frmCRLaporanRekapRetur::Cetak(const QString &, const QString &tglAwal, cons
 
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crDetailReturObatAlkes"), query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
-    bindFields(report, {QStringLiteral("tglretur"), QStringLiteral("noretur"), QStringLiteral("noregistrasi"),
-                        QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("namalengkap"),
-                        QStringLiteral("namaruangan"), QStringLiteral("idproduk"), QStringLiteral("namaproduk"),
-                        QStringLiteral("satuanstandar"), QStringLiteral("jumlah"), QStringLiteral("hargadiscount"),
-                        QStringLiteral("hargajual"), QStringLiteral("total"), QStringLiteral("jeniskemasan")});
     output(view);
 }

@@ -109,12 +109,6 @@ void frmCRPemakaianVaksin::CetakDetail(const QString &, const QString &tglAwal, 
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     // The product columns are named idBarang and kdBarang; the binding finds them whatever
     // their case.
-    bindFields(report, {QStringLiteral("tanggal"), QStringLiteral("idbarang"), QStringLiteral("kdbarang"),
-                        QStringLiteral("namavaksin"), QStringLiteral("satuanstandar"), QStringLiteral("noregistrasi"),
-                        QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("tgllahir"),
-                        QStringLiteral("jeniskelamin"), QStringLiteral("alamatlengkap"), QStringLiteral("namaibu"),
-                        QStringLiteral("dokter"), QStringLiteral("kelompokpasien"), QStringLiteral("namaruangan"),
-                        QStringLiteral("qty"), QStringLiteral("harga"), QStringLiteral("total")});
     output(view);
 }
 

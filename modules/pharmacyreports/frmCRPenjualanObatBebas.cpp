@@ -36,14 +36,6 @@ void frmCRPenjualanObatBebas::Cetak(const QString &namaPrinted, const QString &t
         setTitle(report, title);
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     setTexts(report, {{QStringLiteral("txtPrintedBy2"), namaPrinted}});
-    bindFields(report, {QStringLiteral("namalengkap"), QStringLiteral("namaruangan"), QStringLiteral("ruangan"),
-                        QStringLiteral("tglresep"), QStringLiteral("namadepartemen"), QStringLiteral("idproduk"),
-                        QStringLiteral("kdproduk"), QStringLiteral("namaproduk"), QStringLiteral("satuanstandar"),
-                        QStringLiteral("namapasien"), QStringLiteral("noregistrasi"), QStringLiteral("kelompokpasien"),
-                        QStringLiteral("alamatlengkap"), QStringLiteral("jumlah"), QStringLiteral("jasa"),
-                        QStringLiteral("diskon"), QStringLiteral("diskontotal"), QStringLiteral("hargajual"),
-                        QStringLiteral("subtotal"), QStringLiteral("noresep"), QStringLiteral("jeniskemasan"),
-                        QStringLiteral("jenisracikan"), QStringLiteral("nocm"), QStringLiteral("jeniskelamin"),
-                        QStringLiteral("namaibu"), QStringLiteral("norec")});
+    bindFields(report, {QStringLiteral("subtotal")});
     output(view);
 }

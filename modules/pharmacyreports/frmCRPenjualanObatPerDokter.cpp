@@ -62,10 +62,6 @@ void frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter(const QString &nam
         newPharmacyReport(QStringLiteral("crPenjualanObatPerDokter"), query.text(), query.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     setTexts(report, {{QStringLiteral("txtUmur"), age}});
-    bindFields(report, {QStringLiteral("namalengkap"), QStringLiteral("namaruangan"), QStringLiteral("tglresep"),
-                        QStringLiteral("noresep"), QStringLiteral("idproduk"), QStringLiteral("namaproduk"),
-                        QStringLiteral("jumlah"), QStringLiteral("hargajual"), QStringLiteral("subtotal"),
-                        QStringLiteral("namapasien"), QStringLiteral("kelompokpasien"), QStringLiteral("namaibu"),
-                        QStringLiteral("alamatlengkap")});
+    bindFields(report, {QStringLiteral("subtotal")});
     output(view);
 }

@@ -95,8 +95,5 @@ void frmKwitansiApotik::Cetak(const QString &namaPrinted, const QString &tglAwal
                                                Receipts + receipts.text() + ReceiptsGrouping, receipts.values());
     setHeadingTexts(report, namaPrinted, tglAwal, tglAkhir);
     setTexts(report, {{QStringLiteral("txtRuangan"), room}});
-    bindFields(report, {QStringLiteral("kelompokpasien"), QStringLiteral("tglresep"), QStringLiteral("noresep"),
-                        QStringLiteral("namapasien"), QStringLiteral("nocm"), QStringLiteral("tunai"),
-                        QStringLiteral("penjamin")});
     output(view);
 }

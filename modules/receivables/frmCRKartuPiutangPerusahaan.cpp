@@ -51,7 +51,6 @@ void frmCRKartuPiutangPerusahaan::cetakRekapSaldo(const QString &tglAwal, const 
            [&](ReportDesigner &report) {
                setTexts(report, {{QStringLiteral("txtPeriode"),
                                   QStringLiteral("Periode : ") + MonthName(DateOfText(tglAwal))}});
-               bindFields(report, {"idrekanan", "namarekanan", "saldo"});
            },
            QStringLiteral("LaporanRekapSaldoPiutangPerusahaan")},
           namaPrinted, view);
@@ -79,8 +78,6 @@ void frmCRKartuPiutangPerusahaan::print(const Document &document, const QString 
 
 void frmCRKartuPiutangPerusahaan::bindCard(ReportDesigner &report, const QString &dateColumn)
 {
-    bindFields(report, {"idrekanan", "namarekanan", "noposting", "keteranganlainnya", "totalpenjamin",
-                        "totalsudahdibayar", "saldo"});
     report.ReportObjects()
         .Item(QStringLiteral("fldTanggal"))
         .SetUnboundFieldSource(QStringLiteral("{ado.%1}").arg(dateColumn));

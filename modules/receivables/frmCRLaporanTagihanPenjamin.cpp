@@ -45,9 +45,6 @@ QString reportQuery()
                           " ORDER BY pd.tglregistrasi, spp.norec, pp.norec");
 }
 
-const QStringList TagihanPenjaminFields = {"namaruangan", "nocm",   "tglregistrasi", "noregistrasi", "namapasien",
-                            "karcis",      "embos",  "konsul",        "tindakan",     "totalresep",
-                            "aa",          "bb",     "namarekanan"};
 
 } // namespace
 
@@ -64,7 +61,6 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(const QString &, c
         const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
         bindCommand(report, reportQuery(), {noPosting});
         report.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);
-        bindFields(report, TagihanPenjaminFields);
         showAmount(report, QStringLiteral("fldBiayaTambahan"), DecimalAmount::fromDouble(surcharge));
         showAmount(report, QStringLiteral("fldTotal"), posting.total);
         showAmount(report, QStringLiteral("fldGrandTotal"), grandTotal);

@@ -39,7 +39,6 @@ const QString ListTail = QStringLiteral(
     ") receipts GROUP BY tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya"
     " ORDER BY tglsbm, noposting, keteranganlainnya");
 
-const QStringList ListFields = {"tglsbm", "noposting", "namarekanan", "keteranganlainnya", "totaldibayar"};
 
 } // namespace
 
@@ -82,7 +81,6 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
             {QStringLiteral("txtPeriode"), period},
             {QStringLiteral("txtTerbilang"), WordsOfWhole(paid.wholeHalfToEven())},
         });
-        bindFields(report, ListFields);
         printOrPreview(view, PembayaranPiutangPerusahaanPrintKey);
     } catch (const std::exception &failure) {
         if (!isVisible())
@@ -113,7 +111,6 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
             {QStringLiteral("txtPeriode"),
              QStringLiteral("Periode ") + MonthName(start) + u' ' + start.toString(QStringLiteral("yyyy"))},
         });
-        bindFields(report, {"tglbayar", "adm", "totaldibayar"});
         printOrPreview(view, PembayaranPiutangPerusahaanPrintKey);
     } catch (const std::exception &failure) {
         if (!isVisible())

@@ -33,8 +33,6 @@ const QString TransaksiPiutangPerusahaanTail = QStringLiteral(
     " pd.objectkelompokpasienlastfk, pd.noregistrasi"
     " ORDER BY sp.tglposting, php.noposting, pd.noregistrasi, spp.norec");
 
-const QStringList TransaksiPiutangPerusahaanFields = {"noposting",   "tglposting", "noregistrasi",   "tglregistrasi",     "kelompokpasien",
-                            "namarekanan", "namalengkap", "totalppenjamin", "totalsudahdibayar", "saldo"};
 
 } // namespace
 
@@ -62,6 +60,5 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QStri
         {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)},
         {QStringLiteral("txtTerbilang"), WordsOfWhole(balance.wholeHalfToEven())},
     });
-    bindFields(report, TransaksiPiutangPerusahaanFields);
     printOrPreview(view, QStringLiteral("LaporanPembayaranPiutangPerusahaan"));
 }

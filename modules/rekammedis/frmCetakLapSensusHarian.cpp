@@ -43,7 +43,5 @@ void frmCetakLapSensusHarian::Cetak(const QString &, const QString &, const QStr
 {
     ReportDesigner &report = newReport(QStringLiteral("crCetakLapSensusHarian"));
     bindCommand(report, Census, {});
-    bindFields(report, {QStringLiteral("jml"), QStringLiteral("namaruangan"), QStringLiteral("namakelas"),
-                        QStringLiteral("keterangan")});
     printOrPreview(view, QStringLiteral("EMR-SuratPernyataanPenolakan"));
 }

@@ -56,18 +56,6 @@ void frmCrResumeRawatInap::Cetak(const QString &noCm, const QString &norec, cons
     command.parameters = values;
     report.Database().AddADOCommand(command);
 
-    bindFields(report, {QStringLiteral("namapasien"), QStringLiteral("tglpulang"), QStringLiteral("tgllahir"),
-                        QStringLiteral("umur"), QStringLiteral("jeniskelamin"), QStringLiteral("nocm"),
-                        QStringLiteral("tglregistrasi"), QStringLiteral("ruanganterakhir")});
     setTexts(report, {{QStringLiteral("txtRingkasanRiwayatPenyakit"), summary}});
-    bindFields(report, {QStringLiteral("ringkasanriwayatpenyakit"), QStringLiteral("pemeriksaanfisik"),
-                        QStringLiteral("pemeriksaanpenunjang"), QStringLiteral("hasilkonsultasi"),
-                        QStringLiteral("terapi"), QStringLiteral("diagnosisawal"), QStringLiteral("diagnosissekunder"),
-                        QStringLiteral("tindakanprosedur"), QStringLiteral("alergi"), QStringLiteral("diet"),
-                        QStringLiteral("instruksianjuran"), QStringLiteral("hasillab"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("kondisiwaktukeluar"),
-                        QStringLiteral("pengobatandilanjutkan"), QStringLiteral("namaobat"), QStringLiteral("jumlah"),
-                        QStringLiteral("dosis"), QStringLiteral("frekuensi"), QStringLiteral("carapemberian"),
-                        QStringLiteral("norec")});
     printOrPreview(view, QStringLiteral("PasienDaftar"));
 }

@@ -48,16 +48,5 @@ void frmCrResumeRawatJalan::Cetak(const QString &noCm, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crResumeRawatJalan"));
     bindCommand(report, resumeRawatJalanQuery(), {noCm});
-    bindFields(report, {QStringLiteral("namapasien"), QStringLiteral("namakeluarga"), QStringLiteral("tgllahir"),
-                        QStringLiteral("umur"), QStringLiteral("jeniskelamin"), QStringLiteral("nocm"),
-                        QStringLiteral("alamatlengkap"), QStringLiteral("notelepon"),
-                        QStringLiteral("namadesakelurahan"), QStringLiteral("namakecamatan"),
-                        QStringLiteral("namakotakabupaten"), QStringLiteral("nohp"), QStringLiteral("tempatlahir"),
-                        QStringLiteral("agama"), QStringLiteral("kebangsaan"), QStringLiteral("pekerjaan"),
-                        QStringLiteral("noidentitas"), QStringLiteral("statusperkawinan"),
-                        QStringLiteral("kelompokpasien"), QStringLiteral("diagnosis"), QStringLiteral("tglresume"),
-                        QStringLiteral("namaruangan"), QStringLiteral("jenispemeriksaan"),
-                        QStringLiteral("riwayatlalu"), QStringLiteral("namadokter"), QStringLiteral("norec"),
-                        QStringLiteral("icd")});
     printOrPreview(view, QStringLiteral("PasienDaftar"));
 }

@@ -118,8 +118,5 @@ void frmLaporanDaftarRemunerasiPegawai::CetakLaporan(const QString &tglAwal, con
     ReportDesigner &report = newReport(QStringLiteral("crLaporanDaftarRemunerasiPegawai"));
     bindCommand(report, sql, values);
     setTexts(report, {{QStringLiteral("txtPeriode"), QStringLiteral("Periode Pagu : ") + tglAwal + u'-' + tglAkhir}});
-    bindFields(report, {QStringLiteral("pgid"), QStringLiteral("namakaryawan"), QStringLiteral("noclosing"),
-                        QStringLiteral("golongan"), QStringLiteral("skpertamamasukrs"), QStringLiteral("jabatan"),
-                        QStringLiteral("total")});
     printOrPreview(view, QStringLiteral("Billing"));
 }

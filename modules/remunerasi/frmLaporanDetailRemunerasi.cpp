@@ -81,12 +81,6 @@ QString doctorText(const QString &strDokter)
     return QStringLiteral("Dokter : ") + rows.field(QStringLiteral("namalengkap")).toString();
 }
 
-const QStringList DetailRemunerasiDetailFields{QStringLiteral("tglpelayanan"), QStringLiteral("nocm"),
-                               QStringLiteral("noregistrasi"), QStringLiteral("namapasien"),
-                               QStringLiteral("namaruangan"),  QStringLiteral("namaproduk"),
-                               QStringLiteral("iscito"),       QStringLiteral("isparamedis"),
-                               QStringLiteral("hargasatuan"),  QStringLiteral("total"),
-                               QStringLiteral("qty")};
 
 } // namespace
 
@@ -128,7 +122,6 @@ void frmLaporanDetailRemunerasi::CetakLaporanDetailDokter(const QString &namaPri
                       {QStringLiteral("txtPrintedBy"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)},
                       {QStringLiteral("txtDokter"), doctor}});
-    bindFields(report, DetailRemunerasiDetailFields);
     printOrPreview(view, DetailRemunerasiPrintKey);
 }
 
@@ -146,6 +139,5 @@ void frmLaporanDetailRemunerasi::CetakLaporanDetailParamedis(const QString &nama
     setTexts(report, {{QStringLiteral("txtJudul"), QStringLiteral("LAPORAN DETAIL REMUNERASI PARAMEDIS")},
                       {QStringLiteral("txtPrintedBy"), namaPrinted},
                       {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});
-    bindFields(report, DetailRemunerasiDetailFields);
     printOrPreview(view, DetailRemunerasiPrintKey);
 }

@@ -59,9 +59,5 @@ void frmLaporanRemunerasi::CetakLaporan(const QString &strruangan, const QString
 
     ReportDesigner &report = newReport(QStringLiteral("crLaporanRemunerasi"));
     bindCommand(report, query.text(), query.values());
-    bindFields(report, {QStringLiteral("namaruangan"), QStringLiteral("tglpelayanan"), QStringLiteral("nocm"),
-                        QStringLiteral("noregistrasi"), QStringLiteral("namapasien"), QStringLiteral("namaproduk"),
-                        QStringLiteral("jumlah"), QStringLiteral("paramedis"), QStringLiteral("cito"),
-                        QStringLiteral("hargasatuan"), QStringLiteral("jenispagunilai"), QStringLiteral("dokter")});
     printOrPreview(view, QStringLiteral("Billing"));
 }

@@ -6,6 +6,7 @@
 #include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
 #include "printing/engine/JpegSources.h"
+#include "printing/engine/ReportColumns.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportFonts.h"
 #include "text/Failure.h"
@@ -99,6 +100,9 @@ struct Origin {
     // The texts the including definition gives the part's text objects, by their names in
     // the part (lower-cased).
     QHash<QString, QString> texts;
+    // The columns the objects may take their places from; none in a part, which serves
+    // reports of other columns.
+    const ReportColumns *columns = nullptr;
 };
 
 // Object names read so far (lower-cased), each with how errors name where it was read.
@@ -115,6 +119,7 @@ public:
         const DefinitionNode root(json, owner, topKeys);
         const QFont font = readFont(root, "font", inherited);
         auto report = std::make_unique<ReportDesigner>(name, owner, readPage(root), font);
+        const ReportColumns columns = ReportColumns::read(root);
         QSet<QString> sectionNames, groupColumns;
         ObjectNames objectNames;
         const QJsonArray sections = root.array("sections");
@@ -125,14 +130,15 @@ public:
             if (!sections[i].isObject())
                 root.fail(QStringLiteral("section %1 is not an object").arg(i + 1));
             report->addSection(readSection(*report, sections[i].toObject(), owner + ": section " + QString::number(i + 1),
-                                           sectionNames, objectNames, groupColumns));
+                                           columns, sectionNames, objectNames, groupColumns));
         }
         return report;
     }
 
 private:
     std::unique_ptr<ReportSection> readSection(ReportDesigner &report, const QJsonObject &json, const QString &where,
-                                               QSet<QString> &sectionNames, ObjectNames &objectNames,
+                                               const ReportColumns &columns, QSet<QString> &sectionNames,
+                                               ObjectNames &objectNames,
                                                const QSet<QString> &groupColumns)
     {
         using SectionKind = ReportSection::Kind;
@@ -173,8 +179,9 @@ private:
             node.fail(QStringLiteral("only a page header prints on the later pages alone"));
 
         auto section = std::make_unique<ReportSection>(design, report.owner());
-        readObjects(report, *section, node, "objects", {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}},
-                    objectNames, groupColumns);
+        readObjects(report, *section, node, "objects",
+                    {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}, &columns}, objectNames,
+                    groupColumns);
         const QJsonArray series = node.array("series");
         for (int i = 0; i < series.size(); ++i) {
             if (!series[i].isObject())
@@ -307,7 +314,7 @@ private:
     {
         const QString name = json["name"].toString().isEmpty() ? QString() : origin.prefix + json["name"].toString();
         const QString owner = name.isEmpty() ? where : origin.owner + ": object \"" + name + "\"";
-        static const QStringList common = {"name", "kind", "x", "y", "width", "height", "suppress"};
+        static const QStringList common = {"name", "kind", "column", "x", "y", "width", "height", "suppress"};
         static const QStringList textual = {"font", "align", "valign", "color"};
         const QString kindName = json["kind"].toString();
         QStringList allowed = common;
@@ -340,15 +347,12 @@ private:
 
         DesignObject::Design design;
         design.name = name;
-        design.rect = QRectF(node.requiredNumber("x"), node.requiredNumber("y"), node.requiredNumber("width"),
-                             node.requiredNumber("height"))
-                          .translated(origin.offset);
+        const ReportColumns::Column column = columnOf(node, origin);
+        design.rect = QRectF(column.x, node.requiredNumber("y"), column.width, node.requiredNumber("height")).translated(origin.offset);
         design.suppressed = node.flag("suppress");
         design.font = readFont(node, "font", origin.font);
         design.color = readColor(node, "color", Qt::black);
-        const Qt::Alignment horizontal = node.choice<Qt::Alignment>(
-            "align", {{"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}, {"justify", Qt::AlignJustify}},
-            Qt::AlignLeft);
+        const Qt::Alignment horizontal = readHorizontalAlignment(node).value_or(column.alignment.value_or(Qt::AlignLeft));
         const Qt::Alignment vertical = node.choice<Qt::Alignment>(
             "valign", {{"top", Qt::AlignTop}, {"middle", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}}, Qt::AlignTop);
         design.alignment = horizontal | vertical;
@@ -371,6 +375,9 @@ private:
                 design.text = fromSettings;
         } else if (kindName == "field") {
             design.kind = Kind::Field;
+            design.readsOwnColumn = !node.has("source");
+            if (design.readsOwnColumn)
+                design.source = "{ado." + json["name"].toString() + "}";
         } else if (kindName == "summary") {
             design.kind = Kind::Summary;
             design.source = node.requiredText("source");
@@ -418,9 +425,23 @@ private:
             object->setSubreport(report.addSubreport(readReport(json["report"].toObject(),
                                                                 report.definitionName() + "." + name,
                                                                 origin.owner + ": subreport \"" + name + "\"",
-                                                                {"font", "sections"}, origin.font)));
+                                                                {"font", "columns", "sections"}, origin.font)));
         }
         return object;
+    }
+
+    // Where an object stands across its section and how wide it is: its own "x" and "width",
+    // or those of the column it names, never both.
+    static ReportColumns::Column columnOf(const DefinitionNode &node, const Origin &origin)
+    {
+        if (!node.has("column"))
+            return {node.requiredNumber("x"), node.requiredNumber("width"), std::nullopt};
+        if (!origin.columns)
+            node.fail(QStringLiteral("an object of a part names no column"));
+        for (const QString key : {QStringLiteral("x"), QStringLiteral("width")})
+            if (node.has(key))
+                node.fail(QStringLiteral("\"%1\" and \"column\" cannot both be given").arg(key));
+        return origin.columns->named(node, node.requiredText("column"));
     }
 
     QString folder_;
@@ -455,7 +476,7 @@ std::unique_ptr<ReportDesigner> DefinitionReader::readFile(const QString &path)
         const QJsonObject definition = DefinitionFile::read(path, path);
         const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
         Reader reader(QFileInfo(path).absolutePath(), looked);
-        return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "sections"},
+        return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "columns", "sections"},
                                  defaultFont);
     });
 }

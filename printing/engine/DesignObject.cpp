@@ -11,8 +11,10 @@
 DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
     : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner))
 {
+    const bool readsOwnColumn = design_.readsOwnColumn;
     if (!design_.source.isEmpty())
         SetUnboundFieldSource(design_.source);
+    design_.readsOwnColumn = readsOwnColumn;
 }
 
 DesignObject::~DesignObject() = default;
@@ -40,11 +42,12 @@ void DesignObject::SetUnboundFieldSource(const QString &source)
     if (design_.kind != Kind::Field && design_.kind != Kind::Summary)
         failKind(QStringLiteral("only a field or a summary takes a field source"));
     try {
-        source_ = FieldSource::parse(source);
+        source_ = source.trimmed().isEmpty() ? std::nullopt : std::optional(FieldSource::parse(source));
     } catch (const Failure &failure) {
         fail(failure.description());
     }
     design_.source = source;
+    design_.readsOwnColumn = false;
     resolvedRows_ = nullptr;
 }
 
@@ -86,6 +89,8 @@ QVariant DesignObject::sourceValue() const
     if (resolvedRows_ != &rows) {
         column_ = rows.columnIndex(source_->column());
         elseColumn_ = rows.columnIndex(source_->elseColumn());
+        if (column_ < 0 && design_.readsOwnColumn)
+            return QVariant();
         if (column_ < 0)
             fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
         if (elseColumn_ < 0)

@@ -42,6 +42,9 @@ public:
         double lineWidth = 0.2;      // millimetres
         QString text;                // design text of a text object
         QString source;              // field and summary source, "" when unbound
+        // A field the definition gives no source: it reads the column of its own name, and
+        // prints nothing where the rows have no such column, until it is bound to another.
+        bool readsOwnColumn = false;
         QString format;              // display pattern of fields, summaries, special fields
         QString nullText;
         SummaryFunction summary = SummaryFunction::Sum;
@@ -62,7 +65,8 @@ public:
     const Design &design() const { return design_; }
 
     void SetText(const QString &text);
-    // Binds a field or summary to "{ado.<column>}" or the null-replacing formula.
+    // Binds a field or summary to "{ado.<column>}" or the null-replacing formula; "" binds
+    // it to nothing, so it prints nothing.
     void SetUnboundFieldSource(const QString &source);
     void Suppress(bool suppressed);
     bool isSuppressed() const { return design_.suppressed; }

@@ -93,6 +93,13 @@ void ReportWindow::bindFields(ReportDesigner &report, const QStringList &columns
         objects.Item(column).SetUnboundFieldSource(QStringLiteral("{%1.%2}").arg(table, column));
 }
 
+void ReportWindow::leaveFieldsUnbound(ReportDesigner &report, const QStringList &fields)
+{
+    const auto objects = report.ReportObjects();
+    for (const QString &field : fields)
+        objects.Item(field).SetUnboundFieldSource(QString());
+}
+
 void ReportWindow::bindFieldsOrDash(ReportDesigner &report, const QStringList &columns)
 {
     const auto objects = report.ReportObjects();

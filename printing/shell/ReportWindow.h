@@ -50,9 +50,13 @@ protected:
     // Runs a command on the shared connection as the report's rows (the SQL text is
     // kept in strSqlKoneksi, as every report member does).
     void bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values);
-    // Sets each named field object to "{ado.<column>}": fields named after their column.
+    // Sets each named field or summary to "{ado.<column>}", over the source its definition gives
+    // it (a field the definition gives none reads the column of its own name without this).
     void bindFields(ReportDesigner &report, const QStringList &columns, const QString &table = QStringLiteral("ado"));
-    // The same, with the formula that prints " - " where the column is NULL.
+    // Binds each named field to nothing: it prints nothing, though the rows have the column of
+    // its name, which a field the definition gives no source reads.
+    static void leaveFieldsUnbound(ReportDesigner &report, const QStringList &fields);
+    // The same as bindFields, with the formula that prints " - " where the column is NULL.
     void bindFieldsOrDash(ReportDesigner &report, const QStringList &columns);
 
     // Sets each named text object to its text.
