@@ -487,13 +487,15 @@ const QList<QPair<QString, QString>> LongestNumbers = {
     {QStringLiteral("{ado.sep}"), QStringLiteral("0112R0350324V000102")},
 };
 
-// The fields of a report's sections and subreports bound to a numbering column whose box
-// is narrower than the longest number at the field's own size: it would shrink or break it.
+// The fields of a report's printed sections and subreports bound to a numbering column whose
+// box is narrower than the longest number at the field's own size: it would shrink or break it.
 QStringList numbersTooNarrow(const ReportDesigner &report)
 {
     QStringList tooNarrow;
     const NamedCollection<ReportSection> sections = report.Sections();
     for (const ReportSection *section : sections.items()) {
+        if (section->isSuppressed())
+            continue;
         const QList<DesignObject *> objects = section->ReportObjects().items();
         for (const DesignObject *object : objects) {
             if (object->subreport())
@@ -501,6 +503,10 @@ QStringList numbersTooNarrow(const ReportDesigner &report)
             if (object->kind() != DesignObject::Kind::Field)
                 continue;
             for (const auto &[source, longest] : LongestNumbers) {
+                // A field named "sep" that reads its own column is September's of a year's census;
+                // the eligibility number is named by its source.
+                if (object->design().readsOwnColumn && source == QLatin1String("{ado.sep}"))
+                    continue;
                 const double width = TextMeasure::width(longest, object->design().font);
                 if (object->design().source == source && width > object->design().rect.width())
                     tooNarrow << section->name() + u'/' + object->name()
