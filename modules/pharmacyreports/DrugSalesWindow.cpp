@@ -89,7 +89,9 @@ void DrugSalesWindow<Products>::Cetak(const QString &namaPrinted, const QString 
     UnionQuery query;
     query.add(prescriptions(PrescriptionItems, QStringLiteral("ru.id"), request, Products))
         .add(drugSalesWindowSales(SaleItems, request, Products))
-        .tail(QStringLiteral("ORDER BY waktu, noresep, namaproduk, norec"));
+        // Two lines of one product on one prescription or sale differ only in what they print, so
+        // ordering by it too gives every run the same page.
+        .tail(QStringLiteral("ORDER BY waktu, noresep, namaproduk, norec, jumlah, hargajual, diskon, jasa"));
 
     const QString room = roomHeading(idRuangan);
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crPenjualanObatDetail"), query.text(), query.values());
