@@ -438,7 +438,7 @@ private:
             return {node.requiredNumber("x"), node.requiredNumber("width"), std::nullopt};
         if (!origin.columns)
             node.fail(QStringLiteral("an object of a part names no column"));
-        for (const QString key : {QStringLiteral("x"), QStringLiteral("width")})
+        for (const QString &key : {QStringLiteral("x"), QStringLiteral("width")})
             if (node.has(key))
                 node.fail(QStringLiteral("\"%1\" and \"column\" cannot both be given").arg(key));
         return origin.columns->named(node, node.requiredText("column"));
