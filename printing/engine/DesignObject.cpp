@@ -11,10 +11,8 @@
 DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
     : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner))
 {
-    const bool readsOwnColumn = design_.readsOwnColumn;
     if (!design_.source.isEmpty())
-        SetUnboundFieldSource(design_.source);
-    design_.readsOwnColumn = readsOwnColumn;
+        bindSource(design_.source);
 }
 
 DesignObject::~DesignObject() = default;
@@ -39,6 +37,12 @@ void DesignObject::SetText(const QString &text)
 
 void DesignObject::SetUnboundFieldSource(const QString &source)
 {
+    bindSource(source);
+    design_.readsOwnColumn = false;
+}
+
+void DesignObject::bindSource(const QString &source)
+{
     if (design_.kind != Kind::Field && design_.kind != Kind::Summary)
         failKind(QStringLiteral("only a field or a summary takes a field source"));
     try {
@@ -47,7 +51,6 @@ void DesignObject::SetUnboundFieldSource(const QString &source)
         fail(failure.description());
     }
     design_.source = source;
-    design_.readsOwnColumn = false;
     resolvedRows_ = nullptr;
 }
 
@@ -89,16 +92,17 @@ QVariant DesignObject::sourceValue() const
     if (resolvedRows_ != &rows) {
         column_ = rows.columnIndex(source_->column());
         elseColumn_ = rows.columnIndex(source_->elseColumn());
-        if (column_ < 0 && design_.readsOwnColumn)
-            return QVariant();
-        if (column_ < 0)
-            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
-        if (elseColumn_ < 0)
-            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
+        // A field reading the column of its own name prints nothing where the rows have none.
+        if (!design_.readsOwnColumn) {
+            if (column_ < 0)
+                fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
+            if (elseColumn_ < 0)
+                fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
+        }
         resolvedRows_ = &rows;
     }
     const int row = cursor_.row;
-    if (row < 0 || row >= rows.rowCount())
+    if (column_ < 0 || row < 0 || row >= rows.rowCount())
         return QVariant();
     if (source_->replacesNull()) {
         const QVariant tested = rows.value(row, column_);

@@ -95,6 +95,8 @@ private:
     QVariant sourceValue() const;
     // Whether the current row's distinctBy value was taken in before; remembers it.
     bool countedBefore();
+    // Parses and keeps a field's or summary's source; "" keeps none.
+    void bindSource(const QString &source);
     [[noreturn]] void fail(const QString &what) const;
     // A member asking this object for what only another kind does: the definition lacks
     // the object the member means.
