@@ -19,10 +19,13 @@ QByteArray utf16Hex(const QString &text)
     return hex;
 }
 
-// The six capitals a subset's name starts with, the same for the same glyphs.
-QByteArray subsetTag(const std::set<quint32> &glyphs)
+// The six capitals a subset's name starts with, the same for the same glyphs of one face; two
+// faces' subsets of the same glyph numbers (a bold line's fallback beside a regular one's)
+// get tags of their own, as a file's subsets should.
+QByteArray subsetTag(const QByteArray &face, const std::set<quint32> &glyphs)
 {
     QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(face);
     for (const quint32 glyph : glyphs)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(&glyph), sizeof glyph));
     const QByteArray digest = hash.result();
@@ -71,7 +74,8 @@ void PdfFonts::finish()
 void PdfFonts::write(const Font &font)
 {
     const TrueTypeFace &face = *font.face;
-    const QByteArray name = "/" + subsetTag(font.glyphs) + "+" + face.postScriptName().toLatin1();
+    const QByteArray postScriptName = face.postScriptName().toLatin1();
+    const QByteArray name = "/" + subsetTag(postScriptName, font.glyphs) + "+" + postScriptName;
     const int cidFont = file_.reserve(), descriptor = file_.reserve(), program = file_.reserve(),
               toUnicode = file_.reserve();
 
