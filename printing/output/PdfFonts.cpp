@@ -90,7 +90,9 @@ void PdfFonts::write(const Font &font)
             widths += (widths.isEmpty() ? "" : "] ") + QByteArray::number(glyph) + " [";
         else
             widths += ' ';
-        widths += PdfFile::number(face.advance(glyph));
+        // Whole thousandths, as PdfPageContent moves the pen: a reader may take a width as
+        // an integer (MuPDF does), and a fraction it drops would add up along a line.
+        widths += QByteArray::number(qRound(face.advance(glyph)));
         next = glyph + 1;
     }
     if (!widths.isEmpty())

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr double PointsPerDot = 72.0 / TextMeasure::Resolution;
+// The least TJ adjustment written, in thousandths of the size.
+constexpr double VisibleAdjustment = 0.5;
 
 QRectF dotsOf(const QRectF &millimetres)
 {
@@ -163,7 +165,7 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
     QList<double> advances;
     for (const quint32 glyph : indexes) {
         codes << glyphHex(glyph);
-        advances << face.advance(glyph);
+        advances << qRound(face.advance(glyph));
     }
     const Shown shown{glyphs.positions(), codes, advances, font.pixelSize()};
     const QByteArray matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
@@ -177,8 +179,11 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
     out_ += "ET\n";
 }
 
-// Each stretch of glyphs on one baseline is shown by one TJ, with the distance between
-// where the font's advance leaves a glyph and where the layout put the next one.
+// Each stretch of glyphs on one baseline is shown by one TJ. Where the font's advance
+// leaves a glyph less than half a thousandth of the size from where the layout put the
+// next one, no adjustment is written: the pen keeps that error, so the next glyph's
+// adjustment takes it in and no word drifts, and a glyph prints within half a thousandth
+// of the size of its place.
 void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray &matrix)
 {
     double pen = 0.0;
@@ -197,7 +202,7 @@ void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray 
             inHex = true;
         } else {
             const double adjustment = std::round((pen - at.x()) * 1000.0 / glyphs.size * 1000.0) / 1000.0;
-            if (adjustment != 0.0) {
+            if (std::abs(adjustment) >= VisibleAdjustment) {
                 out_ += (inHex ? "> " : "") + n(adjustment) + " <";
                 pen -= adjustment * glyphs.size / 1000.0;
             } else if (!inHex) {

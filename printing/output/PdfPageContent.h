@@ -28,7 +28,7 @@ public:
 private:
     void text(const PageItem &item);
     // Glyphs as a text shows them: where the layout put each, its code in the font (hex
-    // digits), its advance in thousandths of the size.
+    // digits), its advance in thousandths of the size as the font's widths give it.
     struct Shown {
         QList<QPointF> positions;
         QList<QByteArray> codes;
