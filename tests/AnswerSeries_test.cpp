@@ -4,17 +4,12 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "tests/support/CollectedPages.h"
 #include "text/Failure.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class CollectingSink : public PageSink {
-public:
-    void addPage(const ReportPage &page) override { pages.push_back(page); }
-    std::vector<ReportPage> pages;
-};
 
 std::unique_ptr<ReportDesigner> answerSeriesSheet()
 {
@@ -24,7 +19,7 @@ std::unique_ptr<ReportDesigner> answerSeriesSheet()
 // Every text of every page, top to bottom and left to right, empty ones left out.
 QStringList printed(ReportDesigner &report)
 {
-    CollectingSink sink;
+    CollectedPages sink;
     ReportLayout(report, sink).run();
     QStringList texts;
     for (const ReportPage &page : sink.pages) {
@@ -109,7 +104,7 @@ TEST(AnswerSeries, MovesWhatFollowsItDownAndBreaksThePageBetweenRows)
     for (int element = 3164; element < 3164 + 120; ++element)
         rows << answerSeriesRowOf(element, "textarea", QStringLiteral("jawaban %1").arg(element), "Pertanyaan");
     AnswerSheetEngine::writeAnswers(*report, profile(), rows);
-    CollectingSink sink;
+    CollectedPages sink;
     ReportLayout(*report, sink).run();
     ASSERT_GE(sink.pages.size(), 2u);
     const QStringList texts = printed(*report);

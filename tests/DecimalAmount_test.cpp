@@ -5,6 +5,7 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "tests/support/CollectedPages.h"
 #include "text/DecimalAmount.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,6 @@ DecimalAmount amount(const char *text)
 {
     return DecimalAmount::fromText(QString::fromLatin1(text)).value();
 }
-
-class DecimalAmountCollectingSink : public PageSink {
-public:
-    void addPage(const ReportPage &page) override { pages.push_back(page); }
-    std::vector<ReportPage> pages;
-};
 
 } // namespace
 
@@ -138,7 +133,7 @@ TEST_F(IndonesianMarks, ReportFieldsAndSumsKeepEveryDigitOfTheDriversDecimalText
     report->Database().setRows(ReportRows({QStringLiteral("jumlah")},
                                           {{QStringLiteral("1234567890123456.78")}, {QStringLiteral("0.01")},
                                            {QVariant()}, {QStringLiteral("0.10")}}));
-    DecimalAmountCollectingSink sink;
+    CollectedPages sink;
     ReportLayout(*report, sink).run();
     QStringList texts;
     for (const PageItem &item : sink.pages.at(0).items)

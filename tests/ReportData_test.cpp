@@ -5,6 +5,7 @@
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
+#include "tests/support/CollectedPages.h"
 #include "text/Failure.h"
 
 #include <QSqlDatabase>
@@ -14,17 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TextSink : public PageSink {
-public:
-    void addPage(const ReportPage &page) override
-    {
-        for (const PageItem &item : page.items)
-            if (item.kind == PageItem::Kind::Text)
-                texts << item.text;
-    }
-    QStringList texts;
-};
 
 class ReportDataTest : public testing::Test {
 protected:
@@ -63,13 +53,18 @@ TEST_F(ReportDataTest, CommandRowsAreKeptAfterTheConnectionCloses)
         {"SELECT nocm AS ruangan, namapasien AS produk, 1 AS harga, 2 AS HARGA FROM pasien_m WHERE nocm = ? OR namapasien = ? ORDER BY nocm",
          {"001", "Siti's"}});
     Koneksi::closeConnection();
-    TextSink sink;
+    CollectedPages sink;
     ReportLayout(*report, sink).run();
-    EXPECT_TRUE(sink.texts.contains("001"));
-    EXPECT_TRUE(sink.texts.contains("Siti's"));
+    QStringList texts;
+    for (const ReportPage &page : sink.pages)
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text)
+                texts << item.text;
+    EXPECT_TRUE(texts.contains("001"));
+    EXPECT_TRUE(texts.contains("Siti's"));
     // The first of the two columns named harga is the one printed.
-    EXPECT_TRUE(sink.texts.contains("1,00"));
-    EXPECT_FALSE(sink.texts.contains("2,00"));
+    EXPECT_TRUE(texts.contains("1,00"));
+    EXPECT_FALSE(texts.contains("2,00"));
 }
 
 // A long query's rows are kept in a temporary file; each value comes back with the type

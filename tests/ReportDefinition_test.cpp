@@ -8,6 +8,7 @@
 #include "printing/engine/ReportSection.h"
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/TextMeasure.h"
+#include "tests/support/CollectedPages.h"
 #include "text/Failure.h"
 
 #include <QDir>
@@ -545,12 +546,6 @@ TEST_F(ReportDefinitionTest, WindowsFontsBecomeTheirMetricCompatibleFaces)
     EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "Tahoma");
 }
 
-class ReportDefinitionCollectingSink : public PageSink {
-public:
-    void addPage(const ReportPage &page) override { pages.push_back(page); }
-    std::vector<ReportPage> pages;
-};
-
 QRectF placeOf(const ReportPage &page, const QString &text)
 {
     for (const PageItem &item : page.items)
@@ -586,7 +581,7 @@ TEST_F(ReportDefinitionTest, APartIncludedTwiceGivesTwoSetsOfObjectsSetApartByTh
     // Set apart, and growing like any other object: the long address pushes the title down.
     objects.Item("KiriAlamat").SetText("Jl. Uji 1, Kelurahan Sukamaju, Kecamatan Sukajadi, Kota Wenhaven 40115");
     objects.Item("KananAlamat").SetText("Jl. Kanan 2");
-    ReportDefinitionCollectingSink sink;
+    CollectedPages sink;
     ReportLayout(*report, sink).run();
     ASSERT_EQ(sink.pages.size(), 1u);
     const ReportPage &page = sink.pages.front();

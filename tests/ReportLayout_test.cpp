@@ -7,6 +7,7 @@
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
 #include "printing/engine/TextMeasure.h"
+#include "tests/support/CollectedPages.h"
 #include "text/Failure.h"
 
 #include <QBuffer>
@@ -24,12 +25,6 @@
 
 namespace {
 
-class ReportLayoutCollectingSink : public PageSink {
-public:
-    void addPage(const ReportPage &page) override { pages.push_back(page); }
-    std::vector<ReportPage> pages;
-};
-
 std::unique_ptr<ReportDesigner> reportLayoutFixture(const QString &name)
 {
     return DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/%1.json").arg(name));
@@ -37,7 +32,7 @@ std::unique_ptr<ReportDesigner> reportLayoutFixture(const QString &name)
 
 std::vector<ReportPage> layOut(ReportDesigner &report)
 {
-    ReportLayoutCollectingSink sink;
+    CollectedPages sink;
     ReportLayout(report, sink).run();
     return sink.pages;
 }

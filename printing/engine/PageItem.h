@@ -11,8 +11,9 @@
 // top left to the bottom right of its box, a box, or a picture.
 struct PageItem {
     enum class Kind { Text, Line, Box, Picture };
-    // Texts whose words are known only once their page is: the page number.
-    enum class Placeholder { None, PageNumber };
+    // Texts whose words are known only once their page is (the page number) or once the
+    // layout has ended (the page count, see PageCount).
+    enum class Placeholder { None, PageNumber, PageCount };
 
     Kind kind = Kind::Text;
     QRectF rect;

@@ -8,4 +8,7 @@ class PageSink {
 public:
     virtual ~PageSink() = default;
     virtual void addPage(const ReportPage &page) = 0;
+    // Once the layout has handed on its last page: the number of pages, which the texts
+    // of the page count (PageCount) on the pages handed on are to print.
+    virtual void pagesCounted(int count) = 0;
 };

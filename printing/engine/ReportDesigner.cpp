@@ -71,16 +71,3 @@ ReportDesigner &ReportDesigner::addSubreport(std::unique_ptr<ReportDesigner> sub
     subreports_.push_back(std::move(subreport));
     return *subreports_.back();
 }
-
-bool ReportDesigner::printsPageCount() const
-{
-    for (const auto &section : sections_)
-        for (const auto &object : section->objects()) {
-            if (object->kind() == DesignObject::Kind::Special
-                && object->design().special == DesignObject::SpecialField::PageCount)
-                return true;
-            if (object->subreport() && object->subreport()->printsPageCount())
-                return true;
-        }
-    return false;
-}

@@ -51,8 +51,6 @@ public:
     const std::vector<std::unique_ptr<ReportSection>> &sections() const { return sections_; }
     ReportCursor &cursor() { return cursor_; }
     const ReportCursor &cursor() const { return cursor_; }
-    // Whether this report or a subreport prints the page count, which needs a counting pass.
-    bool printsPageCount() const;
     // "<file>", as errors name the report.
     QString owner() const;
 

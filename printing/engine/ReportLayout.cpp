@@ -13,34 +13,20 @@ namespace {
 
 constexpr double Tolerance = 0.01;
 
-class CountingSink : public PageSink {
-public:
-    void addPage(const ReportPage &) override {}
-};
-
 } // namespace
 
-ReportLayout::ReportLayout(ReportDesigner &report, PageSink &sink) : report_(report), finalSink_(sink) {}
+ReportLayout::ReportLayout(ReportDesigner &report, PageSink &sink) : report_(report), sink_(sink) {}
 
 int ReportLayout::run()
 {
     report_.cursor().printMoment = QDateTime::currentDateTime();
-    int pageCount = 0;
-    if (report_.printsPageCount()) {
-        CountingSink counter;
-        pageCount = pass(counter, 0);
-    }
-    return pass(finalSink_, pageCount);
-}
-
-int ReportLayout::pass(PageSink &sink, int pageCount)
-{
-    sink_ = &sink;
     pageOpen_ = false;
     pagesDone_ = 0;
     open_.clear();
     continuing_.clear();
-    report_.cursor().pageCount = pageCount;
+    // The page count is not known while the pages are laid out: its texts go to the
+    // sink as placeholders, and the sink is told the count at the end.
+    report_.cursor().pageCount = 0;
     report_.cursor().pageNumber = 1;
     ReportBands::walk(report_, [this](ReportSection &section) { visit(section); });
     if (pagesDone_ == 0)
@@ -48,6 +34,8 @@ int ReportLayout::pass(PageSink &sink, int pageCount)
     if (pageOpen_ && pageHeadersPending_)
         placePageHeaders();
     finishPage();
+    report_.cursor().pageCount = pagesDone_;
+    sink_.pagesCounted(pagesDone_);
     return pagesDone_;
 }
 
@@ -312,7 +300,7 @@ void ReportLayout::finishPage()
     for (PageItem &item : page_.items)
         if (item.placeholder == PageItem::Placeholder::PageNumber)
             item.text = ValueFormat::display(page_.number, item.format);
-    sink_->addPage(page_);
+    sink_.addPage(page_);
     page_ = ReportPage();
     ++pagesDone_;
     pageOpen_ = false;

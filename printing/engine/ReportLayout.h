@@ -15,8 +15,8 @@ class ReportDesigner;
 // continued mark, under the page headers of each page its group goes on to. A report
 // footer (a grand total, a signature block) or group footer (a subtotal) that does not
 // fit takes the last row with it, with the group headers just above that row and the
-// footers after it, so it never stands alone on a page. A report that prints its page count is
-// laid out twice, the first time only to count.
+// footers after it, so it never stands alone on a page. A report is laid out once: the texts
+// of its page count reach the sink as placeholders, and the sink learns the count at the end.
 class ReportLayout {
 public:
     ReportLayout(ReportDesigner &report, PageSink &sink);
@@ -24,7 +24,6 @@ public:
     int run();
 
 private:
-    int pass(PageSink &sink, int pageCount);
     void visit(ReportSection &section);
     void ensurePage();
     void startPage();
@@ -72,8 +71,7 @@ private:
     void record(const PlacedBlock &placed);
 
     ReportDesigner &report_;
-    PageSink &finalSink_;
-    PageSink *sink_ = nullptr;
+    PageSink &sink_;
     ReportPage page_;
     bool pageOpen_ = false;
     bool pageHeadersPending_ = false;

@@ -111,6 +111,9 @@ PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
     if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageNumber) {
         item.placeholder = PageItem::Placeholder::PageNumber;
         item.format = design.format;
+    } else if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageCount) {
+        item.placeholder = PageItem::Placeholder::PageCount;
+        item.format = design.format;
     }
     return item;
 }

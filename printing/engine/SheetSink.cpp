@@ -1,5 +1,6 @@
 #include "printing/engine/SheetSink.h"
 
+#include "printing/engine/PageCount.h"
 #include "printing/engine/ReportPage.h"
 
 #include <QPageSize>
@@ -18,6 +19,26 @@ void SheetSink::setRepeats(int repeats)
 void SheetSink::addPage(const ReportPage &page)
 {
     if ((firstPage_ > 0 && page.number < firstPage_) || (lastPage_ > 0 && page.number > lastPage_) || failed_)
+        return;
+    if (!drawsPageCountLater() && (!held_.isEmpty() || PageCount::printedOn(page)))
+        held_.append(page);
+    else
+        addSheets(page);
+}
+
+void SheetSink::pagesCounted(int count)
+{
+    for (ReportPage &page : held_) {
+        PageCount::fill(page, count);
+        addSheets(page);
+    }
+    held_.clear();
+    pageCountKnown(count);
+}
+
+void SheetSink::addSheets(const ReportPage &page)
+{
+    if (failed_)
         return;
     const QPageLayout paper = paperOf(page.size);
     for (int copy = 0; copy < repeats_; ++copy) {

@@ -6,6 +6,7 @@
 #include "printing/output/PdfFile.h"
 #include "printing/output/PdfFonts.h"
 #include "printing/output/PdfOutlineFonts.h"
+#include "printing/output/PdfPageCountForms.h"
 #include "printing/output/PdfPictures.h"
 #include "printing/output/TrueTypeFace.h"
 
@@ -72,6 +73,7 @@ QByteArray PdfPageContent::of(const ReportPage &page, double heightPoints)
 {
     out_.clear();
     forgetState();
+    pageDots_ = page.size * TextMeasure::DotsPerMm;
     // Dots down from the top left; QPen joins corners bevelled.
     out_ += n(PointsPerDot) + " 0 0 " + n(-PointsPerDot) + " 0 " + n(heightPoints) + " cm 2 j\n";
     for (const PageItem &item : page.items) {
@@ -90,6 +92,14 @@ QByteArray PdfPageContent::of(const ReportPage &page, double heightPoints)
             break;
         }
     }
+    return out_;
+}
+
+QByteArray PdfPageContent::ofText(const PageItem &item)
+{
+    out_.clear();
+    forgetState();
+    text(item);
     return out_;
 }
 
@@ -122,6 +132,10 @@ void PdfPageContent::stroke(const QColor &color, double width, const QByteArray 
 
 void PdfPageContent::text(const PageItem &item)
 {
+    if (item.placeholder == PageItem::Placeholder::PageCount) {
+        out_ += '/' + countForms_.use(item, pageDots_) + " Do\n";
+        return;
+    }
     if (item.text.isEmpty())
         return;
     const auto laid = TextMeasure::layout(item.text, item.font, item.rect.width(), item.flags);

@@ -4,9 +4,11 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 
 class PdfFonts;
 class PdfOutlineFonts;
+class PdfPageCountForms;
 class PdfPictures;
 class QGlyphRun;
 struct PageItem;
@@ -14,16 +16,19 @@ struct ReportPage;
 
 // The content stream of one laid-out page, drawn as PagePainter draws it on a PDF
 // writer's painter: in dots of the measuring resolution from the sheet's top left, texts
-// from the glyphs their layout shaped, at the positions it gave them.
+// from the glyphs their layout shaped, at the positions it gave them. The page count's
+// texts are forms, drawn once the count is known.
 class PdfPageContent {
 public:
-    PdfPageContent(PdfFonts &fonts, PdfOutlineFonts &outlineFonts, PdfPictures &pictures)
-        : fonts_(fonts), outlineFonts_(outlineFonts), pictures_(pictures)
+    PdfPageContent(PdfFonts &fonts, PdfOutlineFonts &outlineFonts, PdfPictures &pictures, PdfPageCountForms &countForms)
+        : fonts_(fonts), outlineFonts_(outlineFonts), pictures_(pictures), countForms_(countForms)
     {
     }
 
     // heightPoints: the sheet's height, where the dots' top left is.
     QByteArray of(const ReportPage &page, double heightPoints);
+    // A text by itself, in the dots of the page it is on.
+    QByteArray ofText(const PageItem &item);
 
 private:
     void text(const PageItem &item);
@@ -49,6 +54,8 @@ private:
     PdfFonts &fonts_;
     PdfOutlineFonts &outlineFonts_;
     PdfPictures &pictures_;
+    PdfPageCountForms &countForms_;
+    QSizeF pageDots_;
     QByteArray out_;
     // What the graphics state holds, so that it is set only where it changes.
     QColor fill_;

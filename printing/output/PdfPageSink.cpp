@@ -6,7 +6,8 @@
 #include <QDateTime>
 
 PdfPageSink::PdfPageSink(QIODevice &device, const QString &title)
-    : file_(device), fonts_(file_), outlineFonts_(file_), pictures_(file_), content_(fonts_, outlineFonts_, pictures_), title_(title),
+    : file_(device), fonts_(file_), outlineFonts_(file_), pictures_(file_),
+      countForms_(file_), content_(fonts_, outlineFonts_, pictures_, countForms_), title_(title),
       pages_(file_.reserve()), resources_(file_.reserve())
 {
 }
@@ -25,12 +26,17 @@ bool PdfPageSink::addSheet(const ReportPage &page, const QPageLayout &paper, boo
     return true;
 }
 
+void PdfPageSink::pageCountKnown(int count)
+{
+    countForms_.fill(count, resources_, [this](const PageItem &item) { return content_.ofText(item); });
+}
+
 void PdfPageSink::finish()
 {
     fonts_.finish();
     outlineFonts_.finish();
     file_.write(resources_, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font <<" + fonts_.resources() + outlineFonts_.resources()
-                                + " >> /XObject <<" + pictures_.resources() + " >> >>");
+                                + " >> /XObject <<" + pictures_.resources() + countForms_.resources() + " >> >>");
     QByteArray kids;
     for (const int sheet : sheets_)
         kids += QByteArray::number(sheet) + " 0 R ";

@@ -5,6 +5,7 @@
 #include "printing/output/PdfFonts.h"
 #include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPageContent.h"
+#include "printing/output/PdfPageCountForms.h"
 #include "printing/output/PdfPictures.h"
 
 #include <QList>
@@ -20,7 +21,8 @@ struct PrintTarget;
 
 // Writes the sheets of a job into a PDF file as they arrive: each page's content and
 // pictures go out with the page, the fonts (subsets of the glyphs the pages drew) and the
-// page tree at the end. The device notes its own write failures (CheckedFile).
+// page tree at the end; the page count's texts once the count is known. The device notes
+// its own write failures (CheckedFile).
 class PdfPageSink : public SheetSink {
 public:
     PdfPageSink(QIODevice &device, const QString &title);
@@ -37,12 +39,15 @@ public:
 
 protected:
     bool addSheet(const ReportPage &page, const QPageLayout &paper, bool first) override;
+    bool drawsPageCountLater() const override { return true; }
+    void pageCountKnown(int count) override;
 
 private:
     PdfFile file_;
     PdfFonts fonts_;
     PdfOutlineFonts outlineFonts_;
     PdfPictures pictures_;
+    PdfPageCountForms countForms_;
     PdfPageContent content_;
     QString title_;
     int pages_ = 0;
