@@ -1,21 +1,30 @@
-// register_bench engine|direct|check LINES: prints the service register of LINES service
-// lines through the whole engine (query, layout, PDF) or straight onto a PDF writer, and
-// writes one line: mode, lines, seconds, pages, peak resident memory in MB. check prints
-// both and fails, naming the first line that differs, unless pdftotext reads the same
-// text from the two PDFs.
-#include "bench/DirectRegister.h"
+// register_bench MODE LINES: prints the service register of LINES service lines and writes
+// one line: mode, lines, seconds, pages, peak resident memory in MB (numbers with a point
+// whatever the regional settings). The modes: engine, the whole engine (query, layout,
+// PDF); ours, the register laid out by hand (HandRegister) and drawn on the program's own
+// PDF writer; haru, the same pages drawn by hand on libharu; qt, the same pages painted on
+// Qt's QPdfWriter. check prints all four and fails, naming the first line that differs,
+// unless pdftotext reads the same text and the same number of pages from each.
+#include "bench/HandRegister.h"
+#include "bench/HaruWriter.h"
 #include "bench/RegisterFixture.h"
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
+#include "printing/compose/ReportTexts.h"
+#include "printing/engine/PaintedPageSink.h"
+#include "printing/engine/TextMeasure.h"
+#include "printing/output/PdfPageSink.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,6 +51,7 @@ int pagesOf(const QString &pdf)
 const QString PeriodStart = QStringLiteral("2024-03-01");
 const QString PeriodEnd = QStringLiteral("2024-03-31");
 const QString PrintedBy = QStringLiteral("21");
+const QString Title = QStringLiteral("crBukuRegisterPelayananPasien");
 
 void printThroughTheEngine()
 {
@@ -55,12 +65,47 @@ QString printedIn(const QString &folder)
     return printed.isEmpty() ? QString() : QDir(folder).filePath(printed.first());
 }
 
-// The text pdftotext reads, with the moment of printing (the two words after
-// "Tanggal cetak :") left out, as the two sides print a few seconds apart.
+// The register laid out by hand from the query's rows, drawn on one writer.
+void drawByHand(const QString &mode, const QString &pdf)
+{
+    // The printer's name is read first: the register's rows come one by one, and no other
+    // query may run on the connection until the last has come.
+    HandRegister hand(ReportTexts::PeriodText(PeriodStart, PeriodEnd), ReportTexts::PrintedByName(PrintedBy));
+    const QueryBuilder built = frmCRCetakBukuRegisterPelayanan::RegisterQuery(PeriodStart, PeriodEnd, {}, {}, {}, {});
+    QSqlQuery query(Koneksi::cnKoneksi());
+    query.setForwardOnly(true);
+    query.prepare(built.text());
+    for (const QVariant &value : built.values())
+        query.addBindValue(value);
+    query.exec();
+    hand.read(query);
+    if (mode == QLatin1String("ours")) {
+        QFile file(pdf);
+        file.open(QIODevice::WriteOnly);
+        PdfPageSink sink(file, Title);
+        hand.forEachPage([&](const ReportPage &page) { sink.addPage(page); });
+        sink.finish();
+    } else if (mode == QLatin1String("haru")) {
+        HaruWriter writer;
+        hand.forEachPage([&](const ReportPage &page) { writer.addPage(page); });
+        writer.save(pdf);
+    } else {
+        QPdfWriter writer(pdf);
+        writer.setResolution(TextMeasure::Resolution);
+        PaintedPageSink sink(writer);
+        hand.forEachPage([&](const ReportPage &page) { sink.addPage(page); });
+        sink.finish();
+    }
+}
+
+// The text pdftotext reads in the order it is drawn (every side draws the objects of a
+// band in the same order, which the reading order of one writer's fonts would not keep
+// for another's), with the moment of printing (the two words after "Tanggal cetak :")
+// left out, as the sides print a few seconds apart.
 QStringList textOf(const QString &pdf)
 {
     QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     reader.waitForFinished(-1);
     QString text = QString::fromUtf8(reader.readAllStandardOutput());
     text.replace(QRegularExpression(QStringLiteral("(Tanggal cetak :\\s+)\\S+\\s+\\S+")), QStringLiteral("\\1(moment)"));
@@ -68,18 +113,25 @@ QStringList textOf(const QString &pdf)
 }
 
 // Whether the two PDFs read the same; says where they part when not.
-bool sameText(const QString &engine, const QString &direct)
+bool sameText(const QString &engine, const QString &hand, const QString &mode)
 {
-    const QStringList engineLines = textOf(engine), directLines = textOf(direct);
-    for (qsizetype i = 0; i < qMax(engineLines.size(), directLines.size()); ++i) {
-        const QString a = engineLines.value(i, QStringLiteral("(end)")), b = directLines.value(i, QStringLiteral("(end)"));
+    const QStringList engineLines = textOf(engine), handLines = textOf(hand);
+    for (qsizetype i = 0; i < qMax(engineLines.size(), handLines.size()); ++i) {
+        const QString a = engineLines.value(i, QStringLiteral("(end)")), b = handLines.value(i, QStringLiteral("(end)"));
         if (a != b) {
-            std::fprintf(stderr, "the engine and the direct drawing differ at line %lld:\n  engine: %s\n  direct: %s\n",
-                         qlonglong(i + 1), qPrintable(a), qPrintable(b));
+            std::fprintf(stderr, "the engine and the drawing by hand (%s) differ at line %lld:\n  engine: %s\n  %s: %s\n",
+                         qPrintable(mode), qlonglong(i + 1), qPrintable(a), qPrintable(mode), qPrintable(b));
             return false;
         }
     }
     return !engineLines.join(QString()).trimmed().isEmpty();
+}
+
+void report(const QString &mode, int lines, double seconds, int pages)
+{
+    const QByteArray line = mode.toUtf8() + ' ' + QByteArray::number(lines) + ' ' + QByteArray::number(seconds, 'f', 3) + ' '
+                            + QByteArray::number(pages) + ' ' + QByteArray::number(peakResidentMb(), 'f', 1) + '\n';
+    std::fputs(line.constData(), stdout);
 }
 
 } // namespace
@@ -89,12 +141,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    const QStringList modes = {QStringLiteral("engine"), QStringLiteral("direct"), QStringLiteral("check")};
-    if (arguments.size() != 3 || !modes.contains(arguments[1])) {
-        std::fprintf(stderr, "usage: register_bench engine|direct|check LINES\n");
+    const QStringList handModes = {QStringLiteral("ours"), QStringLiteral("haru"), QStringLiteral("qt")};
+    const QString mode = arguments.value(1);
+    if (arguments.size() != 3 || !(handModes.contains(mode) || mode == QLatin1String("engine") || mode == QLatin1String("check"))) {
+        std::fprintf(stderr, "usage: register_bench engine|ours|haru|qt|check LINES\n");
         return 2;
     }
-    const QString mode = arguments[1];
     const int lines = arguments[2].toInt();
 
     TestDatabase database;
@@ -111,20 +163,30 @@ int main(int argc, char **argv)
     Koneksi::OpenConnection();
 
     // Only the drawing is timed; the pages are counted afterwards.
-    const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
-    QElapsedTimer timer;
-    timer.start();
-    if (mode != QLatin1String("direct"))
-        printThroughTheEngine();
-    if (mode != QLatin1String("engine"))
-        drawRegisterDirectly(direct, PeriodStart, PeriodEnd, PrintedBy);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const QString pdf = mode == QLatin1String("direct") ? direct : printedIn(printed);
-    const int pages = pdf.isEmpty() ? 0 : pagesOf(pdf);
-    bool same = true;
-    if (mode == QLatin1String("check"))
-        same = pagesOf(direct) == pages && sameText(pdf, direct);
-    std::printf("%s %d %.3f %d %.1f\n", same ? qPrintable(mode) : "differs", lines, seconds, pages, peakResidentMb());
+    const QStringList sides = mode == QLatin1String("check") ? QStringList{QStringLiteral("engine")} + handModes : QStringList{mode};
+    QStringList pdfs;
+    double seconds = 0.0;
+    for (const QString &side : sides) {
+        QElapsedTimer timer;
+        timer.start();
+        if (side == QLatin1String("engine")) {
+            printThroughTheEngine();
+            pdfs << printedIn(printed);
+        } else {
+            pdfs << dir.filePath(side + QStringLiteral(".pdf"));
+            drawByHand(side, pdfs.last());
+        }
+        seconds += timer.nsecsElapsed() / 1e9;
+    }
+    const int pages = pdfs.first().isEmpty() ? 0 : pagesOf(pdfs.first());
+    bool same = pages > 0;
+    for (qsizetype s = 1; s < sides.size() && same; ++s) {
+        same = pagesOf(pdfs[s]) == pages && sameText(pdfs.first(), pdfs[s], sides[s]);
+        if (!same)
+            std::fprintf(stderr, "the engine printed %d pages, the drawing by hand (%s) %d\n", pages, qPrintable(sides[s]),
+                         pagesOf(pdfs[s]));
+    }
+    report(same ? mode : QStringLiteral("differs"), lines, seconds, pages);
     Koneksi::closeConnection();
-    return pages > 0 && same ? 0 : 1;
+    return same ? 0 : 1;
 }
