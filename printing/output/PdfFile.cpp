@@ -84,13 +84,29 @@ QByteArray PdfFile::deflated(const QByteArray &data)
 
 QByteArray PdfFile::number(double value)
 {
-    const double rounded = std::round(value * 1000.0) / 1000.0;
-    if (rounded == std::floor(rounded))
-        return QByteArray::number(qint64(rounded));
-    QByteArray text = QByteArray::number(rounded, 'f', 3);
-    while (text.endsWith('0'))
-        text.chop(1);
-    return text;
+    // Written from whole thousandths: a content stream holds a few numbers for each glyph.
+    const qint64 thousandths = std::llround(value * 1000.0);
+    quint64 rest = quint64(thousandths < 0 ? -thousandths : thousandths);
+    char digits[24];
+    char *const end = digits + sizeof digits;
+    char *at = end;
+    int fraction = int(rest % 1000);
+    rest /= 1000;
+    if (fraction != 0) {
+        int places = 3;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --places;
+        for (; places > 0; --places, fraction /= 10)
+            *--at = char('0' + fraction % 10);
+        *--at = '.';
+    }
+    do {
+        *--at = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (thousandths < 0)
+        *--at = '-';
+    return QByteArray(at, end - at);
 }
 
 QByteArray PdfFile::text(const QString &text)

@@ -42,25 +42,11 @@ QByteArray colour(const QColor &color)
     return n(color.redF()) + ' ' + n(color.greenF()) + ' ' + n(color.blueF());
 }
 
-QByteArray glyphHex(quint32 glyph)
+void appendHex(QByteArray &out, quint32 code, int digits)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    const char hex[] = {digits[(glyph >> 12) & 15], digits[(glyph >> 8) & 15], digits[(glyph >> 4) & 15],
-                        digits[glyph & 15]};
-    return QByteArray(hex, 4);
-}
-
-// A marked-content tag of our own around each text: which object of the definition
-// printed it, and how many letters (UTF-16 units but blanks) the text has, so that the
-// words read from the file in the order drawn lead to the objects to change. Readers draw
-// and extract the page as without it.
-QByteArray objectMark(const PageItem &item)
-{
-    qsizetype letters = 0;
-    for (const QChar c : item.text)
-        letters += !c.isSpace();
-    return "/ReportObject << /Name " + PdfFile::text(item.object) + " /Letters " + QByteArray::number(letters)
-           + " >> BDC\n";
+    static const char hex[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += hex[(code >> shift) & 15];
 }
 
 // QPen's default ends: square for the lines and boxes, flat for a text's underline.
@@ -103,6 +89,23 @@ QByteArray PdfPageContent::ofText(const PageItem &item)
     return out_;
 }
 
+// A marked-content tag of our own around each text: which object of the definition
+// printed it, and how many letters (UTF-16 units but blanks) the text has, so that the
+// words read from the file in the order drawn lead to the objects to change. Readers draw
+// and extract the page as without it.
+void PdfPageContent::markObject(const PageItem &item)
+{
+    auto mark = marks_.constFind(item.object);
+    if (mark == marks_.cend())
+        mark = marks_.insert(item.object, "/ReportObject << /Name " + PdfFile::text(item.object) + " /Letters ");
+    qsizetype letters = 0;
+    for (const QChar c : item.text)
+        letters += !c.isSpace();
+    out_ += *mark;
+    out_ += QByteArray::number(letters);
+    out_ += " >> BDC\n";
+}
+
 void PdfPageContent::forgetState()
 {
     fill_ = stroke_ = QColor();
@@ -143,7 +146,7 @@ void PdfPageContent::text(const PageItem &item)
     const bool clips = laid->clipsIn(box.size(), item.flags);
     const bool marked = !item.object.isEmpty();
     if (marked)
-        out_ += objectMark(item);
+        markObject(item);
     if (clips)
         out_ += "q " + rectangle(box) + "W n\n";
     fill(item.color);
@@ -175,13 +178,11 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
         return;
     }
     const TrueTypeFace &face = *pdfFont->face;
-    QList<QByteArray> codes;
     QList<double> advances;
-    for (const quint32 glyph : indexes) {
-        codes << glyphHex(glyph);
+    advances.reserve(indexes.size());
+    for (const quint32 glyph : indexes)
         advances << qRound(face.advance(glyph));
-    }
-    const Shown shown{glyphs.positions(), codes, advances, font.pixelSize()};
+    const Shown shown{glyphs.positions(), indexes, 4, advances, font.pixelSize()};
     const QByteArray matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
     out_ += "BT /" + pdfFont->name + ' ' + n(font.pixelSize()) + " Tf\n";
     show(origin, shown, matrix);
@@ -224,7 +225,7 @@ void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray 
             }
             inHex = true;
         }
-        out_ += glyphs.codes[i];
+        appendHex(out_, glyphs.codes[i], glyphs.digits);
         pen += std::round(glyphs.advances[i] * 1000.0) / 1000.0 * glyphs.size / 1000.0;
     }
     if (shown)
@@ -240,11 +241,11 @@ void PdfPageContent::outlined(QPointF origin, const QGlyphRun &glyphs)
     const double size = glyphs.rawFont().pixelSize();
     out_ += "BT\n";
     for (qsizetype start = 0; start < codes.size() && start < positions.size();) {
-        Shown stretch{{}, {}, {}, size};
+        Shown stretch{{}, {}, 2, {}, size};
         qsizetype end = start;
         for (; end < codes.size() && end < positions.size() && codes[end].font == codes[start].font; ++end) {
             stretch.positions << positions[end];
-            stretch.codes << QByteArray::number(codes[end].code, 16).rightJustified(2, '0').toUpper();
+            stretch.codes << codes[end].code;
             stretch.advances << codes[end].advance;
         }
         out_ += '/' + outlineFonts_.nameOf(codes[start].font) + ' ' + n(size) + " Tf\n";

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
@@ -32,11 +33,13 @@ public:
 
 private:
     void text(const PageItem &item);
-    // Glyphs as a text shows them: where the layout put each, its code in the font (hex
-    // digits), its advance in thousandths of the size as the font's widths give it.
+    // Glyphs as a text shows them: where the layout put each, its code in the font (written
+    // in that many hex digits), its advance in thousandths of the size as the font's widths
+    // give it.
     struct Shown {
         QList<QPointF> positions;
-        QList<QByteArray> codes;
+        QList<quint32> codes;
+        int digits = 4;
         QList<double> advances;
         double size = 0.0;
     };
@@ -50,6 +53,8 @@ private:
     void fill(const QColor &color);
     void stroke(const QColor &color, double width, const QByteArray &cap);
     void forgetState();
+    // The mark that names the object that printed the item, and how many letters it has.
+    void markObject(const PageItem &item);
 
     PdfFonts &fonts_;
     PdfOutlineFonts &outlineFonts_;
@@ -62,4 +67,7 @@ private:
     QColor stroke_;
     double width_ = -1.0;
     QByteArray cap_;
+    // The start of each object's mark, by the object's name: a report names few objects,
+    // each on every row.
+    QHash<QString, QByteArray> marks_;
 };
