@@ -53,7 +53,7 @@ const QString PeriodEnd = QStringLiteral("2024-03-31");
 const QString PrintedBy = QStringLiteral("21");
 const QString Title = QStringLiteral("crBukuRegisterPelayananPasien");
 
-void printThroughTheEngine()
+[[gnu::noinline]] void printThroughTheEngine()
 {
     auto &window = ReportWindow::instance<frmCRCetakBukuRegisterPelayanan>();
     window.CetakBukuRegisterPelayanan(PeriodStart, PeriodEnd, {}, {}, {}, {}, PrintedBy, QStringLiteral("false"));
@@ -66,7 +66,9 @@ QString printedIn(const QString &folder)
 }
 
 // The register laid out by hand from the query's rows, drawn on one writer.
-void drawByHand(const QString &mode, const QString &pdf)
+// Kept out of line, as printThroughTheEngine, so that a profiler can collect exactly the
+// printing the bench times (valgrind --toggle-collect).
+[[gnu::noinline]] void drawByHand(const QString &mode, const QString &pdf)
 {
     // The printer's name is read first: the register's rows come one by one, and no other
     // query may run on the connection until the last has come.
