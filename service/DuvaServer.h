@@ -37,7 +37,8 @@
 // client. The connection that gives way is, of those that have had their first chance to
 // send (a turn of the event loop over the sockets since it was accepted), one of an
 // address that keeps opening connections faster than it completes requests if there is
-// one, else the one that moved fewest bytes in the last seconds. The connections of one
+// one, else the one that moved fewest bytes in the last seconds; a new connection of such
+// an address makes room only among its like, or is refused. The connections of one
 // other machine hold at most MaxHandlersPerPeer handlers, and those of all other machines
 // together at most half of MaxConnections: the rest stay for the workstation's own
 // pages, whatever comes from the network.
