@@ -100,7 +100,9 @@ DroppedNetwork::DroppedNetwork(quint16 serverPort) : serverPort_(serverPort)
         && run({QStringLiteral("-n"), ns, QStringLiteral("addr"), QStringLiteral("add"), address_ + QStringLiteral("/30"),
                 QStringLiteral("dev"), namespaceLink_})
         && run({QStringLiteral("-n"), ns, QStringLiteral("link"), QStringLiteral("set"), namespaceLink_, QStringLiteral("up")})
-        && run({QStringLiteral("-n"), ns, QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")});
+        && run({QStringLiteral("-n"), ns, QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")})
+        && run({QStringLiteral("netns"), QStringLiteral("exec"), ns, QStringLiteral("nft"), QStringLiteral("list"),
+                QStringLiteral("tables")});
     if (made)
         startRelay();
 }
@@ -151,9 +153,11 @@ bool DroppedNetwork::run(const QStringList &arguments, const QByteArray &input)
         ip.closeWriteChannel();
     }
     if (!ip.waitForFinished(10000) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0) {
-        if (failure_.isEmpty())
-            failure_ = QStringLiteral("ip %1: %2%3")
-                           .arg(arguments.join(u' '), QString::fromLocal8Bit(ip.readAll()).trimmed(), ip.errorString());
+        if (failure_.isEmpty()) {
+            const bool ran = ip.error() == QProcess::UnknownError;
+            failure_ = QStringLiteral("ip %1: %2")
+                           .arg(arguments.join(u' '), ran ? QString::fromLocal8Bit(ip.readAll()).trimmed() : ip.errorString());
+        }
         return false;
     }
     return true;
