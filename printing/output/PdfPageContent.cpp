@@ -8,7 +8,6 @@
 #include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPageCountForms.h"
 #include "printing/output/PdfPictures.h"
-#include "printing/output/TrueTypeFace.h"
 
 #include <QRawFont>
 
@@ -177,12 +176,16 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
         outlined(origin, glyphs);
         return;
     }
-    const TrueTypeFace &face = *pdfFont->face;
+    const EmbeddedFace &face = *pdfFont->face;
+    QList<quint32> codes;
     QList<double> advances;
+    codes.reserve(indexes.size());
     advances.reserve(indexes.size());
-    for (const quint32 glyph : indexes)
+    for (const quint32 glyph : indexes) {
+        codes << face.code(glyph);
         advances << qRound(face.advance(glyph));
-    const Shown shown{glyphs.positions(), indexes, 4, advances, font.pixelSize()};
+    }
+    const Shown shown{glyphs.positions(), codes, 4, advances, font.pixelSize()};
     const QByteArray matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
     out_ += "BT /" + pdfFont->name + ' ' + n(font.pixelSize()) + " Tf\n";
     show(origin, shown, matrix);
@@ -232,7 +235,7 @@ void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray 
         out_ += ">] TJ\n";
 }
 
-// A face that cannot be embedded is drawn with Type 3 fonts of its outlines, each stretch
+// A face that cannot be embedded (Type 1) is drawn with Type 3 fonts of its outlines, each stretch
 // of glyphs of one such font by itself.
 void PdfPageContent::outlined(QPointF origin, const QGlyphRun &glyphs)
 {
