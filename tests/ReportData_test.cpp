@@ -16,6 +16,19 @@
 
 namespace {
 
+// The texts of every page the report lays out.
+QStringList laidOutTexts(ReportDesigner &report)
+{
+    CollectedPages sink;
+    ReportLayout(report, sink).run();
+    QStringList texts;
+    for (const ReportPage &page : sink.pages)
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text)
+                texts << item.text;
+    return texts;
+}
+
 class ReportDataTest : public testing::Test {
 protected:
     void SetUp() override
@@ -53,13 +66,7 @@ TEST_F(ReportDataTest, CommandRowsAreKeptAfterTheConnectionCloses)
         {"SELECT nocm AS ruangan, namapasien AS produk, 1 AS harga, 2 AS HARGA FROM pasien_m WHERE nocm = ? OR namapasien = ? ORDER BY nocm",
          {"001", "Siti's"}});
     Koneksi::closeConnection();
-    CollectedPages sink;
-    ReportLayout(*report, sink).run();
-    QStringList texts;
-    for (const ReportPage &page : sink.pages)
-        for (const PageItem &item : page.items)
-            if (item.kind == PageItem::Kind::Text)
-                texts << item.text;
+    const QStringList texts = laidOutTexts(*report);
     EXPECT_TRUE(texts.contains("001"));
     EXPECT_TRUE(texts.contains("Siti's"));
     // The first of the two columns named harga is the one printed.
@@ -76,12 +83,11 @@ TEST_F(ReportDataTest, NumericColumnsPrintTheDatabasesDigits)
         {"SELECT 'Ruang A' AS ruangan, y AS produk, y AS harga"
          " FROM (VALUES (1, 999999999999999.99), (2, 50000.00::numeric(18, 2)), (3, 2.5)) v(x, y) ORDER BY x", {}});
     Koneksi::closeConnection();
-    TextSink sink;
-    ReportLayout(*report, sink).run();
+    const QStringList texts = laidOutTexts(*report);
     for (const char *text : {"999999999999999.99", "999.999.999.999.999,99", "50000", "50.000,00", "2.5", "2,50",
                              "1.000.000.000.050.002"}) {
         SCOPED_TRACE(text);
-        EXPECT_TRUE(sink.texts.contains(QString::fromUtf8(text))) << sink.texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << texts.join(u'|').toStdString();
     }
 }
 
