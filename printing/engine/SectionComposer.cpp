@@ -322,6 +322,8 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             double shift = placed[i].shift;
             for (int j = 0; j < placed.size(); ++j) {
                 const Placed &other = placed[j];
+                if (j == i)
+                    continue;
                 if (other.push() + other.shift > 0 && other.rect.bottom() <= rect.top() + SectionComposerTolerance
                     && sideBySide(other.rect, rect))
                     shift = qMax(shift, other.shift + other.push());
