@@ -324,11 +324,16 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
                 const Placed &other = placed[j];
                 if (j == i)
                     continue;
-                if (other.push() + other.shift > 0 && other.rect.bottom() <= rect.top() + SectionComposerTolerance
+                // Only what comes earlier, from the top, pushes: two objects of no height on one
+                // line would push each other down for good.
+                if (j < i && other.push() + other.shift > 0 && other.rect.bottom() <= rect.top() + SectionComposerTolerance
                     && sideBySide(other.rect, rect))
                     shift = qMax(shift, other.shift + other.push());
-                // What is set on the line of an object that moved (its caption) moves with it.
-                if (other.shift > shift && qAbs(other.rect.top() - rect.top()) < 0.3)
+                // What is set on the line of an object that moved (its caption) moves with it;
+                // what stands on top of the other (of no height) is pushed, not carried.
+                const bool stacked = other.rect.bottom() <= rect.top() + SectionComposerTolerance
+                                     || rect.bottom() <= other.rect.top() + SectionComposerTolerance;
+                if (other.shift > shift && !stacked && qAbs(other.rect.top() - rect.top()) < 0.3)
                     shift = other.shift;
             }
             if (shift > placed[i].shift + SectionComposerTolerance) {

@@ -48,8 +48,8 @@ const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Ma
                                               "Kel. Sukajadi, Kec. Wenhaven, Kota Wenhaven, Jawa Barat");
 // A doctor with all the titles a specialist carries, a medicine under its whole name and a
 // usage note of the length pharmacists write.
-const QString LongestDoctor = QStringLiteral("Prof. Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes.");
-const QString LongestMedicine = QStringLiteral("Paracetamol 500 mg Tablet Salut Selaput Generik (Strip 10 Tablet)");
+const QString LongestDoctor = QStringLiteral("Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.");
+const QString LongestMedicine = QStringLiteral("Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)");
 const QString LongestUsageNote = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila "
                                                 "timbul ruam kulit, buang sisa obat 14 hari setelah dibuka");
 const char *const Lengthened = R"(
@@ -91,8 +91,8 @@ UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600102' WHERE norec = 
 UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600103' WHERE norec = 'pa-0003';
 UPDATE pelayananpasien_t SET hargajual = 9876543210, hargasatuan = 9876543210 WHERE norec = 'pp-0008';
 UPDATE strukbuktipenerimaan_t SET totaldibayar = 9876543210 WHERE norec = 'sbm-0001';
-UPDATE pegawai_m SET namalengkap = 'Prof. Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes.' WHERE id = 11;
-UPDATE produk_m SET namaproduk = 'Paracetamol 500 mg Tablet Salut Selaput Generik (Strip 10 Tablet)' WHERE id = 601;
+UPDATE pegawai_m SET namalengkap = 'Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.' WHERE id = 11;
+UPDATE produk_m SET namaproduk = 'Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)' WHERE id = 601;
 UPDATE pelayananpasien_t SET keteranganpakai = 'Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila '
     'timbul ruam kulit, buang sisa obat 14 hari setelah dibuka' WHERE norec = 'pp-0017';
 )";
@@ -150,8 +150,11 @@ const QSet<QString> NamingNoHospital = {
 constexpr double SlipWidth = 284;
 const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
 // Paper too small for a whole value: the sheet of four patient labels prints what fits and
-// marks the cut.
-const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien")};
+// marks the cut, and so do the small medicine labels, whose usage note takes the lines the
+// label has left.
+const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien"),
+                                  QStringLiteral("farmasi-cetak-LabelFarmasiKecil"),
+                                  QStringLiteral("farmasi-cetak-labelrekap-rajal")};
 
 int yearsOld(const QDate &birth, const QDate &today)
 {

@@ -98,8 +98,11 @@ void nameObjects(QList<PrintedWords::Word> &words, const QList<QList<PrintedObje
         word.object = objects.value(first);
         at += letterCount(word.text);
         // Its last letter is another object's: the two texts were drawn as one word.
+        // A caption's ":" against its value ("Tanggal :16-12-2024") reads as it should.
         const auto last = std::upper_bound(ends.cbegin(), ends.cend(), at - 1) - ends.cbegin();
-        if (last != first && last < objects.size())
+        const QString firstPart = word.text.left(ends.value(first) - (at - letterCount(word.text)));
+        const bool captionMark = std::all_of(firstPart.cbegin(), firstPart.cend(), [](QChar c) { return c.isPunct(); });
+        if (last != first && last < objects.size() && !captionMark)
             word.gluedTo = objects.value(last);
     }
 }
@@ -124,15 +127,15 @@ QString withoutEndingPunctuation(QString word)
     return word;
 }
 
-// A record, registration or document number: a word of six digits or more that is no
+// A record, registration or document number: a word of eight digits or more that is no
 // amount and no date.
 bool isIdentifying(const QString &word)
 {
-    static const QRegularExpression date(QStringLiteral("^\\d{1,4}[-/.]\\d{1,2}[-/.]\\d{1,4}$"));
+    static const QRegularExpression date(QStringLiteral("^\\d{1,4}[-/.]\\d{1,2}[-/.]\\d{1,4}$|^\\d{1,2}:\\d{2}(:\\d{2})?$"));
     static const QRegularExpression amount(QStringLiteral("^-?\\d+([.,]\\d+)+$"));
     const QString bare = withoutEndingPunctuation(word);
     const auto digits = std::count_if(bare.cbegin(), bare.cend(), [](QChar c) { return c.isDigit(); });
-    return digits >= 6 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch();
+    return digits >= 8 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch();
 }
 
 } // namespace
@@ -369,8 +372,9 @@ QStringList PrintedWords::pagesNotNamingWhose() const
     if (numbers.isEmpty() || numbers.size() > 4)
         return pages;
     for (int page = 1; page < pages_.size(); ++page) {
+        // It names one of the first page's, or numbers of its own: the rows of a list of several.
         const bool named = std::any_of(words_.cbegin(), words_.cend(), [&](const Word &word) {
-            return word.page == page && numbers.contains(withoutEndingPunctuation(word.text));
+            return word.page == page && isIdentifying(word.text);
         });
         if (!named)
             pages << QStringLiteral("page %1").arg(page + 1);

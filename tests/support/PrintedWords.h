@@ -66,9 +66,9 @@ public:
     QStringList closerThan(double gapMm) const;
     // The words a line or a box's edge is drawn through.
     QStringList struckThrough() const;
-    // The pages after the first of a document that name none of the record, registration
-    // or document numbers its first page names: a later page that does not say whose it is.
-    // A first page of more than four such numbers is a list's, and names no one.
+    // The pages after the first of a document whose first page names a record, registration
+    // or document number that name no such number: a later page that does not say whose it
+    // is. A first page of more than four such numbers is a list's, and names no one.
     QStringList pagesNotNamingWhose() const;
     // The pages of a document of more than one page that do not print their number with the
     // count ("Halaman 2 dari 3").
