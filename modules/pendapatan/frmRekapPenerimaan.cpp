@@ -8,6 +8,8 @@
 
 namespace {
 
+const QString ReceiptRecapDefinition = QStringLiteral("crRekapPenerimaan");
+
 const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 
 // A line counts its bill once, whatever the number of payment-method rows of its receipt
@@ -60,7 +62,7 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
 {
     leaveSlot();
     try {
-        ReportDesigner &report = newReport(QStringLiteral("crRekapPenerimaan"));
+        ReportDesigner &report = newReport(ReceiptRecapDefinition);
         const QString billed = QStringLiteral("sp.totalharusdibayar");
         QueryBuilder lines(RekapPenerimaanLines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35),
                                                     BillFees::feeOfBill(25), ReceiptJoins::paysCash(),
@@ -81,6 +83,6 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(ReceiptRecapDefinition, failure);
     }
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+const QString PaymentListDefinition = QStringLiteral("crPembayaranPiutangPerusahaan");
+const QString PaymentRecapDefinition = QStringLiteral("crRekapPembayaranPiutangPerusahaan");
+
 const QString PembayaranPiutangPerusahaanPrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
 // The receipts are taken once each, however many shares of their bill the posting holds.
@@ -72,7 +75,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
 {
     leaveSlot();
     try {
-        ReportDesigner &report = newReport(QStringLiteral("crPembayaranPiutangPerusahaan"));
+        ReportDesigner &report = newReport(PaymentListDefinition);
         Koneksi::OpenRecordset1(sql, values);
         const DecimalAmount paid = totalOf(Koneksi::rsKoneksi1, QStringLiteral("totaldibayar"));
         bindCommand(report, sql, values);
@@ -85,7 +88,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(PaymentListDefinition, failure);
     }
 }
 
@@ -104,7 +107,7 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
             .where(QStringLiteral("sp.statusenabled::int = 1 AND sbm.objectkelompoktransaksifk = 76"))
             .filter(QStringLiteral("rkn.id = ?"), idPerusahaan)
             .tail(QStringLiteral(") receipts GROUP BY hari, tglbayar, adm ORDER BY hari"));
-        ReportDesigner &report = newReport(QStringLiteral("crRekapPembayaranPiutangPerusahaan"));
+        ReportDesigner &report = newReport(PaymentRecapDefinition);
         bindCommand(report, query.text(), query.values());
         setTexts(report, {
             {QStringLiteral("txtPrintedBy"), namaPrinted},
@@ -115,6 +118,6 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(PaymentRecapDefinition, failure);
     }
 }
