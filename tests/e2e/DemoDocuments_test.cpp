@@ -156,6 +156,12 @@ const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
 const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien"),
                                   QStringLiteral("farmasi-cetak-LabelFarmasiKecil"),
                                   QStringLiteral("farmasi-cetak-labelrekap-rajal")};
+// Requests that print a set of forms of one page each (the inpatient admission's statement,
+// identity sheet and summary; the identity sheet and the general consent; a claim form for
+// each visit): no page goes on from another, so none counts its pages.
+const QSet<QString> FormSets = {QStringLiteral("pendaftaran-cetak-blangko-bpjs"),
+                                QStringLiteral("pendaftaran-cetak-lembar-identitas"),
+                                QStringLiteral("pendaftaran-cetak-lembar-ranap")};
 // What a scanner reads off the documents that print barcodes (which are pictures): the
 // patient card its patient's record number as a number. No other document prints one.
 const std::pair<const char *, const char *> BarcodeValues[] = {
@@ -413,7 +419,7 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         if (!printed.pages().isEmpty() && printed.pages().first().width() > SlipWidth) {
             const QStringList notNaming = printed.pagesNotNamingWhose();
             EXPECT_TRUE(notNaming.isEmpty()) << "naming no record or document number: " << notNaming.join(", ").toStdString();
-            const QStringList uncounted = printed.pagesWithoutTheirCount();
+            const QStringList uncounted = FormSets.contains(document.name()) ? QStringList() : printed.pagesWithoutTheirCount();
             EXPECT_TRUE(uncounted.isEmpty()) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
         }
         if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
