@@ -158,7 +158,7 @@ TEST(AnswerSheetEngine, ASeriesOfNoHeightAtItsSectionsFootStandsRightUnderWhatIs
         *report, profile(),
         {answerSeriesRowOf(5, "textarea", QStringLiteral("Mobilisasi bertahap"), "Rencana asuhan"),
          answerSeriesRowOf(6, "textarea", QStringLiteral("Kontrol ulang"), "Tindak lanjut")});
-    CollectingSink sink;
+    CollectedPages sink;
     ReportLayout(*report, sink).run();
     ASSERT_EQ(sink.pages.size(), 1u);
     const double sectionFoot = 10 + 12;
