@@ -229,12 +229,13 @@ TEST_F(InpatientRevenueReports, TheRecapGivesEachRoomOneLineOfValuesAndVolumesPe
     const Lines lines = report(Window::Recap, {});
     const QString text = lines.join(u'\n');
     // Per category volume then value (price × volume: two visits of 100,000 earn 200,000):
-    // accommodation, visits, consultations, procedures, equipment rental; then the discounts.
-    EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 10.000,00"})) << text.toStdString();
+    // accommodation, visits, consultations, procedures, equipment rental; then the discounts
+    // (two visits with 10,000 off each are 20,000 off).
+    EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 20.000,00"})) << text.toStdString();
     EXPECT_TRUE(hasLine(lines, {"ICU 0 0,00 0 0,00 1 120.000,00 0 0,00 3 150.000,00 0,00"}));
     EXPECT_TRUE(hasLine(lines, {"Radiologi 0 0,00 0 0,00 0 0,00 3 180.000,00 0 0,00 0,00"}));
     EXPECT_TRUE(hasLine(lines, {"Poli Penyakit Dalam 1 25.000,00 0 0,00 1 80.000,00 0 0,00 0 0,00 0,00"}));
-    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 10.000,00"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 20.000,00"})) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AHMAD")));
 
     const QString radiology = report(Window::Recap, {}, QStringLiteral("36")).join(u'\n');
@@ -245,10 +246,10 @@ TEST_F(InpatientRevenueReports, TheDetailListsEachPatientUnderTheRoomsAndTakesAL
 {
     const Lines all = detail({});
     EXPECT_TRUE(hasLine(all, {"Ruangan : Ruang Melati"}));
-    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 10.000,00"}))
+    EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 20.000,00"}))
         << all.join(u'\n').toStdString();
     EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 - 0 0,00 0 0,00 0 0,00 1 60.000,00 0 0,00 0,00"}));
-    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 10.000,00"}))
+    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 20.000,00"}))
         << all.join(u'\n').toStdString();
 
     const struct {

@@ -125,9 +125,10 @@ TEST_F(PeriodPatientLists, TheRegisteredListHoldsTheWholeDaysOfThePeriodWithoutC
     EXPECT_TRUE(text.contains(QStringLiteral("01/03/2024 00:00:00 s/d 02/03/2024 23:59:59"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SEMUA TIPE PASIEN")));
     EXPECT_TRUE(text.contains(QStringLiteral("Dicetak oleh : DEWI LESTARI")));
-    // One row per address; the second visit to the same room and doctor adds none.
-    EXPECT_EQ(text.count(QStringLiteral("AHMAD")), 2) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Jl. Kenanga 2")) && text.contains(QStringLiteral("Jl. Mawar 1")));
+    // Once, with his first address; the second visit to the same room and doctor adds no row.
+    EXPECT_EQ(text.count(QStringLiteral("AHMAD")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Jl. Mawar 1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Jl. Kenanga 2")));
     // A day short of his 44th birthday at registration.
     EXPECT_TRUE(text.contains(QStringLiteral("02/03/1980 43"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SITI")));

@@ -72,6 +72,24 @@ TEST_F(ReportDataTest, CommandRowsAreKeptAfterTheConnectionCloses)
     EXPECT_FALSE(sink.texts.contains("2,00"));
 }
 
+// A numeric column prints the digits the database holds, beyond what a double keeps, and
+// without a pattern as its plain digits, the zeros of the column's scale left off.
+TEST_F(ReportDataTest, NumericColumnsPrintTheDatabasesDigits)
+{
+    auto report = registerReport();
+    report->Database().AddADOCommand(
+        {"SELECT 'Ruang A' AS ruangan, y AS produk, y AS harga"
+         " FROM (VALUES (1, 999999999999999.99), (2, 50000.00::numeric(18, 2)), (3, 2.5)) v(x, y) ORDER BY x", {}});
+    Koneksi::closeConnection();
+    TextSink sink;
+    ReportLayout(*report, sink).run();
+    for (const char *text : {"999999999999999.99", "999.999.999.999.999,99", "50000", "50.000,00", "2.5", "2,50",
+                             "1.000.000.000.050.002"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(sink.texts.contains(QString::fromUtf8(text))) << sink.texts.join(u'|').toStdString();
+    }
+}
+
 // A long query's rows are kept in a temporary file; each value comes back with the type
 // and the value the database gave, in order, out of order and a row after its neighbour.
 TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)

@@ -1,5 +1,6 @@
 #include "modules/daftarpasien/frmCRCetakDaftarPasien.h"
 
+#include "data/FirstAddress.h"
 #include "data/QueryBuilder.h"
 #include "modules/daftarpasien/PeriodListHeader.h"
 
@@ -23,8 +24,9 @@ const QString Head = QStringLiteral(
     " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
     " LEFT JOIN pegawai_m pg2 ON pg2.id = apd.objectpegawaifk"
     " LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk"
-    " LEFT JOIN kelompokpasien_m klp ON klp.id = pd.objectkelompokpasienlastfk"
-    " LEFT JOIN alamat_m alm ON alm.nocmfk = ps.id"
+    " LEFT JOIN kelompokpasien_m klp ON klp.id = pd.objectkelompokpasienlastfk")
+    + FirstAddress::join(QStringLiteral("alm"))
+    + QStringLiteral(
     " LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk"
     " LEFT JOIN batalregistrasi_t br ON br.pasiendaftarfk = pd.norec");
 

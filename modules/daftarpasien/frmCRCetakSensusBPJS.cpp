@@ -1,5 +1,6 @@
 #include "modules/daftarpasien/frmCRCetakSensusBPJS.h"
 
+#include "data/FirstAddress.h"
 #include "data/QueryBuilder.h"
 #include "modules/daftarpasien/CensusAge.h"
 #include "modules/daftarpasien/PeriodListHeader.h"
@@ -31,8 +32,9 @@ const QString SensusBPJSHead = QStringLiteral("SELECT DISTINCT pd.noregistrasi, 
     " LEFT JOIN pegawai_m pg2 ON pg2.id = apd.objectpegawaifk"
     " LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk"
     " LEFT JOIN kamar_m kmr ON kmr.id = apd.objectkamarfk"
-    " LEFT JOIN asalrujukan_m ar ON ar.id = apd.objectasalrujukanfk"
-    " LEFT JOIN alamat_m alm ON alm.nocmfk = ps.id"
+    " LEFT JOIN asalrujukan_m ar ON ar.id = apd.objectasalrujukanfk")
+    + FirstAddress::join(QStringLiteral("alm"))
+    + QStringLiteral(
     " LEFT JOIN kondisipasien_m kp ON kp.id = pd.objectkondisipasienfk");
 
 // The visit time first; the rest keeps the rows of one visit time in one order.

@@ -1,5 +1,6 @@
 #include "modules/labels/frmCetakAntrianFarmasi.h"
 
+#include "data/FirstAddress.h"
 #include "data/Koneksi.h"
 #include "data/PreviewPrinterSetting.h"
 #include "printing/output/ReportPrintJob.h"
@@ -23,9 +24,9 @@ const QString AntrianFarmasiPatientQuery = QStringLiteral(
     " ap.alamatlengkap, ap.mobilephone2, ru.namaruangan AS ruanganPeriksa, pp.namalengkap AS namadokter,"
     " kp.kelompokpasien, apdp.noantrian, pd.statuspasien, apr.noreservasi, apr.tanggalreservasi"
     " FROM pasiendaftar_t pd"
-    " INNER JOIN pasien_m ps ON pd.nocmfk = ps.id"
-    " LEFT JOIN LATERAL (SELECT a.alamatlengkap, a.mobilephone2 FROM alamat_m a WHERE a.nocmfk = ps.id"
-    " ORDER BY a.id LIMIT 1) ap ON true"
+    " INNER JOIN pasien_m ps ON pd.nocmfk = ps.id")
+    + FirstAddress::join(QStringLiteral("ap"))
+    + QStringLiteral(
     " INNER JOIN jeniskelamin_m jk ON ps.objectjeniskelaminfk = jk.id"
     " INNER JOIN ruangan_m ru ON pd.objectruanganlastfk = ru.id"
     " LEFT JOIN pegawai_m pp ON pd.objectpegawaifk = pp.id"

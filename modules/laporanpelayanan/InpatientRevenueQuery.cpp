@@ -20,6 +20,9 @@ const QString VisitRoom = QStringLiteral(
     " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
     " LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk");
 
+// The discount is per unit, so a line's discount is it times the quantity its value counts.
+const QString LineDiscount = QStringLiteral("COALESCE(pp.hargadiscount, 0) * COALESCE(pp.jumlah, 0) AS hargadiscount");
+
 const QString PriceAndVolume = QStringLiteral(
     "COALESCE(pp.hargajual, 0) AS hargajual,"
     " CASE WHEN pp.jumlah IS NULL OR pp.hargajual IS NULL THEN 0 ELSE pp.jumlah END AS jumlah,"
@@ -135,7 +138,7 @@ QueryBuilder InpatientRevenueQuery::volumeListPerClass(const QString &tglAwal, c
 QueryBuilder InpatientRevenueQuery::recap(const QString &tglAwal, const QString &tglAkhir,
                                           const QString &idDepartemen, const QString &idRuangan)
 {
-    QueryBuilder query(QStringLiteral("SELECT pd.noregistrasi, ru.namaruangan, COALESCE(pp.hargadiscount, 0) AS hargadiscount, ")
+    QueryBuilder query(QStringLiteral("SELECT pd.noregistrasi, ru.namaruangan, ") + LineDiscount + QStringLiteral(", ")
                        + categoryColumns(QStringLiteral("102"), false) + InpatientRevenueQueryServiceLines
                        + QStringLiteral(" LEFT JOIN kelas_m kls ON kls.id = apd.objectkelasfk") + VisitRoom
                        + QStringLiteral(" INNER JOIN pasien_m ON pasien_m.id = pd.nocmfk"));
@@ -154,8 +157,8 @@ QueryBuilder InpatientRevenueQuery::detail(const QString &tglAwal, const QString
                                            const QString &idKelas)
 {
     QueryBuilder query(
-        QStringLiteral("SELECT pasien_m.nocm, pasien_m.namapasien, pd.noregistrasi, ru.namaruangan,"
-                       " COALESCE(pp.hargadiscount, 0) AS hargadiscount, km.namakamar, ")
+        QStringLiteral("SELECT pasien_m.nocm, pasien_m.namapasien, pd.noregistrasi, ru.namaruangan, ") + LineDiscount
+        + QStringLiteral(", km.namakamar, ")
         + categoryColumns(QStringLiteral("102, 15, 26, 107, 22, 49, 74, 108"), true)
         + QStringLiteral(", pro.id AS idproduk, pro.namaproduk, jp.id AS jpid, jp.jenisproduk") + InpatientRevenueQueryServiceLines
         + QStringLiteral(" LEFT JOIN kamar_m km ON km.id = apd.objectkamarfk"

@@ -1,5 +1,6 @@
 #include "modules/pendaftaran/BuktiLayananQuery.h"
 
+#include "data/FirstAddress.h"
 #include "data/QueryBuilder.h"
 #include "text/Failure.h"
 
@@ -122,7 +123,7 @@ QString listHead(ListForm form)
     if (plain)
         joins += QStringLiteral(" LEFT JOIN pegawai_m pg1 ON pg1.id = pd.objectpegawaifk");
     if (form != ListForm::Surgery)
-        joins += QStringLiteral(" LEFT JOIN alamat_m alm ON alm.nocmfk = ps.id");
+        joins += FirstAddress::join(QStringLiteral("alm"));
     return columns + joins;
 }
 
@@ -195,8 +196,8 @@ BuktiLayananQuery BuktiLayananQuery::room(const QString &noregistrasi, const QSt
                          " LEFT JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec"
                          " LEFT JOIN ruangan_m ru ON pd.objectruanganasalfk = ru.id")
         + BuktiLayananQueryServices + BuktiLayananQueryVisitRoom
-        + QStringLiteral(" INNER JOIN pegawai_m pg1 ON pg1.id = pd.objectpegawaifk"
-                         " LEFT JOIN alamat_m alm ON alm.nocmfk = ps.id"));
+        + QStringLiteral(" INNER JOIN pegawai_m pg1 ON pg1.id = pd.objectpegawaifk")
+        + FirstAddress::join(QStringLiteral("alm")));
     query.where(QStringLiteral("pd.noregistrasi = ?"), {noregistrasi});
     if (roomSelector.startsWith(RadiologyOrder))
         query.where(QStringLiteral("apdp.norec = ?"), {QString(roomSelector).remove(RadiologyOrder)});

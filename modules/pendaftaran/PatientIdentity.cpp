@@ -1,5 +1,6 @@
 #include "modules/pendaftaran/PatientIdentity.h"
 
+#include "data/FirstAddress.h"
 #include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
@@ -23,13 +24,14 @@ const QString Query = QStringLiteral(
     " LEFT JOIN statusperkawinan_m sp ON sp.id = ps.objectstatusperkawinanfk"
     " LEFT JOIN agama_m ag ON ag.id = ps.objectagamafk"
     " LEFT JOIN pekerjaan_m pk ON pk.id = ps.objectpekerjaanfk"
-    " LEFT JOIN pendidikan_m pdk ON pdk.id = ps.objectpendidikanfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " LEFT JOIN pendidikan_m pdk ON pdk.id = ps.objectpendidikanfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " LEFT JOIN propinsi_m pr ON pr.id = al.objectpropinsifk"
     " LEFT JOIN golongandarah_m gd ON gd.id = ps.objectgolongandarahfk"
     " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " WHERE ps.nocm = ?"
-    " ORDER BY ps.id, al.id"
+    " ORDER BY ps.id"
     " LIMIT 1");
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "modules/pendaftaran/frmBuktiLayananOrder.h"
 
+#include "data/FirstAddress.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 #include "printing/compose/ReportTexts.h"
 
@@ -28,10 +29,11 @@ const QString BuktiLayananOrderOrderLines = QStringLiteral(
     " LEFT JOIN pegawai_m pemesan ON pemesan.id = so.objectpegawaiorderfk"
     " LEFT JOIN produk_m pr ON pr.id = op.objectprodukfk"
     " LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk"
-    " LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " WHERE so.noorder = ? AND pr.id <> 402611"
-    " ORDER BY op.tglpelayanan, op.norec, al.id");
+    " ORDER BY op.tglpelayanan, op.norec");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The registration proofs and the tracer sheet of frmCetakPendaftaran.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
+#include "data/FirstAddress.h"
 #include "printing/compose/ReportTexts.h"
 
 #include <QHostInfo>
@@ -18,8 +19,9 @@ const QString ProofColumns = QStringLiteral(
 
 const QString ProofJoins = QStringLiteral(
     " FROM pasiendaftar_t pd"
-    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
     " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
@@ -40,8 +42,9 @@ const QString TracerQuery = QStringLiteral(
     " kp.kelompokpasien, apd.noantrian, pd.statuspasien, ps.namaayah"
     " FROM pasiendaftar_t pd"
     " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
     " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"

@@ -1,12 +1,13 @@
 // The national insurer's claim form of frmCetakPendaftaran.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
+#include "data/FirstAddress.h"
 #include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 
 namespace {
 
-// One row per insurance-use row of the registration and address row of the patient.
+// One row per insurance-use row of the registration, with the patient's first address.
 // Department 16 is inpatient care, the only one whose class the insurer guarantees.
 const QString ClaimFormQuery = QStringLiteral(
     "SELECT ps.namapasien, COALESCE(al.alamatlengkap, '-') AS alamatlengkap, pa.nosep, pa.tanggalsep,"
@@ -28,10 +29,11 @@ const QString ClaimFormQuery = QStringLiteral(
     " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
     " LEFT JOIN diagnosa_m dg ON dg.id = pa.diagnosisfk"
-    " LEFT JOIN kelas_m kl ON kl.id = ap.objectkelasdijaminfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " LEFT JOIN kelas_m kl ON kl.id = ap.objectkelasdijaminfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " WHERE pd.noregistrasi = ?"
-    " ORDER BY pd.norec, pa.norec, al.id");
+    " ORDER BY pd.norec, pa.norec");
 
 const QString OfficerQuery = QStringLiteral("SELECT namalengkap, nippns FROM pegawai_m WHERE id = ? ORDER BY id LIMIT 1");
 

@@ -2,6 +2,7 @@
 // label printer's two a row, and the labels with the patient's photo.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
+#include "data/FirstAddress.h"
 #include "data/Koneksi.h"
 #include "text/LabelRows.h"
 #include "printing/engine/JpegSources.h"
@@ -39,16 +40,16 @@ const QString LabelPrinterQuery = QStringLiteral(
                                   + RegistrationJoins + PendaftaranLabelCopies
                                   + QStringLiteral(" WHERE pd.noregistrasi = ? ORDER BY salinan.nomor, pd.norec");
 
-// A patient with several address rows gets one label row per address in each copy.
+// One label row a copy, with the patient's first address.
 const QString PhotoLabelQuery = QStringLiteral(
     "SELECT pd.noregistrasi, pd.tglregistrasi, ps.nocm, ps.nocm AS \"noCm\", UPPER(ps.namapasien) AS namapasien,"
     " jk.jeniskelamin AS jk, UPPER(al.alamatlengkap) AS alamat, to_char(ps.tgllahir, 'DD-MM-YYYY') AS tgllahir,"
     " COALESCE(pg.namalengkap, '-') AS namadokter")
                                 + RegistrationJoins
-                                + QStringLiteral(" LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
-                                                 " LEFT JOIN alamat_m al ON al.nocmfk = ps.id")
+                                + QStringLiteral(" LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk")
+                                + FirstAddress::join(QStringLiteral("al"))
                                 + PendaftaranLabelCopies
-                                + QStringLiteral(" WHERE pd.noregistrasi = ? ORDER BY salinan.nomor, pd.norec, al.id");
+                                + QStringLiteral(" WHERE pd.noregistrasi = ? ORDER BY salinan.nomor, pd.norec");
 
 // The patient's own photo, and the hospital's default photo for a patient without one.
 const QString PhotoQuery = QStringLiteral(

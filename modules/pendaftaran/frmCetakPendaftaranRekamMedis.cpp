@@ -2,6 +2,7 @@
 // emergency triage sheet, the inpatient admission sheet and the general consent.
 #include "modules/pendaftaran/frmCetakPendaftaran.h"
 
+#include "data/FirstAddress.h"
 #include "data/Koneksi.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 #include "printing/compose/BuildTag.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Steps = BuktiLayananSteps;
 
-// One row per address row of the patient.
+// One row, with the patient's first address.
 const QString SummaryListQuery = QStringLiteral(
     "SELECT ps.nocm, ps.namapasien, ps.namaayah, COALESCE(ps.namakeluarga, '-') AS namakeluarga, ps.tempatlahir,"
     " ps.tgllahir, jk.jeniskelamin, ps.noidentitas, ag.agama, pk.pekerjaan, kb.name AS kebangsaan,"
@@ -21,14 +22,15 @@ const QString SummaryListQuery = QStringLiteral(
     " COALESCE(al.kecamatan, '-') AS kecamatan, COALESCE(al.namadesakelurahan, '-') AS namadesakelurahan,"
     " ps.notelepon AS mobilephone1, sp.statusperkawinan"
     " FROM pasien_m ps"
-    " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " LEFT JOIN agama_m ag ON ag.id = ps.objectagamafk"
     " LEFT JOIN pekerjaan_m pk ON pk.id = ps.objectpekerjaanfk"
     " LEFT JOIN kebangsaan_m kb ON kb.id = ps.objectkebangsaanfk"
     " LEFT JOIN statusperkawinan_m sp ON sp.id = ps.objectstatusperkawinanfk"
     " WHERE ps.nocm = ?"
-    " ORDER BY ps.id, al.id");
+    " ORDER BY ps.id");
 
 // The whole years are the hours between the birth date and now, in years of 8766 hours
 // (365.25 days), as the emergency department has always reckoned them.
@@ -39,13 +41,14 @@ const QString TriageQuery = QStringLiteral(
     " AS bigint) / 8766 AS umur,"
     " jk.jeniskelamin, al.alamatlengkap, ps.nohp"
     " FROM pasiendaftar_t pd"
-    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " WHERE pd.noregistrasi = ?"
-    " ORDER BY pd.norec, al.id");
+    " ORDER BY pd.norec");
 
-// One row per diagnosis of the visit and address row of the patient. Departments 18, 34,
+// One row per diagnosis of the visit, with the patient's first address. Departments 18, 34,
 // 45, 30 and 26 are the outpatient clinics, 24 the emergency department.
 const QString AdmissionSheetQuery = QStringLiteral(
     "SELECT pd.noregistrasi, ps.nocm, UPPER(ps.namapasien) AS namapasien,"
@@ -73,12 +76,13 @@ const QString AdmissionSheetQuery = QStringLiteral(
     " LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk"
     " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
     " LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
-    " LEFT JOIN ruangan_m ra ON ra.id = pd.objectruanganasalfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " LEFT JOIN ruangan_m ra ON ra.id = pd.objectruanganasalfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " LEFT JOIN detaildiagnosapasien_t ddp ON ddp.noregistrasifk = apd.norec"
     " LEFT JOIN diagnosa_m dg ON dg.id = ddp.objectdiagnosafk"
     " WHERE apd.norec = ?"
-    " ORDER BY ddp.norec, al.id");
+    " ORDER BY ddp.norec");
 
 const QString MedicineQuery = QStringLiteral(
     "SELECT pr.namaproduk"

@@ -2,6 +2,7 @@
 
 #include "modules/pharmacyreports/PharmacyQuery.h"
 
+#include "data/FirstAddress.h"
 #include "data/Koneksi.h"
 
 #include <QHash>
@@ -35,8 +36,9 @@ const QString DetailHead = QStringLiteral(
     " LEFT JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
     " LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk"
-    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
-    " LEFT JOIN alamat_m al ON al.nocmfk = ps.id"
+    " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk")
+    + FirstAddress::join(QStringLiteral("al"))
+    + QStringLiteral(
     " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
     " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"

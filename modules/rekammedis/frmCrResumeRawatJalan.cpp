@@ -2,6 +2,8 @@
 
 #include "modules/rekammedis/ResumeQuery.h"
 
+#include "data/FirstAddress.h"
+
 namespace {
 
 const QString ResumeRawatJalanColumnsBeforeAge = QStringLiteral(
@@ -17,8 +19,7 @@ const QString ResumeRawatJalanColumnsAfterAge = QStringLiteral(
 
 // Of several address rows of a patient the first recorded is printed, so each resume
 // prints once.
-const QString ResumeRawatJalanJoinsAndConditions = QStringLiteral(
-    " LEFT JOIN alamat_m alm ON alm.id = (SELECT min(a.id) FROM alamat_m a WHERE a.nocmfk = ps.id)"
+const QString ResumeRawatJalanJoinsAndConditions = FirstAddress::join(QStringLiteral("alm")) + QStringLiteral(
     " LEFT JOIN kotakabupaten_m kk ON kk.id = alm.objectkotakabupatenfk"
     " LEFT JOIN desakelurahan_m dk ON dk.id = alm.objectdesakelurahanfk"
     " LEFT JOIN kecamatan_m kc ON kc.id = alm.objectkecamatanfk"

@@ -101,13 +101,12 @@ QString formatted(const Pattern &pattern, bool negative, QString digits)
 
 QString NumberFormat::apply(double value, const QString &patternText)
 {
-    const Pattern pattern = parse(patternText);
-    const double scale = std::pow(10.0, pattern.maxDecimals);
-    // Halves go away from zero; the nudge keeps 2.675 (stored as 2.67499...) from
-    // rounding down the way a decimal amount never would.
-    double scaled = std::abs(value) * scale;
-    scaled = std::floor(scaled * (1.0 + 1e-12) + 0.5);
-    return formatted(pattern, value < 0 && scaled > 0, QString::number(scaled, 'f', 0));
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // Rounded as the decimal the double was read from (its shortest text): 2.675, held as
+    // 2.67499..., rounds up as the database's numeric would, and no factor added to the
+    // digits moves a large amount by a cent.
+    return apply(DecimalAmount::fromDouble(value), patternText);
 }
 
 QString NumberFormat::apply(const DecimalAmount &value, const QString &patternText)

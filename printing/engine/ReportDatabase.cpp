@@ -12,6 +12,9 @@ void ReportDatabase::AddADOCommand(const ReportCommand &command)
 {
     QSqlQuery query(Koneksi::cnKoneksi());
     query.setForwardOnly(true);
+    // Numeric columns as the database's decimal text, never through a double, so an
+    // amount prints with the cents it holds however large.
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query.prepare(command.CommandText))
         throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, query.lastError().text()));
     for (const QVariant &value : command.parameters)

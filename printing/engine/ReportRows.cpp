@@ -1,10 +1,27 @@
 #include "printing/engine/ReportRows.h"
 
 #include "printing/engine/RowSpool.h"
+#include "text/DecimalAmount.h"
 #include "text/Failure.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+namespace {
+
+// A numeric column read at high precision comes as the database's decimal text; it is
+// kept as that exact amount without the trailing zeros of the column's scale, so that
+// "9000000000.00" prints to the cent and, without a pattern, as "9000000000".
+QVariant exactNumber(const QVariant &value, bool numberColumn)
+{
+    if (!numberColumn || value.isNull() || value.typeId() != QMetaType::QString)
+        return value;
+    const std::optional<DecimalAmount> amount = DecimalAmount::fromText(value.toString());
+    return amount ? QVariant(amount->plainText()) : value;
+}
+
+} // namespace
 
 ReportRows::ReportRows(QStringList columns, QList<QVariantList> rows)
     : columns_(std::move(columns)), rows_(std::move(rows))
@@ -15,8 +32,11 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
 {
     const QSqlRecord record = query.record();
     QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
+    QList<bool> numberColumns;
+    for (int i = 0; i < record.count(); ++i) {
         columns << record.fieldName(i);
+        numberColumns << (record.field(i).metaType().id() == QMetaType::Double);
+    }
     ReportRows read(columns, {});
     std::shared_ptr<RowSpool> spool;
     QVariantList row;
@@ -24,7 +44,7 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
         row.clear();
         row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
-            row << query.value(i);
+            row << exactNumber(query.value(i), numberColumns[i]);
         if (!spool && read.rows_.size() == RowsInMemory) {
             spool = std::make_shared<RowSpool>();
             if (!spool->isOpen())

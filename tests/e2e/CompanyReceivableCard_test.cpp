@@ -149,7 +149,8 @@ TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideT
                 {"10-03-2024 09:00 PST-A 1 PT Maju Jaya Posting Maret 500.000,00 500.000,00 0,00",
                  "10-03-2024 09:00 PST-A 2 PT Sehat Selalu Posting Maret 300.000,50 100.000,00 200.000,50",
                  "Jumlah 1.200.000,50 600.000,00 600.000,50", "# ENAM RATUS RIBU RUPIAH #", "Dicetak oleh : Ani",
-                 "Jumlah menjumlahkan baris posting saja"},
+                 "Jumlah menjumlahkan baris posting saja",
+                 "baris penerimaan mengulang bagian penjamin dari tagihan yang dibayarnya, dengan pembayaran dan saldonya."},
                 {"PST-C", "PST-D", "Bayar tunai", "KPS"});
     expectTexts(print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01&tglAkhir=2024-04-30"
                                      "&idPerusahaan=1&noPosting=PST-B&namaPrinted=Ani&view=false"),

@@ -61,8 +61,10 @@ TEST_F(DepositDemandLetter, StatesTheShortfallInFiguresAndWords)
           "Deposit Diterima : Rp. 250.000,00", "Kekurangan Deposit : Rp. 1.250.000,50",
           "Terbilang : SATU JUTA DUA RATUS LIMA PULUH RIBU KOMA LIMA PULUH RUPIAH"}},
         // A deposit at or above the total leaves nothing to pay.
-        {"no=2207050001&total=100000&deposit=250000&view=false", {"Kekurangan Deposit : Rp. 0,00"}},
-        {"no=2207050001&total=250000&deposit=250000.00&view=false", {"Kekurangan Deposit : Rp. 0,00"}},
+        {"no=2207050001&total=100000&deposit=250000&view=false",
+         {"Kekurangan Deposit : Rp. 0,00", "Terbilang : NOL RUPIAH"}},
+        {"no=2207050001&total=250000&deposit=250000.00&view=false",
+         {"Kekurangan Deposit : Rp. 0,00", "Terbilang : NOL RUPIAH"}},
         // A patient without a number or name shows a dash.
         {"no=2207060002&total=10&deposit=0&view=false",
          {"Nama Pasien : - No. Rekam Medis : -", "Tanggal Masuk : Rabu, 06 Juli 2022", "Rp. 10,00"}},

@@ -85,7 +85,7 @@ TEST_F(PatientLabels, EachLayoutPrintsQtyRowsOfItsLabels)
         {"sheet", "cetak-labelpasien", false, 4},
         {"label printer", "cetak-labelpasien", true, 2},
         {"label printer from the photo key", "cetak-labelpasien-satu", true, 2},
-        {"photo labels, one per address", "cetak-labelpasien-satu", false, 2},
+        {"photo labels, one whatever the addresses", "cetak-labelpasien-satu", false, 1},
     };
     for (const auto &layout : layouts) {
         for (const auto &[qty, rows] : {std::pair{QByteArray("1"), 1}, {QByteArray("3"), 3}, {QByteArray("2.5"), 3}}) {
@@ -108,9 +108,11 @@ TEST_F(PatientLabels, EachLayoutPrintsQtyRowsOfItsLabels)
                 EXPECT_EQ(pagesAndSize(printerFolder(folder)),
                           (QStringList{QString::number(rows), QStringLiteral("283 x 72 pts")}));
             if (layout.key == "cetak-labelpasien-satu" && !layout.labelPrinter) {
+                // The first address only: the second is no label of its own.
                 EXPECT_EQ(printed[0].count(QStringLiteral("JL. MELATI 5")), rows);
-                EXPECT_EQ(printed[0].count(QStringLiteral("02-03-1980")), rows * 2);
-                EXPECT_EQ(printed[0].count(QStringLiteral("Laki-laki")), rows * 2);
+                EXPECT_FALSE(printed[0].contains(QStringLiteral("JL. KENANGA 9")));
+                EXPECT_EQ(printed[0].count(QStringLiteral("02-03-1980")), rows);
+                EXPECT_EQ(printed[0].count(QStringLiteral("Laki-laki")), rows);
             } else {
                 EXPECT_EQ(printed[0].count(QStringLiteral("2403050001")), rows * layout.labelsPerCopy);
                 EXPECT_EQ(printed[0].count(QStringLiteral("02/03/1980")), rows * layout.labelsPerCopy);
@@ -152,12 +154,12 @@ TEST_F(PatientLabels, ThePhotoLabelShowsThePhotoOfThePatientAskedFor)
         const char *name;
         QByteArray registration;
         QRgb colour;
-        // Three pictures a label; patient 1 has a label for each of his two addresses.
+        // Three pictures a label, one label a copy though patient 1 has two addresses.
         int pictures;
     } cases[] = {
-        {"own photo", "2403050001", qRgb(255, 0, 0), 6},
+        {"own photo", "2403050001", qRgb(255, 0, 0), 3},
         {"default photo", "2403050002", qRgb(0, 0, 255), 3},
-        {"own photo again", "2403050001", qRgb(255, 0, 0), 6},
+        {"own photo again", "2403050001", qRgb(255, 0, 0), 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,9 +196,9 @@ TEST_F(PatientLabels, PrintsACamerasPhotoAsASmallJpegQuickly)
         // 6 s when the photo went in as its pixels; the rest is the database's and the
         // machine's, which other builds may share.
         EXPECT_LT(took, 5000);
-        // Three pictures a label, a label for each of the patient's two addresses.
+        // Three pictures on the one label, whatever the patient's two addresses.
         const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
-        ASSERT_EQ(pictures.size(), 6);
+        ASSERT_EQ(pictures.size(), 3);
         for (const PdfPictureEntry &picture : pictures) {
             EXPECT_EQ(picture.encoding, "jpeg");
             EXPECT_LE(picture.xPpi, 301);

@@ -122,7 +122,9 @@ TEST_F(Remuneration, ListsEveryAmountOfTheActiveClosingsWithItsService)
         "4.000,25",
     };
     EXPECT_EQ(amountLines(printed), expected) << printed.toStdString();
-    EXPECT_TRUE(linesOf(printed).contains(QStringLiteral("TOTAL 60.000,00 24.250,75"))) << printed.toStdString();
+    // The service shared by two staff members is listed for each and priced once in the TOTAL.
+    EXPECT_TRUE(linesOf(printed).contains(QStringLiteral("TOTAL 30.000,00 24.250,75"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("harga layanannya dihitung sekali dalam total"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("LAPORAN REMUNERASI")));
     EXPECT_TRUE(printedTexts(RemunerationRecapKey).isEmpty());
 }

@@ -8,12 +8,12 @@ namespace {
 
 // OR-1 orders two laboratory services, the deposit and a product that is not in the
 // product list; OR-2 is an order of a patient without a birth date whose registration
-// has no payer and no class; OR-3 holds only a deposit line.
+// has no payer and no class; OR-3 holds only a deposit line. AHMAD has two addresses.
 const char *const ServiceOrderProofFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (5, 'Dewi Lestari'), (11, 'dr. Ratna'), (12, 'dr. Hendra');
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (1, 'RM-0001', 'AHMAD', 1, '1980-05-10'), (2, 'RM-0002', 'SITI', 2, NULL);
-INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Merdeka 12');
+INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Merdeka 12'), (2, 1, 'Jl. Kenanga 9');
 INSERT INTO departemen_m VALUES (18, 'Rawat Jalan'), (27, 'Laboratorium');
 INSERT INTO ruangan_m VALUES (31, 'Poli Dalam', 18), (34, 'Lab Klinik', 27);
 INSERT INTO kelas_m VALUES (1, 'Kelas I');
@@ -72,7 +72,7 @@ TEST_F(ServiceOrderProof, ListsTheOrderedServicesWithoutTheDeposit)
           "Penjamin : BPJS Kesehatan", "Kelas I", "DPJP : dr. Ratna", "Jl. Merdeka 12",
           "Darah Lengkap dr. Hendra 1 85.000 0 85.000", "Gula Darah dr. Hendra 2 30.000 10.000 60.000",
           "TOTAL 3 145.000", "# SERATUS EMPAT PULUH LIMA RIBU RUPIAH #", "DEWI LESTARI"},
-         {"Deposit", "1.000.000", "50.000"}},
+         {"Deposit", "1.000.000", "50.000", "Jl. Kenanga 9"}},
         {"norec=OR-2&pegawai=99&view=false",
          {"SITI", "Tgl. Lahir : -", "Penjamin : -", "Kamar / Kelas : - -", "Darah Lengkap dr. Hendra 1 0 0 0",
           "Dicetak oleh : -"},

@@ -97,19 +97,36 @@ TEST_F(ServiceRegister, PrintsTheLinesOfThePeriodAddedUpWithItsTexts)
 TEST_F(ServiceRegister, PrintsThePricesCentsSoItsLinesAddUpToItsTotal)
 {
     givenRows(QStringLiteral(R"(
-INSERT INTO pegawai_m (id, namalengkap) VALUES (14, 'dr. Sen');
-INSERT INTO pasiendaftar_t VALUES ('pd5', 'REG-E', 1, '2024-03-01 13:00', NULL, 31, 14, NULL, 1);
-INSERT INTO antrianpasiendiperiksa_t VALUES ('apd6', 'pd5', 31, 6, 14, NULL);
+INSERT INTO pegawai_m (id, namalengkap) VALUES (14, 'dr. Sen'), (15, 'dr. Miliar');
+INSERT INTO pasiendaftar_t VALUES
+  ('pd5', 'REG-E', 1, '2024-03-01 13:00', NULL, 31, 14, NULL, 1),
+  ('pd6', 'REG-F', 1, '2024-03-01 15:00', NULL, 31, 15, NULL, 1);
+INSERT INTO antrianpasiendiperiksa_t VALUES ('apd6', 'pd5', 31, 6, 14, NULL), ('apd7', 'pd6', 31, 6, 15, NULL);
 INSERT INTO pelayananpasien_t VALUES
   ('pp9', 'apd6', 501, '2024-03-01 13:30', 1, 175000.50, NULL),
-  ('pp10', 'apd6', 505, '2024-03-01 14:00', 3, 175000.50, 0.25);
+  ('pp10', 'apd6', 505, '2024-03-01 14:00', 3, 175000.50, 0.25),
+  ('pp11', 'apd7', 505, '2024-03-01 15:30', 4, 2250000000, NULL),
+  ('pp12', 'apd7', 501, '2024-03-01 15:45', 1, 9876543210.50, NULL);
 )"));
-    const QString text = printRegister(QStringLiteral("r=&d=&k=&dr=14"));
-
-    // Rounded to whole rupiahs the lines would read 175.001 and 525.001 over a total of 700.001.
-    EXPECT_TRUE(text.contains(QStringLiteral("Konsultasi Spesialis 1 175.000,50 0,00 175.000,50"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Darah Lengkap 3 175.000,50 0,75 525.000,75"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 4 0,75 700.001,25"))) << text.toStdString();
+    const struct {
+        const char *doctor;
+        QStringList lines;
+    } cases[] = {
+        // Rounded to whole rupiahs the lines would read 175.001 and 525.001 over a total of 700.001.
+        {"14",
+         {"Konsultasi Spesialis 1 175.000,50 0,00 175.000,50", "Darah Lengkap 3 175.000,50 0,75 525.000,75",
+          "TOTAL 4 0,75 700.001,25"}},
+        // Amounts of billions keep their cents, to the last one.
+        {"15",
+         {"Darah Lengkap 4 2.250.000.000,00 0,00 9.000.000.000,00",
+          "Konsultasi Spesialis 1 9.876.543.210,50 0,00 9.876.543.210,50", "TOTAL 5 0,00 18.876.543.210,50"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.doctor);
+        const QString text = printRegister(QStringLiteral("r=&d=&k=&dr=") + QLatin1String(c.doctor));
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+    }
 }
 
 TEST_F(ServiceRegister, NarrowsToEachFilterOnlyWhenItHasAValue)

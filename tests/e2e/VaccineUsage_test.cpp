@@ -6,13 +6,13 @@ namespace {
 
 // Vaccines given on 1 March 2024: one line with two staff members, one with none, one in
 // a visit without a room, a vaccine only the detail counts, a medicine that is no vaccine,
-// and a vaccine of the next day.
+// and a vaccine of the next day. BAYI SATU has two addresses.
 const char *const VaccineUsageFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (11, 'dr. Ratna'), (12, 'Bidan Sri');
 INSERT INTO jeniskelamin_m (id, jeniskelamin) VALUES (1, 'Laki-laki'), (2, 'Perempuan');
 INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, namaibu) VALUES
   (1, 'RM-001', 'BAYI SATU', 2, '2024-01-15', 'SITI'), (2, 'RM-002', 'BAYI DUA', 1, NULL, NULL);
-INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Melati');
+INSERT INTO alamat_m (id, nocmfk, alamatlengkap) VALUES (1, 1, 'Jl. Melati'), (2, 1, 'Jl. Kenanga');
 INSERT INTO departemen_m (id, namadepartemen) VALUES (18, 'Rawat Jalan');
 INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (32, 'Poli Anak', 18);
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (1, 'Umum');
