@@ -18,6 +18,10 @@ const QString RecapPrinter = QStringLiteral("RekapPenerimaan");
 const QString CardPrinter = QStringLiteral("LaporanKartuPiutangPerusahaan");
 const QString BalancePrinter = QStringLiteral("LaporanRekapSaldoPiutangPerusahaan");
 const QString PaymentPrinter = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
+const QString PharmacyPrinter = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const QString RegisterPrinter = QStringLiteral("RegisterPelayanan");
+const QString LetterPrinter = QStringLiteral("LaporanPasienPulang");
+const QString RemunerationPrinter = QStringLiteral("Billing");
 const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
 
@@ -82,19 +86,25 @@ protected:
     void SetUp() override
     {
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
-        for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter})
+        for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
+                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
     }
 
     Cents fromDatabase(const QString &sql) const { return centsOf(database.column(sql).value(0)); }
 
-    // The lines of what the receivables endpoint printed under printer for the query.
-    QStringList receivable(const QString &printer, const QByteArray &query)
+    // The lines of what an endpoint printed under printer for the target.
+    QStringList printed(const QString &printer, const QByteArray &target, const QByteArray &status)
     {
         removePdfs(printerFolder(printer));
-        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
+        EXPECT_EQ(request(target).toStdString(), status.toStdString());
         return oneLinesOf(printedTexts(printer).value(0));
+    }
+
+    QStringList receivable(const QString &printer, const QByteArray &query)
+    {
+        return printed(printer, "/printvb/Piutang?" + query, R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
     }
 
     QStringList cashier(const QString &printer, const QByteArray &query, const QByteArray &status = CashierStatus)
@@ -281,4 +291,77 @@ TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
         EXPECT_EQ(linesWith(own, {posting + u' '}), linesWith(list, {posting + u' '}))
             << "payment list of " << posting.toStdString() << " against the whole payment list: its rows";
     }
+}
+
+TEST_F(MoneyOfOnePeriod, TheVaccineDetailCountsWhatItsRecapCountsWhateverThePatientsAddresses)
+{
+    const QByteArray period = "=&a=2024-10-01&b=2024-10-31+23:59:59&c=&view=false";
+    const QByteArray answer = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
+    const QStringList detail = printed(PharmacyPrinter, "/printvb/farmasi?cetak-detailPemakaianVaksin" + period, answer);
+    const QStringList recap = printed(PharmacyPrinter, "/printvb/farmasi?cetak-RekapPemakaianVaksin" + period, answer);
+    const QStringList given = linesWith(detail, {QStringLiteral("Vaksin BCG")});
+    EXPECT_EQ(given.size(), 1) << "vaccine detail against the service lines: BCG vaccinations\n"
+                               << detail.join(u'\n').toStdString();
+    EXPECT_TRUE(given.value(0).contains(QStringLiteral("Jl. Cempaka 3"))) << given.value(0).toStdString();
+    // The detail's TOTAL: the count, then the amount; the recap's: a count per vaccine, BCG first.
+    const QStringList total = lineWith(detail, {QStringLiteral("TOTAL")}).split(u' ');
+    const QStringList recapTotal = lineWith(recap, {QStringLiteral("TOTAL")}).split(u' ');
+    EXPECT_EQ(total.value(1), recapTotal.value(1)) << "vaccine detail against the vaccine recap: TOTAL of BCG";
+    EXPECT_EQ(amountsOf(total.join(u' ')), (QList<Cents>{fromDatabase(QStringLiteral(
+                                                 "SELECT SUM(jumlah * hargajual) FROM pelayananpasien_t"
+                                                 " WHERE produkfk = 10017198"))}))
+        << "vaccine detail against the service lines: TOTAL amount";
+}
+
+TEST_F(MoneyOfOnePeriod, TheServiceRegisterPrintsEveryAmountAsTheDatabaseHoldsItAndAddsItsRows)
+{
+    const QStringList lines = printed(RegisterPrinter,
+                                      "/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan=1&tglAwal=2024-10-01"
+                                      "&tglAkhir=2024-10-31+23:59:59&r=&d=&k=&dr=&idPegawai=9931&view=false",
+                                      R"({"Status":"Cetak Buku Register Pelayanan!!"})");
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_FALSE(lineWith(lines, {QStringLiteral("REG-P6"), QStringLiteral("Paket Bedah 1 9.876.543.210,50 0,00 9.876.543.210,50")})
+                     .isEmpty())
+        << "service register against the service line: 9.876.543.210,50\n" << lines.join(u'\n').toStdString();
+    // The rows (quantity, price, discount, amount) against the TOTAL (discount, amount).
+    Cents discount = 0;
+    Cents amount = 0;
+    for (const QString &line : lines) {
+        const QList<Cents> amounts = amountsOf(line);
+        if (amounts.size() == 3 && !line.startsWith(QStringLiteral("TOTAL"))) {
+            discount += amounts[1];
+            amount += amounts[2];
+        }
+    }
+    EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})), (QList<Cents>{discount, amount}))
+        << "service register: its rows against its TOTAL";
+}
+
+TEST_F(MoneyOfOnePeriod, ADepositLetterWithoutShortfallWordsItsZero)
+{
+    const QStringList letter = printed(LetterPrinter,
+                                       "/printvb/kasir?cetak-suratTagihanDeposit=1&no=REG-P1&total=150000&deposit=150000"
+                                       "&view=false",
+                                       R"({"Status":"Cetak Laporan","by":"ul@norwik"})");
+    const QString text = letter.join(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("Kekurangan Deposit : Rp. 0,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Terbilang : NOL RUPIAH")))
+        << "deposit letter against its shortfall of 0,00: the words\n" << text.toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheRemunerationTotalPricesEachServiceOnceAndAddsEveryStaffAmount)
+{
+    const QStringList lines = printed(RemunerationPrinter, "/printvb/remun?cetak-laporan-remunerasi=&r=&d=&c=&p=&view=false",
+                                      R"({"Status":"Cetak Laporan Remunerasi!!"})");
+    const QString closed = QStringLiteral(
+        " FROM detailpegawaipagu_t d JOIN strukclosing_t sc ON sc.norec = d.strukclosingfk AND sc.statusenabled"
+        " JOIN strukdetailpagu_t sdp ON sdp.norec = d.norec_sdp");
+    const Cents prices = fromDatabase(
+        QStringLiteral("SELECT SUM(hargasatuan * jumlah) FROM pelayananpasien_t WHERE norec IN (SELECT sdp.pelayananpasienfk")
+        + closed + u')');
+    const Cents staff = fromDatabase(QStringLiteral("SELECT SUM(d.jenispaginilaitotal)") + closed);
+    ASSERT_EQ(linesWith(lines, {QStringLiteral("REG-P2")}).size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})), (QList<Cents>{prices, staff}))
+        << "remuneration report against the closed services and staff amounts: TOTAL Harga Layanan, remuneration\n"
+        << lines.join(u'\n').toStdString();
 }
