@@ -22,6 +22,7 @@ const QString PharmacyPrinter = QStringLiteral("LaporanPenjualanHarianFarmasi");
 const QString RegisterPrinter = QStringLiteral("RegisterPelayanan");
 const QString LetterPrinter = QStringLiteral("LaporanPasienPulang");
 const QString RemunerationPrinter = QStringLiteral("Billing");
+const QString OrderPrinter = QStringLiteral("BuktiLayananRuangan");
 const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
 
@@ -87,7 +88,7 @@ protected:
     {
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
         for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
-                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter})
+                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
     }
@@ -364,4 +365,28 @@ TEST_F(MoneyOfOnePeriod, TheRemunerationTotalPricesEachServiceOnceAndAddsEverySt
     EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})), (QList<Cents>{prices, staff}))
         << "remuneration report against the closed services and staff amounts: TOTAL Harga Layanan, remuneration\n"
         << lines.join(u'\n').toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheOrderProofListsEachOrderedServiceOnceWhateverThePatientsAddresses)
+{
+    const QStringList lines = printed(OrderPrinter, "/printvb/Pendaftaran?cetak-buktilayanan-order-penunjang=1&norec=OR-P5"
+                                                    "&pegawai=9931&view=false",
+                                      R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})");
+    const QString text = lines.join(u'\n');
+    // Whole rupiahs: the last figure of a line is its amount.
+    const auto lastFigure = [](const QString &line) { return line.section(u' ', -1).remove(u'.').toLongLong(); };
+    qint64 rows = 0;
+    for (const char *service : {"Bilirubin Total", "Darah Lengkap"}) {
+        const QStringList listed = linesWith(lines, {QLatin1String(service)});
+        EXPECT_EQ(listed.size(), 1) << "order proof against the order's lines: rows of " << service << "\n"
+                                    << text.toStdString();
+        rows += lastFigure(listed.value(0));
+    }
+    const QString total = lineWith(lines, {QStringLiteral("TOTAL")});
+    EXPECT_EQ(total.section(u' ', 1, 1).toLongLong(),
+              fromDatabase(QStringLiteral("SELECT SUM(qtyproduk) FROM orderpelayanan_t WHERE noorderfk = 'so-p5'")) / 100)
+        << "order proof against the order's lines: TOTAL quantity\n" << text.toStdString();
+    EXPECT_EQ(lastFigure(total), rows) << "order proof: its rows against its TOTAL\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Jl. Cempaka 3"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Jl. Flamboyan 7"))) << text.toStdString();
 }
