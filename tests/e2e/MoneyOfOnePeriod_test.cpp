@@ -23,6 +23,7 @@ const QString RegisterPrinter = QStringLiteral("RegisterPelayanan");
 const QString LetterPrinter = QStringLiteral("LaporanPasienPulang");
 const QString RemunerationPrinter = QStringLiteral("Billing");
 const QString OrderPrinter = QStringLiteral("BuktiLayananRuangan");
+const QString InpatientPrinter = QStringLiteral("LaporanPedapatan");
 const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
 
@@ -88,7 +89,8 @@ protected:
     {
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
         for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
-                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter})
+                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
+                                   InpatientPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
     }
@@ -389,4 +391,17 @@ TEST_F(MoneyOfOnePeriod, TheOrderProofListsEachOrderedServiceOnceWhateverThePati
     EXPECT_EQ(lastFigure(total), rows) << "order proof: its rows against its TOTAL\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Jl. Cempaka 3"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Jl. Flamboyan 7"))) << text.toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheInpatientRevenueRecapTakesEachLinesDiscountTimesItsQuantity)
+{
+    const QStringList lines = printed(InpatientPrinter,
+                                      "/printvb/laporanPelayanan?cetak-LaporanRekapPendapataninap=1&" + October +
+                                          "&d=&r=&p=&view=false",
+                                      R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas"})");
+    const Cents discount = fromDatabase(QStringLiteral(
+        "SELECT SUM(pp.hargadiscount * pp.jumlah) FROM pelayananpasien_t pp"
+        " JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk WHERE apd.objectruanganfk = 9934"));
+    EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})).value(5), discount)
+        << "inpatient revenue recap against the lines: TOTAL discount\n" << lines.join(u'\n').toStdString();
 }
