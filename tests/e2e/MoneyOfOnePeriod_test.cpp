@@ -47,10 +47,13 @@ QList<Cents> amountsOf(const QString &line)
     return amounts;
 }
 
-// The database's numeric, in cents.
+// The database's numeric ("9876543210.50", of two decimals at most), in cents, exactly.
 Cents centsOf(const QVariant &numeric)
 {
-    return qRound64(numeric.toString().toDouble() * 100);
+    const QStringList parts = numeric.toString().split(u'.');
+    const QString cents = parts.value(1).leftJustified(2, u'0');
+    const Cents whole = parts.value(0).toLongLong() * 100;
+    return parts.value(0).startsWith(u'-') ? whole - cents.toLongLong() : whole + cents.toLongLong();
 }
 
 std::string rupiah(Cents cents)
@@ -71,6 +74,7 @@ QList<Cents> columnSums(const QStringList &lines)
     return sums;
 }
 
+// The cash and non-cash takings a document prints; -1 where it prints none.
 struct Takings {
     Cents cash = -1;
     Cents other = -1;
@@ -95,7 +99,11 @@ protected:
         CashierReportTest::SetUp();
     }
 
-    Cents fromDatabase(const QString &sql) const { return centsOf(database.column(sql).value(0)); }
+    // The one numeric sql selects, read as the database's text of it.
+    Cents fromDatabase(const QString &sql) const
+    {
+        return centsOf(database.column(QStringLiteral("SELECT (%1)::text").arg(sql)).value(0));
+    }
 
     // The lines of what an endpoint printed under printer for the target.
     QStringList printed(const QString &printer, const QByteArray &target, const QByteArray &status)
