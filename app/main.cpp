@@ -1,5 +1,6 @@
 #include "app/EndpointTable.h"
 #include "app/ProgramOptions.h"
+#include "app/RuntimeFolder.h"
 #include "app/StopSignals.h"
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     // They hold patient data, so no other account may read them: 0660 files, 2770 folders.
     ::umask(007);
 #endif
+    RuntimeFolder::provideIfMissing();
     if (ProgramOptions::needsNoWindows(argc, argv)) {
         // Without windows the program needs no display,
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

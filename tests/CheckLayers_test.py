@@ -54,6 +54,10 @@ CASES = [
     ('text/G.cpp', '#include <QString>\n#include <QImage>\n', 'text/G.cpp:2: text/ includes no Qt Gui: <QImage>'),
     ('modules/b/Circle.cpp', '#include "modules/a/A.h"\n',
      'modules/b/Circle.cpp:1: module folders include each other in a circle (a -> b -> a): modules/b includes modules/a'),
+    ('text/Relative.cpp', '#include "../service/S.h"\n',
+     'text/Relative.cpp:1: text/ may include only text: "../service/S.h"'),
+    ('printing/engine/Beside.cpp', '#include "../shell/W.h"\n',
+     'printing/engine/Beside.cpp:1: printing/engine/ may include only data, printing/engine, text: "../shell/W.h"'),
     ('printing/Loose.h', '#pragma once\n', 'printing/Loose.h:1: printing/ holds compose/, engine/, output/ and shell/'),
     ('printing/shell/X.cpp', '#include "printing/shell/X.h"\n#include "printing/shell/W.h"\n',
      'printing/shell/X.cpp:2: files include each other in a circle (printing/shell/W -> printing/shell/X -> '

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Siti has everything recorded, an inpatient stay with two diagnoses and two
+// Siti has everything recorded (two addresses), an inpatient stay with two diagnoses and two
 // prescriptions, two earlier stays, a cancelled one and an outpatient visit. Joko has no
 // father's name, no address and a six-character record number, and turns 28 today on the
 // database server; Rina's record number has ten characters.
@@ -32,7 +32,8 @@ INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, nama
   (3, '2024000123', 'Rina Wati', 2, '2001-09-30', 'Slamet', NULL, NULL, NULL, NULL, NULL,
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, true);
 INSERT INTO alamat_m (id, nocmfk, alamatlengkap, kotakabupaten, kecamatan, namadesakelurahan) VALUES
-  (1, 1, 'Jl. Melati 5 RT 02 RW 03', 'Kota Surakarta', 'Laweyan', 'Sondakan');
+  (1, 1, 'Jl. Melati 5 RT 02 RW 03', 'Kota Surakarta', 'Laweyan', 'Sondakan'),
+  (2, 1, 'Jl. Kenanga 9', 'Kota Surakarta', 'Jebres', 'Mojosongo');
 INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan'), (24, 'Gawat Darurat'), (25, 'Intensif'),
                                 (27, 'Laboratorium');
 INSERT INTO ruangan_m VALUES (35, 'Ruang Melati', 16), (31, 'Poli Dalam', 18), (33, 'IGD', 24), (36, 'ICU', 25),
@@ -191,7 +192,9 @@ TEST_F(MedicalRecordForms, TheAdmissionSheetListsEachDiagnosisTheMedicinesAndThe
         EXPECT_EQ(valueOf(sheet, label), value) << label.toStdString() << "\n" << sheet.toStdString();
     EXPECT_TRUE(has(sheet, "No\\. Rekam Medis\\s*\\n.*\\s00012345\\s*$")) << sheet.toStdString();
     EXPECT_TRUE(has(sheet, "No\\. Reg\\.\\s+REG-RI1"));
+    // Each diagnosis once, with the first of the patient's two addresses.
     EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("A91\\s+Demam berdarah dengue"))), 1) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("KENANGA"), Qt::CaseInsensitive));
     EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("I10\\s+Hipertensi esensial"))), 1);
     EXPECT_TRUE(has(sheet, "OBAT-OBATAN\\s*\\n\\s*\\n?\\s*Paracetamol 500 mg\\s*\\n\\s*Ringer Laktat 500 ml\\s*\\n"
                            "\\s*Ceftriaxone 1 g\\s*\\n"))

@@ -3,10 +3,14 @@
 
 #include "tests/support/RawHttpClient.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(Startup, LogsTheStartAtTheDriveRoot)
 {
@@ -48,6 +52,32 @@ TEST(Startup, ExplainsItsCommandLine)
     EXPECT_EQ(program.runToEnd({QStringLiteral("--help")}), 0);
     EXPECT_TRUE(program.output().contains(QStringLiteral("--drive-root")));
     EXPECT_EQ(program.runToEnd({QStringLiteral("--port"), QStringLiteral("x")}), 2);
+}
+
+// Started without a login session (su, a container, a service manager), the program makes its
+// own runtime folder, private to its user, and Qt has nothing to warn about; an existing folder
+// of that name that is not the user's own is not used.
+TEST(Startup, MakesItsRuntimeFolderQuietlyWithoutALoginSession)
+{
+    for (const bool nameTakenByALink : {false, true}) {
+        SCOPED_TRACE(nameTakenByALink ? "the folder's name is a link" : "no such folder yet");
+        ProgramUnderTest program;
+        const QString temp = program.root() + QStringLiteral("/tmp");
+        const QString folder = temp + QStringLiteral("/runtime-") + QString::number(::getuid());
+        QDir().mkpath(temp);
+        if (nameTakenByALink)
+            ASSERT_TRUE(QFile::link(program.root(), folder));
+        program.setEnvironment(QStringLiteral("TMPDIR"), temp);
+        program.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), {});
+        ASSERT_TRUE(program.start()) << program.output().toStdString();
+        program.stop();
+        EXPECT_FALSE(program.output().contains(QStringLiteral("XDG_RUNTIME_DIR"))) << program.output().toStdString();
+        const QStringList made = QDir(temp).entryList({QStringLiteral("runtime-*")}, QDir::Dirs | QDir::NoSymLinks);
+        ASSERT_EQ(made.size(), 1) << made.join(u' ').toStdString();
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(temp + u'/' + made.first()).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+    }
 }
 
 // A stop from the system ends the program as closing its window does: connections closed,

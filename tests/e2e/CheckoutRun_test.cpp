@@ -1,0 +1,91 @@
+// scripts/run in a checkout whose program folder names a hospital's database (here a test
+// database): the service keeps its drive root in the checkout and prints from that database.
+#include "tests/support/DocumentTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
+#include <QProcess>
+
+#include <iostream>
+
+namespace {
+
+const char *const CheckoutPatient = R"(
+INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');
+INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1);
+)";
+
+// The program of scripts/run, started as a person starts it: no test's own arguments but a port,
+// and no drive root.
+class CheckoutRun : public DocumentTest {
+protected:
+    void SetUp() override { givenRows(QString::fromUtf8(CheckoutPatient)); }
+    void TearDown() override
+    {
+        if (run_.state() != QProcess::NotRunning) {
+            run_.kill();
+            run_.waitForFinished();
+        }
+        if (HasFailure())
+            std::cerr << "scripts/run wrote:\n" << run_.readAll().toStdString() << std::endl;
+    }
+
+    // A throwaway checkout: the scripts of this one, and this build as its build folder.
+    QString makeCheckout() const
+    {
+        const QString checkout = program.root() + QStringLiteral("/checkout");
+        QDir().mkpath(checkout);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral(TOLVANE_SOURCE_DIR "/scripts"),
+                                                           checkout}),
+                  0);
+        EXPECT_TRUE(QFile::link(QFileInfo(QStringLiteral(TOLVANE_BINARY)).absolutePath(), checkout + QStringLiteral("/build")));
+        return checkout;
+    }
+
+    QProcess run_;
+};
+
+} // namespace
+
+TEST_F(CheckoutRun, KeepsItsDriveRootInTheCheckoutOnAHospitalDatabase)
+{
+    const QString checkout = makeCheckout();
+    database.writeConnectionSettings(program.appDir());
+    // The workstation's card printer, set where the README says: the checkout's drive/Setting.ini.
+    const QString printed = program.root() + QStringLiteral("/printed");
+    QDir().mkpath(checkout + QStringLiteral("/drive"));
+    QFile printers(checkout + QStringLiteral("/drive/Setting.ini"));
+    ASSERT_TRUE(printers.open(QIODevice::WriteOnly));
+    printers.write(QStringLiteral("[Printer]\r\nKartuPasien=file:%1~\r\n").arg(printed).toUtf8());
+    printers.close();
+    const QFileInfo rootLog(QStringLiteral("/log.txt"));
+    const QDateTime rootLogBefore = rootLog.exists() ? rootLog.lastModified() : QDateTime();
+
+    const quint16 port = ProgramUnderTest::freePort();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.runtimeDir());
+    run_.setProcessEnvironment(environment);
+    run_.setProcessChannelMode(QProcess::MergedChannels);
+    run_.start(checkout + QStringLiteral("/scripts/run"),
+               {QStringLiteral("--app-dir"), program.appDir(), QStringLiteral("--port"), QString::number(port)});
+    bool connected = false;
+    for (int attempt = 0; attempt < 120 && !connected && run_.state() != QProcess::NotRunning; ++attempt)
+        connected = client.connectTo(port, 500);
+    ASSERT_TRUE(connected) << "scripts/run did not start the service";
+
+    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-kartupasien=1&id=15"), R"({"Status":"Sedang Dicetak!!"})");
+    QFile log(checkout + QStringLiteral("/drive/log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no log.txt in the checkout's drive root";
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("cetak-kartupasien=1&id=15")) << logged.toStdString();
+    const QStringList cards = pdfTexts(printed);
+    ASSERT_EQ(cards.size(), 1) << logged.toStdString();
+    EXPECT_TRUE(cards.first().contains(QStringLiteral("AHMAD FAUZI"))) << cards.first().toStdString();
+    const QFileInfo rootLogAfter(QStringLiteral("/log.txt"));
+    EXPECT_EQ(rootLogAfter.exists() ? rootLogAfter.lastModified() : QDateTime(), rootLogBefore)
+        << "the service wrote /log.txt";
+}
