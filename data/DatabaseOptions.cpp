@@ -2,33 +2,52 @@
 
 #include "data/Settings.h"
 
+#include <algorithm>
 #include <exception>
+
+namespace {
+
+// The key's whole number of seconds from lowest to highest, or fallback.
+int secondsOf(const QString &key, int lowest, int highest, int fallback)
+{
+    try {
+        bool number = false;
+        const int seconds =
+            ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("Koneksi"), key).trimmed().toInt(&number);
+        if (number && seconds >= lowest && seconds <= highest)
+            return seconds;
+    } catch (const std::exception &) {
+    }
+    return fallback;
+}
+
+} // namespace
 
 namespace DatabaseOptions {
 
 int statementTimeoutSeconds()
 {
-    try {
-        bool number = false;
-        const int seconds =
-            ReadAppSetting(QStringLiteral("Setting.ini"), QStringLiteral("Koneksi"), QStringLiteral("StatementTimeout"))
-                .trimmed()
-                .toInt(&number);
-        // Milliseconds of the server's setting are a 32-bit number.
-        if (number && seconds >= 0 && seconds <= 2'000'000)
-            return seconds;
-    } catch (const std::exception &) {
-    }
-    return DefaultStatementTimeoutSeconds;
+    // Milliseconds of the server's setting are a 32-bit number.
+    return secondsOf(QStringLiteral("StatementTimeout"), 0, 2'000'000, DefaultStatementTimeoutSeconds);
+}
+
+int networkTimeoutSeconds()
+{
+    // The TCP user timeout is milliseconds in an unsigned 32-bit number.
+    return secondsOf(QStringLiteral("NetworkTimeout"), 1, 2'000'000, DefaultNetworkTimeoutSeconds);
 }
 
 QString connectOptions(int connectTimeoutSeconds)
 {
+    const int network = networkTimeoutSeconds();
     // The server takes settings of a session's start in "options"; a RESET or DISCARD ALL
     // goes back to them.
-    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=30;keepalives_interval=10;"
-                          "keepalives_count=3;options=-cstatement_timeout=%2")
-        .arg(connectTimeoutSeconds)
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                          "keepalives_count=3;tcp_user_timeout=%4;options=-cstatement_timeout=%5")
+        .arg(std::min(connectTimeoutSeconds, network))
+        .arg(std::max(1, network / 2))
+        .arg(std::max(1, network / 6))
+        .arg(qint64(network) * 1000)
         .arg(qint64(statementTimeoutSeconds()) * 1000);
 }
 

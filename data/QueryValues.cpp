@@ -25,7 +25,11 @@ QString QueryValues::at(qsizetype n) const
     const QueryPair &found = pair(n);
     if (!found.hasValue())
         throw Failure(QStringLiteral("value %1 is missing").arg(n));
-    return found.value();
+    QString value = found.value();
+    // The database's text cannot hold a NUL, and the driver would cut the statement at it.
+    if (value.contains(QChar(u'\0')))
+        throw Failure(QStringLiteral("value %1 (%2) holds a NUL character").arg(n).arg(found.name()));
+    return value;
 }
 
 void QueryValues::requireParts(qsizetype count) const

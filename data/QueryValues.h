@@ -15,7 +15,8 @@ public:
     // The name of pair 0; raises a Failure when the query begins with "&".
     QString key() const;
     // The value of pair n; raises a Failure when the query has no pair n or that pair
-    // has no "=". An empty value after "=" is a value.
+    // has no "=", or its value holds a NUL character (refused before it reaches any
+    // statement). An empty value after "=" is a value.
     QString at(qsizetype n) const;
     // Raises a Failure when the query has fewer than count parts.
     void requireParts(qsizetype count) const;

@@ -8,7 +8,10 @@
 #include "service/StaticFileOpen.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QScopedValueRollback>
+
+#include <memory>
 
 namespace {
 
@@ -66,7 +69,7 @@ void DuvaClient::onDataArrival()
         return;
     wskClient->countMoved(bytes.size());
     if (!request_.append(bytes)) {
-        closeBecause(QStringLiteral("Too much data before the answer"));
+        closeRefusing(QStringLiteral("Too much data before the answer"));
         return;
     }
     if (!answering_ && request_.state() != RequestCollector::State::RequestComplete)
@@ -91,7 +94,7 @@ void DuvaClient::collectRequest()
         return;
     case RequestCollector::Outcome::BadContentLength:
     case RequestCollector::Outcome::TooLarge:
-        closeBecause(request_.problem());
+        closeRefusing(request_.problem());
         return;
     case RequestCollector::Outcome::Refused:
         requestTimeout_.stop();
@@ -102,13 +105,15 @@ void DuvaClient::collectRequest()
 
 void DuvaClient::refuse(const QString &reason)
 {
-    logClosing(reason);
+    logRefusal(reason);
     // Nothing after the refused request is read: the connection closes once the answer
     // has gone.
     httpVersion_ = QStringLiteral("HTTP/1.1");
+    headRequest_ = request_.requestLine().startsWith(QLatin1String("HEAD "), Qt::CaseInsensitive);
     closeAfterAnswer_ = true;
     answering_ = true;
-    SendStatus(QStringLiteral("400 Bad Request"));
+    // Said, so that a proxy does not send another client's request on it.
+    SendStatus(QStringLiteral("400 Bad Request"), HttpAnswer::Connection::Close);
     answerSent();
 }
 
@@ -170,13 +175,29 @@ void DuvaClient::closeBecause(const QString &reason)
     closeConnection();
 }
 
+void DuvaClient::closeRefusing(const QString &reason)
+{
+    logRefusal(reason);
+    closeConnection();
+}
+
 void DuvaClient::logClosing(const QString &reason)
+{
+    server_.RaiseLogEvent(closingEvent(reason), index_);
+}
+
+bool DuvaClient::logRefusal(const QString &reason)
+{
+    return server_.logRefusal(closingEvent(reason), index_);
+}
+
+DuvaEvent DuvaClient::closingEvent(const QString &reason) const
 {
     DuvaEvent event = connectionEvent();
     event.EventSubtype = DuvaEvent::Closed;
     event.Method = QStringLiteral("ERROR");
     event.Text = reason;
-    server_.RaiseLogEvent(event, index_);
+    return event;
 }
 
 DuvaEvent DuvaClient::connectionEvent() const
@@ -206,19 +227,21 @@ void DuvaClient::ProcessRequest()
     const RequestDecision decision =
         RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     if (decision.action == RequestDecision::Action::BadRequestLine) {
-        closeBecause(QStringLiteral("Bad Request Line: ") + request_.requestLine());
+        closeRefusing(QStringLiteral("Bad Request Line: ") + request_.requestLine());
         return;
     }
     DuvaEvent event = connectionEvent();
     if (decision.closeAfterAnswer)
         closeAfterAnswer_ = true;
     httpVersion_ = decision.httpVersion;
+    headRequest_ = decision.method == QLatin1String("HEAD");
     event.Method = decision.method;
     event.Text = decision.target;
     event.HTTPVersion = decision.requestVersion;
 
     const quint64 serial = connectionSerial_;
     answering_ = true;
+    bool logged = true;
     switch (decision.action) {
     case RequestDecision::Action::StaticFile:
         event.EventSubtype = DuvaEvent::StaticFile;
@@ -230,7 +253,7 @@ void DuvaClient::ProcessRequest()
         break;
     case RequestDecision::Action::Dynamic:
         event.EventSubtype = decision.method == QLatin1String("POST") ? DuvaEvent::Post : DuvaEvent::DynamicGet;
-        serveDynamic(decision);
+        logged = serveDynamic(decision);
         break;
     case RequestDecision::Action::OtherMethod:
     case RequestDecision::Action::BadRequestLine:
@@ -238,7 +261,8 @@ void DuvaClient::ProcessRequest()
         closeConnection();
         break;
     }
-    server_.RaiseLogEvent(event, index_);
+    if (logged)
+        server_.RaiseLogEvent(event, index_);
     // The connection may have closed, and the handler taken another one, while a
     // dispatcher waited for the operator.
     if (serial != connectionSerial_ || !wskClient)
@@ -247,13 +271,15 @@ void DuvaClient::ProcessRequest()
     answerSent();
 }
 
-void DuvaClient::serveDynamic(const RequestDecision &decision)
+bool DuvaClient::serveDynamic(const RequestDecision &decision)
 {
-    if (const QString refusal = server_.originPolicy().refusal(request_.headers()); !refusal.isEmpty()) {
-        // A line in the form of a closing's, though the connection stays open.
-        logClosing(refusal);
+    const bool fromLoopback = QHostAddress(remoteAddress_).isLoopback();
+    if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback);
+        !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
-        return;
+        // A line in the form of a closing's, though the connection stays open; a refusal
+        // that is only counted leaves out the request's line as well.
+        return logRefusal(refusal);
     }
     DynamicRequestArgs args;
     args.Method = decision.method;
@@ -264,12 +290,12 @@ void DuvaClient::serveDynamic(const RequestDecision &decision)
     const quint64 serial = connectionSerial_;
     server_.RaiseDynamicRequest(args);
     if (serial != connectionSerial_ || !wskClient)
-        return;
-    if (args.RespStatus == 0) {
+        return true;
+    if (args.RespStatus == 0)
         SendStatus(QStringLiteral("501 Not Implemented"));
-        return;
-    }
-    SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders, args.RespBody);
+    else
+        SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders, args.RespBody);
+    return true;
 }
 
 void DuvaClient::serveStaticFile(const QString &method, const QString &target)
@@ -278,25 +304,26 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
     QString path = QFile::decodeName(target.toLatin1());
     if (path.endsWith(u'\\'))
         path += server_.DefaultPage();
-    const QString fullPath = ResolvePath(server_.VDirPath() + path);
-    if (!fullPath.startsWith(server_.VDirPath() + u'/')) {
+    const QString folder = server_.VDirPath();
+    const QString fullPath = ResolvePath(folder + path);
+    if (!fullPath.startsWith(folder + u'/')) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    // A symbolic link in the folder may lead out of it.
-    const QString realPath = realLocation(fullPath);
-    if (realPath.isEmpty()) {
+    auto file = std::make_unique<QFile>();
+    switch (openStaticFile(*file, folder, fullPath.mid(folder.size() + 1))) {
+    case StaticFileOpening::Opened:
+        break;
+    case StaticFileOpening::Missing:
         SendStatus(QStringLiteral("404 Not Found"));
         return;
-    }
-    if (const QString realFolder = realLocation(server_.VDirPath());
-        realFolder.isEmpty() || !realPath.startsWith(realFolder + u'/')) {
+    case StaticFileOpening::Forbidden:
         SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
-    const std::optional<StaticFileCache::Stamp> stamp = StaticFileCache::stampOf(realPath);
+    const std::optional<StaticFileCache::Stamp> stamp = StaticFileCache::stampOf(*file);
     if (!stamp) {
-        SendStatus(QStringLiteral("404 Not Found"));
+        SendStatus(QStringLiteral("403 Forbidden"));
         return;
     }
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
@@ -318,20 +345,12 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return;
     }
     if (stamp->size > StaticFileCache::MaxFileBytes) {
-        if (!fileBody_.open(realPath, stamp->size)) {
-            SendStatus(QStringLiteral("403 Forbidden"));
-            return;
-        }
+        fileBody_.start(std::move(file), fullPath, stamp->size);
         SendFileHeader(stamp->size, fullPath, modifiedSecond);
         return;
     }
-    QFile file;
-    if (!openRegularFile(file, realPath)) {
-        SendStatus(QStringLiteral("403 Forbidden"));
-        return;
-    }
     StaticFileCache::File read;
-    read.bytes = file.read(stamp->size);
+    read.bytes = file->read(stamp->size);
     // A file that changed while it was read is sent as read, and read again next time.
     read.header = headerAfterDate(read.bytes.size(), fullPath, modifiedSecond);
     if (read.bytes.size() == stamp->size)
@@ -339,16 +358,33 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
     send(fileHeader(read.header), read.bytes);
 }
 
+HttpAnswer::Connection DuvaClient::connectionSaid() const
+{
+    // An HTTP/1.0 client takes the connection for closed unless the answer says otherwise.
+    return httpVersion_ == QLatin1String("HTTP/1.0") && !closeAfterAnswer_ ? HttpAnswer::Connection::KeepAlive
+                                                                          : HttpAnswer::Connection::Unsaid;
+}
+
 void DuvaClient::SendStatus(const QString &statusText)
 {
-    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), UTCNowString()));
+    SendStatus(statusText, connectionSaid());
+}
+
+void DuvaClient::SendStatus(const QString &statusText, HttpAnswer::Connection connection)
+{
+    // No answer to a HEAD has a body, nor has a 304: the client reads none, and bytes
+    // left over would be taken for the next answer.
+    const HttpAnswer::StatusBody body = statusText.startsWith(QLatin1String("304")) ? HttpAnswer::StatusBody::None
+                                      : headRequest_ ? HttpAnswer::StatusBody::LeftOut
+                                                     : HttpAnswer::StatusBody::Sent;
+    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), UTCNowString(), body, connection));
 }
 
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                                      const QString &extraHeaders, const QByteArray &body)
 {
     send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
-                                   server_.ServerHeader(), UTCNowString()),
+                                   server_.ServerHeader(), UTCNowString(), connectionSaid()),
          body);
 }
 
@@ -364,7 +400,7 @@ QByteArray DuvaClient::headerAfterDate(qint64 length, const QString &path, qint6
 
 QByteArray DuvaClient::fileHeader(const QByteArray &afterDate) const
 {
-    return HttpAnswer::fileHeader(httpVersion_, UTCNowString(), afterDate);
+    return HttpAnswer::fileHeader(httpVersion_, UTCNowString(), afterDate, connectionSaid());
 }
 
 void DuvaClient::send(QByteArrayView header, QByteArrayView body)

@@ -4,6 +4,7 @@
 #include "service/DuvaClientHost.h"
 #include "service/DuvaEvent.h"
 #include "service/FileBody.h"
+#include "service/HttpAnswer.h"
 #include "service/RequestCollector.h"
 #include "service/RequestDecision.h"
 #include "service/RenewableTimeout.h"
@@ -69,6 +70,9 @@ public:
     const QString &clientAddress() const { return remoteAddress_; }
     // Closes the connection so that a new one can have the handler.
     void giveWay();
+    // The server's count of the event loop's turns when the connection was accepted.
+    void noteAcceptedInTurn(quint64 turn) { acceptedInTurn_ = turn; }
+    quint64 acceptedInTurn() const { return acceptedInTurn_; }
 
 private:
     void onDataArrival();
@@ -82,17 +86,25 @@ private:
     void waitForNextRequest();
     // Logs, as one line of the closing kind, why the connection is closed, and closes it.
     void closeBecause(const QString &reason);
-    // Logs the same way why the request is refused, answers it 400 and closes after that.
+    // Logs why the request is refused (counted with the same refusals from the same
+    // client), answers it 400 and closes after that.
     void refuse(const QString &reason);
+    // Logs the refusal so, and closes without an answer.
+    void closeRefusing(const QString &reason);
     void logClosing(const QString &reason);
+    bool logRefusal(const QString &reason);
+    DuvaEvent closingEvent(const QString &reason) const;
     void closeConnection();
     void serveStaticFile(const QString &method, const QString &target);
-    void serveDynamic(const RequestDecision &decision);
+    // False when the request was refused and its refusal only counted: its line is left out.
+    bool serveDynamic(const RequestDecision &decision);
     void finishAnswer();
     // Goes on with a large file's body; false while the socket is to take more of it first.
     bool sendFileBody();
 
     void SendStatus(const QString &statusText);
+    void SendStatus(const QString &statusText, HttpAnswer::Connection connection);
+    HttpAnswer::Connection connectionSaid() const;
     void SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                              const QString &extraHeaders, const QByteArray &body);
     void SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond);
@@ -111,12 +123,14 @@ private:
     QPointer<ClientSocket> wskClient;
     qintptr watchedDescriptor_ = -1;
     quint64 arrival_ = 0;
+    quint64 acceptedInTurn_ = 0;
     quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
     QString remoteAddress_;
     quint16 remotePort_ = 0;
     RequestCollector request_;
     QString httpVersion_;
     bool closeAfterAnswer_ = false;
+    bool headRequest_ = false;
     bool answering_ = false;
     bool processing_ = false;
     bool sentBehindAnswer_ = false;  // the request in hand came while the one before was answered

@@ -20,6 +20,11 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     serverHeader_ = QStringLiteral("Server:@norwiks1.7\r\nX-Powered-By:") + identity.Banner
                   + QStringLiteral("\r\nX-MESSAGE:Selamat menunaikan ibadah puasa\r\nAccess-Control-Allow-Origin: ")
                   + identity.Origin;
+    refusalSummary_.setInterval(RefusalSummaryMs);
+    firstChances_.setSingleShot(true);
+    firstChances_.setInterval(FirstChanceRetryMs);
+    connect(&firstChances_, &QTimer::timeout, this, &DuvaServer::acceptPendingConnections);
+    connect(&refusalSummary_, &QTimer::timeout, this, &DuvaServer::summarizeRefusals);
     gcClients.append(new DuvaClient(*this, this));
     gcClients.first()->Init(0);
     connect(&wskRequest, &QTcpServer::newConnection, this, &DuvaServer::acceptPendingConnections);
@@ -48,6 +53,7 @@ bool DuvaServer::eventFilter(QObject *, QEvent *event)
 
 void DuvaServer::endTurn()
 {
+    ++turns_;
     arrivalsTaken_ = false;
     serveReadyClients();
 }
@@ -100,6 +106,7 @@ void DuvaServer::StopListening()
     for (DuvaClient *client : std::as_const(gcClients))
         if (client->InUse())
             client->Shutdown();
+    summarizeRefusals();
     DuvaEvent stopped;
     stopped.EventType = DuvaEvent::Service;
     stopped.EventSubtype = 1;
@@ -110,39 +117,76 @@ void DuvaServer::StopListening()
 void DuvaServer::acceptPendingConnections()
 {
     while (wskRequest.hasPendingConnections()) {
-        DuvaClient *chosen = freeHandler();
-        DuvaClient *givingWay = chosen ? nullptr : handlerToGiveWay();
-        // Every handler holds a request that waits for its turn or is served: the
-        // connections wait unanswered.
-        if (!chosen && !givingWay)
+        DuvaClient *general = freeHandler();
+        if (!general)
+            general = handlerToGiveWay(Among{});
+        // Every handler holds a request that waits for its turn or is served, or a
+        // connection that has not had its first chance: the connections wait unanswered,
+        // and are looked at again once the newest have had theirs.
+        if (!general) {
+            if (std::any_of(gcClients.cbegin(), gcClients.cend(),
+                            [this](const DuvaClient *client) { return awaitsFirstChance(*client); }))
+                firstChances_.start();
             return;
+        }
         ClientSocket *connection = wskRequest.nextClient();
         const QString peer = connection->clientAddress();
-        if (handlersHeldBy(peer) >= MaxHandlersPerPeer) {
+        pace_.opened(peer, ClientSocket::nowMs());
+        QString refusal;
+        DuvaClient *chosen = handlerFor(peer, general, refusal);
+        // An address that floods takes the handler of no connection but a flooding one's.
+        const qint64 now = ClientSocket::nowMs();
+        if (chosen && chosen->InUse() && pace_.opensFasterThanItCompletes(peer, now)
+            && !pace_.opensFasterThanItCompletes(chosen->clientAddress(), now)) {
             chosen = nullptr;
-            givingWay = handlerToGiveWay(peer);
-            if (!givingWay) {
-                refuseConnection(connection, QStringLiteral("Peer holds %1 connections already").arg(MaxHandlersPerPeer));
-                continue;
-            }
+            refusal = QStringLiteral("Peer opens connections faster than it completes requests");
         }
-        if (givingWay) {
-            if (givingWay->InUse())
-                givingWay->giveWay();
-            chosen = givingWay;
+        if (!chosen) {
+            refuseConnection(connection, refusal);
+            continue;
         }
+        if (chosen->InUse())
+            chosen->giveWay();
         chosen->Accept(connection);
+        chosen->noteAcceptedInTurn(turns_);
     }
 }
 
-qsizetype DuvaServer::handlersHeldBy(const QString &peer) const
+DuvaClient *DuvaServer::handlerFor(const QString &peer, DuvaClient *general, QString &refusal)
 {
-    // Every local program is the workstation's own; only other machines are counted.
+    // Every local program is the workstation's own; only other machines are held to shares.
     if (QHostAddress(peer).isLoopback())
-        return 0;
-    return std::count_if(gcClients.cbegin(), gcClients.cend(), [&](const DuvaClient *client) {
-        return client->InUse() && client->clientAddress() == peer;
-    });
+        return general;
+    const Among ofPeer{Among::Kind::Peer, peer};
+    if (handlersHeld(ofPeer) >= MaxHandlersPerPeer) {
+        refusal = QStringLiteral("Peer holds %1 connections already").arg(MaxHandlersPerPeer);
+        return handlerToGiveWay(ofPeer);
+    }
+    const Among otherMachines{Among::Kind::OtherMachines, {}};
+    if (handlersHeld(otherMachines) >= otherMachinesShare()) {
+        refusal = QStringLiteral("Other machines hold %1 connections already").arg(otherMachinesShare());
+        return handlerToGiveWay(otherMachines);
+    }
+    return general;
+}
+
+bool DuvaServer::Among::holds(const DuvaClient &client) const
+{
+    switch (kind) {
+    case Kind::Any:
+        return true;
+    case Kind::Peer:
+        return client.clientAddress() == peer;
+    case Kind::OtherMachines:
+        return !QHostAddress(client.clientAddress()).isLoopback();
+    }
+    return false;
+}
+
+qsizetype DuvaServer::handlersHeld(const Among &among) const
+{
+    return std::count_if(gcClients.cbegin(), gcClients.cend(),
+                         [&](const DuvaClient *client) { return client->InUse() && among.holds(*client); });
 }
 
 void DuvaServer::refuseConnection(ClientSocket *connection, const QString &reason)
@@ -156,7 +200,7 @@ void DuvaServer::refuseConnection(ClientSocket *connection, const QString &reaso
     event.Text = reason;
     connection->abort();
     connection->deleteLater();
-    RaiseLogEvent(event, -1);
+    logRefusal(event, -1);
 }
 
 
@@ -173,32 +217,38 @@ DuvaClient *DuvaServer::freeHandler()
     return created;
 }
 
-DuvaClient *DuvaServer::handlerToGiveWay(const QString &peer)
+DuvaClient *DuvaServer::handlerToGiveWay(const Among &among)
 {
     // Bytes the system holds for the slowest may have come since the event loop last
     // looked, and complete its request: it is judged again with them, once for each.
     // Bytes that end its connection (a refused request) leave its handler free, and
     // nobody else need give way.
     for (qsizetype judged = 0; judged < gcClients.size(); ++judged) {
-        DuvaClient *slowest = slowestHandler(peer);
+        DuvaClient *slowest = slowestHandler(among);
         if (!slowest || !slowest->takeWaitingBytes() || !slowest->InUse())
             return slowest;
     }
-    return slowestHandler(peer);
+    return slowestHandler(among);
 }
 
-DuvaClient *DuvaServer::slowestHandler(const QString &peer) const
+DuvaClient *DuvaServer::slowestHandler(const Among &among) const
 {
-    // The connection that moved fewest bytes of late; a connection younger than a second
-    // only when there is no older one, so that a new client has the time to send its
-    // request; of equals, the oldest.
-    const auto rank = [](const DuvaClient *client) {
-        return std::tuple(client->msSinceAccepted() < GraceMs, client->recentlyMoved(), -client->msSinceAccepted());
+    // Never one that has not yet been offered a read of its socket: a client that has just
+    // connected may not have had the time to send its request. The event loop has offered
+    // it once it has waited (or polled) and woken again since the accept, and gone through
+    // what it woke for: three ends of a turn. Of the others, a
+    // connection of an address that floods before any other; then the one that moved
+    // fewest bytes of late; one younger than a second only when there is no older one,
+    // so that a new client has the time to send its request; of equals, the oldest.
+    const qint64 now = ClientSocket::nowMs();
+    const auto rank = [&](const DuvaClient *client) {
+        return std::tuple(!pace_.opensFasterThanItCompletes(client->clientAddress(), now),
+                          client->msSinceAccepted() < GraceMs, client->recentlyMoved(), -client->msSinceAccepted());
     };
     DuvaClient *slowest = nullptr;
-    auto slowestRank = std::tuple(true, qint64(0), qint64(0));
+    auto slowestRank = std::tuple(true, true, qint64(0), qint64(0));
     for (DuvaClient *client : std::as_const(gcClients)) {
-        if (!client->mayGiveWay() || (!peer.isEmpty() && client->clientAddress() != peer))
+        if (!client->mayGiveWay() || !among.holds(*client) || awaitsFirstChance(*client))
             continue;
         const auto clientRank = rank(client);
         if (!slowest || clientRank < slowestRank) {
@@ -207,6 +257,11 @@ DuvaClient *DuvaServer::slowestHandler(const QString &peer) const
         }
     }
     return slowest;
+}
+
+bool DuvaServer::awaitsFirstChance(const DuvaClient &client) const
+{
+    return client.InUse() && client.acceptedInTurn() + 3 > turns_;
 }
 
 OriginPolicy DuvaServer::originPolicy() const
@@ -235,12 +290,34 @@ void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)
     emit LogEvent(event, index);
 }
 
+bool DuvaServer::logRefusal(const DuvaEvent &event, qint16 index)
+{
+    if (!refusals_.admit(event))
+        return false;
+    if (!refusalSummary_.isActive())
+        refusalSummary_.start();
+    RaiseLogEvent(event, index);
+    return true;
+}
+
+void DuvaServer::summarizeRefusals()
+{
+    const int ms = refusalSummary_.interval();
+    const QString period = ms % 60000 == 0 ? QStringLiteral("%1 min").arg(ms / 60000)
+                                           : QStringLiteral("%1 s").arg(ms / 1000.0);
+    for (const DuvaEvent &summary : refusals_.takeSummaries(period))
+        RaiseLogEvent(summary, -1);
+    if (refusals_.isEmpty())
+        refusalSummary_.stop();
+}
+
 void DuvaServer::requestReady(DuvaClient *client)
 {
     // Processing starts from the event loop, never from inside a socket's own signal, so
     // that a dispatcher's nested event loop cannot delete a socket under its caller.
     // Bytes the system did not list came to light only now.
     client->noteArrival(++arrivalCount_);
+    pace_.completed(client->clientAddress(), ClientSocket::nowMs());
     if (!readyClients_.contains(client))
         readyClients_.enqueue(client);
 }

@@ -2,12 +2,17 @@
 
 #include "service/DuvaClientHost.h"
 #include "service/Listener.h"
+#include "service/PeerPace.h"
+#include "service/RepeatedRefusals.h"
 #include "service/ServerIdentity.h"
 
 #include <QList>
 #include <QObject>
 #include <QQueue>
 #include <QString>
+#include <QTimer>
+
+#include <algorithm>
 
 // The HTTP server: one listening socket and a pool of connection handlers that grows on
 // demand to MaxConnections and is never shrunk. Static files come from VDir; every other
@@ -26,11 +31,20 @@
 // Nobody holds a handler for long without sending a request: a request must be complete
 // within RequestTimeoutMs of its first byte, a connection that waits for its next request
 // is closed after IdleTimeoutMs, and when every handler is taken a new connection takes
-// the handler of the connection that moved fewest bytes in the last seconds (idle, in the
-// middle of its request or of an answer the client does not take, or holding requests the
-// client sent behind an answer), so that peers that trickle their bytes, read nothing or
-// keep requests waiting cannot shut out a normal client. The connections of one other
-// machine hold at most MaxHandlersPerPeer handlers.
+// the handler of another (idle, in the middle of its request or of an answer the client
+// does not take, or holding requests the client sent behind an answer), so that peers that
+// trickle their bytes, read nothing or keep requests waiting cannot shut out a normal
+// client. The connection that gives way is, of those that have had their first chance to
+// send (a turn of the event loop over the sockets since it was accepted), one of an
+// address that keeps opening connections faster than it completes requests if there is
+// one, else the one that moved fewest bytes in the last seconds; a new connection of such
+// an address makes room only among its like, or is refused. The connections of one
+// other machine hold at most MaxHandlersPerPeer handlers, and those of all other machines
+// together at most half of MaxConnections: the rest stay for the workstation's own
+// pages, whatever comes from the network.
+//
+// A refusal that one client gets again and again is logged once and then counted, one
+// line with the count every RefusalSummaryMs, so that a flood of them adds a few lines.
 //
 // The handlers know the server only as their DuvaClientHost.
 class DuvaServer : public QObject, public DuvaClientHost {
@@ -43,6 +57,10 @@ public:
     static constexpr qsizetype MaxHandlersPerPeer = 8;
     // How long a new connection is closed for another only when no older one can be.
     static constexpr qint64 GraceMs = 1000;
+    static constexpr int RefusalSummaryMs = 60000;
+    // How soon connections that wait are looked at again when the handlers that could make
+    // room for them have not had their first chance yet.
+    static constexpr int FirstChanceRetryMs = 5;
     static constexpr int ListenBacklog = 4096;
 
     explicit DuvaServer(const ServerIdentity &identity = {}, QObject *parent = nullptr);
@@ -65,6 +83,8 @@ public:
     // How long a request (line, headers and body) may take to arrive, from its first byte.
     int RequestTimeoutMs() const override { return requestTimeoutMs_; }
     void setRequestTimeoutMs(int ms) { requestTimeoutMs_ = ms; }
+    // How often the refusals counted are summed up in the log.
+    void setRefusalSummaryMs(int ms) { refusalSummary_.setInterval(ms); }
 
     bool isListening() const { return wskRequest.isListening(); }
     // A port of 0 or more replaces Port first; an empty adapter address binds all adapters.
@@ -88,17 +108,32 @@ private:
     ArrivalOrder &arrivals() override { return arrivals_; }
     void RaiseDynamicRequest(DynamicRequestArgs &args) override;
     void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
+    bool logRefusal(const DuvaEvent &event, qint16 index) override;
     void requestReady(DuvaClient *client) override;
     void clientIdle(DuvaClient *client) override;
 
     void acceptPendingConnections();
     DuvaClient *freeHandler();
-    // The handler whose connection is to make room for a new one (of that peer's, when
-    // peer is given), or one that has just become free; none when no connection may give
-    // way.
-    DuvaClient *handlerToGiveWay(const QString &peer = QString());
-    DuvaClient *slowestHandler(const QString &peer) const;
-    qsizetype handlersHeldBy(const QString &peer) const;
+    // Which connections may be chosen to make room: any, those of one address, or those
+    // of other machines.
+    struct Among {
+        enum class Kind { Any, Peer, OtherMachines } kind = Kind::Any;
+        QString peer;
+        bool holds(const DuvaClient &client) const;
+    };
+    // The handler whose connection is to make room for a new one (among those given), or
+    // one that has just become free; none when no connection may give way.
+    DuvaClient *handlerToGiveWay(const Among &among);
+    DuvaClient *slowestHandler(const Among &among) const;
+    // The handler a connection from peer takes, within the shares of other machines: a
+    // free one or one whose connection gives way; none, with the reason, when it has to be
+    // refused.
+    DuvaClient *handlerFor(const QString &peer, DuvaClient *general, QString &refusal);
+    qsizetype handlersHeld(const Among &among) const;
+    // The connection has not yet been offered a read since it was accepted.
+    bool awaitsFirstChance(const DuvaClient &client) const;
+    qsizetype otherMachinesShare() const { return std::max(1, maxConnections_ / 2); }
+    void summarizeRefusals();
     void refuseConnection(ClientSocket *connection, const QString &reason);
     void onListenerError(QAbstractSocket::SocketError error);
     void endTurn();
@@ -106,6 +141,11 @@ private:
     void serveReadyClients();
 
     Listener wskRequest;
+    PeerPace pace_;
+    RepeatedRefusals refusals_;
+    QTimer refusalSummary_;
+    QTimer firstChances_;
+    quint64 turns_ = 0;  // ends of a turn of the event loop
     QList<DuvaClient *> gcClients;
     QQueue<DuvaClient *> readyClients_;
     StaticFileCache fileCache_;

@@ -1,7 +1,5 @@
 #include "service/FileBody.h"
 
-#include "service/StaticFileOpen.h"
-
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <csignal>
@@ -48,8 +46,9 @@ private:
 
 } // namespace
 
-bool FileBody::open(const QString &path, qint64 length)
+void FileBody::start(std::unique_ptr<QFile> file, const QString &path, qint64 length)
 {
+    file_ = std::move(file);
     path_ = path;
     sent_ = 0;
     length_ = length;
@@ -59,8 +58,6 @@ bool FileBody::open(const QString &path, qint64 length)
 #else
     inPieces_ = true;
 #endif
-    // Pieces are read as they are sent; a buffer of QFile's own would only copy them.
-    return openRegularFile(file_, path);
 }
 
 FileBody::Progress FileBody::sendTo(ClientSocket &socket)
@@ -69,7 +66,7 @@ FileBody::Progress FileBody::sendTo(ClientSocket &socket)
         return Progress::Waiting;
     const Progress progress = inPieces_ ? sendPieces(socket) : sendFromFile(socket);
     if (progress == Progress::Done || progress == Progress::FileEnded)
-        file_.close();
+        close();
     return progress;
 }
 
@@ -81,7 +78,7 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
         const qint64 wanted = length_ - sent_;
         off_t offset = sent_;
         const ssize_t taken =
-            ::sendfile(static_cast<int>(socket.socketDescriptor()), file_.handle(), &offset, size_t(wanted));
+            ::sendfile(static_cast<int>(socket.socketDescriptor()), file_->handle(), &offset, size_t(wanted));
         if (taken > 0) {
             sent_ += taken;
             socket.countMoved(taken);
@@ -104,7 +101,7 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
         // A file system that cannot hand its files to a socket has them read and written.
         if (errno == EINVAL || errno == ENOSYS) {
             inPieces_ = true;
-            if (!file_.seek(sent_))
+            if (!file_->seek(sent_))
                 return Progress::FileEnded;
             return sendPieces(socket);
         }
@@ -120,7 +117,7 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
 FileBody::Progress FileBody::sendPieces(ClientSocket &socket)
 {
     while (sent_ < length_) {
-        const QByteArray piece = file_.read(std::min(PieceSize, length_ - sent_));
+        const QByteArray piece = file_->read(std::min(PieceSize, length_ - sent_));
         if (piece.isEmpty())
             return Progress::FileEnded;
         sent_ += piece.size();

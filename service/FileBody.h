@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
 // The body of a static file too large to keep in memory, sent as the connection drains:
 // exactly the length its header gave, whatever happens to the file meanwhile. On Linux
 // the system copies it from the file to the socket (sendfile); elsewhere, or where the
@@ -20,10 +22,10 @@ public:
         Failed,     // the socket failed; error() is the system's error number
     };
 
-    // false when the file cannot be opened for reading or is not a regular file.
-    bool open(const QString &path, qint64 length);
-    void close() { file_.close(); }
-    bool isOpen() const { return file_.isOpen(); }
+    // Sends length bytes of the file opened for path, which it takes over.
+    void start(std::unique_ptr<QFile> file, const QString &path, qint64 length);
+    void close() { file_.reset(); }
+    bool isOpen() const { return file_ && file_->isOpen(); }
     QString path() const { return path_; }
     int error() const { return error_; }
 
@@ -34,7 +36,7 @@ private:
     Progress sendFromFile(ClientSocket &socket);
     Progress sendPieces(ClientSocket &socket);
 
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     QString path_;
     qint64 sent_ = 0;
     qint64 length_ = 0;

@@ -48,29 +48,45 @@ void appendStatus(HeaderText &header, double status)
         header << QString::number(status, 'g', 10);
 }
 
+const char *connectionLine(HttpAnswer::Connection connection)
+{
+    switch (connection) {
+    case HttpAnswer::Connection::Unsaid:
+        break;
+    case HttpAnswer::Connection::Close:
+        return "\r\nConnection:close";
+    case HttpAnswer::Connection::KeepAlive:
+        return "\r\nConnection:keep-alive";
+    }
+    return "";
+}
+
 } // namespace
 
 namespace HttpAnswer {
 
 QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
-                      QByteArrayView date)
+                      QByteArrayView date, StatusBody body, Connection connection)
 {
     static constexpr qsizetype pageFrame = 35;  // "<html><body><h1>" and "</h1></body></html>"
     HeaderText page;
-    page << httpVersion << " " << statusText << "\r\nDate:" << date << "\r\nContent-Type:text/html\r\nContent-Length:"
-         << qint64(statusText.size() + pageFrame) << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n"
-         << "<html><body><h1>" << statusText << "</h1></body></html>";
+    page << httpVersion << " " << statusText << "\r\nDate:" << date << connectionLine(connection);
+    if (body != StatusBody::None)
+        page << "\r\nContent-Type:text/html\r\nContent-Length:" << qint64(statusText.size() + pageFrame);
+    page << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
+    if (body == StatusBody::Sent)
+        page << "<html><body><h1>" << statusText << "</h1></body></html>";
     return page.take();
 }
 
 QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
                          const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
-                         QByteArrayView date)
+                         QByteArrayView date, Connection connection)
 {
     HeaderText header;
     header << httpVersion << " ";
     appendStatus(header, status);
-    header << " " << statusText << "\r\nDate:" << date << "\r\n";
+    header << " " << statusText << "\r\nDate:" << date << connectionLine(connection) << "\r\n";
     if (!extraHeaders.contains(QLatin1String("Last-Modified:"), Qt::CaseInsensitive))
         header << "Last-Modified:" << date << "\r\n";
     if (!mime.isEmpty())
@@ -96,10 +112,11 @@ QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayVie
     return header.take();
 }
 
-QByteArray fileHeader(const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate)
+QByteArray fileHeader(const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate,
+                      Connection connection)
 {
     HeaderText header;
-    header << httpVersion << " 200 Ok\r\nDate:" << date << afterDate;
+    header << httpVersion << " 200 Ok\r\nDate:" << date << connectionLine(connection) << afterDate;
     return header.take();
 }
 

@@ -35,12 +35,14 @@ bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
 
 } // namespace
 
-QString OriginPolicy::refusal(const HeaderCollection &headers) const
+QString OriginPolicy::refusal(const HeaderCollection &headers, bool fromLoopback) const
 {
     static const QStringList loopbackNames{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
                                            QStringLiteral("[::1]")};
     const QString host = headerValue(headers, QStringLiteral("HOST")).value_or(QString());
     const bool loopbackHost = namesOneOf(host, loopbackNames, port);
+    if (loopbackHost && !fromLoopback)
+        return QStringLiteral("Loopback host from another machine: ") + host;
     if (!loopbackHost && !namesOneOf(host, hostNames, port))
         return QStringLiteral("Host not served: ") + host;
     if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN"))) {

@@ -8,8 +8,10 @@
 // Who may reach the endpoints: a page of another web origin must not print on this
 // workstation, nor read an answer through a name that resolves to it (DNS rebinding).
 //
-// The Host header must name this server: localhost, 127.0.0.1 or [::1], or one of the
-// configured names, each with the listening port. A request with an Origin header is
+// The Host header must name this server: localhost, 127.0.0.1 or [::1] for a client on
+// this workstation, or one of the configured names, each with the listening port; a
+// client on another machine that names this one "localhost" is refused, since the
+// loopback names are left free of the checks below that other names get. A request with an Origin header is
 // allowed only when it equals the served origin; without one, a request with a Referer
 // only when the Referer is a page of the served origin. A request with neither must name
 // a loopback host (a browser leaves both out of a page's image with no-referrer), and
@@ -20,6 +22,7 @@ struct OriginPolicy {
     QStringList hostNames;  // names other machines reach this workstation by
     quint16 port = 0;
 
-    // Why the request may not reach the endpoints, for the log; empty when it may.
-    QString refusal(const HeaderCollection &headers) const;
+    // Why the request of a client (on this workstation when fromLoopback) may not reach
+    // the endpoints, for the log; empty when it may.
+    QString refusal(const HeaderCollection &headers, bool fromLoopback) const;
 };

@@ -10,16 +10,16 @@
 
 #include <algorithm>
 
-std::optional<StaticFileCache::Stamp> StaticFileCache::stampOf(const QString &fullPath)
+std::optional<StaticFileCache::Stamp> StaticFileCache::stampOf(const QFile &file)
 {
 #ifdef Q_OS_WIN
-    const QFileInfo info(fullPath);
+    const QFileInfo info(file);
     if (!info.isFile())
         return std::nullopt;
     return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
 #else
     struct stat status {};
-    if (::stat(QFile::encodeName(fullPath).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::fstat(file.handle(), &status) != 0)
         return std::nullopt;
     const auto milliseconds = [](const timespec &time) {
         return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;

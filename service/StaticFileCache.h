@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -9,8 +10,9 @@
 // The bytes of small static files, and the part of their answer's header that stays the
 // same while they do, kept by full path with the stamp (size, modification and
 // status-change times) the file had when they were read. A caller looks a file up with
-// the stamp it has just read from the file system, so a file that was written, replaced
-// or had its permissions changed is read again, never served stale.
+// the stamp of the file it has just opened, so a file that was written, replaced or had
+// its permissions changed is read again, never served stale, and the bytes kept are
+// only ever those of a file that was opened under that path.
 // The cache holds at most MaxTotalBytes of files; the oldest make room for new ones.
 class StaticFileCache {
 public:
@@ -30,10 +32,9 @@ public:
         QByteArray bytes;
     };
 
-    // The stamp of what is at fullPath now, from one look at its status (no time zone is
-    // looked up); none when nothing is there or it is not a regular file (a folder, FIFO,
-    // device or socket).
-    static std::optional<Stamp> stampOf(const QString &fullPath);
+    // The stamp of an open file, from one look at its status (no time zone is looked up);
+    // none when the system cannot tell it.
+    static std::optional<Stamp> stampOf(const QFile &file);
 
     // The file kept for the path when its stamp is still the one given; null otherwise.
     const File *find(const QString &fullPath, const Stamp &stamp) const;

@@ -1,55 +1,148 @@
 #include "service/StaticFileOpen.h"
 
-#include <QFileInfo>
+#include <QList>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#else
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 #endif
 
-QString realLocation(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return QFileInfo(path).canonicalFilePath();
-#else
-    char resolved[PATH_MAX];
-    if (!::realpath(QFile::encodeName(path).constData(), resolved))
-        return {};
-    return QFile::decodeName(resolved);
+#ifdef Q_OS_LINUX
+#include <sys/syscall.h>
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
 #endif
+#endif
+
+namespace {
+
+#ifndef Q_OS_WIN
+
+// Closes the descriptor it holds, unless released.
+class StaticFileDescriptor {
+public:
+    explicit StaticFileDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    StaticFileDescriptor(const StaticFileDescriptor &) = delete;
+    StaticFileDescriptor &operator=(const StaticFileDescriptor &) = delete;
+    ~StaticFileDescriptor() { reset(); }
+    void reset(int descriptor = -1)
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = descriptor;
+    }
+    int get() const { return descriptor_; }
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+constexpr int fileFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+#ifdef O_PATH
+constexpr int folderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+int retried(const auto &call)
+{
+    int descriptor = -1;
+    do
+        descriptor = call();
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
 }
 
-bool openRegularFile(QFile &file, const QString &path)
+// Each name looked up from the folder before it, no link followed: a link gives ELOOP
+// (O_NOFOLLOW on the last name, O_DIRECTORY with O_NOFOLLOW on a folder's name).
+// -1 with the system's error number in error when it cannot be opened.
+int openByWalking(int folder, const QByteArray &relativePath, int &error)
+{
+    const QList<QByteArray> names = relativePath.split('/');
+    StaticFileDescriptor current;
+    int at = folder;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QByteArray &name = names[i];
+        if (name.isEmpty() || name == "." || name == "..") {
+            error = EXDEV;
+            return -1;
+        }
+        const bool last = i + 1 == names.size();
+        const int flags = last ? fileFlags : folderFlags | O_NOFOLLOW;
+        const int next = retried([&] { return ::openat(at, name.constData(), flags); });
+        if (next < 0) {
+            error = errno;
+            return -1;
+        }
+        current.reset(next);
+        at = next;
+    }
+    return current.release();
+}
+
+int openBeneath(int folder, const QByteArray &relativePath, int &error)
+{
+#if defined(Q_OS_LINUX) && defined(SYS_openat2) && defined(RESOLVE_BENEATH)
+    open_how how{};
+    how.flags = fileFlags;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    const int descriptor = retried([&] {
+        return static_cast<int>(::syscall(SYS_openat2, folder, relativePath.constData(), &how, sizeof how));
+    });
+    error = errno;
+    // Kernels before 5.6 (and filters that forbid the call) have it walked instead.
+    if (descriptor >= 0 || (error != ENOSYS && error != EPERM))
+        return descriptor;
+#endif
+    return openByWalking(folder, relativePath, error);
+}
+
+#endif
+
+} // namespace
+
+StaticFileOpening openStaticFile(QFile &file, const QString &folder, const QString &relativePath)
 {
     file.close();
 #ifdef Q_OS_WIN
-    if (!QFileInfo(path).isFile())
-        return false;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // Windows links need a privilege to make; the path is opened as it is.
+    const QFileInfo info(folder + u'/' + relativePath);
+    if (!info.isFile())
+        return StaticFileOpening::Missing;
+    const QString real = info.canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    if (realFolder.isEmpty() || !real.startsWith(realFolder + u'/'))
+        return StaticFileOpening::Forbidden;
+    file.setFileName(real);
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? StaticFileOpening::Opened
+                                                                  : StaticFileOpening::Forbidden;
 #else
-    int descriptor = -1;
-    do
-        descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0)
-        return false;
+    const StaticFileDescriptor root(
+        retried([&] { return ::open(QFile::encodeName(folder).constData(), folderFlags); }));
+    if (root.get() < 0)
+        return StaticFileOpening::Missing;
+    int error = 0;
+    StaticFileDescriptor opened(openBeneath(root.get(), QFile::encodeName(relativePath), error));
+    if (opened.get() < 0)
+        // A socket cannot be opened (ENXIO): not a regular file either.
+        return error == ENOENT || error == ENOTDIR || error == ENXIO ? StaticFileOpening::Missing
+                                                                     : StaticFileOpening::Forbidden;
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return false;
-    }
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return StaticFileOpening::Missing;
     // Reads of a regular file never wait on O_NONBLOCK; it goes so that sendfile and
     // reads behave as on any file.
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return false;
-    }
-    return true;
+    ::fcntl(opened.get(), F_SETFL, ::fcntl(opened.get(), F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(opened.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return StaticFileOpening::Forbidden;
+    opened.release();
+    return StaticFileOpening::Opened;
 #endif
 }

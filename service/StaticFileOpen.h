@@ -3,12 +3,19 @@
 #include <QFile>
 #include <QString>
 
-// Where a static file really is: its path with every symbolic link resolved, or empty
-// when it does not exist. A link in the static folder may point anywhere on the disk.
-QString realLocation(const QString &path);
+// Opens a static file beneath its folder for reading, unbuffered, and only a regular file.
+//
+// No symbolic link is followed on the way, and every name is looked up from the folder
+// already opened, never again by path: anyone who may rename in the folder could
+// otherwise swap a folder on the path for a link to one outside it between a check and
+// the open. What was opened is what is served: its stamp and bytes come from the opened
+// file. A FIFO, device or socket is opened without waiting (opening a FIFO would hold the
+// server until a writer came) and then refused as not a regular file.
+enum class StaticFileOpening {
+    Opened,
+    Missing,    // nothing of that name, or not a regular file
+    Forbidden,  // a link on the way, or the system refuses
+};
 
-// Opens a static file for reading, unbuffered. Only a regular file is opened, and without
-// waiting: a FIFO, device or socket put in the folder would otherwise hold the server in
-// its open() until a writer came. path is a real location; a link put in its place meanwhile
-// is not followed. false when the file cannot be opened or is not a regular file.
-bool openRegularFile(QFile &file, const QString &path);
+// relativePath is "/"-separated, already cleaned, beneath folder.
+StaticFileOpening openStaticFile(QFile &file, const QString &folder, const QString &relativePath);

@@ -556,7 +556,7 @@ TEST_F(CupsPrinting, AJobTheSchedulerStopsAnsweringFailsAfterTheTimeoutAndTheNex
     cupsSetServer(hung.path().constData());
     waited.start();
     EXPECT_EQ(failureOf([&] { CupsQueue::submit(target, [](const CupsQueue &) { ADD_FAILURE() << "sent"; }); }),
-              (failing + "is not installed (" + timedOut + ")").toStdString());
+              (failing + "did not get the job: " + timedOut).toStdString());
     EXPECT_EQ(hung.accepted(), 1);
     CupsConnection::open();
     EXPECT_EQ(hung.accepted(), 2) << "the unanswered connection was kept";
@@ -578,6 +578,59 @@ TEST_F(CupsPrinting, AJobTheSchedulerStopsAnsweringFailsAfterTheTimeoutAndTheNex
 
     RawPrintJob::print(queue, title, "^XA^XZ", QStringLiteral("CetakLabelEtiket"));
     EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, title, 1));
+}
+
+// A scheduler that hangs (its process stopped) still has its connections taken by the
+// system, but reads and answers nothing: a job of each kind on it fails after one wait,
+// saying that the scheduler gave no answer, not that the printer is not installed; once the
+// scheduler runs again the next job prints.
+TEST_F(CupsPrinting, AJobOnAStoppedSchedulerFailsAfterOneWaitSayingTheSchedulerGaveNoAnswer)
+{
+    const OwnCupsScheduler scheduler;
+    ASSERT_EQ(scheduler.failure(), QString());
+    constexpr double wait = 2;
+    CupsConnection::setTimeoutSeconds(wait);
+    const auto defaultWait = qScopeGuard([] { CupsConnection::setTimeoutSeconds(CupsConnection::TimeoutSeconds); });
+    const QString title = uniqueTitle("berhenti");
+    auto report = salesReport(title);
+    report->SelectPrinter("winspool", CupsSandbox::pdfQueue(), "Ne00:");
+    PlainTextPrinter ticket;
+    const QString rawQueue = CupsSandbox::rawQueue();
+    const KindOfJob jobs[] = {
+        {report->definitionName(), CupsSandbox::pdfQueue(),
+         [&] { ReportPrintJob::PrintOut(*report, 1, true, 0, 0, "Kwitansi"); }},
+        {title + "-label", rawQueue, [&] { RawPrintJob::print(rawQueue, title + "-label", "^XA^XZ", "CetakLabelEtiket"); }},
+        // The ticket chooses its printer, then prints: the scheduler is asked once.
+        {title + "-tiket", CupsSandbox::pdfQueue(),
+         [&] {
+             ticket.chooseByName(CupsSandbox::pdfQueue());
+             ticket.setDocumentName(title + "-tiket");
+             ticket.printLine(QStringLiteral("A-007"));
+             ticket.endDoc();
+         }},
+    };
+    const QString noAnswer = QStringLiteral("did not get the job: the print scheduler %1 gave no answer for 2 s")
+                                 .arg(QString::fromUtf8(cupsServer()));
+    for (const KindOfJob &job : jobs) {
+        SCOPED_TRACE(job.title.toStdString());
+        job.print();
+        ASSERT_TRUE(CupsSandbox::waitForJobsTitled(job.queue, job.title, 1));
+        ASSERT_TRUE(scheduler.pause());
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            job.print();
+            ADD_FAILURE() << "printed on a stopped scheduler";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().endsWith(noAnswer)) << failure.description().toStdString();
+        }
+        // One wait, and the second of libcups's wait for the scheduler to say it takes the
+        // request.
+        EXPECT_LT(waited.elapsed(), qint64(wait * 1000) + 2000);
+        ASSERT_TRUE(scheduler.resume());
+        job.print();
+        EXPECT_TRUE(CupsSandbox::waitForJobsTitled(job.queue, job.title, 2));
+    }
 }
 
 } // namespace

@@ -582,3 +582,34 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
         EXPECT_LT(filesServed, qsizetype(requests) * server.MaxConnections() / 2);
     }
 }
+
+// A client refused again and again (a hostile page in a loop) gets one line for its
+// refusal and then one a period with the count; another refusal, and the same one after a
+// quiet period, are logged whole.
+TEST_F(InProcessServer, LogsARepeatedRefusalOnceAndThenHowOftenItCame)
+{
+    server.setRefusalSummaryMs(400);
+    listen();
+    auto client = connectedClient();
+    const QString refused = QStringLiteral("Origin not served: http://evil.example");
+    for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(client->get("/x?y", "Origin: http://evil.example\r\n").statusLine.toStdString(),
+                  "HTTP/1.1 403 Forbidden");
+    ASSERT_EQ(client->get("/x?y", "Origin: http://other.example\r\n").statusLine.toStdString(),
+              "HTTP/1.1 403 Forbidden");
+    EXPECT_EQ(closings(refused).size(), 1);
+    EXPECT_EQ(closings(QStringLiteral("Origin not served: http://other.example")).size(), 1);
+    expectClosingForm(closings(refused));
+    // The request lines go with their refusals' lines.
+    EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 4);
+
+    const QString counted = refused + QStringLiteral(" (29 more within 0.4 s)");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(counted).isEmpty(); }, 3000));
+    EXPECT_EQ(closings(counted).first().index, -1);
+    EXPECT_EQ(closings(counted).first().event.IP.toStdString(), "127.0.0.1");
+    QTest::qWait(1000);
+    EXPECT_EQ(closings(counted).size(), 1);
+    EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 5);
+    ASSERT_EQ(client->get("/x?y", "Origin: http://evil.example\r\n").statusLine.toStdString(), "HTTP/1.1 403 Forbidden");
+    EXPECT_EQ(closings(refused).size(), 2);
+}

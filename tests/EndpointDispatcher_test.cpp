@@ -1,7 +1,9 @@
 #include "data/EndpointDispatcher.h"
 #include "data/Koneksi.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,41 @@ TEST(EndpointDispatcher, WithoutAnErrorTrapTheFirstFailureReachesTheCaller)
         EXPECT_TRUE(module.calls.isEmpty());
     }
     EXPECT_EQ(module.unloads, 4);
+}
+
+// The database's text holds no NUL, and the driver cuts the statement it writes at one:
+// a value that holds one fails the call that reads it, naming the value, before the call
+// runs; the other calls and the answer go on as for any failed call.
+TEST(EndpointDispatcher, AValueHoldingANulFailsTheCallThatReadsItBeforeItRuns)
+{
+    QStringList lines;
+    FailureLine::installSink([&](FailureLine::Kind, const QString &line) { lines << line; });
+    const auto noSink = qScopeGuard([] { FailureLine::installSink({}); });
+    RecordingModule module;
+    Options options;
+    options.usesConnection = false;
+    const EndpointDispatcher dispatcher = module.dispatcher(options);
+    const QString nul(QChar(u'\0'));
+    const struct {
+        QString query;
+        QStringList calls;
+        QStringList lines;
+    } cases[] = {
+        {QStringLiteral("cetak-dua=x&norec=R1") + nul + QStringLiteral("x&view=false"), {},
+         {QStringLiteral("test: cetak-dua: value 1 (norec) holds a NUL character")}},
+        {QStringLiteral("gagal&a=") + nul, {},
+         {QStringLiteral("test: gagal: printer missing"), QStringLiteral("test: gagal: value 1 (a) holds a NUL character")}},
+        // A value no call reads reaches nothing.
+        {QStringLiteral("cetak-dua=x&norec=R1&view=false&extra=") + nul, {QStringLiteral("R1|false")}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(FailureLine::escaped(c.query).toStdString());
+        module.calls.clear();
+        lines.clear();
+        EXPECT_EQ(dispatcher.dispatch(c.query).toStdString(), PrintingBy);
+        EXPECT_EQ(module.calls, c.calls);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(EndpointDispatcher, EndingAtTheFirstFailureAnswersNothingAndStillUnloads)

@@ -16,6 +16,33 @@ TEST(HttpAnswer, StatusPageCarriesItsTextInABodyOf35MoreCharacters)
               "<html><body><h1>404 Not Found</h1></body></html>");
 }
 
+TEST(HttpAnswer, StatusPageLeavesOutWhatMayNotFollowAndSaysWhatTheConnectionDoes)
+{
+    using HttpAnswer::Connection;
+    using HttpAnswer::StatusBody;
+    const struct {
+        const char *status;
+        StatusBody body;
+        Connection connection;
+        const char *expected;
+    } cases[] = {
+        {"404 Not Found", StatusBody::LeftOut, Connection::Unsaid,
+         "HTTP/1.1 404 Not Found\r\nDate:D\r\nContent-Type:text/html\r\nContent-Length:48\r\nAccept-Ranges:none\r\nS\r\n\r\n"},
+        {"304 Not Modified", StatusBody::None, Connection::KeepAlive,
+         "HTTP/1.1 304 Not Modified\r\nDate:D\r\nConnection:keep-alive\r\nAccept-Ranges:none\r\nS\r\n\r\n"},
+        {"400 Bad Request", StatusBody::Sent, Connection::Close,
+         "HTTP/1.1 400 Bad Request\r\nDate:D\r\nConnection:close\r\nContent-Type:text/html\r\nContent-Length:50\r\n"
+         "Accept-Ranges:none\r\nS\r\n\r\n<html><body><h1>400 Bad Request</h1></body></html>"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.status);
+        EXPECT_EQ(HttpAnswer::statusPage(QStringLiteral("HTTP/1.1"), QString::fromLatin1(row.status), QStringLiteral("S"),
+                                         "D", row.body, row.connection)
+                      .toStdString(),
+                  row.expected);
+    }
+}
+
 TEST(HttpAnswer, DynamicHeaderFollowsTheHostsAnswer)
 {
     const struct {

@@ -51,6 +51,26 @@ TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.headers);
         const HeaderCollection headers = RequestCollector::parseHeaders(QString::fromLatin1(row.headers));
-        EXPECT_EQ(policy.refusal(headers).toStdString(), row.refusal);
+        EXPECT_EQ(policy.refusal(headers, true).toStdString(), row.refusal);
+    }
+}
+
+TEST(OriginPolicy, LetsAnotherMachineInOnlyUnderAConfiguredName)
+{
+    const OriginPolicy policy{QStringLiteral("http://localhost"), {QStringLiteral("ws-07.rs.example")}, 1237};
+    const struct {
+        const char *headers;
+        const char *refusal;  // "" when allowed
+    } cases[] = {
+        {"Host: localhost:1237", "Loopback host from another machine: localhost:1237"},
+        {"Host: 127.0.0.1:1237\r\nOrigin: http://localhost", "Loopback host from another machine: 127.0.0.1:1237"},
+        {"Host: [::1]:1237\r\nReferer: http://localhost/kasir", "Loopback host from another machine: [::1]:1237"},
+        {"Host: ws-07.rs.example:1237\r\nOrigin: http://localhost", ""},
+        {"Host: ws-07.rs.example:1237", "Neither Origin nor Referer for host: ws-07.rs.example:1237"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.headers);
+        const HeaderCollection headers = RequestCollector::parseHeaders(QString::fromLatin1(row.headers));
+        EXPECT_EQ(policy.refusal(headers, false).toStdString(), row.refusal);
     }
 }

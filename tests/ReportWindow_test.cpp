@@ -4,11 +4,13 @@
 #include "printing/shell/ReportWindow.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"
+#include "text/FailureLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -120,28 +122,42 @@ TEST_F(ReportWindowTest, AMissingPrinterFailsNamingTheKeyAndPrintsNothing)
     }
 }
 
-TEST(FailureBox, ShowsTheNumberAndDescriptionWithOnlyOkUnderTheApplicationsName)
+// The box is the operator's; the failure line beside it is the log's, where the box of a
+// headless or autostarted program would otherwise leave no trace.
+TEST(FailureBox, ShowsTheNumberAndDescriptionWithOnlyOkAndWritesTheFailureLine)
 {
     const struct {
         std::function<void()> fail;
         QString text;
+        QString line;
     } cases[] = {
-        {[] { throw Failure(QStringLiteral("Type mismatch"), 13); }, QStringLiteral("13 Type mismatch")},
-        {[] { throw Failure(QStringLiteral("the query failed: ERROR: syntax")); }, QStringLiteral("0 the query failed: ERROR: syntax")},
-        {[] { throw std::runtime_error("out of paper"); }, QStringLiteral("0 out of paper")},
+        {[] { throw Failure(QStringLiteral("Type mismatch"), 13); }, QStringLiteral("13 Type mismatch"),
+         QStringLiteral("crTest: Type mismatch")},
+        {[] { throw Failure(QStringLiteral("the query failed: ERROR: syntax\nLINE 1")); },
+         QStringLiteral("0 the query failed: ERROR: syntax\nLINE 1"),
+         QStringLiteral("crTest: the query failed: ERROR: syntax\\nLINE 1")},
+        {[] { throw std::runtime_error("out of paper"); }, QStringLiteral("0 out of paper"),
+         QStringLiteral("crTest: out of paper")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
+        QStringList lines;
+        FailureLine::installSink([&](FailureLine::Kind kind, const QString &line) {
+            EXPECT_EQ(kind, FailureLine::Kind::Failure);
+            lines << line;
+        });
+        const auto noSink = qScopeGuard([] { FailureLine::installSink({}); });
         ScriptedOperator person;
         try {
             c.fail();
         } catch (const std::exception &failure) {
-            FailureBox::show(failure);
+            FailureBox::show(QStringLiteral("crTest"), failure);
         }
         ASSERT_EQ(person.messages.size(), 1);
         EXPECT_EQ(person.messages[0].text, c.text);
         EXPECT_EQ(person.messages[0].title, QCoreApplication::applicationName());
         EXPECT_EQ(person.messages[0].buttons, Operator::Buttons::Ok);
+        EXPECT_EQ(lines, QStringList{c.line});
     }
 }
 

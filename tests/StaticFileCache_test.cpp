@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using Stamp = StaticFileCache::Stamp;
 
 TEST(StaticFileCache, GivesTheBytesOnlyWhileTheFilesStampIsTheOneTheyWereReadAt)
@@ -57,7 +59,7 @@ TEST(StaticFileCache, KeepsNoLargeFileAndMakesRoomByDroppingTheOldest)
     EXPECT_NE(cache.find(QStringLiteral("/v/%1").arg(fitting), stamp), nullptr);
 }
 
-TEST(StaticFileCache, ReadsAFilesStampFromTheFileSystemAndNoneForAFolderOrNothing)
+TEST(StaticFileCache, ReadsTheStampOfTheFileOpened)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -67,17 +69,26 @@ TEST(StaticFileCache, ReadsAFilesStampFromTheFileSystemAndNoneForAFolderOrNothin
     file.write("<p>a</p>");
     file.close();
     const QFileInfo info(path);
-    const std::optional<Stamp> stamp = StaticFileCache::stampOf(path);
+    QFile opened(path);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const std::optional<Stamp> stamp = StaticFileCache::stampOf(opened);
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(*stamp, (Stamp{8, info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()}));
 
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(info.lastModified().addSecs(-5), QFileDevice::FileModificationTime));
-    file.close();
-    const std::optional<Stamp> touched = StaticFileCache::stampOf(path);
+    // The file opened keeps its own stamp when another takes its name.
+    const QString other = folder.filePath(QStringLiteral("b.htm"));
+    QFile replacement(other);
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    replacement.write("<p>replaced</p>");
+    ASSERT_TRUE(replacement.flush());
+    ASSERT_TRUE(replacement.setFileTime(info.lastModified().addSecs(-5), QFileDevice::FileModificationTime));
+    replacement.close();
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(StaticFileCache::stampOf(opened), stamp);
+    QFile reopened(path);
+    ASSERT_TRUE(reopened.open(QIODevice::ReadOnly));
+    const std::optional<Stamp> touched = StaticFileCache::stampOf(reopened);
     ASSERT_TRUE(touched.has_value());
+    EXPECT_EQ(touched->size, 15);
     EXPECT_EQ(touched->modifiedMs, stamp->modifiedMs - 5000);
-
-    EXPECT_FALSE(StaticFileCache::stampOf(folder.path()).has_value());
-    EXPECT_FALSE(StaticFileCache::stampOf(folder.filePath(QStringLiteral("missing.htm"))).has_value());
 }

@@ -3,7 +3,9 @@
 namespace {
 
 // A deposit line's price is money held, not a charge: it is taken off the bill once
-// (whatever its quantity) and counted as deposit times its quantity.
+// (whatever its quantity) and counted as deposit times its quantity. A line's discount is
+// its unit discount times its quantity, as the administration fee takes it, so that the
+// open balance is what the lines really charge.
 QString lineSums(int depositProduct)
 {
     const QString depositPart =
@@ -12,7 +14,7 @@ QString lineSums(int depositProduct)
                "SUM(COALESCE(pp.hargajual, 0) * pp.jumlah + COALESCE(pp.jasa, 0) - %1) AS total,"
                " 0.05 * SUM((COALESCE(pp.hargajual, 0) - COALESCE(pp.hargadiscount, 0)) * pp.jumlah"
                " + COALESCE(pp.jasa, 0) - %1) AS biayaadmin,"
-               " SUM(%1 * pp.jumlah) AS deposit, SUM(COALESCE(pp.hargadiscount, 0)) AS diskon")
+               " SUM(%1 * pp.jumlah) AS deposit, SUM(COALESCE(pp.hargadiscount, 0) * pp.jumlah) AS diskon")
         .arg(depositPart);
 }
 

@@ -45,7 +45,7 @@ void frmCetakPendaftaran::printDocument(const Document &document, const QString 
             unload();
         if (onFailure == OnFailure::ReachCaller)
             throw;
-        FailureBox::show(failure);
+        FailureBox::show(document.definition, failure);
     }
 }
 
@@ -79,7 +79,7 @@ void frmCetakPendaftaran::cmdCetak_Click()
         ReportPrintJob::PrintOut(*report);
         PreviewPrinterSetting::write(chosenPrinter_);
     } catch (const std::exception &failure) {
-        FailureBox::show(failure);
+        FailureBox::show(report->definitionName(), failure);
     }
 }
 

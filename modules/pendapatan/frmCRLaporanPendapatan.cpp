@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString RevenueReportDefinition = QStringLiteral("crLaporanPendapatan");
+
 const QString PendapatanPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 // The ticket and the card are group 25's products; consultations and procedures leave
@@ -105,7 +107,7 @@ void frmCRLaporanPendapatan::CetakLaporanPendapatan(const QString &, const QStri
         filtered(inner, filters).tail(QStringLiteral("ORDER BY ru.namaruangan, apd.objectruanganfk, pg.namalengkap,"
                                                      " apd.objectpegawaifk, pd.noregistrasi, pp.norec"));
         const QueryBuilder rows = notCancelled(inner, ByRoomAndDoctor);
-        ReportDesigner &report = newReport(QStringLiteral("crLaporanPendapatan"));
+        ReportDesigner &report = newReport(RevenueReportDefinition);
         const FeeComponentSum medicalFee = feeOf(35, filters, Koneksi::OpenRecordset4, Koneksi::rsKoneksi4);
         const FeeComponentSum paramedicFee = feeOf(25, filters, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
         bindCommand(report, rows.text(), rows.values());
@@ -118,6 +120,6 @@ void frmCRLaporanPendapatan::CetakLaporanPendapatan(const QString &, const QStri
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(RevenueReportDefinition, failure);
     }
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+const QString ReceiptRecapDefinition = QStringLiteral("crRekapPenerimaan");
+
 const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 
 // A line stands for a bill and a room and doctor of its registration's visits. Its counts
@@ -72,7 +74,7 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
 {
     leaveSlot();
     try {
-        ReportDesigner &report = newReport(QStringLiteral("crRekapPenerimaan"));
+        ReportDesigner &report = newReport(ReceiptRecapDefinition);
         const QString billed = QStringLiteral("sp.totalharusdibayar");
         QueryBuilder lines(RekapPenerimaanLines.arg(
             ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), BillFees::feeOfVisit(35),
@@ -94,6 +96,6 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(ReceiptRecapDefinition, failure);
     }
 }

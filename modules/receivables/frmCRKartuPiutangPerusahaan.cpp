@@ -72,7 +72,7 @@ void frmCRKartuPiutangPerusahaan::print(const Document &document, const QString 
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(document.definition, failure);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+const QString GuarantorBillDefinition = QStringLiteral("crLaporanTagihanPenjamin");
+
 // The amount of a line under one category and 0 under the others; lines of no category
 // count under none.
 QString category(const char *lines, const char *column)
@@ -55,7 +57,7 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(const QString &, c
 {
     leaveSlot();
     try {
-        ReportDesigner &report = newReport(QStringLiteral("crLaporanTagihanPenjamin"));
+        ReportDesigner &report = newReport(GuarantorBillDefinition);
         const GuarantorPosting posting = GuarantorPosting::read(noPosting);
         const int surcharge = posting.surcharges();
         const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
@@ -69,6 +71,6 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(const QString &, c
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(GuarantorBillDefinition, failure);
     }
 }

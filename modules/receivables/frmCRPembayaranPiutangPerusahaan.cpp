@@ -10,6 +10,9 @@
 
 namespace {
 
+const QString PaymentListDefinition = QStringLiteral("crPembayaranPiutangPerusahaan");
+const QString PaymentRecapDefinition = QStringLiteral("crRekapPembayaranPiutangPerusahaan");
+
 const QString PembayaranPiutangPerusahaanPrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
 // The company payments, each receipt once: on the first active posting (by posting date,
@@ -79,7 +82,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
 {
     leaveSlot();
     try {
-        ReportDesigner &report = newReport(QStringLiteral("crPembayaranPiutangPerusahaan"));
+        ReportDesigner &report = newReport(PaymentListDefinition);
         Koneksi::OpenRecordset1(sql, values);
         const DecimalAmount paid = totalOf(Koneksi::rsKoneksi1, QStringLiteral("totaldibayar"));
         bindCommand(report, sql, values);
@@ -92,7 +95,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(PaymentListDefinition, failure);
     }
 }
 
@@ -113,7 +116,7 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
                                      receipts.text() +
                                      QStringLiteral(") receipts GROUP BY hari, tglbayar, adm ORDER BY hari"),
                                  receipts.values());
-        ReportDesigner &report = newReport(QStringLiteral("crRekapPembayaranPiutangPerusahaan"));
+        ReportDesigner &report = newReport(PaymentRecapDefinition);
         bindCommand(report, query.text(), query.values());
         setTexts(report, {
             {QStringLiteral("txtPrintedBy"), namaPrinted},
@@ -124,6 +127,6 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(PaymentRecapDefinition, failure);
     }
 }

@@ -22,6 +22,12 @@ KeptConnection &keptConnection()
     return kept;
 }
 
+double &schedulerTimeout()
+{
+    static double seconds = CupsConnection::TimeoutSeconds;
+    return seconds;
+}
+
 // Between requests the scheduler sends nothing, so anything to read is its end of the
 // connection: it closed it, or the connection broke.
 bool closedByScheduler(http_t *http)
@@ -43,14 +49,24 @@ http_t *CupsConnection::open()
         close();
     if (!kept.http) {
         kept.http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 int(TimeoutSeconds * 1000), nullptr);
-        if (kept.http)
-            httpSetTimeout(kept.http, TimeoutSeconds, nullptr, nullptr);
+                                 int(timeoutSeconds() * 1000), nullptr);
         kept.server = server;
         kept.port = ippPort();
         kept.encryption = cupsEncryption();
     }
+    if (kept.http)
+        httpSetTimeout(kept.http, timeoutSeconds(), nullptr, nullptr);
     return kept.http;
+}
+
+double CupsConnection::timeoutSeconds()
+{
+    return schedulerTimeout();
+}
+
+void CupsConnection::setTimeoutSeconds(double seconds)
+{
+    schedulerTimeout() = seconds;
 }
 
 void CupsConnection::close()
@@ -73,5 +89,5 @@ std::optional<QString> CupsConnection::timedOut()
     if (error != ETIMEDOUT && error != EAGAIN && error != EWOULDBLOCK)
         return std::nullopt;
     close();
-    return QStringLiteral("the print scheduler %1 gave no answer for %2 s").arg(QString::fromUtf8(cupsServer())).arg(TimeoutSeconds);
+    return QStringLiteral("the print scheduler %1 gave no answer for %2 s").arg(QString::fromUtf8(cupsServer())).arg(timeoutSeconds());
 }

@@ -12,10 +12,13 @@
 // read the next request as the rest of that job's document.
 class CupsConnection {
 public:
-    // How long a request waits for the scheduler to take more of it or to answer. Without
-    // it a scheduler that stops reading (hung, or a print server whose network went away)
-    // holds the one thread that serves every request for good.
+    // How long a request waits for the scheduler to take more of it or to answer, by
+    // default. Without it a scheduler that stops reading (hung, or a print server whose
+    // network went away) holds the one thread that serves every request for good.
     static constexpr double TimeoutSeconds = 30.0;
+    static double timeoutSeconds();
+    // Another wait for the requests from now on (tests wait less).
+    static void setTimeoutSeconds(double seconds);
 
     // The open connection to the scheduler libcups names (cupsServer()), made anew when the
     // scheduler has closed it (it closes a connection idle for its Timeout, and all of them

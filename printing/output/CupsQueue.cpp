@@ -103,8 +103,11 @@ void CupsQueue::submit(const PrintTarget &target, const Send &send)
 
 void CupsQueue::take(const PrintTarget &target, const Send &send) const
 {
+    // A scheduler that did not answer has said nothing of the queue.
+    if (!unanswered_.isEmpty())
+        throw target.printerFailure(QStringLiteral("did not get the job: ") + unanswered_);
     if (!installed_)
-        throw target.printerFailure(withMessage(QStringLiteral("is not installed"), unanswered_));
+        throw target.printerFailure(QStringLiteral("is not installed"));
     if (!accepting_)
         throw target.printerFailure(withMessage(QStringLiteral("is not accepting jobs"), message_));
     send(*this);

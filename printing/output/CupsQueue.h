@@ -28,14 +28,17 @@ public:
     // Asks about the target's queue, then takes the job (take()).
     static void submit(const PrintTarget &target, const Send &send);
     // Runs send, which hands the job to the scheduler (CupsJob) on this queue. Throws
-    // Failure naming the target before send when the scheduler has no queue of exactly
-    // the target's printer name or the queue rejects jobs; send throws when the scheduler
-    // refuses the job.
+    // Failure naming the target before send when the scheduler could not be asked (it
+    // cannot be reached or gave no answer: "did not get the job: why"), has no queue of
+    // exactly the target's printer name or the queue rejects jobs; send throws when the
+    // scheduler refuses the job.
     void take(const PrintTarget &target, const Send &send) const;
 
     // Whether the scheduler has a queue of exactly that name, case included (the scheduler
     // itself finds a queue by its name in any case).
     bool isInstalled() const { return installed_; }
+    // False when the scheduler could not be asked (then it is not installed either).
+    bool answered() const { return unanswered_.isEmpty(); }
     // The queue's address, and the path on the scheduler that requests about it go to.
     const QByteArray &uri() const { return uri_; }
     const QByteArray &resource() const { return resource_; }

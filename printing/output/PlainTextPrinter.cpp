@@ -60,8 +60,13 @@ bool PlainTextPrinter::chooseByName(const QString &deviceName)
     if (deviceName.isEmpty())
         return false;
     CupsQueue queue = CupsQueue::ask(deviceName);
-    if (!queue.isInstalled())
+    if (!queue.isInstalled()) {
+        // Asked again at the document's end, a scheduler that gave no answer would hold the
+        // program as long once more: the document fails there at once, for that reason.
+        if (!queue.answered())
+            chosenQueue_ = std::move(queue);
         return false;
+    }
     deviceName_ = deviceName;
     chosenQueue_ = std::move(queue);
     return true;

@@ -53,7 +53,8 @@ public:
 
     // Makes the first installed printer (in the system's order) whose device name equals
     // deviceName exactly, case included, the current one; a "file:" name is taken as it
-    // stands. False, and the printer unchanged, when no printer has that name.
+    // stands. False, and the printer unchanged, when no printer has that name; when the
+    // print scheduler gave no answer, the document then fails at its end for that reason.
     bool chooseByName(const QString &deviceName);
     // "" while the system has no printer and none was chosen.
     QString deviceName() const { return deviceName_; }

@@ -16,6 +16,6 @@ void TrappedReportWindow::printTrapped(const QString &definition, const std::fun
     } catch (const std::exception &failure) {
         if (!isVisible())
             unload();
-        FailureBox::show(failure);
+        FailureBox::show(definition, failure);
     }
 }

@@ -17,17 +17,6 @@ protected:
         usePrinterFolder(QStringLiteral("Kwitansi"));
         DocumentTest::SetUp();
     }
-
-    bool programWaitsForTheLock() const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                return !database.column(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"
-                                                       " AND wait_event_type = 'Lock'"))
-                            .isEmpty();
-            },
-            10000);
-    }
 };
 
 } // namespace
@@ -36,7 +25,7 @@ TEST_F(ClientLeft, ARequestWhoseClientClosedBeforeItsTurnPrintsNothing)
 {
     TableLock lock(database, QStringLiteral("strukbuktipenerimaan_t"));
     client.send("GET " + Receipt + " HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "\r\n");
-    ASSERT_TRUE(programWaitsForTheLock());
+    ASSERT_TRUE(TableLock::aSessionWaits(database));
     {
         RawHttpClient leaving;
         ASSERT_TRUE(leaving.connectTo(program.port()));

@@ -76,8 +76,12 @@ TEST_F(Connections, CloseOnWhatCannotBeServed)
         RawHttpClient client;
         ASSERT_TRUE(client.connectTo(program.port()));
         client.send(row.request);
-        if (row.answer)
-            EXPECT_EQ(client.readResponse().statusLine.toStdString(), row.answer);
+        if (row.answer) {
+            const HttpResponse answer = client.readResponse();
+            EXPECT_EQ(answer.statusLine.toStdString(), row.answer);
+            // A proxy in front would otherwise send another client's request on it.
+            EXPECT_EQ(answer.header(QStringLiteral("Connection")).toStdString(), "close");
+        }
         EXPECT_TRUE(client.waitForClose());
         EXPECT_TRUE(client.unread().isEmpty());
         ASSERT_TRUE(program.waitForLogLines(++lines));
@@ -122,12 +126,50 @@ TEST_F(Connections, CloseAnHttp10ConnectionAfterItsAnswerUnlessItAsksToKeepIt)
     RawHttpClient closing;
     ASSERT_TRUE(closing.connectTo(program.port()));
     closing.send("GET / HTTP/1.0\r\n\r\n");
-    EXPECT_EQ(closing.readResponse().statusLine.toStdString(), "HTTP/1.0 200 Ok");
+    const HttpResponse closed = closing.readResponse();
+    EXPECT_EQ(closed.statusLine.toStdString(), "HTTP/1.0 200 Ok");
+    EXPECT_TRUE(closed.header(QStringLiteral("Connection")).isNull());
     EXPECT_TRUE(closing.waitForClose(2000));
 
+    // An HTTP/1.0 client takes a connection for closed unless the answer says it stays.
     RawHttpClient kept;
     ASSERT_TRUE(kept.connectTo(program.port()));
-    kept.send("GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
-    EXPECT_EQ(kept.readResponse().statusLine.toStdString(), "HTTP/1.0 200 Ok");
+    for (const QByteArray &target : {QByteArray("/"), QByteArray("/missing.htm"), QByteArray("/printvb/query?cetak")}) {
+        SCOPED_TRACE(target.toStdString());
+        kept.send("GET " + target + " HTTP/1.0\r\nHost: localhost:" + QByteArray::number(program.port())
+                  + "\r\nConnection: keep-alive\r\n\r\n");
+        const HttpResponse answer = kept.readResponse();
+        EXPECT_TRUE(answer.statusLine.startsWith(QLatin1String("HTTP/1.0 "))) << answer.statusLine.toStdString();
+        EXPECT_EQ(answer.header(QStringLiteral("Connection")).toStdString(), "keep-alive");
+    }
     EXPECT_TRUE(kept.staysSilentFor(300));
+}
+
+// Nothing follows the header of a 304 or of any answer to a HEAD: a body would be read
+// as the beginning of the next answer on the connection.
+TEST_F(Connections, AnswerA304AndEveryHeadWithoutABody)
+{
+    RawHttpClient client;
+    ASSERT_TRUE(client.connectTo(program.port()));
+    const QByteArray host = RawHttpClient::hostLine(program.port());
+    const QByteArray lastModified = client.get("/").header(QStringLiteral("Last-Modified")).toLatin1();
+    const struct {
+        QByteArray request;
+        const char *status;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\n" + host + "If-Modified-Since: " + lastModified + "\r\n\r\n", "HTTP/1.1 304 Not Modified"},
+        {"HEAD / HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 200 Ok"},
+        {"HEAD /missing.htm HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 404 Not Found"},
+        {"HEAD /../secret.txt HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 403 Forbidden"},
+        {"HEAD /printvb/query?cetak HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 501 Not Implemented"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.status);
+        client.send(row.request);
+        const HttpResponse answer = client.readResponse(false);
+        EXPECT_EQ(answer.statusLine.toStdString(), row.status);
+        EXPECT_TRUE(client.staysSilentFor(100));
+        EXPECT_TRUE(client.unread().isEmpty());
+    }
+    EXPECT_EQ(client.get("/").body.toStdString(), "<p>default</p>");
 }

@@ -44,8 +44,7 @@ class KilledPrint : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QStringLiteral("INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
-                                 "INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1);"));
+        givenRows(sharedFixture(QStringLiteral("card_patient.sql")));
         usePrinterFolder(QStringLiteral("KartuPasien"));
         DocumentTest::SetUp();
     }

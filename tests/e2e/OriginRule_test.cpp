@@ -50,3 +50,19 @@ TEST_F(OriginRule, ServesOnlyPagesOfTheConfiguredOrigin)
     client.send("POST /printvb/query HTTP/1.1\r\n" + RawHttpClient::hostLine(program.port()) + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(client.readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden");
 }
+
+// A hostile page that asks again and again adds a line for its first refusal, not one for
+// each: the rest are counted in one line a minute.
+TEST_F(OriginRule, LogsARefusalThatComesAgainAndAgainOnce)
+{
+    const int linesBefore = program.logLines().size();
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(client.get("/printvb/query?cetak", "Origin: http://evil.example\r\n").statusLine.toStdString(),
+                  "HTTP/1.1 403 Forbidden");
+    ASSERT_TRUE(program.waitForLogLines(linesBefore + 2));
+    ASSERT_EQ(client.get("/printvb/query?cetak").statusLine.toStdString(), "HTTP/1.1 200 ok");
+    ASSERT_TRUE(program.waitForLogLines(linesBefore + 3));
+    const QStringList lines = program.logLines();
+    EXPECT_EQ(lines.size(), linesBefore + 3);
+    EXPECT_EQ(lines.filter(QStringLiteral("Origin not served: http://evil.example")).size(), 1);
+}

@@ -2,6 +2,7 @@
 // and forty that ask for a large file and read none of it, reconnecting as soon as the
 // program closes them. A normal client beside them is still answered at once.
 #include "tests/support/NetworkAddress.h"
+#include "tests/support/PeerSockets.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
 
@@ -10,77 +11,13 @@
 
 #include <arpa/inet.h>
 #include <atomic>
-#include <cerrno>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-// A connection of the test's own, without an event loop: the peers are served by a
-// thread while the test times its normal client.
-int connectTo(quint16 port, in_addr_t from, bool nonBlocking, int receiveBufferBytes = 0)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
-    if (receiveBufferBytes > 0)
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = from;
-    ::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = from;
-    ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-    return fd;
-}
-
-// Whether the program has closed the connection (or never took it).
-bool closedByProgram(int fd)
-{
-    pollfd state{fd, POLLIN, 0};
-    if (::poll(&state, 1, 0) != 1)
-        return false;
-    char byte = 0;
-    const ssize_t got = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-}
-
-// The whole answer of one request on a new connection, or nothing within the time.
-QByteArray answerOf(quint16 port, const QByteArray &request, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    const int fd = connectTo(port, htonl(INADDR_LOOPBACK), false);
-    ::send(fd, request.constData(), request.size(), MSG_NOSIGNAL);
-    QByteArray answer;
-    while (waited.elapsed() < timeoutMs) {
-        pollfd readable{fd, POLLIN, 0};
-        if (::poll(&readable, 1, int(timeoutMs - waited.elapsed())) != 1)
-            break;
-        char bytes[4096];
-        const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
-        if (got <= 0)
-            break;
-        answer.append(bytes, got);
-        const qsizetype end = answer.indexOf("\r\n\r\n");
-        if (end < 0)
-            continue;
-        qsizetype length = 0;
-        for (const QByteArray &line : answer.left(end).split('\n'))
-            if (line.startsWith("Content-Length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        if (answer.size() >= end + 4 + length)
-            break;
-    }
-    ::close(fd);
-    return answer;
-}
 
 class SlowPeers : public ::testing::Test {
 protected:
@@ -90,12 +27,7 @@ protected:
     void SetUp() override
     {
         // A thousand connections of the test's own and the program's few beside them.
-        rlimit files{};
-        ::getrlimit(RLIMIT_NOFILE, &files);
-        if (files.rlim_cur < 2 * Tricklers) {
-            files.rlim_cur = std::min<rlim_t>(files.rlim_max, 2 * Tricklers + 200);
-            ::setrlimit(RLIMIT_NOFILE, &files);
-        }
+        allowOpenFiles(2 * Tricklers + 200);
         program.writeFile(QStringLiteral("VDir/index.htm"), "<p>default</p>");
         program.writeFile(QStringLiteral("VDir/large.bin"), QByteArray(10 * 1024 * 1024, 'x'));
         ASSERT_TRUE(program.start()) << program.output().toStdString();
@@ -127,8 +59,7 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
     const QByteArray trickled = request("/printvb/query?cetak");
     const QByteArray large = request("/large.bin");
     peers = std::thread([this, port, trickled, large] {
-        std::vector<int> tricklers(Tricklers, -1);
-        std::vector<qsizetype> sent(Tricklers, 0);
+        TricklingPeers tricklers(Tricklers, port, trickled, {htonl(INADDR_LOOPBACK)});
         std::vector<int> nonReaders(NonReaders, -1);
         while (!stop) {
             // Those the program closed come back at once, as many as a busy client machine
@@ -141,29 +72,12 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
                     ::close(nonReaders[i]);
                     ++reconnects;
                 }
-                nonReaders[i] = connectTo(port, htonl(INADDR_LOOPBACK), false, 4096);
+                nonReaders[i] = connectFrom(port, htonl(INADDR_LOOPBACK), false, 4096);
                 ::send(nonReaders[i], large.constData(), large.size(), MSG_NOSIGNAL);
             }
-            for (int i = 0; i < Tricklers && !stop; ++i) {
-                if (tricklers[i] >= 0 && closedByProgram(tricklers[i])) {
-                    ::close(tricklers[i]);
-                    tricklers[i] = -1;
-                    ++reconnects;
-                }
-                if (tricklers[i] < 0) {
-                    if (reconnectsLeft-- <= 0)
-                        continue;
-                    tricklers[i] = connectTo(port, htonl(INADDR_LOOPBACK), true);
-                    sent[i] = 0;
-                }
-                // One byte a round, never the whole request.
-                if (::send(tricklers[i], trickled.constData() + sent[i] % 20, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
-                    ++sent[i];
-            }
+            reconnects += tricklers.round(reconnectsLeft);
             ::usleep(300 * 1000);
         }
-        for (const int fd : tricklers)
-            ::close(fd);
         for (const int fd : nonReaders)
             ::close(fd);
     });
@@ -204,7 +118,7 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideClientsThatKeepReque
         for (int i = 0; i < Pipeliners; ++i)
             clients.emplace_back([this, port, &batch] {
                 while (!stop) {
-                    const int fd = connectTo(port, htonl(INADDR_LOOPBACK), false);
+                    const int fd = connectFrom(port, htonl(INADDR_LOOPBACK), false);
                     int waiting = 0;
                     QByteArray tail;
                     while (!stop) {
@@ -265,12 +179,12 @@ TEST_F(SlowPeers, OneOtherMachineHoldsAtMostEightHandlers)
 
     std::vector<int> fromOther;
     for (int i = 0; i < 12; ++i) {
-        fromOther.push_back(connectTo(program.port(), other, false));
+        fromOther.push_back(connectFrom(program.port(), other, false));
         ::usleep(100 * 1000);
     }
     std::vector<int> local;
     for (int i = 0; i < 12; ++i)
-        local.push_back(connectTo(program.port(), htonl(INADDR_LOOPBACK), false));
+        local.push_back(connectFrom(program.port(), htonl(INADDR_LOOPBACK), false));
     ::usleep(500 * 1000);
     int closed = 0;
     for (const int fd : fromOther)

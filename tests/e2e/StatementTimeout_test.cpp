@@ -12,8 +12,7 @@ class StatementTimeout : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(QStringLiteral("INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
-                                 "INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1);"));
+        givenRows(sharedFixture(QStringLiteral("card_patient.sql")));
         usePrinterFolder(QStringLiteral("KartuPasien"));
         setAppSetting(QStringLiteral("Koneksi"), QStringLiteral("StatementTimeout"), QStringLiteral("1"));
         program.writeFile(QStringLiteral("VDir/index.htm"), "<p>default</p>");

@@ -4,18 +4,23 @@
 #include "tests/support/SystemSocketClient.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,7 +86,7 @@ TEST_F(StaticFiles, AnswerWithTheFileOrAStatusPage)
 }
 
 // What a desktop user may put in VDir: a FIFO or socket (never opened: opening a FIFO
-// waits for a writer), and links, which serve only what really lies inside the folder.
+// waits for a writer), and links, which are never followed, even to a file inside.
 TEST_F(StaticFiles, ServeOnlyRegularFilesThatReallyLieInTheFolder)
 {
     const QString vdir = program.vdir();
@@ -110,18 +115,62 @@ TEST_F(StaticFiles, ServeOnlyRegularFilesThatReallyLieInTheFolder)
         const char *status;
     } cases[] = {
         {"/pipe.htm", "HTTP/1.1 404 Not Found"},
-        {"/pipelink.htm", "HTTP/1.1 404 Not Found"},
+        {"/pipelink.htm", "HTTP/1.1 403 Forbidden"},
         {"/socket.htm", "HTTP/1.1 404 Not Found"},
         {"/etclink/passwd", "HTTP/1.1 403 Forbidden"},
         {"/secret.htm", "HTTP/1.1 403 Forbidden"},
         {"/null.htm", "HTTP/1.1 403 Forbidden"},
-        {"/inside.htm", "HTTP/1.1 200 Ok"},
+        {"/inside.htm", "HTTP/1.1 403 Forbidden"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.target);
         EXPECT_EQ(client.get(row.target, {}).statusLine.toStdString(), row.status);
     }
     ::close(listening);
+}
+
+// Anyone who may rename in VDir can swap one of its folders for a link to a folder
+// outside while a file of it is asked for: the outside file is never served, a small one
+// nor a large one, neither while the folders are swapped nor from memory afterwards.
+TEST_F(StaticFiles, NeverServeAFileOutsideWhileAFolderIsSwappedForALinkToIt)
+{
+    const QByteArray inside(70000, 'i');
+    const QByteArray outside(70000, 'o');
+    for (const char *folder : {"VDir/d", "outside"}) {
+        const QByteArray &content = qstrcmp(folder, "outside") == 0 ? outside : inside;
+        program.writeFile(QLatin1String(folder) + QStringLiteral("/page.htm"), content.left(7));
+        program.writeFile(QLatin1String(folder) + QStringLiteral("/page.bin"), content);
+    }
+    ASSERT_TRUE(QFile::link(program.root() + QStringLiteral("/outside"), program.vdir() + QStringLiteral("/swap")));
+    const QByteArray folder = QFile::encodeName(program.vdir() + QStringLiteral("/d"));
+    const QByteArray link = QFile::encodeName(program.vdir() + QStringLiteral("/swap"));
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        // An even number of exchanges leaves the folder where it was.
+        while (!stop) {
+            ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+            ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        }
+    });
+    int served = 0;
+    int outsideServed = 0;
+    QElapsedTimer asking;
+    asking.start();
+    while (asking.elapsed() < 3000) {
+        for (const char *target : {"/d/page.htm", "/d/page.bin"}) {
+            const HttpResponse response = client.get(target);
+            ASSERT_TRUE(response.isValid()) << target;
+            served += response.statusLine.endsWith(QLatin1String("200 Ok"));
+            outsideServed += response.body.startsWith("ooooooo");
+        }
+    }
+    stop = true;
+    swapper.join();
+    std::printf("%d of the files inside served while the folder was swapped\n", served);
+    EXPECT_EQ(outsideServed, 0);
+    EXPECT_GT(served, 0);
+    EXPECT_EQ(client.get("/d/page.htm").body.toStdString(), "iiiiiii");
+    EXPECT_TRUE(client.get("/d/page.bin").body == inside);
 }
 
 TEST_F(StaticFiles, SendALargeFileWholeAndAHeadWithoutIt)

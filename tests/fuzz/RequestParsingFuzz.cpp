@@ -96,7 +96,7 @@ void checkDecision(const Step &step)
                                        && step.uri + u'?' + step.params == step.systemTarget,
                                    "a dynamic GET splits its target at the first \"?\"");
         // The origin rule runs on every dynamic request before the host sees it.
-        OriginPolicy{QStringLiteral("http://localhost"), {QStringLiteral("ws.example")}, 1237}.refusal(step.headers);
+        OriginPolicy{QStringLiteral("http://localhost"), {QStringLiteral("ws.example")}, 1237}.refusal(step.headers, true);
         break;
     case Action::OtherMethod:
         FuzzViolation::require(step.method != QLatin1String("GET") && step.method != QLatin1String("HEAD")

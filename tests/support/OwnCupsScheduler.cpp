@@ -5,6 +5,9 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 // Said once the scheduler runs, then the variables its queues are reached by.
@@ -39,24 +42,26 @@ OwnCupsScheduler::OwnCupsScheduler(const QString &directives)
     scheduler_.start(QStringLiteral(TOLVANE_SOURCE_DIR "/scripts/with-cups"),
                      {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                       QStringLiteral("echo '%1'; echo \"$CUPS_SERVER\"; echo \"$TOLVANE_CUPS_OUTPUT\";"
-                                     " echo \"$TOLVANE_CUPS_ACCESS_LOG\"; exec cat >/dev/null")
+                                     " echo \"$TOLVANE_CUPS_ACCESS_LOG\"; echo \"$TOLVANE_CUPS_SCHEDULER_PID\"; exec cat >/dev/null")
                           .arg(QLatin1String(ownSchedulerReady))});
     QStringList said;
-    while (said.size() < 4 && scheduler_.waitForReadyRead(60000)) {
+    while (said.size() < 5 && scheduler_.waitForReadyRead(60000)) {
         while (scheduler_.canReadLine())
             said << QString::fromUtf8(scheduler_.readLine()).trimmed();
     }
-    if (said.size() < 4 || said.first() != QLatin1String(ownSchedulerReady)) {
+    if (said.size() < 5 || said.first() != QLatin1String(ownSchedulerReady)) {
         failure_ = QStringLiteral("the test's own scheduler did not start: ")
                    + QString::fromUtf8(scheduler_.readAllStandardError());
         return;
     }
     accessLog_ = said.at(3);
+    schedulerPid_ = said.at(4).toLongLong();
     useScheduler(said.at(1).toUtf8(), said.at(2).toUtf8());
 }
 
 OwnCupsScheduler::~OwnCupsScheduler()
 {
+    resume();
     if (failure_.isEmpty())
         useScheduler(sharedServer_, sharedOutput_);
     scheduler_.closeWriteChannel();
@@ -81,4 +86,14 @@ QStringList OwnCupsScheduler::requestsLogged() const
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool OwnCupsScheduler::pause() const
+{
+    return schedulerPid_ > 0 && kill(pid_t(schedulerPid_), SIGSTOP) == 0;
+}
+
+bool OwnCupsScheduler::resume() const
+{
+    return schedulerPid_ > 0 && kill(pid_t(schedulerPid_), SIGCONT) == 0;
 }

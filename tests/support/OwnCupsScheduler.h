@@ -27,11 +27,16 @@ public:
     // The requests the scheduler has answered so far, one line each, as its access log
     // holds them ("... \"POST /printers/TolvanePDF HTTP/1.1\" 200 ... Print-Job successful-ok").
     QStringList requestsLogged() const;
+    // Stops the scheduler's process (SIGSTOP), as a hung scheduler is: connections are still
+    // taken by the system, and nothing is read or answered; resume() lets it go on.
+    bool pause() const;
+    bool resume() const;
 
 private:
     QProcess scheduler_;
     QString failure_;
     QString accessLog_;
+    qint64 schedulerPid_ = 0;
     QByteArray sharedServer_;
     QByteArray sharedOutput_;
 };

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // A session of the test's own that holds a table locked until release(), so that a
@@ -30,6 +31,20 @@ public:
         release();
         QSqlDatabase::removeDatabase(Name);
     }
+    // True once a session of the database waits for a lock (the program's query, held by
+    // this one), within timeoutMs.
+    static bool aSessionWaits(const TestDatabase &database, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return !database
+                            .column(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"
+                                                   " AND wait_event_type = 'Lock'"))
+                            .isEmpty();
+            },
+            timeoutMs);
+    }
+
     void release()
     {
         QSqlDatabase db = QSqlDatabase::database(Name, false);
