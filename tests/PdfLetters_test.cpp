@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -21,9 +22,11 @@ namespace {
 
 // Names whose accented letters and Arabic dots are composite glyphs built from parts that
 // lie above every glyph the name draws in Tahoma, Arial, Times New Roman and the faces
-// fontconfig fills their gaps with.
+// fontconfig fills their gaps with, and Chinese names, which fontconfig finds in Noto Sans
+// CJK, a face of CID-keyed CFF outlines.
 const char *const CompositeNames[] = {
     "Nguyễn Thị Ánh", "YOHANES MUÑOZ", "محمد بشير", "Côté Ângela São João", "Šimon Žák Čapek", "Ŝ Â Š ô Ñ",
+    "王小明", "欧阳娜娜 LIU", "黄 丽 萍",
 };
 
 ReportPage pageOf(const QList<std::pair<QString, QFont>> &texts)
@@ -134,12 +137,23 @@ int differingPlaces(const QImage &a, const QImage &b)
     return differing;
 }
 
-// Each font file our writer embedded, as fontTools reads it: every glyph decompiles, and
-// every part of a composite is within the font and has an outline. One line per fault.
+// Each font file our writer embedded, as fontTools reads it: every glyph of a TrueType
+// file decompiles, and every part of a composite is within the font and has an outline;
+// every glyph of a CFF file decompiles. One line per fault.
 const char FontFilesCheck[] = R"(
 import sys
+from fontTools.cffLib import CFFFontSet
 from fontTools.ttLib import TTFont
 for path in sys.argv[1:]:
+    if path.endswith('.cff') or path.endswith('.cid'):
+        cff = CFFFontSet()
+        with open(path, 'rb') as data:
+            cff.decompile(data, None)
+            strings = cff[cff.fontNames[0]].CharStrings
+            for name in strings.keys():
+                strings[name].decompile()
+        print(path, 'read')
+        continue
     font = TTFont(path)
     glyf = font['glyf']
     order = font.getGlyphOrder()
@@ -154,7 +168,18 @@ for path in sys.argv[1:]:
     print(path, 'read')
 )";
 
-TEST(PdfLetters, EveryPartOfAnAccentedOrDottedLetterIsInTheSubsetAndOnThePage)
+// The fonts a PDF names, one line each as pdffonts lists them.
+QStringList pdfFonts(const QString &pdf)
+{
+    QProcess pdffonts;
+    pdffonts.start("pdffonts", {pdf});
+    EXPECT_TRUE(pdffonts.waitForFinished(30000));
+    return QString::fromUtf8(pdffonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
+}
+
+// Every name is drawn as Qt draws it in three renderers and read back as it was written;
+// TrueType faces go out as TrueType subsets, CFF faces as CFF ones.
+TEST(PdfLetters, EveryPartOfEveryNameIsInTheSubsetOnThePageAndInTheText)
 {
     QTemporaryDir folder;
     const QString ours = folder.filePath("ours.pdf"), qts = folder.filePath("qt.pdf");
@@ -180,26 +205,33 @@ TEST(PdfLetters, EveryPartOfAnAccentedOrDottedLetterIsInTheSubsetAndOnThePage)
     ASSERT_TRUE(extract.waitForFinished(60000));
     ASSERT_EQ(extract.exitCode(), 0) << extract.readAllStandardError().toStdString();
     QStringList files;
-    for (const QString &name : QDir(fonts).entryList({"*.ttf"}, QDir::Files))
+    for (const QString &name : QDir(fonts).entryList({"*.ttf", "*.cff", "*.cid"}, QDir::Files))
         files << QDir(fonts).filePath(name);
-    ASSERT_GE(files.size(), 4);
+    EXPECT_GE(files.filter(".ttf").size(), 4);
+    // Noto Sans CJK's regular and bold.
+    EXPECT_GE(files.filter(QRegularExpression("\\.(cff|cid)$")).size(), 2);
     const QString checked = runPython(FontFilesCheck, files);
     EXPECT_EQ(checked.count(" read\n"), files.size()) << checked.toStdString();
     EXPECT_FALSE(checked.contains("lacks") || checked.contains("glyph count")) << checked.toStdString();
-}
 
-// The fonts a PDF names, one line each as pdffonts lists them.
-QStringList pdfFonts(const QString &pdf)
-{
-    QProcess pdffonts;
-    pdffonts.start("pdffonts", {pdf});
-    EXPECT_TRUE(pdffonts.waitForFinished(30000));
-    return QString::fromUtf8(pdffonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList named = pdfFonts(ours);
+    // Noto Sans CJK's regular and bold as CFF subsets, every other face as a TrueType one.
+    EXPECT_EQ(named.filter(QRegularExpression("^[A-Z]{6}\\+NotoSansCJK.* CID Type 0C ")).size(), 2)
+        << named.join('\n').toStdString();
+    EXPECT_EQ(named.filter(QRegularExpression("^[A-Z]{6}\\+.* CID TrueType ")).size(), named.size() - 2)
+        << named.join('\n').toStdString();
+
+    // pdftotext leaves out a blank narrower than it expects between words, and marks a
+    // right-to-left name's direction: the letters are what is compared.
+    const auto letters = [](QString text) { return text.remove(QRegularExpression("[\\s\\x{202A}-\\x{202E}]")); };
+    const QStringList lines = pdfPages(ours).join('\n').split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), page.items.size()) << lines.join('\n').toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(letters(lines[i]).toStdString(), letters(page.items[i].text).toStdString());
 }
 
 // Ligatures read as the letters they join, a name in a face of CFF outlines (the Chinese
-// one, which fontconfig finds in Noto Sans CJK) as text, and a face Qt slants itself is
-// the face it slants, embedded once.
+// one) as text, and a face Qt slants itself is the face it slants, embedded once.
 TEST(PdfLetters, TextInEveryFaceReadsBackAsItWasWritten)
 {
     const QFont tahoma = ReportFonts::font("Tahoma", 12, false, false, false);
@@ -231,7 +263,6 @@ TEST(PdfLetters, TextInEveryFaceReadsBackAsItWasWritten)
 
     const QStringList fonts = pdfFonts(ours);
     EXPECT_EQ(fonts.filter("Tahoma").size(), 1) << fonts.join('\n').toStdString();
-    EXPECT_FALSE(fonts.filter("Type 3").isEmpty()) << fonts.join('\n').toStdString();
 
     const QImage a = renderedBy("poppler", ours), b = renderedBy("poppler", qts);
     ASSERT_EQ(a.size(), b.size());

@@ -15,8 +15,8 @@
 #include "printing/output/ReportPrintJob.h"
 #include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportPreview.h"
+#include "printing/output/EmbeddedFace.h"
 #include "printing/output/FontText.h"
-#include "printing/output/TrueTypeFace.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedWords.h"
@@ -223,13 +223,12 @@ TEST(ReportPrinting, FontSubsetsKeepOnlyTheGlyphsDrawn)
     for (const QFont &face : {reportFont("Tahoma", 9), reportFont("Verdana", 9)}) {
         const QRawFont raw = QRawFont::fromFont(face);
         SCOPED_TRACE(raw.familyName().toStdString());
-        const auto trueType = TrueTypeFace::of(raw);
-        ASSERT_TRUE(trueType);
+        const auto embedded = EmbeddedFace::of(raw);
+        ASSERT_TRUE(embedded);
+        ASSERT_EQ(embedded->outlines(), EmbeddedFace::Outlines::TrueType);
         // "é" is built from "e" and an accent in DejaVu Sans: its parts come with it.
         const QList<quint32> drawn = raw.glyphIndexesForString(QString::fromUtf8("Aé"));
-        QList<quint32> sorted = drawn;
-        std::sort(sorted.begin(), sorted.end());
-        const QRawFont subset(trueType->subset(sorted), 100);
+        const QRawFont subset(embedded->subset(std::set<quint32>(drawn.cbegin(), drawn.cend())), 100);
         ASSERT_TRUE(subset.isValid());
         QRawFont full = raw;
         full.setPixelSize(100);

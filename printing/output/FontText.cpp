@@ -7,6 +7,14 @@
 
 namespace {
 
+// An Arabic letter's initial, medial, final or isolated form, which reads as the letters
+// it is a form of.
+bool positionalForm(char32_t character)
+{
+    const QChar::Decomposition tag = QChar::decompositionTag(character);
+    return tag == QChar::Initial || tag == QChar::Medial || tag == QChar::Final || tag == QChar::Isolated;
+}
+
 quint16 be16(const QByteArray &table, qsizetype at)
 {
     return at >= 0 && at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : 0;
@@ -42,6 +50,15 @@ QList<quint32> coveredGlyphs(const QByteArray &table, qsizetype at)
     return glyphs;
 }
 
+// A compatibility character, a CJK radical (which looks like the ideograph it is drawn
+// with), or an Arabic letter's contextual form.
+bool standsForAnother(char32_t character)
+{
+    if (character >= 0x2E80 && character <= 0x2FDF)
+        return true;
+    return QChar::decompositionTag(character) == QChar::Compat || positionalForm(character);
+}
+
 // GSUB lookup types: 4 ligature substitution, 7 extension (a subtable of another type
 // further away).
 constexpr int LigatureLookup = 4;
@@ -75,11 +92,10 @@ std::shared_ptr<const FontText> FontText::of(const QRawFont &font)
 void FontText::readCharacters(const QByteArray &cmap, int glyphCount)
 {
     characters_.assign(glyphCount, 0);
-    // A character that only stands for another (the Kangxi radical for 小, U+FB01 for "fi")
-    // gives way to one of its own that maps to the same glyph.
-    const auto rank = [](char32_t character) {
-        return std::pair(QChar::decompositionTag(character) == QChar::Compat, character);
-    };
+    // A character that only stands for another (the Kangxi radical for 小, the radical
+    // supplement's for 黄, U+FB01 for "fi", an Arabic letter's initial form) gives way to
+    // one of its own that maps to the same glyph.
+    const auto rank = [](char32_t character) { return std::pair(standsForAnother(character), character); };
     const auto note = [&](char32_t character, quint32 glyph) {
         if (glyph != 0 && glyph < characters_.size()
             && (characters_[glyph] == 0 || rank(character) < rank(characters_[glyph])))
@@ -184,7 +200,7 @@ QString FontText::text(quint32 glyph) const
 QString FontText::text(quint32 glyph, int depth) const
 {
     const char32_t found = character(glyph);
-    const bool standsForOthers = found == 0 || QChar::decompositionTag(found) == QChar::Compat;
+    const bool standsForOthers = found == 0 || standsForAnother(found);
     if (const auto ligature = ligatures_.constFind(glyph);
         standsForOthers && ligature != ligatures_.constEnd() && depth < DeepestLigature) {
         QString letters;
@@ -193,5 +209,7 @@ QString FontText::text(quint32 glyph, int depth) const
         if (!letters.isEmpty())
             return letters;
     }
+    if (positionalForm(found))
+        return QChar::decomposition(found);
     return found == 0 ? QString() : QString::fromUcs4(&found, 1);
 }

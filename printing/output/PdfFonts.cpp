@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <map>
+
 namespace {
 
 QByteArray hex16(quint32 value)
@@ -41,7 +43,7 @@ PdfFonts::Font *PdfFonts::use(const QRawFont &font, const QList<quint32> &glyphs
 {
     Font *found = byRawFont_.value(font);
     if (!found && !byRawFont_.contains(font)) {
-        const std::shared_ptr<const TrueTypeFace> face = TrueTypeFace::of(font);
+        const std::shared_ptr<const EmbeddedFace> face = EmbeddedFace::of(font);
         for (const auto &known : fonts_)
             if (face && known->face == face)
                 found = known.get();
@@ -73,7 +75,8 @@ void PdfFonts::finish()
 
 void PdfFonts::write(const Font &font)
 {
-    const TrueTypeFace &face = *font.face;
+    const EmbeddedFace &face = *font.face;
+    const bool cff = face.outlines() == EmbeddedFace::Outlines::Cff;
     const QByteArray postScriptName = face.postScriptName().toLatin1();
     const QByteArray name = "/" + subsetTag(postScriptName, font.glyphs) + "+" + postScriptName;
     const int cidFont = file_.reserve(), descriptor = file_.reserve(), program = file_.reserve(),
@@ -83,23 +86,31 @@ void PdfFonts::write(const Font &font)
                                  + " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(cidFont)
                                  + " 0 R] /ToUnicode " + QByteArray::number(toUnicode) + " 0 R >>");
 
+    // Each glyph by its code, in the order of the codes.
+    std::map<quint32, quint32> glyphsByCode;
+    for (const quint32 glyph : font.glyphs)
+        glyphsByCode.emplace(face.code(glyph), glyph);
+
     QByteArray widths;
     quint32 next = 0;
-    for (const quint32 glyph : font.glyphs) {
-        if (widths.isEmpty() || glyph != next)
-            widths += (widths.isEmpty() ? "" : "] ") + QByteArray::number(glyph) + " [";
+    for (const auto &[code, glyph] : glyphsByCode) {
+        if (widths.isEmpty() || code != next)
+            widths += (widths.isEmpty() ? "" : "] ") + QByteArray::number(code) + " [";
         else
             widths += ' ';
         widths += PdfFile::number(face.advance(glyph));
-        next = glyph + 1;
+        next = code + 1;
     }
     if (!widths.isEmpty())
         widths += ']';
-    file_.write(cidFont, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name
+    // A CFF font program finds each glyph by its code itself; a TrueType one by the
+    // glyph's number, which is its code.
+    file_.write(cidFont, "<< /Type /Font /Subtype " + QByteArray(cff ? "/CIDFontType0" : "/CIDFontType2")
+                             + " /BaseFont " + name
                              + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
                                " /FontDescriptor "
-                             + QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /DW 0 /W [" + widths
-                             + "] >>");
+                             + QByteArray::number(descriptor) + " 0 R" + (cff ? "" : " /CIDToGIDMap /Identity")
+                             + " /DW 0 /W [" + widths + "] >>");
 
     const QRectF &box = face.box();
     // Symbolic: the glyphs are reached by number, not through a standard encoding.
@@ -109,12 +120,13 @@ void PdfFonts::write(const Font &font)
                                 + " " + PdfFile::number(box.right()) + " " + PdfFile::number(box.bottom())
                                 + "] /ItalicAngle " + PdfFile::number(face.italicAngle()) + " /Ascent "
                                 + PdfFile::number(face.ascent()) + " /Descent " + PdfFile::number(face.descent())
-                                + " /CapHeight " + PdfFile::number(face.capHeight()) + " /StemV 80 /FontFile2 "
-                                + QByteArray::number(program) + " 0 R >>");
+                                + " /CapHeight " + PdfFile::number(face.capHeight()) + " /StemV 80 "
+                                + (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(program) + " 0 R >>");
 
-    const QList<quint32> glyphs(font.glyphs.cbegin(), font.glyphs.cend());
-    const QByteArray subset = face.subset(glyphs);
-    file_.writeStream(program, " /Length1 " + QByteArray::number(subset.size()), subset);
+    const QByteArray subset = face.subset(font.glyphs);
+    file_.writeStream(program,
+                      cff ? QByteArray(" /Subtype /CIDFontType0C") : " /Length1 " + QByteArray::number(subset.size()),
+                      subset);
 
     QByteArray characters;
     int entries = 0;
@@ -125,11 +137,11 @@ void PdfFonts::write(const Font &font)
         characters.clear();
         entries = 0;
     };
-    for (const quint32 glyph : glyphs) {
+    for (const auto &[code, glyph] : glyphsByCode) {
         const QString text = font.text->text(glyph);
         if (text.isEmpty())
             continue;
-        characters += "<" + hex16(glyph) + "> <" + utf16Hex(text) + ">\n";
+        characters += "<" + hex16(code) + "> <" + utf16Hex(text) + ">\n";
         // A cmap takes at most a hundred mappings in one block.
         if (++entries == 100)
             flush();

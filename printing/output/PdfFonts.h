@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printing/output/EmbeddedFace.h"
 #include "printing/output/FontText.h"
-#include "printing/output/TrueTypeFace.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,8 +14,8 @@
 class PdfFile;
 
 // The fonts of one PDF document: each face its texts are drawn with becomes one
-// composite font (Identity-H, character codes being the face's glyph numbers) that
-// embeds a subset of the glyphs the document drew, with a map from each glyph back to
+// composite font (Identity-H, character codes being the face's codes of its glyphs) that
+// embeds a subset of the glyphs the document drew, TrueType or CFF as the face has them, with a map from each glyph back to
 // the letters it stands for (FontText) so that the text can be read out of the file again.
 // One face file is one font, whatever styles Qt draws it in.
 class PdfFonts {
@@ -23,7 +23,7 @@ public:
     struct Font {
         QByteArray name;
         int object = 0;
-        std::shared_ptr<const TrueTypeFace> face;
+        std::shared_ptr<const EmbeddedFace> face;
         std::shared_ptr<const FontText> text;
         std::set<quint32> glyphs;
     };

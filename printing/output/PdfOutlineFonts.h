@@ -11,8 +11,8 @@
 
 class PdfFile;
 
-// The fonts of one PDF document for the faces it cannot embed as TrueType (CFF outlines,
-// as Noto Sans CJK has them): Type 3 fonts whose glyphs are the outlines Qt draws for
+// The fonts of one PDF document for the faces it cannot embed (Type 1 faces, such as the
+// URW faces Qt may take for Nimbus Sans, and CFF faces keyed by glyph names): Type 3 fonts whose glyphs are the outlines Qt draws for
 // them (with the slant or weight Qt gives a style the face lacks), so that such text is
 // drawn as it was and still read back as text through each font's map to the characters.
 // A Type 3 font has 255 codes; a face that draws more glyphs gets more fonts.

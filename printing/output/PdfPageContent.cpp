@@ -7,7 +7,6 @@
 #include "printing/output/PdfFonts.h"
 #include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPictures.h"
-#include "printing/output/TrueTypeFace.h"
 
 #include <QRawFont>
 
@@ -158,11 +157,11 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
         outlined(origin, glyphs);
         return;
     }
-    const TrueTypeFace &face = *pdfFont->face;
+    const EmbeddedFace &face = *pdfFont->face;
     QList<QByteArray> codes;
     QList<double> advances;
     for (const quint32 glyph : indexes) {
-        codes << glyphHex(glyph);
+        codes << glyphHex(face.code(glyph));
         advances << face.advance(glyph);
     }
     const Shown shown{glyphs.positions(), codes, advances, font.pixelSize()};
@@ -212,7 +211,7 @@ void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray 
         out_ += ">] TJ\n";
 }
 
-// A face that cannot be embedded is drawn with Type 3 fonts of its outlines, each stretch
+// A face that cannot be embedded (Type 1) is drawn with Type 3 fonts of its outlines, each stretch
 // of glyphs of one such font by itself.
 void PdfPageContent::outlined(QPointF origin, const QGlyphRun &glyphs)
 {

@@ -8,6 +8,7 @@
 // installation names it, with its address on every full page. A failure names the words
 // and the section and object of the definition that printed each ("Details/txtNama").
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/PrintedWords.h"
 
 #include <QDate>
@@ -136,6 +137,11 @@ const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
 // Paper too small for a whole value: the sheet of four patient labels prints what fits and
 // marks the cut.
 const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien")};
+// What a scanner reads off the documents that print barcodes (which are pictures): the
+// patient card its patient's record number as a number. No other document prints one.
+const std::pair<const char *, const char *> BarcodeValues[] = {
+    {"pendaftaran-cetak-kartupasien", "SELECT ltrim(nocm, '0') FROM pasien_m WHERE id = 101"},
+};
 
 int yearsOld(const QDate &birth, const QDate &today)
 {
@@ -348,6 +354,15 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
     const QStringList pdfs = newPdfs();
     static const QStringList numbers = longNumbers();
     EXPECT_FALSE(pdfs.isEmpty()) << "printed nothing";
+    QStringList barcodes, encoded;
+    for (const QString &pdf : pdfs)
+        if (!pdfPictureList(pdf).isEmpty())
+            barcodes << pdfBarcodes(pdf);
+    for (const auto &[name, values] : BarcodeValues)
+        if (document.name() == QLatin1String(name))
+            for (const QVariant &value : database.column(QLatin1String(values)))
+                encoded << value.toString();
+    EXPECT_EQ(barcodes, encoded) << "the barcodes";
     QStringList printedOn;
     for (const QString &pdf : pdfs)
         if (const QString key = printerKeyOf(pdf); !key.isEmpty() && !printedOn.contains(key))

@@ -3,7 +3,9 @@
 #include "printing/engine/Code128.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PdfPages.h"
 
+#include <QDir>
 #include <QImage>
 
 namespace {
@@ -85,13 +87,19 @@ TEST_F(PatientCard, TheBarcodeEncodesTheNumbersValueAndALongNumberDigitForDigit)
         const char *id;
         const char *encoded;
     } cases[] = {{"15", "123456"}, {"16", "654321"}, {"19", "1234567890123456789"}};
+    const QString folder = printerFolder(QStringLiteral("kartuA"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
+        removePdfs(folder);
         EXPECT_EQ(card(c.id), PatientCardPrinting);
         const QList<QImage> pictures = printedPictures(QStringLiteral("kartuA"));
         ASSERT_FALSE(pictures.isEmpty());
         const QString symbol = columnsOf(Code128::widths(QString::fromLatin1(c.encoded)));
         EXPECT_EQ(columnsOf(pictures.last(), 20), QString(20, u'0') + symbol + QString(425 - 20 - symbol.size(), u'0'));
+        // And a scanner reads that value off the printed card.
+        const QFileInfoList pdfs = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        EXPECT_EQ(pdfBarcodes(pdfs.first().filePath()), QStringList{QString::fromLatin1(c.encoded)});
     }
     EXPECT_TRUE(printedOn(QStringLiteral("kartuA")).last().contains(QStringLiteral("001234567890123456789")));
 }

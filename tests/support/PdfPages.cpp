@@ -77,3 +77,25 @@ QList<PdfPictureEntry> pdfPictureList(const QString &path)
     }
     return entries;
 }
+
+QStringList pdfBarcodes(const QString &path)
+{
+    QTemporaryDir folder;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                                                QStringLiteral("-png"), path, folder.filePath(QStringLiteral("page"))});
+    EXPECT_TRUE(pdftoppm.waitForFinished(60000)) << path.toStdString();
+    EXPECT_EQ(pdftoppm.exitCode(), 0) << path.toStdString() << ": " << pdftoppm.readAllStandardError().toStdString();
+    QStringList pages;
+    for (const QFileInfo &png : QDir(folder.path()).entryInfoList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
+        pages << png.filePath();
+    if (pages.isEmpty())
+        return {};
+    QProcess zbarimg;
+    // One symbol's text a line, whatever its kind; zbarimg ends with 4 where it finds none.
+    zbarimg.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--quiet"), QStringLiteral("--raw")} + pages);
+    EXPECT_TRUE(zbarimg.waitForFinished(60000)) << path.toStdString();
+    EXPECT_TRUE(zbarimg.exitStatus() == QProcess::NormalExit && (zbarimg.exitCode() == 0 || zbarimg.exitCode() == 4))
+        << "zbarimg: " << zbarimg.exitCode() << " " << zbarimg.readAllStandardError().toStdString();
+    return QString::fromUtf8(zbarimg.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}

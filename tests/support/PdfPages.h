@@ -34,3 +34,7 @@ struct PdfPictureEntry {
     int yPpi = 0;
 };
 QList<PdfPictureEntry> pdfPictureList(const QString &path);
+
+// What the barcodes on the pages of a PDF encode, as zbarimg reads them off the pages
+// drawn by poppler at 200 dpi: one text per symbol, page by page.
+QStringList pdfBarcodes(const QString &path);
