@@ -153,6 +153,25 @@ TEST(AnswerSheetEngine, AConclusionPrintsItsLabelOnceWhereverTheFormKeepsIt)
     }
 }
 
+// A series of no height of its own at its section's foot stands right under what is above it
+// however far its answers grow: it pushes what lies below it, never itself.
+TEST(AnswerSheetEngine, ASeriesOfNoHeightAtItsSectionsFootStandsRightUnderWhatIsAboveIt)
+{
+    auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/")
+                                             + QStringLiteral("answerConclusion.json"));
+    AnswerSheetEngine::writeAnswers(
+        *report, profile(),
+        {answerSeriesRowOf(5, "textarea", QStringLiteral("Mobilisasi bertahap"), "Rencana asuhan"),
+         answerSeriesRowOf(6, "textarea", QStringLiteral("Kontrol ulang"), "Tindak lanjut")});
+    CollectingSink sink;
+    ReportLayout(*report, sink).run();
+    ASSERT_EQ(sink.pages.size(), 1u);
+    const double sectionFoot = 10 + 12;
+    for (const PageItem &item : sink.pages[0].items)
+        if (item.text == QStringLiteral("Rencana asuhan"))
+            EXPECT_NEAR(item.rect.top(), sectionFoot, 1.0);
+}
+
 TEST(AnswerSheetEngine, AnAnswerItCannotWriteIsLeftOutAndTheRestIsWritten)
 {
     auto report = answerSeriesSheet();

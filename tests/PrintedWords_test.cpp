@@ -10,10 +10,10 @@
 
 namespace {
 
-// A definition whose objects spoil the paper each in its own way, printed into a folder.
-QString crowdedPdf(const QTemporaryDir &folder)
+// A definition of the fixtures, printed into a folder: the one PDF it made.
+QString printedPdf(const QTemporaryDir &folder, const QString &fixture)
 {
-    auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/crowded.json"));
+    auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/%1.json").arg(fixture));
     report->SelectPrinter(QStringLiteral("file:") + folder.path());
     ReportPrintJob::PrintOut(*report);
     const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
@@ -23,13 +23,18 @@ QString crowdedPdf(const QTemporaryDir &folder)
 } // namespace
 
 // What the checks of a document's paper find names the section and object of each word,
-// so that a failure says which objects of the definition to move or widen.
+// so that a failure says which objects of the definition to move or widen. Each object of
+// the fixtures spoils the paper in its own way, and each check finds that one.
 TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
 {
-    QTemporaryDir folder;
-    const QString pdf = crowdedPdf(folder);
-    ASSERT_FALSE(pdf.isEmpty());
-    const PrintedWords printed = PrintedWords::of(pdf);
+    QTemporaryDir crowdedFolder, uncountedFolder;
+    const QString crowdedPdf = printedPdf(crowdedFolder, QStringLiteral("crowded"));
+    const QString uncountedPdf = printedPdf(uncountedFolder, QStringLiteral("uncounted"));
+    ASSERT_FALSE(crowdedPdf.isEmpty());
+    ASSERT_FALSE(uncountedPdf.isEmpty());
+    const PrintedWords printed = PrintedWords::of(crowdedPdf);
+    const PrintedWords pages = PrintedWords::of(uncountedPdf);
+    ASSERT_EQ(pages.pages().size(), 2);
     const struct {
         const char *check;
         QStringList found;
@@ -37,13 +42,20 @@ TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
     } cases[] = {
         {"overlapping", printed.overlapping(),
          QStringLiteral("\"PRAWIRANEGARA\" (Kepala/Nama) over \"00012345\" (Kepala/NoCM) on page 1")},
-        {"cut", printed.cut(), QStringLiteral("\"Gatot\u2026\" (Kepala/Alamat)")},
+        {"cut", printed.cut(), QStringLiteral("(Kepala/Alamat)")},
         {"broken numbers", printed.brokenNumbers({QStringLiteral("0000012345")}),
          QStringLiteral("\"000001\" (Kepala/NoRM) \"2345\" (Kepala/NoRM)")},
+        {"split inside a word", printed.splitInside({QStringLiteral("MUHAMMAD ABDURRAHMAN")}),
+         QStringLiteral("\"ABDURRAHM\" (Kepala/Pecah)|\"AN\" (Kepala/Pecah)")},
+        {"closer than 1 mm", printed.closerThan(1),
+         QStringLiteral("\"Rumahkaca\" (Kepala/Sediaan) and (Kepala/Kemasan) as one word on page 1")},
+        {"struck through", printed.struckThrough(), QStringLiteral("\"SAPUTRA\" (Kepala/Nama) on page 1")},
+        {"naming no number", pages.pagesNotNamingWhose(), QStringLiteral("page 2")},
+        {"no page count", {pages.pagesWithoutTheirCount().join(QStringLiteral(", "))}, QStringLiteral("page 1, page 2")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.check);
         ASSERT_EQ(c.found.size(), 1) << c.found.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(c.found.first().contains(c.expected)) << c.found.first().toStdString();
+        EXPECT_TRUE(c.found.first().contains(c.expected)) << c.found.join(QLatin1Char('\n')).toStdString();
     }
 }

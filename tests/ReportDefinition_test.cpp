@@ -112,6 +112,9 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {withColumns(R"({"name":"Harga","x":0,"width":5,"font":{}})", ""), {"column \"Harga\"", "unknown key \"font\""}},
         {withColumns(R"({"name":"Harga","x":0,"width":5},{"name":"harga","x":6,"width":5})", ""),
          {"column \"harga\"", "a second column of this name"}},
+        // A4 upright, 10 mm margins: 190 mm between them.
+        {withColumns(R"({"name":"Harga","x":0,"width":150},{"name":"Total","x":152,"width":40})", ""),
+         {"column \"Total\"", "ends 192 mm from the left margin, past the 190 mm the paper has between its margins"}},
         {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":"Diskon","y":0,"height":5})"),
          {"object \"Total\"", "no column \"Diskon\""}},
         {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":"Harga","x":0,"y":0,"height":5})"),

@@ -365,56 +365,112 @@ TEST_F(ReportLayoutTest, GroupHeadersStayWithTheirRowsAndRepeatMarkedAsContinued
     EXPECT_EQ(textsOf(pages[2]), continued + rows.mid(10) + last);
 }
 
-TEST_F(ReportLayoutTest, ATextThatDoesNotGrowShrinksToSixAndAHalfPointsThenEndsInAnEllipsis)
+const PageItem *textStartingWith(const ReportPage &page, const QString &beginning)
 {
+    for (const PageItem &item : page.items)
+        if (item.kind == PageItem::Kind::Text && item.text.startsWith(beginning))
+            return &item;
+    return nullptr;
+}
+
+// The lines a printed text takes in its box, as the page draws it.
+int linesOf(const PageItem &item)
+{
+    const double line = TextMeasure::height(QStringLiteral("A"), item.font, item.rect.width(), item.flags);
+    return qRound(TextMeasure::height(item.text, item.font, item.rect.width(), item.flags) / line);
+}
+
+// Nothing a box that does not grow holds is cut while the paper has room: it shrinks to
+// 6.5 pt on its line, then wraps onto the lines its box holds, then takes the lines it needs
+// and pushes the next row down; only a value longer than the page ends in "…", at its foot.
+TEST_F(ReportLayoutTest, ATextThatDoesNotFitItsFixedBoxShrinksWrapsAndGrowsAndIsCutOnlyWhereThePaperEnds)
+{
+    const QString longest = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA");
+    const QString pageLong = (longest + QLatin1Char(' ')).repeated(40).trimmed();
     const struct {
-        const char *name;
-        double pointSize;
+        QString name;
+        double pointSize; // 0: smaller than its own, not below 6.5
+        int lines;
         bool whole;
     } cases[] = {
-        {"AHMAD FAUZI", 8, true},
-        {"ABDURRAHMAN WICAKSONO HADI", 0, true},
-        {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA BIN SULAIMAN", 6.5, false},
+        {QStringLiteral("AHMAD FAUZI"), 8, 1, true},
+        {QStringLiteral("ABDURRAHMAN WICAKSONO HADI"), 0, 1, true},
+        {longest, 6.5, 3, true},
+        {pageLong, 6.5, 0, false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name.left(70).toStdString());
         auto report = reportLayoutFixture("fitting");
-        report->Database().setRows(ReportRows({"nama", "alamat"}, {{QString::fromLatin1(c.name), QStringLiteral("Jl. Merdeka 12")}}));
+        report->Database().setRows(ReportRows({"nama", "alamat"}, {{c.name, QStringLiteral("Jl. Merdeka 12")},
+                                                                   {QStringLiteral("BERIKUT"), QStringLiteral("-")}}));
         const auto pages = layOut(*report);
-        ASSERT_EQ(pages.size(), 1u);
-        const PageItem &name = pages[0].items.at(0);
+        ASSERT_GE(pages.size(), 1u);
+        const PageItem *name = textStartingWith(pages[0], c.name.left(11));
+        ASSERT_NE(name, nullptr);
         const QFont design = report->ReportObjects().Item("Nama").design().font;
-        EXPECT_LE(TextMeasure::width(name.text, name.font), 40.01);
         if (c.pointSize > 0)
-            EXPECT_DOUBLE_EQ(name.font.pointSizeF(), c.pointSize);
+            EXPECT_DOUBLE_EQ(name->font.pointSizeF(), c.pointSize);
         else
-            EXPECT_TRUE(name.font.pointSizeF() < design.pointSizeF() && name.font.pointSizeF() >= 6.5);
-        EXPECT_EQ(name.text == QString::fromLatin1(c.name), c.whole) << name.text.toStdString();
-        if (!c.whole) {
-            EXPECT_TRUE(name.text.endsWith(QStringLiteral("…")));
-            // Cut where the box ends, not sooner.
-            EXPECT_GT(TextMeasure::width(name.text, name.font), 40 - TextMeasure::width(QStringLiteral("MM"), name.font));
+            EXPECT_TRUE(name->font.pointSizeF() < design.pointSizeF() && name->font.pointSizeF() >= 6.5);
+        EXPECT_EQ(name->text == c.name, c.whole) << name->text.left(80).toStdString();
+        // Whatever it printed stands inside its box, which the next row does not reach.
+        EXPECT_LE(TextMeasure::height(name->text, name->font, name->rect.width(), name->flags), name->rect.height() + 0.01);
+        if (c.lines > 0)
+            EXPECT_EQ(linesOf(*name), c.lines);
+        if (c.whole) {
+            const PageItem *next = itemWithText(pages[0], QStringLiteral("BERIKUT"));
+            ASSERT_NE(next, nullptr);
+            EXPECT_GE(next->rect.top(), name->rect.bottom() - 0.01);
+        } else {
+            EXPECT_TRUE(name->text.endsWith(QStringLiteral("…")));
+            // Cut where the page's body ends, not sooner.
+            const double bodyBottom = 50 - 5;
+            EXPECT_LE(name->rect.bottom(), bodyBottom + 0.01);
+            EXPECT_GT(name->rect.bottom(), bodyBottom - 3);
         }
-        // A wrapped text of one line keeps its size.
-        EXPECT_DOUBLE_EQ(pages[0].items.at(1).font.pointSizeF(), 8);
     }
 }
 
-// A word wider than its box, digits as well as letters, breaks at a character: a growing
-// text grows to hold it whole, a wrapping text that keeps to its box shrinks or ends in
-// "…", and neither runs past the box's edge.
-TEST_F(ReportLayoutTest, AWordWiderThanItsBoxBreaksAtACharacterInsteadOfRunningPastIt)
+// On a label that has no paper to give, a text that needs more lines takes those left below
+// it in its column, and is cut with "…" only when even they are too few.
+TEST_F(ReportLayoutTest, AFixedBoxOnALabelTakesTheLinesLeftBelowItThenEndsInAnEllipsis)
 {
-    const QString digits = QStringLiteral("1234567890123456789012345678901234567890");
+    const QString name = QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI BINTI ABDULLAH");
+    const QString note = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila timbul "
+                                        "ruam kulit, buang sisa obat 14 hari setelah dibuka, simpan di tempat sejuk "
+                                        "dan kering, jauhkan dari jangkauan anak-anak");
+    auto report = reportLayoutFixture("labelnote");
+    report->Database().setRows(ReportRows({"nama", "catatan"}, {{name, note}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const PageItem *printedName = itemWithText(pages[0], name);
+    ASSERT_NE(printedName, nullptr);
+    EXPECT_GT(linesOf(*printedName), 1);
+    const PageItem *medicine = itemWithText(pages[0], QStringLiteral("Paracetamol 500 mg"));
+    ASSERT_NE(medicine, nullptr);
+    EXPECT_DOUBLE_EQ(medicine->rect.top(), 2 + 20);
+    const PageItem *printedNote = textStartingWith(pages[0], QStringLiteral("Diminum"));
+    ASSERT_NE(printedNote, nullptr);
+    EXPECT_TRUE(printedNote->text.endsWith(QStringLiteral("…")));
+    EXPECT_LE(printedNote->rect.bottom(), 40 - 2 + 0.01);
+    EXPECT_GT(linesOf(*printedNote), 1);
+}
+
+// A word is never broken inside: the text shrinks until its words fit, and a word wider than
+// its box even at 6.5 pt prints whole past the box (the column's fault, which the document
+// checks find); only a figure with separators, an amount, breaks where it has no other way.
+TEST_F(ReportLayoutTest, AWordWiderThanItsBoxShrinksAndIsNeverBrokenButAnAmount)
+{
     const struct {
         const char *fixture, *column, *object;
         QString value;
-        bool whole;
+        bool shrinks, breaksInside;
     } cases[] = {
-        {"growth", "catatan", "Catatan", digits, true},
-        {"growth", "catatan", "Catatan", QStringLiteral("No. ") + digits + QStringLiteral(" lunas"), true},
-        {"fitting", "alamat", "Alamat", QStringLiteral("RT012RW005KELURAHANSUKAJADI"), true},
-        {"fitting", "alamat", "Alamat", digits + digits + digits, false},
+        {"growth", "catatan", "Catatan", QStringLiteral("KUSUMAWARDHANA PRAMESWARI"), true, false},
+        {"growth", "catatan", "Catatan", QStringLiteral("No. 0000012345678901234567890123 lunas"), true, false},
+        {"growth", "catatan", "Catatan", QStringLiteral("9.876.543.210.987.654.321.987.654.321,00"), true, true},
+        {"fitting", "alamat", "Alamat", QStringLiteral("RT012RW005KELURAHANSUKAJADIKECAMATANWENHAVEN"), true, false},
+        {"growth", "catatan", "Catatan", QStringLiteral("Pasien dirawat"), false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value.toStdString());
@@ -422,17 +478,60 @@ TEST_F(ReportLayoutTest, AWordWiderThanItsBoxBreaksAtACharacterInsteadOfRunningP
         report->Database().setRows(ReportRows({"nama", QLatin1String(c.column)}, {{QStringLiteral("A"), c.value}}));
         const auto pages = layOut(*report);
         ASSERT_EQ(pages.size(), 1u);
-        const QRectF box = report->ReportObjects().Item(QLatin1String(c.object)).design().rect;
-        const PageItem *printed = nullptr;
-        for (const PageItem &item : pages[0].items)
-            if (item.kind == PageItem::Kind::Text && (item.text == c.value || item.text.endsWith(QStringLiteral("…"))))
-                printed = &item;
+        const DesignObject::Design &design = report->ReportObjects().Item(QLatin1String(c.object)).design();
+        const PageItem *printed = itemWithText(pages[0], c.value);
         ASSERT_NE(printed, nullptr);
-        EXPECT_EQ(printed->text == c.value, c.whole) << printed->text.toStdString();
+        EXPECT_EQ(printed->font.pointSizeF() < design.font.pointSizeF(), c.shrinks);
+        EXPECT_GE(printed->font.pointSizeF(), 6.5);
+        // Each word stands on one line: as many lines as the words that fit together take.
         const auto laid = TextMeasure::layout(printed->text, printed->font, printed->rect.width(), printed->flags);
-        EXPECT_LE(laid->naturalWidth() / TextMeasure::DotsPerMm, box.width() + 0.01);
+        const bool wholeWords = laid->naturalWidth() / TextMeasure::DotsPerMm > design.rect.width() + 0.01;
+        int words = 0;
+        for (const QString &word : c.value.split(QLatin1Char(' ')))
+            words += TextMeasure::width(word, printed->font) > design.rect.width() + 0.01;
+        if (c.breaksInside) {
+            EXPECT_GT(linesOf(*printed), 1);
+            EXPECT_LE(laid->naturalWidth() / TextMeasure::DotsPerMm, design.rect.width() + 0.01);
+        } else {
+            EXPECT_EQ(wholeWords, words > 0);
+            EXPECT_LE(linesOf(*printed), c.value.count(QLatin1Char(' ')) + 1);
+        }
         EXPECT_LE(laid->height() / TextMeasure::DotsPerMm, printed->rect.height() + 0.01);
     }
+}
+
+// A grown text pushes down what lies below it in its own column, with what stands on the
+// same line, and leaves the other column where it is; the box around it encloses what it
+// held, with its inner lines, though it stands above the section's bottom.
+TEST_F(ReportLayoutTest, AGrownTextPushesItsOwnColumnAndItsBoxEnclosesWhatItHeld)
+{
+    auto report = reportLayoutFixture("columnbox");
+    const QString name = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA");
+    report->Database().setRows(ReportRows({"nama"}, {{name}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const PageItem *grown = itemWithText(pages[0], name);
+    const PageItem *age = itemWithText(pages[0], QStringLiteral("58 thn"));
+    const PageItem *caption = itemWithText(pages[0], QStringLiteral("Umur"));
+    const PageItem *beside = itemWithText(pages[0], QStringLiteral("KANAN"));
+    ASSERT_TRUE(grown && age && caption && beside);
+    const double grew = grown->rect.height() - 4;
+    ASSERT_GT(grew, 2);
+    EXPECT_NEAR(age->rect.top(), 10 + 6 + grew, 0.01);
+    EXPECT_DOUBLE_EQ(caption->rect.top(), age->rect.top());
+    EXPECT_DOUBLE_EQ(beside->rect.top(), 10 + 7);
+    const PageItem *box = nullptr;
+    const PageItem *inner = nullptr;
+    for (const PageItem &item : pages[0].items) {
+        if (item.kind == PageItem::Kind::Box)
+            box = &item;
+        if (item.kind == PageItem::Kind::Line)
+            inner = &item;
+    }
+    ASSERT_TRUE(box && inner);
+    // As far below the age as before the growth.
+    EXPECT_NEAR(box->rect.bottom(), age->rect.bottom() + 1, 0.01);
+    EXPECT_NEAR(inner->rect.bottom(), box->rect.bottom(), 0.01);
 }
 
 // A box that does not grow shrinks its text before it breaks a word, though its lines would
@@ -484,7 +583,8 @@ TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
         {"MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA ( L )", regular, 39, Qt::AlignRight | Qt::TextWordWrap},
         {"Pemeriksaan Laboratorium Darah Lengkap", bold, 30, Qt::AlignHCenter | Qt::TextWordWrap},
         {"Baris satu\nBaris dua", regular, 50, Qt::AlignLeft | Qt::TextWordWrap},
-        {"SATUKATAYANGTERLALUPANJANGUNTUKKOLOMNYA", regular, 15, Qt::AlignLeft | Qt::TextWordWrap, true},
+        {"SATUKATAYANGTERLALUPANJANGUNTUKKOLOMNYA", regular, 15, Qt::AlignLeft | Qt::TextWordWrap},
+        {"SATUKATAYANGTERLALUPANJANGUNTUKKOLOMNYA", regular, 15, Qt::AlignLeft | LaidText::WordsOrAnywhere, true},
         {"1.250.000", bold, 25, Qt::AlignRight},
     };
     for (int round = 0; round < 2; ++round)
@@ -492,9 +592,9 @@ TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
             SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width) + " mm, round " + std::to_string(round));
             const QFontMetricsF metrics(c.font, &device);
             const QString measured = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
-            const int wrapping = c.widerThanItsBox ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+            const int flags = c.widerThanItsBox ? (c.flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere : c.flags | Qt::TextWordWrap;
             const double height =
-                metrics.boundingRect(QRectF(0, 0, c.width * TextMeasure::DotsPerMm, 1e9), c.flags | wrapping, measured).height()
+                metrics.boundingRect(QRectF(0, 0, c.width * TextMeasure::DotsPerMm, 1e9), flags, measured).height()
                 / TextMeasure::DotsPerMm;
             EXPECT_NEAR(TextMeasure::height(c.text, c.font, c.width, c.flags), height, 1e-6);
             if (!c.text.contains(u'\n'))

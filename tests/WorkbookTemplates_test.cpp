@@ -15,7 +15,72 @@ first, last = int(sys.argv[2]), int(sys.argv[3])
 print(sum(sheet.row_dimensions[row].height or 15 for row in range(first, last + 1)))
 )py";
 
+// The size, in points, the body's 11 pt prints at on A4 under the active sheet's page setup:
+// the scale set, or the one that fits the print area's columns to the pages across. A column
+// is taken as wide as the widest spreadsheet sets it (LibreOffice without the default font's
+// face: a fifth wider than Excel's 7 pixels a digit and 5 of padding), inside the default
+// margins of 0.75 in.
+const char *const BodyPoints = R"py(
+import sys
+from openpyxl import load_workbook
+from openpyxl.utils import column_index_from_string, get_column_letter
+sheet = load_workbook(sys.argv[1]).active
+area = sheet.print_area[0] if isinstance(sheet.print_area, list) else sheet.print_area
+first, last = [column_index_from_string(part.split("$")[1]) for part in area.split("!")[-1].split(":")]
+table = sum(((sheet.column_dimensions[get_column_letter(c)].width or 8.43) * 7 + 5) * 0.75 * 1.2
+            for c in range(first, last + 1))
+setup = sheet.page_setup
+paper = (11.69 if setup.orientation == "landscape" else 8.27) * 72 - 108
+if sheet.sheet_properties.pageSetUpPr.fitToPage:
+    scale = min(1.0, paper * int(setup.fitToWidth or 1) / table)
+else:
+    scale = (setup.scale or 100) / 100
+print(round(11 * scale, 2))
+)py";
+
+// The rows every printed page repeats atop, as "$12:$13"; "" for none.
+const char *const TitleRows = R"py(
+import sys
+from openpyxl import load_workbook
+print(load_workbook(sys.argv[1]).active.print_title_rows or "")
+)py";
+
 } // namespace
+
+TEST(WorkbookTemplates, EveryFormPrintsItsBodyAtSevenPointsOrMoreAndWideOnesTurned)
+{
+    const struct {
+        const char *form, *orientation;
+    } cases[] = {
+        {"1.1", "portrait"},  {"1.3", "landscape"},  {"2", "portrait"},     {"3.2", "landscape"},
+        {"3.3", "portrait"},  {"3.6", "portrait"},   {"3.7", "portrait"},   {"3.8", "portrait"},
+        {"3.9", "portrait"}, {"3.10", "portrait"},  {"3.11", "portrait"},  {"3.12", "landscape"},
+        {"3.13", "portrait"}, {"3.14", "portrait"},  {"3.15", "landscape"},
+    };
+    const char *const Orientation = R"py(
+import sys
+from openpyxl import load_workbook
+print(load_workbook(sys.argv[1]).active.page_setup.orientation)
+)py";
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.form);
+        const QString workbook = workbookTemplate(QLatin1String(row.form));
+        EXPECT_GE(runPython(BodyPoints, {workbook}).trimmed().toDouble(), 7.0);
+        EXPECT_EQ(runPython(Orientation, {workbook}).trimmed().toStdString(), row.orientation);
+    }
+}
+
+TEST(WorkbookTemplates, FormsOfSeveralPagesRepeatTheirColumnHeadingsOnEach)
+{
+    // The rows of the column headings ("No" and what stands beside and under it).
+    const struct {
+        const char *form, *rows;
+    } cases[] = {{"2", "$12:$13"}, {"3.8", "$13:$14"}, {"1.3", "$12:$13"}, {"3.12", "$11:$13"}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.form);
+        EXPECT_EQ(runPython(TitleRows, {workbookTemplate(QLatin1String(row.form))}).trimmed().toStdString(), row.rows);
+    }
+}
 
 TEST(WorkbookTemplates, RowsOfWrappedHeadingsAreAsTallAsTheirLines)
 {

@@ -2,6 +2,8 @@
 value column boxed, group lines in bold, and A4 page setup. Each form's module lays out
 its own lines with these."""
 
+import math
+
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 from openpyxl.utils import get_column_letter
@@ -18,6 +20,13 @@ LINE_HEIGHT = 15
 # Column widths count the default font's digits; a bold letter takes about this many.
 BOLD_LETTER = 1.15
 DEFAULT_COLUMN_WIDTH = 8.43
+# The body's font, and the least size it may print at once the table is fitted to the paper.
+BODY_POINTS = 11
+LEAST_PRINTED_POINTS = 7
+# A4 across, less the default left and right margins (0.75 in each), in points, upright and
+# turned.
+PRINTABLE_POINTS = {"portrait": 8.27 * 72 - 108, "landscape": 11.69 * 72 - 108}
+WIDEST_SPREADSHEET = 1.2
 
 
 def new_form(sheet_title, title_lines, widths):
@@ -30,10 +39,6 @@ def new_form(sheet_title, title_lines, widths):
     for row, (text, size) in enumerate(title_lines, start=1):
         sheet.cell(row=row, column=2, value=text).font = Font(bold=True, size=size)
     sheet.page_setup.paperSize = sheet.PAPERSIZE_A4
-    sheet.page_setup.orientation = "portrait"
-    sheet.page_setup.fitToWidth = 1
-    sheet.page_setup.fitToHeight = 0
-    sheet.sheet_properties.pageSetUpPr.fitToPage = True
     return book, sheet
 
 
@@ -86,9 +91,15 @@ def fit_rows(sheet, rows, first_column, last_column, text, bold):
             sheet.row_dimensions[row].height = needed / len(rows)
 
 
+def mark_heading_row(sheet, row):
+    """Notes a row of the table's column headings, which every printed page repeats."""
+    sheet.heading_rows = getattr(sheet, "heading_rows", set()) | {row}
+
+
 def heading(sheet, row, first_column, last_column, text):
     """A column heading of the table over first_column..last_column of a row, its row as tall
     as its lines."""
+    mark_heading_row(sheet, row)
     cell = boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
     fit_rows(sheet, [row], first_column, last_column, text, bold=True)
     return cell
@@ -96,6 +107,7 @@ def heading(sheet, row, first_column, last_column, text):
 
 def tall_heading(sheet, row, first_column, last_column, text):
     """A column heading over two rows, row and the one below."""
+    mark_heading_row(sheet, row)
     boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
     heading(sheet, row + 1, first_column, last_column, None)
     sheet.merge_cells(start_row=row, start_column=first_column, end_row=row + 1, end_column=last_column)
@@ -109,5 +121,47 @@ def identity_lines(sheet, lines, label_columns, value_columns):
         boxed_range(sheet, row, value_columns[0], value_columns[1], None, number_format=TEXT_FORMAT, horizontal="left")
 
 
+def column_points(sheet, column):
+    """A column's width on paper at full size, as wide as the widest spreadsheet lays it out:
+    its digits of the default font, 7 pixels each, and 5 pixels of padding, at 96 pixels an
+    inch, in Excel; LibreOffice without that font's face sets the same width about a fifth wider."""
+    width = sheet.column_dimensions[get_column_letter(column)].width or DEFAULT_COLUMN_WIDTH
+    return (width * 7 + 5) * 0.75 * WIDEST_SPREADSHEET
+
+
+def fit_to_paper(sheet, first_column, last_column):
+    """Upright and one page wide while the body so prints at LEAST_PRINTED_POINTS or more;
+    else turned, one page wide while that holds it; else turned at the scale that prints the
+    body at that size, the table going on over pages across."""
+    table = sum(column_points(sheet, column) for column in range(first_column, last_column + 1))
+    least_scale = LEAST_PRINTED_POINTS / BODY_POINTS
+    setup = sheet.page_setup
+    setup.fitToHeight = 0
+    for orientation in ("portrait", "landscape"):
+        if PRINTABLE_POINTS[orientation] / table >= least_scale:
+            setup.orientation = orientation
+            setup.fitToWidth = 1
+            sheet.sheet_properties.pageSetUpPr.fitToPage = True
+            return
+    setup.orientation = "landscape"
+    setup.scale = math.ceil(least_scale * 100)
+    sheet.sheet_properties.pageSetUpPr.fitToPage = False
+
+
+def repeat_headings(sheet):
+    """The table's column headings (the rows from the first heading row on, while they follow
+    each other) atop every printed page."""
+    rows = getattr(sheet, "heading_rows", set())
+    if not rows:
+        return
+    first = last = min(rows)
+    while last + 1 in rows:
+        last += 1
+    sheet.print_title_rows = "$%d:$%d" % (first, last)
+
+
 def set_print_area(sheet, last_column, last_row, first_column=2):
+    """The printed cells, their paper's setup and the headings every page repeats."""
     sheet.print_area = "%s1:%s%d" % (get_column_letter(first_column), get_column_letter(last_column), last_row)
+    fit_to_paper(sheet, first_column, last_column)
+    repeat_headings(sheet)

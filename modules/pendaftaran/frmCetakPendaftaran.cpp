@@ -204,6 +204,12 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                   });
 }
 
+void frmCetakPendaftaran::placeOnDateLine(ReportDesigner &report)
+{
+    DesignObject &line = report.ReportObjects().Item(QStringLiteral("lblTempatTanggal"));
+    line.SetText(ReportTexts::PlaceAndDate(line.design().text));
+}
+
 void frmCetakPendaftaran::bindRoomFields(ReportDesigner &report)
 {
     report.ReportObjects().Item(QStringLiteral("jumlahkepala")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));

@@ -104,6 +104,9 @@ private:
     void bindRoomFields(ReportDesigner &report);
     // The line fields of the proofs of a list of service rows, priced as they are.
     void bindListFields(ReportDesigner &report, const QString &classColumn);
+    // The hand-filled place-and-date line of the forms signed on paper (lblTempatTanggal):
+    // the hospital's place name before the definition's blank for the date.
+    static void placeOnDateLine(ReportDesigner &report);
 
     std::map<QString, std::unique_ptr<ReportDesigner>> reports_;
     QString shownDefinition_;

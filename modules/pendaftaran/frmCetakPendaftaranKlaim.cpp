@@ -90,5 +90,6 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(const QString &strNorec, const QStrin
                           {QStringLiteral("txtPetugas"), officer.name},
                           {QStringLiteral("txtNip"), QStringLiteral("Nip. ") + officer.number},
                       });
+                      placeOnDateLine(report);
                   });
 }

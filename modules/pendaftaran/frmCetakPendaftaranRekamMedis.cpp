@@ -199,6 +199,7 @@ void frmCetakPendaftaran::cetakLembarMasukByNorec_APD(const QString &strNorec, c
                       objects.Item(QStringLiteral("txtAsalRuangan")).SetText(origin);
                       objects.Item(QStringLiteral("txtBuildComment")).SetText(BuildTag::text());
                       objects.Item(QStringLiteral("txtRawatKe")).SetText(QString::number(stays));
+                      placeOnDateLine(report);
                   });
 }
 
@@ -227,5 +228,6 @@ void frmCetakPendaftaran::cetakPersetujuan(const QString &strNorec, const QStrin
                       report.ReportObjects().Item(female ? QStringLiteral("txtJK1") : QStringLiteral("txtJK2"))
                           .SetText(QStringLiteral("-"));
                       setBirthDateText(report, QStringLiteral("yyyy/MM/dd"));
+                      placeOnDateLine(report);
                   });
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int TextFlags = int(Qt::AlignLeft | Qt::AlignTop) | int(Qt::TextWordWrap);
+constexpr int TextFlags = int(Qt::AlignLeft | Qt::AlignTop) | LaidText::WordsOrAnywhere;
 constexpr double RowGap = 0.8;
 
 PageItem answerSeriesTextItem(const QString &text, const QFont &font, const QRectF &rect, const QString &object)

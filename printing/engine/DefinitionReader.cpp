@@ -118,8 +118,10 @@ public:
     {
         const DefinitionNode root(json, owner, topKeys);
         const QFont font = readFont(root, "font", inherited);
-        auto report = std::make_unique<ReportDesigner>(name, owner, readPage(root), font);
-        const ReportColumns columns = ReportColumns::read(root);
+        const PageSetup page = readPage(root);
+        auto report = std::make_unique<ReportDesigner>(name, owner, page, font);
+        const ReportColumns columns = ReportColumns::read(
+            root, topKeys.contains(QStringLiteral("page")) ? std::optional(page.body().width()) : std::nullopt);
         QSet<QString> sectionNames, groupColumns;
         ObjectNames objectNames;
         const QJsonArray sections = root.array("sections");

@@ -18,11 +18,12 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     shaped.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(shaped, font, device);
     QTextOption option;
-    // A word wider than its box breaks at the character where it reaches the edge, as a
-    // record number in a narrow column must print whole rather than run past its box.
-    option.setWrapMode(flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
-                       : flags & Qt::TextWordWrap   ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                    : QTextOption::ManualWrap);
+    // A name or a record number split inside a word reads as two; whoever lays the text out
+    // shrinks it so that its words fit, and asks for a break at a character only as the last way.
+    option.setWrapMode((flags & WordsOrAnywhere) == WordsOrAnywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                       : flags & Qt::TextWrapAnywhere                 ? QTextOption::WrapAnywhere
+                       : flags & Qt::TextWordWrap                     ? QTextOption::WordWrap
+                                                                      : QTextOption::ManualWrap);
     if (flags & Qt::AlignJustify)
         option.setAlignment(Qt::AlignJustify);
     if (!wraps)

@@ -15,10 +15,14 @@ class QRectF;
 // A text shaped and broken into lines once, at the measuring resolution, the way
 // QPainter::drawText lays it out in a box (lines on whole dots, the font's leading
 // between them), so that what the layout measured is what the page shows, drawn from
-// the same glyphs without shaping the text again. Where drawText would let a word wider
-// than the box run past it, the word breaks at a character instead.
+// the same glyphs without shaping the text again. A text that wraps breaks between words
+// only: a word wider than the box stands whole on its line, past the box, unless the
+// flags ask for it to break at a character (WordsOrAnywhere).
 class LaidText {
 public:
+    // Wrapping flags: between words, and inside a word only where it is wider than the box.
+    static constexpr int WordsOrAnywhere = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
     // flags: Qt text flags; only the wrapping and justification ones shape the lines,
     // the alignment is applied when painting.
     LaidText(const QString &text, const QFont &font, const QPaintDevice *device, double widthDots, int flags);

@@ -11,7 +11,7 @@ std::optional<Qt::Alignment> readHorizontalAlignment(const DefinitionNode &node)
         Qt::AlignLeft);
 }
 
-ReportColumns ReportColumns::read(const DefinitionNode &report)
+ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<double> bodyWidth)
 {
     ReportColumns read;
     const QJsonArray columns = report.array("columns");
@@ -26,7 +26,12 @@ ReportColumns ReportColumns::read(const DefinitionNode &report)
         node.requiredText("name");
         if (read.columns_.contains(name.toLower()))
             node.fail(QStringLiteral("a second column of this name"));
-        read.columns_.insert(name.toLower(), {node.requiredNumber("x"), node.requiredNumber("width"), readHorizontalAlignment(node)});
+        const Column column{node.requiredNumber("x"), node.requiredNumber("width"), readHorizontalAlignment(node)};
+        if (bodyWidth && column.x + column.width > *bodyWidth + 0.005)
+            node.fail(QStringLiteral("the column ends %1 mm from the left margin, past the %2 mm the paper has between its margins")
+                          .arg(column.x + column.width)
+                          .arg(*bodyWidth));
+        read.columns_.insert(name.toLower(), column);
     }
     return read;
 }

@@ -20,7 +20,9 @@ public:
     };
 
     // The "columns" of a report (or a subreport's "report"); none when it has no such key.
-    static ReportColumns read(const DefinitionNode &report);
+    // bodyWidth: the width the paper has between its margins, which no column may pass (an
+    // error naming the column); none for a subreport, which stands where its object does.
+    static ReportColumns read(const DefinitionNode &report, std::optional<double> bodyWidth = std::nullopt);
     // The column the object names; an error on the object when the report has none of that name.
     const Column &named(const DefinitionNode &object, const QString &name) const;
 

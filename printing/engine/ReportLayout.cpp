@@ -75,7 +75,7 @@ void ReportLayout::visit(ReportSection &section)
     ensurePage();
     if (pageHeadersPending_ && kind != Kind::ReportHeader)
         placePageHeaders();
-    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left());
+    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, growRoom(section));
     const PlacedBlock candidate{block, 0, 0.0, &section, level, row};
     double room = bodyBottom_ - y_ + Tolerance;
     if (kind == Kind::ReportFooter) {
@@ -242,6 +242,15 @@ double ReportLayout::footerReserve() const
     return reserve;
 }
 
+double ReportLayout::growRoom(const ReportSection &section) const
+{
+    const PageSetup &setup = report_.pageSetup();
+    if (setup.roll)
+        return std::numeric_limits<double>::infinity();
+    const double body = setup.pageSize().height() - setup.margins.top() - setup.margins.bottom() - footerReserve();
+    return qMax(0.0, body - section.design().height);
+}
+
 void ReportLayout::placePageHeaders()
 {
     pageHeadersPending_ = false;
@@ -296,7 +305,7 @@ void ReportLayout::finishPage()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        footers << SectionComposer::compose(*section, left);
+        footers << SectionComposer::compose(*section, left, false, 0.0);
         height += footers.last().height;
     }
     if (setup.roll)

@@ -35,6 +35,8 @@ private:
     // header) is not counted among the page's blocks.
     bool place(SectionBlock block, bool body = true);
     double footerReserve() const;
+    // How much taller than its design a body section may become: a whole page's body.
+    double growRoom(const ReportSection &section) const;
 
     // A block laid on the current page: its items begin at firstItem, its top at top; the
     // section it is an instance of, with its group level and the row it was laid out at.

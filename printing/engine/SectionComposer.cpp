@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -34,14 +35,80 @@ struct Placed {
     double grow = 0.0;
     double shift = 0.0;
     QFont font;
+    int flags = 0;
+    // A text that does not grow by design but needs more lines than its box holds: it takes
+    // the room below it in its column first (freeBelow), and pushes down only what it needs
+    // beyond that.
+    bool overflows = false;
+    double freeBelow = 0.0;
+
+    double push() const { return overflows ? qMax(0.0, grow - freeBelow) : grow; }
 };
 
-// The smallest size a text shrinks to before it is cut: smaller print is not read at arm's
-// length.
+// The smallest size a text shrinks to: smaller print is not read at arm's length.
 constexpr double SmallestPointSize = 6.5;
 
-// The longest beginning of a text that, ended in "…", still fits: on a line, or in the lines
-// of a box it wraps in.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.split(blanks, Qt::SkipEmptyParts);
+}
+
+bool wordsFit(const QString &text, const QFont &font, double width)
+{
+    const QStringList words = wordsOf(text);
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return TextMeasure::width(word, font) <= width + SectionComposerTolerance;
+    });
+}
+
+// An amount or a quantity ("9.876.543.210,00") may break inside as the last way to keep to
+// its column; a name, a code, a record or invoice number never does.
+bool mayBreakInside(const QString &word)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9]+([.,][0-9]+)+$"));
+    return figure.match(word).hasMatch();
+}
+
+// The largest size from the font's own down to 6.5 pt, a quarter point at a time, at which
+// the text fits; none when it does not fit even there.
+std::optional<QFont> largestFitting(const QFont &font, const std::function<bool(const QFont &)> &fits)
+{
+    for (QFont size = font;; size.setPointSizeF(size.pointSizeF() - 0.25)) {
+        if (fits(size))
+            return size;
+        if (size.pointSizeF() - 0.25 < SmallestPointSize - SectionComposerTolerance)
+            return std::nullopt;
+    }
+}
+
+QFont smallestOf(const QFont &font)
+{
+    QFont smallest = font;
+    smallest.setPointSizeF(qMin(font.pointSizeF(), SmallestPointSize));
+    return smallest;
+}
+
+// A wrapping text whose words do not all fit its width shrinks until they do. A word wider
+// than the box even at 6.5 pt stands whole past the box's edge, where it shows as the
+// column's fault, unless it is a figure, which breaks where it reaches the edge.
+void fitWords(Placed &entry, double width)
+{
+    if (wordsFit(entry.text, entry.font, width))
+        return;
+    if (const auto font = largestFitting(entry.font, [&](const QFont &f) { return wordsFit(entry.text, f, width); })) {
+        entry.font = *font;
+        return;
+    }
+    entry.font = smallestOf(entry.font);
+    const QStringList words = wordsOf(entry.text);
+    const bool wholeWords = std::any_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return TextMeasure::width(word, entry.font) > width + SectionComposerTolerance && !mayBreakInside(word);
+    });
+    entry.flags |= wholeWords ? int(Qt::TextDontClip) : LaidText::WordsOrAnywhere;
+}
+
+// The longest beginning of a text that, ended in "…", still fits.
 QString cutToFit(const QString &text, const std::function<bool(const QString &)> &fits)
 {
     const auto cutAt = [&](qsizetype length) { return text.left(length).trimmed() + QChar(0x2026); };
@@ -56,41 +123,74 @@ QString cutToFit(const QString &text, const std::function<bool(const QString &)>
     return cutAt(shortest);
 }
 
-// A text that does not grow keeps to its box: it shrinks, a quarter point at a time, down
-// to 6.5 pt until it fits with every word whole, and what still does not fit is cut where it
-// reaches the end of the box, with "…" there, so a cut never passes unseen. Only at the
-// smallest size does a word wider than the box break at a character.
+// A text that does not grow keeps to its box where it can: it shrinks, a quarter point at
+// a time, down to 6.5 pt until it fits with every word whole; one set on a line then wraps
+// onto the lines its box holds, at the largest size that fits. What still does not fit
+// takes the lines it needs at 6.5 pt (`overflows`): compose gives it the room below it and
+// what the section may gain, and cuts it with "…" only where even that is too little.
 void fitToBox(Placed &entry)
 {
-    const auto &design = entry.object->design();
-    const QRectF box = design.rect;
-    const int flags = textFlags(design);
-    const auto fitsIn = [&](const QString &text, const QFont &font) {
-        if (!design.wrap)
+    const QRectF box = entry.object->design().rect;
+    const auto fitsIn = [&](const QString &text, const QFont &font, int flags) {
+        if (!(flags & Qt::TextWordWrap))
             return TextMeasure::width(text, font) <= box.width() + SectionComposerTolerance;
         // A box lower than one line still shows its one line.
         const double room = qMax(box.height(), TextMeasure::height(QStringLiteral(" "), font, box.width(), flags));
-        return TextMeasure::height(text, font, box.width(), flags) <= room + SectionComposerTolerance;
+        return TextMeasure::height(text, font, box.width(), flags) <= room + SectionComposerTolerance
+               && wordsFit(text, font, box.width());
     };
-    const auto fitsWhole = [&](const QString &text, const QFont &font) {
-        if (!fitsIn(text, font))
-            return false;
-        if (!design.wrap)
-            return true;
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
-        return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
-            return TextMeasure::width(word, font) <= box.width() + SectionComposerTolerance;
-        });
-    };
-    if (entry.text.isEmpty() || fitsWhole(entry.text, entry.font))
+    if (entry.text.isEmpty())
         return;
-    QFont font = entry.font;
-    while (font.pointSizeF() - 0.25 >= SmallestPointSize - SectionComposerTolerance && !fitsWhole(entry.text, font))
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    entry.font = font;
-    if (!fitsIn(entry.text, font))
-        entry.text = cutToFit(entry.text, [&](const QString &text) { return fitsIn(text, font); });
+    const auto fitting = [&](int flags) {
+        return largestFitting(entry.font, [&](const QFont &font) { return fitsIn(entry.text, font, flags); });
+    };
+    auto font = fitting(entry.flags);
+    if (!font && !(entry.flags & Qt::TextWordWrap)) {
+        entry.flags |= Qt::TextWordWrap;
+        font = fitting(entry.flags);
+    }
+    if (font) {
+        entry.font = *font;
+        return;
+    }
+    entry.font = smallestOf(entry.font);
+    fitWords(entry, box.width());
+    entry.overflows = true;
+    entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, box.width(), entry.flags) - box.height());
+}
+
+bool sideBySide(const QRectF &a, const QRectF &b)
+{
+    return a.left() < b.right() - SectionComposerTolerance && b.left() < a.right() - SectionComposerTolerance;
+}
+
+// Whether inner lies inside outer (a line, of no width or height, too).
+bool standsWithin(const QRectF &inner, const QRectF &outer)
+{
+    constexpr double slack = 0.1;
+    return inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack
+           && inner.top() >= outer.top() - slack && inner.bottom() <= outer.bottom() + slack;
+}
+
+bool isShape(const Placed &entry, Kind kind)
+{
+    return entry.object && entry.object->design().kind == kind;
+}
+
+// The room an overflowing text has below it: down to the nearest object under it in its
+// column, to the bottom of a box it stands in, or to the section's bottom.
+double freeBelow(const Placed &entry, const QList<Placed> &placed, double sectionHeight)
+{
+    double bottom = sectionHeight;
+    for (const Placed &other : placed) {
+        if (&other == &entry || !sideBySide(entry.rect, other.rect))
+            continue;
+        if (other.rect.top() >= entry.rect.bottom() - SectionComposerTolerance)
+            bottom = qMin(bottom, other.rect.top());
+        else if (other.object && other.object->design().kind == Kind::Box && standsWithin(entry.rect, other.rect))
+            bottom = qMin(bottom, other.rect.bottom());
+    }
+    return qMax(0.0, bottom - entry.rect.bottom());
 }
 
 QString objectOf(const ReportSection &section, const QString &object)
@@ -106,7 +206,7 @@ PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
     item.rect = rect;
     item.text = placed.text;
     item.font = placed.font;
-    item.flags = textFlags(design);
+    item.flags = placed.flags;
     item.color = design.color;
     if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageNumber) {
         item.placeholder = PageItem::Placeholder::PageNumber;
@@ -134,26 +234,43 @@ PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect)
     return item;
 }
 
+// How much lower the bottom of a box (or of a vertical line standing in it) comes than it
+// was: it encloses what it held before the growth, wherever it stands in the section.
+double stretchOf(const Placed &shape, const QList<Placed> &placed)
+{
+    double stretch = 0.0;
+    for (const Placed &other : placed) {
+        if (&other == &shape || !standsWithin(other.rect, shape.rect) || other.rect.top() >= shape.rect.bottom() - SectionComposerTolerance)
+            continue;
+        stretch = qMax(stretch, other.shift + other.grow - shape.shift);
+    }
+    return stretch;
+}
+
 } // namespace
 
-SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued)
+SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued, double growRoom)
 {
     const QString marked = continued ? section.design().continuedMarkObject : QString();
+    const double designHeight = section.design().height;
     QList<Placed> placed;
     for (const auto &object : section.objects()) {
         if (object->isSuppressed())
             continue;
         const auto &design = object->design();
-        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font};
+        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font, textFlags(design)};
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
             if (!marked.isEmpty() && object->name().compare(marked, Qt::CaseInsensitive) == 0)
                 entry.text += ContinuedMark;
-            if (design.canGrow)
-                entry.grow = qMax(0.0, TextMeasure::height(entry.text, design.font, design.rect.width(), textFlags(design))
+            if (design.canGrow) {
+                if (design.wrap)
+                    fitWords(entry, design.rect.width());
+                entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, design.rect.width(), entry.flags)
                                            - design.rect.height());
-            else
+            } else {
                 fitToBox(entry);
+            }
         } else if (design.kind == Kind::Subreport && object->subreport()) {
             entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
             entry.grow = qMax(0.0, entry.nested.height - design.rect.height());
@@ -168,19 +285,67 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed &a, const Placed &b) { return a.rect.top() < b.rect.top(); });
 
-    // An object moves down by as much as the growing objects that end above it grew.
-    double extra = 0.0;
-    for (int i = 0; i < placed.size(); ++i) {
-        const QRectF rect = placed[i].rect;
-        for (int j = 0; j < i; ++j) {
-            const Placed &above = placed[j];
-            if (above.grow + above.shift > 0 && above.rect.bottom() <= rect.top() + SectionComposerTolerance)
-                placed[i].shift = qMax(placed[i].shift, above.shift + above.grow);
-        }
-        extra = qMax(extra, placed[i].shift + placed[i].grow);
+    // A text that overflows its fixed box takes the room below it and what the section may
+    // gain; only what not even that holds is cut, with "…".
+    for (Placed &entry : placed) {
+        if (!entry.overflows)
+            continue;
+        entry.freeBelow = freeBelow(entry, placed, designHeight);
+        const double room = entry.freeBelow + growRoom;
+        if (entry.grow <= room + SectionComposerTolerance)
+            continue;
+        const double height = entry.rect.height() + room;
+        const QRectF box = entry.rect;
+        entry.text = cutToFit(entry.text, [&](const QString &text) {
+            return TextMeasure::height(text, entry.font, box.width(), entry.flags) <= height + SectionComposerTolerance;
+        });
+        entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, box.width(), entry.flags) - box.height());
     }
 
-    const double designHeight = section.design().height;
+    // An object moves down by as much as the growing objects that end above it in its own
+    // column pushed, and what stands on its line moves with it; a box grows with what it
+    // encloses, and pushes in turn what lies below it, so this runs until nothing moves.
+    bool moved = true;
+    for (int round = 0; moved && round <= placed.size(); ++round) {
+        moved = false;
+        for (Placed &shape : placed) {
+            if (!isShape(shape, Kind::Box))
+                continue;
+            const double stretch = stretchOf(shape, placed);
+            if (stretch > shape.grow + SectionComposerTolerance) {
+                shape.grow = stretch;
+                moved = true;
+            }
+        }
+        for (int i = 0; i < placed.size(); ++i) {
+            const QRectF rect = placed[i].rect;
+            double shift = placed[i].shift;
+            for (int j = 0; j < placed.size(); ++j) {
+                const Placed &other = placed[j];
+                if (j == i)
+                    continue;
+                // Only what comes earlier, from the top, pushes: two objects of no height on one
+                // line would push each other down for good.
+                if (j < i && other.push() + other.shift > 0 && other.rect.bottom() <= rect.top() + SectionComposerTolerance
+                    && sideBySide(other.rect, rect))
+                    shift = qMax(shift, other.shift + other.push());
+                // What is set on the line of an object that moved (its caption) moves with it;
+                // what stands on top of the other (of no height) is pushed, not carried.
+                const bool stacked = other.rect.bottom() <= rect.top() + SectionComposerTolerance
+                                     || rect.bottom() <= other.rect.top() + SectionComposerTolerance;
+                if (other.shift > shift && !stacked && qAbs(other.rect.top() - rect.top()) < 0.3)
+                    shift = other.shift;
+            }
+            if (shift > placed[i].shift + SectionComposerTolerance) {
+                placed[i].shift = shift;
+                moved = true;
+            }
+        }
+    }
+    double extra = 0.0;
+    for (const Placed &entry : placed)
+        extra = qMax(extra, entry.shift + entry.push());
+
     SectionBlock block;
     block.height = designHeight + extra;
     for (const Placed &entry : placed) {
@@ -200,13 +365,21 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
+            double stretch = entry.grow;
             const bool reachesBottom = design.rect.bottom() >= designHeight - SectionComposerTolerance;
             if (reachesBottom && extra > entry.shift) {
                 if (design.rect.height() <= SectionComposerTolerance)
                     rect.translate(0, extra - entry.shift);
-                else if (design.kind != Kind::Picture)
-                    rect.setBottom(rect.bottom() + extra - entry.shift);
+                else
+                    stretch = qMax(stretch, extra - entry.shift);
             }
+            if (design.kind == Kind::Line && design.rect.width() <= SectionComposerTolerance)
+                for (const Placed &box : placed)
+                    if (isShape(box, Kind::Box) && box.grow > 0 && qAbs(box.rect.bottom() - design.rect.bottom()) < 0.3
+                        && standsWithin(design.rect, box.rect))
+                        stretch = qMax(stretch, box.shift + box.grow - entry.shift);
+            if (design.kind != Kind::Picture)
+                rect.setBottom(rect.bottom() + stretch);
             block.items << shapeItem(design, rect);
             block.items.last().object = objectOf(section, design.name);
         }

@@ -4,13 +4,16 @@
 
 #include <QString>
 
+#include <limits>
+
 class ReportDesigner;
 class ReportSection;
 
 // Lays out one instance of a section from its objects as they stand now (after its
 // Format handlers ran): texts that can grow take the height their words need and push
-// the objects below them down, subreports are laid out in place over their own rows,
-// and lines and boxes that reach the section's bottom follow it when it grows.
+// down the objects below them in their column, subreports are laid out in place over their
+// own rows, boxes stretch with what they enclose, and lines and boxes that reach the
+// section's bottom follow it when it grows.
 class SectionComposer {
 public:
     // What follows the text of a repeated group header's marked object on the pages its
@@ -18,8 +21,11 @@ public:
     static inline const QString ContinuedMark = QStringLiteral(" (lanjutan)");
 
     // continued: the section is a group header repeated where its group goes on, so its
-    // marked object prints the continued mark after its text.
-    static SectionBlock compose(const ReportSection &section, double left, bool continued = false);
+    // marked object prints the continued mark after its text. growRoom: how much taller the
+    // section may become for a text that needs more lines than its fixed box holds (what the
+    // paper has beyond the section); past that such a text is cut, with "…".
+    static SectionBlock compose(const ReportSection &section, double left, bool continued = false,
+                                double growRoom = std::numeric_limits<double>::infinity());
     // A subreport's bands stacked one under the other, each a place the block may break.
     static SectionBlock composeSubreport(ReportDesigner &subreport, double left);
 };

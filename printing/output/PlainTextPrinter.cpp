@@ -128,7 +128,7 @@ ReportPage PlainTextPrinter::pageOn(const QSizeF &paper, const QRectF &printable
         for (size_t j = 0; j < items_.size(); ++j)
             if (places[j].y() > at.y() && (!items_[j].text.isEmpty() || !items_[j].picture.isNull()))
                 below = qMin(below, places[j].y());
-        const int wrapping = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const int wrapping = Qt::AlignLeft | Qt::AlignTop | LaidText::WordsOrAnywhere;
         QFont font = item.font;
         while (font.pointSizeF() - 0.25 >= PlainTextPrinter::SmallestPointSize
                && TextMeasure::height(item.text, font, room, wrapping) > below - at.y())

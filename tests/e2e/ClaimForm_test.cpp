@@ -90,6 +90,23 @@ TEST_F(ClaimForm, PrintedItIsTwoCopiesOfItsFirstPageWithPatientAndOfficer)
         EXPECT_TRUE(has(form, QString::fromLatin1(pattern))) << pattern << "\n" << form.toStdString();
 }
 
+// The form is dated, by hand, at the hospital's own place.
+class ClaimFormOfAPlace : public ClaimForm {
+protected:
+    void SetUp() override
+    {
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Kota Tasikmalaya"));
+        ClaimForm::SetUp();
+    }
+};
+
+TEST_F(ClaimFormOfAPlace, ItIsSignedAtTheHospitalsPlace)
+{
+    const QString form = printedPages("cetak-blangko-bpjs=1&noreg=REG-INAP&petugas=21&view=false").value(0);
+    EXPECT_TRUE(has(form, QStringLiteral("Kota Tasikmalaya, \\.{10,}"))) << form.toStdString();
+    EXPECT_FALSE(form.contains(QStringLiteral("Wenhaven")));
+}
+
 TEST_F(ClaimForm, TheOfficerReadsADashWhenThereIsNoneOrNoStaffNumber)
 {
     const struct {

@@ -1,11 +1,14 @@
 // Every document the demo prints, printed on the demo's rows (the longest names,
 // addresses and numbers a hospital has: record numbers of ten digits, registration numbers
-// of twelve, identity and insurance numbers of sixteen, amounts of ten) under a long hospital
-// name, and read back word by word: nothing drawn past the page or over another word,
-// nothing cut but where the paper is too small and the cut is marked, every long value
-// whole wherever it begins and every long number in one word; no quantity or amount so
-// close to an amount that the two read as one number; and the hospital named as the
-// installation names it, with its address on every full page. A failure names the words
+// of twelve, identity and insurance numbers of sixteen, amounts of ten, doctors with all
+// their titles, long medicines and usage notes) under a long hospital name, and read back
+// word by word: nothing drawn past the page or over another word, nothing cut but where the
+// paper is too small and the cut is marked, every long value whole wherever it begins, no
+// word of one split over two lines and every long number in one word; no quantity or amount
+// so close to an amount that the two read as one number, no two columns' texts less than
+// 1 mm apart, no line drawn through a text; every page after the first naming a record or
+// document number of the first, every page of a document of several its number and count;
+// and the hospital named as the installation names it, with its address on every full page. A failure names the words
 // and the section and object of the definition that printed each ("Details/txtNama").
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PdfPages.h"
@@ -44,6 +47,12 @@ const QString LongestName = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIK
 const QString LongestNameOfAWoman = QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI");
 const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, "
                                               "Kel. Sukajadi, Kec. Wenhaven, Kota Wenhaven, Jawa Barat");
+// A doctor with all the titles a specialist carries, a medicine under its whole name and a
+// usage note of the length pharmacists write.
+const QString LongestDoctor = QStringLiteral("Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.");
+const QString LongestMedicine = QStringLiteral("Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)");
+const QString LongestUsageNote = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila "
+                                                "timbul ruam kulit, buang sisa obat 14 hari setelah dibuka");
 const char *const Lengthened = R"(
 DO $$
 DECLARE
@@ -83,6 +92,10 @@ UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600102' WHERE norec = 
 UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600103' WHERE norec = 'pa-0003';
 UPDATE pelayananpasien_t SET hargajual = 9876543210, hargasatuan = 9876543210 WHERE norec = 'pp-0008';
 UPDATE strukbuktipenerimaan_t SET totaldibayar = 9876543210 WHERE norec = 'sbm-0001';
+UPDATE pegawai_m SET namalengkap = 'Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.' WHERE id = 11;
+UPDATE produk_m SET namaproduk = 'Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)' WHERE id = 601;
+UPDATE pelayananpasien_t SET keteranganpakai = 'Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila '
+    'timbul ruam kulit, buang sisa obat 14 hari setelah dibuka' WHERE norec = 'pp-0017';
 )";
 // The requests name those numbers as they were lengthened.
 const std::pair<const char *, const char *> LengthenedNumbers[] = {{"=00012", "=0000012"}, {"=00099", "=0000099"}};
@@ -98,6 +111,9 @@ const QStringList LongValues = {
     QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA NUGROHO"),
     QStringLiteral("Hj. Siti Nurhaliza binti Muhammad Abdurrahman Wahid"),
     LongestAddress,
+    LongestDoctor,
+    LongestMedicine,
+    LongestUsageNote,
     QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap"),
     HospitalName,
     HospitalStreet,
@@ -135,8 +151,17 @@ const QSet<QString> NamingNoHospital = {
 constexpr double SlipWidth = 284;
 const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
 // Paper too small for a whole value: the sheet of four patient labels prints what fits and
-// marks the cut.
-const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien")};
+// marks the cut, and so do the small medicine labels, whose usage note takes the lines the
+// label has left.
+const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien"),
+                                  QStringLiteral("farmasi-cetak-LabelFarmasiKecil"),
+                                  QStringLiteral("farmasi-cetak-labelrekap-rajal")};
+// Requests that print a set of forms of one page each (the inpatient admission's statement,
+// identity sheet and summary; the identity sheet and the general consent; a claim form for
+// each visit): no page goes on from another, so none counts its pages.
+const QSet<QString> FormSets = {QStringLiteral("pendaftaran-cetak-blangko-bpjs"),
+                                QStringLiteral("pendaftaran-cetak-lembar-identitas"),
+                                QStringLiteral("pendaftaran-cetak-lembar-ranap")};
 // What a scanner reads off the documents that print barcodes (which are pictures): the
 // patient card its patient's record number as a number. No other document prints one.
 const std::pair<const char *, const char *> BarcodeValues[] = {
@@ -367,8 +392,12 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
     for (const QString &pdf : pdfs)
         if (const QString key = printerKeyOf(pdf); !key.isEmpty() && !printedOn.contains(key))
             printedOn << key;
+    // TOLVANE_DEMO_PDFS names a folder that keeps what was checked, to look at its pages.
+    const QString kept = qEnvironmentVariable("TOLVANE_DEMO_PDFS");
     for (const QString &pdf : pdfs) {
         SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        if (!kept.isEmpty())
+            QFile::copy(pdf, QDir(kept).filePath(document.name() + QLatin1Char('-') + QFileInfo(pdf).fileName()));
         const PrintedWords printed = PrintedWords::of(pdf);
         EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
         EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join("\n").toStdString();
@@ -380,6 +409,19 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
         const QStringList broken = printed.brokenNumbers(numbers);
         EXPECT_TRUE(broken.isEmpty()) << broken.join(" / ").toStdString();
+        const QStringList split = printed.splitInside(LongValues + numbers);
+        EXPECT_TRUE(split.isEmpty()) << "split inside a word: " << split.join(", ").toStdString();
+        const QStringList crowded = printed.closerThan(1);
+        EXPECT_TRUE(crowded.isEmpty()) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
+        const QStringList struck = printed.struckThrough();
+        EXPECT_TRUE(struck.isEmpty()) << "a line through: " << struck.join(", ").toStdString();
+        // A slip's or a label's pages are each a slip or a label of its own.
+        if (!printed.pages().isEmpty() && printed.pages().first().width() > SlipWidth) {
+            const QStringList notNaming = printed.pagesNotNamingWhose();
+            EXPECT_TRUE(notNaming.isEmpty()) << "naming no record or document number: " << notNaming.join(", ").toStdString();
+            const QStringList uncounted = FormSets.contains(document.name()) ? QStringList() : printed.pagesWithoutTheirCount();
+            EXPECT_TRUE(uncounted.isEmpty()) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
+        }
         if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
             continue;
         const QString text = printed.text();

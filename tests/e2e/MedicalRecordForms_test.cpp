@@ -292,6 +292,32 @@ TEST_F(MedicalRecordForms, TheConsentOfARegistrationWithoutInpatientVisitKeepsTh
     EXPECT_FALSE(consent.contains(QStringLiteral("Siti")));
 }
 
+// The sheets signed on paper date their signatures at the hospital's own place.
+class MedicalRecordFormsOfAPlace : public MedicalRecordForms {
+protected:
+    void SetUp() override
+    {
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Kota Tasikmalaya"));
+        MedicalRecordForms::SetUp();
+    }
+};
+
+TEST_F(MedicalRecordFormsOfAPlace, TheAdmissionSheetAndTheConsentAreSignedAtTheHospitalsPlace)
+{
+    const struct {
+        const char *query, *key;
+    } cases[] = {
+        {"cetak-lembarmasukkeluar-byNorec=1&norec=v1&umur=33+thn&view=false", "CetakRMK"},
+        {"cetak-lembarpersetujuan=1&noreg=REG-RI1&view=false", "CetakGeneral"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.key);
+        const QString sheet = printed(row.query, row.key);
+        EXPECT_TRUE(has(sheet, QStringLiteral("Kota Tasikmalaya, \\.{10,}"))) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains(QStringLiteral("Wenhaven")));
+    }
+}
+
 TEST_F(MedicalRecordForms, AViewOtherThanFalsePreviewsAndPrintsNothing)
 {
     const QByteArray answer = request("/printvb/Pendaftaran?cetak-lembarpersetujuan=1&noreg=REG-RI1&view=False");

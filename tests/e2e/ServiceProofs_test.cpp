@@ -152,3 +152,46 @@ TEST_F(ServiceProofs, TakesEachIdOfTheListAsItStands)
     }
     EXPECT_TRUE(program.output().contains(QStringLiteral("no service row was chosen"))) << program.output().toStdString();
 }
+
+TEST_F(ServiceProofs, EveryLaterPageOfALongProofNamesThePatientAndRepeatsTheHeadings)
+{
+    // REG-3: eighty lines in the ward, more than one page holds.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasien_m VALUES (3, 'RM-0003', 'BUDI SANTOSO', 1, '1970-01-01');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectpegawaifk,"
+        "                            objectkelompokpasienlastfk, objectkelasfk, objectruanganasalfk) VALUES"
+        "  ('pd3', 'REG-3', 3, '2024-03-03 08:00', 35, 11, 1, 1, 31);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk, objectpegawaifk,"
+        "                                      objectkamarfk, tglregistrasi) VALUES"
+        "  ('apd4', 'pd3', 35, 1, NULL, 1, '2024-03-03 08:00');"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount,"
+        "                               hargasatuan)"
+        "  SELECT 'pl' || n, 'apd4', 503, timestamp '2024-03-03 08:00' + n * interval '1 minute', 1, 1000, NULL, 1000"
+        "  FROM generate_series(1, 80) n;"));
+    const struct {
+        const char *printer, *query;
+    } cases[] = {
+        {"BuktiLayanan", "cetak-buktilayanan=1&norec=REG-3&p=5&view=false"},
+        {"BuktiLayananRuangan", "cetak-buktilayanan-ruangan=1&norec=REG-3&p=5&r=35&view=false"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.query);
+        const QString printer = QString::fromLatin1(row.printer);
+        removePdfs(printerFolder(printer));
+        request("/printvb/Pendaftaran?" + QByteArray(row.query));
+        const QStringList pages = pagesOf(printedTexts(printer));
+        ASSERT_GE(pages.size(), 2);
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE(page + 1);
+            const QString text = pages.at(page);
+            EXPECT_TRUE(text.contains(QStringLiteral("Halaman %1 dari %2").arg(page + 1).arg(pages.size())))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Layanan"))) << text.toStdString();
+            if (page == 0)
+                continue;
+            EXPECT_TRUE(text.contains(QStringLiteral("No. RM : RM-0003"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Nama Pasien : BUDI SANTOSO")));
+            EXPECT_TRUE(text.contains(QStringLiteral("No. Registrasi : REG-3")));
+        }
+    }
+}

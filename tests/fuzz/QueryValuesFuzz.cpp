@@ -25,14 +25,19 @@ std::vector<std::u16string> parts(const std::u16string &text)
     return found;
 }
 
-// The text between a part's first "=" and the next one; nothing without an "=".
+// The text between a part's first "=" and the next one; nothing without an "=", and nothing
+// for a value holding a NUL, which is refused before it could reach the database.
 std::optional<std::u16string> valueOf(const std::u16string &part)
 {
     const auto equals = part.find(u'=');
     if (equals == std::u16string::npos)
         return std::nullopt;
     const auto next = part.find(u'=', equals + 1);
-    return part.substr(equals + 1, next == std::u16string::npos ? std::u16string::npos : next - equals - 1);
+    std::u16string value =
+        part.substr(equals + 1, next == std::u16string::npos ? std::u16string::npos : next - equals - 1);
+    if (value.find(u'\0') != std::u16string::npos)
+        return std::nullopt;
+    return value;
 }
 
 template <typename Read>
@@ -70,7 +75,7 @@ void fuzzQueryValues(const std::uint8_t *data, std::size_t size)
         const std::optional<std::u16string> value =
             n >= 0 && n < count ? valueOf(expected[static_cast<std::size_t>(n)]) : std::nullopt;
         FuzzViolation::require(same(attempt([&] { return values.at(n); }), value),
-                               "value " + std::to_string(n) + " is the text after the first \"=\" of its part");
+                               "value " + std::to_string(n) + " is the text after the first \"=\" of its part, unless it holds a NUL");
     }
     for (const qsizetype needed : {count, count + 1}) {
         const bool met = attempt([&] {

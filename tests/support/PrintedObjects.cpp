@@ -1,6 +1,7 @@
 #include "tests/support/PrintedObjects.h"
 
 #include <QFile>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -44,19 +45,27 @@ QByteArray streamOf(const QByteArray &pdf, const QByteArray &number)
     return qUncompress(sized + deflated);
 }
 
-} // namespace
-
-QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
+// The decoded content of each page, in the order of the pages.
+QList<QByteArray> pageContents(const QString &pdfFile)
 {
     QFile file(pdfFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray pdf = file.readAll();
-    QList<QList<Text>> pages;
+    QList<QByteArray> contents;
     // The writer puts each page right after its content, so the pages come in their order.
     static const QRegularExpression page(QStringLiteral("<< /Type /Page /Parent [^>]*/Contents (\\d+) 0 R >>"));
-    for (const auto &match : page.globalMatch(QString::fromLatin1(pdf))) {
-        const QByteArray content = streamOf(pdf, match.captured(1).toLatin1());
+    for (const auto &match : page.globalMatch(QString::fromLatin1(pdf)))
+        contents << streamOf(pdf, match.captured(1).toLatin1());
+    return contents;
+}
+
+} // namespace
+
+QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
+{
+    QList<QList<Text>> pages;
+    for (const QByteArray &content : pageContents(pdfFile)) {
         QList<Text> texts;
         for (qsizetype at = content.indexOf("/ReportObject << /Name ("); at >= 0;
              at = content.indexOf("/ReportObject << /Name (", at)) {
@@ -71,6 +80,48 @@ QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
             texts << text;
         }
         pages << texts;
+    }
+    return pages;
+}
+
+QList<QList<QLineF>> PrintedObjects::lines(const QString &pdfFile)
+{
+    // The page's content draws in dots of 1/1200 inch down from the top left (its first "cm").
+    constexpr double PointsPerDot = 72.0 / 1200;
+    QList<QList<QLineF>> pages;
+    for (const QByteArray &content : pageContents(pdfFile)) {
+        QList<QLineF> lines;
+        QList<double> operands;
+        int inText = 0;
+        QRectF pendingBox;
+        for (const QByteArray &token : content.simplified().split(' ')) {
+            bool number = false;
+            const double value = token.toDouble(&number);
+            if (number) {
+                operands << value * PointsPerDot;
+                continue;
+            }
+            if (token == "BDC")
+                ++inText;
+            else if (token == "EMC")
+                inText = qMax(0, inText - 1);
+            else if (!inText && token == "l" && operands.size() >= 4)
+                lines << QLineF(operands[operands.size() - 4], operands[operands.size() - 3],
+                                operands[operands.size() - 2], operands.last());
+            else if (!inText && token == "re" && operands.size() >= 4)
+                pendingBox = QRectF(operands[operands.size() - 4], operands[operands.size() - 3],
+                                    operands[operands.size() - 2], operands.last());
+            else if (!inText && (token == "S" || token == "B") && !pendingBox.isNull()) {
+                const QRectF box = pendingBox.normalized();
+                lines << QLineF(box.topLeft(), box.topRight()) << QLineF(box.topRight(), box.bottomRight())
+                      << QLineF(box.bottomLeft(), box.bottomRight()) << QLineF(box.topLeft(), box.bottomLeft());
+            }
+            if (token == "S" || token == "B" || token == "f")
+                pendingBox = QRectF();
+            if (token != "m")
+                operands.clear();
+        }
+        pages << lines;
     }
     return pages;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QList>
 #include <QString>
 
@@ -14,4 +15,7 @@ public:
     };
 
     static QList<QList<Text>> of(const QString &pdfFile);
+    // The lines each page draws, and the edges of its stroked boxes, in points from the
+    // page's top left; a text's underline is part of the text, not among them.
+    static QList<QList<QLineF>> lines(const QString &pdfFile);
 };

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -28,14 +29,25 @@ bool isWord(const QString &printed, const QString &word)
     return true;
 }
 
-bool standsAt(const QList<PrintedWords::Word> &words, qsizetype at, const QStringList &value)
+// How many printed words from `at` on the value takes (a word broken after its hyphen,
+// "Sp.PD-" "KGEH,", takes two), or 0 where it does not stand there whole.
+qsizetype standsAt(const QList<PrintedWords::Word> &words, qsizetype at, const QStringList &value)
 {
-    if (at + value.size() > words.size())
-        return false;
-    for (qsizetype i = 0; i < value.size(); ++i)
-        if (!isWord(words.at(at + i).text, value.at(i)))
-            return false;
-    return true;
+    qsizetype printed = at;
+    for (const QString &word : value) {
+        if (printed >= words.size())
+            return 0;
+        const QString first = words.at(printed).text.toLower();
+        if (isWord(first, word)) {
+            ++printed;
+            continue;
+        }
+        if (!first.endsWith(QLatin1Char('-')) || !word.startsWith(first) || printed + 1 >= words.size()
+            || !isWord(first + words.at(printed + 1).text.toLower(), word))
+            return 0;
+        printed += 2;
+    }
+    return printed - at;
 }
 
 // The middle half of the box's height: glyph boxes take the font's whole line height, so
@@ -82,8 +94,16 @@ void nameObjects(QList<PrintedWords::Word> &words, const QList<QList<PrintedObje
             }
             at = 0;
         }
-        word.object = objects.value(std::upper_bound(ends.cbegin(), ends.cend(), at) - ends.cbegin());
+        const auto first = std::upper_bound(ends.cbegin(), ends.cend(), at) - ends.cbegin();
+        word.object = objects.value(first);
         at += letterCount(word.text);
+        // Its last letter is another object's: the two texts were drawn as one word.
+        // A caption's ":" against its value ("Tanggal :16-12-2024") reads as it should.
+        const auto last = std::upper_bound(ends.cbegin(), ends.cend(), at - 1) - ends.cbegin();
+        const QString firstPart = word.text.left(ends.value(first) - (at - letterCount(word.text)));
+        const bool captionMark = std::all_of(firstPart.cbegin(), firstPart.cend(), [](QChar c) { return c.isPunct(); });
+        if (last != first && last < objects.size() && !captionMark)
+            word.gluedTo = objects.value(last);
     }
 }
 
@@ -92,6 +112,30 @@ QString named(const PrintedWords::Word &word)
 {
     const QString quoted = QLatin1Char('"') + word.text + QLatin1Char('"');
     return word.object.isEmpty() ? quoted : quoted + QStringLiteral(" (") + word.object + QLatin1Char(')');
+}
+
+bool onOneLine(const PrintedWords::Word &a, const PrintedWords::Word &b)
+{
+    const QRectF inkA = inkBand(a.box), inkB = inkBand(b.box);
+    return a.page == b.page && inkA.top() < inkB.bottom() && inkB.top() < inkA.bottom();
+}
+
+QString withoutEndingPunctuation(QString word)
+{
+    while (!word.isEmpty() && word.back().isPunct())
+        word.chop(1);
+    return word;
+}
+
+// A record, registration or document number: a word of eight digits or more that is no
+// amount and no date.
+bool isIdentifying(const QString &word)
+{
+    static const QRegularExpression date(QStringLiteral("^\\d{1,4}[-/.]\\d{1,2}[-/.]\\d{1,4}$|^\\d{1,2}:\\d{2}(:\\d{2})?$"));
+    static const QRegularExpression amount(QStringLiteral("^-?\\d+([.,]\\d+)+$"));
+    const QString bare = withoutEndingPunctuation(word);
+    const auto digits = std::count_if(bare.cbegin(), bare.cend(), [](QChar c) { return c.isDigit(); });
+    return digits >= 8 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch();
 }
 
 } // namespace
@@ -117,6 +161,7 @@ PrintedWords PrintedWords::of(const QString &pdfFile)
         }
     }
     nameObjects(printed.words_, PrintedObjects::of(pdfFile));
+    printed.lines_ = PrintedObjects::lines(pdfFile);
     return printed;
 }
 
@@ -205,8 +250,8 @@ QStringList PrintedWords::notWhole(const QStringList &values) const
         qsizetype whole = 0;
         const QStringList *begun = nullptr;
         for (const QStringList &value : split) {
-            if (standsAt(words_, at, value))
-                whole = std::max(whole, value.size());
+            if (const qsizetype taken = standsAt(words_, at, value))
+                whole = std::max(whole, taken);
             else if (standsAt(words_, at, value.mid(0, 3)))
                 begun = &value;
         }
@@ -240,4 +285,124 @@ QStringList PrintedWords::brokenNumbers(const QStringList &numbers) const
         }
     }
     return broken;
+}
+
+QStringList PrintedWords::splitInside(const QStringList &values) const
+{
+    QSet<QString> whole;
+    for (const QString &value : values)
+        for (const QString &word : wordsOf(value))
+            if (const QString bare = withoutEndingPunctuation(word); bare.size() >= 4)
+                whole.insert(bare);
+    QStringList split;
+    for (qsizetype at = 0; at + 1 < words_.size(); ++at) {
+        const Word &first = words_.at(at);
+        const Word &next = words_.at(at + 1);
+        const QString begun = first.text.toLower();
+        // A compound breaks after its hyphen as a line may ("Sp.PD-" "KGEH").
+        if (next.page != first.page || onOneLine(first, next) || whole.contains(withoutEndingPunctuation(begun))
+            || begun.endsWith(QLatin1Char('-')))
+            continue;
+        const QString joined = begun + next.text.toLower();
+        for (const QString &word : whole) {
+            if (word.size() > begun.size() && word.startsWith(begun) && joined.startsWith(word)) {
+                split << named(first) + QLatin1Char('|') + named(next);
+                break;
+            }
+        }
+    }
+    return split;
+}
+
+QStringList PrintedWords::closerThan(double gapMm) const
+{
+    const double gap = gapMm * 72 / 25.4;
+    static const QRegularExpression punctuation(QStringLiteral("^[\\p{P}\\p{S}]+$"));
+    QStringList pairs;
+    for (const Word &glued : words_)
+        if (!glued.gluedTo.isEmpty())
+            pairs << QStringLiteral("%1 and (%2) as one word on page %3").arg(named(glued), glued.gluedTo).arg(glued.page + 1);
+    for (const Word &a : words_) {
+        for (const Word &b : words_) {
+            if (a.object == b.object || !onOneLine(a, b) || punctuation.match(a.text).hasMatch()
+                || punctuation.match(b.text).hasMatch() || a.text.endsWith(QLatin1Char(':')))
+                continue;
+            // A blank of the smaller font apart, they read as words of one phrase ("Halaman" "2").
+            const double blank = 0.2 * qMin(a.box.height(), b.box.height());
+            const double apart = b.box.left() - a.box.right();
+            if (apart >= -0.5 && apart < qMin(gap, blank))
+                pairs << QStringLiteral("%1|%2 on page %3, %4 mm apart")
+                             .arg(named(a), named(b))
+                             .arg(a.page + 1)
+                             .arg(apart * 25.4 / 72, 0, 'f', 2);
+        }
+    }
+    return pairs;
+}
+
+QStringList PrintedWords::struckThrough() const
+{
+    QStringList struck;
+    for (const Word &word : words_) {
+        const QRectF ink = inkBand(word.box);
+        for (const QLineF &line : lines_.value(word.page)) {
+            const bool across = qAbs(line.dy()) < 0.5 && line.y1() > ink.top() && line.y1() < ink.bottom()
+                                && qMin(word.box.right(), qMax(line.x1(), line.x2()))
+                                           - qMax(word.box.left(), qMin(line.x1(), line.x2())) > 1;
+            const bool down = qAbs(line.dx()) < 0.5 && line.x1() > word.box.left() + 1 && line.x1() < word.box.right() - 1
+                              && qMin(line.y1(), line.y2()) < ink.top() && qMax(line.y1(), line.y2()) > ink.bottom();
+            if (across || down) {
+                struck << named(word) + QStringLiteral(" on page %1").arg(word.page + 1);
+                break;
+            }
+        }
+    }
+    return struck;
+}
+
+QStringList PrintedWords::pagesNotNamingWhose() const
+{
+    QSet<QString> numbers;
+    for (const Word &word : words_)
+        if (word.page == 0 && isIdentifying(word.text))
+            numbers.insert(withoutEndingPunctuation(word.text));
+    QStringList pages;
+    // More than a patient's or a document's few numbers on the first page: a list of many,
+    // whose later pages name their own.
+    if (numbers.isEmpty() || numbers.size() > 4)
+        return pages;
+    for (int page = 1; page < pages_.size(); ++page) {
+        // It names one of the first page's, or numbers of its own: the rows of a list of several.
+        const bool named = std::any_of(words_.cbegin(), words_.cend(), [&](const Word &word) {
+            return word.page == page && isIdentifying(word.text);
+        });
+        if (!named)
+            pages << QStringLiteral("page %1").arg(page + 1);
+    }
+    return pages;
+}
+
+QStringList PrintedWords::pagesWithoutTheirCount() const
+{
+    QStringList pages;
+    if (pages_.size() < 2)
+        return pages;
+    const QString count = QString::number(pages_.size());
+    for (int page = 0; page < pages_.size(); ++page) {
+        const QString number = QString::number(page + 1);
+        bool counted = false;
+        for (qsizetype at = 0; at < words_.size() && !counted; ++at) {
+            if (words_.at(at).page != page)
+                continue;
+            const QString word = words_.at(at).text.toLower();
+            const QString second = at + 1 < words_.size() ? words_.at(at + 1).text.toLower() : QString();
+            const QString third = at + 2 < words_.size() ? words_.at(at + 2).text : QString();
+            counted = word == number + QLatin1Char('/') + count
+                      || (word == number && (second == QLatin1String("dari") || second == QLatin1String("of")
+                                             || second == QLatin1String("/")) && third == count);
+        }
+        if (!counted)
+            pages << QStringLiteral("page %1").arg(page + 1);
+    }
+    return pages;
 }

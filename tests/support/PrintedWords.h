@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -18,6 +19,9 @@ public:
         int page = 0;
         // "section/object"; empty where no object of a definition printed it.
         QString object;
+        // The object whose text goes on in the same word: two texts drawn so close that
+        // they read as one word ("Rumahkaca").
+        QString gluedTo;
     };
 
     static PrintedWords of(const QString &pdfFile);
@@ -51,8 +55,27 @@ public:
     // not printed whole in one word: cut, or broken over two lines or boxes; the word and
     // the one after it.
     QStringList brokenNumbers(const QStringList &numbers) const;
+    // Where a word of one of the values (a name, a code, a number) is broken inside over
+    // two lines: the two parts ("ABDURRAHM|AN" (Details/txtNama)).
+    QStringList splitInside(const QStringList &values) const;
+    // Pairs of words of different objects on one line that stand closer than the gap
+    // (millimetres) and than a blank of their font, and the words whose letters two objects
+    // drew: neighbouring columns that read as one text ("Rumah|kaca", "Rumahkaca"). Parts of
+    // one phrase set a blank apart ("Halaman" "2" "dari" "3") read as they should; a
+    // caption's ":" is no word of its own.
+    QStringList closerThan(double gapMm) const;
+    // The words a line or a box's edge is drawn through.
+    QStringList struckThrough() const;
+    // The pages after the first of a document whose first page names a record, registration
+    // or document number that name no such number: a later page that does not say whose it
+    // is. A first page of more than four such numbers is a list's, and names no one.
+    QStringList pagesNotNamingWhose() const;
+    // The pages of a document of more than one page that do not print their number with the
+    // count ("Halaman 2 dari 3").
+    QStringList pagesWithoutTheirCount() const;
 
 private:
     QList<Word> words_;
     QList<QSizeF> pages_;
+    QList<QList<QLineF>> lines_;
 };
