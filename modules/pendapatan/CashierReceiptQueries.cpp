@@ -51,7 +51,7 @@ UnionQuery paidServices(const Filters &filters)
     const QString amount =
         QStringLiteral("((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah + COALESCE(pp.jasa, 0))");
     QueryBuilder services(
-        QStringLiteral("SELECT %1, sbm.norec AS nosbm, sbm.totaldibayar AS wholepaid,"
+        QStringLiteral("SELECT %1, %5, sbm.norec AS nosbm, sbm.totaldibayar AS wholepaid,"
                        " pd.noregistrasi, sbm.tglsbm, ps.nocm, ps.namapasien, kp.kelompokpasien,"
                        " ru.namaruangan, pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir,"
                        " %4 AS totaldibayar, COALESCE(sp.totalprekanan, 0) AS hutangPenjamin,"
@@ -65,11 +65,11 @@ UnionQuery paidServices(const Filters &filters)
                        " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                        " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
-            .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod(), ReceiptJoins::receivingCashier(),
-                 amount));
+            .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
+                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::billColumns()));
     inPeriod(services, filters);
     byRoom(services, filters);
-    // Summed per receipt before its payment methods split the sum.
+    // Summed per receipt before its payment methods (those of every receipt of its bill) split the sum.
     const QString paid = QStringLiteral("SUM(x.totaldibayar)");
     const QString whole = QStringLiteral("x.wholepaid");
     const QString x = QStringLiteral("x");
@@ -79,13 +79,13 @@ UnionQuery paidServices(const Filters &filters)
                                        " SUM(x.totaldibayar)::text AS totaldibayar, x.hutangPenjamin::text AS hutangPenjamin,"
                                        " SUM(x.totalharusdibayar)::text AS totalharusdibayar, x.namaLogin"
                                        " FROM (%1) x")
-                            .arg(services.text(), ReceiptJoins::cashShare(paid, whole, x),
-                                 ReceiptJoins::otherShare(paid, whole, x)),
+                            .arg(services.text(), ReceiptJoins::billCashShare(paid, whole, x),
+                                 ReceiptJoins::billOtherShare(paid, whole, x)),
                         services.values());
     summed.tail(QStringLiteral("GROUP BY x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin,"
                                " x.nosbm, x.wholepaid, ")
-                + ReceiptJoins::methodColumns(x));
+                + ReceiptJoins::methodColumns(x) + QStringLiteral(", ") + ReceiptJoins::billColumns(x));
 
     QueryBuilder withoutRegistration(
         QStringLiteral("SELECT %1, sp.nostruk, sbm.tglsbm, '-', sp.namapasien_klien, 'Non Layanan', '-', '-',"

@@ -65,6 +65,66 @@ QString otherShare(const QString &amount, const QString &whole, const QString &a
              otherPart(QStringLiteral("COALESCE(%1, %2.paid)").arg(whole, alias), alias));
 }
 
+QString billReceipts()
+{
+    const QString amount = QStringLiteral("sbm.totaldibayar");
+    return QStringLiteral(" LEFT JOIN (SELECT sbm.nostrukfk, COUNT(*) AS receipts, SUM(%1) AS cash, SUM(%2) AS other,"
+                          " bool_or(%3) AS payscash, bool_or(%4) AS paysother"
+                          " FROM strukbuktipenerimaan_t sbm%5 GROUP BY sbm.nostrukfk) bills"
+                          " ON bills.nostrukfk = sp.norec")
+        .arg(cashPart(amount), otherPart(amount), paysCash(), paysOther(), paymentMethod());
+}
+
+namespace {
+
+QString ofBillOrReceipt(const QString &bill, const QString &receipt, const QString &alias = QStringLiteral("bills"))
+{
+    return QStringLiteral("(CASE WHEN %1.receipts > 1 THEN %2 ELSE %3 END)").arg(alias, bill, receipt);
+}
+
+} // namespace
+
+QString billCashPart(const QString &amount)
+{
+    return ofBillOrReceipt(QStringLiteral("bills.cash"), cashPart(amount));
+}
+
+QString billOtherPart(const QString &amount)
+{
+    return ofBillOrReceipt(QStringLiteral("bills.other"), otherPart(amount));
+}
+
+QString billCashShare(const QString &amount, const QString &whole, const QString &alias)
+{
+    return ofBillOrReceipt(
+        QStringLiteral("ROUND(COALESCE(%1, 0) * %2.cash / NULLIF(%2.cash + %2.other, 0), 2)").arg(amount, alias),
+        cashShare(amount, whole, alias), alias);
+}
+
+QString billOtherShare(const QString &amount, const QString &whole, const QString &alias)
+{
+    // What the cash share leaves, so the two add up to amount.
+    return ofBillOrReceipt(QStringLiteral("(COALESCE(%1, 0) - ROUND(COALESCE(%1, 0) * %2.cash"
+                                          " / NULLIF(%2.cash + %2.other, 0), 2))")
+                               .arg(amount, alias),
+                           otherShare(amount, whole, alias), alias);
+}
+
+QString billPaysCash()
+{
+    return ofBillOrReceipt(QStringLiteral("bills.payscash"), paysCash());
+}
+
+QString billPaysOther()
+{
+    return ofBillOrReceipt(QStringLiteral("bills.paysother"), paysOther());
+}
+
+QString billColumns(const QString &alias)
+{
+    return QStringLiteral("%1.receipts, %1.cash, %1.other").arg(alias);
+}
+
 QString cashOrNot(const QString &amount, const QString &cast, const QString &alias)
 {
     return QStringLiteral("%1%3 AS tunai, %2%3 AS nontunai")

@@ -27,6 +27,28 @@ QString otherPart(const QString &amount, const QString &alias = QStringLiteral("
 // receipt paid several ways splits it as it splits its whole, rounded to cents.
 QString cashShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
 QString otherShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
+// A left join of what every receipt of bill `sp` took, as `bills`: their number
+// (`receipts`), the sum of each one's cashPart() and otherPart() of its own amount
+// (`cash`, `other`), and whether any of them has a cash part or another (`payscash`,
+// `paysother`). A bill paid in two receipts counts both, not only its last.
+QString billReceipts();
+// The part of amount (the bill's) paid in cash and by other methods: that of its last
+// receipt `sbm` (cashPart(), otherPart()) when it has one receipt, else what all its
+// receipts took, from billReceipts().
+QString billCashPart(const QString &amount);
+QString billOtherPart(const QString &amount);
+// The same parts of amount, a share of the bill (such as some of its service lines), in an
+// outer query whose alias carries methodColumns() and billColumns(): a bill of several
+// receipts splits it as its receipts' methods split what they took, rounded to cents; one
+// of a single receipt as cashShare() and otherShare() do with its last receipt's whole.
+QString billCashShare(const QString &amount, const QString &whole, const QString &alias);
+QString billOtherShare(const QString &amount, const QString &whole, const QString &alias);
+// Whether the bill's receipts have a cash part, and a part paid otherwise.
+QString billPaysCash();
+QString billPaysOther();
+// The columns of `bills` that billCashShare() and billOtherShare() read in an outer query.
+QString billColumns(const QString &alias = QStringLiteral("bills"));
+
 // Whether the receipt has a cash part, and a part paid otherwise.
 QString paysCash(const QString &alias = QStringLiteral("sbmc"));
 QString paysOther(const QString &alias = QStringLiteral("sbmc"));

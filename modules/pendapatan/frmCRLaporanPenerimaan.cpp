@@ -41,8 +41,9 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan);
     const QString billed = QStringLiteral("sp.totalharusdibayar");
-    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35), BillFees::feeOfBill(25),
-                                 ReceiptJoins::cashPart(billed), ReceiptJoins::otherPart(billed)));
+    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
+                                 BillFees::feeOfBill(35), BillFees::feeOfBill(25), ReceiptJoins::billCashPart(billed),
+                                 ReceiptJoins::billOtherPart(billed)));
     bills.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(QStringLiteral("sp.statusenabled IS NULL"))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())

@@ -14,7 +14,7 @@ namespace {
 const QString PendapatanPerDokterPrinterKey = QStringLiteral("LaporanPenerimaan");
 
 // The rows are summed per bill first, so a receipt paid several ways splits its bill's
-// rows as it splits its amount.
+// rows as it splits its amount, and a bill paid in several receipts as they split theirs.
 const QString Takings = QStringLiteral("SELECT SUM(%1)::text AS cash, SUM(%2)::text AS kk, SUM(x.jm)::text AS jm"
                                        " FROM (%3) x");
 
@@ -57,16 +57,19 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
                          const QString &idDokter)
 {
     const QString net = QStringLiteral("(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah");
-    QueryBuilder perBill(TakingsPerBill.arg(net, ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod(),
-                                            ReceiptJoins::methodColumns()));
+    const QString methods = ReceiptJoins::methodColumns() + QStringLiteral(", ") + ReceiptJoins::billColumns();
+    QueryBuilder perBill(TakingsPerBill.arg(net,
+                                            ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod() +
+                                                ReceiptJoins::billReceipts(),
+                                            methods));
     perBill.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"));
     visitFilters(perBill, idRuangan, idDokter)
-        .tail(QStringLiteral("GROUP BY sp.norec, sbm.norec, sbm.totaldibayar, ") + ReceiptJoins::methodColumns());
+        .tail(QStringLiteral("GROUP BY sp.norec, sbm.norec, sbm.totaldibayar, ") + methods);
     const QString billNet = QStringLiteral("x.net");
     const QString receiptWhole = QStringLiteral("x.totaldibayar");
-    const QueryBuilder takings(Takings.arg(ReceiptJoins::cashShare(billNet, receiptWhole, QStringLiteral("x")),
-                                           ReceiptJoins::otherShare(billNet, receiptWhole, QStringLiteral("x")),
+    const QueryBuilder takings(Takings.arg(ReceiptJoins::billCashShare(billNet, receiptWhole, QStringLiteral("x")),
+                                           ReceiptJoins::billOtherShare(billNet, receiptWhole, QStringLiteral("x")),
                                            perBill.text()),
                                perBill.values());
     Koneksi::OpenRecordset3(takings.text(), takings.values());

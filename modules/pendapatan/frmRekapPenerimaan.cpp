@@ -12,10 +12,10 @@ const QString ReceiptRecapDefinition = QStringLiteral("crRekapPenerimaan");
 
 const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 
-// A line counts its bill once, whatever the number of payment-method rows of its receipt
-// or of the registration's visits of the same room and doctor: the counts are 0 or 1 and
-// the amounts are the bill's, a receipt paid two ways counting in both with its parts. The bill's key (norec) lets the totals take each bill once
-// when it stands on the lines of two rooms or doctors.
+// A line stands for a bill and a room and doctor of its registration's visits. Its counts
+// (0 or 1) and amounts are the bill's, whatever the number of payment-method rows of its
+// receipts or of the registration's visits of the same room and doctor, a bill paid two
+// ways counting in both with its parts; its fees are those earned on those visits' lines.
 const QString RekapPenerimaanLines = QStringLiteral(
     "SELECT pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,"
     " pg.namalengkap, sp.norec, pd.noregistrasi,"
@@ -23,11 +23,11 @@ const QString RekapPenerimaanLines = QStringLiteral(
     " MAX(CASE WHEN %4 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
     " MAX(CASE WHEN %5 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
     " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN 1 ELSE 0 END) AS JM,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%6, 0) ELSE 0 END)::text AS P_CH,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%7, 0) ELSE 0 END)::text AS P_KK,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END)::text AS P_JM,"
-    " COALESCE((%2), 0)::text AS M_jasa, 0 AS M_Pph, 0 AS M_Diterima,"
-    " COALESCE((%3), 0)::text AS Pr_Jasa, 0 AS Pr_Pph, 0 AS Pr_Diterima"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%6, 0) ELSE 0 END) AS P_CH,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%7, 0) ELSE 0 END) AS P_KK,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END) AS P_JM,"
+    " COALESCE((%2), 0) AS visitmedical, COALESCE((%8), 0) AS billmedical,"
+    " COALESCE((%3), 0) AS visitparamedic, COALESCE((%9), 0) AS billparamedic"
     " FROM strukpelayanan_t sp"
     " LEFT JOIN strukbuktipenerimaan_t sbm ON sp.nosbmlastfk = sbm.norec"
     "%1"
@@ -38,18 +38,30 @@ const QString RekapPenerimaanLines = QStringLiteral(
     " INNER JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
     " INNER JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
 
-// A bill stands on one line: that of the visit of the registration's own doctor, or, where
-// no visit the filters keep is his, of the first of them; so each doctor's group holds the
-// bills it prints and the groups add up to the total.
 const QString LinesTail = QStringLiteral(
     "GROUP BY pg2.id, pg2.namalengkap, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,"
     " sp.norec, pd.noregistrasi, pd.objectpegawaifk");
 
-const QString OneLinePerBill = QStringLiteral(
-    "SELECT * FROM (SELECT visitlines.*, ROW_NUMBER() OVER (PARTITION BY visitlines.norec"
+// The bill's counts and amounts stand on one of its lines: that of the visit of the
+// registration's own doctor, or, where no visit the filters keep is his, of the first of
+// them; that line also takes the fees that no visit earned. Its other lines carry their own
+// fees alone, and a line with neither is left out. So the total takes each bill once and
+// each doctor's group holds the fees its doctor earned, the groups adding up to the total.
+const QString LinesOfBills = QStringLiteral(
+    "SELECT id, kasir, objectruanganfk, namaruangan, objectpegawaifk, namalengkap, norec, noregistrasi,"
+    " CASE WHEN lineofbill = 1 THEN CH ELSE 0 END AS CH, CASE WHEN lineofbill = 1 THEN KK ELSE 0 END AS KK,"
+    " CASE WHEN lineofbill = 1 THEN JM ELSE 0 END AS JM,"
+    " (CASE WHEN lineofbill = 1 THEN P_CH ELSE 0 END)::text AS P_CH,"
+    " (CASE WHEN lineofbill = 1 THEN P_KK ELSE 0 END)::text AS P_KK,"
+    " (CASE WHEN lineofbill = 1 THEN P_JM ELSE 0 END)::text AS P_JM,"
+    " (visitmedical + CASE WHEN lineofbill = 1 THEN billmedical ELSE 0 END)::text AS M_jasa,"
+    " 0 AS M_Pph, 0 AS M_Diterima,"
+    " (visitparamedic + CASE WHEN lineofbill = 1 THEN billparamedic ELSE 0 END)::text AS Pr_Jasa,"
+    " 0 AS Pr_Pph, 0 AS Pr_Diterima"
+    " FROM (SELECT visitlines.*, ROW_NUMBER() OVER (PARTITION BY visitlines.norec"
     " ORDER BY visitlines.visitofregistrationdoctor DESC, visitlines.namalengkap, visitlines.objectpegawaifk,"
     " visitlines.namaruangan, visitlines.objectruanganfk) AS lineofbill FROM (%1) visitlines) bills"
-    " WHERE bills.lineofbill = 1"
+    " WHERE bills.lineofbill = 1 OR bills.visitmedical <> 0 OR bills.visitparamedic <> 0"
     " ORDER BY bills.namalengkap, bills.objectpegawaifk, bills.kasir, bills.noregistrasi, bills.norec");
 
 } // namespace
@@ -64,17 +76,18 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
     try {
         ReportDesigner &report = newReport(ReceiptRecapDefinition);
         const QString billed = QStringLiteral("sp.totalharusdibayar");
-        QueryBuilder lines(RekapPenerimaanLines.arg(ReceiptJoins::paymentMethod(), BillFees::feeOfBill(35),
-                                                    BillFees::feeOfBill(25), ReceiptJoins::paysCash(),
-                                                    ReceiptJoins::paysOther(), ReceiptJoins::cashPart(billed),
-                                                    ReceiptJoins::otherPart(billed)));
+        QueryBuilder lines(RekapPenerimaanLines.arg(
+            ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), BillFees::feeOfVisit(35),
+            BillFees::feeOfVisit(25), ReceiptJoins::billPaysCash(), ReceiptJoins::billPaysOther(),
+            ReceiptJoins::billCashPart(billed), ReceiptJoins::billOtherPart(billed), BillFees::feeOfNoVisit(35),
+            BillFees::feeOfNoVisit(25)));
         lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
             .where(QStringLiteral("sp.statusenabled IS NULL"))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)
             .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
             .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
             .tail(LinesTail);
-        bindCommand(report, OneLinePerBill.arg(lines.text()), lines.values());
+        bindCommand(report, LinesOfBills.arg(lines.text()), lines.values());
 
         setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},
                           {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)}});

@@ -69,8 +69,10 @@ QueryBuilder detailBranch(bool receipts, const QString &tglAwal, const QString &
 
 QueryBuilder card(const QString &idPerusahaan, const QString &noPosting)
 {
-    const QString once = QStringLiteral("CASE WHEN row_number() OVER (PARTITION BY spp.norec "
-                                        "ORDER BY sbm.tglsbm, sbm.norec) = 1 THEN %1 ELSE 0 END");
+    // Each posting counts its shares once, in the row of the first receipt of the share's bill,
+    // so a posting's rows are those it has when asked for alone.
+    const QString once = QStringLiteral("CASE WHEN row_number() OVER (PARTITION BY php.noposting, spp.norec "
+                                        "ORDER BY sbm.tglsbm, sbm.norec, php.statusenabled) = 1 THEN %1 ELSE 0 END");
     QueryBuilder query(QStringLiteral("SELECT norec, tglsbm, keteranganlainnya, noposting, 'KPS "
                                       "- ' || idperusahaan AS idrekanan,"
                                       " namarekanan, statusenabled, namalengkap, "

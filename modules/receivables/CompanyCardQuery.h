@@ -11,16 +11,18 @@ namespace CompanyCardQuery {
 
 // A row per posting, receipt and company (the company labelled "KPS - " + id):
 // the billed totalpenjamin, the paid totalsudahdibayar and the saldo of its
-// shares. A share whose bill has several receipts counts in the row of its
-// first receipt and nowhere else, so the rows add up to the shares;
-// jumlahtagihan, jumlahbayar and jumlahsaldo repeat the amounts.
+// shares. On each posting a share whose bill has several receipts counts in the
+// row of its first receipt and nowhere else, so a posting's rows add up to its
+// shares and are the same whether or not noPosting names it (a share on two
+// postings counts on each); jumlahtagihan, jumlahbayar and jumlahsaldo repeat the
+// amounts.
 QueryBuilder card(const QString &idPerusahaan, const QString &noPosting);
 
 // The active postings of the period (tglposting between the bounds as sent) per
 // posting date, note, posting and company, and beside each its receipts of
 // company receivable payments (76) per receipt note. jumlahtagihan, jumlahbayar
 // and jumlahsaldo carry the posting rows' amounts alone: a receipt row shows
-// its posting's shares again.
+// again the shares of the bills it pays.
 QueryBuilder cardDetail(const QString &tglAwal, const QString &tglAkhir, const QString &idPerusahaan,
                         const QString &noPosting);
 

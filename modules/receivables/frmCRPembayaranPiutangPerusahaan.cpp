@@ -15,33 +15,41 @@ const QString PaymentRecapDefinition = QStringLiteral("crRekapPembayaranPiutangP
 
 const QString PembayaranPiutangPerusahaanPrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
-// The receipts are taken once each, however many shares of their bill the posting holds.
-QString receiptsOf(const QString &columns)
+// The company payments, each receipt once: on the first active posting (by posting date,
+// then number) that holds a share of its bill, however many shares or postings hold it.
+QueryBuilder paymentsOnce(const QString &columns)
 {
-    return QStringLiteral("SELECT DISTINCT sbm.norec AS receipt, sbm.totaldibayar, ") + columns +
-           QStringLiteral(" FROM postinghutangpiutang_t php"
-                          " INNER JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk"
-                          " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk"
-                          " LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk"
-                          " LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk"
-                          " LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk"
-                          " INNER JOIN strukposting_t sp ON sp.noposting = php.noposting");
+    QueryBuilder receipts(QStringLiteral("SELECT DISTINCT ON (sbm.norec) sbm.norec AS receipt, sbm.totaldibayar, ") +
+                          columns +
+                          QStringLiteral(" FROM postinghutangpiutang_t php"
+                                         " INNER JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk"
+                                         " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk"
+                                         " LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk"
+                                         " LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk"
+                                         " LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk"
+                                         " INNER JOIN strukposting_t sp ON sp.noposting = php.noposting"));
+    receipts.where(QStringLiteral("sp.statusenabled::int = 1 AND sbm.objectkelompoktransaksifk = 76"));
+    return receipts;
 }
 
-QueryBuilder paymentList()
+const QString FirstPosting = QStringLiteral("ORDER BY sbm.norec, sp.tglposting, php.noposting, php.statusenabled");
+
+// The list of the payments that receipts keeps, the posting filter on the posting each is listed on.
+QueryBuilder paymentList(QueryBuilder &receipts, const QString &noPosting)
 {
-    QueryBuilder query(QStringLiteral("SELECT tglsbm, noposting, idrekanan, namarekanan, statusenabled,"
-                                      " keteranganlainnya, SUM(totaldibayar)::text AS totaldibayar FROM (") +
-                       receiptsOf(QStringLiteral("sbm.tglsbm, php.noposting, rkn.id AS idrekanan, rkn.namarekanan,"
-                                                 " php.statusenabled, sbm.keteranganlainnya")));
-    query.where(QStringLiteral("sp.statusenabled::int = 1 AND sbm.objectkelompoktransaksifk = 76"));
-    return query;
+    receipts.tail(FirstPosting);
+    QueryBuilder list(QStringLiteral("SELECT tglsbm, noposting, idrekanan, namarekanan, statusenabled,"
+                                     " keteranganlainnya, SUM(totaldibayar)::text AS totaldibayar FROM (") +
+                          receipts.text() + QStringLiteral(") receipts"),
+                      receipts.values());
+    list.filter(QStringLiteral("noposting = ?"), noPosting)
+        .tail(QStringLiteral("GROUP BY tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya"
+                             " ORDER BY tglsbm, noposting, keteranganlainnya"));
+    return list;
 }
 
-const QString ListTail = QStringLiteral(
-    ") receipts GROUP BY tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya"
-    " ORDER BY tglsbm, noposting, keteranganlainnya");
-
+const QString ListColumns = QStringLiteral(
+    "sbm.tglsbm, php.noposting, rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled, sbm.keteranganlainnya");
 
 } // namespace
 
@@ -52,8 +60,8 @@ frmCRPembayaranPiutangPerusahaan::frmCRPembayaranPiutangPerusahaan()
 
 void frmCRPembayaranPiutangPerusahaan::Cetak(const QString &noPosting, const QString &namaPrinted, const QString &view)
 {
-    QueryBuilder query = paymentList();
-    query.filter(QStringLiteral("php.noposting = ?"), noPosting).tail(ListTail);
+    QueryBuilder receipts = paymentsOnce(ListColumns);
+    const QueryBuilder query = paymentList(receipts, noPosting);
     printList(query.text(), query.values(), namaPrinted, QString(), view);
 }
 
@@ -61,11 +69,10 @@ void frmCRPembayaranPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QS
                                                 const QString &idPerusahaan, const QString &noCollecting,
                                                 const QString &namaPrinted, const QString &view)
 {
-    QueryBuilder query = paymentList();
-    query.periodAsSent(QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir)
-        .filter(QStringLiteral("rkn.id = ?"), idPerusahaan)
-        .filter(QStringLiteral("php.noposting = ?"), noCollecting)
-        .tail(ListTail);
+    QueryBuilder receipts = paymentsOnce(ListColumns);
+    receipts.periodAsSent(QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir)
+        .filter(QStringLiteral("rkn.id = ?"), idPerusahaan);
+    const QueryBuilder query = paymentList(receipts, noCollecting);
     printList(query.text(), query.values(), namaPrinted, ReportTexts::PeriodAsSent(tglAwal, tglAkhir), view);
 }
 
@@ -100,13 +107,15 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(const QString &tglAwal, const 
     try {
         const QDate start = DateOfText(tglAwal);
         // Days in date order: their "dd-MM-yyyy" text would sort the first days of two months together.
-        QueryBuilder query(QStringLiteral("SELECT tglbayar, adm, SUM(totaldibayar)::text AS totaldibayar FROM (") +
-                           receiptsOf(QStringLiteral("sbm.tglsbm::date AS hari,"
-                                                     " to_char(sbm.tglsbm, 'DD-MM-YYYY') AS tglbayar, 0 AS adm")));
-        query.periodAsSent(QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir)
-            .where(QStringLiteral("sp.statusenabled::int = 1 AND sbm.objectkelompoktransaksifk = 76"))
+        QueryBuilder receipts = paymentsOnce(
+            QStringLiteral("sbm.tglsbm::date AS hari, to_char(sbm.tglsbm, 'DD-MM-YYYY') AS tglbayar, 0 AS adm"));
+        receipts.periodAsSent(QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir)
             .filter(QStringLiteral("rkn.id = ?"), idPerusahaan)
-            .tail(QStringLiteral(") receipts GROUP BY hari, tglbayar, adm ORDER BY hari"));
+            .tail(FirstPosting);
+        const QueryBuilder query(QStringLiteral("SELECT tglbayar, adm, SUM(totaldibayar)::text AS totaldibayar FROM (") +
+                                     receipts.text() +
+                                     QStringLiteral(") receipts GROUP BY hari, tglbayar, adm ORDER BY hari"),
+                                 receipts.values());
         ReportDesigner &report = newReport(PaymentRecapDefinition);
         bindCommand(report, query.text(), query.values());
         setTexts(report, {

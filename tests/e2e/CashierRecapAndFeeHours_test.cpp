@@ -152,7 +152,7 @@ protected:
 
 } // namespace
 
-TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnceUnderTheRegistrationsDoctorSoTheGroupsAddUpToTheTotal)
+TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnceAndEachFeeUnderTheDoctorWhoEarnedItSoTheGroupsAddUpToTheTotal)
 {
     const QStringList lines = recap("", "", "");
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
@@ -166,8 +166,10 @@ TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnceUnderTheRegistrationsDoctor
     const QStringList expected[] = {
         // Two methods and two visits of one room and doctor: one line, one bill.
         {"REG-A", "Dewi Lestari", "Poli Penyakit Dalam", "0 1 0 0,00 150.000,00 0,00 105.000,00 20.000,00"},
-        // Two rooms and doctors: once, on the visit of the registration's own doctor.
-        {"REG-B", "Budi Santoso", "Poli Penyakit Dalam", "1 0 0 200.000,00 0,00 0,00 137.500,00 10.000,00"},
+        // Two rooms and doctors: the bill once, on the visit of the registration's own doctor;
+        // each visit with the fees earned on its lines.
+        {"REG-B", "Budi Santoso", "Poli Penyakit Dalam", "1 0 0 200.000,00 0,00 0,00 80.000,00 0,00"},
+        {"REG-B", "Budi Santoso", "Poli Anak", "0 0 0 0,00 0,00 0,00 57.500,00 10.000,00"},
         {"REG-C", "Dewi Lestari", "Poli Anak", "1 0 0 100.000,00 0,00 0,00 70.000,00 0,00"},
         // Without a receipt: no cashier, neither cash nor another method.
         {"REG-C", "Poli Anak", "0 0 0 0,00 0,00 0,00 30.000,00 0,00"},
@@ -178,7 +180,7 @@ TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnceUnderTheRegistrationsDoctor
     for (const QStringList &parts : expected)
         EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("REG-A")), 1);
-    EXPECT_EQ(text.count(QStringLiteral("REG-B")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("REG-B")), 2);
     EXPECT_FALSE(text.contains(QStringLiteral("999.000")));
     EXPECT_FALSE(text.contains(QStringLiteral("REG-G")));
 
@@ -186,11 +188,11 @@ TEST_F(CashierRecapAndFeeHours, TheRecapPutsABillOnceUnderTheRegistrationsDoctor
     const qsizetype ratna = lines.indexOf(QStringLiteral("Dokter : dr. Ratna Wulandari, Sp.PD"));
     ASSERT_GE(hendra, 0) << text.toStdString();
     EXPECT_GT(ratna, hendra);
-    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "1 0 1 100.000,00 0,00 300.000,00 150.000,00 0,00"})
+    EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "1 0 1 100.000,00 0,00 300.000,00 207.500,00 10.000,00"})
                      .isEmpty())
         << text.toStdString();
     EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Ratna Wulandari, Sp.PD",
-                                  "1 1 2 200.000,00 150.000,00 275.000,00 377.500,00 30.000,00"})
+                                  "1 1 2 200.000,00 150.000,00 275.000,00 320.000,00 20.000,00"})
                      .isEmpty());
     // The two groups, added.
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "2 1 3 300.000,00 150.000,00 575.000,00 527.500,00 30.000,00"}).isEmpty());
@@ -206,8 +208,8 @@ TEST_F(CashierRecapAndFeeHours, TheRecapFiltersNarrowByCashierDoctorAndRoomOfThe
         const char *total;
     } cases[] = {
         {"5", "", "", {"REG-A", "REG-C"}, "1 1 0 100.000,00 150.000,00 0,00 175.000,00 20.000,00"},
-        {"", "", "12", {"REG-B", "REG-C", "REG-E"}, "2 0 1 300.000,00 0,00 300.000,00 287.500,00 10.000,00"},
-        {"", "32", "", {"REG-B", "REG-C", "REG-F"}, "2 0 1 300.000,00 0,00 100.000,00 282.500,00 10.000,00"},
+        {"", "", "12", {"REG-B", "REG-C", "REG-E"}, "2 0 1 300.000,00 0,00 300.000,00 207.500,00 10.000,00"},
+        {"", "32", "", {"REG-B", "REG-C", "REG-F"}, "2 0 1 300.000,00 0,00 100.000,00 202.500,00 10.000,00"},
         {"", "32", "11", {"REG-F"}, "0 0 1 0,00 0,00 100.000,00 45.000,00 0,00"},
     };
     for (const auto &c : cases) {
@@ -369,17 +371,30 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     expectListed(feeList("cetak-laporan-penerimaan-remun", "", "", "5").join(u'\n'), {"REG-A"});
 }
 
-TEST_F(CashierRecapAndFeeHours, TheRecapCountsAReceiptPaidTwoWaysInBothMethodsWithEachPart)
+TEST_F(CashierRecapAndFeeHours, TheRecapCountsEachReceiptOfABillInEveryMethodItWasPaidWithItsPart)
 {
     givenRows(sharedFixture(QStringLiteral("split_payment.sql")));
-    const QStringList lines = print(RecapKey,
-                                    "cetak-rekap-penerimaan=&tglAwal=2024-07-01+00:00:00&tglAkhir=2024-07-31+23:59:59"
-                                    "&idRuangan=&idDokter=&NamaKasir=&view=false",
-                                    RecapStatus);
-    const QString text = lines.join(u'\n');
-    // Counts CH KK JM, then cash, other methods, guarantor, medical and paramedic fee.
-    EXPECT_FALSE(lineWith(lines, {"REG-SPLIT", "Sari Wulandari", "Poli Gigi", "1 1 0 600.000,00 400.000,00 0,00"})
-                     .isEmpty())
-        << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "1 1 0 600.000,00 400.000,00 0,00"}).isEmpty()) << text.toStdString();
+    const struct {
+        const char *period;
+        QStringList line;
+        const char *amounts;
+    } cases[] = {
+        // One receipt paid two ways.
+        {"tglAwal=2024-07-01+00:00:00&tglAkhir=2024-07-31+23:59:59", {"REG-SPLIT", "Sari Wulandari", "Poli Gigi"},
+         "1 1 0 600.000,00 400.000,00 0,00"},
+        // Two receipts: 50,000 + 40,000 in cash, 60,000 by card.
+        {"tglAwal=2024-08-01+00:00:00&tglAkhir=2024-08-31+23:59:59", {"REG-TWO", "Sari Wulandari", "Poli Gigi"},
+         "1 1 0 90.000,00 60.000,00 0,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.period);
+        const QStringList lines = print(RecapKey,
+                                        "cetak-rekap-penerimaan=&" + QByteArray(c.period) +
+                                            "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                                        RecapStatus);
+        const QString text = lines.join(u'\n');
+        // Counts CH KK JM, then cash, other methods, guarantor, medical and paramedic fee.
+        EXPECT_FALSE(lineWith(lines, c.line + QStringList{c.amounts}).isEmpty()) << text.toStdString();
+        EXPECT_FALSE(lineWith(lines, {"TOTAL", c.amounts}).isEmpty()) << text.toStdString();
+    }
 }

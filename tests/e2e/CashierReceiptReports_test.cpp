@@ -116,17 +116,19 @@ TEST_F(CashierReceiptReports, ThePaidServiceReportSumsTheServicesOfEachBillsLast
     const QString text = lines.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Kasir : 77")));
     // The last receipt alone, a row per room of the visits; a NULL discount or fee counts as 0.
-    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Poli Penyakit Dalam", "0,00 205.000,00 205.000,00 0,00 205.000,00"})
+    // The bill's lines are split as its two receipts took it: 100,000 cash, 175,000 otherwise.
+    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Poli Penyakit Dalam",
+                                  "74.545,45 130.454,55 205.000,00 0,00 205.000,00"})
                      .isEmpty())
         << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Ruang Melati", "0,00 80.000,00 80.000,00 0,00 80.000,00"})
+    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Ruang Melati", "29.090,91 50.909,09 80.000,00 0,00 80.000,00"})
                      .isEmpty());
     EXPECT_FALSE(text.contains(QStringLiteral("06/03/2024 09:00")));
     EXPECT_FALSE(lineWith(lines, {"RC-2", "Ruang Melati", "0,00 0,00 350.000,00 300.000,00 350.000,00"}).isEmpty());
     // Bills without a registration: "-" for record number, room and doctor.
     EXPECT_FALSE(lineWith(lines, {"OB-0001", "-", "Apotek Umum", "Non Layanan", "-", "20.000,00 0,00 20.000,00"}).isEmpty());
     EXPECT_FALSE(text.contains(QStringLiteral("dr. Ratna")));
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "35.000,00 290.000,00 675.000,00 300.000,00 675.000,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "138.636,36 186.363,64 675.000,00 300.000,00 675.000,00"}).isEmpty());
     // Nothing on the list's printer.
     EXPECT_TRUE(printedTexts(CashierReceiptReportsListKey).isEmpty());
 

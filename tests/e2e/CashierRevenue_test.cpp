@@ -358,3 +358,21 @@ TEST_F(CashierRevenue, AReceiptPaidTwoWaysCountsEachPartUnderItsOwnMethod)
     EXPECT_EQ(byDoctorText.count(QStringLiteral("REG-SPLIT")), 1) << byDoctorText.toStdString();
     EXPECT_EQ(summaryAmounts(byDoctorText).mid(0, 4), takings) << byDoctorText.toStdString();
 }
+
+TEST_F(CashierRevenue, ABillPaidInTwoReceiptsCountsWhatEachTookByItsMethods)
+{
+    givenRows(sharedFixture(QStringLiteral("split_payment.sql")));
+    const QByteArray august = "tglAwal=2024-08-01+00:00:00&tglAkhir=2024-08-31+23:59:59&idRuangan=&idDokter=";
+    // 50,000 and 40,000 in cash, 60,000 by card, and 3 % of the 60,000.
+    const QStringList takings = {"90.000,00", "60.000,00", "1.800,00", "0,00"};
+    const QByteArray requests[] = {
+        "cetak-laporan-penerimaan=&" + august + "&NamaKasir=&view=false",
+        "cetak-laporan-pendapatan-perdokter=&" + august + "&idKelompok=&namaPrinted=&view=false",
+    };
+    for (const QByteArray &query : requests) {
+        SCOPED_TRACE(query.toStdString());
+        const QString text = print(query).join(u'\n');
+        EXPECT_EQ(text.count(QStringLiteral("REG-TWO")), 1) << text.toStdString();
+        EXPECT_EQ(summaryAmounts(text).mid(0, 4), takings) << text.toStdString();
+    }
+}

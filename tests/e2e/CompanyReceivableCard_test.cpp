@@ -29,7 +29,31 @@ protected:
         EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
         return oneLine(printedTexts(printer).value(before));
     }
+
+    // The lines of the card that name a posting.
+    QStringList cardLinesOf(const QByteArray &query, const QString &posting)
+    {
+        const qsizetype before = printedTexts(CardPrinter).size();
+        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
+        return linesWith(oneLinesOf(printedTexts(CardPrinter).value(before)), {posting + u' '});
+    }
 };
+
+// A share of 1,050,000.50 posted on PST-A and before that on PST-R, reversed, of a bill
+// with one receipt, and a second share of that bill on PST-B.
+const char *const ShareOnTwoPostings = R"(
+INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectrekananfk, objectkelompokpasienlastfk)
+VALUES ('pd5', 'R-05', 2, '2024-03-07 08:00', 1, 5);
+INSERT INTO strukpelayanan_t (norec, noregistrasifk) VALUES ('spy5', 'pd5');
+INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalsudahdibayar) VALUES
+    ('spp8', 'spy5', 1050000.50, 300000), ('spp9', 'spy5', 250000, 0);
+INSERT INTO strukposting_t (norec, noposting, tglposting, statusenabled, kdhistorylogins) VALUES
+    ('stp5', 'PST-R', '2024-03-08 09:00', false, 1);
+INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES
+    ('php9', 'PST-R', 'spp8', true), ('php10', 'PST-A', 'spp8', true), ('php11', 'PST-B', 'spp9', true);
+INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya, objectkelompoktransaksifk)
+VALUES ('sbm6', 'spy5', '2024-03-13 10:00', 300000, 'Transfer Maret II', 76);
+)";
 
 } // namespace
 
@@ -85,6 +109,29 @@ TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBi
         expectInOrder(card, c.inOrder);
         expectTexts(card, c.inOrder + c.present, c.absent);
     }
+}
+
+TEST_F(CompanyReceivableCard, EachPostingsRowsOnTheWholeCardAreThoseOfItsOwnCard)
+{
+    givenRows(QString::fromUtf8(ShareOnTwoPostings));
+    for (const char *posting : {"PST-A", "PST-B", "PST-C", "PST-D", "PST-R"}) {
+        SCOPED_TRACE(posting);
+        const QString number = QString::fromLatin1(posting);
+        const QStringList own = cardLinesOf(
+            "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=" + QByteArray(posting) + "&namaPrinted=&view=false",
+            number);
+        ASSERT_FALSE(own.isEmpty());
+        EXPECT_EQ(cardLinesOf("cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=&view=false", number),
+                  own);
+    }
+    // The share and its payment stand on both postings it is on, the reversed one too.
+    const QString share = QStringLiteral("13-03-2024 10:00 %1 KPS - 1 PT Maju Jaya Transfer Maret II "
+                                         "1.050.000,50 300.000,00 750.000,50");
+    const QString whole = print(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted="
+                                             "&view=false");
+    expectTexts(whole, {share.arg(QStringLiteral("PST-A")), share.arg(QStringLiteral("PST-R")),
+                        QStringLiteral("13-03-2024 10:00 PST-B KPS - 1 PT Maju Jaya Transfer Maret II "
+                                       "250.000,00 0,00 250.000,00")});
 }
 
 TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideTheirReceipts)

@@ -19,9 +19,9 @@ protected:
     // The document one request printed, on one line; empty when none was printed.
     QString print(const QByteArray &query)
     {
-        const qsizetype before = printedTexts(Printer).size();
+        removePdfs(printerFolder(Printer));
         EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
-        return oneLine(printedTexts(Printer).value(before));
+        return oneLine(printedTexts(Printer).value(0));
     }
 };
 
@@ -60,6 +60,43 @@ TEST_F(CompanyReceivablePayments, ListTheCompanyPaymentsOfActivePostingsEachOnce
         {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2023-01-01&tglAkhir=2023-12-31"
          "&idPerusahaan=&noCollecting=&namaPrinted=Ani&view=false",
          {"# NOL #"}, {"PST-"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        expectTexts(print(c.query), c.present, c.absent);
+    }
+}
+
+TEST_F(CompanyReceivablePayments, AReceiptOfABillWithSharesOnTwoActivePostingsCountsOnceAsInTheRecap)
+{
+    // Two shares of one bill, on PST-A (posted first) and on PST-B, and one receipt of 500,000.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectrekananfk) VALUES"
+        " ('pd5', 'R-05', 2, '2024-03-07 08:00', 1);"
+        "INSERT INTO strukpelayanan_t (norec, noregistrasifk) VALUES ('spy5', 'pd5');"
+        "INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalsudahdibayar) VALUES"
+        " ('spp8', 'spy5', 400000, 400000), ('spp9', 'spy5', 100000, 100000);"
+        "INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES"
+        " ('php9', 'PST-B', 'spp9', true), ('php10', 'PST-A', 'spp8', true);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectkelompoktransaksifk) VALUES ('sbm6', 'spy5', '2024-03-13 10:00', 500000, 'Transfer Maret II', 76);"));
+    const QString receipt = QStringLiteral("13-03-2024 10:00 PST-A PT Maju Jaya Transfer Maret II 500.000,00");
+    const struct {
+        const char *query;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-03-31+23:59:59"
+         "&idPerusahaan=&noCollecting=&namaPrinted=&view=false",
+         {receipt, "Jumlah 900.000,00", "# SEMBILAN RATUS RIBU RUPIAH #"}, {"PST-B"}},
+        {"cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-03-31+23:59:59"
+         "&idPerusahaan=&namaPrinted=&view=false",
+         {"13-03-2024 0,00 500.000,00", "Jumlah 0,00 900.000,00"}, {}},
+        // The posting filter keeps the receipt where the whole list puts it.
+        {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-A&namaPrinted=&view=false",
+         {receipt, "Jumlah 1.100.000,00"}, {}},
+        {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-B&namaPrinted=&view=false",
+         {"Jumlah 50.000,00"}, {"Transfer Maret II"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

@@ -98,12 +98,13 @@ TEST_F(DailyCensuses, InpatientCensusByWardClassSexAndPayerWithTheDaysAdmissions
     // before's are not admissions.
     EXPECT_TRUE(lines.contains(QStringLiteral("Pasien Masuk 1 0")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Kembali Rujuk 0 2")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Kembali Rawat 1 0")));
+    // The printed-by name stands beside the table, on the line of whichever row it meets.
+    EXPECT_TRUE(lineWith(lines, {"Kembali Rawat 1 0"}).startsWith(QStringLiteral("Kembali Rawat 1 0"))) << text.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Jumlah 2 2")));
 
     EXPECT_FALSE(lineWith(lines, {"Hari Tgl Kamis,14 Maret 2019"}).isEmpty());
     EXPECT_FALSE(text.contains(QStringLiteral("Wenhaven Hari Tgl"))) << "no place name is set";
-    EXPECT_TRUE(lines.contains(QStringLiteral("dewi.lestari")));
+    EXPECT_FALSE(lineWith(lines, {"dewi.lestari"}).isEmpty());
 
     setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
     EXPECT_FALSE(lineWith(printed(InpatientCensus, Sensus, PasienPulang), {"Wenhaven Hari Tgl Kamis,14 Maret 2019"})

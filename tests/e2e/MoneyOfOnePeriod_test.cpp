@@ -1,0 +1,415 @@
+// The cashier, revenue, fee and receivable documents of one period printed side by side
+// and read back from their PDFs: what one of them says of the period's money, the others
+// say too, and each adds up as printed. A disagreement names the two documents, the figure
+// and the row.
+#include "tests/support/CashierReportTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QByteArray October = "tglAwal=2024-10-01+00:00:00&tglAkhir=2024-10-31+23:59:59";
+const QByteArray CashierStatus = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
+const QByteArray DetailStatus = R"({"Status":"Cetak Laporan Penerimaan Kasir Detail","by":"ul@norwik"})";
+const QByteArray RecapStatus = R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})";
+const QString ListPrinter = QStringLiteral("LaporanPenerimaan");
+const QString CashierPrinter = QStringLiteral("LaporanPenerimaanKasir");
+const QString RecapPrinter = QStringLiteral("RekapPenerimaan");
+const QString CardPrinter = QStringLiteral("LaporanKartuPiutangPerusahaan");
+const QString BalancePrinter = QStringLiteral("LaporanRekapSaldoPiutangPerusahaan");
+const QString PaymentPrinter = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
+const QString PharmacyPrinter = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const QString RegisterPrinter = QStringLiteral("RegisterPelayanan");
+const QString LetterPrinter = QStringLiteral("LaporanPasienPulang");
+const QString RemunerationPrinter = QStringLiteral("Billing");
+const QString OrderPrinter = QStringLiteral("BuktiLayananRuangan");
+const QString InpatientPrinter = QStringLiteral("LaporanPedapatan");
+const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
+const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
+
+using Cents = qint64;
+
+// An amount as printed ("-1.050.000,50") in cents.
+Cents centsOf(const QString &amount)
+{
+    QString digits = amount;
+    digits.remove(u'.').remove(u',');
+    return digits.toLongLong();
+}
+
+// The amounts a printed line holds, in order (counts and dates are none).
+QList<Cents> amountsOf(const QString &line)
+{
+    static const QRegularExpression amount(QStringLiteral("-?\\d[\\d.]*,\\d\\d(?!\\d)"));
+    QList<Cents> amounts;
+    for (const QRegularExpressionMatch &match : amount.globalMatch(line))
+        amounts << centsOf(match.captured());
+    return amounts;
+}
+
+// The database's numeric ("9876543210.50", of two decimals at most), in cents, exactly.
+Cents centsOf(const QVariant &numeric)
+{
+    const QStringList parts = numeric.toString().split(u'.');
+    const QString cents = parts.value(1).leftJustified(2, u'0');
+    const Cents whole = parts.value(0).toLongLong() * 100;
+    return parts.value(0).startsWith(u'-') ? whole - cents.toLongLong() : whole + cents.toLongLong();
+}
+
+std::string rupiah(Cents cents)
+{
+    return QStringLiteral("%1,%2").arg(cents / 100).arg(qAbs(cents % 100), 2, 10, QChar(u'0')).toStdString();
+}
+
+// The lines' amounts added column by column.
+QList<Cents> columnSums(const QStringList &lines)
+{
+    QList<Cents> sums;
+    for (const QString &line : lines) {
+        const QList<Cents> amounts = amountsOf(line);
+        sums.resize(std::max(sums.size(), amounts.size()));
+        for (qsizetype i = 0; i < amounts.size(); ++i)
+            sums[i] += amounts[i];
+    }
+    return sums;
+}
+
+// The cash and non-cash takings a document prints; -1 where it prints none.
+struct Takings {
+    Cents cash = -1;
+    Cents other = -1;
+};
+
+// The amounts of the summary the cashier's revenue reports end with, in print order.
+QList<Cents> summaryOf(const QStringList &lines)
+{
+    const qsizetype at = lines.indexOf(QStringLiteral("RINGKASAN PENERIMAAN"));
+    return at < 0 ? QList<Cents>{} : amountsOf(lines.mid(at).join(u' '));
+}
+
+class MoneyOfOnePeriod : public CashierReportTest {
+protected:
+    void SetUp() override
+    {
+        givenRows(sharedFixture(QStringLiteral("money_period.sql")));
+        for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
+                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
+                                   InpatientPrinter})
+            usePrinterFolder(key);
+        CashierReportTest::SetUp();
+    }
+
+    // The one numeric sql selects, read as the database's text of it.
+    Cents fromDatabase(const QString &sql) const
+    {
+        return centsOf(database.column(QStringLiteral("SELECT (%1)::text").arg(sql)).value(0));
+    }
+
+    // The lines of what an endpoint printed under printer for the target.
+    QStringList printed(const QString &printer, const QByteArray &target, const QByteArray &status)
+    {
+        removePdfs(printerFolder(printer));
+        EXPECT_EQ(request(target).toStdString(), status.toStdString());
+        return oneLinesOf(printedTexts(printer).value(0));
+    }
+
+    QStringList receivable(const QString &printer, const QByteArray &query)
+    {
+        return printed(printer, "/printvb/Piutang?" + query, R"({"Status":"Cetak Kartu Piutang Perusahaan"})");
+    }
+
+    QStringList cashier(const QString &printer, const QByteArray &query, const QByteArray &status = CashierStatus)
+    {
+        return print(printer, query, status);
+    }
+};
+
+} // namespace
+
+TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheMethodRows)
+{
+    // What the period's receipts took, by method: 23:59:59 of its last day in, 00:00:00 of the next out.
+    const QString ofPeriod = QStringLiteral(
+        "SELECT COALESCE(SUM(sbmc.totaldibayar), 0) FROM strukbuktipenerimaancarabayar_t sbmc"
+        " JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sbmc.nosbmfk"
+        " WHERE sbm.tglsbm BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59' AND sbmc.objectcarabayarfk %1");
+    const Takings rows{fromDatabase(ofPeriod.arg(QStringLiteral("= 1"))),
+                       fromDatabase(ofPeriod.arg(QStringLiteral("> 1")))};
+    ASSERT_EQ(rows.cash, 36500000);
+    ASSERT_EQ(rows.other, 6000000);
+
+    const auto total = [](const QStringList &lines, int cash, int other) {
+        const QList<Cents> amounts = amountsOf(DocumentTest::lineWith(lines, {QStringLiteral("TOTAL")}));
+        return amounts.size() > std::max(cash, other) ? Takings{amounts[cash], amounts[other]} : Takings{};
+    };
+    const auto summary = [](const QStringList &lines) {
+        const QList<Cents> amounts = summaryOf(lines);
+        return amounts.size() >= 3 ? Takings{amounts[0], amounts[1]} : Takings{};
+    };
+    const QByteArray receipts = "=77&" + October + "&p=&d=&r=&dr=&view=false";
+    const struct {
+        const char *document;
+        Takings printed;
+    } documents[] = {
+        {"cashier receipt report, summary",
+         summary(cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false"))},
+        {"receipt recap, TOTAL",
+         total(cashier(RecapPrinter,
+                       "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false", RecapStatus),
+               0, 1)},
+        {"revenue by doctor, summary",
+         summary(cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
+                                          "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false"))},
+        {"receipt list, TOTAL", total(cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts), 0, 1)},
+        {"receipt list of the older layout, TOTAL",
+         total(cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts), 0, 1)},
+        {"paid services list, TOTAL", total(cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts), 0, 1)},
+        {"receipts per transaction, TOTAL",
+         total(cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai="), 0,
+               1)},
+        {"receipts per transaction in detail, TOTAL",
+         total(cashier(ListPrinter, "cetak-lapporan-detailkasir-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=",
+                       DetailStatus),
+               1, 2)},
+    };
+    for (const auto &document : documents) {
+        EXPECT_EQ(rupiah(document.printed.cash), rupiah(rows.cash))
+            << document.document << " against the receipts' method rows: cash";
+        EXPECT_EQ(rupiah(document.printed.other), rupiah(rows.other))
+            << document.document << " against the receipts' method rows: non-cash";
+    }
+    // The 3 % of the summaries is taken on the non-cash takings.
+    EXPECT_EQ(summaryOf(cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October +
+                                                 "&idRuangan=&idDokter=&NamaKasir=&view=false"))
+                  .value(2),
+              rows.other * 3 / 100)
+        << "cashier receipt report, summary: 3 % against 3 % of the non-cash method rows";
+}
+
+TEST_F(MoneyOfOnePeriod, EveryCashierListsTotalIsTheSumOfItsGroupsAndOfItsRows)
+{
+    const QByteArray receipts = "=77&" + October + "&p=&d=&r=&dr=&view=false";
+    const struct {
+        const char *document;
+        QStringList lines;
+    } documents[] = {
+        {"receipt recap",
+         cashier(RecapPrinter, "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                 RecapStatus)},
+        {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts)},
+        {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts)},
+        {"paid services list", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts)},
+        {"receipts per transaction",
+         cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=")},
+    };
+    for (const auto &document : documents) {
+        SCOPED_TRACE(document.document);
+        const QString total = lineWith(document.lines, {QStringLiteral("TOTAL")});
+        ASSERT_FALSE(total.isEmpty()) << document.lines.join(u'\n').toStdString();
+        EXPECT_EQ(columnSums(linesWith(document.lines, {QStringLiteral("Jumlah ")})), amountsOf(total))
+            << document.document << ": the groups' Jumlah rows against the TOTAL";
+        EXPECT_EQ(columnSums(linesWith(document.lines, {QStringLiteral("REG-")})), amountsOf(total))
+            << document.document << ": the registrations' rows against the TOTAL";
+    }
+}
+
+TEST_F(MoneyOfOnePeriod, EachDoctorsFeesAreTheSameInTheReceiptRecapAndTheFeeLists)
+{
+    const QStringList recap = cashier(
+        RecapPrinter, "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false", RecapStatus);
+    const QByteArray lists = "=&" + October + "&idRuangan=&idDokter=&nama=&view=false";
+    const QStringList inHours = cashier(ListPrinter, "cetak-laporan-pendapatan-remun" + lists);
+    const QStringList offHours = cashier(ListPrinter, "cetak-laporan-pendapatan-ffs" + lists);
+    // A fee list's group: karcis, embos, konsul, tindakan and discount.
+    const auto listed = [](const QStringList &lines, const QString &doctor) {
+        const QList<Cents> amounts = amountsOf(lineWith(lines, {QStringLiteral("Jumlah ") + doctor}));
+        return amounts.size() == 5 ? amounts[0] + amounts[1] + amounts[2] + amounts[3] - amounts[4] : 0;
+    };
+    Cents all = 0;
+    for (const QString &doctor : Doctors) {
+        SCOPED_TRACE(doctor.toStdString());
+        const QList<Cents> group = amountsOf(lineWith(recap, {QStringLiteral("Jumlah ") + doctor}));
+        ASSERT_EQ(group.size(), 5) << recap.join(u'\n').toStdString();
+        EXPECT_EQ(rupiah(group[3]), rupiah(listed(inHours, doctor) + listed(offHours, doctor)))
+            << "receipt recap against the in-hours and out-of-hours fee lists: medical fee of " << doctor.toStdString();
+        all += group[3];
+    }
+    // The bills' own fee rows, the doctors' together.
+    EXPECT_EQ(rupiah(all), rupiah(fromDatabase(QStringLiteral(
+                               "SELECT SUM((hargajual - COALESCE(hargadiscount, 0)) * jumlah) FROM pelayananpasiendetail_t"
+                               " WHERE komponenhargafk = 35 AND strukfk IN (SELECT norec FROM strukpelayanan_t"
+                               " WHERE tglstruk BETWEEN '2024-10-01' AND '2024-10-31 23:59:59')"))))
+        << "receipt recap against the bills' fee rows: medical fee";
+    const QList<Cents> summary = summaryOf(
+        cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false"));
+    EXPECT_EQ(rupiah(summary.value(4)), rupiah(all)) << "cashier receipt report's summary against the receipt recap: medical fee";
+}
+
+TEST_F(MoneyOfOnePeriod, EveryPostingBillsPaysAndOwesTheSameOnEveryCard)
+{
+    const QStringList whole =
+        receivable(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=&view=false");
+    ASSERT_FALSE(whole.isEmpty());
+    Cents owed = 0;
+    for (const QString &posting : Postings) {
+        SCOPED_TRACE(posting.toStdString());
+        const QStringList own = receivable(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=" +
+                                                            posting.toUtf8() + "&namaPrinted=&view=false");
+        const QList<Cents> ownTotal = amountsOf(lineWith(own, {QStringLiteral("Jumlah")}));
+        ASSERT_EQ(ownTotal.size(), 3) << own.join(u'\n').toStdString();
+        const QString shares = QStringLiteral(
+                                   "SELECT SUM(%1) FROM strukpelayananpenjamin_t WHERE norec IN"
+                                   " (SELECT nostrukfk FROM postinghutangpiutang_t WHERE noposting = '%2')")
+                                   .arg(QStringLiteral("%1"), posting);
+        const Cents billed = fromDatabase(shares.arg(QStringLiteral("totalppenjamin")));
+        const Cents paid = fromDatabase(shares.arg(QStringLiteral("COALESCE(totalsudahdibayar, 0)")));
+        EXPECT_EQ(ownTotal, (QList<Cents>{billed, paid, billed - paid}))
+            << "card of " << posting.toStdString() << " against its shares: billed, paid, owed";
+        const QStringList rows = linesWith(whole, {posting + u' '});
+        EXPECT_EQ(columnSums(rows), ownTotal)
+            << "whole card against the card of " << posting.toStdString() << ": billed, paid, owed of its rows";
+        owed += ownTotal[2];
+    }
+    EXPECT_EQ(amountsOf(lineWith(whole, {QStringLiteral("Jumlah")})).value(2), owed)
+        << "whole card against the postings' own cards: owed";
+    const QStringList balance = receivable(BalancePrinter, "cetak-RekapKartuPiutangPerusahaan=1&" + October +
+                                                               "&idPerusahaan=&noPosting=&namaPrinted=&view=false");
+    EXPECT_EQ(amountsOf(lineWith(balance, {QStringLiteral("KPS - 9931 PT Andalan Utama")})), QList<Cents>{owed})
+        << "balance recap against the cards: owed by PT Andalan Utama";
+}
+
+TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
+{
+    const Cents received = fromDatabase(QStringLiteral(
+        "SELECT SUM(totaldibayar) FROM strukbuktipenerimaan_t WHERE objectkelompoktransaksifk = 76"
+        " AND tglsbm BETWEEN '2024-10-01' AND '2024-10-31 23:59:59'"));
+    ASSERT_EQ(received, 80000000);
+    const QStringList list = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&" + October +
+                                                            "&idPerusahaan=&noCollecting=&namaPrinted=&view=false");
+    const QStringList recap = receivable(PaymentPrinter, "cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&" +
+                                                             October + "&idPerusahaan=&namaPrinted=&view=false");
+    EXPECT_EQ(rupiah(amountsOf(lineWith(list, {QStringLiteral("Jumlah")})).value(0)), rupiah(received))
+        << "payment list against the receipts of company payments: Jumlah";
+    EXPECT_EQ(rupiah(amountsOf(lineWith(recap, {QStringLiteral("Jumlah")})).value(1)), rupiah(received))
+        << "daily payment recap against the receipts of company payments: Jumlah";
+    EXPECT_EQ(columnSums(linesWith(list, {QStringLiteral("Transfer Oktober")})).value(0), received)
+        << "payment list: its rows against its Jumlah";
+    // A posting's payments are listed the same on its own list and on the whole one.
+    for (const QString &posting : Postings) {
+        SCOPED_TRACE(posting.toStdString());
+        const QStringList own = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=" +
+                                                               posting.toUtf8() + "&namaPrinted=&view=false");
+        EXPECT_EQ(linesWith(own, {posting + u' '}), linesWith(list, {posting + u' '}))
+            << "payment list of " << posting.toStdString() << " against the whole payment list: its rows";
+    }
+}
+
+TEST_F(MoneyOfOnePeriod, TheVaccineDetailCountsWhatItsRecapCountsWhateverThePatientsAddresses)
+{
+    const QByteArray period = "=&a=2024-10-01&b=2024-10-31+23:59:59&c=&view=false";
+    const QByteArray answer = R"({"Status":"Cetak Detail Penjualan Obat Non Layanan"})";
+    const QStringList detail = printed(PharmacyPrinter, "/printvb/farmasi?cetak-detailPemakaianVaksin" + period, answer);
+    const QStringList recap = printed(PharmacyPrinter, "/printvb/farmasi?cetak-RekapPemakaianVaksin" + period, answer);
+    const QStringList given = linesWith(detail, {QStringLiteral("Vaksin BCG")});
+    EXPECT_EQ(given.size(), 1) << "vaccine detail against the service lines: BCG vaccinations\n"
+                               << detail.join(u'\n').toStdString();
+    EXPECT_TRUE(given.value(0).contains(QStringLiteral("Jl. Cempaka 3"))) << given.value(0).toStdString();
+    // The detail's TOTAL: the count, then the amount; the recap's: a count per vaccine, BCG first.
+    const QStringList total = lineWith(detail, {QStringLiteral("TOTAL")}).split(u' ');
+    const QStringList recapTotal = lineWith(recap, {QStringLiteral("TOTAL")}).split(u' ');
+    EXPECT_EQ(total.value(1), recapTotal.value(1)) << "vaccine detail against the vaccine recap: TOTAL of BCG";
+    EXPECT_EQ(amountsOf(total.join(u' ')), (QList<Cents>{fromDatabase(QStringLiteral(
+                                                 "SELECT SUM(jumlah * hargajual) FROM pelayananpasien_t"
+                                                 " WHERE produkfk = 10017198"))}))
+        << "vaccine detail against the service lines: TOTAL amount";
+}
+
+TEST_F(MoneyOfOnePeriod, TheServiceRegisterPrintsEveryAmountAsTheDatabaseHoldsItAndAddsItsRows)
+{
+    const QStringList lines = printed(RegisterPrinter,
+                                      "/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan=1&tglAwal=2024-10-01"
+                                      "&tglAkhir=2024-10-31+23:59:59&r=&d=&k=&dr=&idPegawai=9931&view=false",
+                                      R"({"Status":"Cetak Buku Register Pelayanan!!"})");
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_FALSE(lineWith(lines, {QStringLiteral("REG-P6"), QStringLiteral("Paket Bedah 1 9.876.543.210,50 0,00 9.876.543.210,50")})
+                     .isEmpty())
+        << "service register against the service line: 9.876.543.210,50\n" << lines.join(u'\n').toStdString();
+    // The rows (quantity, price, discount, amount) against the TOTAL (discount, amount).
+    Cents discount = 0;
+    Cents amount = 0;
+    for (const QString &line : lines) {
+        const QList<Cents> amounts = amountsOf(line);
+        if (amounts.size() == 3 && !line.startsWith(QStringLiteral("TOTAL"))) {
+            discount += amounts[1];
+            amount += amounts[2];
+        }
+    }
+    EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})), (QList<Cents>{discount, amount}))
+        << "service register: its rows against its TOTAL";
+}
+
+TEST_F(MoneyOfOnePeriod, ADepositLetterWithoutShortfallWordsItsZero)
+{
+    const QStringList letter = printed(LetterPrinter,
+                                       "/printvb/kasir?cetak-suratTagihanDeposit=1&no=REG-P1&total=150000&deposit=150000"
+                                       "&view=false",
+                                       R"({"Status":"Cetak Laporan","by":"ul@norwik"})");
+    const QString text = letter.join(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("Kekurangan Deposit : Rp. 0,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Terbilang : NOL RUPIAH")))
+        << "deposit letter against its shortfall of 0,00: the words\n" << text.toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheRemunerationTotalPricesEachServiceOnceAndAddsEveryStaffAmount)
+{
+    const QStringList lines = printed(RemunerationPrinter, "/printvb/remun?cetak-laporan-remunerasi=&r=&d=&c=&p=&view=false",
+                                      R"({"Status":"Cetak Laporan Remunerasi!!"})");
+    const QString closed = QStringLiteral(
+        " FROM detailpegawaipagu_t d JOIN strukclosing_t sc ON sc.norec = d.strukclosingfk AND sc.statusenabled"
+        " JOIN strukdetailpagu_t sdp ON sdp.norec = d.norec_sdp");
+    const Cents prices = fromDatabase(
+        QStringLiteral("SELECT SUM(hargasatuan * jumlah) FROM pelayananpasien_t WHERE norec IN (SELECT sdp.pelayananpasienfk")
+        + closed + u')');
+    const Cents staff = fromDatabase(QStringLiteral("SELECT SUM(d.jenispaginilaitotal)") + closed);
+    ASSERT_EQ(linesWith(lines, {QStringLiteral("REG-P2")}).size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})), (QList<Cents>{prices, staff}))
+        << "remuneration report against the closed services and staff amounts: TOTAL Harga Layanan, remuneration\n"
+        << lines.join(u'\n').toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheOrderProofListsEachOrderedServiceOnceWhateverThePatientsAddresses)
+{
+    const QStringList lines = printed(OrderPrinter, "/printvb/Pendaftaran?cetak-buktilayanan-order-penunjang=1&norec=OR-P5"
+                                                    "&pegawai=9931&view=false",
+                                      R"({"Status":"Sedang Dicetak!!","by":"ir@norwik"})");
+    const QString text = lines.join(u'\n');
+    // Whole rupiahs: the last figure of a line is its amount.
+    const auto lastFigure = [](const QString &line) { return line.section(u' ', -1).remove(u'.').toLongLong(); };
+    qint64 rows = 0;
+    for (const char *service : {"Bilirubin Total", "Darah Lengkap"}) {
+        const QStringList listed = linesWith(lines, {QLatin1String(service)});
+        EXPECT_EQ(listed.size(), 1) << "order proof against the order's lines: rows of " << service << "\n"
+                                    << text.toStdString();
+        rows += lastFigure(listed.value(0));
+    }
+    const QString total = lineWith(lines, {QStringLiteral("TOTAL")});
+    EXPECT_EQ(total.section(u' ', 1, 1).toLongLong(),
+              fromDatabase(QStringLiteral("SELECT SUM(qtyproduk) FROM orderpelayanan_t WHERE noorderfk = 'so-p5'")) / 100)
+        << "order proof against the order's lines: TOTAL quantity\n" << text.toStdString();
+    EXPECT_EQ(lastFigure(total), rows) << "order proof: its rows against its TOTAL\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Jl. Cempaka 3"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Jl. Flamboyan 7"))) << text.toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheInpatientRevenueRecapTakesEachLinesDiscountTimesItsQuantity)
+{
+    const QStringList lines = printed(InpatientPrinter,
+                                      "/printvb/laporanPelayanan?cetak-LaporanRekapPendapataninap=1&" + October +
+                                          "&d=&r=&p=&view=false",
+                                      R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas"})");
+    const Cents discount = fromDatabase(QStringLiteral(
+        "SELECT SUM(pp.hargadiscount * pp.jumlah) FROM pelayananpasien_t pp"
+        " JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk WHERE apd.objectruanganfk = 9934"));
+    EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})).value(5), discount)
+        << "inpatient revenue recap against the lines: TOTAL discount\n" << lines.join(u'\n').toStdString();
+}
