@@ -84,7 +84,11 @@ TEST(StaticFileCache, ReadsTheStampOfTheFileOpened)
     ASSERT_TRUE(replacement.setFileTime(info.lastModified().addSecs(-5), QFileDevice::FileModificationTime));
     replacement.close();
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
-    EXPECT_EQ(StaticFileCache::stampOf(opened), stamp);
+    // Its size and time stay its own; its status change time moves with the name it lost.
+    const std::optional<Stamp> kept = StaticFileCache::stampOf(opened);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->size, stamp->size);
+    EXPECT_EQ(kept->modifiedMs, stamp->modifiedMs);
     QFile reopened(path);
     ASSERT_TRUE(reopened.open(QIODevice::ReadOnly));
     const std::optional<Stamp> touched = StaticFileCache::stampOf(reopened);
