@@ -48,10 +48,29 @@ struct Placed {
 // The smallest size a text shrinks to: smaller print is not read at arm's length.
 constexpr double SmallestPointSize = 6.5;
 
+// The blanks that part words: space, tab, line feed, vertical tab, form feed and carriage
+// return (a no-break space joins). Split by hand: a regular expression cost more than the
+// measuring at every row of a long report.
+bool isBlank(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code == u' ' || (code >= u'\t' && code <= u'\r');
+}
+
 QStringList wordsOf(const QString &text)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.split(blanks, Qt::SkipEmptyParts);
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isBlank(text[at])) {
+            if (start < 0)
+                start = at;
+        } else if (start >= 0) {
+            words << text.mid(start, at - start);
+            start = -1;
+        }
+    }
+    return words;
 }
 
 bool wordsFit(const QString &text, const QFont &font, double width)
