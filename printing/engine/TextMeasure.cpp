@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QImage>
 
+#include <algorithm>
+#include <list>
+#include <optional>
+
 namespace {
 
 const QImage &measuringDevice()
@@ -75,6 +79,70 @@ LayoutCache &cache()
     return layouts;
 }
 
+// The widths of texts on one line measured lately, font by font: a report measures the
+// words of its fields row after row in a few fonts, and finding the font by comparing it
+// (at once where it is the same font) and then the text costs far less than hashing the
+// font again for every word. Bounded like the layouts: two generations per font, and the
+// fonts used least lately give way.
+class WidthCache {
+public:
+    std::optional<double> find(const QFont &font, const QString &text)
+    {
+        Widths &widths = of(font);
+        if (const auto found = widths.recent.constFind(text); found != widths.recent.constEnd())
+            return *found;
+        const auto older = widths.before.constFind(text);
+        if (older == widths.before.constEnd())
+            return std::nullopt;
+        const double width = *older;
+        insert(widths, text, width);
+        return width;
+    }
+
+    void insert(const QFont &font, const QString &text, double width) { insert(of(font), text, width); }
+
+private:
+    struct Widths {
+        QFont font;
+        QHash<QString, double> recent;
+        QHash<QString, double> before;
+    };
+
+    static void insert(Widths &widths, const QString &text, double width)
+    {
+        if (widths.recent.size() >= Generation) {
+            widths.before = std::move(widths.recent);
+            widths.recent = {};
+        }
+        widths.recent.insert(text, width);
+    }
+
+    // The font's widths, brought to the front of the fonts.
+    Widths &of(const QFont &font)
+    {
+        auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const Widths &w) { return w.font == font; });
+        if (found == fonts_.end()) {
+            if (fonts_.size() >= Fonts)
+                fonts_.pop_back();
+            fonts_.push_front(Widths{font, {}, {}});
+            return fonts_.front();
+        }
+        if (found != fonts_.begin())
+            fonts_.splice(fonts_.begin(), fonts_, found);
+        return fonts_.front();
+    }
+
+    static constexpr qsizetype Generation = 2048;
+    static constexpr size_t Fonts = 16;
+    std::list<Widths> fonts_;
+};
+
+WidthCache &widths()
+{
+    static WidthCache measured;
+    return measured;
+}
+
 } // namespace
 
 std::shared_ptr<const LaidText> TextMeasure::layout(const QString &text, const QFont &font, double widthMm, int flags)
@@ -97,5 +165,9 @@ double TextMeasure::height(const QString &text, const QFont &font, double widthM
 
 double TextMeasure::width(const QString &text, const QFont &font)
 {
-    return layout(text, font, 0.0, 0)->advance() / DotsPerMm;
+    if (const auto known = widths().find(font, text))
+        return *known;
+    const double width = layout(text, font, 0.0, 0)->advance() / DotsPerMm;
+    widths().insert(font, text, width);
+    return width;
 }
