@@ -11,6 +11,14 @@ NamedCollection<DesignObject> ReportSection::ReportObjects() const
                                          [this](const QString &name) { return seriesObject(name); });
 }
 
+const QString &ReportSection::objectMark(const QString &object) const
+{
+    auto mark = objectMarks_.constFind(object);
+    if (mark == objectMarks_.cend())
+        mark = objectMarks_.insert(object, design_.name + QLatin1Char('/') + object);
+    return *mark;
+}
+
 DesignObject *ReportSection::seriesObject(const QString &name) const
 {
     for (const auto &series : series_)

@@ -4,6 +4,7 @@
 #include "printing/engine/DesignObject.h"
 #include "printing/engine/NamedCollection.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,9 @@ public:
     const QString &name() const { return design_.name; }
     Kind kind() const { return design_.kind; }
     const Design &design() const { return design_; }
+    // What names one of its objects among the report's: "section/object", made once per
+    // object rather than at every instance of the section.
+    const QString &objectMark(const QString &object) const;
 
     // Its objects, and the objects of its answer series as they are asked for.
     NamedCollection<DesignObject> ReportObjects() const;
@@ -65,4 +69,5 @@ private:
     std::vector<std::unique_ptr<DesignObject>> objects_;
     std::vector<std::unique_ptr<AnswerSeries>> series_;
     std::vector<FormatHandler> formatHandlers_;
+    mutable QHash<QString, QString> objectMarks_;
 };

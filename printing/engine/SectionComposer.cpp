@@ -212,11 +212,6 @@ double freeBelow(const Placed &entry, const QList<Placed> &placed, double sectio
     return qMax(0.0, bottom - entry.rect.bottom());
 }
 
-QString objectOf(const ReportSection &section, const QString &object)
-{
-    return section.name() + QLatin1Char('/') + object;
-}
-
 PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
 {
     const auto &design = placed.object->design();
@@ -374,7 +369,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         if (!entry.object) {
             SectionBlock series = entry.nested;
             for (PageItem &item : series.items)
-                item.object = objectOf(section, item.object);
+                item.object = section.objectMark(item.object);
             block.append(series, entry.rect.top() + entry.shift);
             continue;
         }
@@ -383,7 +378,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
             block.items << sectionComposerTextItem(entry, rect);
-            block.items.last().object = objectOf(section, design.name);
+            block.items.last().object = section.objectMark(design.name);
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
@@ -403,7 +398,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             if (design.kind != Kind::Picture)
                 rect.setBottom(rect.bottom() + stretch);
             block.items << shapeItem(design, rect);
-            block.items.last().object = objectOf(section, design.name);
+            block.items.last().object = section.objectMark(design.name);
         }
     }
     block.height = qMax(block.height, designHeight + extra);
