@@ -57,26 +57,27 @@ bool isBlank(QChar c)
     return code == u' ' || (code >= u'\t' && code <= u'\r');
 }
 
-QStringList wordsOf(const QString &text)
+// Whether every word of the text passes the test; the words are taken one by one, and the
+// first that fails ends the look.
+bool everyWord(const QString &text, const std::function<bool(const QString &)> &passes)
 {
-    QStringList words;
     qsizetype start = -1;
     for (qsizetype at = 0; at <= text.size(); ++at) {
         if (at < text.size() && !isBlank(text[at])) {
             if (start < 0)
                 start = at;
         } else if (start >= 0) {
-            words << text.mid(start, at - start);
+            if (!passes(text.mid(start, at - start)))
+                return false;
             start = -1;
         }
     }
-    return words;
+    return true;
 }
 
 bool wordsFit(const QString &text, const QFont &font, double width)
 {
-    const QStringList words = wordsOf(text);
-    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+    return everyWord(text, [&](const QString &word) {
         return TextMeasure::width(word, font) <= width + SectionComposerTolerance;
     });
 }
@@ -120,9 +121,8 @@ void fitWords(Placed &entry, double width)
         return;
     }
     entry.font = smallestOf(entry.font);
-    const QStringList words = wordsOf(entry.text);
-    const bool wholeWords = std::any_of(words.cbegin(), words.cend(), [&](const QString &word) {
-        return TextMeasure::width(word, entry.font) > width + SectionComposerTolerance && !mayBreakInside(word);
+    const bool wholeWords = !everyWord(entry.text, [&](const QString &word) {
+        return TextMeasure::width(word, entry.font) <= width + SectionComposerTolerance || mayBreakInside(word);
     });
     entry.flags |= wholeWords ? int(Qt::TextDontClip) : LaidText::WordsOrAnywhere;
 }
