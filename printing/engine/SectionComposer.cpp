@@ -271,6 +271,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     const QString marked = continued ? section.design().continuedMarkObject : QString();
     const double designHeight = section.design().height;
     QList<Placed> placed;
+    placed.reserve(qsizetype(section.objects().size() + section.series().size()));
     for (const auto &object : section.objects()) {
         if (object->isSuppressed())
             continue;
@@ -292,12 +293,12 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
             entry.grow = qMax(0.0, entry.nested.height - design.rect.height());
         }
-        placed << entry;
+        placed << std::move(entry);
     }
     for (const auto &series : section.series()) {
         Placed entry{nullptr, series->design().rect, {}, series->compose(left), 0.0, 0.0, {}};
         entry.grow = qMax(0.0, entry.nested.height - entry.rect.height());
-        placed << entry;
+        placed << std::move(entry);
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed &a, const Placed &b) { return a.rect.top() < b.rect.top(); });
@@ -364,6 +365,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         extra = qMax(extra, entry.shift + entry.push());
 
     SectionBlock block;
+    block.items.reserve(placed.size());
     block.height = designHeight + extra;
     for (const Placed &entry : placed) {
         if (!entry.object) {
