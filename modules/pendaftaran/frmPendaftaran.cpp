@@ -21,8 +21,39 @@ constexpr double BarcodeLeft = -80;
 constexpr double BarcodeTop = 2100;
 constexpr double BarcodeWidth = 6375;
 constexpr double BarcodeHeight = 525;
-// A card of the ID-1 size that card printers take.
+// A card of the ID-1 size that card printers take, and the margin its printer keeps.
 const QSizeF CardPaperMm(85.6, 53.98);
+constexpr double CardMarginMm = 5;
+constexpr double TwipsPerMm = 1440 / 25.4;
+// How far the barcode keeps below the name's last line, descenders included.
+constexpr double BarcodeClearTwips = 2 * TwipsPerMm;
+// The name line's size, and the smallest it shrinks to for a long name.
+constexpr double NamePointSize = 10;
+constexpr double SmallestNamePointSize = 6.5;
+const QString NameIndent = QStringLiteral("   ");
+
+// The name and sex ("NAME ( L ) ") broken at words into lines that fit `width` twips in
+// the printer's current font, each after the name's indent, the sex kept with the last word.
+QStringList nameLines(const PlainTextPrinter &printer, const QString &nameWithSex, double width)
+{
+    const qsizetype sexAt = nameWithSex.lastIndexOf(QStringLiteral(" ( "));
+    QStringList words = nameWithSex.left(sexAt < 0 ? nameWithSex.size() : sexAt).split(u' ', Qt::SkipEmptyParts);
+    if (sexAt >= 0) {
+        const QString sex = nameWithSex.mid(sexAt).trimmed();
+        if (words.isEmpty())
+            words << sex;
+        else
+            words.last() += u' ' + sex;
+    }
+    QStringList lines;
+    for (const QString &word : std::as_const(words)) {
+        if (!lines.isEmpty() && printer.textWidth(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << NameIndent + word;
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -58,12 +89,26 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
     printer.printLine();
     printer.setFontSize(14);
     printer.printLine(QStringLiteral("  ") + noCm);
-    printer.setFontSize(10);
     printer.setFontBold(false);
-    printer.printLine(QStringLiteral("   ") + namapasien);
+    // A long name takes two lines, shrinking until they and the barcode, 2 mm below them,
+    // stay on the card.
+    const double nameTop = printer.currentY();
+    const double lineWidth = (CardPaperMm.width() - 2 * CardMarginMm) * TwipsPerMm;
+    const double cardBottom = (CardPaperMm.height() - CardMarginMm) * TwipsPerMm;
+    QStringList lines;
+    double barcodeTop = BarcodeTop;
+    for (double size = NamePointSize; size >= SmallestNamePointSize; size -= 0.5) {
+        printer.setFontSize(size);
+        lines = nameLines(printer, namapasien, lineWidth);
+        barcodeTop = qMax(BarcodeTop, nameTop + lines.size() * printer.textHeight() + BarcodeClearTwips);
+        if (lines.size() <= 2 && barcodeTop + BarcodeHeight <= cardBottom)
+            break;
+    }
+    for (const QString &line : std::as_const(lines))
+        printer.printLine(line);
 
     gambarBarcode128(encoded);
-    printer.paintPicture(Picture1, BarcodeLeft, BarcodeTop, BarcodeWidth, BarcodeHeight);
+    printer.paintPicture(Picture1, BarcodeLeft, barcodeTop, BarcodeWidth, BarcodeHeight);
     printer.endDoc();
 }
 

@@ -82,6 +82,12 @@ double PlainTextPrinter::textHeight() const
     return QFontMetricsF(currentFont(), &twipsDevice()).height();
 }
 
+double PlainTextPrinter::textWidth(const QString &text) const
+{
+    // Measured as a line is when the page is laid, so a text that fits here is never wrapped.
+    return TextMeasure::width(text, currentFont()) / MillimetresPerTwip;
+}
+
 void PlainTextPrinter::printLine(const QString &text)
 {
     if (!text.isEmpty())

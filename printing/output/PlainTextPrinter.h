@@ -72,8 +72,9 @@ public:
     void setCurrentX(double twips) { currentX_ = twips; }
     void setCurrentY(double twips) { currentY_ = twips; }
 
-    // The height of one line of the current font.
+    // The height of one line of the current font, and the width a text takes in it.
     double textHeight() const;
+    double textWidth(const QString &text) const;
 
     // Draws text (wrapped only where it is wider than the paper) at the current position
     // in the current font, then moves the position to the left edge one line height

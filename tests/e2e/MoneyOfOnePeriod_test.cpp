@@ -19,6 +19,7 @@ const QString CardPrinter = QStringLiteral("LaporanKartuPiutangPerusahaan");
 const QString BalancePrinter = QStringLiteral("LaporanRekapSaldoPiutangPerusahaan");
 const QString PaymentPrinter = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 const QString PharmacyPrinter = QStringLiteral("LaporanPenjualanHarianFarmasi");
+const QString DispensingPrinter = QStringLiteral("LaporanPenjualanObatPerDokter");
 const QString RegisterPrinter = QStringLiteral("RegisterPelayanan");
 const QString LetterPrinter = QStringLiteral("LaporanPasienPulang");
 const QString RemunerationPrinter = QStringLiteral("Billing");
@@ -93,7 +94,7 @@ protected:
     {
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
         for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
-                                   PharmacyPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
+                                   PharmacyPrinter, DispensingPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
                                    InpatientPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
@@ -412,4 +413,47 @@ TEST_F(MoneyOfOnePeriod, TheInpatientRevenueRecapTakesEachLinesDiscountTimesItsQ
         " JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk WHERE apd.objectruanganfk = 9934"));
     EXPECT_EQ(amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})).value(5), discount)
         << "inpatient revenue recap against the lines: TOTAL discount\n" << lines.join(u'\n').toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheDispensingDetailDispensesWhatTheDailySalesRecapSells)
+{
+    // The detail lists the period's over-the-counter sales beside its prescriptions, the
+    // prescription recap does not; the period has no over-the-counter sale, so both TOTALs
+    // count the prescription lines alone: quantity, subtotal, discount total and fee.
+    const QString ofPeriod = QStringLiteral(
+        "SELECT COALESCE(SUM(%1), 0) FROM pelayananpasien_t pp JOIN strukresep_t sr ON sr.norec = pp.strukresepfk"
+        " WHERE sr.tglresep BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59'");
+    ASSERT_EQ(fromDatabase(QStringLiteral("SELECT COUNT(*) FROM strukpelayanan_t WHERE nostruk LIKE 'OB%'")), 0)
+        << "the fixture's over-the-counter sales, which the dispensing detail alone would count";
+    const struct {
+        const char *figure;
+        Cents rows;
+    } figures[] = {
+        {"quantity", fromDatabase(ofPeriod.arg(QStringLiteral("pp.jumlah")))},
+        {"subtotal", fromDatabase(ofPeriod.arg(QStringLiteral("pp.jumlah * pp.hargajual")))},
+        {"discount total", fromDatabase(ofPeriod.arg(QStringLiteral("pp.jumlah * COALESCE(pp.hargadiscount, 0)")))},
+        {"fee", fromDatabase(ofPeriod.arg(QStringLiteral("COALESCE(pp.jasa, 0)")))},
+    };
+    const QByteArray period = "=Rina+Marlina&a=2024-10-01+00:00:00&b=2024-10-31+23:59:59&r=&k=&p=&view=false";
+    // A TOTAL line: the quantity, a whole number, then the three amounts.
+    const auto total = [](const QStringList &lines) {
+        const QString line = lineWith(lines, {QStringLiteral("TOTAL ")});
+        return QList<Cents>{line.section(u' ', 1, 1).toLongLong() * 100} + amountsOf(line);
+    };
+    const QStringList detail = printed(DispensingPrinter, "/printvb/farmasi?cetak-DetailPengeluaranObat" + period,
+                                       R"({"Status":"Cetak Penjualan Obat Per Dokter"})");
+    const QStringList recap = printed(PharmacyPrinter, "/printvb/farmasi?cetak-RekapPenjualanHarian" + period,
+                                      R"({"Status":"Cetak Rekap Penjualan Harian Farmasi"})");
+    const QList<Cents> detailTotal = total(detail);
+    const QList<Cents> recapTotal = total(recap);
+    ASSERT_EQ(detailTotal.size(), 4) << detail.join(u'\n').toStdString();
+    ASSERT_EQ(recapTotal.size(), 4) << recap.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < 4; ++i) {
+        EXPECT_EQ(rupiah(detailTotal[i]), rupiah(recapTotal[i]))
+            << "dispensing detail against the daily sales recap: TOTAL " << figures[i].figure;
+        EXPECT_EQ(rupiah(detailTotal[i]), rupiah(figures[i].rows))
+            << "dispensing detail against the period's prescription lines: TOTAL " << figures[i].figure;
+        EXPECT_EQ(rupiah(recapTotal[i]), rupiah(figures[i].rows))
+            << "daily sales recap against the period's prescription lines: TOTAL " << figures[i].figure;
+    }
 }

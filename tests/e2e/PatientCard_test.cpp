@@ -7,6 +7,10 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +18,9 @@ const char *const PatientCardFixture = R"(
 INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1), (16, '654321', 'SRI HANDAYANI', 2),
                             (17, 'RM-0017', 'BUKAN ANGKA', 1), (18, '777', 'TANPA KELAMIN', NULL),
-                            (19, '001234567890123456789', 'NOMOR PANJANG', 2);
+                            (19, '001234567890123456789', 'NOMOR PANJANG', 2),
+                            (20, '0012345678', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA', 1),
+                            (21, '0012345679', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI', 2);
 )";
 
 const QByteArray PatientCardPrinting = R"({"Status":"Sedang Dicetak!!"})";
@@ -78,6 +84,87 @@ TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
     EXPECT_EQ(pictures.at(0).size(), QSize(425, 35));
     const QString symbol = columnsOf(Code128::widths(QStringLiteral("123456")));
     EXPECT_EQ(columnsOf(pictures.at(0), 20), QString(20, u'0') + symbol + QString(425 - 20 - symbol.size(), u'0'));
+}
+
+// The rows of pixels between the lowest ink above the barcode and the barcode's top, on the
+// card drawn at 200 dpi: the barcode's rows are the first run of identical inked rows.
+int rowsAboveBarcode(const QString &pdf)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("card"));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                                                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
+    EXPECT_TRUE(pdftoppm.waitForFinished(60000));
+    const QImage page(png + QStringLiteral(".png"));
+    const auto row = [&](int y) {
+        QString pixels;
+        for (int x = 0; x < page.width(); ++x)
+            pixels += qGray(page.pixel(x, y)) < 128 ? u'1' : u'0';
+        return pixels;
+    };
+    constexpr int BarcodeRows = 40;
+    for (int top = 0; top + BarcodeRows < page.height(); ++top) {
+        const QString bars = row(top);
+        bool barcode = bars.contains(u'1');
+        for (int below = 1; barcode && below < BarcodeRows; ++below)
+            barcode = row(top + below) == bars;
+        if (!barcode)
+            continue;
+        // The barcode's top edge, drawn lighter, inks only where its bars stand.
+        const auto onlyBars = [&](const QString &pixels) {
+            for (int x = 0; x < pixels.size(); ++x)
+                if (pixels[x] == u'1' && bars[x] != u'1')
+                    return false;
+            return true;
+        };
+        int y = top - 1;
+        while (y >= 0 && row(y).contains(u'1') && onlyBars(row(y)))
+            --y;
+        int blank = 0;
+        for (; y >= 0 && !row(y).contains(u'1'); --y)
+            ++blank;
+        return blank;
+    }
+    return -1;
+}
+
+TEST_F(PatientCard, ALongNameWrapsAtAWordWithItsSexAndClearOfTheBarcode)
+{
+    printCardsOn(QStringLiteral("kartuA"));
+    const QString folder = printerFolder(QStringLiteral("kartuA"));
+    const struct {
+        const char *id, *name;
+    } cases[] = {{"15", "AHMAD FAUZI ( L )"},
+                 {"20", "MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA ( L )"},
+                 {"21", "NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI ( P )"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        removePdfs(folder);
+        EXPECT_EQ(card(c.id), PatientCardPrinting);
+        const QStringList cards = printedOn(QStringLiteral("kartuA"));
+        ASSERT_EQ(cards.size(), 1);
+        const QStringList lines = linesOf(cards.at(0));
+        ASSERT_GE(lines.size(), 2);
+        ASSERT_LE(lines.size(), 3);
+        // Whole words on at most two lines, the sex never on a line of its own.
+        EXPECT_EQ(lines.mid(1).join(u' '), QString::fromLatin1(c.name));
+        EXPECT_NE(lines.last().left(1), QStringLiteral("("));
+        // The continuation line hangs under the name's first letter.
+        const QStringList laidOut = cards.at(0).split(u'\n', Qt::SkipEmptyParts);
+        if (lines.size() == 3) {
+            const auto indentOf = [&](const QString &line) {
+                const QString found = *std::find_if(laidOut.begin(), laidOut.end(), [&](const QString &l) { return l.trimmed() == line; });
+                return found.indexOf(line);
+            };
+            EXPECT_EQ(indentOf(lines.at(1)), indentOf(lines.at(2)));
+        }
+        const QFileInfoList pdfs = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        // 2 mm at 200 dpi, and the barcode still reads.
+        EXPECT_GE(rowsAboveBarcode(pdfs.first().filePath()), 15);
+        EXPECT_EQ(pdfBarcodes(pdfs.first().filePath()).size(), 1);
+    }
 }
 
 TEST_F(PatientCard, TheBarcodeEncodesTheNumbersValueAndALongNumberDigitForDigit)
