@@ -41,37 +41,40 @@ size_t qHash(const LayoutKey &key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.widthMm, key.flags, key.font);
 }
 
-// The layouts used lately: a lookup finds the recent generation, else the one before it
-// (and brings the layout back into the recent one); a full recent generation becomes the
-// one before, so a long report keeps what its rows repeat in a bounded memory.
-class LayoutCache {
+// What was measured lately, bounded: a lookup finds the recent generation, else the one
+// before it (and brings the value back into the recent one); a full recent generation becomes
+// the one before, so a long report keeps what its rows repeat in a bounded memory.
+template <typename Key, typename Value>
+class Generations {
 public:
-    std::shared_ptr<const LaidText> find(const LayoutKey &key)
+    std::optional<Value> find(const Key &key)
     {
         if (const auto found = recent_.constFind(key); found != recent_.constEnd())
             return *found;
         const auto older = before_.constFind(key);
         if (older == before_.constEnd())
-            return nullptr;
-        const std::shared_ptr<const LaidText> laid = *older;
-        insert(key, laid);
-        return laid;
+            return std::nullopt;
+        const Value value = *older;
+        insert(key, value);
+        return value;
     }
 
-    void insert(const LayoutKey &key, std::shared_ptr<const LaidText> laid)
+    void insert(const Key &key, Value value)
     {
         if (recent_.size() >= Generation) {
             before_ = std::move(recent_);
             recent_ = {};
         }
-        recent_.insert(key, std::move(laid));
+        recent_.insert(key, std::move(value));
     }
 
 private:
     static constexpr qsizetype Generation = 2048;
-    QHash<LayoutKey, std::shared_ptr<const LaidText>> recent_;
-    QHash<LayoutKey, std::shared_ptr<const LaidText>> before_;
+    QHash<Key, Value> recent_;
+    QHash<Key, Value> before_;
 };
+
+using LayoutCache = Generations<LayoutKey, std::shared_ptr<const LaidText>>;
 
 LayoutCache &cache()
 {
@@ -86,53 +89,29 @@ LayoutCache &cache()
 // fonts used least lately give way.
 class WidthCache {
 public:
-    std::optional<double> find(const QFont &font, const QString &text)
-    {
-        Widths &widths = of(font);
-        if (const auto found = widths.recent.constFind(text); found != widths.recent.constEnd())
-            return *found;
-        const auto older = widths.before.constFind(text);
-        if (older == widths.before.constEnd())
-            return std::nullopt;
-        const double width = *older;
-        insert(widths, text, width);
-        return width;
-    }
-
-    void insert(const QFont &font, const QString &text, double width) { insert(of(font), text, width); }
+    std::optional<double> find(const QFont &font, const QString &text) { return of(font).find(text); }
+    void insert(const QFont &font, const QString &text, double width) { of(font).insert(text, width); }
 
 private:
     struct Widths {
         QFont font;
-        QHash<QString, double> recent;
-        QHash<QString, double> before;
+        Generations<QString, double> measured;
     };
 
-    static void insert(Widths &widths, const QString &text, double width)
-    {
-        if (widths.recent.size() >= Generation) {
-            widths.before = std::move(widths.recent);
-            widths.recent = {};
-        }
-        widths.recent.insert(text, width);
-    }
-
     // The font's widths, brought to the front of the fonts.
-    Widths &of(const QFont &font)
+    Generations<QString, double> &of(const QFont &font)
     {
         auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const Widths &w) { return w.font == font; });
         if (found == fonts_.end()) {
             if (fonts_.size() >= Fonts)
                 fonts_.pop_back();
-            fonts_.push_front(Widths{font, {}, {}});
-            return fonts_.front();
-        }
-        if (found != fonts_.begin())
+            fonts_.push_front(Widths{font, {}});
+        } else if (found != fonts_.begin()) {
             fonts_.splice(fonts_.begin(), fonts_, found);
-        return fonts_.front();
+        }
+        return fonts_.front().measured;
     }
 
-    static constexpr qsizetype Generation = 2048;
     static constexpr size_t Fonts = 16;
     std::list<Widths> fonts_;
 };
@@ -151,7 +130,7 @@ std::shared_ptr<const LaidText> TextMeasure::layout(const QString &text, const Q
     const bool wraps = shaping & (Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced);
     LayoutKey key{font, wraps ? widthMm : 0.0, shaping, text};
     if (auto laid = cache().find(key))
-        return laid;
+        return *laid;
     auto laid = std::make_shared<const LaidText>(text, font, &measuringDevice(), key.widthMm * DotsPerMm, shaping);
     cache().insert(key, laid);
     return laid;
