@@ -82,6 +82,12 @@ QString ofBillOrReceipt(const QString &bill, const QString &receipt, const QStri
     return QStringLiteral("(CASE WHEN %1.receipts > 1 THEN %2 ELSE %3 END)").arg(alias, bill, receipt);
 }
 
+// The part of amount that the bill's receipts took in cash together.
+QString cashOfBill(const QString &amount, const QString &alias)
+{
+    return QStringLiteral("ROUND(COALESCE(%1, 0) * %2.cash / NULLIF(%2.cash + %2.other, 0), 2)").arg(amount, alias);
+}
+
 } // namespace
 
 QString billCashPart(const QString &amount)
@@ -96,17 +102,13 @@ QString billOtherPart(const QString &amount)
 
 QString billCashShare(const QString &amount, const QString &whole, const QString &alias)
 {
-    return ofBillOrReceipt(
-        QStringLiteral("ROUND(COALESCE(%1, 0) * %2.cash / NULLIF(%2.cash + %2.other, 0), 2)").arg(amount, alias),
-        cashShare(amount, whole, alias), alias);
+    return ofBillOrReceipt(cashOfBill(amount, alias), cashShare(amount, whole, alias), alias);
 }
 
 QString billOtherShare(const QString &amount, const QString &whole, const QString &alias)
 {
     // What the cash share leaves, so the two add up to amount.
-    return ofBillOrReceipt(QStringLiteral("(COALESCE(%1, 0) - ROUND(COALESCE(%1, 0) * %2.cash"
-                                          " / NULLIF(%2.cash + %2.other, 0), 2))")
-                               .arg(amount, alias),
+    return ofBillOrReceipt(QStringLiteral("(COALESCE(%1, 0) - %2)").arg(amount, cashOfBill(amount, alias)),
                            otherShare(amount, whole, alias), alias);
 }
 
