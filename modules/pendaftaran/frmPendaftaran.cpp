@@ -24,6 +24,8 @@ constexpr double BarcodeHeight = 525;
 // A card of the ID-1 size that card printers take, and the margin its printer keeps.
 const QSizeF CardPaperMm(85.6, 53.98);
 constexpr double CardMarginMm = 5;
+// The printer draws from its top margin; the barcode keeps this much from the card's bottom edge.
+constexpr double BarcodeEdgeClearMm = 1;
 constexpr double TwipsPerMm = 1440 / 25.4;
 // How far the barcode keeps below the name's last line, descenders included.
 constexpr double BarcodeClearTwips = 2 * TwipsPerMm;
@@ -94,7 +96,7 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
     // stay on the card.
     const double nameTop = printer.currentY();
     const double lineWidth = (CardPaperMm.width() - 2 * CardMarginMm) * TwipsPerMm;
-    const double cardBottom = (CardPaperMm.height() - CardMarginMm) * TwipsPerMm;
+    const double cardBottom = (CardPaperMm.height() - CardMarginMm - BarcodeEdgeClearMm) * TwipsPerMm;
     QStringList lines;
     double barcodeTop = BarcodeTop;
     for (double size = NamePointSize; size >= SmallestNamePointSize; size -= 0.5) {
@@ -104,11 +106,15 @@ void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
         if (lines.size() <= 2 && barcodeTop + BarcodeHeight <= cardBottom)
             break;
     }
+    // Where even the smallest name leaves no such room, the bars are made shorter, never taller
+    // than the card leaves them, so the barcode stays whole on the card (their width, which a
+    // scanner reads, stays).
+    const double barcodeHeight = qMin(BarcodeHeight, cardBottom - barcodeTop);
     for (const QString &line : std::as_const(lines))
         printer.printLine(line);
 
     gambarBarcode128(encoded);
-    printer.paintPicture(Picture1, BarcodeLeft, barcodeTop, BarcodeWidth, BarcodeHeight);
+    printer.paintPicture(Picture1, BarcodeLeft, barcodeTop, BarcodeWidth, barcodeHeight);
     printer.endDoc();
 }
 

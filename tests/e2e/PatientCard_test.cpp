@@ -88,7 +88,8 @@ TEST_F(PatientCard, PrintsNumberAndNameWithSexOnTheCardPrinter)
 
 // The rows of pixels between the lowest ink above the barcode and the barcode's top, on the
 // card drawn at 200 dpi: the barcode's rows are the first run of identical inked rows.
-int rowsAboveBarcode(const QString &pdf)
+// The card drawn by poppler at 200 dpi, in grey.
+QImage cardPicture(const QString &pdf)
 {
     QTemporaryDir folder;
     const QString png = folder.filePath(QStringLiteral("card"));
@@ -96,7 +97,22 @@ int rowsAboveBarcode(const QString &pdf)
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
                                                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
     EXPECT_TRUE(pdftoppm.waitForFinished(60000));
-    const QImage page(png + QStringLiteral(".png"));
+    return QImage(png + QStringLiteral(".png"));
+}
+
+// How many rows of the card's bottom edge hold no ink.
+int blankRowsAtTheBottom(const QImage &page)
+{
+    int blank = 0;
+    for (int y = page.height() - 1; y >= 0; --y, ++blank)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                return blank;
+    return blank;
+}
+
+int rowsAboveBarcode(const QImage &page)
+{
     const auto row = [&](int y) {
         QString pixels;
         for (int x = 0; x < page.width(); ++x)
@@ -161,8 +177,10 @@ TEST_F(PatientCard, ALongNameWrapsAtAWordWithItsSexAndClearOfTheBarcode)
         }
         const QFileInfoList pdfs = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
         ASSERT_EQ(pdfs.size(), 1);
-        // 2 mm at 200 dpi, and the barcode still reads.
-        EXPECT_GE(rowsAboveBarcode(pdfs.first().filePath()), 15);
+        // 2 mm at 200 dpi, the barcode whole on the card (1 mm clear of its edge), and it still reads.
+        const QImage page = cardPicture(pdfs.first().filePath());
+        EXPECT_GE(rowsAboveBarcode(page), 15);
+        EXPECT_GE(blankRowsAtTheBottom(page), 7);
         EXPECT_EQ(pdfBarcodes(pdfs.first().filePath()).size(), 1);
     }
 }
