@@ -5,6 +5,7 @@
 #include "printing/engine/TextMeasure.h"
 #include "printing/output/PdfFile.h"
 #include "printing/output/PdfFonts.h"
+#include "printing/output/PdfObjectMarks.h"
 #include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPageCountForms.h"
 #include "printing/output/PdfPictures.h"
@@ -88,23 +89,6 @@ QByteArray PdfPageContent::ofText(const PageItem &item)
     return out_;
 }
 
-// A marked-content tag of our own around each text: which object of the definition
-// printed it, and how many letters (UTF-16 units but blanks) the text has, so that the
-// words read from the file in the order drawn lead to the objects to change. Readers draw
-// and extract the page as without it.
-void PdfPageContent::markObject(const PageItem &item)
-{
-    auto mark = marks_.constFind(item.object);
-    if (mark == marks_.cend())
-        mark = marks_.insert(item.object, "/ReportObject << /Name " + PdfFile::text(item.object) + " /Letters ");
-    qsizetype letters = 0;
-    for (const QChar c : item.text)
-        letters += !c.isSpace();
-    out_ += *mark;
-    out_ += QByteArray::number(letters);
-    out_ += " >> BDC\n";
-}
-
 void PdfPageContent::forgetState()
 {
     fill_ = stroke_ = QColor();
@@ -143,9 +127,10 @@ void PdfPageContent::text(const PageItem &item)
     const auto laid = TextMeasure::layout(item.text, item.font, item.rect.width(), item.flags);
     const QRectF box = dotsOf(item.rect);
     const bool clips = laid->clipsIn(box.size(), item.flags);
+    // Which object printed the text (PdfObjectMarks).
     const bool marked = !item.object.isEmpty();
     if (marked)
-        markObject(item);
+        out_ += marks_.opening(item.object, item.text);
     if (clips)
         out_ += "q " + rectangle(box) + "W n\n";
     fill(item.color);

@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
 
 class PdfFonts;
+class PdfObjectMarks;
 class PdfOutlineFonts;
 class PdfPageCountForms;
 class PdfPictures;
@@ -21,8 +21,9 @@ struct ReportPage;
 // texts are forms, drawn once the count is known.
 class PdfPageContent {
 public:
-    PdfPageContent(PdfFonts &fonts, PdfOutlineFonts &outlineFonts, PdfPictures &pictures, PdfPageCountForms &countForms)
-        : fonts_(fonts), outlineFonts_(outlineFonts), pictures_(pictures), countForms_(countForms)
+    PdfPageContent(PdfFonts &fonts, PdfOutlineFonts &outlineFonts, PdfPictures &pictures, PdfPageCountForms &countForms,
+                   PdfObjectMarks &marks)
+        : fonts_(fonts), outlineFonts_(outlineFonts), pictures_(pictures), countForms_(countForms), marks_(marks)
     {
     }
 
@@ -53,13 +54,12 @@ private:
     void fill(const QColor &color);
     void stroke(const QColor &color, double width, const QByteArray &cap);
     void forgetState();
-    // The mark that names the object that printed the item, and how many letters it has.
-    void markObject(const PageItem &item);
 
     PdfFonts &fonts_;
     PdfOutlineFonts &outlineFonts_;
     PdfPictures &pictures_;
     PdfPageCountForms &countForms_;
+    PdfObjectMarks &marks_;
     QSizeF pageDots_;
     QByteArray out_;
     // What the graphics state holds, so that it is set only where it changes.
@@ -67,7 +67,4 @@ private:
     QColor stroke_;
     double width_ = -1.0;
     QByteArray cap_;
-    // The start of each object's mark, by the object's name: a report names few objects,
-    // each on every row.
-    QHash<QString, QByteArray> marks_;
 };

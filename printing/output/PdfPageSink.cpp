@@ -7,7 +7,7 @@
 
 PdfPageSink::PdfPageSink(QIODevice &device, const QString &title)
     : file_(device), fonts_(file_), outlineFonts_(file_), pictures_(file_),
-      countForms_(file_), content_(fonts_, outlineFonts_, pictures_, countForms_), title_(title),
+      countForms_(file_), content_(fonts_, outlineFonts_, pictures_, countForms_, marks_), title_(title),
       pages_(file_.reserve()), resources_(file_.reserve())
 {
 }
@@ -36,7 +36,8 @@ void PdfPageSink::finish()
     fonts_.finish();
     outlineFonts_.finish();
     file_.write(resources_, "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font <<" + fonts_.resources() + outlineFonts_.resources()
-                                + " >> /XObject <<" + pictures_.resources() + countForms_.resources() + " >> >>");
+                                + " >> /XObject <<" + pictures_.resources() + countForms_.resources()
+                                + " >> /Properties <<" + marks_.resources() + " >> >>");
     QByteArray kids;
     for (const int sheet : sheets_)
         kids += QByteArray::number(sheet) + " 0 R ";

@@ -3,6 +3,7 @@
 #include "printing/engine/SheetSink.h"
 #include "printing/output/PdfFile.h"
 #include "printing/output/PdfFonts.h"
+#include "printing/output/PdfObjectMarks.h"
 #include "printing/output/PdfOutlineFonts.h"
 #include "printing/output/PdfPageContent.h"
 #include "printing/output/PdfPageCountForms.h"
@@ -48,6 +49,7 @@ private:
     PdfOutlineFonts outlineFonts_;
     PdfPictures pictures_;
     PdfPageCountForms countForms_;
+    PdfObjectMarks marks_;
     PdfPageContent content_;
     QString title_;
     int pages_ = 0;

@@ -1,6 +1,7 @@
 #include "tests/support/PrintedObjects.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -45,13 +46,15 @@ QByteArray streamOf(const QByteArray &pdf, const QByteArray &number)
     return qUncompress(sized + deflated);
 }
 
-// The decoded content of each page, in the order of the pages.
-QList<QByteArray> pageContents(const QString &pdfFile)
+// The file, and the decoded content of each page in the order of the pages.
+QList<QByteArray> pageContents(const QString &pdfFile, QByteArray *whole = nullptr)
 {
     QFile file(pdfFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray pdf = file.readAll();
+    if (whole)
+        *whole = pdf;
     QList<QByteArray> contents;
     // The writer puts each page right after its content, so the pages come in their order.
     static const QRegularExpression page(QStringLiteral("<< /Type /Page /Parent [^>]*/Contents (\\d+) 0 R >>"));
@@ -60,24 +63,43 @@ QList<QByteArray> pageContents(const QString &pdfFile)
     return contents;
 }
 
+// The property lists of the resources that name a text's object and its letters, by their
+// names ("/O7 << /Name (Details/txtNama) /Letters 12 >>").
+QHash<QByteArray, PrintedObjects::Text> objectMarks(const QByteArray &pdf)
+{
+    QHash<QByteArray, PrintedObjects::Text> marks;
+    static const QByteArray opening = " << /Name (";
+    static const QByteArray letters = " /Letters ";
+    for (qsizetype at = pdf.indexOf(opening); at >= 0; at = pdf.indexOf(opening, at)) {
+        const qsizetype nameStart = pdf.lastIndexOf('/', at);
+        const QByteArray name = pdf.mid(nameStart + 1, at - nameStart - 1);
+        at = pdf.indexOf('(', at);
+        PrintedObjects::Text text;
+        text.object = literalString(pdf, at);
+        if (pdf.mid(at, letters.size()) == letters) {
+            const qsizetype from = at + letters.size();
+            text.letters = pdf.mid(from, pdf.indexOf(' ', from) - from).toLongLong();
+        }
+        marks.insert(name, text);
+    }
+    return marks;
+}
+
 } // namespace
 
 QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
 {
+    QByteArray pdf;
+    const QList<QByteArray> contents = pageContents(pdfFile, &pdf);
+    const QHash<QByteArray, Text> marks = objectMarks(pdf);
     QList<QList<Text>> pages;
-    for (const QByteArray &content : pageContents(pdfFile)) {
+    static const QByteArray tag = "/ReportObject /";
+    for (const QByteArray &content : contents) {
         QList<Text> texts;
-        for (qsizetype at = content.indexOf("/ReportObject << /Name ("); at >= 0;
-             at = content.indexOf("/ReportObject << /Name (", at)) {
-            at = content.indexOf('(', at);
-            Text text;
-            text.object = literalString(content, at);
-            static const QByteArray letters = " /Letters ";
-            if (content.mid(at, letters.size()) == letters) {
-                const qsizetype from = at + letters.size();
-                text.letters = content.mid(from, content.indexOf(' ', from) - from).toLongLong();
-            }
-            texts << text;
+        for (qsizetype at = content.indexOf(tag); at >= 0; at = content.indexOf(tag, at)) {
+            at += tag.size();
+            const QByteArray name = content.mid(at, content.indexOf(' ', at) - at);
+            texts << marks.value(name, Text{QStringLiteral("(unnamed mark %1)").arg(QString::fromLatin1(name)), 0});
         }
         pages << texts;
     }

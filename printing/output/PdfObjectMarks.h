@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The marked-content tags around each text of a file's pages that name the object of the
+// definition that printed it ("Details/txtNama") and how many letters (UTF-16 units but
+// blanks) the text has, so that the words read from the file in the order drawn lead to the
+// objects to change. Each pair of an object and a number of letters is one property list of
+// the file's resources, named shortly, so that a page's content carries only
+// "/ReportObject /O7 BDC" before the text and "EMC" after it: a report prints the same few
+// objects on every row, and the long form at every text made the contents a third longer.
+// Readers draw and extract the page as without them.
+class PdfObjectMarks {
+public:
+    // What opens the mark of a text of that object, with its line's end.
+    const QByteArray &opening(const QString &object, const QString &text);
+    // The property lists named so far, as the entries of a resource dictionary's Properties.
+    const QByteArray &resources() const { return resources_; }
+
+private:
+    // By object, then by the number of letters.
+    QHash<QString, QList<QByteArray>> openings_;
+    QByteArray resources_;
+    int made_ = 0;
+};
