@@ -32,6 +32,7 @@ public:
     double naturalWidth() const { return width_; }
     // The advance of its longest line: where a text set after it on the line would begin.
     double advance() const { return advance_; }
+    qsizetype lineCount() const { return lines_.size(); }
 
     // Draws the lines in a box given in the painter's coordinates, which are dots of
     // dotsPerDot times the measuring resolution.

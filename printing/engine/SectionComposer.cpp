@@ -109,12 +109,27 @@ QFont smallestOf(const QFont &font)
     return smallest;
 }
 
+// Whether a wrapping text stands on one line of its box with room to spare: then no word of
+// it, measured alone, is wider than the box either, and the words need not be measured one by
+// one. The room covers what a word's last letter may kern against the blank after it, which
+// the word alone does not take. The text's layout is the one its height is measured with next.
+bool clearlyOnOneLine(const Placed &entry, double width)
+{
+    constexpr double KerningRoomEm = 0.25;
+    const double pointSize = entry.font.pointSizeF();
+    if (pointSize <= 0)
+        return false;
+    const auto laid = TextMeasure::layout(entry.text, entry.font, width, entry.flags | Qt::TextWordWrap);
+    return laid->lineCount() == 1
+           && laid->naturalWidth() / TextMeasure::DotsPerMm <= width - KerningRoomEm * pointSize * 25.4 / 72.0;
+}
+
 // A wrapping text whose words do not all fit its width shrinks until they do. A word wider
 // than the box even at 6.5 pt stands whole past the box's edge, where it shows as the
 // column's fault, unless it is a figure, which breaks where it reaches the edge.
 void fitWords(Placed &entry, double width)
 {
-    if (wordsFit(entry.text, entry.font, width))
+    if (entry.text.isEmpty() || clearlyOnOneLine(entry, width) || wordsFit(entry.text, entry.font, width))
         return;
     if (const auto font = largestFitting(entry.font, [&](const QFont &f) { return wordsFit(entry.text, f, width); })) {
         entry.font = *font;
