@@ -74,7 +74,39 @@ private:
     QHash<Key, Value> before_;
 };
 
-using LayoutCache = Generations<LayoutKey, std::shared_ptr<const LaidText>>;
+// The layouts, and the one asked for last apart: the layout of a report asks for a growing
+// text's layout to see whether its words fit and then at once for its height, and comparing
+// the key (the same font and the same text, at once where they are shared) costs far less than
+// hashing it again.
+class LayoutCache {
+public:
+    std::optional<std::shared_ptr<const LaidText>> find(const LayoutKey &key)
+    {
+        if (last_ && key == lastKey_)
+            return last_;
+        auto found = layouts_.find(key);
+        if (found)
+            remember(key, *found);
+        return found;
+    }
+
+    void insert(const LayoutKey &key, const std::shared_ptr<const LaidText> &laid)
+    {
+        layouts_.insert(key, laid);
+        remember(key, laid);
+    }
+
+private:
+    void remember(const LayoutKey &key, const std::shared_ptr<const LaidText> &laid)
+    {
+        lastKey_ = key;
+        last_ = laid;
+    }
+
+    Generations<LayoutKey, std::shared_ptr<const LaidText>> layouts_;
+    LayoutKey lastKey_;
+    std::shared_ptr<const LaidText> last_;
+};
 
 LayoutCache &cache()
 {
