@@ -100,7 +100,9 @@ TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)
         "SELECT n, n::bigint * 3000000000 AS big, n * 1.5 AS amount, 'Pasien ' || n || ' ✓' AS name,"
         " timestamp '2024-03-01 08:00' + n * interval '1 minute' AS moment, date '2024-03-01' + n AS day,"
         " n % 2 = 0 AS even, CASE WHEN n % 3 = 0 THEN NULL ELSE 'x' END AS sometimes, NULL::integer AS never,"
-        " decode(lpad(to_hex(n), 8, '0'), 'hex') AS bytes"
+        " decode(lpad(to_hex(n), 8, '0'), 'hex') AS bytes,"
+        // Notes long enough that the rows pass through the file's write buffer several times.
+        " repeat('Catatan dokter ' || n || '. ', n % 97) AS note"
         " FROM generate_series(1, %1) n ORDER BY n").arg(ReportRows::RowsInMemory * 3 + 7);
     QSqlQuery direct(db);
     ASSERT_TRUE(direct.exec(sql));

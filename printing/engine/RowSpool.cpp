@@ -17,11 +17,31 @@ constexpr qsizetype ReadChunk = 1 << 18;
 // other through QDataStream.
 enum Tag : char { Null, Text, LongLong, Int, Double, Moment, Streamed };
 
-template <typename T>
-void put(QByteArray &out, const T &value)
-{
-    out.append(reinterpret_cast<const char *>(&value), sizeof value);
-}
+// Writes into a buffer grown ahead, a value at a time, without the checks and bookkeeping
+// of appending to it each time: the spool writes some twenty values a row.
+class SpoolWriter {
+public:
+    explicit SpoolWriter(QByteArray &out) : out_(out), used_(out.size()) {}
+    ~SpoolWriter() { out_.truncate(used_); }
+
+    void bytes(const void *data, qsizetype size)
+    {
+        if (used_ + size > out_.size())
+            out_.resize(qMax(out_.size() * 2, used_ + size + 4096));
+        std::memcpy(out_.data() + used_, data, size_t(size));
+        used_ += size;
+    }
+    template <typename T>
+    void put(const T &value)
+    {
+        bytes(&value, sizeof value);
+    }
+    void tag(Tag tag) { put(char(tag)); }
+
+private:
+    QByteArray &out_;
+    qsizetype used_;
+};
 
 template <typename T>
 T take(const char *&at)
@@ -32,38 +52,39 @@ T take(const char *&at)
     return value;
 }
 
-void encode(QByteArray &out, const QVariant &value)
+void encode(SpoolWriter &out, const QVariant &value)
 {
+    const int type = value.metaType().id();
     if (value.isNull()) {
-        out.append(Null);
-        put(out, qint32(value.metaType().id()));
+        out.tag(Null);
+        out.put(qint32(type));
         return;
     }
-    switch (value.metaType().id()) {
+    switch (type) {
     case QMetaType::QString: {
-        const QString text = value.toString();
-        out.append(Text);
-        put(out, qint32(text.size()));
-        out.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+        const QString &text = *static_cast<const QString *>(value.constData());
+        out.tag(Text);
+        out.put(qint32(text.size()));
+        out.bytes(text.constData(), text.size() * qsizetype(sizeof(QChar)));
         return;
     }
     case QMetaType::LongLong:
-        out.append(LongLong);
-        put(out, value.toLongLong());
+        out.tag(LongLong);
+        out.put(*static_cast<const qlonglong *>(value.constData()));
         return;
     case QMetaType::Int:
-        out.append(Int);
-        put(out, qint32(value.toInt()));
+        out.tag(Int);
+        out.put(qint32(*static_cast<const int *>(value.constData())));
         return;
     case QMetaType::Double:
-        out.append(Double);
-        put(out, value.toDouble());
+        out.tag(Double);
+        out.put(*static_cast<const double *>(value.constData()));
         return;
     case QMetaType::QDateTime: {
-        const QDateTime moment = value.toDateTime();
+        const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
         if (moment.timeSpec() == Qt::LocalTime) {
-            out.append(Moment);
-            put(out, moment.toMSecsSinceEpoch());
+            out.tag(Moment);
+            out.put(moment.toMSecsSinceEpoch());
             return;
         }
         break;
@@ -74,9 +95,9 @@ void encode(QByteArray &out, const QVariant &value)
     QByteArray streamed;
     QDataStream stream(&streamed, QIODevice::WriteOnly);
     stream << value;
-    out.append(Streamed);
-    put(out, qint32(streamed.size()));
-    out.append(streamed);
+    out.tag(Streamed);
+    out.put(qint32(streamed.size()));
+    out.bytes(streamed.constData(), streamed.size());
 }
 
 QVariant decode(const char *&at)
@@ -119,9 +140,12 @@ RowSpool::RowSpool() : file_(QDir::temp().filePath(QStringLiteral("tolvane-rows-
 void RowSpool::append(const QVariantList &row)
 {
     starts_ << written_ + pending_.size();
-    put(pending_, qint32(row.size()));
-    for (const QVariant &value : row)
-        encode(pending_, value);
+    {
+        SpoolWriter out(pending_);
+        out.put(qint32(row.size()));
+        for (const QVariant &value : row)
+            encode(out, value);
+    }
     if (pending_.size() >= WriteBuffer)
         finish();
 }
@@ -131,7 +155,7 @@ bool RowSpool::finish()
     if (!pending_.isEmpty()) {
         failed_ = file_.write(pending_) != pending_.size() || failed_;
         written_ += pending_.size();
-        pending_.clear();
+        pending_.resize(0);
     }
     return !failed_ && file_.flush();
 }
