@@ -240,7 +240,7 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
     objects << object({{"kind", definitionQuoted("part")}, {"part", definitionQuoted("MedicalRecordsLetterhead")}, {"prefix", definitionQuoted("Kop")},
                        {"x", "0"}, {"y", "0"}});
     // A sheet has its patient block at the right of the letterhead; a long name grows it downwards.
-    double y = letter ? 0.0 : patientBlock(objects, profile.headerFields, 122, 24, 43, 0.0);
+    double y = letter ? 0.0 : patientBlock(objects, profile.headerFields, 102, 22, 65, 0.0);
     y = qMax(y, 14.0) + 1.0;
     objects << definitionLine(QStringLiteral("lineKop"), y, 0.4);
     y += 2.0;
