@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double HandTolerance = 0.01;
@@ -31,6 +33,20 @@ int flagsOf(const DesignObject::Design &design)
 QString columnOf(const DesignObject::Design &design)
 {
     return design.source.isEmpty() ? design.name : FieldSource::parse(design.source).column();
+}
+
+// The section's objects in the order the engine draws them: from the top, those on one
+// line in the definition's order.
+std::vector<size_t> drawOrder(const ReportSection &section)
+{
+    const auto &objects = section.objects();
+    std::vector<size_t> order(objects.size());
+    for (size_t o = 0; o < order.size(); ++o)
+        order[o] = o;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return objects[a]->design().rect.top() < objects[b]->design().rect.top();
+    });
+    return order;
 }
 
 } // namespace
@@ -77,6 +93,7 @@ void HandRegister::read(QSqlQuery &query)
         if (object->kind() == DesignObject::Kind::Summary)
             totals_.push_back({object.get(), record.indexOf(columnOf(object->design())), {}, 0});
     const auto &objects = detail_->objects();
+    detailOrder_ = drawOrder(*detail_);
     while (query.next()) {
         Row row;
         row.texts.resize(objects.size());
@@ -137,7 +154,7 @@ void HandRegister::place(ReportPage &page, const ReportSection &section, double 
 {
     const double left = report_->pageSetup().margins.left();
     const auto &objects = section.objects();
-    for (size_t o = 0; o < objects.size(); ++o) {
+    for (const size_t o : &section == detail_ ? detailOrder_ : drawOrder(section)) {
         const DesignObject &object = *objects[o];
         const auto &design = object.design();
         if (object.isSuppressed())

@@ -53,6 +53,8 @@ private:
     const ReportSection *pageFooter_ = nullptr;
     // The columns the detail's fields print, by the query's column number; -1 for other objects.
     std::vector<int> columns_;
+    // The order the detail's objects are drawn in, as the engine draws them.
+    std::vector<size_t> detailOrder_;
     std::vector<Row> rows_;
     // The grand total's summaries, added up by hand.
     struct Total {
