@@ -138,10 +138,10 @@ const struct {
     QStringList values;
     int lines;
 } FewLines[] = {
-    {"farmasi-cetak-RekapPenjualanHarian", {LongestDepot}, 2},
-    {"farmasi-cetak-RekapPenjualanHarianBebas", {LongestDepot}, 2},
-    {"farmasi-cetak-RekapPenjualanFarmasi", {LongestDepot}, 2},
-    {"farmasi-cetak-RekapPenjualanKaryawan", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanHarian", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
+    {"farmasi-cetak-RekapPenjualanHarianBebas", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
+    {"farmasi-cetak-RekapPenjualanFarmasi", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
+    {"farmasi-cetak-RekapPenjualanKaryawan", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
     {"kasir-cetak-RincianBiaya-kelas-dijamin", {LongestDoctor, LongestProfessor}, 3},
     {"laporanpelayanan-cetak-BukuRegisterPelayanan",
      {LongestName + QStringLiteral(" ( L )"), LongestNameOfAWoman + QStringLiteral(" ( P )")}, 2},
