@@ -285,7 +285,7 @@ TEST_F(TrainingLetters, TheOrganiserEvaluationShowsTheFirstEvaluationsTextsAndEv
         const QString none = print(OrganiserEvaluation, plan);
         EXPECT_TRUE(none.contains(QStringLiteral("Materi pelatihan : Tanggal evaluasi : Efektivitas")))
             << none.toStdString();
-        EXPECT_TRUE(none.endsWith(QStringLiteral("Total Nilai :"))) << none.toStdString();
+        EXPECT_TRUE(none.endsWith(QStringLiteral("Total Nilai : Halaman 1 dari 1"))) << none.toStdString();
     }
 }
 
