@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,46 @@ QStringList headingsInTheReportHeader(const ReportDesigner &report)
     return headings;
 }
 
+// The column a field prints: its source's, or its own name's where it has none.
+QString columnOf(const DesignObject &field)
+{
+    static const QRegularExpression bound(QStringLiteral("^\\{ado\\.(\\w+)\\}$"), QRegularExpression::CaseInsensitiveOption);
+    if (field.design().readsOwnColumn)
+        return field.name().toLower();
+    return bound.match(field.design().source).captured(1).toLower();
+}
+
+// Whether a section prints a record, registration or document number: a field of a column
+// named "no…" (nocm, noregistrasi, nostruk, noorder…), a line's number and "nomor" aside.
+bool namesANumber(const ReportSection &section)
+{
+    static const QRegularExpression number(QStringLiteral("^no(?!urut|mor$)"));
+    const QList<DesignObject *> objects = section.ReportObjects().items();
+    return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) {
+        return object->kind() == ObjectKind::Field && !object->isSuppressed() && number.match(columnOf(*object)).hasMatch();
+    });
+}
+
+// A report header that names whose the document is, while no section printed at the top of
+// a later page (a page header, a group header repeated there) names it again.
+bool namesWhoseOnTheFirstPageOnly(const ReportDesigner &report)
+{
+    const QList<ReportSection *> sections = report.Sections().items();
+    bool first = false, later = false;
+    for (const ReportSection *section : sections) {
+        if (section->isSuppressed())
+            continue;
+        const bool onLaterPages = section->kind() == SectionKind::PageHeader ||
+                                  (section->kind() == SectionKind::GroupHeader &&
+                                   !section->design().continuedMarkObject.isEmpty());
+        if (section->kind() == SectionKind::ReportHeader)
+            first = first || namesANumber(*section);
+        else if (onLaterPages)
+            later = later || namesANumber(*section);
+    }
+    return first && !later;
+}
+
 // The definitions a page count is asked of, each read once.
 QList<QPair<QString, std::shared_ptr<ReportDesigner>>> repeatingDefinitions()
 {
@@ -183,6 +224,13 @@ TEST(ReportDefinitionPageCount, EveryDefinitionWhoseBodyRepeatsPrintsHalamanNDar
     EXPECT_GT(definitions.size(), 100);
     for (const auto &[definition, report] : definitions)
         EXPECT_TRUE(countsItsPages(*report)) << definition.toStdString() << ": no \"Halaman N dari M\" on every page";
+}
+
+TEST(ReportDefinitionPageCount, ADocumentThatNamesWhoseItIsOnItsFirstPageNamesItOnEveryLaterPage)
+{
+    for (const auto &[definition, report] : repeatingDefinitions())
+        EXPECT_FALSE(namesWhoseOnTheFirstPageOnly(*report))
+            << definition.toStdString() << ": its later pages name no record or document number";
 }
 
 TEST(ReportDefinitionPageCount, AListsColumnHeadingsStandInAPageHeaderSoThatEveryPageRepeatsThem)
