@@ -55,23 +55,15 @@ bool holdsSubreport(const ReportSection &section)
     return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) { return object->subreport(); });
 }
 
-// A detail band printed over the rows, or a subreport's bands stacked in place: the body
-// takes as many pages as the rows need.
+// A detail band printed over the rows, a subreport's bands stacked in place, or an answer
+// sheet's series of the answers written: the body takes as many pages as it needs.
 bool repeatsItsBody(const ReportDesigner &report)
 {
     const QList<ReportSection *> sections = report.Sections().items();
     return std::any_of(sections.cbegin(), sections.cend(), [](const ReportSection *section) {
-        return !section->isSuppressed() && (section->kind() == SectionKind::Detail || holdsSubreport(*section));
+        return !section->isSuppressed() &&
+               (section->kind() == SectionKind::Detail || holdsSubreport(*section) || !section->series().empty());
     });
-}
-
-// An answer sheet's series grows with the answers written, but its definition is what
-// scripts/answer-sheets makes of the window's profile (test AnswerSheetDefinitionsKept).
-bool isAnswerSheet(const ReportDesigner &report)
-{
-    const QList<ReportSection *> sections = report.Sections().items();
-    return std::any_of(sections.cbegin(), sections.cend(),
-                       [](const ReportSection *section) { return !section->series().empty(); });
 }
 
 bool isText(const DesignObject &object, const char *text)
@@ -205,7 +197,7 @@ QList<QPair<QString, std::shared_ptr<ReportDesigner>>> repeatingDefinitions()
     for (const QString &file : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
         const QString definition = file.chopped(5);
         std::shared_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(file));
-        const bool repeats = report->pageSetup().pageSize().width() > NarrowestSheet && !isAnswerSheet(*report) &&
+        const bool repeats = report->pageSetup().pageSize().width() > NarrowestSheet &&
                              repeatsItsBody(*report);
         EXPECT_TRUE(repeats || !OnePageForms.contains(definition))
             << definition.toStdString() << " is listed as a one-page form, but its body does not repeat";
