@@ -2,6 +2,8 @@
 #include "printing/engine/ReportFonts.h"
 #include "printing/engine/TextMeasure.h"
 
+#include <QGlyphRun>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +76,19 @@ TEST(LineBreaker, KeepsEveryLetterAndEndsLinesInsideAWordOnlyAsTheLastWay)
             for (const int flags : flagsOf)
                 for (double width = 3; width <= 60; width += 1.5) {
                     SCOPED_TRACE(QStringLiteral("%1 in %2 mm, %3, flags %4").arg(text).arg(width).arg(family).arg(flags).toStdString());
-                    const QStringList lines = TextMeasure::layout(text, font, width, flags)->lineTexts();
+                    const auto laid = TextMeasure::layout(text, font, width, flags);
+                    const QStringList lines = laid->lineTexts();
+                    // Justified or not, the glyphs stay within the box, or within the word
+                    // that stands past it; only the blanks that end a line stand beyond.
+                    const double right = qMax(width * TextMeasure::DotsPerMm, laid->naturalWidth())
+                                         + TextMeasure::width(QStringLiteral("   "), font) * TextMeasure::DotsPerMm;
+                    // (Qt sets a tab's text at the tab's stop, which a justified line may put past it.)
+                    if (!(text.contains(u'\t') && (flags & Qt::AlignJustify)))
+                        laid->forEachRun(QSizeF(width * TextMeasure::DotsPerMm, laid->height()), flags,
+                                         [&](QPointF at, const QGlyphRun &run) {
+                                             for (const QPointF &glyph : run.positions())
+                                                 EXPECT_LE(at.x() + glyph.x(), right);
+                                         });
                     QString shaped = text;
                     shaped.replace(u'\n', QChar::LineSeparator);
                     EXPECT_EQ(lines.join(QString()), shaped);

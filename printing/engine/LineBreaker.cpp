@@ -53,7 +53,7 @@ void LineBreaker::fill(QTextLine &line) const
     if (firstLetter < wordStart) {
         // The words before it fitted.
         if (!layTo(line, wordStart, width_ + slack_))
-            layTo(line, wordStart, Unbounded);
+            layPastTheBox(line, wordStart);
         return;
     }
     // The word begins the line: it takes the line with the blanks after it.
@@ -69,7 +69,14 @@ void LineBreaker::fill(QTextLine &line) const
     if (anywhere_)
         inWrapMode(layout_, QTextOption::WrapAnywhere, [&] { line.setLineWidth(width_); });
     else
-        layTo(line, wordEnd, Unbounded);
+        layPastTheBox(line, wordEnd);
+}
+
+void LineBreaker::layPastTheBox(QTextLine &line, int end) const
+{
+    // Then as wide as it is: a justified line would spread its letters over the width it has.
+    if (layTo(line, end, Unbounded))
+        layTo(line, end, line.naturalTextWidth() + slack_);
 }
 
 bool LineBreaker::layTo(QTextLine &line, int end, double width) const

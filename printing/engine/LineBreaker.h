@@ -33,6 +33,8 @@ public:
 private:
     // Lays the line out to end at `end`; false where its width does not let it.
     bool layTo(QTextLine &line, int end, double width) const;
+    // Lays the line out to end at `end` however wide that makes it.
+    void layPastTheBox(QTextLine &line, int end) const;
 
     QTextLayout &layout_;
     double width_;
