@@ -1,6 +1,7 @@
 #include "modules/bills/frmCRCetakBilling.h"
 
 #include "data/Koneksi.h"
+#include "data/PatientNameWithSex.h"
 #include "modules/bills/BillWindow.h"
 #include "text/AmountInWords.h"
 #include "text/Failure.h"
@@ -31,12 +32,12 @@ const QString ServiceLines = QStringLiteral(
 const QString LineTotal = QStringLiteral("pp.jumlah * (pp.hargajual - COALESCE(pp.hargadiscount, 0))");
 
 // The bill groups its lines by product type.
-const QString BillingLines = QStringLiteral(
-    "SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk,"
+const QString BillingLines = (QStringLiteral("SELECT pd.noregistrasi, ps.nocm, ") + PatientNameWithSex + QStringLiteral(
+    " AS namapasienjk,"
     " ru.namaruangan, kl.namakelas, pg.namalengkap, pd.tglregistrasi, pd.tglpulang, rk.namarekanan,"
     " pp.tglpelayanan, rt.namaruangan AS \"ruanganTindakan\", pr.namaproduk, jp.jenisproduk,"
     " dk.namalengkap AS dokter, pp.jumlah::text AS jumlah, pp.hargajual::text AS hargajual,"
-    " COALESCE(pp.hargadiscount, 0)::text AS diskon, (%1)::text AS total, km.namakamar")
+    " COALESCE(pp.hargadiscount, 0)::text AS diskon, (%1)::text AS total, km.namakamar"))
     .arg(LineTotal)
     + ServiceLines
     + QStringLiteral(" LEFT JOIN kamar_m km ON km.id = apd.objectkamarfk"

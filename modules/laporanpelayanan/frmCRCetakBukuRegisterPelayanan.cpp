@@ -1,5 +1,6 @@
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 
+#include "data/PatientNameWithSex.h"
 #include "data/QueryBuilder.h"
 #include "printing/compose/ReportTexts.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 // Service lines of one product at one price in one visit room of one registration add
 // up to one row.
-const QString BukuRegisterPelayananHead = QStringLiteral(
-    "SELECT pd.noregistrasi, ps.nocm, ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk,"
+const QString BukuRegisterPelayananHead = QStringLiteral("SELECT pd.noregistrasi, ps.nocm, ") + PatientNameWithSex + QStringLiteral(
+    " AS namapasienjk,"
     " ru.namaruangan, kl.namakelas, pg.namalengkap, pd.tglregistrasi, pd.tglpulang, rk.namarekanan,"
     " ru2.namaruangan AS \"ruanganTindakan\", pr.namaproduk, jp.jenisproduk, pg2.namalengkap AS dokter,"
     " SUM(pp.jumlah) AS jumlah, pp.hargajual, SUM(COALESCE(pp.hargadiscount, 0)) AS diskon,"

@@ -1,6 +1,7 @@
 #include "modules/pendaftaran/frmPendaftaran.h"
 
 #include "data/Koneksi.h"
+#include "data/PatientNameWithSex.h"
 #include "data/Settings.h"
 #include "printing/engine/Barcode128Picture.h"
 #include "printing/engine/Code128.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-const QString CardQuery = QStringLiteral(
-    "SELECT ps.namapasien || ' ( ' || jk.reportdisplay || ' ) ' AS namapasien, ps.nocm"
+const QString CardQuery = QStringLiteral("SELECT ") + PatientNameWithSex + QStringLiteral(
+    " AS namapasien, ps.nocm"
     " FROM pasien_m ps"
     " INNER JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " WHERE ps.id = ?");

@@ -1,6 +1,7 @@
 #include "modules/pharmacy/DispensingRecord.h"
 
 #include "data/FirstAddress.h"
+#include "data/PatientNameWithSex.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ QString medicineLines(const QString &table, const QString &extraColumns)
 {
     return QStringLiteral(
                "SELECT pd.noregistrasi, ps.nocm, '=' AS umur,"
-               " ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk,"
+               " %4 AS namapasienjk,"
                " kpp.kelompokpasien || ' ( ' || rek.namarekanan || ' ) ' AS penjamin,"
                " ps.nohp AS noteleponfaks, al.alamatlengkap AS alamat, CAST(NULL AS text) AS namatempattujuan,"
                " ps.tgllahir, pd.tglregistrasi, ru.namaruangan AS ruanganpasien, '-' AS alergi, sr.noresep,"
@@ -45,7 +46,7 @@ QString medicineLines(const QString &table, const QString &extraColumns)
                " LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk"
                " WHERE sr.norec = ?"
                " ORDER BY pp.rke, pp.norec")
-        .arg(table, extraColumns, FirstAddress::join(QStringLiteral("al")));
+        .arg(table, extraColumns, FirstAddress::join(QStringLiteral("al")), PatientNameWithSex);
 }
 
 // A sale's invoice date stands where a prescription has the birth and registration

@@ -50,9 +50,14 @@ const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Ma
 // A doctor with all the titles a specialist carries, a medicine under its whole name and a
 // usage note of the length pharmacists write.
 const QString LongestDoctor = QStringLiteral("Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.");
+// The bills' other doctor, a professor: his first titles are those of a speaker of the demo,
+// so he is no value to find by its beginning; no word of his is split, nor does he take
+// more lines than his column allows.
+const QString LongestProfessor = QStringLiteral("Prof. Dr. dr. Bambang Suryanto Wicaksono Hadiningrat, Sp.PD-KGEH, FINASIM, M.Kes");
 const QString LongestMedicine = QStringLiteral("Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)");
 const QString LongestUsageNote = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila "
                                                 "timbul ruam kulit, buang sisa obat 14 hari setelah dibuka");
+const QString LongestDepot = QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap");
 const char *const Lengthened = R"(
 DO $$
 DECLARE
@@ -93,6 +98,11 @@ UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600103' WHERE norec = 
 UPDATE pelayananpasien_t SET hargajual = 9876543210, hargasatuan = 9876543210 WHERE norec = 'pp-0008';
 UPDATE strukbuktipenerimaan_t SET totaldibayar = 9876543210 WHERE norec = 'sbm-0001';
 UPDATE pegawai_m SET namalengkap = 'Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.' WHERE id = 11;
+-- The bills' service lines name their doctors as the bill was prepared.
+UPDATE temp_billing_t SET dokter = 'Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.'
+    WHERE dokter = 'dr. Ratna Wulandari, Sp.PD';
+UPDATE temp_billing_t SET dokter = 'Prof. Dr. dr. Bambang Suryanto Wicaksono Hadiningrat, Sp.PD-KGEH, FINASIM, M.Kes'
+    WHERE dokter = 'dr. Hendra Gunawan';
 UPDATE produk_m SET namaproduk = 'Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)' WHERE id = 601;
 UPDATE pelayananpasien_t SET keteranganpakai = 'Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila '
     'timbul ruam kulit, buang sisa obat 14 hari setelah dibuka' WHERE norec = 'pp-0017';
@@ -114,11 +124,27 @@ const QStringList LongValues = {
     LongestDoctor,
     LongestMedicine,
     LongestUsageNote,
-    QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap"),
+    LongestDepot,
     HospitalName,
     HospitalStreet,
     HospitalCity,
     HospitalPhone,
+};
+
+// Columns laid out to hold the longest values on a few lines: where these documents print
+// one of them, it takes no more lines than that.
+const struct {
+    const char *document;
+    QStringList values;
+    int lines;
+} FewLines[] = {
+    {"farmasi-cetak-RekapPenjualanHarian", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanHarianBebas", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanFarmasi", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanKaryawan", {LongestDepot}, 2},
+    {"kasir-cetak-RincianBiaya-kelas-dijamin", {LongestDoctor, LongestProfessor}, 3},
+    {"laporanpelayanan-cetak-BukuRegisterPelayanan",
+     {LongestName + QStringLiteral(" ( L )"), LongestNameOfAWoman + QStringLiteral(" ( P )")}, 2},
 };
 
 // The address line of every letterhead: the keys that are set, joined by commas.
@@ -421,10 +447,16 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
         const QStringList broken = printed.brokenNumbers(numbers);
         EXPECT_TRUE(broken.isEmpty()) << broken.join(" / ").toStdString();
-        const QStringList split = printed.splitInside(LongValues + numbers);
+        const QStringList split = printed.splitInside(LongValues + numbers + QStringList{LongestProfessor});
         EXPECT_TRUE(split.isEmpty()) << "split inside a word: " << split.join(", ").toStdString();
         const QStringList crowded = printed.closerThan(1);
         EXPECT_TRUE(crowded.isEmpty()) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
+        for (const auto &[name, values, lines] : FewLines) {
+            if (document.name() != QLatin1String(name))
+                continue;
+            const QStringList tall = printed.onMoreLinesThan(values, lines);
+            EXPECT_TRUE(tall.isEmpty()) << "on more than " << lines << " lines: " << tall.join(", ").toStdString();
+        }
         const QStringList struck = printed.struckThrough();
         EXPECT_TRUE(struck.isEmpty()) << "a line through: " << struck.join(", ").toStdString();
         // A slip's or a label's pages are each a slip or a label of its own.

@@ -15,12 +15,13 @@
 namespace {
 
 const char *const PatientCardFixture = R"(
-INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
+INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P'), (3, 'Tidak Diketahui', NULL);
 INSERT INTO pasien_m VALUES (15, '00123456', 'AHMAD FAUZI', 1), (16, '654321', 'SRI HANDAYANI', 2),
                             (17, 'RM-0017', 'BUKAN ANGKA', 1), (18, '777', 'TANPA KELAMIN', NULL),
                             (19, '001234567890123456789', 'NOMOR PANJANG', 2),
                             (20, '0012345678', 'MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA', 1),
-                            (21, '0012345679', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI', 2);
+                            (21, '0012345679', 'NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI', 2),
+                            (22, '0012345680', 'TANPA SINGKATAN', 3);
 )";
 
 const QByteArray PatientCardPrinting = R"({"Status":"Sedang Dicetak!!"})";
@@ -207,6 +208,16 @@ TEST_F(PatientCard, TheBarcodeEncodesTheNumbersValueAndALongNumberDigitForDigit)
         EXPECT_EQ(pdfBarcodes(pdfs.first().filePath()), QStringList{QString::fromLatin1(c.encoded)});
     }
     EXPECT_TRUE(printedOn(QStringLiteral("kartuA")).last().contains(QStringLiteral("001234567890123456789")));
+}
+
+TEST_F(PatientCard, PrintsTheNameAloneWhereTheSexHasNoShortText)
+{
+    printCardsOn(QStringLiteral("kartuA"));
+    EXPECT_EQ(card("22"), PatientCardPrinting);
+
+    const QStringList cards = printedOn(QStringLiteral("kartuA"));
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(linesOf(cards.at(0)), (QStringList{QStringLiteral("0012345680"), QStringLiteral("TANPA SINGKATAN")}));
 }
 
 TEST_F(PatientCard, RefusedCardsPrintNothingAndNeverJoinTheNextCard)

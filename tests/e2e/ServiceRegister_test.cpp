@@ -129,6 +129,22 @@ INSERT INTO pelayananpasien_t VALUES
     }
 }
 
+TEST_F(ServiceRegister, PrintsTheNameOfAPatientWhoseSexHasNoShortText)
+{
+    givenRows(QStringLiteral(R"(
+INSERT INTO jeniskelamin_m VALUES (3, 'Tidak Diketahui', NULL);
+INSERT INTO pasien_m VALUES (5, 'RM-0005', 'TANPA SINGKATAN', 3);
+INSERT INTO pasiendaftar_t VALUES ('pd5', 'REG-E', 5, '2024-03-01 13:00', NULL, 31, 11, NULL, 1);
+INSERT INTO antrianpasiendiperiksa_t VALUES ('apd6', 'pd5', 31, 6, 11, NULL);
+INSERT INTO pelayananpasien_t VALUES ('pp9', 'apd6', 501, '2024-03-01 13:30', 1, 150000, NULL);
+)"));
+    const QString text = printRegister(QStringLiteral("r=&d=&k=&dr="));
+
+    EXPECT_TRUE(text.contains(QStringLiteral("TANPA SINGKATAN"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("TANPA SINGKATAN (")));
+    EXPECT_TRUE(text.contains(QStringLiteral("AHMAD ( L )")));
+}
+
 TEST_F(ServiceRegister, NarrowsToEachFilterOnlyWhenItHasAValue)
 {
     const struct {

@@ -303,6 +303,26 @@ QStringList PrintedWords::splitInside(const QStringList &values) const
     return split;
 }
 
+QStringList PrintedWords::onMoreLinesThan(const QStringList &values, int lines) const
+{
+    QStringList tooTall;
+    for (const QString &value : values) {
+        const QStringList words = wordsOf(value);
+        for (qsizetype at = 0; at < words_.size(); ++at) {
+            const qsizetype taken = standsAt(words_, at, words);
+            if (taken == 0)
+                continue;
+            int taking = 1;
+            for (qsizetype i = at + 1; i < at + taken; ++i)
+                taking += !onOneLine(words_.at(i - 1), words_.at(i));
+            if (taking > lines)
+                tooTall << QStringLiteral("%1 on %2 lines").arg(named(words_.at(at))).arg(taking);
+            at += taken - 1;
+        }
+    }
+    return tooTall;
+}
+
 QStringList PrintedWords::closerThan(double gapMm) const
 {
     const double gap = gapMm * 72 / 25.4;

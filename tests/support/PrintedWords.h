@@ -58,6 +58,9 @@ public:
     // Where a word of one of the values (a name, a code, a number) is broken inside over
     // two lines: the two parts ("ABDURRAHM|AN" (Details/txtNama)).
     QStringList splitInside(const QStringList &values) const;
+    // Where one of the values is printed whole on more lines than that: the value's first
+    // word and the lines it took ("MUHAMMAD" (Details/txtNama) on 3 lines).
+    QStringList onMoreLinesThan(const QStringList &values, int lines) const;
     // Pairs of words of different objects on one line that stand closer than the gap
     // (millimetres) and than a blank of their font, and the words whose letters two objects
     // drew: neighbouring columns that read as one text ("Rumah|kaca", "Rumahkaca"). Parts of
