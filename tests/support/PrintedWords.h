@@ -50,6 +50,9 @@ public:
     // the words printed from there on, as many as the value has. A place where another
     // of the values stands whole is not a beginning.
     QStringList notWhole(const QStringList &values) const;
+    // Where one of the values stands whole over more lines than `lines`: its first word and
+    // object, the lines it took and the page ("MUHAMMAD" (Details/txtNama) on 4 lines on page 1).
+    QStringList onMoreLinesThan(const QStringList &values, int lines) const;
 
     // Where one of the numbers (a record or registration number, an amount) begins but is
     // not printed whole in one word: cut, or broken over two lines or boxes; the word and
