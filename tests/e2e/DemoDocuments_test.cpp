@@ -181,7 +181,6 @@ const QString AnswerSheets = QStringLiteral("e-rekammedis-cetak-emr-");
 const QHash<QString, int> CrowdedNameLines = {
     {QStringLiteral("crLaporanPendapatanPoli"), 3},
     {QStringLiteral("crLaporanTagihanPenjamin"), 3},
-    {QStringLiteral("crLaporanJurnalBalikDetailInap"), 3},
 };
 // Requests that print a set of forms of one page each (the inpatient admission's statement,
 // identity sheet and summary; the identity sheet and the general consent; a claim form for
