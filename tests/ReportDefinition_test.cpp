@@ -466,7 +466,7 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
         "cr_LaporanPersediaan", "Cr_cetakkwitansiayanan", "Cr_cetakbuktilayanan", "Cr_cetakbuktilayananruangan",
         "Cr_cetakbuktilayananruanganbedah", "Cr_cetakbuktilayananruanganpertindakan",
         "Cr_cetakbuktilayananruanganpertindakanJasa", "crRekapPemkaianVaksin", "crDetailPemkaianVaksin",
-        "crRincianBiayaPelayanan_kelasdijamin",
+        "crRincianBiayaPelayanan_kelasdijamin", "crPenjualanHarianFarmasi", "crBukuRegisterPelayananPasien",
     };
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const char *definition : definitions) {

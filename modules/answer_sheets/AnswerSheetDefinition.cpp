@@ -50,6 +50,27 @@ QString definitionText(const QString &name, const QString &words, const QList<Me
     return object(QList<Member>{{"name", definitionQuoted(name)}, {"kind", definitionQuoted("text")}, {"text", definitionQuoted(words)}} + placed + more);
 }
 
+constexpr double BodyWidth = 190.0;
+constexpr double RowHeight = 4.5;
+constexpr double LabelWidth = 60.0;
+
+// A line across the body.
+QString definitionLine(const QString &name, double y, double lineWidth)
+{
+    return object(QList<Member>{{"name", definitionQuoted(name)}, {"kind", definitionQuoted("line")}} + place(0, y, BodyWidth, 0)
+                  + QList<Member>{{"lineWidth", definitionNumber(lineWidth)}});
+}
+
+// A field or special field: `kind` with its one key ("source", "special") and value.
+QString definitionValue(const QString &name, const QString &kind, const QString &value, const QList<Member> &placed,
+                        const QList<Member> &more = {})
+{
+    return object(QList<Member>{{"name", definitionQuoted(name)},
+                                {"kind", definitionQuoted(kind)},
+                                {kind == QLatin1String("field") ? "source" : "special", definitionQuoted(value)}}
+                  + placed + more);
+}
+
 // Labels of the patient header's columns.
 QString headerLabel(const QString &column)
 {
@@ -64,10 +85,6 @@ QString headerLabel(const QString &column)
     };
     return labels.value(column, column);
 }
-
-constexpr double BodyWidth = 190.0;
-constexpr double RowHeight = 4.5;
-constexpr double LabelWidth = 60.0;
 
 QString series(const AnswerSheetProfile &profile, double top)
 {
@@ -161,6 +178,58 @@ double clinicianSignature(QStringList &objects, double top)
     return top + RowHeight;
 }
 
+// The headings of the answers' columns, over the label and over the mark and answer, with
+// a line under them; returns the next free y.
+double columnHeadings(QStringList &objects, const QString &suffix, double top)
+{
+    const QList<Member> bold{{"font", object({{"bold", "true"}})}};
+    objects << definitionText(QStringLiteral("lblUraian") + suffix, QStringLiteral("Uraian"), place(0, top, LabelWidth, RowHeight), bold);
+    objects << definitionText(QStringLiteral("lblIsian") + suffix, QStringLiteral("Isian"),
+                    place(LabelWidth + 5, top, BodyWidth - LabelWidth - 5, RowHeight), bold);
+    objects << definitionLine(QStringLiteral("lineJudulKolom") + suffix, top + RowHeight + 0.3, 0.2);
+    return top + RowHeight + 1.3;
+}
+
+// The header of every page after the first: whose sheet it is (record number and name, from
+// the patient header query whatever fields the first page binds) and, on a sheet, the
+// answers' column headings again.
+QString laterPagesHeader(bool letter)
+{
+    QStringList objects;
+    objects << definitionText(QStringLiteral("lblLanjutanNoCm"), headerLabel(QStringLiteral("nocm")), place(0, 0, 14, RowHeight));
+    const QList<Member> grows{{"canGrow", "true"}};
+    objects << definitionValue(QStringLiteral("LanjutanNoCm"), QStringLiteral("field"), QStringLiteral("{ado.nocm}"),
+                               place(15, 0, 32, RowHeight), grows);
+    objects << definitionText(QStringLiteral("lblLanjutanNama"), headerLabel(QStringLiteral("namapasien")), place(50, 0, 20, RowHeight));
+    objects << definitionValue(QStringLiteral("LanjutanNama"), QStringLiteral("field"), QStringLiteral("{ado.namapasien}"),
+                               place(71, 0, BodyWidth - 71, RowHeight), grows);
+    objects << definitionLine(QStringLiteral("lineLanjutan"), RowHeight + 0.5, 0.4);
+    double height = RowHeight + 2.0;
+    if (!letter)
+        height = columnHeadings(objects, QStringLiteral("Lanjutan"), height);
+    return object({{"name", definitionQuoted("PasienLanjutan")},
+                   {"kind", definitionQuoted("pageHeader")},
+                   {"laterPages", "true"},
+                   {"height", definitionNumber(height + 1.0)},
+                   {"objects", list(objects)}});
+}
+
+// "Halaman N dari M" at the right of every page's foot.
+QString pageCountFooter()
+{
+    const QList<Member> small{{"font", object({{"size", "7"}})}};
+    const QList<Member> centred = QList<Member>{{"align", definitionQuoted("center")}} + small;
+    const QString special = QStringLiteral("special");
+    QStringList objects;
+    objects << definitionText(QStringLiteral("lblHalaman"), QStringLiteral("Halaman"), place(146, 1, 25, 4),
+                    QList<Member>{{"align", definitionQuoted("right")}} + small);
+    objects << definitionValue(QStringLiteral("NoHalaman"), special, QStringLiteral("pageNumber"), place(171.5, 1, 5, 4), centred);
+    objects << definitionText(QStringLiteral("lblDari"), QStringLiteral("dari"), place(176.5, 1, 6, 4), centred);
+    objects << definitionValue(QStringLiteral("JumlahHalaman"), special, QStringLiteral("pageCount"), place(183, 1, 7, 4), small);
+    return object({{"name", definitionQuoted("KakiHalaman")}, {"kind", definitionQuoted("pageFooter")}, {"height", "5"},
+                   {"objects", list(objects)}});
+}
+
 } // namespace
 
 QString json(const QList<const AnswerSheetProfile *> &profiles)
@@ -171,10 +240,9 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
     objects << object({{"kind", definitionQuoted("part")}, {"part", definitionQuoted("MedicalRecordsLetterhead")}, {"prefix", definitionQuoted("Kop")},
                        {"x", "0"}, {"y", "0"}});
     // A sheet has its patient block at the right of the letterhead; a long name grows it downwards.
-    double y = letter ? 0.0 : patientBlock(objects, profile.headerFields, 122, 24, 43, 0.0);
+    double y = letter ? 0.0 : patientBlock(objects, profile.headerFields, 102, 22, 65, 0.0);
     y = qMax(y, 14.0) + 1.0;
-    objects << object(QList<Member>{{"name", definitionQuoted("lineKop")}, {"kind", definitionQuoted("line")}} + place(0, y, BodyWidth, 0)
-                      + QList<Member>{{"lineWidth", "0.4"}});
+    objects << definitionLine(QStringLiteral("lineKop"), y, 0.4);
     y += 2.0;
     objects << definitionText(QStringLiteral("txtJudul"), profile.title, place(0, y, BodyWidth, 6),
                     {{"font", object({{"size", "11"}, {"bold", "true"}})}, {"align", definitionQuoted("center")}});
@@ -187,6 +255,8 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
         }
         y = patientBlock(objects, profile.headerFields, 10, LabelWidth - 6, BodyWidth - LabelWidth - 5, y + 1.0) + 2.0;
     }
+    if (!letter)
+        y = columnHeadings(objects, QString(), y);
     for (const auto &fixed : profile.fixedObjects) {
         if (alsoInTheAnswers(profile, fixed.name)) {
             objects << definitionText(fixed.name, QString(), place(0, y, 0, 0), {{"suppress", "true"}});
@@ -212,7 +282,7 @@ QString json(const QList<const AnswerSheetProfile *> &profiles)
                                     {"objects", list(objects)},
                                     {"series", list(allSeries)}});
     const QString page = object({{"size", definitionQuoted("A4")}, {"orientation", definitionQuoted("portrait")}});
-    return object({{"page", page}, {"sections", list({section})}}) + u'\n';
+    return object({{"page", page}, {"sections", list({section, laterPagesHeader(letter), pageCountFooter()})}}) + u'\n';
 }
 
 } // namespace AnswerSheetDefinition

@@ -45,9 +45,12 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas(const QString
 {
     const SalesRecapQueries::Filters filters{tglAwal, tglAkhir, idRuangan, {}, idPegawai};
     UnionQuery query;
+    // The recap heads its rows by depot under the name the prescription recaps give it.
     for (const Customer customer : {Customer::WalkIn, Customer::Registered})
-        query.add(SalesRecapQueries::overTheCounterDetailLines(SalesRecapQueries::overTheCounterDetailColumns(customer),
-                                                               customer, filters)
+        query.add(SalesRecapQueries::overTheCounterDetailLines(
+                      SalesRecapQueries::overTheCounterDetailColumns(customer)
+                          + QStringLiteral(", ru.namaruangan AS ruanganapotik"),
+                      customer, filters)
                       .where(QStringLiteral("sp.objectkelompoktransaksifk = 2")));
     query.tail(QStringLiteral("ORDER BY tglresep, noresep, norec, idproduk, resepke"));
 

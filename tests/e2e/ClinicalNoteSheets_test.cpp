@@ -1,6 +1,7 @@
 // The clinical-note, chart, request and transfer sheets, each asked over the medical-record
 // endpoint like the web application does, printed to its file: printer and read back.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
 namespace {
 
@@ -217,4 +218,54 @@ TEST_F(ClinicalNoteSheets, AnyOtherChoiceThanFalsePreviewsTheLetter)
     ASSERT_EQ(previews.size(), 1) << program.output().toStdString();
     EXPECT_TRUE(oneLine(previews.first()).contains(QStringLiteral("Tanggal dan jam masuk 05-03-2024 16:45")));
     EXPECT_TRUE(printedTexts(PermintaanRi).isEmpty());
+}
+
+// Progress notes that run onto three pages and more, of a patient with a name of seventy
+// characters and more and a ten-digit record number: every later page says whose they are
+// and goes on under the column headings, and every page says which of how many it is.
+TEST_F(ClinicalNoteSheets, EveryLaterPageOfLongNotesNamesThePatientAndRepeatsTheHeadings)
+{
+    const QString name = QStringLiteral("Hj. Raden Ajeng Siti Aminah Rahmawati Kusumaningtyas Wulandari Pramesti");
+    givenRows(QStringLiteral(R"(
+INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir, statusenabled) VALUES
+  (2, '0001234567', '%1', 2, '1961-11-02', true);
+INSERT INTO alamat_m (id, nocmfk, alamatlengkap, kecamatan, kotakabupaten) VALUES (2, 2, 'Jl. Kenanga 7', 'Jebres', 'Kota Surakarta');
+INSERT INTO emrpasien_t VALUES ('D2', 'E2', '0001234567');
+INSERT INTO emrd_t (id, emrfk, caption, type, nourut, reportdisplay, satuan, statusenabled)
+  SELECT 79800 + n, 300, '1', 'textarea', 10 + n, 'Catatan perkembangan hari ke-' || n, NULL, true
+  FROM generate_series(1, 26) AS n;
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled) VALUES
+  ('i01', 'E2', 300, 79731, 'Lanjutkan terapi, verifikasi DPJP saat visite pagi', true);
+INSERT INTO emrpasiend_t (norec, emrpasienfk, emrfk, emrdfk, value, statusenabled)
+  SELECT 'n' || n, 'E2', 300, 79800 + n, 'Hari ke-' || n || ': ' || repeat('Keluhan nyeri dada berkurang, tekanan darah '
+    || 'terkontrol, pasien mulai mobilisasi duduk di tempat tidur dan makan habis setengah porsi. ', 4), true
+  FROM generate_series(1, 26) AS n;
+)").arg(name));
+    for (const char *query : {"cetak-emr-cppt-new&a=0001234567&b=D2&c=false", "cetak-emr-cppt&a=0001234567&b=D2&c=300&d=false"}) {
+        SCOPED_TRACE(query);
+        removePdfs(printerFolder(Penolakan));
+        EXPECT_EQ(request(QByteArray("/printvb/e-rekammedis?") + query).toStdString(), Printing);
+        const QFileInfoList pdfs = QDir(printerFolder(Penolakan)).entryInfoList({QStringLiteral("*.pdf")});
+        ASSERT_EQ(pdfs.size(), 1) << program.output().toStdString();
+        const PrintedWords printed = PrintedWords::of(pdfs.first().filePath());
+        EXPECT_EQ(printed.pagesNotNamingWhose().join(' ').toStdString(), "");
+        EXPECT_EQ(printed.pagesWithoutTheirCount().join(' ').toStdString(), "");
+        EXPECT_EQ(printed.closerThan(1).join('\n').toStdString(), "");
+        EXPECT_EQ(printed.overlapping().join('\n').toStdString(), "");
+        const QStringList pages = pagesOf(printedTexts(Penolakan));
+        ASSERT_GE(pages.size(), 3);
+        EXPECT_TRUE(pages.first().contains(QStringLiteral("Uraian Isian"))) << pages.first().toStdString();
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE(page + 1);
+            const QString &text = pages.at(page);
+            EXPECT_TRUE(text.contains(QStringLiteral("Halaman %1 dari %2").arg(page + 1).arg(pages.size()))) << text.toStdString();
+            if (page == 0)
+                continue;
+            for (const QString &whose : {QStringLiteral("No. RM 0001234567"), QStringLiteral("Nama Pasien ") + name,
+                                         QStringLiteral("Uraian Isian")})
+                EXPECT_TRUE(text.contains(whose)) << whose.toStdString() << "\n" << text.toStdString();
+            // The headings stand above the notes the page goes on with.
+            EXPECT_LT(text.indexOf(QStringLiteral("Uraian Isian")), text.indexOf(QStringLiteral("Catatan perkembangan")));
+        }
+    }
 }

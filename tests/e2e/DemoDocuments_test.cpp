@@ -51,9 +51,14 @@ const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Ma
 // A doctor with all the titles a specialist carries, a medicine under its whole name and a
 // usage note of the length pharmacists write.
 const QString LongestDoctor = QStringLiteral("Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.");
+// The bills' other doctor, a professor: his first titles are those of a speaker of the demo,
+// so he is no value to find by its beginning; no word of his is split, nor does he take
+// more lines than his column allows.
+const QString LongestProfessor = QStringLiteral("Prof. Dr. dr. Bambang Suryanto Wicaksono Hadiningrat, Sp.PD-KGEH, FINASIM, M.Kes");
 const QString LongestMedicine = QStringLiteral("Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)");
 const QString LongestUsageNote = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila "
                                                 "timbul ruam kulit, buang sisa obat 14 hari setelah dibuka");
+const QString LongestDepot = QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap");
 const char *const Lengthened = R"(
 DO $$
 DECLARE
@@ -94,6 +99,11 @@ UPDATE pemakaianasuransi_t SET nokepesertaan = '0008812345600103' WHERE norec = 
 UPDATE pelayananpasien_t SET hargajual = 9876543210, hargasatuan = 9876543210 WHERE norec = 'pp-0008';
 UPDATE strukbuktipenerimaan_t SET totaldibayar = 9876543210 WHERE norec = 'sbm-0001';
 UPDATE pegawai_m SET namalengkap = 'Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.' WHERE id = 11;
+-- The bills' service lines name their doctors as the bill was prepared.
+UPDATE temp_billing_t SET dokter = 'Dr. dr. Ratna Wulandari Kusumaningtyas, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.'
+    WHERE dokter = 'dr. Ratna Wulandari, Sp.PD';
+UPDATE temp_billing_t SET dokter = 'Prof. Dr. dr. Bambang Suryanto Wicaksono Hadiningrat, Sp.PD-KGEH, FINASIM, M.Kes'
+    WHERE dokter = 'dr. Hendra Gunawan';
 UPDATE produk_m SET namaproduk = 'Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)' WHERE id = 601;
 UPDATE pelayananpasien_t SET keteranganpakai = 'Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila '
     'timbul ruam kulit, buang sisa obat 14 hari setelah dibuka' WHERE norec = 'pp-0017';
@@ -115,11 +125,27 @@ const QStringList LongValues = {
     LongestDoctor,
     LongestMedicine,
     LongestUsageNote,
-    QStringLiteral("Depo Farmasi Instalasi Gawat Darurat dan Rawat Inap"),
+    LongestDepot,
     HospitalName,
     HospitalStreet,
     HospitalCity,
     HospitalPhone,
+};
+
+// Columns laid out to hold the longest values on a few lines: where these documents print
+// one of them, it takes no more lines than that.
+const struct {
+    const char *document;
+    QStringList values;
+    int lines;
+} FewLines[] = {
+    {"farmasi-cetak-RekapPenjualanHarian", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanHarianBebas", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanFarmasi", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanKaryawan", {LongestDepot}, 2},
+    {"kasir-cetak-RincianBiaya-kelas-dijamin", {LongestDoctor, LongestProfessor}, 3},
+    {"laporanpelayanan-cetak-BukuRegisterPelayanan",
+     {LongestName + QStringLiteral(" ( L )"), LongestNameOfAWoman + QStringLiteral(" ( P )")}, 2},
 };
 
 // The address line of every letterhead: the keys that are set, joined by commas.
@@ -164,16 +190,10 @@ const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien"
 const QStringList LongestNames = {LongestName, LongestNameOfAWoman};
 constexpr int NameLinesOnAPage = 2;
 constexpr int NameLinesOnASlip = 3;
-// Definitions whose names another layout is under way for: the service register, the
-// pharmacy's sales recaps and the guaranteed-class bill; and the sheet of patient labels,
-// four labels of their own on one page.
-const QSet<QString> NamesLaidOutElsewhere = {
-    QStringLiteral("crBukuRegisterPelayananPasien"), QStringLiteral("crPenjualanHarianFarmasi"),
-    QStringLiteral("crRincianBiayaPelayanan_kelasdijamin"), QStringLiteral("Cr_cetakLabel"),
-};
-// The answer sheets' identity heading is made with the sheets (modules/answer_sheets), and
-// is laid out anew there.
-const QString AnswerSheets = QStringLiteral("e-rekammedis-cetak-emr-");
+// The pharmacy's sales recaps, whose names another layout is under way for.
+const QSet<QString> NamesLaidOutElsewhere = {QStringLiteral("crPenjualanHarianFarmasi")};
+// The sheet of patient labels: four labels on one page, each a slip of its own.
+const QSet<QString> SheetsOfLabels = {QStringLiteral("Cr_cetakLabel")};
 // Lists too crowded for a name on two lines: besides the name every column holds a number, a
 // date or an amount its totals need at their size, and the rest of the width was taken from
 // the rooms, doctors and guarantors, which wrap as it is. There the name takes three lines at
@@ -435,16 +455,23 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
         const QStringList broken = printed.brokenNumbers(numbers);
         EXPECT_TRUE(broken.isEmpty()) << broken.join(" / ").toStdString();
-        const QStringList split = printed.splitInside(LongValues + numbers);
+        const QStringList split = printed.splitInside(LongValues + numbers + QStringList{LongestProfessor});
         EXPECT_TRUE(split.isEmpty()) << "split inside a word: " << split.join(", ").toStdString();
         const QStringList crowded = printed.closerThan(1);
         EXPECT_TRUE(crowded.isEmpty()) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
         const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
-        if (!NamesLaidOutElsewhere.contains(definition) && !document.name().startsWith(AnswerSheets)) {
-            const bool slip = !printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth;
+        if (!NamesLaidOutElsewhere.contains(definition)) {
+            const bool slip = SheetsOfLabels.contains(definition)
+                              || (!printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth);
             const int most = CrowdedNameLines.value(definition, slip ? NameLinesOnASlip : NameLinesOnAPage);
             const QStringList tall = printed.onMoreLinesThan(LongestNames, most);
             EXPECT_TRUE(tall.isEmpty()) << "a name on more than " << most << " lines: " << tall.join(", ").toStdString();
+        }
+        for (const auto &[name, values, lines] : FewLines) {
+            if (document.name() != QLatin1String(name))
+                continue;
+            const QStringList tall = printed.onMoreLinesThan(values, lines);
+            EXPECT_TRUE(tall.isEmpty()) << "on more than " << lines << " lines: " << tall.join(", ").toStdString();
         }
         const QStringList struck = printed.struckThrough();
         EXPECT_TRUE(struck.isEmpty()) << "a line through: " << struck.join(", ").toStdString();

@@ -61,32 +61,33 @@ const QString PharmacySalesRecapsPrintKey = QStringLiteral("LaporanPenjualanHari
 const QString Day = QStringLiteral("Dewi+Lestari&a=2024-03-01+00:00:00&b=2024-03-01+23:59:59");
 
 // The rows of each recap with every filter empty, as printed: date, number, line group,
-// registration, patient, sex, patient group, visit room, employee, pharmacy room, then
-// quantity, subtotal, discount total, fee, tax, paid status and cashier.
+// registration, patient, sex, patient group, visit room, employee, then quantity, subtotal,
+// discount total, fee, tax, paid status and cashier; after "|" the pharmacy room of the
+// heading the row prints under.
 const QStringList Prescriptions = {
-    "01/03/2024 RS-0001 1 REG-001 AHMAD FAUZI l Umum Poli Dalam dr. Ratna Depo RJ 2 30.000,00 2.000,00 500,00 0,00 p "
-    "Dewi Kasir",
-    "01/03/2024 RS-0001 2 REG-001 AHMAD FAUZI l Umum Poli Dalam dr. Ratna Depo RJ 1 20.000,50 0,00 0,00 p Dewi Kasir",
-    "01/03/2024 RS-0003 - dr. Ratna Depo RJ 0,00 0,00 n",
-    "01/03/2024 RS-0002 1 REG-002 SITI AMINAH p BPJS Poli Dalam dr. Hendra Depo IGD 3 30.000,00 0,00 0,00 n",
+    "01/03/2024 RS-0001 1 REG-001 AHMAD FAUZI l Umum Poli Dalam dr. Ratna 2 30.000,00 2.000,00 500,00 0,00 p "
+    "Dewi Kasir | Depo RJ",
+    "01/03/2024 RS-0001 2 REG-001 AHMAD FAUZI l Umum Poli Dalam dr. Ratna 1 20.000,50 0,00 0,00 p Dewi Kasir | Depo RJ",
+    "01/03/2024 RS-0003 - dr. Ratna 0,00 0,00 n | Depo RJ",
+    "01/03/2024 RS-0002 1 REG-002 SITI AMINAH p BPJS Poli Dalam dr. Hendra 3 30.000,00 0,00 0,00 n | Depo IGD",
 };
 const QStringList OverTheCounter = {
-    "01/03/2024 OB-0001 1 - BUDI JALAN - umum/sendiri - Apt. Sari Depo RJ 2 10.000,00 1.000,00 1.000,00 0,00 P "
-    "Dewi Kasir",
-    "01/03/2024 OB-0002 1 - AHMAD FAUZI - umum/sendiri - Apt. Budi Depo IGD 1 12.000,00 0,00 0,00 N",
+    "01/03/2024 OB-0001 1 - BUDI JALAN - umum/sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 P "
+    "Dewi Kasir | Depo RJ",
+    "01/03/2024 OB-0002 1 - AHMAD FAUZI - umum/sendiri - Apt. Budi 1 12.000,00 0,00 0,00 N | Depo IGD",
 };
 const QStringList Together = {
     Prescriptions[0],
     Prescriptions[1],
     Prescriptions[2],
-    "01/03/2024 OB-0001 1 - BUDI JALAN - umum/sendiri - Apt. Sari Depo RJ 2 10.000,00 1.000,00 1.000,00 0,00 p "
-    "Dewi Kasir",
-    "01/03/2024 OB-0002 1 - AHMAD FAUZI l umum/sendiri - Apt. Budi Depo IGD 1 12.000,00 0,00 0,00 n",
-    "01/03/2024 OB-0003 1 - TANPA ALAMAT l umum/sendiri - Apt. Sari Depo RJ 1 1.000,00 0,00 0,00 n",
-    "01/03/2024 OB-0004 1 - TANPA JK - umum/sendiri - Apt. Sari Depo RJ 1 2.000,00 0,00 0,00 n",
-    "01/03/2024 OB-0005 1 - PASIEN HILANG - umum/sendiri - Apt. Sari Depo RJ 1 3.000,00 0,00 0,00 n",
-    "01/03/2024 OB-0006 - TANPA BARIS - umum/sendiri - Apt. Sari Depo RJ 0,00 0,00 n",
-    "01/03/2024 OB-0007 2 - GRUP LAIN - umum/sendiri - Apt. Sari Depo RJ 1 4.000,00 0,00 0,00 n",
+    "01/03/2024 OB-0001 1 - BUDI JALAN - umum/sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 p "
+    "Dewi Kasir | Depo RJ",
+    "01/03/2024 OB-0002 1 - AHMAD FAUZI l umum/sendiri - Apt. Budi 1 12.000,00 0,00 0,00 n | Depo IGD",
+    "01/03/2024 OB-0003 1 - TANPA ALAMAT l umum/sendiri - Apt. Sari 1 1.000,00 0,00 0,00 n | Depo RJ",
+    "01/03/2024 OB-0004 1 - TANPA JK - umum/sendiri - Apt. Sari 1 2.000,00 0,00 0,00 n | Depo RJ",
+    "01/03/2024 OB-0005 1 - PASIEN HILANG - umum/sendiri - Apt. Sari 1 3.000,00 0,00 0,00 n | Depo RJ",
+    "01/03/2024 OB-0006 - TANPA BARIS - umum/sendiri - Apt. Sari 0,00 0,00 n | Depo RJ",
+    "01/03/2024 OB-0007 2 - GRUP LAIN - umum/sendiri - Apt. Sari 1 4.000,00 0,00 0,00 n | Depo RJ",
     Prescriptions[3],
 };
 
@@ -104,8 +105,8 @@ const Recap DailyOverTheCounter{"cetak-RekapPenjualanHarianBebas", QStringLitera
 const Recap PharmacySalesRecapsPeriod{"cetak-RekapPenjualanFarmasi", QStringLiteral("LAPORAN PENJUALAN FARMASI"), Together,
                    QStringLiteral("TOTAL 13 112.000,50 3.000,00 1.500,00")};
 
-// What one document printed: its rows (the lines that begin with a date, blanks made one)
-// and the rest of its lines.
+// What one document printed: its rows (the lines that begin with a date, blanks made one,
+// each with the pharmacy room of the heading above it) and the rest of its lines.
 struct Printed {
     QStringList rows;
     QStringList lines;
@@ -114,13 +115,20 @@ struct Printed {
 Printed readBack(const QString &text)
 {
     static const QRegularExpression dated(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} "));
+    static const QRegularExpression heading(QStringLiteral("^Depo : (.*?)(?: \\(lanjutan\\))?$"));
     Printed printed;
+    QString pharmacyRoom;
     for (const QString &line : text.split(u'\n')) {
         const QString one = line.simplified();
         if (one.isEmpty())
             continue;
+        if (const QRegularExpressionMatch match = heading.match(one); match.hasMatch())
+            pharmacyRoom = match.captured(1);
         // The date's time wraps under it; the row itself is the line of the date.
-        (dated.match(one).hasMatch() ? printed.rows : printed.lines) << one;
+        if (dated.match(one).hasMatch())
+            printed.rows << one + QStringLiteral(" | ") + pharmacyRoom;
+        else
+            printed.lines << one;
     }
     return printed;
 }

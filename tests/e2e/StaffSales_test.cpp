@@ -143,15 +143,20 @@ TEST_F(StaffSales, PrintEachSaleWithItsCustomerAndTotals)
     EXPECT_EQ(detail.lines.filter(QStringLiteral("Dicetak oleh : Dewi")).size(), 1);
 
     const StaffSalesPrinted recap = print("cetak-RekapPenjualanKaryawan", StaffSalesRecapAnswer, QString());
-    const char *const rows[] = {
-        "01/03/2024 OB-0001 1 - STAF SATU - Umum/Sendiri - Apt. Sari Depo RJ 2 10.000,00 1.000,00 1.000,00 0,00 P "
-        "Dewi Kasir",
-        "01/03/2024 OB-0002 1 - AHMAD L Umum/Sendiri - Apt. Sari Depo RJ 1 12.000,00 0,00 0,00 N -",
+    // The sales of one pharmacy room under its heading; a sale without a room under "-".
+    const QStringList rows = {
+        "Depo : Depo RJ",
+        "01/03/2024 OB-0001 1 - STAF SATU - Umum/Sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 P Dewi Kasir",
+        "01/03/2024 OB-0002 1 - AHMAD L Umum/Sendiri - Apt. Sari 1 12.000,00 0,00 0,00 N -",
+        "Depo : -",
         "01/03/2024 RJ-0004 1 - SITI P Umum/Sendiri - Apt. Sari 4 4.000,00 0,00 0,00 N -",
         "TOTAL 10 29.000,00 1.000,00 1.000,00",
     };
-    for (const char *row : rows)
-        EXPECT_TRUE(recap.lines.contains(QLatin1String(row))) << row << "\n" << recap.lines.join(u'\n').toStdString();
+    qsizetype at = -1;
+    for (const QString &row : rows) {
+        at = recap.lines.indexOf(row, at + 1);
+        EXPECT_GE(at, 0) << row.toStdString() << "\n" << recap.lines.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(StaffSales, ACustomerOfTwoAddressesHasEachSaleLineOnceUnderTheFirst)

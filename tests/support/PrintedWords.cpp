@@ -270,29 +270,6 @@ QStringList PrintedWords::notWhole(const QStringList &values) const
     return broken;
 }
 
-QStringList PrintedWords::onMoreLinesThan(const QStringList &values, int lines) const
-{
-    QList<QStringList> split;
-    for (const QString &value : values)
-        split << wordsOf(value);
-    QStringList tall;
-    for (qsizetype at = 0; at < words_.size(); ++at) {
-        for (const QStringList &value : split) {
-            const qsizetype taken = standsAt(words_, at, value);
-            if (taken == 0)
-                continue;
-            int taking = 1;
-            for (qsizetype i = at + 1; i < at + taken; ++i)
-                taking += !onOneLine(words_.at(i - 1), words_.at(i));
-            if (taking > lines)
-                tall << QStringLiteral("%1 on %2 lines on page %3").arg(named(words_.at(at))).arg(taking).arg(words_.at(at).page + 1);
-            at += taken - 1;
-            break;
-        }
-    }
-    return tall;
-}
-
 QStringList PrintedWords::brokenNumbers(const QStringList &numbers) const
 {
     QStringList broken;
@@ -335,6 +312,26 @@ QStringList PrintedWords::splitInside(const QStringList &values) const
         }
     }
     return split;
+}
+
+QStringList PrintedWords::onMoreLinesThan(const QStringList &values, int lines) const
+{
+    QStringList tooTall;
+    for (const QString &value : values) {
+        const QStringList words = wordsOf(value);
+        for (qsizetype at = 0; at < words_.size(); ++at) {
+            const qsizetype taken = standsAt(words_, at, words);
+            if (taken == 0)
+                continue;
+            int taking = 1;
+            for (qsizetype i = at + 1; i < at + taken; ++i)
+                taking += !onOneLine(words_.at(i - 1), words_.at(i));
+            if (taking > lines)
+                tooTall << QStringLiteral("%1 on %2 lines on page %3").arg(named(words_.at(at))).arg(taking).arg(words_.at(at).page + 1);
+            at += taken - 1;
+        }
+    }
+    return tooTall;
 }
 
 QStringList PrintedWords::closerThan(double gapMm) const

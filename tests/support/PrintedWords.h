@@ -50,9 +50,6 @@ public:
     // the words printed from there on, as many as the value has. A place where another
     // of the values stands whole is not a beginning.
     QStringList notWhole(const QStringList &values) const;
-    // Where one of the values stands whole over more lines than `lines`: its first word and
-    // object, the lines it took and the page ("MUHAMMAD" (Details/txtNama) on 4 lines on page 1).
-    QStringList onMoreLinesThan(const QStringList &values, int lines) const;
 
     // Where one of the numbers (a record or registration number, an amount) begins but is
     // not printed whole in one word: cut, or broken over two lines or boxes; the word and
@@ -61,6 +58,9 @@ public:
     // Where a word of one of the values (a name, a code, a number) is broken inside over
     // two lines: the two parts ("ABDURRAHM|AN" (Details/txtNama)).
     QStringList splitInside(const QStringList &values) const;
+    // Where one of the values is printed whole on more lines than that: the value's first
+    // word, the lines it took and its page ("MUHAMMAD" (Details/txtNama) on 3 lines on page 1).
+    QStringList onMoreLinesThan(const QStringList &values, int lines) const;
     // Pairs of words of different objects on one line that stand closer than the gap
     // (millimetres) and than a blank of their font, and the words whose letters two objects
     // drew: neighbouring columns that read as one text ("Rumah|kaca", "Rumahkaca"). Parts of
