@@ -1,5 +1,7 @@
 #include "printing/engine/LaidText.h"
 
+#include "printing/engine/LineBreaker.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -20,10 +22,11 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     QTextOption option;
     // A name or a record number split inside a word reads as two; whoever lays the text out
     // shrinks it so that its words fit, and asks for a break at a character only as the last way.
-    option.setWrapMode((flags & WordsOrAnywhere) == WordsOrAnywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                       : flags & Qt::TextWrapAnywhere                 ? QTextOption::WrapAnywhere
-                       : flags & Qt::TextWordWrap                     ? QTextOption::WordWrap
-                                                                      : QTextOption::ManualWrap);
+    const bool anywhere = (flags & WordsOrAnywhere) == WordsOrAnywhere;
+    option.setWrapMode(anywhere                         ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                       : flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
+                       : flags & Qt::TextWordWrap     ? QTextOption::WordWrap
+                                                      : QTextOption::ManualWrap);
     if (flags & Qt::AlignJustify)
         option.setAlignment(Qt::AlignJustify);
     if (!wraps)
@@ -32,9 +35,15 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     const double lineWidth = wraps || (flags & Qt::TextJustificationForced) ? qMax(0.0, widthDots) : double(0x01000000);
     const double leading = metrics.leading();
     double height = -leading;
+    // Between words a line breaks only at blanks, not at the punctuation inside a word.
+    const bool betweenWords = flags & Qt::TextWordWrap;
+    const LineBreaker breaker(layout, lineWidth, anywhere, metrics);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth);
+        if (betweenWords)
+            breaker.fill(line);
+        else
+            line.setLineWidth(lineWidth);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0.0, height));
         height += line.height();
@@ -42,9 +51,10 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     }
     layout.endLayout();
     height_ = height;
+    text_ = shaped;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        lines_ << Line{line.horizontalAdvance(), line.glyphRuns()};
+        lines_ << Line{line.horizontalAdvance(), line.glyphRuns(), line.textStart(), line.textLength()};
         advance_ = qMax(advance_, line.horizontalAdvance());
     }
 }
@@ -92,4 +102,12 @@ void LaidText::paint(QPainter &painter, const QRectF &box, int flags, double dot
     forEachRun(size, flags, [&](QPointF at, const QGlyphRun &run) { painter.drawGlyphRun(origin + at, run); });
     if (transforms)
         painter.restore();
+}
+
+QStringList LaidText::lineTexts() const
+{
+    QStringList texts;
+    for (const Line &line : lines_)
+        texts << text_.mid(line.from, line.length);
+    return texts;
 }

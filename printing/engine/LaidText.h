@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,9 +16,10 @@ class QRectF;
 // A text shaped and broken into lines once, at the measuring resolution, the way
 // QPainter::drawText lays it out in a box (lines on whole dots, the font's leading
 // between them), so that what the layout measured is what the page shows, drawn from
-// the same glyphs without shaping the text again. A text that wraps breaks between words
-// only: a word wider than the box stands whole on its line, past the box, unless the
-// flags ask for it to break at a character (WordsOrAnywhere).
+// the same glyphs without shaping the text again. A text that wraps breaks only at the
+// blanks between its words (LineBreaker), never at a "/" or "-" inside one: a word wider
+// than the box stands whole on its line, past the box, unless the flags ask for it to
+// break at a character (WordsOrAnywhere).
 class LaidText {
 public:
     // Wrapping flags: between words, and inside a word only where it is wider than the box.
@@ -42,12 +44,17 @@ public:
     bool clipsIn(const QSizeF &box, int flags) const;
     // Each run of glyphs with where its positions start from the box's top left.
     void forEachRun(const QSizeF &box, int flags, const std::function<void(QPointF, const QGlyphRun &)> &run) const;
+    // The text of each line, with the blanks it ends in (a line separator for a line feed).
+    QStringList lineTexts() const;
 
 private:
     struct Line {
         double advance = 0.0;
         QList<QGlyphRun> runs;
+        int from = 0;
+        int length = 0;
     };
+    QString text_;
     QList<Line> lines_;
     double height_ = 0.0;
     double width_ = 0.0;

@@ -1,6 +1,7 @@
 #include "printing/engine/SectionComposer.h"
 
 #include "printing/engine/ReportBands.h"
+#include "printing/engine/LineBreaker.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/TextMeasure.h"
 
@@ -48,22 +49,14 @@ struct Placed {
 // The smallest size a text shrinks to: smaller print is not read at arm's length.
 constexpr double SmallestPointSize = 6.5;
 
-// The blanks that part words: space, tab, line feed, vertical tab, form feed and carriage
-// return (a no-break space joins). Split by hand: a regular expression cost more than the
-// measuring at every row of a long report.
-bool isBlank(QChar c)
-{
-    const char16_t code = c.unicode();
-    return code == u' ' || (code >= u'\t' && code <= u'\r');
-}
-
 // Whether every word of the text passes the test; the words are taken one by one, and the
-// first that fails ends the look.
+// first that fails ends the look. The words are those between the blanks a line breaks at,
+// split by hand: a regular expression cost more than the measuring at every row of a long report.
 bool everyWord(const QString &text, const std::function<bool(const QString &)> &passes)
 {
     qsizetype start = -1;
     for (qsizetype at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !isBlank(text[at])) {
+        if (at < text.size() && !LineBreaker::isBlank(text[at])) {
             if (start < 0)
                 start = at;
         } else if (start >= 0) {

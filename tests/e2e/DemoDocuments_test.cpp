@@ -139,10 +139,10 @@ const struct {
     QStringList values;
     int lines;
 } FewLines[] = {
-    {"farmasi-cetak-RekapPenjualanHarian", {LongestDepot}, 2},
-    {"farmasi-cetak-RekapPenjualanHarianBebas", {LongestDepot}, 2},
-    {"farmasi-cetak-RekapPenjualanFarmasi", {LongestDepot}, 2},
-    {"farmasi-cetak-RekapPenjualanKaryawan", {LongestDepot}, 2},
+    {"farmasi-cetak-RekapPenjualanHarian", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
+    {"farmasi-cetak-RekapPenjualanHarianBebas", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
+    {"farmasi-cetak-RekapPenjualanFarmasi", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
+    {"farmasi-cetak-RekapPenjualanKaryawan", {LongestDepot, LongestName, LongestNameOfAWoman}, 2},
     {"kasir-cetak-RincianBiaya-kelas-dijamin", {LongestDoctor, LongestProfessor}, 3},
     {"laporanpelayanan-cetak-BukuRegisterPelayanan",
      {LongestName + QStringLiteral(" ( L )"), LongestNameOfAWoman + QStringLiteral(" ( P )")}, 2},
@@ -256,9 +256,21 @@ QStringList longRegistrations()
     return numbers;
 }
 
+// The numbers of documents and invoices the demo's rows hold, of parts joined by "/"
+// ("RS/2412/000456", the supplier's "INV/KFTD/2412/0987"), where a line must not break.
+QStringList documentNumbers()
+{
+    const QRegularExpression number(QStringLiteral("'([A-Z]{2,6}(?:/[A-Z0-9]+){2,})'"));
+    QStringList numbers;
+    for (const QRegularExpressionMatch &match : number.globalMatch(sourceFile(QStringLiteral("db/demo.sql"))))
+        numbers << match.captured(1);
+    numbers.removeDuplicates();
+    return numbers;
+}
+
 // The numbers that must print whole, in one word: record numbers of ten digits, registration
 // numbers of twelve, identity and insurance numbers of sixteen, eligibility letters'
-// numbers of nineteen characters and the ten-digit amount.
+// numbers of nineteen characters, the documents' and invoices' numbers and the ten-digit amount.
 QStringList longNumbers()
 {
     const QStringList recordNumbers = {QStringLiteral("0000012345"), QStringLiteral("0000012346"),
@@ -272,7 +284,7 @@ QStringList longNumbers()
     const QStringList eligibilityNumbers = {QStringLiteral("0112R0350324V000102"), QStringLiteral("0112R0350324V000103"),
                                             QStringLiteral("0301R0010000V000101"), QStringLiteral("0301R0010000V000102")};
     return recordNumbers + longRegistrations() + identityNumbers + insuranceNumbers + eligibilityNumbers
-           + QStringList{QStringLiteral("9.876.543.210")};
+           + documentNumbers() + QStringList{QStringLiteral("9.876.543.210")};
 }
 
 // The documents of scripts/demo-documents, their placeholders filled for today.

@@ -61,33 +61,33 @@ const QString PharmacySalesRecapsPrintKey = QStringLiteral("LaporanPenjualanHari
 const QString Day = QStringLiteral("Dewi+Lestari&a=2024-03-01+00:00:00&b=2024-03-01+23:59:59");
 
 // The rows of each recap with every filter empty, as printed: date, number, line group,
-// registration, patient, sex, patient group, visit room, employee, then quantity, subtotal,
-// discount total, fee, tax, paid status and cashier; after "|" the pharmacy room of the
-// heading the row prints under.
+// patient, sex, patient group, visit room, employee, then quantity, subtotal, discount total,
+// fee, tax, paid status and cashier; after "/" the registration printed under the number,
+// after "|" the pharmacy room of the heading the row prints under.
 const QStringList Prescriptions = {
-    "01/03/2024 RS-0001 1 REG-001 AHMAD FAUZI l Umum Poli Dalam dr. Ratna 2 30.000,00 2.000,00 500,00 0,00 p "
-    "Dewi Kasir | Depo RJ",
-    "01/03/2024 RS-0001 2 REG-001 AHMAD FAUZI l Umum Poli Dalam dr. Ratna 1 20.000,50 0,00 0,00 p Dewi Kasir | Depo RJ",
+    "01/03/2024 RS-0001 1 AHMAD FAUZI l Umum Poli Dalam dr. Ratna 2 30.000,00 2.000,00 500,00 0,00 p Dewi Kasir "
+    "/ REG-001 | Depo RJ",
+    "01/03/2024 RS-0001 2 AHMAD FAUZI l Umum Poli Dalam dr. Ratna 1 20.000,50 0,00 0,00 p Dewi Kasir / REG-001 | Depo RJ",
     "01/03/2024 RS-0003 - dr. Ratna 0,00 0,00 n | Depo RJ",
-    "01/03/2024 RS-0002 1 REG-002 SITI AMINAH p BPJS Poli Dalam dr. Hendra 3 30.000,00 0,00 0,00 n | Depo IGD",
+    "01/03/2024 RS-0002 1 SITI AMINAH p BPJS Poli Dalam dr. Hendra 3 30.000,00 0,00 0,00 n / REG-002 | Depo IGD",
 };
 const QStringList OverTheCounter = {
-    "01/03/2024 OB-0001 1 - BUDI JALAN - umum/sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 P "
-    "Dewi Kasir | Depo RJ",
-    "01/03/2024 OB-0002 1 - AHMAD FAUZI - umum/sendiri - Apt. Budi 1 12.000,00 0,00 0,00 N | Depo IGD",
+    "01/03/2024 OB-0001 1 BUDI JALAN - umum/sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 P Dewi "
+    "Kasir / - | Depo RJ",
+    "01/03/2024 OB-0002 1 AHMAD FAUZI - umum/sendiri - Apt. Budi 1 12.000,00 0,00 0,00 N / - | Depo IGD",
 };
 const QStringList Together = {
     Prescriptions[0],
     Prescriptions[1],
     Prescriptions[2],
-    "01/03/2024 OB-0001 1 - BUDI JALAN - umum/sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 p "
-    "Dewi Kasir | Depo RJ",
-    "01/03/2024 OB-0002 1 - AHMAD FAUZI l umum/sendiri - Apt. Budi 1 12.000,00 0,00 0,00 n | Depo IGD",
-    "01/03/2024 OB-0003 1 - TANPA ALAMAT l umum/sendiri - Apt. Sari 1 1.000,00 0,00 0,00 n | Depo RJ",
-    "01/03/2024 OB-0004 1 - TANPA JK - umum/sendiri - Apt. Sari 1 2.000,00 0,00 0,00 n | Depo RJ",
-    "01/03/2024 OB-0005 1 - PASIEN HILANG - umum/sendiri - Apt. Sari 1 3.000,00 0,00 0,00 n | Depo RJ",
-    "01/03/2024 OB-0006 - TANPA BARIS - umum/sendiri - Apt. Sari 0,00 0,00 n | Depo RJ",
-    "01/03/2024 OB-0007 2 - GRUP LAIN - umum/sendiri - Apt. Sari 1 4.000,00 0,00 0,00 n | Depo RJ",
+    "01/03/2024 OB-0001 1 BUDI JALAN - umum/sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 p Dewi "
+    "Kasir / - | Depo RJ",
+    "01/03/2024 OB-0002 1 AHMAD FAUZI l umum/sendiri - Apt. Budi 1 12.000,00 0,00 0,00 n / - | Depo IGD",
+    "01/03/2024 OB-0003 1 TANPA ALAMAT l umum/sendiri - Apt. Sari 1 1.000,00 0,00 0,00 n / - | Depo RJ",
+    "01/03/2024 OB-0004 1 TANPA JK - umum/sendiri - Apt. Sari 1 2.000,00 0,00 0,00 n / - | Depo RJ",
+    "01/03/2024 OB-0005 1 PASIEN HILANG - umum/sendiri - Apt. Sari 1 3.000,00 0,00 0,00 n / - | Depo RJ",
+    "01/03/2024 OB-0006 TANPA BARIS - umum/sendiri - Apt. Sari 0,00 0,00 n / - | Depo RJ",
+    "01/03/2024 OB-0007 2 GRUP LAIN - umum/sendiri - Apt. Sari 1 4.000,00 0,00 0,00 n / - | Depo RJ",
     Prescriptions[3],
 };
 
@@ -106,7 +106,8 @@ const Recap PharmacySalesRecapsPeriod{"cetak-RekapPenjualanFarmasi", QStringLite
                    QStringLiteral("TOTAL 13 112.000,50 3.000,00 1.500,00")};
 
 // What one document printed: its rows (the lines that begin with a date, blanks made one,
-// each with the pharmacy room of the heading above it) and the rest of its lines.
+// then after "/" the registration under the number, and the pharmacy room of the heading
+// above it after "|") and the rest of its lines.
 struct Printed {
     QStringList rows;
     QStringList lines;
@@ -115,6 +116,7 @@ struct Printed {
 Printed readBack(const QString &text)
 {
     static const QRegularExpression dated(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} "));
+    static const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d ?"));
     static const QRegularExpression heading(QStringLiteral("^Depo : (.*?)(?: \\(lanjutan\\))?$"));
     Printed printed;
     QString pharmacyRoom;
@@ -124,11 +126,17 @@ Printed readBack(const QString &text)
             continue;
         if (const QRegularExpressionMatch match = heading.match(one); match.hasMatch())
             pharmacyRoom = match.captured(1);
-        // The date's time wraps under it; the row itself is the line of the date.
-        if (dated.match(one).hasMatch())
+        // The date's time wraps under it, beside the registration under the number.
+        if (dated.match(one).hasMatch()) {
             printed.rows << one + QStringLiteral(" | ") + pharmacyRoom;
-        else
+        } else if (const QRegularExpressionMatch time = timed.match(one); time.hasMatch() && !printed.rows.isEmpty()) {
+            if (const QString registration = one.mid(time.capturedLength()); !registration.isEmpty()) {
+                QString &row = printed.rows.last();
+                row.insert(row.lastIndexOf(QStringLiteral(" | ")), QStringLiteral(" / ") + registration);
+            }
+        } else {
             printed.lines << one;
+        }
     }
     return printed;
 }

@@ -168,17 +168,26 @@ TEST_F(ServiceProofs, EveryLaterPageOfALongProofNamesThePatientAndRepeatsTheHead
         "                               hargasatuan)"
         "  SELECT 'pl' || n, 'apd4', 503, timestamp '2024-03-03 08:00' + n * interval '1 minute', 1, 1000, NULL, 1000"
         "  FROM generate_series(1, 80) n;"));
+    // The proofs of lines chosen one by one take the eighty by their ids.
+    QByteArrayList lines;
+    for (int n = 1; n <= 80; ++n)
+        lines << "pl" + QByteArray::number(n);
+    const QByteArray chosen = lines.join('|');
     const struct {
-        const char *printer, *query;
+        const char *printer;
+        QByteArray query;
     } cases[] = {
         {"BuktiLayanan", "cetak-buktilayanan=1&norec=REG-3&p=5&view=false"},
         {"BuktiLayananRuangan", "cetak-buktilayanan-ruangan=1&norec=REG-3&p=5&r=35&view=false"},
+        {"BuktiLayananRuanganPerTindakan", "cetak-buktilayanan-ruangan-pertindakan=1&norec=REG-3&p=5&r=35&t=503&view=false"},
+        {"BuktiLayananRuanganPerTindakan", "cetak-buktilayanan-jasa-norec_apd=1&norec=" + chosen + "&p=5&r=&view=false"},
+        {"BuktiLayananRuanganPerTindakan", "cetak-buktilayananBedah-norec_apd=1&norec=" + chosen + "&p=5&r=&view=false"},
     };
     for (const auto &row : cases) {
-        SCOPED_TRACE(row.query);
+        SCOPED_TRACE(row.query.left(60).toStdString());
         const QString printer = QString::fromLatin1(row.printer);
         removePdfs(printerFolder(printer));
-        request("/printvb/Pendaftaran?" + QByteArray(row.query));
+        request("/printvb/Pendaftaran?" + row.query);
         const QStringList pages = pagesOf(printedTexts(printer));
         ASSERT_GE(pages.size(), 2);
         for (qsizetype page = 0; page < pages.size(); ++page) {

@@ -143,13 +143,16 @@ TEST_F(StaffSales, PrintEachSaleWithItsCustomerAndTotals)
     EXPECT_EQ(detail.lines.filter(QStringLiteral("Dicetak oleh : Dewi")).size(), 1);
 
     const StaffSalesPrinted recap = print("cetak-RekapPenjualanKaryawan", StaffSalesRecapAnswer, QString());
-    // The sales of one pharmacy room under its heading; a sale without a room under "-".
+    // The sales of one pharmacy room under its heading; a sale without a room under "-". Under
+    // each row's date its time, beside the registration ("-") under the number.
     const QStringList rows = {
         "Depo : Depo RJ",
-        "01/03/2024 OB-0001 1 - STAF SATU - Umum/Sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 P Dewi Kasir",
-        "01/03/2024 OB-0002 1 - AHMAD L Umum/Sendiri - Apt. Sari 1 12.000,00 0,00 0,00 N -",
+        "01/03/2024 OB-0001 1 STAF SATU - Umum/Sendiri - Apt. Sari 2 10.000,00 1.000,00 1.000,00 0,00 P Dewi Kasir",
+        "08:00 -",
+        "01/03/2024 OB-0002 1 AHMAD L Umum/Sendiri - Apt. Sari 1 12.000,00 0,00 0,00 N -",
         "Depo : -",
-        "01/03/2024 RJ-0004 1 - SITI P Umum/Sendiri - Apt. Sari 4 4.000,00 0,00 0,00 N -",
+        "01/03/2024 RJ-0004 1 SITI P Umum/Sendiri - Apt. Sari 4 4.000,00 0,00 0,00 N -",
+        "11:00 -",
         "TOTAL 10 29.000,00 1.000,00 1.000,00",
     };
     qsizetype at = -1;

@@ -285,7 +285,7 @@ TEST_F(TrainingLetters, TheOrganiserEvaluationShowsTheFirstEvaluationsTextsAndEv
         const QString none = print(OrganiserEvaluation, plan);
         EXPECT_TRUE(none.contains(QStringLiteral("Materi pelatihan : Tanggal evaluasi : Efektivitas")))
             << none.toStdString();
-        EXPECT_TRUE(none.endsWith(QStringLiteral("Total Nilai :"))) << none.toStdString();
+        EXPECT_TRUE(none.endsWith(QStringLiteral("Total Nilai : Halaman 1 dari 1"))) << none.toStdString();
     }
 }
 
@@ -300,6 +300,46 @@ TEST_F(TrainingLetters, OnlyTheExactFalsePrintsEveryOtherViewPreviews)
             ASSERT_EQ(shown.size(), ++previews);
             EXPECT_TRUE(shown.constLast().contains(QStringLiteral("Theresia")) ||
                         shown.constLast().contains(QStringLiteral("Bartholomeus")));
+        }
+    }
+}
+
+TEST_F(TrainingLetters, ALongListRepeatsItsHeadingsAndNamesTheTrainingOnEveryLaterPage)
+{
+    // PL-01 with eighty participants, agenda lines and score rows more: more than a page each.
+    givenRows(QStringLiteral(
+        "INSERT INTO strukplanningdetail_t (norec, noplanningfk, pegawaifk, asalprodukfk)"
+        "  SELECT 'dn' || n, 'sp1', 21, 1 FROM generate_series(1, 80) n;"
+        "INSERT INTO strukagendadetail_t (norec, strukagendafk, tglpelatihan, sesikegiatan, keterangan, jpl)"
+        "  SELECT 'adn' || n, 'AG-0001', date '2025-03-28' + n, 'Sesi ' || n, NULL, 1 FROM generate_series(1, 80) n;"
+        "INSERT INTO evaluasipenyelenggaradetail_t SELECT 'pdn' || n, 'ep1', 3, 3, 3, 3, 3, 3, 3"
+        "  FROM generate_series(1, 80) n;"));
+    const QString training = QStringLiteral(
+        "Pelatihan Bantuan Hidup Dasar dan Penanganan Kegawatdaruratan Kardiovaskular bagi Tenaga Kesehatan");
+    const struct {
+        const char *key;
+        QString named, heading;
+    } cases[] = {
+        {Invitation, QStringLiteral("Undangan pelatihan : ") + training, QStringLiteral("ID Pegawai Nama Pegawai Jabatan")},
+        {Assignment, QStringLiteral("Surat Tugas, pelatihan : ") + training.toUpper(),
+         QStringLiteral("ID Pegawai Nama Pegawai Pendidikan Terakhir")},
+        {DocumentationRequest, QStringLiteral("Permohonan dokumentasi pelatihan : ") + training.toUpper(),
+         QStringLiteral("Tanggal Kode Agenda Sesi Kegiatan")},
+        {OrganiserEvaluation, QStringLiteral("Evaluasi Penyelenggaraan Pelatihan : Kegawatdaruratan kardiovaskular"),
+         QStringLiteral("Persiapan")},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.key);
+        request("/printvb/sdm?" + QByteArray(row.key) + "=false&noPlanning=PL-01");
+        const QStringList pages = pagesOf(printedTexts(TrainingLettersPrinterKey));
+        removePdfs(printerFolder(TrainingLettersPrinterKey));
+        ASSERT_GE(pages.size(), 2) << program.output().toStdString();
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE(page + 1);
+            const QString &text = pages.at(page);
+            EXPECT_TRUE(text.contains(row.heading)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Halaman %1 dari %2").arg(page + 1).arg(pages.size())));
+            EXPECT_EQ(text.contains(row.named), page > 0) << text.toStdString();
         }
     }
 }

@@ -29,25 +29,16 @@ bool isWord(const QString &printed, const QString &word)
     return true;
 }
 
-// How many printed words from `at` on the value takes (a word broken after its hyphen,
-// "Sp.PD-" "KGEH,", takes two), or 0 where it does not stand there whole.
+// How many printed words from `at` on the value takes, or 0 where it does not stand there
+// whole: a word broken after its hyphen ("Sp.PD-" "KGEH,") does not.
 qsizetype standsAt(const QList<PrintedWords::Word> &words, qsizetype at, const QStringList &value)
 {
-    qsizetype printed = at;
-    for (const QString &word : value) {
-        if (printed >= words.size())
+    if (at + value.size() > words.size())
+        return 0;
+    for (qsizetype i = 0; i < value.size(); ++i)
+        if (!isWord(words.at(at + i).text.toLower(), value.at(i)))
             return 0;
-        const QString first = words.at(printed).text.toLower();
-        if (isWord(first, word)) {
-            ++printed;
-            continue;
-        }
-        if (!first.endsWith(QLatin1Char('-')) || !word.startsWith(first) || printed + 1 >= words.size()
-            || !isWord(first + words.at(printed + 1).text.toLower(), word))
-            return 0;
-        printed += 2;
-    }
-    return printed - at;
+    return value.size();
 }
 
 // The middle half of the box's height: glyph boxes take the font's whole line height, so
@@ -299,9 +290,7 @@ QStringList PrintedWords::splitInside(const QStringList &values) const
         const Word &first = words_.at(at);
         const Word &next = words_.at(at + 1);
         const QString begun = first.text.toLower();
-        // A compound breaks after its hyphen as a line may ("Sp.PD-" "KGEH").
-        if (next.page != first.page || onOneLine(first, next) || whole.contains(withoutEndingPunctuation(begun))
-            || begun.endsWith(QLatin1Char('-')))
+        if (next.page != first.page || onOneLine(first, next) || whole.contains(withoutEndingPunctuation(begun)))
             continue;
         const QString joined = begun + next.text.toLower();
         for (const QString &word : whole) {
