@@ -190,8 +190,6 @@ const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien"
 const QStringList LongestNames = {LongestName, LongestNameOfAWoman};
 constexpr int NameLinesOnAPage = 2;
 constexpr int NameLinesOnASlip = 3;
-// The pharmacy's sales recaps, whose names another layout is under way for.
-const QSet<QString> NamesLaidOutElsewhere = {QStringLiteral("crPenjualanHarianFarmasi")};
 // The sheet of patient labels: four labels on one page, each a slip of its own.
 const QSet<QString> SheetsOfLabels = {QStringLiteral("Cr_cetakLabel")};
 // Lists too crowded for a name on two lines: besides the name every column holds a number, a
@@ -472,13 +470,11 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         const QStringList crowded = printed.closerThan(1);
         EXPECT_TRUE(crowded.isEmpty()) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
         const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
-        if (!NamesLaidOutElsewhere.contains(definition)) {
-            const bool slip = SheetsOfLabels.contains(definition)
-                              || (!printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth);
-            const int most = CrowdedNameLines.value(definition, slip ? NameLinesOnASlip : NameLinesOnAPage);
-            const QStringList tall = printed.onMoreLinesThan(LongestNames, most);
-            EXPECT_TRUE(tall.isEmpty()) << "a name on more than " << most << " lines: " << tall.join(", ").toStdString();
-        }
+        const bool slip = SheetsOfLabels.contains(definition)
+                          || (!printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth);
+        const int most = CrowdedNameLines.value(definition, slip ? NameLinesOnASlip : NameLinesOnAPage);
+        const QStringList tall = printed.onMoreLinesThan(LongestNames, most);
+        EXPECT_TRUE(tall.isEmpty()) << "a name on more than " << most << " lines: " << tall.join(", ").toStdString();
         for (const auto &[name, values, lines] : FewLines) {
             if (document.name() != QLatin1String(name))
                 continue;
