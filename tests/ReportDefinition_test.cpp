@@ -468,7 +468,7 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
         "Cr_cetakbuktilayananruanganpertindakanJasa", "crRekapPemkaianVaksin", "crDetailPemkaianVaksin",
         "crRincianBiayaPelayanan_kelasdijamin", "crPenjualanHarianFarmasi", "crBukuRegisterPelayananPasien",
         "crLaporanSensusPasien", "crLaporanSensusBPJS", "crPenerimaanKasirPerusahaan", "crCetakDetailLayananDokter",
-        "crLaporanPendapatanAdminMaterai",
+        "crLaporanPendapatanAdminMaterai", "crLaporanJurnalDetailRev", "crLaporanRemunerasi", "crLaporanPendapatanRuanganDetail",
     };
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const char *definition : definitions) {
