@@ -50,9 +50,12 @@ TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
         {"closer than 1 mm", printed.closerThan(1),
          QStringLiteral("\"Rumahkaca\" (Kepala/Sediaan) and (Kepala/Kemasan) as one word on page 1")},
         {"struck through", printed.struckThrough(), QStringLiteral("\"SAPUTRA\" (Kepala/Nama) on page 1")},
+        {"on more lines", printed.onMoreLinesThan({QStringLiteral("AINI PUTRI SARI")}, 2),
+         QStringLiteral("\"AINI\" (Kaki/Tinggi) on 3 lines on page 2")},
         {"naming no number", pages.pagesNotNamingWhose(), QStringLiteral("page 2")},
         {"no page count", {pages.pagesWithoutTheirCount().join(QStringLiteral(", "))}, QStringLiteral("page 1, page 2")},
     };
+    EXPECT_TRUE(printed.onMoreLinesThan({QStringLiteral("AINI PUTRI SARI")}, 3).isEmpty());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.check);
         ASSERT_EQ(c.found.size(), 1) << c.found.join(QLatin1Char('\n')).toStdString();

@@ -467,6 +467,8 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
         "Cr_cetakbuktilayananruanganbedah", "Cr_cetakbuktilayananruanganpertindakan",
         "Cr_cetakbuktilayananruanganpertindakanJasa", "crRekapPemkaianVaksin", "crDetailPemkaianVaksin",
         "crRincianBiayaPelayanan_kelasdijamin", "crPenjualanHarianFarmasi", "crBukuRegisterPelayananPasien",
+        "crLaporanSensusPasien", "crLaporanSensusBPJS", "crPenerimaanKasirPerusahaan", "crCetakDetailLayananDokter",
+        "crLaporanPendapatanAdminMaterai", "crLaporanJurnalDetailRev", "crLaporanRemunerasi", "crLaporanPendapatanRuanganDetail",
     };
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const char *definition : definitions) {

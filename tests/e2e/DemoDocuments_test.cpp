@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -182,6 +183,23 @@ const QSet<QString> Cards = {QStringLiteral("kasir-cetak-kip-pasien")};
 const QSet<QString> MarkedCuts = {QStringLiteral("pendaftaran-cetak-labelpasien"),
                                   QStringLiteral("farmasi-cetak-LabelFarmasiKecil"),
                                   QStringLiteral("farmasi-cetak-labelrekap-rajal")};
+// The longest names take two lines at most where a page wider than a slip prints them: a
+// list lays its name column out to hold them so, at 6.5 pt where the row has no more width.
+// A slip gives a name its whole width beside the caption, about 30 letters a line of its
+// font, so there they take three.
+const QStringList LongestNames = {LongestName, LongestNameOfAWoman};
+constexpr int NameLinesOnAPage = 2;
+constexpr int NameLinesOnASlip = 3;
+// The sheet of patient labels: four labels on one page, each a slip of its own.
+const QSet<QString> SheetsOfLabels = {QStringLiteral("Cr_cetakLabel")};
+// Lists too crowded for a name on two lines: besides the name every column holds a number, a
+// date or an amount its totals need at their size, and the rest of the width was taken from
+// the rooms, doctors and guarantors, which wrap as it is. There the name takes three lines at
+// 6.5 or 7 pt.
+const QHash<QString, int> CrowdedNameLines = {
+    {QStringLiteral("crLaporanPendapatanPoli"), 3},
+    {QStringLiteral("crLaporanTagihanPenjamin"), 3},
+};
 // Requests that print a set of forms of one page each (the inpatient admission's statement,
 // identity sheet and summary; the identity sheet and the general consent; a claim form for
 // each visit): no page goes on from another, so none counts its pages.
@@ -451,6 +469,12 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_TRUE(split.isEmpty()) << "split inside a word: " << split.join(", ").toStdString();
         const QStringList crowded = printed.closerThan(1);
         EXPECT_TRUE(crowded.isEmpty()) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
+        const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
+        const bool slip = SheetsOfLabels.contains(definition)
+                          || (!printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth);
+        const int most = CrowdedNameLines.value(definition, slip ? NameLinesOnASlip : NameLinesOnAPage);
+        const QStringList tall = printed.onMoreLinesThan(LongestNames, most);
+        EXPECT_TRUE(tall.isEmpty()) << "a name on more than " << most << " lines: " << tall.join(", ").toStdString();
         for (const auto &[name, values, lines] : FewLines) {
             if (document.name() != QLatin1String(name))
                 continue;

@@ -299,7 +299,7 @@ TEST_F(PoliRevenue, ALongDayKeepsEachHeadingWithItsRowsAndRepeatsItWhereItsRoomG
         }
         EXPECT_FALSE(lastBodyLine.startsWith("Ruangan") || lastBodyLine.startsWith("Tipe Pasien")) << lastBodyLine.toStdString();
         if (number == pages.size() - 1)
-            EXPECT_TRUE(pages[number].filter(QRegularExpression("^(PD|LK)-\\d+ ")).size() > 0) << "TOTAL without rows";
+            EXPECT_TRUE(pages[number].filter(QRegularExpression("^(PD-\\d+|LK-\\d+|REG-[A-Z]) ")).size() > 0) << "TOTAL without rows";
     }
     EXPECT_EQ(rows, 500);
 }

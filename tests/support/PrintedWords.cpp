@@ -316,7 +316,7 @@ QStringList PrintedWords::onMoreLinesThan(const QStringList &values, int lines) 
             for (qsizetype i = at + 1; i < at + taken; ++i)
                 taking += !onOneLine(words_.at(i - 1), words_.at(i));
             if (taking > lines)
-                tooTall << QStringLiteral("%1 on %2 lines").arg(named(words_.at(at))).arg(taking);
+                tooTall << QStringLiteral("%1 on %2 lines on page %3").arg(named(words_.at(at))).arg(taking).arg(words_.at(at).page + 1);
             at += taken - 1;
         }
     }

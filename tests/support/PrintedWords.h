@@ -59,7 +59,7 @@ public:
     // two lines: the two parts ("ABDURRAHM|AN" (Details/txtNama)).
     QStringList splitInside(const QStringList &values) const;
     // Where one of the values is printed whole on more lines than that: the value's first
-    // word and the lines it took ("MUHAMMAD" (Details/txtNama) on 3 lines).
+    // word, the lines it took and its page ("MUHAMMAD" (Details/txtNama) on 3 lines on page 1).
     QStringList onMoreLinesThan(const QStringList &values, int lines) const;
     // Pairs of words of different objects on one line that stand closer than the gap
     // (millimetres) and than a blank of their font, and the words whose letters two objects
