@@ -1,7 +1,7 @@
 #include "printing/engine/SectionComposer.h"
 
-#include "printing/engine/ReportBands.h"
 #include "printing/engine/LineBreaker.h"
+#include "printing/engine/ReportBands.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/TextMeasure.h"
 
