@@ -47,7 +47,7 @@ TEST(AmountInWords, ReadsWholeAmountsInThousandsGroups)
         {1000000000000, "SATU TRILYUN  RUPIAH"},
         {2000011000000, "DUA TRILYUN SEBELAS JUTA  RUPIAH"},
         {999999999999999, AllNines},
-        {0, "NOL"},
+        {0, "NOL RUPIAH"},
         {-5, ""},
         {-0.5, ""},
         {1e15, "NILAI TERLALU BESAR"},
@@ -83,7 +83,9 @@ TEST(AmountTextInWords, ReadsTheDecimalsAsTwoDigits)
     ScriptedOperator op;
     const TextCase cases[] = {
         {"1000", "SERIBU  RUPIAH"},
-        {"0", " RUPIAH"},
+        {"0", "NOL RUPIAH"},
+        {"0.00", "NOL RUPIAH"},
+        {"000", "NOL RUPIAH"},
         {"110", "SERATUS SEPULUH  RUPIAH"},
         {"11000", "SEBELAS RIBU  RUPIAH"},
         {"21000", "DUA PULUH SATU RIBU  RUPIAH"},
@@ -94,7 +96,12 @@ TEST(AmountTextInWords, ReadsTheDecimalsAsTwoDigits)
         {"1000000000000", "SATU TRILYUN  RUPIAH"},
         {"999,999,999,999,999", AllNines},
         {"1000.50", "SERIBU  KOMA LIMA PULUH  RUPIAH"},
-        {"1.5", "SATU  KOMA LIMA  RUPIAH"},
+        // One decimal digit is tenths, two are hundredths.
+        {"1.5", "SATU  KOMA LIMA PULUH  RUPIAH"},
+        {"1000.5", "SERIBU  KOMA LIMA PULUH  RUPIAH"},
+        {"1000.05", "SERIBU  KOMA LIMA  RUPIAH"},
+        {"3001.1", "TIGA RIBU SATU  KOMA SEPULUH  RUPIAH"},
+        {"12.0", "DUA BELAS   RUPIAH"},
         {"1000.00", "SERIBU   RUPIAH"},
         {"1000.", "SERIBU   RUPIAH"},
         {"1000.567", "SERIBU  KOMA LIMA PULUH TUJUH  RUPIAH"},
@@ -121,6 +128,7 @@ TEST(AmountTextInWords, WithoutAModeReadsTheDecimalsDigitByDigit)
         {"1000.50", "SERIBU KOMA LIMA NOL  RUPIAH"},
         {"1000.999", "SERIBU KOMA SEMBILAN SEMBILAN SEMBILAN  RUPIAH"},
         {"1000", "SERIBU  RUPIAH"},
+        {"0", "NOL RUPIAH"},
         {"1.000.50", "(maksimal 15 digit)"},
     };
     for (const TextCase &c : cases) {

@@ -27,8 +27,11 @@ TEST(FramedAmountWords, ReadsTheExactAmountWhateverTheRegionalSettings)
     } cases[] = {
         {sumOf({"3000"}), "# TIGA RIBU  RUPIAH #"},
         {sumOf({"41100.00"}), "# EMPAT PULUH SATU RIBU SERATUS  RUPIAH #"},
-        {sumOf({"1500.5"}), "# SERIBU LIMA RATUS  KOMA LIMA  RUPIAH #"},
-        {sumOf({"0.1", "0.2", "1000"}), "# SERIBU  KOMA TIGA  RUPIAH #"},
+        // 1.500,50 and 1.000,30: a tail of one digit is tenths.
+        {sumOf({"1500.5"}), "# SERIBU LIMA RATUS  KOMA LIMA PULUH  RUPIAH #"},
+        {sumOf({"0.1", "0.2", "1000"}), "# SERIBU  KOMA TIGA PULUH  RUPIAH #"},
+        {sumOf({"1000.05"}), "# SERIBU  KOMA LIMA  RUPIAH #"},
+        {sumOf({"0.00"}), "# NOL RUPIAH #"},
         {sumOf({"999999999999999"}),
          "# " + nines + "TRILYUN " + nines + "MILYAR " + nines + "JUTA " + nines + "RIBU " + nines + " RUPIAH #"},
         {sumOf({"1000000000000000"}), "# (maksimal 15 digit) #"},

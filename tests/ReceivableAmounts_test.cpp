@@ -69,7 +69,7 @@ TEST(ReceivableAmounts, WordsOfAWholeAmountStandBetweenTheMarks)
         const char *words;
     } cases[] = {
         {"1006000", "# SATU JUTA ENAM RIBU  RUPIAH #"},
-        {"0", "# NOL #"},
+        {"0", "# NOL RUPIAH #"},
         // A negative amount has no words.
         {"-6000", "#  #"},
     };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Zero has no word in the readings below; nothing to pay still says so in words.
+const QString ZeroInWords = QStringLiteral("NOL RUPIAH");
+
 // Index 1 is the word of a one that is read on its own; elsewhere one reads "SE".
 const QStringList UnitWords = {
     QString(),           QStringLiteral("SATU "), QStringLiteral("DUA "),     QStringLiteral("TIGA "),
@@ -59,7 +62,7 @@ QString AmountInWords(double amount)
     if (amount < 0)
         return QString();
     if (amount == 0)
-        return QStringLiteral("NOL");
+        return ZeroInWords;
     if (amount >= 1e15)
         return QStringLiteral("NILAI TERLALU BESAR");
     // A fraction that rounds the last unit up to ten has no unit word of its own; the
@@ -171,8 +174,9 @@ std::optional<QString> decimalAmountInWords(const QString &head, const QString &
     QString cents = tail;
     if (tail.toULongLong() > 99)
         std::tie(wholeDigits, cents) = roundedToCents(head, tail);
+    // A tail of one digit is tenths: ".5" is fifty sen, as the figures print it.
     if (cents.size() == 1)
-        cents.prepend(u'0');
+        cents.append(u'0');
     // An empty tail ("1000.") has no decimals to read, like ".00".
     if (cents.toULongLong() == 0)
         return digitsInWords(wholeDigits) + u' ' + digitsInWords(cents);
@@ -206,5 +210,7 @@ QString AmountTextInWords(const QString &amountText, const QString &decimalsMode
         words = decimalAmountInWords(text.left(point), text.mid(point + 1), !decimalsMode.isEmpty());
     if (!words)
         return TooLong;
+    if (text.count(u'0') + text.count(u',') == text.size())
+        return ZeroInWords;
     return (*words + QStringLiteral(" rupiah")).toUpper();
 }

@@ -17,6 +17,12 @@ DecimalAmount valueOf(const ReportDesigner &report, const QString &object)
     return ValueFormat::amount(report.ReportObjects().Item(object).Value());
 }
 
+// The total as txtTotal prints it: rounded to whole rupiah, halves to the even neighbour.
+DecimalAmount printedTotal(const ReportDesigner &report, const QString &totalObject)
+{
+    return valueOf(report, totalObject).wholeHalfToEven();
+}
+
 void showWords(ReportDesigner &report, const DecimalAmount &amount)
 {
     report.ReportObjects().Item(QStringLiteral("txtTerbilang")).SetText(FramedAmountWords::of(amount, report.definitionName()));
@@ -32,7 +38,7 @@ void totalsOnFormat(ReportDesigner &report, const QString &section, NegativeToPa
             toPay = DecimalAmount();
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtTotal"))
-            .SetText(NumberFormat::apply(valueOf(report, DesignTotal).wholeHalfToEven(), Whole));
+            .SetText(NumberFormat::apply(printedTotal(report, DesignTotal), Whole));
         objects.Item(QStringLiteral("txtTotalPrekanan")).SetText(NumberFormat::apply(valueOf(report, Share), Amount));
         objects.Item(QStringLiteral("txtNol1"))
             .SetText(NumberFormat::apply(valueOf(report, QStringLiteral("fldNol1")), Amount));
@@ -47,11 +53,22 @@ void wordsOnFormat(ReportDesigner &report, const QString &section, const QString
     report.Sections().Item(section).onFormat([&report, amountObject] { showWords(report, valueOf(report, amountObject)); });
 }
 
-void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const QString &fallbackObject)
+void wordsOfPrintedTotalOnFormat(ReportDesigner &report, const QString &section, const QString &totalObject)
 {
-    report.Sections().Item(section).onFormat([&report, fallbackObject] {
+    report.Sections().Item(section).onFormat(
+        [&report, totalObject] { showWords(report, printedTotal(report, totalObject)); });
+}
+
+void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, WithoutShare withoutShare)
+{
+    report.Sections().Item(section).onFormat([&report, withoutShare] {
         const DecimalAmount share = valueOf(report, Share);
-        showWords(report, share.isZero() ? valueOf(report, fallbackObject) : share);
+        if (!share.isZero())
+            showWords(report, share);
+        else if (withoutShare == WithoutShare::PrintedTotal)
+            showWords(report, printedTotal(report, DesignTotal));
+        else
+            showWords(report, valueOf(report, AmountToPay));
     });
 }
 

@@ -28,10 +28,20 @@ enum class NegativeToPay {
 // first zero, the amount to pay and the second zero fields, "##,##0.#0".
 void totalsOnFormat(ReportDesigner &report, const QString &section, NegativeToPay negativeToPay);
 
+// What the words of a bill with a share of 0 say: the total as txtTotal prints it, or the
+// amount to pay.
+enum class WithoutShare {
+    PrintedTotal,
+    AmountToPay,
+};
+
 // txtTerbilang: the words of the amount object's value.
 void wordsOnFormat(ReportDesigner &report, const QString &section, const QString &amountObject);
-// txtTerbilang: the words of the guarantor's share, or of the fallback object's value
-// while the share is 0.
-void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, const QString &fallbackObject);
+// txtTerbilang: the words of the total object's value as txtTotal prints the design total,
+// rounded to whole rupiah, so the words say the figure printed above them.
+void wordsOfPrintedTotalOnFormat(ReportDesigner &report, const QString &section, const QString &totalObject);
+// txtTerbilang: the words of the guarantor's share, or, while the share is 0, of what
+// withoutShare names.
+void wordsOfShareOnFormat(ReportDesigner &report, const QString &section, WithoutShare withoutShare);
 
 } // namespace BillEvents

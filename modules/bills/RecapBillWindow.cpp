@@ -18,7 +18,7 @@ const QString Receivables = QStringLiteral(
 
 void RecapBillWindow::finishRecap(const BillFigures &figures, const QString &strNoregistrasi,
                                   const QString &strNoStruk, const QString &strIdPegawai, const QString &view,
-                                  WordsFallback wordsFallback)
+                                  BillEvents::WithoutShare wordsWithoutShare)
 {
     const bool totalBill = strNoStruk == QLatin1String("TOTALTOTALTOTAL");
     report().Sections().Item(QStringLiteral("Section11")).Suppress(totalBill);
@@ -26,9 +26,7 @@ void RecapBillWindow::finishRecap(const BillFigures &figures, const QString &str
     setFooterFields(figures, totalBill ? DecimalAmount() : figures.deposit, QStringLiteral("namauser"));
     showReceivables(strNoregistrasi);
     BillEvents::totalsOnFormat(report(), QStringLiteral("Section14"), BillEvents::NegativeToPay::AsItIs);
-    BillEvents::wordsOfShareOnFormat(report(), QStringLiteral("Section14"),
-                                     wordsFallback == WordsFallback::AmountToPay ? BillEvents::AmountToPay
-                                                                                 : BillEvents::DesignTotal);
+    BillEvents::wordsOfShareOnFormat(report(), QStringLiteral("Section14"), wordsWithoutShare);
     finish(strIdPegawai, view, QStringLiteral("RincianBiayaRekap"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/bills/BillEvents.h"
 #include "modules/bills/BillWindow.h"
 
 // The shell of the bills that gather the billing rows into lines and list the guarantor's
@@ -7,14 +8,11 @@
 class RecapBillWindow : public BillWindow {
     Q_OBJECT
 protected:
-    // What the words show while the guarantor's share is 0.
-    enum class WordsFallback { AmountToPay, DesignTotal };
-
     // After the rows and the line fields are bound: the total bill ("TOTALTOTALTOTAL": no
     // deposit and no Section11), the letter, the footer amounts with the database user,
     // the receivables subreport, the totals and words of Section14, then the output.
     void finishRecap(const BillFigures &figures, const QString &strNoregistrasi, const QString &strNoStruk,
-                     const QString &strIdPegawai, const QString &view, WordsFallback wordsFallback);
+                     const QString &strIdPegawai, const QString &view, BillEvents::WithoutShare wordsWithoutShare);
 
 private:
     // The active bills' guarantor parts, or no subreport when there is none.

@@ -28,5 +28,5 @@ void frmCRCetakRekapRincianBiaya::Cetak(const QString &strNoregistrasi, const QS
                 QStringLiteral("tglregistrasi"), QStringLiteral("tipepasien"), QStringLiteral("nobilling")},
                {QStringLiteral("tglpulang"), QStringLiteral("namarekanan")});
     report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
-    finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, WordsFallback::AmountToPay);
+    finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, BillEvents::WithoutShare::AmountToPay);
 }

@@ -12,6 +12,6 @@ void frmCRCetakRincianBiaya::CetakRincianBiaya(const QString &strNoregistrasi, c
     showLetter(figures, WithoutInsuranceUse::Suppress);
     setFooterFields(figures, totalBill ? DecimalAmount() : figures.deposit);
     BillEvents::totalsOnFormat(report(), QStringLiteral("Section11"), BillEvents::NegativeToPay::AsItIs);
-    BillEvents::wordsOfShareOnFormat(report(), QStringLiteral("Section12"), BillEvents::DesignTotal);
+    BillEvents::wordsOfShareOnFormat(report(), QStringLiteral("Section12"), BillEvents::WithoutShare::PrintedTotal);
     finish(strIdPegawai, view);
 }

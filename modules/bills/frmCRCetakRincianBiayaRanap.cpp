@@ -10,5 +10,5 @@ void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(const QString &strNoreg
         bindRows(QStringLiteral("crRincianBiayaRanap"), GroupedBillQueries::inpatientLines(), strNoregistrasi);
     bindBillHeader();
     report().ReportObjects().Item(QStringLiteral("jumlah2")).SetUnboundFieldSource(QStringLiteral("{ado.jumlah}"));
-    finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, WordsFallback::DesignTotal);
+    finishRecap(figures, strNoregistrasi, strNoStruk, strIdPegawai, view, BillEvents::WithoutShare::PrintedTotal);
 }

@@ -13,6 +13,6 @@ void frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya(const QString &strNo
     showLetter(figures, WithoutInsuranceUse::Suppress);
     setFooterFields(figures, figures.deposit);
     BillEvents::totalsOnFormat(report(), QStringLiteral("Section11"), BillEvents::NegativeToPay::AsZero);
-    BillEvents::wordsOnFormat(report(), QStringLiteral("Section14"), QStringLiteral("WordsTotal"));
+    BillEvents::wordsOfPrintedTotalOnFormat(report(), QStringLiteral("Section14"), QStringLiteral("WordsTotal"));
     finish(strIdPegawai, view);
 }

@@ -5,8 +5,10 @@
 
 namespace {
 
+// The first payment's description and cashier; totaldibayar is what every payment of the
+// registration's bills paid.
 const QString Payments = QStringLiteral(
-    "SELECT pd.noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien, sbp.keteranganlainnya,"
+    "SELECT pd.noregistrasi, SUM(sbp.totaldibayar) OVER ()::text AS totaldibayar, ps.namapasien, sbp.keteranganlainnya,"
     " ru.namaruangan, pg.namalengkap, ps.nocm"
     " FROM pasiendaftar_t pd"
     " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec"
@@ -31,13 +33,12 @@ void frmCRCetakKuitansiPasien::CetakUlangJenisKuitansi(const QString &strNoregis
     const QString noregistrasi = text(rows, QStringLiteral("noregistrasi"));
     const QString namapasien = text(rows, QStringLiteral("namapasien"));
     const DecimalAmount paid = amount(rows, QStringLiteral("totaldibayar"));
-    const bool zero = paid.plainText() == QLatin1String("0");
     setTexts(report, {
         {QStringLiteral("txtNoKwitansi"), noregistrasi},
         {QStringLiteral("txtTerimaDari"), namapasien},
         {QStringLiteral("txtNamaPasien"), namapasien},
         {QStringLiteral("txtUntukPembayaran"), text(rows, QStringLiteral("keteranganlainnya"))},
-        {QStringLiteral("txtTerbilang"), zero ? QStringLiteral("NOL") : ReportTexts::RupiahInWords(paid)},
+        {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(paid)},
         {QStringLiteral("txtJumlah"), QStringLiteral("Jumlah : ") + ReportTexts::Rupiah(paid)},
         {QStringLiteral("txtRuangan"), text(rows, QStringLiteral("namaruangan"))},
         {QStringLiteral("txtNoRegistrasi"), noregistrasi},

@@ -69,9 +69,7 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
         {QStringLiteral("txtTotal"), ReportTexts::AmountFigures(totalAmount)},
         {QStringLiteral("txtDeposit"), ReportTexts::AmountFigures(suratTagihanDepositNumber(QStringLiteral("deposit"), deposit))},
         {QStringLiteral("txtKekurangan"), ReportTexts::AmountFigures(shortfall)},
-        // The words routine reads 0 as no number at all; nothing to pay is "NOL RUPIAH".
-        {QStringLiteral("txtTerbilang"),
-         shortfall.isZero() ? QStringLiteral("NOL RUPIAH") : ReportTexts::RupiahInWords(shortfall)},
+        {QStringLiteral("txtTerbilang"), ReportTexts::RupiahInWords(shortfall)},
     });
     printOrPreview(view, QStringLiteral("LaporanPasienPulang"));
 }

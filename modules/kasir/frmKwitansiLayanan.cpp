@@ -8,18 +8,24 @@
 namespace {
 
 // Amounts come as the database's decimal text, so they print to the rupiah. A line's
-// subtotal is its quantity at the unit price less its discount: the receipt prints it
+// subtotal is its quantity at the unit price less the unit's discount, plus the fee where
+// the receipt prints the fee column (a missing one counting 0): the receipt prints it
 // beside them and totals it, so every figure on the page adds up to the total.
-const QString KwitansiLayananLines = QStringLiteral(
-    "SELECT nostrukfk, tglpelayanan, keteranganlayanan, tglregistrasi, noregistrasi, nocm, namapasien, jk,"
-    " tgllahir, tglkelahiran, ruanganperiksa, ruangakhir, kelompokpasien, iscorona, asalrujukan, namakamar,"
-    " namakelas, namapenjamin, keteranganlainnya, namaproduk, jumlah::text AS jumlah,"
-    " hargasatuan::text AS hargasatuan, diskon::text AS diskon, jasa::text AS jasa, qtyoranglast, alamatlengkap, dpjp,"
-    " (COALESCE(jumlah, 0) * COALESCE(hargasatuan, 0) - COALESCE(diskon, 0))::text AS subtotal"
-    " FROM temp_kwitansilayanan WHERE nostrukfk = ? ORDER BY tglpelayanan, namaproduk");
+QString kwitansiLayananLines(bool withFee)
+{
+    return QStringLiteral(
+               "SELECT nostrukfk, tglpelayanan, keteranganlayanan, tglregistrasi, noregistrasi, nocm, namapasien, jk,"
+               " tgllahir, tglkelahiran, ruanganperiksa, ruangakhir, kelompokpasien, iscorona, asalrujukan, namakamar,"
+               " namakelas, namapenjamin, keteranganlainnya, namaproduk, jumlah::text AS jumlah,"
+               " hargasatuan::text AS hargasatuan, diskon::text AS diskon, jasa::text AS jasa, qtyoranglast,"
+               " alamatlengkap, dpjp,"
+               " (COALESCE(jumlah, 0) * (COALESCE(hargasatuan, 0) - COALESCE(diskon, 0)) + %1)::text AS subtotal"
+               " FROM temp_kwitansilayanan WHERE nostrukfk = ? ORDER BY tglpelayanan, namaproduk")
+        .arg(withFee ? QStringLiteral("COALESCE(jasa, 0)") : QStringLiteral("0"));
+}
 
 const QString Payment = QStringLiteral(
-    "SELECT to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tglsbm, SUM(sbp.totaldibayar)::text AS totaldibayar,"
+    "SELECT to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tglsbm, SUM(SUM(sbp.totaldibayar)) OVER ()::text AS totaldibayar,"
     " pg.namalengkap AS namakasir, sbp.nosbm"
     " FROM strukbuktipenerimaan_t sbp"
     " LEFT JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
@@ -48,11 +54,12 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakkwitansiayanan"));
     const bool nonService = strKeterangan == QLatin1String("Pembayaran Tagihan Non Layanan");
 
-    Koneksi::OpenRecordset1(KwitansiLayananLines, {strNorec});
+    const QString linesSql = kwitansiLayananLines(!nonService);
+    Koneksi::OpenRecordset1(linesSql, {strNorec});
     const Recordset &lines = Koneksi::rsKoneksi1;
     Koneksi::OpenRecordset3(Payment, {strNorec});
     const Recordset &payment = Koneksi::rsKoneksi3;
-    bindCommand(report, KwitansiLayananLines, {strNorec});
+    bindCommand(report, linesSql, {strNorec});
 
     QString birthDate = QStringLiteral("-");
     if (!lines.eof() && !lines.field(QStringLiteral("tgllahir")).isNull())

@@ -48,10 +48,13 @@ const QString SaleQuantitiesGrouping = QStringLiteral(
 
 using Request = PharmacyQuery::Filters;
 
+// A product without a detail type is no consumable, so it is a drug: each product is in
+// exactly one of the two windows.
 QString productCondition(DrugSalesProducts products)
 {
-    return products == DrugSalesProducts::Consumables ? QStringLiteral("pr.objectdetailjenisprodukfk IN (1518, 1519)")
-                                                      : QStringLiteral("pr.objectdetailjenisprodukfk NOT IN (1518, 1519)");
+    return products == DrugSalesProducts::Consumables
+             ? QStringLiteral("pr.objectdetailjenisprodukfk IN (1518, 1519)")
+             : QStringLiteral("COALESCE(pr.objectdetailjenisprodukfk NOT IN (1518, 1519), true)");
 }
 
 // roomColumn: the detail compares the prescription's room, the recap the prescription's

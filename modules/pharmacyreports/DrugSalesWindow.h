@@ -2,8 +2,8 @@
 
 #include "modules/pharmacyreports/PharmacyReportWindow.h"
 
-// Which products a drug sales window takes, by the product's detail type; a product
-// without a detail type is in neither.
+// Which products a drug sales window takes, by the product's detail type: consumables are
+// the types 1518 and 1519, every other product (one without a detail type too) is a drug.
 enum class DrugSalesProducts {
     AllButConsumables,
     Consumables,

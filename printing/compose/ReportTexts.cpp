@@ -58,9 +58,8 @@ QString Rupiah(const DecimalAmount &amount)
     return QStringLiteral("Rp. ") + AmountFigures(amount);
 }
 
-// The words of an amount that is not negative. The words routine reads decimals as a
-// number of cents, ".5" as five cents: an amount reaches it rounded to the cent, with two
-// decimals when it has any, so ",50" in the figures is "koma lima puluh" in the words.
+// The words of an amount that is not negative, rounded to the cent as the figures print it:
+// the amount reaches the words routine with two decimals when it has any.
 static QString wordsOfCents(const DecimalAmount &amount)
 {
     const QString cents = amount.scaledDigits(2).rightJustified(3, u'0');

@@ -46,8 +46,8 @@ QString RupiahInWords(const DecimalAmount &amount);
 QString FramedWords(const QString &words);
 // The service proofs' words of a report field's amount in any form (decimal text or a
 // number), framed. They are read from its plain digits, so no form of the figure stops a
-// layout with a message; the decimals go to the words routine as they stand (",5" is
-// read as five cents) and a negative amount reads "MINUS" before its words.
+// layout with a message; the decimals are read as cents, as RupiahInWords reads them, and a
+// negative amount reads "MINUS" before its words.
 QString FramedWordsOfValue(const QVariant &amount);
 
 // A box's mark as it prints: "P", the tick of the symbol font such forms draw their boxes

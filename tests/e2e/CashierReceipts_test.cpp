@@ -20,13 +20,15 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, tglpulan
                             objectpegawaifk, objectkelompokpasienlastfk, nosbmlastfk) VALUES
   ('pd1', '2403010001', 1, '2024-03-01 00:00', '2024-03-03 14:05', 31, 11, 1, 'sbm2'),
   ('pd2', '2403010002', 2, '2024-03-01 09:00', NULL, 35, 11, 1, NULL),
-  ('pd3', '240301000100', 2, '2024-03-01 10:00', NULL, 35, 11, 1, NULL);
+  ('pd3', '240301000100', 2, '2024-03-01 10:00', NULL, 35, 11, 1, NULL),
+  ('pd4', '2403010004', 1, '2024-03-05 07:00', NULL, 31, 11, 1, NULL);
 INSERT INTO strukpelayanan_t VALUES
   ('spr-1', 'SP2403000001', 'pd1', 1, NULL, 150000, false),
   ('sp2', 'SP2403000002', 'pd2', 2, NULL, 1234567890.50, true),
   ('sp3', 'SP2403000003', NULL, 2, NULL, 0, false),
   ('sp4', 'SP2403000004', NULL, NULL, 'Toko Sehat', 45000, false),
-  ('sp5', 'SP2403000005', 'pd3', 2, NULL, 80000, false);
+  ('sp5', 'SP2403000005', 'pd3', 2, NULL, 80000, false),
+  ('sp6', 'SP2403000006', 'pd4', 1, NULL, 0, false);
 INSERT INTO strukbuktipenerimaan_t VALUES
   ('sbm1', 'BKM2403000001', 'spr-1', '2024-03-02 10:00', 100000, 'Pembayaran Tagihan Pasien', 5, false),
   ('sbm2', 'BKM2403000002', 'spr-1', '2024-03-02 11:00', 50000, 'Pelunasan Tagihan', 6, false),
@@ -35,20 +37,22 @@ INSERT INTO strukbuktipenerimaan_t VALUES
   ('sbm5', 'BKM2403000005', 'sp3', '2024-03-04 08:00', -250000, 'Pembayaran Kembali Deposit', 5, false),
   ('sbm6', 'BKM2403000006', 'sp2', '2024-03-03 08:00', 75000, 'Cicilan Tagihan', 6, false),
   ('sbm7', 'BKMNL240300007', 'sp4', '2024-03-03 09:00', 45000, 'Pembelian', 5, false),
-  ('sbm8', 'BKM2403000008', 'sp5', '2024-03-01 13:00', 80000, 'Pembayaran Tagihan Pasien', 6, false);
+  ('sbm8', 'BKM2403000008', 'sp5', '2024-03-01 13:00', 80000, 'Pembayaran Tagihan Pasien', 6, false),
+  ('sbm9', 'BKM2403000009', 'sp6', '2024-03-05 08:00', 0, 'Pembayaran Tagihan Pasien', 5, false);
 INSERT INTO strukbuktipengeluaran_t VALUES
   ('sbk1', 'BKK2403000001', 'spr-1', '2024-03-05 09:00', 20000, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
   ('sbk2', 'BKK2403000001', 'spr-1', '2024-03-05 09:05', 5000.25, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
-  ('sbk3', 'BKK2403000002', 'spr-1', '2024-03-05 10:00', -10000, 'Ahmad Fauzi', 'Poli Dalam', '2403010001', '00012345', 5);
+  ('sbk3', 'BKK2403000002', 'spr-1', '2024-03-05 10:00', -10000, 'Ahmad Fauzi', 'Poli Dalam', '2403010001', '00012345', 5),
+  ('sbk4', 'BKK2403000003', 'sp6', '2024-03-05 11:00', 0, 'Ahmad Fauzi', 'Poli Dalam', '2403010004', '00012345', 5);
 INSERT INTO temp_kwitansilayanan (nostrukfk, tglpelayanan, keteranganlayanan, noregistrasi, nocm, namapasien, jk,
                                   tgllahir, tglkelahiran, ruanganperiksa, namaproduk, jumlah, hargasatuan, diskon,
                                   jasa, qtyoranglast, dpjp) VALUES
   ('sp2', '2024-03-01 09:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
    '17-05-1990', 'Ruang Melati', 'Operasi Besar', 1, 1234567890.10, 0, 500000, 2, 'dr. Ratna'),
   ('sp2', '2024-03-01 10:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
-   '17-05-1990', 'Ruang Melati', 'Ambulans', 3, 25000.10, 75000.10, 0, 15, 'dr. Ratna'),
+   '17-05-1990', 'Ruang Melati', 'Ambulans', 3, 25000.10, 5000.10, 0, 15, 'dr. Ratna'),
   ('sp2', '2024-03-01 11:30', 'Rawat Inap', '2403010002', '00012346', 'Siti O''Neil', NULL, '1990-05-17',
-   '17-05-1990', 'Ruang Melati', 'Visite Dokter', 2, 0.05, 0.10, 0, 1, 'dr. Ratna');
+   '17-05-1990', 'Ruang Melati', 'Visite Dokter', 2, 0.05, 0.02, NULL, 1, 'dr. Ratna');
 )";
 
 QString oneSpaced(QString text)
@@ -176,12 +180,31 @@ TEST_F(CashierReceipts, TheSecondReceiptOfARequestSeesTheTotalsAmountUsedUp)
     cashierReceiptsExpectTexts(receipts[1], {"Sudah terima dari : SITI O'NEIL", "Rp. 1.000.000,00"});
 }
 
-TEST_F(CashierReceipts, PrintsTheRegistrationReceiptOfTheFirstPayment)
+TEST_F(CashierReceipts, PrintsTheRegistrationReceiptOfWhatItsPaymentsPaid)
 {
+    // Two payments of 100.000 and 50.000: the amount is both, the description and cashier the first's.
     const QString text = printOne(QStringLiteral("cetak-kwitansi=1&no=2403010001&view=false"));
     cashierReceiptsExpectTexts(text, {"No. Registrasi : 2403010001", "Sudah terima dari : Ahmad Fauzi", "Pembayaran Tagihan Pasien",
-                       "# SERATUS RIBU RUPIAH #", "Jumlah : Rp. 100.000,00", "Poli Dalam", "Wenhaven, ", "Dewi Lestari"});
-    EXPECT_FALSE(text.contains(QStringLiteral("150.000")));
+                       "# SERATUS LIMA PULUH RIBU RUPIAH #", "Jumlah : Rp. 150.000,00", "Poli Dalam", "Wenhaven, ",
+                       "Dewi Lestari"});
+    EXPECT_FALSE(text.contains(QStringLiteral("100.000")));
+}
+
+TEST_F(CashierReceipts, SayNothingPaidInWordsAsNolRupiah)
+{
+    const struct {
+        const char *query;
+        const char *figure;
+    } cases[] = {
+        {"cetak-kwitansi=1&no=2403010004&view=false", "Jumlah : Rp. 0,00"},
+        {"cetak-kwitansiv2=1&no=2403010004&p=kasir1&std=&view=false", "Rp. 0,00"},
+        {"cetak-kwitansi-sbk=1&no=BKK2403000003&p=kasir1&std=&view=false", "Rp. 0,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        cashierReceiptsExpectTexts(printOne(QString::fromLatin1(c.query)),
+                                   {QString::fromLatin1(c.figure), QStringLiteral("# NOL RUPIAH #")});
+    }
 }
 
 TEST_F(CashierReceipts, PrintsTheVoucherWithItsRowsAddedUpExactly)
@@ -198,15 +221,30 @@ TEST_F(CashierReceipts, PrintsTheVoucherWithItsRowsAddedUpExactly)
 
 TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
 {
-    const QStringList printed = print(
-        QStringLiteral("cetak-kwitansi-layanan=1&norec=sp2&ket=Pembayaran Tagihan Non Layanan&p=dewi&r=31&view=false"),
-        R"({"Status":"Cetak Kwitansi Layanan","by":"ul@norwik"})", QStringLiteral("KwitansiLayananRajal"));
-    ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
-    cashierReceiptsExpectTexts(printed[0], {"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990", "Jenis Kelamin : -",
-                             "Qty Per Org/Per Km", "1.234.567.890,10", "TOTAL 1.234.567.890,30",
-                             // Quantity at the unit price less the discount, on each line and in the total.
-                             "Ambulans", "3 25.000,10 75.000,10 0,20", "Visite Dokter", "2 0,05 0,10 0,00",
-                             "Dibayar : Rp. 1.234.567.890,50", "BKM2403000003", "DEWI"});
+    // A line is its quantity at the unit price less the unit's discount, plus the fee where the
+    // receipt prints the fee column; "Dibayar" is what both payments of the transaction paid.
+    const struct {
+        const char *remark;
+        QStringList texts;
+    } cases[] = {
+        {"Pembayaran Tagihan Non Layanan",
+         {"Qty Per Org/Per Km", "Operasi Besar 2,00 1 1.234.567.890,10 0,00 1.234.567.890,10",
+          "Ambulans 15,00 3 25.000,10 5.000,10 60.000,00", "Visite Dokter 1,00 2 0,05 0,02 0,06", "TOTAL 1.234.627.890,16"}},
+        {"Pembayaran Tagihan Layanan",
+         {"Jasa", "Operasi Besar 500.000,00 1 1.234.567.890,10 0,00 1.235.067.890,10",
+          "Ambulans 0,00 3 25.000,10 5.000,10 60.000,00", "Visite Dokter 2 0,05 0,02 0,06", "TOTAL 1.235.127.890,16"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.remark);
+        const QStringList printed = print(QStringLiteral("cetak-kwitansi-layanan=1&norec=sp2&ket=%1&p=dewi&r=31&view=false")
+                                              .arg(QLatin1String(c.remark)),
+                                          R"({"Status":"Cetak Kwitansi Layanan","by":"ul@norwik"})",
+                                          QStringLiteral("KwitansiLayananRajal"));
+        ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
+        cashierReceiptsExpectTexts(printed[0], c.texts + QStringList{"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990",
+                                                                     "Jenis Kelamin : -", "Dibayar : Rp. 1.234.642.890,50",
+                                                                     "BKM2403000003", "DEWI"});
+    }
 }
 
 TEST_F(CashierReceipts, PrintsTheDischargeCard)

@@ -95,11 +95,11 @@ TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBi
          {QStringLiteral("PST-A")}},
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=1&noPosting=PST-A&namaPrinted=Ani&view=false",
          {paid, secondReceipt},
-         {QStringLiteral("Jumlah 500.000,00 500.000,00 0,00"), QStringLiteral("# NOL #")},
+         {QStringLiteral("Jumlah 500.000,00 500.000,00 0,00"), QStringLiteral("# NOL RUPIAH #")},
          {QStringLiteral("PT Sehat Selalu"), QStringLiteral("PST-C")}},
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=9&noPosting=&namaPrinted=Ani&view=false",
          {},
-         {QStringLiteral("# NOL #")},
+         {QStringLiteral("# NOL RUPIAH #")},
          {QStringLiteral("PST-")}},
     };
     for (const auto &c : cases) {

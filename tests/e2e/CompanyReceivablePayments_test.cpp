@@ -59,7 +59,7 @@ TEST_F(CompanyReceivablePayments, ListTheCompanyPaymentsOfActivePostingsEachOnce
          {CompanyReceivablePaymentsMarch, April, "Jumlah 500.000,00"}, {"Cicilan", "PST-B"}},
         {"cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2023-01-01&tglAkhir=2023-12-31"
          "&idPerusahaan=&noCollecting=&namaPrinted=Ani&view=false",
-         {"# NOL #"}, {"PST-"}},
+         {"# NOL RUPIAH #"}, {"PST-"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

@@ -76,7 +76,7 @@ TEST_F(CompanyReceivableTransactions, AnEmptyPeriodHasNoLinesAndNoBalance)
 {
     const QString report =
         oneLine(print("tglAwal=2023-01-01&tglAkhir=2023-12-31&KelompokPasien=&idPerusahaan=&namaPrinted=&view=false"));
-    expectTexts(report, {"Periode : 2023-01-01 s/d 2023-12-31", "# NOL #"}, {"PST-"});
+    expectTexts(report, {"Periode : 2023-01-01 s/d 2023-12-31", "# NOL RUPIAH #"}, {"PST-"});
     // Only "false" prints: any other view is a preview, which the program without a screen writes apart.
     EXPECT_TRUE(print("tglAwal=2024-03-01&tglAkhir=2024-03-31&KelompokPasien=&idPerusahaan=&namaPrinted=&view=False")
                     .isEmpty());

@@ -53,6 +53,13 @@ SELECT h.noregistrasi, '00012345', 'Siti Aminah ( P )', 'Rawat Inap', 'Melati 10
   'admin.kasir', l.*
 FROM bill_heads h CROSS JOIN bill_lines l
 WHERE h.lines = 'all' OR l.namaproduk = 'Konsultasi';
+INSERT INTO pasiendaftar_t (norec, noregistrasi, objectkelompokpasienlastfk) VALUES ('pd4', '2402010004', 1);
+INSERT INTO temp_billing_t (noregistrasi, nocm, namapasienjk, unit, namakamar, namakelaspd, dokterpj, tglregistrasi,
+  namarekanan, tipepasien, nobilling, totalprekanan, totalharusdibayar, "user", ruangantindakan, namaproduk,
+  jenisprodukmaster, penulisresep, objectdepartemenfk, tglpelayanan, jumlah, total) VALUES
+  ('2402010004', '00012346', 'Budi ( L )', 'Rawat Inap', 'Melati 102', 'Kelas II', 'dr. Ratna', '2024-02-01 05:30',
+   'Umum', 'Umum', 'BL2402000004', 0, 982500.50, 'admin.kasir', 'Ruang Melati', 'Operasi', 'Jasa', NULL, 16,
+   '2024-02-01 08:00', 1, 982500.50);
 )";
 
 const QString GroupedBillsRecapKey = QStringLiteral("RincianBiayaRekap");
@@ -161,6 +168,13 @@ TEST_F(GroupedBills, WordsTotalBillAndLetterFollowEachBillsRule)
         {GroupedBillsRecap, "2402010002", "S", {"# LIMA PULUH RIBU RUPIAH #"}, {"No. SEP"}},
         {Inpatient, "2402010002", "S", {"# LIMA PULUH RIBU RUPIAH #", "1 Konsultasi"}, {"No. SEP"}},
         {GroupedBillsRecap, "2402010003", "S", {"Kamar : - /", "Total : 0,00", "Deposit : 0,00"}, {"No. SEP"}},
+        // A total of 982.500,50 prints as 982.500,00, and the inpatient bill's words say that; the
+        // recap's say the amount to pay it prints with its cents.
+        {Inpatient, "2402010004", "S", {"Total : 982.500,00", "# SEMBILAN RATUS DELAPAN PULUH DUA RIBU LIMA RATUS RUPIAH #"},
+         {"KOMA"}},
+        {GroupedBillsRecap, "2402010004", "S", {"Total : 982.500,00", "Harus Dibayar : 982.500,50",
+                                               "# SEMBILAN RATUS DELAPAN PULUH DUA RIBU LIMA RATUS KOMA LIMA PULUH RUPIAH #"},
+         {}},
         {GroupedBillsRecap, "2402010001", "TOTALTOTALTOTAL", {"Total : 497.500,00"}, {"Deposit", "Diskon Jasa"}},
         {Inpatient, "2402010001", "TOTALTOTALTOTAL", {"Total : 497.500,00"}, {"Deposit"}},
         {Inpatient, "2402010001", "totaltotaltotal", {"Deposit : 0,00"}, {}},

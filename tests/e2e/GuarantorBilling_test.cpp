@@ -157,6 +157,6 @@ TEST_F(GuarantorBilling, TheReportOfAPostingWithoutVerifiedSharesHasNoLinesAndNo
 {
     const QString report = print("cetak-LaporanTagihanPenjamin=1&noPosting=PST-2&namaPrinted=ani&view=false", Tagihan);
     expectTexts(oneLine(report), {"LAPORAN TAGIHAN PENJAMIN", "Total tagihan penjamin Rp. 0,00",
-                         "Biaya administrasi penagihan Rp. 0,00", "Jumlah tagihan Rp. 0,00", "# NOL #"});
+                         "Biaya administrasi penagihan Rp. 0,00", "Jumlah tagihan Rp. 0,00", "# NOL RUPIAH #"});
     EXPECT_FALSE(report.contains(QStringLiteral("rm-0")));
 }

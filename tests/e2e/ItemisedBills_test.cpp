@@ -187,25 +187,31 @@ TEST_F(ItemisedBills, TotalTheLinesAsPrintedAndShowTheDepositAndDiscountsByCompo
 
 TEST_F(ItemisedBills, PutTheShareOrTheTotalIntoWordsByEachBillsRule)
 {
-    const char *const Total = "# DUA RATUS EMPAT PULUH DUA RIBU TIGA RATUS LIMA PULUH KOMA LIMA RUPIAH #";
-    const char *const EveryLine = "# DUA RATUS TUJUH PULUH TUJUH RIBU TIGA RATUS LIMA PULUH KOMA LIMA RUPIAH #";
+    // 242.350,50 prints "Total : 242.350,00", its words say that figure.
+    const char *const Total = "# DUA RATUS EMPAT PULUH DUA RIBU TIGA RATUS LIMA PULUH RUPIAH #";
+    const char *const EveryLine = "# DUA RATUS TUJUH PULUH TUJUH RIBU TIGA RATUS LIMA PULUH KOMA LIMA PULUH RUPIAH #";
     const struct {
         const ItemisedBillsBill &bill;
         const char *registration;
         const char *words;
     } cases[] = {
-        // The itemised bill: the share when it is not 0, else the lines' total, not rounded.
+        // The itemised bill: the share when it is not 0, else the lines' total as it prints.
         {Itemised, "2401010001", Total},
         {Itemised, "2401010002", "# LIMA PULUH RIBU RUPIAH #"},
         {Itemised, "2401010003", "# #"},
-        {Itemised, "2401010007", "# RUPIAH #"},
+        {Itemised, "2401010007", "# NOL RUPIAH #"},
+        {Itemised, "2401010004", "# DUA RIBU LIMA RATUS RUPIAH #"},
+        {GuaranteedClass, "2401010005", "# DUA RIBU LIMA RATUS DUA RUPIAH #"},
         // The others: the lines' total whatever the share.
         {GuaranteedClass, "2401010002", Total},
         {Insurer, "2401010002", EveryLine},
         {Summary, "2401010002", EveryLine},
         {ItemisedBillsRecap, "2401010002", EveryLine},
         {Summary, "2401010006", "# (maksimal 15 digit) #"},
-        {Itemised, "2401010006", "# (maksimal 15 digit) #"},
+        // Rounded to the whole rupiah it prints, the total has words; with its cents it is too long.
+        {Itemised, "2401010006",
+         "# SATU TRILYUN DUA RATUS TIGA PULUH EMPAT MILYAR LIMA RATUS ENAM PULUH TUJUH JUTA DELAPAN RATUS SEMBILAN "
+         "PULUH RIBU SERATUS DUA PULUH TIGA RUPIAH #"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.bill.name) + " " + c.registration);

@@ -110,9 +110,11 @@ TEST_F(PharmacySalesDetail, SplitTheProductsByDetailTypeBetweenTheTwoWindows)
                             "01-03-2024 OB-0001 - BUDI Apt. Sari Paracetamol 500 mg 4 1.000,00",
                             // A sale without a receipt is still a sale.
                             "OB-0003", "RS-0004",
-                            // 2+3+1+1 prescribed, 4+3+1 sold; 2.000+3.000+1.200+1.000+4.000+3.000+1.000.
-                            "TOTAL 15 2.100,00 15.200,00"});
-    expectNone(medicines, {"Spuit", "Kasa", "Tanpa Jenis", "RJ-0004"});
+                            // A product without a detail type is no consumable.
+                            "Tanpa Jenis 1 700,00",
+                            // 2+3+1+1+1 prescribed, 4+3+1 sold; 2.000+3.000+1.200+700+1.000+4.000+3.000+1.000.
+                            "TOTAL 16 2.100,00 15.900,00"});
+    expectNone(medicines, {"Spuit", "Kasa", "RJ-0004"});
 
     const QString consumables = print(QStringLiteral("cetak-DetailPenjualanObat-Bhp"), Detail, PharmacySalesDetailDetailKey);
     expectParts(consumables, {"Spuit 3 cc", "Kasa Steril", "TOTAL 4 0,00 12.000,00"});
@@ -121,7 +123,8 @@ TEST_F(PharmacySalesDetail, SplitTheProductsByDetailTypeBetweenTheTwoWindows)
     // The rooms are summed: Paracetamol at 1.000 from two depots is one line, at 1.200 another.
     const QString recap = print(QStringLiteral("cetak-RekapPenjualanObat"), Rekap, PharmacySalesDetailRecapKey);
     expectParts(recap, {"LAPORAN REKAP PENJUALAN OBAT", "Paracetamol 500 mg 14 1.000,00 0,00 300,00 0,00 14.000,00",
-                        "Paracetamol 500 mg 1 1.200,00 0,00 300,00 0,00 1.200,00", "TOTAL 15 15.200,00"});
+                        "Paracetamol 500 mg 1 1.200,00 0,00 300,00 0,00 1.200,00",
+                        "Tanpa Jenis 1 700,00 0,00 0,00 0,00 700,00", "TOTAL 16 15.900,00"});
     expectNone(recap, {"Depo RJ", "Spuit"});
 
     const QString consumablesRecap = print(QStringLiteral("cetak-RekapPenjualanObat-Bhp"), Rekap, PharmacySalesDetailRecapKey);

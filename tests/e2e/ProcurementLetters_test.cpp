@@ -88,7 +88,7 @@ TEST_F(ProcurementLetters, TheWorkOrderTakesItsSignerAndContractWithTheirFallBac
     // No number, no position, no contract number; no lines, so no line number either.
     const QStringList bare = printed(letter("cetak-spk", "so2")).split(u'\n');
     EXPECT_NE(lineWith(bare, {"Nomor", "-"}), QString());
-    expectParts(bare.join(u'\n'), {"Budi Hartono", "NIP : -", "# RUPIAH #"});
+    expectParts(bare.join(u'\n'), {"Budi Hartono", "NIP : -", "# NOL RUPIAH #"});
     EXPECT_FALSE(bare.contains(QStringLiteral("0")));
     // A key of no order: the fixed texts and the fall-backs.
     const QStringList none = printed(letter("cetak-spk", "none")).split(u'\n');

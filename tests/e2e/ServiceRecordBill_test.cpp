@@ -109,8 +109,8 @@ TEST_F(ServiceRecordBill, WordsAndHeaderDashesForFreeNegativeAndMissingLines)
         QStringList absent;
     } cases[] = {
         {"2401010002",
-         {"Konsultasi Gratis", "Total : 0,00", "Terbilang : NOL", "Kamar : - ", "Tgl. Pulang : - ", "Penjamin : - "},
-         {"RUPIAH"}},
+         {"Konsultasi Gratis", "Total : 0,00", "Terbilang : NOL RUPIAH", "Kamar : - ", "Tgl. Pulang : - ", "Penjamin : - "},
+         {}},
         {"2401010004", {"-500,00"}, {"RUPIAH", "NOL"}},
     };
     for (const auto &c : cases) {
