@@ -243,12 +243,13 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
 
 namespace {
 
-// Packs this build into folder; the package's path, or "" (with a failure) when cpack fails.
-QString packInto(const QString &folder)
+// Packs a build (this one unless told) into folder; the package's path, or "" (with a
+// failure) when cpack fails.
+QString packInto(const QString &folder, const QString &buildFolder = QStringLiteral(TOLVANE_BUILD_DIR))
 {
     const Finished built = run(QStringLiteral(CPACK_COMMAND),
                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                                QStringLiteral(TOLVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), folder});
+                                buildFolder + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), folder});
     EXPECT_EQ(built.exitCode, 0) << built.output.toStdString();
     const QStringList debs = QDir(folder).entryList({QStringLiteral("tolvane_*.deb")}, QDir::Files);
     EXPECT_EQ(debs.size(), 1) << built.output.toStdString();
@@ -314,6 +315,50 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
     const QStringList complaints =
         lintian.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^[EW]: ")));
     EXPECT_TRUE(complaints.isEmpty()) << lintian.output.toStdString();
+}
+
+// A build folder whose first configure stopped for want of its packages (scripts/build
+// before scripts/setup) packs the program into its folder in /opt all the same, and puts
+// nothing into /usr/local.
+TEST(Installation, APackageOfAFolderFirstConfiguredWithoutItsPackagesLivesInTheProgramFolder)
+{
+    QTemporaryDir folder;
+    const QString build = folder.filePath(QStringLiteral("build"));
+    const QStringList configure{QStringLiteral("-S"), QStringLiteral(TOLVANE_SOURCE_DIR), QStringLiteral("-B"), build,
+                                QStringLiteral("-G"), QStringLiteral("Ninja")};
+    // Without Qt the configure stops right after the project's start, as on a fresh machine.
+    const Finished first = run(QStringLiteral(CMAKE_COMMAND), configure + QStringList{QStringLiteral("-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON")});
+    ASSERT_NE(first.exitCode, 0) << first.output.toStdString();
+    // Packed without building it all again: the program and the files it runs with are this build's.
+    const Finished second = run(QStringLiteral(CMAKE_COMMAND), configure + QStringList{QStringLiteral("-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=OFF"),
+                                                                                   QStringLiteral("-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON")});
+    ASSERT_EQ(second.exitCode, 0) << second.output.toStdString();
+    const QDir built(QStringLiteral(TOLVANE_BUILD_DIR));
+    for (const QString &file : built.entryList({QStringLiteral("tolvane"), QStringLiteral("Formulir RL *.xlsx")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(file), build + QLatin1Char('/') + file)) << file.toStdString();
+
+    QTemporaryDir packages;
+    const QString deb = packInto(packages.path(), build);
+    ASSERT_FALSE(deb.isEmpty());
+    const Finished contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    ASSERT_EQ(contents.exitCode, 0) << contents.output.toStdString();
+    const QRegularExpression entry(QStringLiteral(" \\.(/\\S.*)$"), QRegularExpression::MultilineOption);
+    QStringList files;
+    for (auto it = entry.globalMatch(contents.output); it.hasNext();)
+        files << it.next().captured(1);
+    EXPECT_TRUE(files.contains(QStringLiteral("/opt/tolvane/tolvane"))) << contents.output.toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("/opt/tolvane/reports/Cr_cetakLabel.json"))) << contents.output.toStdString();
+    for (const QString &file : files) {
+        const bool ours = file.startsWith(QStringLiteral("/opt/")) || file.startsWith(QStringLiteral("/etc/"))
+                          || file.startsWith(QStringLiteral("/usr/share/doc/tolvane")) || file == QStringLiteral("/usr/")
+                          || file == QStringLiteral("/usr/share/") || file == QStringLiteral("/usr/share/doc/");
+        EXPECT_TRUE(ours) << file.toStdString();
+    }
+    const Finished extracted = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), deb, packages.filePath(QStringLiteral("tree"))});
+    ASSERT_EQ(extracted.exitCode, 0) << extracted.output.toStdString();
+    EXPECT_TRUE(contentOf(packages.filePath(QStringLiteral("tree/etc/systemd/user/tolvane.service")))
+                    .contains("\nExecStart=/opt/tolvane/tolvane "));
+    EXPECT_TRUE(contentOf(packages.filePath(QStringLiteral("tree/etc/xdg/autostart/tolvane.desktop"))).contains(" /opt/tolvane/tolvane "));
 }
 
 namespace {
