@@ -1,6 +1,7 @@
 // The program as a workstation gets it: installed with cmake --install into a folder of its
 // own (DESTDIR), started from there, and built into the Debian package.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include "BuildInfo.h"
 
@@ -38,7 +39,7 @@ Finished run(const QString &program, const QStringList &arguments, const QString
         process.setProcessEnvironment(environment);
     }
     process.start(program, arguments);
-    if (!process.waitForFinished(240000)) {
+    if (!process.waitForFinished(Patience::UntilHungMs)) {
         process.kill();
         process.waitForFinished();
     }
@@ -151,7 +152,7 @@ TEST_F(InstalledProgram, ASecondInstanceOnATakenPortLogsItsFailureAndNoStart)
     second.start(programFolder() + QStringLiteral("/tolvane"),
                  {QStringLiteral("--headless"), QStringLiteral("--drive-root"), program.driveRoot(), QStringLiteral("--port"),
                   QString::number(program.port())});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(Patience::UntilHungMs));
     const QString output = QString::fromLocal8Bit(second.readAll());
     EXPECT_EQ(second.exitCode(), 1) << output.toStdString();
     const QString cause = QStringLiteral("Cannot listen on port %1").arg(program.port());
@@ -503,7 +504,7 @@ TEST(Installation, EachCommitBuildsANewerVersionAsDpkgComparesThem)
     help.setProcessEnvironment(console);
     help.setProcessChannelMode(QProcess::MergedChannels);
     help.start(destdir.path() + Prefix + QStringLiteral("/tolvane"), {QStringLiteral("--help")});
-    ASSERT_TRUE(help.waitForFinished(20000));
+    ASSERT_TRUE(help.waitForFinished(Patience::UntilHungMs));
     const QString helpText = QString::fromLocal8Bit(help.readAll());
     EXPECT_EQ(help.exitCode(), 0) << helpText.toStdString();
     EXPECT_TRUE(helpText.contains(QStringLiteral("Tolvane " TOLVANE_VERSION ","))) << helpText.toStdString();
@@ -633,7 +634,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     postinst.setProcessEnvironment(environment);
     postinst.setProcessChannelMode(QProcess::MergedChannels);
     postinst.start(QStringLiteral("sh"), {QStringLiteral(TOLVANE_BUILD_DIR "/packaging/postinst"), QStringLiteral("configure")});
-    ASSERT_TRUE(postinst.waitForFinished(60000));
+    ASSERT_TRUE(postinst.waitForFinished(Patience::UntilHungMs));
     ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
 
     const QString programFile = destdir.path() + Prefix + QStringLiteral("/tolvane");
@@ -674,9 +675,9 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         QProcess process;
         const quint16 port = ProgramUnderTest::freePort();
         user->start(process, programFile, driveRoot, port);
-        ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+        ASSERT_TRUE(process.waitForStarted(Patience::UntilHungMs)) << process.errorString().toStdString();
         RawHttpClient client;
-        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, 10000)
+        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, Patience::UntilHungMs)
             && process.state() == QProcess::Running;
         ASSERT_TRUE(answers) << process.readAll().toStdString();
         EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
@@ -689,7 +690,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
             EXPECT_TRUE(page.body.contains("<title>Tolvane</title>")) << page.body.toStdString();
         }
         process.terminate();
-        process.waitForFinished(5000);
+        process.waitForFinished(Patience::UntilHungMs);
         const QString output = QString::fromLocal8Bit(process.readAll());
         EXPECT_FALSE(output.contains(QStringLiteral("Permission denied"))) << output.toStdString();
     }
