@@ -593,11 +593,13 @@ TEST_F(InProcessServer, LogsARepeatedRefusalOnceAndThenHowOftenItCame)
     listen();
     auto client = connectedClient();
     const QString refused = QStringLiteral("Origin not served: http://evil.example");
-    for (int i = 0; i < 30; ++i)
-        ASSERT_EQ(client->get("/x?y", "Origin: http://evil.example\r\n").statusLine.toStdString(),
-                  "HTTP/1.1 403 Forbidden");
-    ASSERT_EQ(client->get("/x?y", "Origin: http://other.example\r\n").statusLine.toStdString(),
-              "HTTP/1.1 403 Forbidden");
+    // Sent at once, so that all of them come within the period however busy the machine is.
+    const auto refusedRequest = [&](const QByteArray &origin) {
+        return "GET /x?y HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "Origin: " + origin + "\r\n\r\n";
+    };
+    client->send(refusedRequest("http://evil.example").repeated(30) + refusedRequest("http://other.example"));
+    for (int i = 0; i < 31; ++i)
+        ASSERT_EQ(client->readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden") << i;
     EXPECT_EQ(closings(refused).size(), 1);
     EXPECT_EQ(closings(QStringLiteral("Origin not served: http://other.example")).size(), 1);
     expectClosingForm(closings(refused));
