@@ -58,7 +58,10 @@ TEST_F(CheckoutRun, KeepsItsDriveRootInTheCheckoutOnAHospitalDatabase)
     database.writeConnectionSettings(program.appDir());
     // The workstation's card printer, set where the README says: the checkout's drive/Setting.ini.
     const QString printed = program.root() + QStringLiteral("/printed");
+    // The drive root as a newcomer makes it by hand: open to every account.
     QDir().mkpath(checkout + QStringLiteral("/drive"));
+    QFile::setPermissions(checkout + QStringLiteral("/drive"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     QFile printers(checkout + QStringLiteral("/drive/Setting.ini"));
     ASSERT_TRUE(printers.open(QIODevice::WriteOnly));
     printers.write(QStringLiteral("[Printer]\r\nKartuPasien=file:%1~\r\n").arg(printed).toUtf8());
@@ -89,6 +92,8 @@ TEST_F(CheckoutRun, KeepsItsDriveRootInTheCheckoutOnAHospitalDatabase)
     const QStringList cards = pdfTexts(printed);
     ASSERT_EQ(cards.size(), 1) << logged.toStdString();
     EXPECT_TRUE(cards.first().contains(QStringLiteral("AHMAD FAUZI"))) << cards.first().toStdString();
+    EXPECT_EQ(QFileInfo(checkout + QStringLiteral("/drive")).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions()) << "the drive root is open to other accounts";
     const QFileInfo rootLogAfter(QStringLiteral("/log.txt"));
     EXPECT_EQ(rootLogAfter.exists() ? rootLogAfter.lastModified() : QDateTime(), rootLogBefore)
         << "the service wrote /log.txt";
