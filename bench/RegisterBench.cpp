@@ -10,6 +10,7 @@
 #include "bench/RegisterFixture.h"
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
+#include "data/RuntimeFolder.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/engine/PaintedPageSink.h"
@@ -141,6 +142,7 @@ void report(const QString &mode, int lines, double seconds, int pages)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    RuntimeFolder::provideIfMissing();
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const QStringList handModes = {QStringLiteral("ours"), QStringLiteral("haru"), QStringLiteral("qt")};

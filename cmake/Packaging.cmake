@@ -1,15 +1,12 @@
 # Installing the program on a workstation, and its Debian package (scripts/package).
 #
-# The program folder (the prefix, /opt/tolvane unless told otherwise) holds the program and
-# its reports/ with their pictures, found there at run time beside the built-in copy, and
-# the start page the package puts into the drive root's VDir/. Its Setting.ini is never
-# installed: it belongs to the workstation, so an upgrade cannot overwrite it (the package's
-# postinst makes an empty one when there is none). The drive root (log.txt, the printer
-# Setting.ini, previews) is /var/lib/tolvane, which the autostart entry and the user unit
-# name; both are the administrator's to edit (conffiles in /etc).
-if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
-  set(CMAKE_INSTALL_PREFIX "/opt/tolvane" CACHE PATH "The program folder" FORCE)
-endif()
+# The program folder (the prefix, /opt/tolvane unless told otherwise, set in CMakeLists.txt)
+# holds the program and its reports/ with their pictures, found there at run time beside the
+# built-in copy, and the start page the package puts into the drive root's VDir/. Its
+# Setting.ini is never installed: it belongs to the workstation, so an upgrade cannot
+# overwrite it (the package's postinst makes an empty one when there is none). The drive
+# root (log.txt, the printer Setting.ini, previews) is /var/lib/tolvane, which the autostart
+# entry and the user unit name; both are the administrator's to edit (conffiles in /etc).
 set(TOLVANE_DRIVE_ROOT "/var/lib/tolvane" CACHE PATH "The drive root of the installed program")
 set(TOLVANE_PROGRAM_FOLDER "${CMAKE_INSTALL_PREFIX}")
 set(TOLVANE_PROGRAM_FILE "${TOLVANE_PROGRAM_FOLDER}/tolvane")

@@ -2,6 +2,10 @@
 -- database belongs to the hospital information system; this is the fixture of it that
 -- tests and the demo load.
 
+-- The blocks add the columns they read only when missing, so that any block can come
+-- first; the columns an earlier block made are no news.
+SET client_min_messages = warning;
+
 CREATE TABLE pegawai_m (
     id integer PRIMARY KEY,
     namalengkap text,

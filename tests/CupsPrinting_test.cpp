@@ -10,6 +10,7 @@
 #include "printing/output/ReportPrintJob.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/OwnCupsScheduler.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PdfPages.h"
 #include "text/Failure.h"
 #include "text/FailureLine.h"
@@ -184,7 +185,7 @@ QImage printedByGhostscript(const QString &document)
     QProcess gs;
     gs.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pnggray", "-r144", "-dFirstPage=1",
                     "-dLastPage=1", "-o", png, document});
-    EXPECT_TRUE(gs.waitForFinished(60000));
+    EXPECT_TRUE(gs.waitForFinished(Patience::UntilHungMs));
     EXPECT_EQ(gs.exitCode(), 0) << gs.readAllStandardError().toStdString();
     return QImage(png).convertToFormat(QImage::Format_Grayscale8);
 }
@@ -233,7 +234,7 @@ TEST_F(CupsPrinting, TheGenericPostScriptDriverPrintsEachPaperAtItsSize)
         ReportPrintJob::PrintOut(*report);
         const QList<int> jobs = CupsSandbox::jobsTitled(queue, name);
         ASSERT_EQ(jobs.size(), 1);
-        const QString output = CupsSandbox::waitForOutput(queue, jobs[0], 60000);
+        const QString output = CupsSandbox::waitForOutput(queue, jobs[0]);
         ASSERT_TRUE(output.endsWith(".prn")) << "job " << jobs[0] << ": " << output.toStdString();
 
         const QImage printed = printedByGhostscript(output);

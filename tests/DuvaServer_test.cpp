@@ -1,4 +1,5 @@
 #include "service/DuvaServer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/SystemSocketClient.h"
@@ -175,7 +176,7 @@ TEST_F(InProcessServer, ANewConnectionTakesTheHandlerThatTheSlowestConnectionsOw
     const QByteArray host = RawHttpClient::hostLine(port);
     auto many = connectedClient();
     SystemSocketClient few(port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, Patience::UntilHungMs));
     std::unique_ptr<SystemSocketClient> newcomer;
     QStringList served;
     answer = [&](DynamicRequestArgs &args) {
@@ -196,7 +197,7 @@ TEST_F(InProcessServer, ANewConnectionTakesTheHandlerThatTheSlowestConnectionsOw
     ASSERT_TRUE(many->readResponse().isValid());
     ASSERT_TRUE(newcomer);
     ASSERT_TRUE(newcomer->send("GET /newcomer?x HTTP/1.1\r\n" + host + "\r\n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return served.contains(QStringLiteral("\\newcomer")); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.contains(QStringLiteral("\\newcomer")); }, Patience::UntilHungMs));
     EXPECT_TRUE(newcomer->receive().startsWith("HTTP/1.1 200"));
 
     EXPECT_EQ(closings(QStringLiteral("Header line without a colon: No colon")).size(), 1);
@@ -266,7 +267,7 @@ TEST_F(InProcessServer, ServesRequestsThatWaitTogetherInTheOrderTheyCame)
     std::vector<std::unique_ptr<SystemSocketClient>> clients;
     for (int i = 0; i < 5; ++i)
         clients.push_back(std::make_unique<SystemSocketClient>(port));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 5; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 5; }, Patience::UntilHungMs));
 
     // The server runs no event loop while they send, so all five wait together.
     const QList<int> sendingOrder{3, 0, 4, 2, 1};
@@ -275,7 +276,7 @@ TEST_F(InProcessServer, ServesRequestsThatWaitTogetherInTheOrderTheyCame)
         ASSERT_TRUE(clients[i]->send("GET /c" + QByteArray::number(i) + "?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"));
         expected.append(QStringLiteral("\\c%1").arg(i));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 5; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 5; }, Patience::UntilHungMs));
     EXPECT_EQ(served.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
@@ -290,7 +291,7 @@ TEST_F(InProcessServer, ServesOtherConnectionsBetweenThePipelinedRequestsOfOne)
     // System sockets: nothing of the test's own wakes the event loop.
     SystemSocketClient pipelining(port);
     SystemSocketClient other(port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, Patience::UntilHungMs));
     QStringList served;
     QEventLoop allServed;
     answer = [&](DynamicRequestArgs &args) {
@@ -335,7 +336,7 @@ TEST_F(InProcessServer, APipeliningClientGivesWayToANewConnectionWhenEveryHandle
     const QByteArray host = RawHttpClient::hostLine(port);
     SystemSocketClient more(port);
     SystemSocketClient fewer(port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, Patience::UntilHungMs));
     std::unique_ptr<SystemSocketClient> newcomer;
     QStringList served;
     QEventLoop newcomerServed;
@@ -362,7 +363,7 @@ TEST_F(InProcessServer, APipeliningClientGivesWayToANewConnectionWhenEveryHandle
 
     // Served while the others still have requests waiting, not after all of them.
     EXPECT_LT(served.indexOf(QStringLiteral("\\newcomer")), pipelined) << served.join(u' ').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return served.count(QStringLiteral("\\m")) == pipelined; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.count(QStringLiteral("\\m")) == pipelined; }, Patience::UntilHungMs));
     EXPECT_LT(served.count(QStringLiteral("\\f")), pipelined);
     const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
     EXPECT_EQ(gaveWay.size(), 1);
@@ -420,7 +421,7 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
     std::vector<std::unique_ptr<RawHttpClient>> silent;
     for (int i = 0; i < handlers; ++i)
         silent.push_back(connectedClient());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == handlers; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == handlers; }, Patience::UntilHungMs));
 
     // Each new connection takes the handler of the one that has been idle longest, and
     // then sends its request a byte a second.
@@ -504,7 +505,7 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
     EXPECT_TRUE(slow->readResponse().isValid());
 
     const QString left = QStringLiteral("Client closed before its turn: ");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /waiting?x HTTP/1.1")).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /waiting?x HTTP/1.1")).isEmpty(); }, Patience::UntilHungMs));
     const QList<LoggedEvent> lines = closings(left + QStringLiteral("GET /queued?x HTTP/1.1"))
                                    + closings(left + QStringLiteral("GET /busy?x HTTP/1.1"))
                                    + closings(left + QStringLiteral("GET /waiting?x HTTP/1.1"));
@@ -516,7 +517,7 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
     SystemSocketClient resetting(port);
     ASSERT_TRUE(resetting.send("GET /reset?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n"));
     resetting.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).isEmpty(); }, Patience::UntilHungMs));
     EXPECT_EQ(closings(left + QStringLiteral("GET /reset?x HTTP/1.1")).first().event.IP.toStdString(), "unknown");
     EXPECT_EQ(served, (QStringList{QStringLiteral("\\slow"), QStringLiteral("\\slow")}));
 }
@@ -555,7 +556,7 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
             nonReaders.push_back(std::make_unique<SystemSocketClient>(port));
             ASSERT_TRUE(nonReaders.back()->send(pipeline));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == server.MaxConnections(); }, Patience::UntilHungMs));
         // Served until the system takes no more for them.
         qsizetype served = -1;
         while (served != events.size()) {
@@ -592,11 +593,13 @@ TEST_F(InProcessServer, LogsARepeatedRefusalOnceAndThenHowOftenItCame)
     listen();
     auto client = connectedClient();
     const QString refused = QStringLiteral("Origin not served: http://evil.example");
-    for (int i = 0; i < 30; ++i)
-        ASSERT_EQ(client->get("/x?y", "Origin: http://evil.example\r\n").statusLine.toStdString(),
-                  "HTTP/1.1 403 Forbidden");
-    ASSERT_EQ(client->get("/x?y", "Origin: http://other.example\r\n").statusLine.toStdString(),
-              "HTTP/1.1 403 Forbidden");
+    // Sent at once, so that all of them come within the period however busy the machine is.
+    const auto refusedRequest = [&](const QByteArray &origin) {
+        return "GET /x?y HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "Origin: " + origin + "\r\n\r\n";
+    };
+    client->send(refusedRequest("http://evil.example").repeated(30) + refusedRequest("http://other.example"));
+    for (int i = 0; i < 31; ++i)
+        ASSERT_EQ(client->readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden") << i;
     EXPECT_EQ(closings(refused).size(), 1);
     EXPECT_EQ(closings(QStringLiteral("Origin not served: http://other.example")).size(), 1);
     expectClosingForm(closings(refused));
@@ -604,7 +607,7 @@ TEST_F(InProcessServer, LogsARepeatedRefusalOnceAndThenHowOftenItCame)
     EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 4);
 
     const QString counted = refused + QStringLiteral(" (29 more within 0.4 s)");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(counted).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(counted).isEmpty(); }, Patience::UntilHungMs));
     EXPECT_EQ(closings(counted).first().index, -1);
     EXPECT_EQ(closings(counted).first().event.IP.toStdString(), "127.0.0.1");
     QTest::qWait(1000);

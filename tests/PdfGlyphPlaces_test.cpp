@@ -2,6 +2,7 @@
 #include "printing/engine/ReportPage.h"
 #include "printing/engine/TextMeasure.h"
 #include "printing/output/PdfPageSink.h"
+#include "tests/support/Patience.h"
 
 #include <QFile>
 #include <QProcess>
@@ -42,7 +43,7 @@ Places printedPlaces(const QString &pdf)
 {
     QProcess trace;
     trace.start("mutool", {"trace", pdf, "1"});
-    EXPECT_TRUE(trace.waitForFinished(60000));
+    EXPECT_TRUE(trace.waitForFinished(Patience::UntilHungMs));
     static const QRegularExpression element(
         R"re(<fill_text [^>]*\btransform="([^"]+)"|<g [^>]*\bx="([-0-9.e]+)" y="([-0-9.e]+)")re");
     Places places;

@@ -3,6 +3,7 @@
 #include "printing/engine/ReportPage.h"
 #include "printing/engine/TextMeasure.h"
 #include "printing/output/PdfPageSink.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/Python.h"
 
@@ -99,7 +100,7 @@ QImage renderedBy(const QString &renderer, const QString &pdf)
         return {};
     QProcess process;
     process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(process.waitForFinished(Patience::UntilHungMs));
     EXPECT_EQ(process.exitCode(), 0) << renderer.toStdString() << ": " << process.readAllStandardError().toStdString();
     return QImage(png).convertToFormat(QImage::Format_Grayscale8);
 }
@@ -173,7 +174,7 @@ QStringList pdfFonts(const QString &pdf)
 {
     QProcess pdffonts;
     pdffonts.start("pdffonts", {pdf});
-    EXPECT_TRUE(pdffonts.waitForFinished(30000));
+    EXPECT_TRUE(pdffonts.waitForFinished(Patience::UntilHungMs));
     return QString::fromUtf8(pdffonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
 }
 
@@ -202,7 +203,7 @@ TEST(PdfLetters, EveryPartOfEveryNameIsInTheSubsetOnThePageAndInTheText)
     QProcess extract;
     extract.setWorkingDirectory(fonts);
     extract.start("mutool", {"extract", ours});
-    ASSERT_TRUE(extract.waitForFinished(60000));
+    ASSERT_TRUE(extract.waitForFinished(Patience::UntilHungMs));
     ASSERT_EQ(extract.exitCode(), 0) << extract.readAllStandardError().toStdString();
     QStringList files;
     for (const QString &name : QDir(fonts).entryList({"*.ttf", "*.cff", "*.cid"}, QDir::Files))

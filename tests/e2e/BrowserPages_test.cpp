@@ -4,6 +4,7 @@
 // prints and reads its answer.
 #include "tests/support/DocumentTest.h"
 #include "tests/support/NetworkAddress.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QProcess>
@@ -43,7 +44,7 @@ protected:
                 RawHttpClient probe;
                 return probe.connectTo(webPort, 100);
             },
-            10000));
+            Patience::UntilHungMs));
     }
 
     void TearDown() override
@@ -108,7 +109,7 @@ Promise.all(asked).then(results => {
             arguments.prepend(QStringLiteral("--no-sandbox"));
         QProcess chromium;
         chromium.start(browser, arguments);
-        EXPECT_TRUE(chromium.waitForFinished(60000)) << address.toStdString();
+        EXPECT_TRUE(chromium.waitForFinished(Patience::UntilHungMs)) << address.toStdString();
         const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
         const qsizetype start = dom.indexOf(QStringLiteral("<title>"));
         const qsizetype end = dom.indexOf(QStringLiteral("</title>"));

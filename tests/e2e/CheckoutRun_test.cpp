@@ -1,12 +1,14 @@
 // scripts/run in a checkout whose program folder names a hospital's database (here a test
 // database): the service keeps its drive root in the checkout and prints from that database.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDateTime>
 #include <QProcess>
+#include <QTest>
 
 #include <iostream>
 
@@ -32,13 +34,14 @@ protected:
             std::cerr << "scripts/run wrote:\n" << run_.readAll().toStdString() << std::endl;
     }
 
-    // A throwaway checkout: the scripts of this one, and this build as its build folder.
+    // A throwaway checkout: the scripts and presets of this one, and this build as its build
+    // folder, which scripts/build finds configured with them.
     QString makeCheckout() const
     {
         const QString checkout = program.root() + QStringLiteral("/checkout");
         QDir().mkpath(checkout);
         EXPECT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral(TOLVANE_SOURCE_DIR "/scripts"),
-                                                           checkout}),
+                                                           QStringLiteral(TOLVANE_SOURCE_DIR "/CMakePresets.json"), checkout}),
                   0);
         EXPECT_TRUE(QFile::link(QFileInfo(QStringLiteral(TOLVANE_BINARY)).absolutePath(), checkout + QStringLiteral("/build")));
         return checkout;
@@ -55,7 +58,10 @@ TEST_F(CheckoutRun, KeepsItsDriveRootInTheCheckoutOnAHospitalDatabase)
     database.writeConnectionSettings(program.appDir());
     // The workstation's card printer, set where the README says: the checkout's drive/Setting.ini.
     const QString printed = program.root() + QStringLiteral("/printed");
+    // The drive root as a newcomer makes it by hand: open to every account.
     QDir().mkpath(checkout + QStringLiteral("/drive"));
+    QFile::setPermissions(checkout + QStringLiteral("/drive"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     QFile printers(checkout + QStringLiteral("/drive/Setting.ini"));
     ASSERT_TRUE(printers.open(QIODevice::WriteOnly));
     printers.write(QStringLiteral("[Printer]\r\nKartuPasien=file:%1~\r\n").arg(printed).toUtf8());
@@ -72,9 +78,10 @@ TEST_F(CheckoutRun, KeepsItsDriveRootInTheCheckoutOnAHospitalDatabase)
     run_.setProcessChannelMode(QProcess::MergedChannels);
     run_.start(checkout + QStringLiteral("/scripts/run"),
                {QStringLiteral("--app-dir"), program.appDir(), QStringLiteral("--port"), QString::number(port)});
+    // scripts/run checks the packages and the build before it starts the service.
     bool connected = false;
-    for (int attempt = 0; attempt < 120 && !connected && run_.state() != QProcess::NotRunning; ++attempt)
-        connected = client.connectTo(port, 500);
+    (void)QTest::qWaitFor([&] { return (connected = client.connectTo(port)) || run_.state() == QProcess::NotRunning; },
+                          Patience::UntilHungMs);
     ASSERT_TRUE(connected) << "scripts/run did not start the service";
 
     EXPECT_EQ(request("/printvb/Pendaftaran?cetak-kartupasien=1&id=15"), R"({"Status":"Sedang Dicetak!!"})");
@@ -85,6 +92,8 @@ TEST_F(CheckoutRun, KeepsItsDriveRootInTheCheckoutOnAHospitalDatabase)
     const QStringList cards = pdfTexts(printed);
     ASSERT_EQ(cards.size(), 1) << logged.toStdString();
     EXPECT_TRUE(cards.first().contains(QStringLiteral("AHMAD FAUZI"))) << cards.first().toStdString();
+    EXPECT_EQ(QFileInfo(checkout + QStringLiteral("/drive")).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions()) << "the drive root is open to other accounts";
     const QFileInfo rootLogAfter(QStringLiteral("/log.txt"));
     EXPECT_EQ(rootLogAfter.exists() ? rootLogAfter.lastModified() : QDateTime(), rootLogBefore)
         << "the service wrote /log.txt";

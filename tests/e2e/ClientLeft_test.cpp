@@ -1,6 +1,7 @@
 // A request that waits for its turn while the program is busy with another, and whose
 // client closes meanwhile: the real program serves nothing for it and prints nothing.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TableLock.h"
 
 #include <QTest>
@@ -36,7 +37,7 @@ TEST_F(ClientLeft, ARequestWhoseClientClosedBeforeItsTurnPrintsNothing)
 
     const QString line = QStringLiteral(", 2, 2, ERROR, 127.0.0.1:1237/printvb/kasirClient closed before its turn: GET ")
                        + QString::fromLatin1(Receipt) + QStringLiteral(" HTTP/1.1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.logLines().last().endsWith(line); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.logLines().last().endsWith(line); }, Patience::UntilHungMs))
         << program.logLines().join(u'\n').toStdString();
     EXPECT_EQ(program.logLines().filter(QStringLiteral("Client closed")).size(), 1);
     // The program goes on as before: the next request prints the second receipt.

@@ -2,6 +2,7 @@
 // a change of the connection settings or a login the server has ended, so every
 // document is read with the settings as they are at its request.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ protected:
     // A login that is ended goes from the server's list a moment later.
     static bool noSessionsOn(const TestDatabase &db)
     {
-        return QTest::qWaitFor([&] { return sessionsOn(db).isEmpty(); }, 5000);
+        return QTest::qWaitFor([&] { return sessionsOn(db).isEmpty(); }, Patience::UntilHungMs);
     }
 };
 

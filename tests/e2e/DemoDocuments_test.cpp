@@ -221,7 +221,7 @@ struct DemoDocument {
     QString endpoint, query;
     // "endpoint-key", as scripts/print-all names its file.
     QString name() const { return endpoint.toLower() + QLatin1Char('-') + key(); }
-    // "endpoint key", as the README's table of printer keys names it.
+    // "endpoint key", as the reference's table of printer keys names it.
     QString request() const { return endpoint + QLatin1Char(' ') + key(); }
     QString key() const { return query.section(QLatin1Char('='), 0, 0); }
 };
@@ -320,7 +320,7 @@ const QList<DemoDocument> &demoDocuments()
     return documents;
 }
 
-// The demo's printer keys, each once, sorted as the README's table has them.
+// The demo's printer keys, each once, sorted as the reference's table has them.
 QStringList demoPrinterKeys()
 {
     QStringList keys;
@@ -332,17 +332,17 @@ QStringList demoPrinterKeys()
     return keys;
 }
 
-// The rows of the table that follows the heading "### Printer keys" in README.md: each key
+// The rows of the table that follows the heading "## Printer keys" in docs/REFERENCE.md: each key
 // with the requests listed on it ("endpoint key"). scripts/printer-keys writes it.
-QList<QPair<QString, QStringList>> readmePrinterKeys()
+QList<QPair<QString, QStringList>> referencePrinterKeys()
 {
-    const QString readme = sourceFile(QStringLiteral("README.md"));
-    const qsizetype heading = readme.indexOf(QStringLiteral("\n### Printer keys\n"));
+    const QString reference = sourceFile(QStringLiteral("docs/REFERENCE.md"));
+    const qsizetype heading = reference.indexOf(QStringLiteral("\n## Printer keys\n"));
     QList<QPair<QString, QStringList>> rows;
     if (heading < 0)
         return rows;
     bool inTable = false;
-    for (const QString &line : readme.mid(heading + 1).split(QLatin1Char('\n'))) {
+    for (const QString &line : reference.mid(heading + 1).split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1Char('|'))) {
             if (inTable)
                 break;
@@ -500,17 +500,17 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
             EXPECT_TRUE(text.contains(HospitalAddress)) << "a letterhead without the address";
     }
 
-    // The README's table of printer keys lists the keys it printed on (every one of them
+    // The reference's table of printer keys lists the keys it printed on (every one of them
     // where no other request of the demo has its endpoint and key).
     QStringList listedOn;
-    for (const auto &[key, requests] : readmePrinterKeys())
+    for (const auto &[key, requests] : referencePrinterKeys())
         if (requests.contains(document.request()))
             listedOn << key;
     int requestsOfItsName = 0;
     for (const DemoDocument &other : demoDocuments())
         requestsOfItsName += other.request() == document.request();
     printedOn.sort(Qt::CaseInsensitive);
-    const std::string stale = "README.md, \"Printer keys\", is not current: run scripts/printer-keys";
+    const std::string stale = "docs/REFERENCE.md, \"Printer keys\", is not current: run scripts/printer-keys";
     if (requestsOfItsName == 1)
         EXPECT_EQ(listedOn.join(' ').toStdString(), printedOn.join(' ').toStdString()) << stale;
     for (const QString &key : printedOn)
@@ -519,12 +519,12 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoDocuments, ::testing::ValuesIn(demoDocuments()), caseName);
 
-// Every key the demo sets has its row in the README's table, in order, and no other key has one.
-TEST(DemoPrinterKeys, HaveTheirRowsInTheReadme)
+// Every key the demo sets has its row in the reference's table, in order, and no other key has one.
+TEST(DemoPrinterKeys, HaveTheirRowsInTheReference)
 {
     QStringList keys;
-    for (const auto &[key, requests] : readmePrinterKeys())
+    for (const auto &[key, requests] : referencePrinterKeys())
         keys << key;
     EXPECT_EQ(keys.join(' ').toStdString(), demoPrinterKeys().join(' ').toStdString())
-        << "README.md, \"Printer keys\": run scripts/printer-keys";
+        << "docs/REFERENCE.md, \"Printer keys\": run scripts/printer-keys";
 }

@@ -4,6 +4,7 @@
 // network is back the request that was cut off prints nothing.
 #include "tests/support/DocumentTest.h"
 #include "tests/support/DroppedNetwork.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TableLock.h"
 
 #include <QElapsedTimer>
@@ -71,7 +72,7 @@ TEST_F(DroppedDatabaseNetwork, TheWaitEndsAfterTheTimeoutAndTheRequestCutOffPrin
                                                   " AND query LIKE '%pasien_m%' AND pid <> pg_backend_pid()"))
                 .isEmpty();
         },
-        10000));
+        Patience::UntilHungMs));
     EXPECT_EQ(printedTexts(QStringLiteral("KartuPasien")).size(), 1);
 
     EXPECT_EQ(request(Card), R"({"Status":"Sedang Dicetak!!"})");

@@ -2,6 +2,7 @@
 // nobody at an autostarted tray program, so each failure also writes its one failure line
 // to the log, naming the document, as every other failed document does.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QFile>
 #include <QTest>
@@ -75,7 +76,7 @@ TEST_P(FailedDocumentLines, EachFailureOfTheDocumentWritesOneFailureLine)
         request(GetParam().target);
         // The lines of one turn of the event loop are written together: a second line would
         // come with the first.
-        (void)QTest::qWaitFor([&] { return failureLinesOfTheDocument().size() > before; }, 5000);
+        (void)QTest::qWaitFor([&] { return failureLinesOfTheDocument().size() > before; }, Patience::UntilHungMs);
         EXPECT_EQ(failureLinesOfTheDocument().size(), before + 1) << program.logLines().join(u'\n').toStdString();
         fault.mend();
     }

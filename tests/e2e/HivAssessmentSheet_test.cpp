@@ -1,6 +1,7 @@
 // The HIV assessment sheet, asked over the medical-record endpoint like the web
 // application does, printed to a file: printer or previewed, and read back.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QTest>
 
@@ -115,7 +116,7 @@ TEST_F(HivAssessmentSheet, AChoiceWithoutItsLabelPrintsNothingOfTheSheetAndTheAn
     const QString why = QStringLiteral("e-rekammedis: cetak-emr-asesmen-hiv: frmCetakEmrHiv.Cetak: "
                                        "frmCetakEmrHiv: element 3170: \"tanpa pemisah\" holds no \"~\" before its label; "
                                        "the sheet is not printed");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(why) == 2; }, 5000)) << program.output().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(why) == 2; }, Patience::UntilHungMs)) << program.output().toStdString();
 }
 
 TEST_F(HivAssessmentSheet, AnyOtherOutputChoicePreviews)

@@ -1,11 +1,11 @@
 // The patient identity sheet and the inpatient admission sheet of the registration
 // endpoint, requested over HTTP and read back from the printed PDF.
+#include "tests/support/CameraPhotoTimes.h"
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TestPictures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -236,29 +236,30 @@ TEST_F(IdentitySheets, FillsTheAdmissionFromTheRegistrationOrHidesItsParts)
 // the sheet stays small and quick to print.
 TEST_F(IdentitySheets, PrintsACamerasPhotoAsASmallJpegQuickly)
 {
-    const QByteArray photo = TestPictures::encoded(TestPictures::cameraPhoto({4000, 2650}), "JPEG");
-    ASSERT_GT(photo.size(), 2 * 1024 * 1024);
-    givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1;").arg(TestPictures::byteaLiteral(photo)));
-    for (const char *round : {"first", "again"}) {
-        SCOPED_TRACE(round);
-        QElapsedTimer timer;
-        timer.start();
+    CameraPhotoTimes times;
+    ASSERT_GT(times.photo.size(), 2 * 1024 * 1024);
+    const QString printed = printerFolder(QStringLiteral("CetakLembarIdentitas"));
+    const auto givenPhoto = [&](const QByteArray &picture) {
+        givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1;").arg(TestPictures::byteaLiteral(picture)));
+        for (const QFileInfo &file : QDir(printed).entryInfoList({"*.pdf"}, QDir::Files))
+            QFile::remove(file.filePath());
+    };
+    const auto print = [&] {
         EXPECT_EQ(request("/printvb/Pendaftaran?cetak-lembar-identitas=1&nocm=RM-0001&noreg=REG-1&bayar=BPJS"
                           "&umur=55+thn&petugas=Dewi+Lestari&view=false"),
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
-        const qint64 took = timer.elapsed();
-        const QFileInfoList files =
-            QDir(printerFolder(QStringLiteral("CetakLembarIdentitas"))).entryInfoList({"*.pdf"}, QDir::Files);
+    };
+    for (const char *round : {"first", "again", "third"}) {
+        SCOPED_TRACE(round);
+        times.round(givenPhoto, print);
+        const QFileInfoList files = QDir(printed).entryInfoList({"*.pdf"}, QDir::Files);
         ASSERT_EQ(files.size(), 1) << program.output().toStdString();
         EXPECT_LT(files.first().size(), 2 * 1024 * 1024);
-        // 6 s when the photo went in as its pixels; the rest is the database's and the
-        // machine's, which other builds may share.
-        EXPECT_LT(took, 5000);
         const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
         ASSERT_FALSE(pictures.isEmpty());
         EXPECT_EQ(pictures.first().encoding, "jpeg");
         EXPECT_LE(pictures.first().xPpi, 301);
         EXPECT_LT(pictures.first().width, 4000);
-        QFile::remove(files.first().filePath());
     }
+    times.expectQuick();
 }

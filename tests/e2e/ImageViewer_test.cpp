@@ -2,6 +2,7 @@
 // writes down the arguments it was started with.
 #include "data/SettingFile.h"
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ protected:
     QStringList launchArguments() const
     {
         QFile written(browser() + QStringLiteral(".args"));
-        if (!QTest::qWaitFor([&] { return written.exists() && written.size() > 0; }, 5000)
+        if (!QTest::qWaitFor([&] { return written.exists() && written.size() > 0; }, Patience::UntilHungMs)
             || !written.open(QIODevice::ReadOnly))
             return {};
         QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n');

@@ -1,6 +1,7 @@
 // The program as a workstation gets it: installed with cmake --install into a folder of its
 // own (DESTDIR), started from there, and built into the Debian package.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include "BuildInfo.h"
 
@@ -38,7 +39,7 @@ Finished run(const QString &program, const QStringList &arguments, const QString
         process.setProcessEnvironment(environment);
     }
     process.start(program, arguments);
-    if (!process.waitForFinished(240000)) {
+    if (!process.waitForFinished(Patience::UntilHungMs)) {
         process.kill();
         process.waitForFinished();
     }
@@ -151,7 +152,7 @@ TEST_F(InstalledProgram, ASecondInstanceOnATakenPortLogsItsFailureAndNoStart)
     second.start(programFolder() + QStringLiteral("/tolvane"),
                  {QStringLiteral("--headless"), QStringLiteral("--drive-root"), program.driveRoot(), QStringLiteral("--port"),
                   QString::number(program.port())});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(Patience::UntilHungMs));
     const QString output = QString::fromLocal8Bit(second.readAll());
     EXPECT_EQ(second.exitCode(), 1) << output.toStdString();
     const QString cause = QStringLiteral("Cannot listen on port %1").arg(program.port());
@@ -243,12 +244,13 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
 
 namespace {
 
-// Packs this build into folder; the package's path, or "" (with a failure) when cpack fails.
-QString packInto(const QString &folder)
+// Packs a build (this one unless told) into folder; the package's path, or "" (with a
+// failure) when cpack fails.
+QString packInto(const QString &folder, const QString &buildFolder = QStringLiteral(TOLVANE_BUILD_DIR))
 {
     const Finished built = run(QStringLiteral(CPACK_COMMAND),
                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                                QStringLiteral(TOLVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), folder});
+                                buildFolder + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), folder});
     EXPECT_EQ(built.exitCode, 0) << built.output.toStdString();
     const QStringList debs = QDir(folder).entryList({QStringLiteral("tolvane_*.deb")}, QDir::Files);
     EXPECT_EQ(debs.size(), 1) << built.output.toStdString();
@@ -314,6 +316,50 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
     const QStringList complaints =
         lintian.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^[EW]: ")));
     EXPECT_TRUE(complaints.isEmpty()) << lintian.output.toStdString();
+}
+
+// A build folder whose first configure stopped for want of its packages (scripts/build
+// before scripts/setup) packs the program into its folder in /opt all the same, and puts
+// nothing into /usr/local.
+TEST(Installation, APackageOfAFolderFirstConfiguredWithoutItsPackagesLivesInTheProgramFolder)
+{
+    QTemporaryDir folder;
+    const QString build = folder.filePath(QStringLiteral("build"));
+    const QStringList configure{QStringLiteral("-S"), QStringLiteral(TOLVANE_SOURCE_DIR), QStringLiteral("-B"), build,
+                                QStringLiteral("-G"), QStringLiteral("Ninja")};
+    // Without Qt the configure stops right after the project's start, as on a fresh machine.
+    const Finished first = run(QStringLiteral(CMAKE_COMMAND), configure + QStringList{QStringLiteral("-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON")});
+    ASSERT_NE(first.exitCode, 0) << first.output.toStdString();
+    // Packed without building it all again: the program and the files it runs with are this build's.
+    const Finished second = run(QStringLiteral(CMAKE_COMMAND), configure + QStringList{QStringLiteral("-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=OFF"),
+                                                                                   QStringLiteral("-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON")});
+    ASSERT_EQ(second.exitCode, 0) << second.output.toStdString();
+    const QDir built(QStringLiteral(TOLVANE_BUILD_DIR));
+    for (const QString &file : built.entryList({QStringLiteral("tolvane"), QStringLiteral("Formulir RL *.xlsx")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(file), build + QLatin1Char('/') + file)) << file.toStdString();
+
+    QTemporaryDir packages;
+    const QString deb = packInto(packages.path(), build);
+    ASSERT_FALSE(deb.isEmpty());
+    const Finished contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    ASSERT_EQ(contents.exitCode, 0) << contents.output.toStdString();
+    const QRegularExpression entry(QStringLiteral(" \\.(/\\S.*)$"), QRegularExpression::MultilineOption);
+    QStringList files;
+    for (auto it = entry.globalMatch(contents.output); it.hasNext();)
+        files << it.next().captured(1);
+    EXPECT_TRUE(files.contains(QStringLiteral("/opt/tolvane/tolvane"))) << contents.output.toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("/opt/tolvane/reports/Cr_cetakLabel.json"))) << contents.output.toStdString();
+    for (const QString &file : files) {
+        const bool ours = file.startsWith(QStringLiteral("/opt/")) || file.startsWith(QStringLiteral("/etc/"))
+                          || file.startsWith(QStringLiteral("/usr/share/doc/tolvane")) || file == QStringLiteral("/usr/")
+                          || file == QStringLiteral("/usr/share/") || file == QStringLiteral("/usr/share/doc/");
+        EXPECT_TRUE(ours) << file.toStdString();
+    }
+    const Finished extracted = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), deb, packages.filePath(QStringLiteral("tree"))});
+    ASSERT_EQ(extracted.exitCode, 0) << extracted.output.toStdString();
+    EXPECT_TRUE(contentOf(packages.filePath(QStringLiteral("tree/etc/systemd/user/tolvane.service")))
+                    .contains("\nExecStart=/opt/tolvane/tolvane "));
+    EXPECT_TRUE(contentOf(packages.filePath(QStringLiteral("tree/etc/xdg/autostart/tolvane.desktop"))).contains(" /opt/tolvane/tolvane "));
 }
 
 namespace {
@@ -458,7 +504,7 @@ TEST(Installation, EachCommitBuildsANewerVersionAsDpkgComparesThem)
     help.setProcessEnvironment(console);
     help.setProcessChannelMode(QProcess::MergedChannels);
     help.start(destdir.path() + Prefix + QStringLiteral("/tolvane"), {QStringLiteral("--help")});
-    ASSERT_TRUE(help.waitForFinished(20000));
+    ASSERT_TRUE(help.waitForFinished(Patience::UntilHungMs));
     const QString helpText = QString::fromLocal8Bit(help.readAll());
     EXPECT_EQ(help.exitCode(), 0) << helpText.toStdString();
     EXPECT_TRUE(helpText.contains(QStringLiteral("Tolvane " TOLVANE_VERSION ","))) << helpText.toStdString();
@@ -588,7 +634,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     postinst.setProcessEnvironment(environment);
     postinst.setProcessChannelMode(QProcess::MergedChannels);
     postinst.start(QStringLiteral("sh"), {QStringLiteral(TOLVANE_BUILD_DIR "/packaging/postinst"), QStringLiteral("configure")});
-    ASSERT_TRUE(postinst.waitForFinished(60000));
+    ASSERT_TRUE(postinst.waitForFinished(Patience::UntilHungMs));
     ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
 
     const QString programFile = destdir.path() + Prefix + QStringLiteral("/tolvane");
@@ -629,9 +675,9 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         QProcess process;
         const quint16 port = ProgramUnderTest::freePort();
         user->start(process, programFile, driveRoot, port);
-        ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+        ASSERT_TRUE(process.waitForStarted(Patience::UntilHungMs)) << process.errorString().toStdString();
         RawHttpClient client;
-        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, 10000)
+        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, Patience::UntilHungMs)
             && process.state() == QProcess::Running;
         ASSERT_TRUE(answers) << process.readAll().toStdString();
         EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
@@ -644,7 +690,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
             EXPECT_TRUE(page.body.contains("<title>Tolvane</title>")) << page.body.toStdString();
         }
         process.terminate();
-        process.waitForFinished(5000);
+        process.waitForFinished(Patience::UntilHungMs);
         const QString output = QString::fromLocal8Bit(process.readAll());
         EXPECT_FALSE(output.contains(QStringLiteral("Permission denied"))) << output.toStdString();
     }

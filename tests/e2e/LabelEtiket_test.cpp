@@ -3,6 +3,7 @@
 // CUPS scheduler's raw queue, read back byte for byte.
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ protected:
 
     bool programSaid(const QString &text)
     {
-        return QTest::qWaitFor([&] { return program.output().contains(text); }, 5000);
+        return QTest::qWaitFor([&] { return program.output().contains(text); }, Patience::UntilHungMs);
     }
 };
 

@@ -1,6 +1,7 @@
 // The medicine labels of prescriptions and over-the-counter sales, asked over HTTP as the
 // pharmacy's web application asks for them; each label is one page of the printed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,7 +189,7 @@ TEST_F(MedicineLabels, NothingPrintsWithoutARecordNumberOrWithAMalformedProductL
         EXPECT_TRUE(labels(target).isEmpty());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("no prescription record number")); },
-                                5000))
+                                Patience::UntilHungMs))
         << output();
     EXPECT_TRUE(program.output().contains(QStringLiteral("no sale record number"))) << output();
     EXPECT_TRUE(program.output().contains(QStringLiteral("is not a product id"))) << output();
@@ -206,7 +207,7 @@ TEST_F(MedicineLabels, AMissingOrUnknownPrinterPrintsNothingAndSaysSo)
         }
     }
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return program.output().count(QStringLiteral("printer key LabelFarmasi")) >= 4; }, 5000))
+        [&] { return program.output().count(QStringLiteral("printer key LabelFarmasi")) >= 4; }, Patience::UntilHungMs))
         << output();
     EXPECT_TRUE(program.output().contains(QStringLiteral("NoSuchLabelPrinter"))) << output();
     EXPECT_TRUE(previewTexts().isEmpty());

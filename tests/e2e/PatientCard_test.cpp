@@ -3,6 +3,7 @@
 #include "printing/engine/Code128.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PdfPages.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ QImage cardPicture(const QString &pdf)
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
                                                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
-    EXPECT_TRUE(pdftoppm.waitForFinished(60000));
+    EXPECT_TRUE(pdftoppm.waitForFinished(Patience::UntilHungMs));
     return QImage(png + QStringLiteral(".png"));
 }
 

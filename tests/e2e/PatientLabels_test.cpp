@@ -1,11 +1,11 @@
 // The patient labels and the photo key, asked over HTTP like the registration desk does;
 // the labels are read back from the printed PDFs, their photos from the PDFs' images.
+#include "tests/support/CameraPhotoTimes.h"
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TestPictures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 
@@ -180,22 +180,19 @@ TEST_F(PatientLabels, ThePhotoLabelShowsThePhotoOfThePatientAskedFor)
 // the labels stay small and quick to print.
 TEST_F(PatientLabels, PrintsACamerasPhotoAsASmallJpegQuickly)
 {
-    const QByteArray photo = TestPictures::encoded(TestPictures::cameraPhoto({4000, 2650}), "JPEG");
-    ASSERT_GT(photo.size(), 2 * 1024 * 1024);
-    givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1;").arg(TestPictures::byteaLiteral(photo)));
-    for (const char *round : {"first", "again"}) {
-        SCOPED_TRACE(round);
+    CameraPhotoTimes times;
+    ASSERT_GT(times.photo.size(), 2 * 1024 * 1024);
+    const auto givenPhoto = [&](const QByteArray &picture) {
+        givenRows(QStringLiteral("UPDATE pasien_m SET foto = %1 WHERE id = 1;").arg(TestPictures::byteaLiteral(picture)));
         clearPrinted(QStringLiteral("LabelPasien"));
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(ask("cetak-labelpasien-satu", "2403050001", "1"), Answer);
-        const qint64 took = timer.elapsed();
+    };
+    const auto print = [&] { EXPECT_EQ(ask("cetak-labelpasien-satu", "2403050001", "1"), Answer); };
+    for (const char *round : {"first", "again", "third"}) {
+        SCOPED_TRACE(round);
+        times.round(givenPhoto, print);
         const QFileInfoList files = QDir(printerFolder(QStringLiteral("LabelPasien"))).entryInfoList({"*.pdf"}, QDir::Files);
         ASSERT_EQ(files.size(), 1) << program.output().toStdString();
         EXPECT_LT(files.first().size(), 2 * 1024 * 1024);
-        // 6 s when the photo went in as its pixels; the rest is the database's and the
-        // machine's, which other builds may share.
-        EXPECT_LT(took, 5000);
         // Three pictures on the one label, whatever the patient's two addresses.
         const QList<PdfPictureEntry> pictures = pdfPictureList(files.first().filePath());
         ASSERT_EQ(pictures.size(), 3);
@@ -205,6 +202,7 @@ TEST_F(PatientLabels, PrintsACamerasPhotoAsASmallJpegQuickly)
             EXPECT_LT(picture.width, 4000);
         }
     }
+    times.expectQuick();
 }
 
 TEST_F(PatientLabels, APhotoLabelOfNoRegistrationPrintsNothingAndStillAnswers)

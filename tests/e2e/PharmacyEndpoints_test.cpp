@@ -1,6 +1,7 @@
 // The two pharmacy endpoints through the real program: their connection check, their
 // unknown keys, and the shared connection they close after every request.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QTest>
 
@@ -14,7 +15,7 @@ protected:
     // (standard error reaches the test a little after the answer).
     qsizetype failedOpens(qsizetype count = 0)
     {
-        (void)QTest::qWaitFor([&] { return program.output().count(QLatin1String(ConnectionFailed)) >= count; }, 5000);
+        (void)QTest::qWaitFor([&] { return program.output().count(QLatin1String(ConnectionFailed)) >= count; }, Patience::UntilHungMs);
         return program.output().count(QLatin1String(ConnectionFailed));
     }
 
@@ -57,7 +58,7 @@ TEST_F(PharmacyEndpoints, AnswerTheirConnectionCheckAndUnknownKeys)
     }
     const QString failed = QStringLiteral(
         "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi: no prescription record number; values \"\", \"false\"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(failed); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(failed); }, Patience::UntilHungMs))
         << program.output().toStdString();
     EXPECT_EQ(failedOpens(), 0) << program.output().toStdString();
 }

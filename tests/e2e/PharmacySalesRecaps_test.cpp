@@ -1,6 +1,7 @@
 // The pharmacy's daily and period sales recaps, asked for over HTTP as the pharmacy pages
 // do and read back from the printed PDF row by row.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -264,7 +265,7 @@ TEST_F(PharmacySalesRecaps, AValueThatIsNoNumberOrDatePrintsNothingAndIsStillAns
         }
     }
     const QString failure = QStringLiteral("frmCRPenjualanFarmasi.CetakPenjualanFarmasi");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(failure); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(failure); }, Patience::UntilHungMs))
         << program.output().toStdString();
 }
 

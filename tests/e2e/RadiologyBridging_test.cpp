@@ -1,6 +1,7 @@
 // The radiology bridge through the real program: message files written in the export folder
 // (the drive root here) and copied into drop folders of the test.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +116,7 @@ protected:
 
     void expectOutput(const QString &text)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(text); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(text); }, Patience::UntilHungMs))
             << "no \"" << text.toStdString() << "\" in: " << program.output().toStdString();
     }
 

@@ -2,6 +2,7 @@
 // asked for over HTTP and read back from the printed PDF.
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -244,7 +245,7 @@ TEST_F(Remuneration, ARecapWithoutItsPrinterKeyOrADefaultPrinterPrintsNothingAnd
     EXPECT_TRUE(printedTexts(RemunerationRecapKey).isEmpty());
     EXPECT_TRUE(printedTexts(ReportKey).isEmpty());
     const QString cause = QStringLiteral("printer key LaporanRekapRemun: crLaporanRekapRemunerasi: no printer is set");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(cause); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(cause); }, Patience::UntilHungMs))
         << program.output().toStdString();
     EXPECT_TRUE(program.output().contains(QStringLiteral("cetak-laporan-rekap-remunerasi")));
 }

@@ -1,6 +1,7 @@
 // The screening and primary triage sheets, asked over the medical-record endpoint like the
 // web application does, printed to each sheet's printer and read back.
 #include "tests/support/AnswerSheetTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,8 +208,8 @@ TEST_F(ScreeningSheets, AnAnswerWhoseObjectTheDefinitionLacksPrintsNothingOfTheS
     const auto named = [&](const QStringList &lines) {
         return lines.filter(why).filter(cause).size() == 1;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return named(program.output().split(u'\n')); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(program.output().split(u'\n')); }, Patience::UntilHungMs))
         << program.output().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return named(program.logLines()); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(program.logLines()); }, Patience::UntilHungMs))
         << program.logLines().join(u'\n').toStdString();
 }

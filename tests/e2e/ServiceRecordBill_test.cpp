@@ -1,6 +1,7 @@
 // The bill straight from the service records, asked for over HTTP as the cashier's page
 // asks and read back from the printed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TextExpectations.h"
 
 #include <QDir>
@@ -128,7 +129,7 @@ TEST_F(ServiceRecordBill, ARegistrationWithoutLinesIsNeitherPrintedNorShownAndTh
     EXPECT_TRUE(previewTexts().isEmpty());
     const QString cause =
         QStringLiteral("crBilling, registration 2401010003: printer key Billing: the registration has no service line");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(cause) == 2; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(cause) == 2; }, Patience::UntilHungMs))
         << program.output().toStdString();
 }
 

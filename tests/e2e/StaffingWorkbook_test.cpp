@@ -1,6 +1,7 @@
 // Form RL 2, the staff by qualification and sex, filled over HTTP as the web application asks
 // for it.
 #include "tests/support/WorkbookTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ TEST_F(StaffingWorkbook, AMissingTemplateEndsTheFillOnStandardErrorWithoutAMessa
     givenRows(QString::fromUtf8(Staff));
     QFile::remove(QDir(program.appDir()).filePath(QStringLiteral("Formulir RL 2.xlsx")));
     EXPECT_EQ(request(StaffingWorkbookRequest).toStdString(), WorkbookAnswer);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("the template is missing")); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("the template is missing")); }, Patience::UntilHungMs))
         << program.output().toStdString();
     EXPECT_TRUE(program.output().contains(QStringLiteral("Formulir RL 2: ")));
     EXPECT_FALSE(anyMessageShown());

@@ -1,6 +1,7 @@
 // The asset bookkeeping's export through the real program, run on a clock of the test's
 // (libfaketime reads the time from a file the test writes).
 #include "tests/support/DocumentTest.h"
+#include "tests/support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +142,7 @@ TEST_F(StateAssetExport, WritesTheMovementsOfThePeriodKindByKind)
     EXPECT_EQ(driveFile("SimakBMN20190201_0930.txt").toStdString(), expected.toStdString());
 
     // The receipt without number and the prescription line without date are named and left out.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(QStringLiteral("left out")) == 2; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().count(QStringLiteral("left out")) == 2; }, Patience::UntilHungMs))
         << program.output().toStdString();
     EXPECT_TRUE(program.output().contains(QStringLiteral("movement S5 left out")));
     EXPECT_TRUE(program.output().contains(QStringLiteral("movement P3 left out")));
@@ -186,7 +187,7 @@ TEST_F(StateAssetExport, WritesIntoTheExportFolderAndNothingWithoutThirdValueOrF
     setAppSetting(QStringLiteral("Ekspor"), QStringLiteral("Folder"), QDir(program.root()).filePath(QStringLiteral("nowhere")));
     setClock("2019-02-01 09:31:00");
     EXPECT_EQ(request(January), StateAssetExportPrinting);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("nowhere")); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QStringLiteral("nowhere")); }, Patience::UntilHungMs))
         << program.output().toStdString();
     EXPECT_FALSE(QDir(program.root()).exists(QStringLiteral("nowhere")));
     EXPECT_TRUE(exportFiles(program.driveRoot()).isEmpty());
@@ -207,7 +208,7 @@ TEST_F(StateAssetExport, WithoutTheHospitalsCodesNoFileIsWrittenAndTheOperatorIs
         setAppSetting(QStringLiteral("SimakBMN"), QStringLiteral("HospitalShortCode"), QStringLiteral("ELMBRK"));
         setAppSetting(QStringLiteral("SimakBMN"), QString::fromLatin1(c.key), QString());
         EXPECT_EQ(request(January), StateAssetExportPrinting);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QString::fromLatin1(c.message)); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.output().contains(QString::fromLatin1(c.message)); }, Patience::UntilHungMs))
             << program.output().toStdString();
         EXPECT_TRUE(exportFiles(program.driveRoot()).isEmpty());
     }

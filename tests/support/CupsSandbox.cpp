@@ -1,5 +1,6 @@
 #include "tests/support/CupsSandbox.h"
 
+#include "tests/support/Patience.h"
 #include "tests/support/PdfPages.h"
 
 #include <QDeadlineTimer>
@@ -16,7 +17,7 @@ QString runAndRead(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(Patience::UntilHungMs))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Patience.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,11 +29,11 @@ public:
     static QList<int> jobsTitled(const QString &queue, const QString &title);
     // Waits until the job has come out of the queue's backend; its file, or the empty
     // text when none came within the time.
-    static QString waitForOutput(const QString &queue, int job, int timeoutMs = 30000);
+    static QString waitForOutput(const QString &queue, int job, int timeoutMs = Patience::UntilHungMs);
     // Waits until count jobs titled so have come out of the queue's backend, found by their
     // files alone, so that waiting asks the scheduler nothing; false when they did not come
     // within the time.
-    static bool waitForJobsTitled(const QString &queue, const QString &title, int count, int timeoutMs = 30000);
+    static bool waitForJobsTitled(const QString &queue, const QString &title, int count, int timeoutMs = Patience::UntilHungMs);
     // The options the queue's backend was given with a job that came out (waitForOutput),
     // as the scheduler passes them on: "name=value", "name" or "noname" for a yes or no.
     static QStringList jobOptions(const QString &queue, int job);

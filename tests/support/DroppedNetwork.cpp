@@ -1,4 +1,5 @@
 #include "tests/support/DroppedNetwork.h"
+#include "tests/support/Patience.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -148,11 +149,11 @@ bool DroppedNetwork::run(const QStringList &arguments, const QByteArray &input)
     QProcess ip;
     ip.setProcessChannelMode(QProcess::MergedChannels);
     ip.start(QStringLiteral("ip"), arguments);
-    if (ip.waitForStarted(5000)) {
+    if (ip.waitForStarted(Patience::UntilHungMs)) {
         ip.write(input);
         ip.closeWriteChannel();
     }
-    if (!ip.waitForFinished(10000) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0) {
+    if (!ip.waitForFinished(Patience::UntilHungMs) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0) {
         if (failure_.isEmpty()) {
             const bool ran = ip.error() == QProcess::UnknownError;
             failure_ = QStringLiteral("ip %1: %2")

@@ -1,4 +1,5 @@
 #include "tests/support/OwnCupsScheduler.h"
+#include "tests/support/Patience.h"
 
 #include <QFile>
 #include <QStringList>
@@ -17,7 +18,7 @@ void runCupsCommand(const QString &program, const QStringList &arguments)
 {
     QProcess command;
     command.start(program, arguments);
-    command.waitForFinished(30000);
+    command.waitForFinished(Patience::UntilHungMs);
 }
 
 // Points this process and the commands it starts at a scheduler; libcups keeps the name it
@@ -45,7 +46,7 @@ OwnCupsScheduler::OwnCupsScheduler(const QString &directives)
                                      " echo \"$TOLVANE_CUPS_ACCESS_LOG\"; echo \"$TOLVANE_CUPS_SCHEDULER_PID\"; exec cat >/dev/null")
                           .arg(QLatin1String(ownSchedulerReady))});
     QStringList said;
-    while (said.size() < 5 && scheduler_.waitForReadyRead(60000)) {
+    while (said.size() < 5 && scheduler_.waitForReadyRead(Patience::UntilHungMs)) {
         while (scheduler_.canReadLine())
             said << QString::fromUtf8(scheduler_.readLine()).trimmed();
     }
@@ -65,7 +66,7 @@ OwnCupsScheduler::~OwnCupsScheduler()
     if (failure_.isEmpty())
         useScheduler(sharedServer_, sharedOutput_);
     scheduler_.closeWriteChannel();
-    if (!scheduler_.waitForFinished(30000))
+    if (!scheduler_.waitForFinished(Patience::UntilHungMs))
         scheduler_.kill();
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/PdfPages.h"
+#include "tests/support/Patience.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,7 +24,7 @@ QString pdfText(const QString &path)
         return known->text;
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000)) << path.toStdString();
+    EXPECT_TRUE(process.waitForFinished(Patience::UntilHungMs)) << path.toStdString();
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         read.insert(key, {file.size(), file.lastModified(), text});
@@ -65,7 +66,7 @@ QList<PdfPictureEntry> pdfPictureList(const QString &path)
 {
     QProcess pdfimages;
     pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
-    EXPECT_TRUE(pdfimages.waitForFinished(30000)) << path.toStdString();
+    EXPECT_TRUE(pdfimages.waitForFinished(Patience::UntilHungMs)) << path.toStdString();
     QList<PdfPictureEntry> entries;
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
     for (const QString &line : QString::fromUtf8(pdfimages.readAllStandardOutput()).split('\n').mid(2)) {
@@ -84,7 +85,7 @@ QStringList pdfBarcodes(const QString &path)
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
                                                 QStringLiteral("-png"), path, folder.filePath(QStringLiteral("page"))});
-    EXPECT_TRUE(pdftoppm.waitForFinished(60000)) << path.toStdString();
+    EXPECT_TRUE(pdftoppm.waitForFinished(Patience::UntilHungMs)) << path.toStdString();
     EXPECT_EQ(pdftoppm.exitCode(), 0) << path.toStdString() << ": " << pdftoppm.readAllStandardError().toStdString();
     QStringList pages;
     for (const QFileInfo &png : QDir(folder.path()).entryInfoList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
@@ -94,7 +95,7 @@ QStringList pdfBarcodes(const QString &path)
     QProcess zbarimg;
     // One symbol's text a line, whatever its kind; zbarimg ends with 4 where it finds none.
     zbarimg.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--quiet"), QStringLiteral("--raw")} + pages);
-    EXPECT_TRUE(zbarimg.waitForFinished(60000)) << path.toStdString();
+    EXPECT_TRUE(zbarimg.waitForFinished(Patience::UntilHungMs)) << path.toStdString();
     EXPECT_TRUE(zbarimg.exitStatus() == QProcess::NormalExit && (zbarimg.exitCode() == 0 || zbarimg.exitCode() == 4))
         << "zbarimg: " << zbarimg.exitCode() << " " << zbarimg.readAllStandardError().toStdString();
     return QString::fromUtf8(zbarimg.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

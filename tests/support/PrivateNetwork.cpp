@@ -1,4 +1,5 @@
 #include "tests/support/PrivateNetwork.h"
+#include "tests/support/Patience.h"
 
 #include <QProcess>
 
@@ -12,7 +13,7 @@ QString runIp(const QStringList &arguments)
 {
     QProcess ip;
     ip.start(QStringLiteral("ip"), arguments);
-    if (!ip.waitForFinished(5000) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0)
+    if (!ip.waitForFinished(Patience::UntilHungMs) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0)
         return QStringLiteral("ip %1: %2").arg(arguments.join(u' '), QString::fromLocal8Bit(ip.readAllStandardError()));
     return {};
 }

@@ -129,7 +129,7 @@ bool ProgramUnderTest::startOnFreePort(const QStringList &extraArguments)
     process_.start(programFile_,
                    standardArguments() + QStringList{QStringLiteral("--port"), QString::number(port_)}
                        + extraArguments);
-    if (!process_.waitForStarted(5000))
+    if (!process_.waitForStarted(Patience::UntilHungMs))
         return false;
     const bool answers = QTest::qWaitFor(
         [&] {
@@ -139,7 +139,7 @@ bool ProgramUnderTest::startOnFreePort(const QStringList &extraArguments)
             probe.connectToHost(QHostAddress::LocalHost, port_);
             return probe.waitForConnected(100);
         },
-        10000);
+        Patience::UntilHungMs);
     // The port may answer for another program: this one has logged its start, or why it
     // could not listen, once it has tried, and ends right after when it could not.
     if (!answers || !waitForLogLines(logLinesBefore + 1))
@@ -147,7 +147,7 @@ bool ProgramUnderTest::startOnFreePort(const QStringList &extraArguments)
 #ifdef Q_OS_LINUX
     return QTest::qWaitFor(
                [&] { return process_.state() != QProcess::Running || programListensOn(process_.processId(), port_); },
-               10000) &&
+               Patience::UntilHungMs) &&
            process_.state() == QProcess::Running;
 #else
     return !process_.waitForFinished(50);
@@ -171,7 +171,7 @@ void ProgramUnderTest::stop()
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.terminate();
-    if (!process_.waitForFinished(5000)) {
+    if (!process_.waitForFinished(Patience::UntilHungMs)) {
         process_.kill();
         process_.waitForFinished();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Patience.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QStringList>
@@ -33,20 +35,20 @@ public:
     // program's output in startupOutput) when it does not.
     bool start(const QStringList &extraArguments = {});
     // Runs the program to its end with these arguments (no port chosen); its exit code.
-    int runToEnd(const QStringList &arguments, int timeoutMs = 10000);
+    int runToEnd(const QStringList &arguments, int timeoutMs = Patience::UntilHungMs);
     void stop();
     // Sends the running program the signal and waits for its end; its exit code, or -1
     // when the signal killed it or it did not end in time.
-    int endWithSignal(int signalNumber, int timeoutMs = 10000);
+    int endWithSignal(int signalNumber, int timeoutMs = Patience::UntilHungMs);
 
     quint16 port() const { return port_; }
     QByteArray log() const;
     QStringList logLines() const;
     // Waits until log.txt has at least count lines.
-    bool waitForLogLines(int count, int timeoutMs = 5000) const;
+    bool waitForLogLines(int count, int timeoutMs = Patience::UntilHungMs) const;
     // Waits until a line of log.txt holds text; the first such line, or "" when none
     // came within the time.
-    QString waitForLogLineWith(const QString &text, int timeoutMs = 5000) const;
+    QString waitForLogLineWith(const QString &text, int timeoutMs = Patience::UntilHungMs) const;
     QString output();
 
     static quint16 freePort();

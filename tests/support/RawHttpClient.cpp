@@ -6,7 +6,12 @@
 bool RawHttpClient::connectTo(quint16 port, int timeoutMs)
 {
     socket_.connectToHost(QHostAddress::LocalHost, port);
-    return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; }, timeoutMs);
+    // A refused connection is back to unconnected at once: no need to wait out the time.
+    const auto settled = [&] {
+        return socket_.state() == QAbstractSocket::ConnectedState || socket_.state() == QAbstractSocket::UnconnectedState;
+    };
+    (void)QTest::qWaitFor(settled, timeoutMs);
+    return socket_.state() == QAbstractSocket::ConnectedState;
 }
 
 void RawHttpClient::send(const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/HttpResponse.h"
+#include "tests/support/Patience.h"
 
 #include <QByteArray>
 #include <QTcpSocket>
@@ -10,7 +11,7 @@
 // the program under test.
 class RawHttpClient {
 public:
-    static constexpr int DefaultTimeoutMs = 5000;
+    static constexpr int DefaultTimeoutMs = Patience::UntilHungMs;
 
     bool connectTo(quint16 port, int timeoutMs = DefaultTimeoutMs);
     void send(const QByteArray &bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Patience.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -19,7 +21,7 @@ public:
     bool send(const QByteArray &bytes) const;
     // What arrives next (up to 64 KiB), waiting up to timeoutMs; empty when the server has
     // closed the connection (closedByServer) or sent nothing in time.
-    QByteArray receive(int timeoutMs = 5000);
+    QByteArray receive(int timeoutMs = Patience::UntilHungMs);
     bool closedByServer() const { return closedByServer_; }
     // Closes with a reset instead of the orderly end.
     void reset();

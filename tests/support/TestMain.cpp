@@ -4,6 +4,7 @@
 // the engine's strict mode (and so does the program it starts): a name a print member uses
 // that its definition lacks fails the test that made the member use it.
 #include "data/ProgramPaths.h"
+#include "data/RuntimeFolder.h"
 #include "printing/engine/StrictNames.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TOLVANE_STRICT_NAMES", "1");
+    RuntimeFolder::provideIfMissing();
     QApplication app(argc, argv);
     ProgramPaths::setBuiltInReports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     testing::InitGoogleMock(&argc, argv);

@@ -1,5 +1,6 @@
 #include "tests/support/WorkbookTest.h"
 
+#include "tests/support/Patience.h"
 #include "tests/support/Python.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ QStringList WorkbookTest::nextOutput(const QRegularExpression &line)
         if (!found.isEmpty())
             outputSeen_ = output.size();
         return !found.isEmpty();
-    }, 5000);
+    }, Patience::UntilHungMs);
     return seen ? found : QStringList();
 }
 

@@ -1,4 +1,4 @@
-#include "app/RuntimeFolder.h"
+#include "data/RuntimeFolder.h"
 
 #include <QByteArray>
 #include <QDir>
