@@ -1,12 +1,14 @@
 // register_bench MODE LINES: prints the service register of LINES service lines and writes
 // one line: mode, lines, seconds, pages, peak resident memory in MB (numbers with a point
-// whatever the regional settings). The modes: engine, the whole engine (query, layout,
+// whatever the regional settings) and the instructions the printing took, where the
+// processor's counter can be read ("-" where not: scripts/bench counts them under callgrind). The modes: engine, the whole engine (query, layout,
 // PDF); ours, the register laid out by hand (HandRegister) and drawn on the program's own
 // PDF writer; haru, the same pages drawn by hand on libharu; qt, the same pages painted on
 // Qt's QPdfWriter. check prints all four and fails, naming the first line that differs,
 // unless pdftotext reads the same text and the same number of pages from each.
 #include "bench/HandRegister.h"
 #include "bench/HaruWriter.h"
+#include "bench/InstructionCounter.h"
 #include "bench/RegisterFixture.h"
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
@@ -130,10 +132,11 @@ bool sameText(const QString &engine, const QString &hand, const QString &mode)
     return !engineLines.join(QString()).trimmed().isEmpty();
 }
 
-void report(const QString &mode, int lines, double seconds, int pages)
+void report(const QString &mode, int lines, double seconds, int pages, qint64 instructions)
 {
     const QByteArray line = mode.toUtf8() + ' ' + QByteArray::number(lines) + ' ' + QByteArray::number(seconds, 'f', 3) + ' '
-                            + QByteArray::number(pages) + ' ' + QByteArray::number(peakResidentMb(), 'f', 1) + '\n';
+                            + QByteArray::number(pages) + ' ' + QByteArray::number(peakResidentMb(), 'f', 1) + ' '
+                            + (instructions < 0 ? QByteArray("-") : QByteArray::number(instructions)) + '\n';
     std::fputs(line.constData(), stdout);
 }
 
@@ -170,6 +173,8 @@ int main(int argc, char **argv)
     const QStringList sides = mode == QLatin1String("check") ? QStringList{QStringLiteral("engine")} + handModes : QStringList{mode};
     QStringList pdfs;
     double seconds = 0.0;
+    InstructionCounter counter;
+    counter.start();
     for (const QString &side : sides) {
         QElapsedTimer timer;
         timer.start();
@@ -182,6 +187,7 @@ int main(int argc, char **argv)
         }
         seconds += timer.nsecsElapsed() / 1e9;
     }
+    const qint64 instructions = counter.stop();
     const int pages = pdfs.first().isEmpty() ? 0 : pagesOf(pdfs.first());
     bool same = pages > 0;
     for (qsizetype s = 1; s < sides.size() && same; ++s) {
@@ -190,7 +196,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the engine printed %d pages, the drawing by hand (%s) %d\n", pages, qPrintable(sides[s]),
                          pagesOf(pdfs[s]));
     }
-    report(same ? mode : QStringLiteral("differs"), lines, seconds, pages);
+    report(same ? mode : QStringLiteral("differs"), lines, seconds, pages, instructions);
     Koneksi::closeConnection();
     return same ? 0 : 1;
 }

@@ -102,19 +102,20 @@ QFont smallestOf(const QFont &font)
     return smallest;
 }
 
-// Whether a wrapping text stands on one line of its box with room to spare: then no word of
-// it, measured alone, is wider than the box either, and the words need not be measured one by
-// one. The room covers what a word's last letter may kern against the blank after it, which
-// the word alone does not take. The text's layout is the one its height is measured with next.
-bool clearlyOnOneLine(const Placed &entry, double width)
+// Whether every line of a wrapping text stands within its box with room to spare. Lines end
+// only at blanks, and a word wider than the box stands whole past it on a line of its own, so
+// then no word of it, measured alone, is wider than the box either, and the words need not be
+// measured one by one. The room covers what a word's last letter may kern against the blank
+// after it, which the word alone does not take. A text that may break inside its words is
+// measured word by word. The text's layout is the one its height is measured with next.
+bool clearlyWithinTheBox(const Placed &entry, double width)
 {
     constexpr double KerningRoomEm = 0.25;
     const double pointSize = entry.font.pointSizeF();
-    if (pointSize <= 0)
+    if (pointSize <= 0 || (entry.flags & Qt::TextWrapAnywhere))
         return false;
     const auto laid = TextMeasure::layout(entry.text, entry.font, width, entry.flags | Qt::TextWordWrap);
-    return laid->lineCount() == 1
-           && laid->naturalWidth() / TextMeasure::DotsPerMm <= width - KerningRoomEm * pointSize * 25.4 / 72.0;
+    return laid->naturalWidth() / TextMeasure::DotsPerMm <= width - KerningRoomEm * pointSize * 25.4 / 72.0;
 }
 
 // A wrapping text whose words do not all fit its width shrinks until they do. A word wider
@@ -122,7 +123,7 @@ bool clearlyOnOneLine(const Placed &entry, double width)
 // column's fault, unless it is a figure, which breaks where it reaches the edge.
 void fitWords(Placed &entry, double width)
 {
-    if (entry.text.isEmpty() || clearlyOnOneLine(entry, width) || wordsFit(entry.text, entry.font, width))
+    if (entry.text.isEmpty() || clearlyWithinTheBox(entry, width) || wordsFit(entry.text, entry.font, width))
         return;
     if (const auto font = largestFitting(entry.font, [&](const QFont &f) { return wordsFit(entry.text, f, width); })) {
         entry.font = *font;

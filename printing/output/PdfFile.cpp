@@ -1,9 +1,9 @@
 #include "printing/output/PdfFile.h"
 
+#include "printing/output/PdfBytes.h"
+
 #include <QIODevice>
 #include <QString>
-
-#include <cmath>
 
 #include <zlib.h>
 
@@ -84,29 +84,7 @@ QByteArray PdfFile::deflated(const QByteArray &data)
 
 QByteArray PdfFile::number(double value)
 {
-    // Written from whole thousandths: a content stream holds a few numbers for each glyph.
-    const qint64 thousandths = std::llround(value * 1000.0);
-    quint64 rest = quint64(thousandths < 0 ? -thousandths : thousandths);
-    char digits[24];
-    char *const end = digits + sizeof digits;
-    char *at = end;
-    int fraction = int(rest % 1000);
-    rest /= 1000;
-    if (fraction != 0) {
-        int places = 3;
-        for (; fraction % 10 == 0; fraction /= 10)
-            --places;
-        for (; places > 0; --places, fraction /= 10)
-            *--at = char('0' + fraction % 10);
-        *--at = '.';
-    }
-    do {
-        *--at = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (thousandths < 0)
-        *--at = '-';
-    return QByteArray(at, end - at);
+    return PdfBytes().number(value).bytes();
 }
 
 QByteArray PdfFile::text(const QString &text)

@@ -54,9 +54,23 @@ PdfFonts::Font *PdfFonts::use(const QRawFont &font, const QList<quint32> &glyphs
         }
         byRawFont_.insert(font, found);
     }
-    if (found)
-        found->glyphs.insert(glyphs.cbegin(), glyphs.cend());
+    if (found) {
+        for (const quint32 glyph : glyphs) {
+            if (glyph >= found->used.size())
+                found->used.resize(glyph + 1);
+            found->used[glyph] = true;
+        }
+    }
     return found;
+}
+
+std::set<quint32> PdfFonts::Font::glyphs() const
+{
+    std::set<quint32> marked;
+    for (quint32 glyph = 0; glyph < used.size(); ++glyph)
+        if (used[glyph])
+            marked.insert(marked.end(), glyph);
+    return marked;
 }
 
 QByteArray PdfFonts::resources() const
@@ -78,7 +92,8 @@ void PdfFonts::write(const Font &font)
     const EmbeddedFace &face = *font.face;
     const bool cff = face.outlines() == EmbeddedFace::Outlines::Cff;
     const QByteArray postScriptName = face.postScriptName().toLatin1();
-    const QByteArray name = "/" + subsetTag(postScriptName, font.glyphs) + "+" + postScriptName;
+    const std::set<quint32> glyphs = font.glyphs();
+    const QByteArray name = "/" + subsetTag(postScriptName, glyphs) + "+" + postScriptName;
     const int cidFont = file_.reserve(), descriptor = file_.reserve(), program = file_.reserve(),
               toUnicode = file_.reserve();
 
@@ -88,7 +103,7 @@ void PdfFonts::write(const Font &font)
 
     // Each glyph by its code, in the order of the codes.
     std::map<quint32, quint32> glyphsByCode;
-    for (const quint32 glyph : font.glyphs)
+    for (const quint32 glyph : glyphs)
         glyphsByCode.emplace(face.code(glyph), glyph);
 
     QByteArray widths;
@@ -125,7 +140,7 @@ void PdfFonts::write(const Font &font)
                                 + " /CapHeight " + PdfFile::number(face.capHeight()) + " /StemV 80 "
                                 + (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(program) + " 0 R >>");
 
-    const QByteArray subset = face.subset(font.glyphs);
+    const QByteArray subset = face.subset(glyphs);
     file_.writeStream(program,
                       cff ? QByteArray(" /Subtype /CIDFontType0C") : " /Length1 " + QByteArray::number(subset.size()),
                       subset);

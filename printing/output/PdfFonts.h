@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class PdfFile;
 
@@ -25,7 +26,10 @@ public:
         int object = 0;
         std::shared_ptr<const EmbeddedFace> face;
         std::shared_ptr<const FontText> text;
-        std::set<quint32> glyphs;
+        // Marked by glyph number: a run notes its glyphs without a search.
+        std::vector<bool> used;
+
+        std::set<quint32> glyphs() const;
     };
 
     explicit PdfFonts(PdfFile &file) : file_(file) {}

@@ -27,31 +27,9 @@ QRectF dotsOf(const QRectF &millimetres)
                   millimetres.height() * scale);
 }
 
-QByteArray n(double value)
-{
-    return PdfFile::number(value);
-}
-
-QByteArray rectangle(const QRectF &rect)
-{
-    return n(rect.x()) + ' ' + n(rect.y()) + ' ' + n(rect.width()) + ' ' + n(rect.height()) + " re ";
-}
-
-QByteArray colour(const QColor &color)
-{
-    return n(color.redF()) + ' ' + n(color.greenF()) + ' ' + n(color.blueF());
-}
-
-void appendHex(QByteArray &out, quint32 code, int digits)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out += hex[(code >> shift) & 15];
-}
-
 // QPen's default ends: square for the lines and boxes, flat for a text's underline.
-const QByteArray SquareCap = "2 J ";
-const QByteArray FlatCap = "0 J ";
+constexpr QByteArrayView SquareCap = "2 J ";
+constexpr QByteArrayView FlatCap = "0 J ";
 
 } // namespace
 
@@ -61,7 +39,9 @@ QByteArray PdfPageContent::of(const ReportPage &page, double heightPoints)
     forgetState();
     pageDots_ = page.size * TextMeasure::DotsPerMm;
     // Dots down from the top left; QPen joins corners bevelled.
-    out_ += n(PointsPerDot) + " 0 0 " + n(-PointsPerDot) + " 0 " + n(heightPoints) + " cm 2 j\n";
+    out_.number(PointsPerDot) << " 0 0 ";
+    out_.number(-PointsPerDot) << " 0 ";
+    out_.number(heightPoints) << " cm 2 j\n";
     for (const PageItem &item : page.items) {
         switch (item.kind) {
         case PageItem::Kind::Text:
@@ -78,7 +58,7 @@ QByteArray PdfPageContent::of(const ReportPage &page, double heightPoints)
             break;
         }
     }
-    return out_;
+    return out_.bytes();
 }
 
 QByteArray PdfPageContent::ofText(const PageItem &item)
@@ -86,31 +66,50 @@ QByteArray PdfPageContent::ofText(const PageItem &item)
     out_.clear();
     forgetState();
     text(item);
-    return out_;
+    return out_.bytes();
 }
 
 void PdfPageContent::forgetState()
 {
     fill_ = stroke_ = QColor();
     width_ = -1.0;
-    cap_.clear();
+    cap_ = {};
+}
+
+void PdfPageContent::colour(const QColor &color)
+{
+    out_.number(color.redF()) << ' ';
+    out_.number(color.greenF()) << ' ';
+    out_.number(color.blueF());
+}
+
+void PdfPageContent::rectangle(const QRectF &dots)
+{
+    out_.number(dots.x()) << ' ';
+    out_.number(dots.y()) << ' ';
+    out_.number(dots.width()) << ' ';
+    out_.number(dots.height()) << " re ";
 }
 
 void PdfPageContent::fill(const QColor &color)
 {
-    if (color != fill_)
-        out_ += colour(color) + " rg\n";
+    if (color != fill_) {
+        colour(color);
+        out_ << " rg\n";
+    }
     fill_ = color;
 }
 
-void PdfPageContent::stroke(const QColor &color, double width, const QByteArray &cap)
+void PdfPageContent::stroke(const QColor &color, double width, QByteArrayView cap)
 {
-    if (color != stroke_)
-        out_ += colour(color) + " RG ";
+    if (color != stroke_) {
+        colour(color);
+        out_ << " RG ";
+    }
     if (width != width_)
-        out_ += n(width) + " w ";
+        out_.number(width) << " w ";
     if (cap != cap_)
-        out_ += cap;
+        out_ << cap;
     stroke_ = color;
     width_ = width;
     cap_ = cap;
@@ -119,7 +118,7 @@ void PdfPageContent::stroke(const QColor &color, double width, const QByteArray 
 void PdfPageContent::text(const PageItem &item)
 {
     if (item.placeholder == PageItem::Placeholder::PageCount) {
-        out_ += '/' + countForms_.use(item, pageDots_) + " Do\n";
+        out_ << '/' << countForms_.use(item, pageDots_) << " Do\n";
         return;
     }
     if (item.text.isEmpty())
@@ -130,9 +129,12 @@ void PdfPageContent::text(const PageItem &item)
     // Which object printed the text (PdfObjectMarks).
     const bool marked = !item.object.isEmpty();
     if (marked)
-        out_ += marks_.opening(item.object, item.text);
-    if (clips)
-        out_ += "q " + rectangle(box) + "W n\n";
+        out_ << marks_.opening(item.object, item.text);
+    if (clips) {
+        out_ << "q ";
+        rectangle(box);
+        out_ << "W n\n";
+    }
     fill(item.color);
     laid->forEachRun(box.size(), item.flags, [&](QPointF at, const QGlyphRun &glyphs) {
         run(box.topLeft() + at, glyphs);
@@ -140,11 +142,11 @@ void PdfPageContent::text(const PageItem &item)
             underline(box.topLeft() + at, glyphs);
     });
     if (clips) {
-        out_ += "Q\n";
+        out_ << "Q\n";
         forgetState();
     }
     if (marked)
-        out_ += "EMC\n";
+        out_ << "EMC\n";
 }
 
 // As Qt draws a face that lacks the style its font asks for: slanted by three tenths of
@@ -162,24 +164,24 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
         return;
     }
     const EmbeddedFace &face = *pdfFont->face;
-    QList<quint32> codes;
-    QList<double> advances;
-    codes.reserve(indexes.size());
-    advances.reserve(indexes.size());
+    codes_.clear();
+    advances_.clear();
     for (const quint32 glyph : indexes) {
-        codes << face.code(glyph);
-        advances << qRound(face.advance(glyph));
+        codes_.push_back(face.code(glyph));
+        advances_.push_back(qRound(face.advance(glyph)));
     }
-    const Shown shown{glyphs.positions(), codes, 4, advances, font.pixelSize()};
-    const QByteArray matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
-    out_ += "BT /" + pdfFont->name + ' ' + n(font.pixelSize()) + " Tf\n";
+    const QList<QPointF> positions = glyphs.positions();
+    const Shown shown{positions, codes_, 4, advances_, font.pixelSize()};
+    const QByteArrayView matrix = font.style() != QFont::StyleNormal && !face.italic() ? "1 0 0.3 -1 " : "1 0 0 -1 ";
+    out_ << "BT /" << pdfFont->name << ' ';
+    out_.number(font.pixelSize()) << " Tf\n";
     show(origin, shown, matrix);
     if (font.weight() >= QFont::Bold && !face.bold()) {
-        out_ += "/Span << /ActualText () >> BDC\n";
+        out_ << "/Span << /ActualText () >> BDC\n";
         show(origin - QPointF(font.lineThickness() / 2, 0), shown, matrix);
-        out_ += "EMC\n";
+        out_ << "EMC\n";
     }
-    out_ += "ET\n";
+    out_ << "ET\n";
 }
 
 // Each stretch of glyphs on one baseline is shown by one TJ. Where the font's advance
@@ -187,18 +189,20 @@ void PdfPageContent::run(QPointF origin, const QGlyphRun &glyphs)
 // next one, no adjustment is written: the pen keeps that error, so the next glyph's
 // adjustment takes it in and no word drifts, and a glyph prints within half a thousandth
 // of the size of its place.
-void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray &matrix)
+void PdfPageContent::show(QPointF origin, const Shown &glyphs, QByteArrayView matrix)
 {
     double pen = 0.0;
     double baseline = 0.0;
     bool shown = false;
     bool inHex = false;
-    for (qsizetype i = 0; i < glyphs.codes.size() && i < glyphs.positions.size(); ++i) {
+    for (size_t i = 0; i < glyphs.codes.size() && i < glyphs.positions.size(); ++i) {
         const QPointF at = origin + glyphs.positions[i];
         if (!shown || std::abs(at.y() - baseline) > 0.001) {
             if (shown)
-                out_ += inHex ? ">] TJ\n" : "] TJ\n";
-            out_ += matrix + n(at.x()) + ' ' + n(at.y()) + " Tm [<";
+                out_ << (inHex ? ">] TJ\n" : "] TJ\n");
+            out_ << matrix;
+            out_.number(at.x()) << ' ';
+            out_.number(at.y()) << " Tm [<";
             pen = at.x();
             baseline = at.y();
             shown = true;
@@ -206,18 +210,20 @@ void PdfPageContent::show(QPointF origin, const Shown &glyphs, const QByteArray 
         } else {
             const double adjustment = std::round((pen - at.x()) * 1000.0 / glyphs.size * 1000.0) / 1000.0;
             if (std::abs(adjustment) >= VisibleAdjustment) {
-                out_ += (inHex ? "> " : "") + n(adjustment) + " <";
+                if (inHex)
+                    out_ << "> ";
+                out_.number(adjustment) << " <";
                 pen -= adjustment * glyphs.size / 1000.0;
             } else if (!inHex) {
-                out_ += '<';
+                out_ << '<';
             }
             inHex = true;
         }
-        appendHex(out_, glyphs.codes[i], glyphs.digits);
+        out_.hex(glyphs.codes[i], glyphs.digits);
         pen += std::round(glyphs.advances[i] * 1000.0) / 1000.0 * glyphs.size / 1000.0;
     }
     if (shown)
-        out_ += ">] TJ\n";
+        out_ << ">] TJ\n";
 }
 
 // A face that cannot be embedded (Type 1) is drawn with Type 3 fonts of its outlines, each stretch
@@ -227,20 +233,23 @@ void PdfPageContent::outlined(QPointF origin, const QGlyphRun &glyphs)
     const QList<PdfOutlineFonts::Code> codes = outlineFonts_.use(glyphs.rawFont(), glyphs.glyphIndexes());
     const QList<QPointF> positions = glyphs.positions();
     const double size = glyphs.rawFont().pixelSize();
-    out_ += "BT\n";
+    out_ << "BT\n";
     for (qsizetype start = 0; start < codes.size() && start < positions.size();) {
-        Shown stretch{{}, {}, 2, {}, size};
+        positions_.clear();
+        codes_.clear();
+        advances_.clear();
         qsizetype end = start;
         for (; end < codes.size() && end < positions.size() && codes[end].font == codes[start].font; ++end) {
-            stretch.positions << positions[end];
-            stretch.codes << codes[end].code;
-            stretch.advances << codes[end].advance;
+            positions_.push_back(positions[end]);
+            codes_.push_back(codes[end].code);
+            advances_.push_back(codes[end].advance);
         }
-        out_ += '/' + outlineFonts_.nameOf(codes[start].font) + ' ' + n(size) + " Tf\n";
-        show(origin, stretch, "1 0 0 -1 ");
+        out_ << '/' << outlineFonts_.nameOf(codes[start].font) << ' ';
+        out_.number(size) << " Tf\n";
+        show(origin, Shown{positions_, codes_, 2, advances_, size}, "1 0 0 -1 ");
         start = end;
     }
-    out_ += "ET\n";
+    out_ << "ET\n";
 }
 
 // As QPainter underlines a run, with its font's line: from its leftmost glyph to the end
@@ -264,15 +273,20 @@ void PdfPageContent::underline(QPointF origin, const QGlyphRun &glyphs)
         offset = qMin(offset, font.descent() - 0.5);
     const double y = origin.y() + baseline + offset;
     stroke(fill_, font.lineThickness(), FlatCap);
-    out_ += n(std::floor(origin.x() + left)) + ' ' + n(y) + " m " + n(std::floor(origin.x() + right))
-            + ' ' + n(y) + " l S\n";
+    out_.number(std::floor(origin.x() + left)) << ' ';
+    out_.number(y) << " m ";
+    out_.number(std::floor(origin.x() + right)) << ' ';
+    out_.number(y) << " l S\n";
 }
 
 void PdfPageContent::line(const PageItem &item)
 {
     const QRectF dots = dotsOf(item.rect);
     stroke(item.color, item.lineWidth * TextMeasure::DotsPerMm, SquareCap);
-    out_ += n(dots.left()) + ' ' + n(dots.top()) + " m " + n(dots.right()) + ' ' + n(dots.bottom()) + " l S\n";
+    out_.number(dots.left()) << ' ';
+    out_.number(dots.top()) << " m ";
+    out_.number(dots.right()) << ' ';
+    out_.number(dots.bottom()) << " l S\n";
 }
 
 void PdfPageContent::box(const PageItem &item)
@@ -285,7 +299,8 @@ void PdfPageContent::box(const PageItem &item)
         stroke(item.color, item.lineWidth * TextMeasure::DotsPerMm, SquareCap);
     if (filled)
         fill(item.fill);
-    out_ += rectangle(dotsOf(item.rect)) + (stroked && filled ? "B\n" : stroked ? "S\n" : "f\n");
+    rectangle(dotsOf(item.rect));
+    out_ << (stroked && filled ? "B\n" : stroked ? "S\n" : "f\n");
 }
 
 void PdfPageContent::picture(const PageItem &item)
@@ -295,6 +310,9 @@ void PdfPageContent::picture(const PageItem &item)
     const QRectF printed = PagePainter::pictureRect(item);
     const QRectF dots = dotsOf(printed);
     // The picture's first row at the top of its rectangle.
-    out_ += "q " + n(dots.width()) + " 0 0 " + n(-dots.height()) + ' ' + n(dots.left()) + ' ' + n(dots.bottom())
-            + " cm /" + pictures_.use(item.picture, printed.size()) + " Do Q\n";
+    out_ << "q ";
+    out_.number(dots.width()) << " 0 0 ";
+    out_.number(-dots.height()) << ' ';
+    out_.number(dots.left()) << ' ';
+    out_.number(dots.bottom()) << " cm /" << pictures_.use(item.picture, printed.size()) << " Do Q\n";
 }

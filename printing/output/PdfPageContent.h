@@ -1,10 +1,16 @@
 #pragma once
 
+#include "printing/output/PdfBytes.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
+
+#include <span>
+#include <vector>
 
 class PdfFonts;
 class PdfObjectMarks;
@@ -38,21 +44,23 @@ private:
     // in that many hex digits), its advance in thousandths of the size as the font's widths
     // give it.
     struct Shown {
-        QList<QPointF> positions;
-        QList<quint32> codes;
+        std::span<const QPointF> positions;
+        std::span<const quint32> codes;
         int digits = 4;
-        QList<double> advances;
+        std::span<const double> advances;
         double size = 0.0;
     };
     void run(QPointF origin, const QGlyphRun &glyphs);
-    void show(QPointF origin, const Shown &glyphs, const QByteArray &matrix);
+    void show(QPointF origin, const Shown &glyphs, QByteArrayView matrix);
     void outlined(QPointF origin, const QGlyphRun &glyphs);
     void underline(QPointF origin, const QGlyphRun &glyphs);
     void line(const PageItem &item);
     void box(const PageItem &item);
     void picture(const PageItem &item);
     void fill(const QColor &color);
-    void stroke(const QColor &color, double width, const QByteArray &cap);
+    void stroke(const QColor &color, double width, QByteArrayView cap);
+    void colour(const QColor &color);
+    void rectangle(const QRectF &dots);
     void forgetState();
 
     PdfFonts &fonts_;
@@ -61,10 +69,14 @@ private:
     PdfPageCountForms &countForms_;
     PdfObjectMarks &marks_;
     QSizeF pageDots_;
-    QByteArray out_;
+    PdfBytes out_;
+    // A run's codes and advances, their room kept from run to run.
+    std::vector<QPointF> positions_;
+    std::vector<quint32> codes_;
+    std::vector<double> advances_;
     // What the graphics state holds, so that it is set only where it changes.
     QColor fill_;
     QColor stroke_;
     double width_ = -1.0;
-    QByteArray cap_;
+    QByteArrayView cap_;
 };
