@@ -130,13 +130,13 @@ protected:
     // nothing. The answer is the key's status either way.
     QStringList print(const QByteArray &query)
     {
+        removePdfs(printerFolder(PrinterKey));
         EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(),
                   R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})");
         const QStringList printed = printedTexts(PrinterKey);
-        if (printed.size() == printedBefore_)
+        if (printed.isEmpty())
             return {};
-        EXPECT_EQ(printed.size(), printedBefore_ + 1);
-        printedBefore_ = printed.size();
+        EXPECT_EQ(printed.size(), 1);
         QStringList lines;
         for (const QString &line : printed.last().split(u'\n'))
             if (const QString simple = oneLine(line); !simple.isEmpty())
@@ -156,8 +156,6 @@ protected:
                      + dokter + "&idKelompok=" + kelompok + "&namaPrinted=Budi+Santoso&view=false");
     }
 
-private:
-    qsizetype printedBefore_ = 0;
 };
 
 // Every cashier's takings of the period, each bill once: cash 190,000 + 25,000; other
@@ -392,7 +390,6 @@ TEST_F(CashierRevenue, ACancelledReceiptAndACompanysPaymentAreNoneOfTheCountersT
         // paid its share in the period or after it; its transfer bears no 3 %.
         {"cetak-laporan-pendapatan-perdokter=&", {"2.500.000,00", "40.000,00", "1.200,00", "2.500.000,00"}},
         // REG-CNCL's card 40,000 alone; the company patients' bills count with the guarantors.
-        // (Printed second: print() reads the last file by name.)
         {"cetak-laporan-penerimaan=&", {"0,00", "40.000,00", "1.200,00", "2.500.000,00"}},
     };
     for (const auto &c : cases) {
