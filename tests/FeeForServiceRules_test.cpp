@@ -11,7 +11,7 @@ namespace {
 
 using ServiceWindowList::DayRule;
 
-// A day's ranges as "HH:mm-HH:mm" texts, each end the first moment after the range.
+// A day's ranges as "start - end" texts, both ends in the range.
 QStringList rangesOf(const QList<ServiceWindow> &windows)
 {
     QStringList ranges;
@@ -21,21 +21,17 @@ QStringList rangesOf(const QList<ServiceWindow> &windows)
     return ranges;
 }
 
-QString nextDay(const char *day)
-{
-    return QDate::fromString(QLatin1String(day), Qt::ISODate).addDays(1).toString(Qt::ISODate);
-}
-
-// The night to the end of 06:59 and the evening from its start to the end of the day.
+// The night to 06:59:00 and the evening from its start to 23:59:00: a service in the
+// rest of a last minute (06:59:30) is outside.
 QStringList offHours(const char *day, const char *evening)
 {
-    return {QStringLiteral("%1 00:00:00 - %1 07:00:00").arg(QLatin1String(day)),
-            QStringLiteral("%1 %2:00 - %3 00:00:00").arg(QLatin1String(day), QLatin1String(evening), nextDay(day))};
+    return {QStringLiteral("%1 00:00:00 - %1 06:59:00").arg(QLatin1String(day)),
+            QStringLiteral("%1 %2:00 - %1 23:59:00").arg(QLatin1String(day), QLatin1String(evening))};
 }
 
 QStringList whole(const char *day)
 {
-    return {QStringLiteral("%1 00:00:00 - %2 00:00:00").arg(QLatin1String(day), nextDay(day))};
+    return {QStringLiteral("%1 00:00:00 - %1 23:59:00").arg(QLatin1String(day))};
 }
 
 } // namespace
@@ -47,8 +43,8 @@ TEST(FeeForServiceRules, EachDayCountsByItsWeekdayAndTheFixedPeriod)
         DayRule rule;
         QStringList ranges;
     } cases[] = {
-        // Wednesday before the fixed period: the night and from 15:30, each to the end
-        // of its last minute.
+        // Wednesday before the fixed period: the night and from 15:30, each to its last
+        // minute.
         {"2018-05-16", DayRule::OffHoursWithFixedPeriod, offHours("2018-05-16", "15:30")},
         // The fixed period's first and last days, a Friday in it, a Friday after it.
         {"2018-05-17", DayRule::OffHoursWithFixedPeriod, offHours("2018-05-17", "14:00")},

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString Within = QStringLiteral("(x.tglregistrasi >= ?::timestamp AND x.tglregistrasi < ?::timestamp)");
+const QString Within = QStringLiteral("(x.tglregistrasi BETWEEN ?::timestamp AND ?::timestamp)");
 
 // to_char(…, 'Day') pads the English names to nine characters.
 const QString Weekdays = QStringLiteral(

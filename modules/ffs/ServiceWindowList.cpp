@@ -13,12 +13,6 @@ QDateTime at(const QDate &day, int hour, int minute)
     return QDateTime(day, QTime(hour, minute));
 }
 
-// The first moment after the minute hour:minute.
-QDateTime afterMinute(const QDate &day, int hour, int minute)
-{
-    return at(day, hour, minute).addSecs(60);
-}
-
 bool inFixedPeriod(const QDate &day)
 {
     return day >= FixedPeriod::first() && day <= FixedPeriod::last();
@@ -35,7 +29,7 @@ QTime eveningStart(const QDate &day, DayRule rule)
 
 ServiceWindow wholeDay(const QDate &day)
 {
-    return {at(day, 0, 0), afterMinute(day, 23, 59)};
+    return {at(day, 0, 0), at(day, 23, 59)};
 }
 
 QList<ServiceWindow> ofDay(const QDate &day, DayRule rule)
@@ -46,8 +40,8 @@ QList<ServiceWindow> ofDay(const QDate &day, DayRule rule)
     if (rule == DayRule::WeekendsOnly)
         return {};
     const QTime evening = eveningStart(day, rule);
-    return {{at(day, 0, 0), afterMinute(day, 6, 59)},
-            {QDateTime(day, evening), afterMinute(day, 23, 59)}};
+    return {{at(day, 0, 0), at(day, 6, 59)},
+            {QDateTime(day, evening), at(day, 23, 59)}};
 }
 
 QList<ServiceWindow> of(const QDate &first, const QDate &last, DayRule rule, const QList<QDate> &holidays)

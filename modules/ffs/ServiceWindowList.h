@@ -6,8 +6,9 @@
 #include <QString>
 
 // The times of a period that count for fee-for-service pay, as ranges of the service
-// time. A range holds every moment from its start up to, not including, its end, so a
-// range written to the minute ("06:59", "23:59") keeps the whole of its last minute.
+// time. A range holds every moment from its start to its end, both included; its bounds
+// are minutes ("06:59", "23:59"), so a service at 06:59:00 counts and one at 06:59:30
+// does not.
 struct ServiceWindow {
     QDateTime start;
     QDateTime end;

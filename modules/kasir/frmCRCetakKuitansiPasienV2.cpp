@@ -1,5 +1,6 @@
 #include "modules/kasir/frmCRCetakKuitansiPasienV2.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
@@ -44,9 +45,16 @@ QString registrationPayments(const QString &corona)
 
 const QString ByPayment = QStringLiteral(" ORDER BY sbp.tglsbm, sbp.norec");
 
+// A registration's or bill's receipt adds the payments that stand: a cancelled one took nothing.
+QString standingPayment()
+{
+    return QStringLiteral(" AND ") + CountedReceipts::standing(QStringLiteral("sbp"));
+}
+
 Kind registration(const QString &number)
 {
-    return {Group::Service, registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + ByPayment,
+    return {Group::Service,
+            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + standingPayment() + ByPayment,
             {number}};
 }
 
@@ -72,7 +80,7 @@ Kind registrationAndBill(const QString &id)
     }
     return {Group::Service,
             registrationPayments(QStringLiteral("sp")) + " WHERE (pd.noregistrasi, sp.norec) IN ("
-                + pairs.join(QStringLiteral(", ")) + ")" + ByPayment,
+                + pairs.join(QStringLiteral(", ")) + ")" + standingPayment() + ByPayment,
             values};
 }
 

@@ -1,5 +1,7 @@
 #include "modules/pendapatan/BillFees.h"
 
+#include "data/QueryBuilder.h"
+
 namespace BillFees {
 
 namespace {
@@ -31,6 +33,18 @@ QString feeOfNoVisit(int component)
            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM pelayananpasien_t fpp"
                           " INNER JOIN antrianpasiendiperiksa_t fapd ON fapd.norec = fpp.noregistrasifk"
                           " WHERE fpp.norec = ppd.pelayananpasien AND fapd.noregistrasifk = sp.noregistrasifk)");
+}
+
+QueryBuilder feeOfVisitsPassing(int component, const QString &idDokter, const QString &idRuangan)
+{
+    if (idDokter.isEmpty() && idRuangan.isEmpty())
+        return QueryBuilder(feeOfBill(component));
+    QueryBuilder fee(FeeRows + VisitOfRow);
+    fee.where(QStringLiteral("ppd.strukfk = sp.norec AND ppd.komponenhargafk = %1").arg(component))
+        .where(QStringLiteral("fapd.noregistrasifk = sp.noregistrasifk"))
+        .filter(QStringLiteral("fapd.objectpegawaifk = ?"), idDokter)
+        .filter(QStringLiteral("fapd.objectruanganfk = ?"), idRuangan);
+    return fee;
 }
 
 } // namespace BillFees

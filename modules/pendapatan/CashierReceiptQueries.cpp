@@ -1,5 +1,6 @@
 #include "modules/pendapatan/CashierReceiptQueries.h"
 
+#include "data/CountedReceipts.h"
 #include "modules/pendapatan/ReceiptJoins.h"
 
 namespace CashierReceiptQueries {
@@ -8,9 +9,12 @@ namespace {
 
 const QString Text = QStringLiteral("::text");
 
+// The counter's receipts of the period: a cancelled one and a company's payment are
+// listed nowhere here.
 QueryBuilder &inPeriod(QueryBuilder &query, const Filters &filters)
 {
     return query.periodAsSent(QStringLiteral("sbm.tglsbm"), filters.tglAwal, filters.tglAkhir)
+        .where(CountedReceipts::atCounter())
         .filter(QStringLiteral("pg2.id = ?"), filters.idPegawai);
 }
 
@@ -66,7 +70,8 @@ UnionQuery paidServices(const Filters &filters)
                        " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
             .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
-                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::billColumns()));
+                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::billColumns()),
+        {QueryBuilder::moment(filters.tglAkhir)});
     inPeriod(services, filters);
     byRoom(services, filters);
     // Summed per receipt before its payment methods (those of every receipt of its bill) split the sum.

@@ -1,5 +1,7 @@
 #include "modules/pendapatan/ReceiptJoins.h"
 
+#include "data/CountedReceipts.h"
+
 namespace ReceiptJoins {
 
 QString paymentMethod()
@@ -69,17 +71,25 @@ QString billReceipts()
 {
     const QString amount = QStringLiteral("sbm.totaldibayar");
     return QStringLiteral(" LEFT JOIN (SELECT sbm.nostrukfk, COUNT(*) AS receipts, SUM(%1) AS cash, SUM(%2) AS other,"
-                          " bool_or(%3) AS payscash, bool_or(%4) AS paysother"
-                          " FROM strukbuktipenerimaan_t sbm%5 GROUP BY sbm.nostrukfk) bills"
-                          " ON bills.nostrukfk = sp.norec")
-        .arg(cashPart(amount), otherPart(amount), paysCash(), paysOther(), paymentMethod());
+                          " bool_or(%3) AS payscash, bool_or(%4) AS paysother,"
+                          " bool_or(sbm.norec = lastof.nosbmlastfk) AS withlast"
+                          " FROM strukbuktipenerimaan_t sbm%5"
+                          " INNER JOIN strukpelayanan_t lastof ON lastof.norec = sbm.nostrukfk"
+                          " WHERE %6 AND COALESCE(sbm.tglsbm <= CAST(? AS timestamp), true)"
+                          " GROUP BY sbm.nostrukfk) bills ON bills.nostrukfk = sp.norec")
+        .arg(cashPart(amount), otherPart(amount), paysCash(), paysOther(), paymentMethod(),
+             CountedReceipts::atCounter());
 }
 
 namespace {
 
-QString ofBillOrReceipt(const QString &bill, const QString &receipt, const QString &alias = QStringLiteral("bills"))
+// The last receipt's own parts where it is the one receipt of the bill that counts, else
+// what the counted receipts took together (otherwise, none of them: fallback).
+QString ofBillOrReceipt(const QString &bill, const QString &receipt, const QString &alias = QStringLiteral("bills"),
+                        const QString &fallback = QStringLiteral("0"))
 {
-    return QStringLiteral("(CASE WHEN %1.receipts > 1 THEN %2 ELSE %3 END)").arg(alias, bill, receipt);
+    return QStringLiteral("(CASE WHEN %1.receipts = 1 AND %1.withlast THEN %3 ELSE COALESCE(%2, %4) END)")
+        .arg(alias, bill, receipt, fallback);
 }
 
 // The part of amount that the bill's receipts took in cash together.
@@ -114,17 +124,18 @@ QString billOtherShare(const QString &amount, const QString &whole, const QStrin
 
 QString billPaysCash()
 {
-    return ofBillOrReceipt(QStringLiteral("bills.payscash"), paysCash());
+    return ofBillOrReceipt(QStringLiteral("bills.payscash"), paysCash(), QStringLiteral("bills"), QStringLiteral("false"));
 }
 
 QString billPaysOther()
 {
-    return ofBillOrReceipt(QStringLiteral("bills.paysother"), paysOther());
+    return ofBillOrReceipt(QStringLiteral("bills.paysother"), paysOther(), QStringLiteral("bills"),
+                           QStringLiteral("false"));
 }
 
 QString billColumns(const QString &alias)
 {
-    return QStringLiteral("%1.receipts, %1.cash, %1.other").arg(alias);
+    return QStringLiteral("%1.receipts, %1.cash, %1.other, %1.withlast").arg(alias);
 }
 
 QString cashOrNot(const QString &amount, const QString &cast, const QString &alias)

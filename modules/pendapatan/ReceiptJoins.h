@@ -27,20 +27,23 @@ QString otherPart(const QString &amount, const QString &alias = QStringLiteral("
 // receipt paid several ways splits it as it splits its whole, rounded to cents.
 QString cashShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
 QString otherShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
-// A left join of what every receipt of bill `sp` took, as `bills`: their number
-// (`receipts`), the sum of each one's cashPart() and otherPart() of its own amount
-// (`cash`, `other`), and whether any of them has a cash part or another (`payscash`,
-// `paysother`). A bill paid in two receipts counts both, not only its last.
+// A left join of what the counter's receipts of bill `sp` took up to the period's end, as
+// `bills`: their number (`receipts`), the sum of each one's cashPart() and otherPart() of
+// its own amount (`cash`, `other`), whether any of them has a cash part or another
+// (`payscash`, `paysother`) and whether the bill's last receipt is one of them
+// (`withlast`). A bill paid in two receipts counts both, not only its last; a cancelled
+// receipt, a company's payment (CountedReceipts::atCounter) and a receipt dated after
+// the period count in none. Its one "?" takes the period's end (QueryBuilder::moment).
 QString billReceipts();
 // The part of amount (the bill's) paid in cash and by other methods: that of its last
-// receipt `sbm` (cashPart(), otherPart()) when it has one receipt, else what all its
-// receipts took, from billReceipts().
+// receipt `sbm` (cashPart(), otherPart()) when that is the one receipt billReceipts()
+// counts, else what those receipts took together (0 without any).
 QString billCashPart(const QString &amount);
 QString billOtherPart(const QString &amount);
 // The same parts of amount, a share of the bill (such as some of its service lines), in an
 // outer query whose alias carries methodColumns() and billColumns(): a bill of several
-// receipts splits it as its receipts' methods split what they took, rounded to cents; one
-// of a single receipt as cashShare() and otherShare() do with its last receipt's whole.
+// counted receipts splits it as their methods split what they took, rounded to cents; one
+// whose last receipt alone counts as cashShare() and otherShare() do with its whole.
 QString billCashShare(const QString &amount, const QString &whole, const QString &alias);
 QString billOtherShare(const QString &amount, const QString &whole, const QString &alias);
 // Whether the bill's receipts have a cash part, and a part paid otherwise.

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/TransactionReceiptQueries.h"
 
+#include "data/CountedReceipts.h"
 #include "modules/pendapatan/ReceiptJoins.h"
 
 namespace TransactionReceiptQueries {
@@ -31,6 +32,7 @@ QueryBuilder receipts(const QString &select, const QString &moreJoins, const Fil
                       + Receipts.arg(ReceiptJoins::paymentMethod(), ReceiptJoins::receivingCashier())
                       + moreJoins);
     rows.periodAsSent(QStringLiteral("sbm.tglsbm"), filters.tglAwal, filters.tglAkhir)
+        .where(CountedReceipts::atCounter())
         .filter(QStringLiteral("pd.objectpegawaifk = ?"), filters.idDokter)
         .filter(QStringLiteral("pd.objectruanganlastfk = ?"), filters.idRuangan)
         .filter(QStringLiteral("pg2.id = ?"), filters.idKasir)

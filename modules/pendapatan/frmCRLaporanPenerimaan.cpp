@@ -32,7 +32,8 @@ const QString VisitOfBill = QStringLiteral(
     " INNER JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk"
     " INNER JOIN ruangan_m ru ON ru.id = apd.objectruanganfk");
 
-// Every cashier's bills of the period: the cashier value does not narrow the summary.
+// Every cashier's bills of the period: the cashier value does not narrow the summary; the
+// doctor and room values narrow the fees to those of the visits they name.
 TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
                          const QString &idDokter)
 {
@@ -41,9 +42,12 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan);
     const QString billed = QStringLiteral("sp.totalharusdibayar");
-    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
-                                 BillFees::feeOfBill(35), BillFees::feeOfBill(25), ReceiptJoins::billCashPart(billed),
-                                 ReceiptJoins::billOtherPart(billed)));
+    const QueryBuilder medical = BillFees::feeOfVisitsPassing(35, idDokter, idRuangan);
+    const QueryBuilder paramedic = BillFees::feeOfVisitsPassing(25, idDokter, idRuangan);
+    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), medical.text(),
+                                 paramedic.text(), ReceiptJoins::billCashPart(billed),
+                                 ReceiptJoins::billOtherPart(billed)),
+                       medical.values() + paramedic.values() + QVariantList{QueryBuilder::moment(tglAkhir)});
     bills.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(QStringLiteral("sp.statusenabled IS NULL"))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())

@@ -61,7 +61,8 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
     QueryBuilder perBill(TakingsPerBill.arg(net,
                                             ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod() +
                                                 ReceiptJoins::billReceipts(),
-                                            methods));
+                                            methods),
+                         {QueryBuilder::moment(tglAkhir)});
     perBill.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"));
     visitFilters(perBill, idRuangan, idDokter)

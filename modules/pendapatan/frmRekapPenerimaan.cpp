@@ -80,7 +80,8 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
             ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), BillFees::feeOfVisit(35),
             BillFees::feeOfVisit(25), ReceiptJoins::billPaysCash(), ReceiptJoins::billPaysOther(),
             ReceiptJoins::billCashPart(billed), ReceiptJoins::billOtherPart(billed), BillFees::feeOfNoVisit(35),
-            BillFees::feeOfNoVisit(25)));
+            BillFees::feeOfNoVisit(25)),
+            {QueryBuilder::moment(tglAkhir)});
         lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
             .where(QStringLiteral("sp.statusenabled IS NULL"))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)

@@ -1,5 +1,6 @@
 #include "modules/receivables/CompanyCardQuery.h"
 
+#include "data/CountedReceipts.h"
 #include "data/UnionQuery.h"
 
 namespace CompanyCardQuery {
@@ -58,7 +59,7 @@ QueryBuilder detailBranch(bool receipts, const QString &tglAwal, const QString &
     branch.periodAsSent(QStringLiteral("sp.tglposting"), tglAwal, tglAkhir)
         .where(QStringLiteral("sp.statusenabled::int = 1"));
     if (receipts)
-        branch.where(QStringLiteral("sbm.objectkelompoktransaksifk = 76"));
+        branch.where(CountedReceipts::companyPayment());
     filterCompanyAndPosting(branch, idPerusahaan, noPosting);
     branch.tail(QStringLiteral("GROUP BY sp.tglposting, ") + note +
                 QStringLiteral(", php.noposting, rkn.id, rkn.namarekanan, php.statusenabled"));
@@ -69,10 +70,13 @@ QueryBuilder detailBranch(bool receipts, const QString &tglAwal, const QString &
 
 QueryBuilder card(const QString &idPerusahaan, const QString &noPosting)
 {
-    // Each posting counts its shares once, in the row of the first receipt of the share's bill,
-    // so a posting's rows are those it has when asked for alone.
+    // Each posting counts its shares once, in the row of the first company payment of the
+    // share's bill (of its first receipt where the company has paid none), so the share's
+    // payment stands on the company's receipt and a posting's rows are those it has when
+    // asked for alone.
     const QString once = QStringLiteral("CASE WHEN row_number() OVER (PARTITION BY php.noposting, spp.norec "
-                                        "ORDER BY sbm.tglsbm, sbm.norec, php.statusenabled) = 1 THEN %1 ELSE 0 END");
+                                        "ORDER BY %2 IS TRUE DESC, sbm.tglsbm, sbm.norec, php.statusenabled) = 1"
+                                        " THEN %1 ELSE 0 END");
     QueryBuilder query(QStringLiteral("SELECT norec, tglsbm, keteranganlainnya, noposting, 'KPS "
                                       "- ' || idperusahaan AS idrekanan,"
                                       " namarekanan, statusenabled, namalengkap, "
@@ -86,8 +90,8 @@ QueryBuilder card(const QString &idPerusahaan, const QString &noPosting)
                                       "sbm.keteranganlainnya, php.noposting,"
                                       " rkn.id AS idperusahaan, rkn.namarekanan, "
                                       "php.statusenabled, p.namalengkap, ") +
-                       once.arg(QStringLiteral("spp.totalppenjamin")) + QStringLiteral(" AS tagihan, ") +
-                       once.arg(QStringLiteral("COALESCE(spp.totalsudahdibayar, 0)")) + QStringLiteral(" AS bayar") +
+                       once.arg(QStringLiteral("spp.totalppenjamin"), CountedReceipts::companyPayment()) + QStringLiteral(" AS tagihan, ") +
+                       once.arg(QStringLiteral("COALESCE(spp.totalsudahdibayar, 0)"), CountedReceipts::companyPayment()) + QStringLiteral(" AS bayar") +
                        PostingLines +
                        ShareJoins +
                        QStringLiteral(" LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = "

@@ -1,5 +1,6 @@
 #include "modules/receivables/frmCRPembayaranPiutangPerusahaan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "modules/receivables/ReceivableAmounts.h"
@@ -15,35 +16,72 @@ const QString PaymentRecapDefinition = QStringLiteral("crRekapPembayaranPiutangP
 
 const QString PembayaranPiutangPerusahaanPrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
+const QString PaymentJoins = QStringLiteral(
+    " FROM postinghutangpiutang_t php"
+    " INNER JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk"
+    " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk"
+    " LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk"
+    " LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk"
+    " LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk"
+    " INNER JOIN strukposting_t sp ON sp.noposting = php.noposting");
+
+QString activePostingsPayments()
+{
+    return QStringLiteral("sp.statusenabled::int = 1 AND ") + CountedReceipts::companyPayment();
+}
+
 // The company payments, each receipt once: on the first active posting (by posting date,
 // then number) that holds a share of its bill, however many shares or postings hold it.
 QueryBuilder paymentsOnce(const QString &columns)
 {
     QueryBuilder receipts(QStringLiteral("SELECT DISTINCT ON (sbm.norec) sbm.norec AS receipt, sbm.totaldibayar, ") +
-                          columns +
-                          QStringLiteral(" FROM postinghutangpiutang_t php"
-                                         " INNER JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk"
-                                         " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk"
-                                         " LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk"
-                                         " LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk"
-                                         " LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk"
-                                         " INNER JOIN strukposting_t sp ON sp.noposting = php.noposting"));
-    receipts.where(QStringLiteral("sp.statusenabled::int = 1 AND sbm.objectkelompoktransaksifk = 76"));
+                          columns + PaymentJoins);
+    receipts.where(activePostingsPayments());
     return receipts;
 }
 
 const QString FirstPosting = QStringLiteral("ORDER BY sbm.norec, sp.tglposting, php.noposting, php.statusenabled");
 
-// The list of the payments that receipts keeps, the posting filter on the posting each is listed on.
+// What each company payment paid of the shares of one posting: a receipt of a bill of
+// several shares is shared among them as their paid amounts are (their billed amounts
+// while none is paid), rounded to cents, so the posting lists what its card says its
+// shares were paid; a share posted twice counts once.
+QueryBuilder paymentsOfPosting(const QString &columns, const QString &noPosting)
+{
+    QueryBuilder receipts(
+        QStringLiteral("SELECT DISTINCT ON (sbm.norec, spp.norec) sbm.norec AS receipt,"
+                       " CASE WHEN shares.paid <> 0"
+                       " THEN ROUND(sbm.totaldibayar * COALESCE(spp.totalsudahdibayar, 0) / shares.paid, 2)"
+                       " ELSE ROUND(sbm.totaldibayar * spp.totalppenjamin / NULLIF(shares.billed, 0), 2) END"
+                       " AS totaldibayar, ") +
+        columns + PaymentJoins +
+        QStringLiteral(" CROSS JOIN LATERAL (SELECT SUM(COALESCE(s.totalsudahdibayar, 0)) AS paid,"
+                       " SUM(s.totalppenjamin) AS billed FROM strukpelayananpenjamin_t s"
+                       " WHERE s.nostrukfk = spp.nostrukfk) shares"));
+    receipts.where(activePostingsPayments()).where(QStringLiteral("php.noposting = ?"), {noPosting});
+    return receipts;
+}
+
+// The payments of every posting, or of the one asked for, listed by receipt.
+QueryBuilder payments(const QString &columns, const QString &noPosting)
+{
+    return noPosting.isEmpty() ? paymentsOnce(columns) : paymentsOfPosting(columns, noPosting);
+}
+
+QString orderOf(const QString &noPosting)
+{
+    return noPosting.isEmpty() ? FirstPosting : QStringLiteral("ORDER BY sbm.norec, spp.norec, php.statusenabled");
+}
+
+// The list of the payments that receipts keeps.
 QueryBuilder paymentList(QueryBuilder &receipts, const QString &noPosting)
 {
-    receipts.tail(FirstPosting);
+    receipts.tail(orderOf(noPosting));
     QueryBuilder list(QStringLiteral("SELECT tglsbm, noposting, idrekanan, namarekanan, statusenabled,"
                                      " keteranganlainnya, SUM(totaldibayar)::text AS totaldibayar FROM (") +
                           receipts.text() + QStringLiteral(") receipts"),
                       receipts.values());
-    list.filter(QStringLiteral("noposting = ?"), noPosting)
-        .tail(QStringLiteral("GROUP BY tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya"
+    list.tail(QStringLiteral("GROUP BY tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya"
                              " ORDER BY tglsbm, noposting, keteranganlainnya"));
     return list;
 }
@@ -60,7 +98,7 @@ frmCRPembayaranPiutangPerusahaan::frmCRPembayaranPiutangPerusahaan()
 
 void frmCRPembayaranPiutangPerusahaan::Cetak(const QString &noPosting, const QString &namaPrinted, const QString &view)
 {
-    QueryBuilder receipts = paymentsOnce(ListColumns);
+    QueryBuilder receipts = payments(ListColumns, noPosting);
     const QueryBuilder query = paymentList(receipts, noPosting);
     printList(query.text(), query.values(), namaPrinted, QString(), view);
 }
@@ -69,7 +107,7 @@ void frmCRPembayaranPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QS
                                                 const QString &idPerusahaan, const QString &noCollecting,
                                                 const QString &namaPrinted, const QString &view)
 {
-    QueryBuilder receipts = paymentsOnce(ListColumns);
+    QueryBuilder receipts = payments(ListColumns, noCollecting);
     receipts.periodAsSent(QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir)
         .filter(QStringLiteral("rkn.id = ?"), idPerusahaan);
     const QueryBuilder query = paymentList(receipts, noCollecting);

@@ -398,3 +398,18 @@ TEST_F(CashierRecapAndFeeHours, TheRecapCountsEachReceiptOfABillInEveryMethodItW
         EXPECT_FALSE(lineWith(lines, {"TOTAL", c.amounts}).isEmpty()) << text.toStdString();
     }
 }
+
+TEST_F(CashierRecapAndFeeHours, TheRecapCountsNeitherACancelledReceiptNorACompanysPayment)
+{
+    givenRows(sharedFixture(QStringLiteral("unusual_receipts.sql")));
+    const QStringList lines = print(RecapKey,
+                                    "cetak-rekap-penerimaan=&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
+                                    "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                                    RecapStatus);
+    const QString text = lines.join(u'\n');
+    // Counts CH KK JM, then cash, other methods, guarantor: REG-CNCL's card receipt alone.
+    EXPECT_FALSE(lineWith(lines, {"REG-CNCL", "Nina Kartika", "0 1 0 0,00 40.000,00 0,00"}).isEmpty())
+        << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"REG-FIRM1", "0 0 1 0,00 0,00 1.000.000,00"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0 1 2 0,00 40.000,00 2.000.000,00"}).isEmpty()) << text.toStdString();
+}

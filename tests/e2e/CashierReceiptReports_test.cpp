@@ -219,3 +219,41 @@ TEST_F(CashierReceiptReports, AReceiptPaidTwoWaysStandsOnceWithEachPartUnderItsO
         EXPECT_FALSE(lineWith(lines, {"TOTAL", parts}).isEmpty()) << text.toStdString();
     }
 }
+
+TEST_F(CashierReceiptReports, ACancelledReceiptAndACompanysPaymentAreNoneOfTheCashiersTakings)
+{
+    givenRows(sharedFixture(QStringLiteral("unusual_receipts.sql")));
+    // Cash, non-cash, paid, the guarantor's share, the bill's amount.
+    const QString cancelled = QStringLiteral("0,00 40.000,00 40.000,00 0,00 40.000,00");
+    const struct {
+        const char *key;
+        QString printKey;
+        QString company;
+        QString total;
+    } cases[] = {
+        // The receipts: the company patients' 250,000 at the counter, the company's transfer not.
+        {"cetak-laporan-penerimaan-kasir", CashierReceiptReportsListKey,
+         QStringLiteral("250.000,00 0,00 250.000,00 1.000.000,00 250.000,00"),
+         QStringLiteral("500.000,00 40.000,00 540.000,00")},
+        {"cetak-laporan-penerimaan-kasir-lama", CashierKey, QStringLiteral("250.000,00 0,00 250.000,00 1.000.000,00 250.000,00"),
+         QStringLiteral("500.000,00 40.000,00 540.000,00")},
+        // The paid services: each company patient's 1,250,000 under the counter's cash receipt.
+        {"cetak-laporan-penerimaan-kasir-apd", CashierKey,
+         QStringLiteral("1.250.000,00 0,00 1.250.000,00 1.000.000,00 1.250.000,00"),
+         QStringLiteral("2.500.000,00 40.000,00 2.540.000,00")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        const QStringList lines = print(c.printKey,
+                                        QByteArray(c.key) + "=77&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
+                                                            "&p=&d=&r=&dr=&view=false",
+                                        Status);
+        const QString text = lines.join(u'\n');
+        EXPECT_FALSE(lineWith(lines, {"REG-CNCL", cancelled}).isEmpty()) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("REG-CNCL")), 1) << text.toStdString();
+        for (const char *firm : {"REG-FIRM1", "REG-FIRM2"})
+            EXPECT_FALSE(lineWith(lines, {firm, c.company}).isEmpty()) << firm << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("700.000,00"))) << text.toStdString();
+        EXPECT_FALSE(lineWith(lines, {"TOTAL", c.total}).isEmpty()) << text.toStdString();
+    }
+}

@@ -157,6 +157,23 @@ TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
     }
 }
 
+TEST_F(CashierReceipts, ACancelledPaymentIsNoPartOfItsRegistrationsReceipt)
+{
+    // Cancelled the day before the first payment that stands.
+    givenRows(QStringLiteral(
+        "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectpegawaipenerimafk, iscorona, statusenabled) VALUES ('sbm9', 'BKM2403000009', 'spr-1',"
+        " '2024-03-01 10:00', 999999, 'Pembayaran Tagihan Pasien', 6, false, false);"));
+    for (const char *identifier : {"2403010001", "2403010001spr-1"}) {
+        SCOPED_TRACE(identifier);
+        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
+                                          .arg(QLatin1String(identifier)));
+        cashierReceiptsExpectTexts(text, {"BKM2403000001", "02-03-2024", "Rp. 150.000,00",
+                                          "# SERATUS LIMA PULUH RIBU RUPIAH #", "Dewi Lestari"});
+        EXPECT_FALSE(text.contains(QStringLiteral("BKM2403000009"))) << text.toStdString();
+    }
+}
+
 TEST_F(CashierReceipts, PrintsNothingForAnIdentifierOfNoKnownShape)
 {
     for (const char *identifier : {"240301000", "24030100011", "2403010001AB", "240301000123", "DEPOSITBKM24030", "deposit2403010001x",

@@ -130,13 +130,13 @@ protected:
     // nothing. The answer is the key's status either way.
     QStringList print(const QByteArray &query)
     {
+        removePdfs(printerFolder(PrinterKey));
         EXPECT_EQ(request("/printvb/kasir?" + query).toStdString(),
                   R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})");
         const QStringList printed = printedTexts(PrinterKey);
-        if (printed.size() == printedBefore_)
+        if (printed.isEmpty())
             return {};
-        EXPECT_EQ(printed.size(), printedBefore_ + 1);
-        printedBefore_ = printed.size();
+        EXPECT_EQ(printed.size(), 1);
         QStringList lines;
         for (const QString &line : printed.last().split(u'\n'))
             if (const QString simple = oneLine(line); !simple.isEmpty())
@@ -156,8 +156,6 @@ protected:
                      + dokter + "&idKelompok=" + kelompok + "&namaPrinted=Budi+Santoso&view=false");
     }
 
-private:
-    qsizetype printedBefore_ = 0;
 };
 
 // Every cashier's takings of the period, each bill once: cash 190,000 + 25,000; other
@@ -237,9 +235,12 @@ TEST_F(CashierRevenue, TheReceiptFiltersNarrowTheLinesAndTheDoctorAndRoomTheSumm
         cashierRevenueExpectRegistrations(text, c.registrations);
         EXPECT_EQ(summaryAmounts(text).mid(0, 4), c.takings) << text.toStdString();
     }
-    // REG-C's dr. Hendra visit alone, but its bill's whole fees: the summary is by bill.
+    // The doctor's fees are those his visits earned: REG-B's 120,000 and, of REG-C's bill,
+    // his 100,000.10 without dr. Ratna's 100,000, as the receipt recap credits them.
     EXPECT_EQ(summaryAmounts(receipts("", "", "12").join(u'\n')).mid(4, 5),
-              (QStringList{"320.000,10", "20.000,01", "320.000,10", "24.000,01", "296.000,09"}));
+              (QStringList{"220.000,10", "10.000,01", "220.000,10", "16.500,01", "203.500,09"}));
+    // A room narrows them alike: REG-C's visit to the internal medicine clinic earned 100,000.
+    EXPECT_EQ(summaryAmounts(receipts("", "31", "").join(u'\n')).value(4), QStringLiteral("280.000,00"));
 }
 
 TEST_F(CashierRevenue, RevenueByDoctorListsEachServiceRowOnceUnderItsDoctorAndSumsUpEveryGroup)
@@ -374,5 +375,29 @@ TEST_F(CashierRevenue, ABillPaidInTwoReceiptsCountsWhatEachTookByItsMethods)
         const QString text = print(query).join(u'\n');
         EXPECT_EQ(text.count(QStringLiteral("REG-TWO")), 1) << text.toStdString();
         EXPECT_EQ(summaryAmounts(text).mid(0, 4), takings) << text.toStdString();
+    }
+}
+
+TEST_F(CashierRevenue, ACancelledReceiptAndACompanysPaymentAreNoneOfTheCountersTakings)
+{
+    givenRows(sharedFixture(QStringLiteral("unusual_receipts.sql")));
+    const QByteArray september = "tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59&idRuangan=&idDokter=";
+    const struct {
+        const char *query;
+        QStringList takings;
+    } cases[] = {
+        // The company patients' services were paid at the counter in cash, whether the company
+        // paid its share in the period or after it; its transfer bears no 3 %.
+        {"cetak-laporan-pendapatan-perdokter=&", {"2.500.000,00", "40.000,00", "1.200,00", "2.500.000,00"}},
+        // REG-CNCL's card 40,000 alone; the company patients' bills count with the guarantors.
+        {"cetak-laporan-penerimaan=&", {"0,00", "40.000,00", "1.200,00", "2.500.000,00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QByteArray tail = QByteArray(c.query).startsWith("cetak-laporan-penerimaan=")
+                                    ? "&NamaKasir=&view=false"
+                                    : "&idKelompok=&namaPrinted=&view=false";
+        const QString text = print(c.query + september + tail).join(u'\n');
+        EXPECT_EQ(summaryAmounts(text).mid(0, 4), c.takings) << text.toStdString();
     }
 }

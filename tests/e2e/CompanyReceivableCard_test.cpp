@@ -134,6 +134,28 @@ TEST_F(CompanyReceivableCard, EachPostingsRowsOnTheWholeCardAreThoseOfItsOwnCard
                                        "250.000,00 0,00 250.000,00")});
 }
 
+TEST_F(CompanyReceivableCard, AShareStandsOnTheCompanysPaymentThoughThePatientPaidAtTheCounterFirst)
+{
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectrekananfk,"
+        " objectkelompokpasienlastfk) VALUES ('pd6', 'R-06', 1, '2024-03-03 08:00', 1, 5);"
+        "INSERT INTO strukpelayanan_t (norec, noregistrasifk) VALUES ('spy6', 'pd6');"
+        "INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalsudahdibayar) VALUES"
+        " ('spp10', 'spy6', 600000, 600000);"
+        "INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES"
+        " ('php12', 'PST-B', 'spp10', true);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectkelompoktransaksifk) VALUES ('sbm7', 'spy6', '2024-03-04 08:30', 150000, 'Bayar tunai pasien', 1),"
+        " ('sbm8', 'spy6', '2024-03-25 10:00', 600000, 'Transfer Maret III', 76);"));
+    const QString card = print(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=PST-B"
+                                            "&namaPrinted=&view=false");
+    expectTexts(card,
+                {QStringLiteral("04-03-2024 08:30 PST-B KPS - 1 PT Maju Jaya Bayar tunai pasien 0,00 0,00 0,00"),
+                 QStringLiteral("25-03-2024 10:00 PST-B KPS - 1 PT Maju Jaya Transfer Maret III "
+                                "600.000,00 600.000,00 0,00")},
+                {});
+}
+
 TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideTheirReceipts)
 {
     const QString detail = print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01"

@@ -92,11 +92,16 @@ TEST_F(CompanyReceivablePayments, AReceiptOfABillWithSharesOnTwoActivePostingsCo
         {"cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01&tglAkhir=2024-03-31+23:59:59"
          "&idPerusahaan=&namaPrinted=&view=false",
          {"13-03-2024 0,00 500.000,00", "Jumlah 0,00 900.000,00"}, {}},
-        // The posting filter keeps the receipt where the whole list puts it.
+        // A posting's own list keeps what the receipt paid of that posting's share, as its
+        // card does: 400,000 of it on PST-A, 100,000 on PST-B.
         {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-A&namaPrinted=&view=false",
-         {receipt, "Jumlah 1.100.000,00"}, {}},
+         {"13-03-2024 10:00 PST-A PT Maju Jaya Transfer Maret II 400.000,00", "Jumlah 1.000.000,00",
+          "# SATU JUTA RUPIAH #"},
+         {"500.000,00"}},
         {"cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-B&namaPrinted=&view=false",
-         {"Jumlah 50.000,00"}, {"Transfer Maret II"}},
+         {"13-03-2024 10:00 PST-B PT Maju Jaya Transfer Maret II 100.000,00", "Jumlah 150.000,00",
+          "# SERATUS LIMA PULUH RIBU RUPIAH #"},
+         {"PST-A"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query);

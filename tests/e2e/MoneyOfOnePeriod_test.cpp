@@ -25,7 +25,9 @@ const QString LetterPrinter = QStringLiteral("LaporanPasienPulang");
 const QString RemunerationPrinter = QStringLiteral("Billing");
 const QString OrderPrinter = QStringLiteral("BuktiLayananRuangan");
 const QString InpatientPrinter = QStringLiteral("LaporanPedapatan");
+const QString DrugRecapPrinter = QStringLiteral("LaporanRekapPenjualanObat");
 const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
+const QByteArrayList DoctorIds = {"9932", "9933"};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
 
 using Cents = qint64;
@@ -88,6 +90,19 @@ QList<Cents> summaryOf(const QStringList &lines)
     return at < 0 ? QList<Cents>{} : amountsOf(lines.mid(at).join(u' '));
 }
 
+// Whether a service at moment earns a doctor of the first staff type his fee for service:
+// weekends whole, weekdays to 06:59:00 and from 15:30 (Fridays 16:00) to 23:59:00, each
+// range closed at its two minutes.
+bool inFeeHours(const QDateTime &moment)
+{
+    const QDate day = moment.date();
+    if (day.dayOfWeek() >= Qt::Saturday)
+        return true;
+    const QTime time = moment.time();
+    const QTime evening = day.dayOfWeek() == Qt::Friday ? QTime(16, 0) : QTime(15, 30);
+    return time <= QTime(6, 59) || (time >= evening && time <= QTime(23, 59));
+}
+
 class MoneyOfOnePeriod : public CashierReportTest {
 protected:
     void SetUp() override
@@ -95,7 +110,7 @@ protected:
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
         for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
                                    PharmacyPrinter, DispensingPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
-                                   InpatientPrinter})
+                                   InpatientPrinter, DrugRecapPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
     }
@@ -127,17 +142,47 @@ protected:
 
 } // namespace
 
-TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheMethodRows)
+TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCountersMethodRows)
 {
-    // What the period's receipts took, by method: 23:59:59 of its last day in, 00:00:00 of the next out.
-    const QString ofPeriod = QStringLiteral(
-        "SELECT COALESCE(SUM(sbmc.totaldibayar), 0) FROM strukbuktipenerimaancarabayar_t sbmc"
-        " JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sbmc.nosbmfk"
-        " WHERE sbm.tglsbm BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59' AND sbmc.objectcarabayarfk %1");
-    const Takings rows{fromDatabase(ofPeriod.arg(QStringLiteral("= 1"))),
-                       fromDatabase(ofPeriod.arg(QStringLiteral("> 1")))};
-    ASSERT_EQ(rows.cash, 36500000);
-    ASSERT_EQ(rows.other, 6000000);
+    // The counter's receipts of the period (23:59:59 of its last day in, 00:00:00 of the next
+    // out): neither a cancelled one nor a company's payment of its receivable.
+    const QString counter = QStringLiteral(
+        " FROM strukbuktipenerimaancarabayar_t sbmc JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sbmc.nosbmfk"
+        " WHERE sbm.statusenabled IS DISTINCT FROM false AND sbm.objectkelompoktransaksifk IS DISTINCT FROM 76");
+    const QString inPeriod = QStringLiteral(" BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59'");
+    const QString ofReceipts = QStringLiteral("SELECT COALESCE(SUM(sbmc.totaldibayar), 0)") + counter +
+                               QStringLiteral(" AND sbm.tglsbm") + inPeriod + QStringLiteral(" AND sbmc.objectcarabayarfk %1");
+    // The receipt report's summary and the recap take the bills of the period (by bill date,
+    // not cancelled) and put a guarantor's patient's bill under the guarantors.
+    const QString ofGeneralBills =
+        ofReceipts + QStringLiteral(" AND sbm.nostrukfk IN (SELECT sp.norec FROM strukpelayanan_t sp"
+                                    " JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk"
+                                    " WHERE sp.statusenabled IS NULL AND pd.objectkelompokpasienlastfk = 1 AND sp.tglstruk") +
+        inPeriod + u')';
+    // The paid services and revenue by doctor count a bill's services, split as its counter
+    // receipts up to the period's end split what they took by method; the paid services those
+    // of the bills whose last receipt is of the period, revenue by doctor those of the
+    // registrations of the period.
+    const QString ofServices = QStringLiteral(
+        "SELECT COALESCE(SUM(ROUND(s.net * COALESCE(m.part, 0) / NULLIF(m.whole, 0), 2)), 0) FROM"
+        " (SELECT pp.strukfk AS bill, SUM((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah) AS net"
+        " FROM pelayananpasien_t pp WHERE pp.strukfk IS NOT NULL GROUP BY pp.strukfk) s"
+        " JOIN (SELECT sbm.nostrukfk AS bill, SUM(sbmc.totaldibayar) FILTER (WHERE sbmc.objectcarabayarfk %1) AS part,"
+        " SUM(sbmc.totaldibayar) AS whole") + counter + QStringLiteral(" AND sbm.tglsbm <= '2024-10-31 23:59:59'"
+        " GROUP BY sbm.nostrukfk) m ON m.bill = s.bill"
+        " JOIN strukpelayanan_t sp ON sp.norec = s.bill JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk WHERE %2");
+    const QString lastReceiptInPeriod = QStringLiteral(
+        "EXISTS (SELECT 1 FROM strukbuktipenerimaan_t l WHERE l.norec = sp.nosbmlastfk AND l.tglsbm") + inPeriod + u')';
+    const QString registeredInPeriod = QStringLiteral("pd.tglregistrasi") + inPeriod;
+    const auto truth = [this](const QString &sql) {
+        return Takings{fromDatabase(sql.arg(QStringLiteral("= 1"))), fromDatabase(sql.arg(QStringLiteral("> 1")))};
+    };
+    const Takings receiptRows = truth(ofReceipts);
+    ASSERT_EQ(receiptRows.cash, 116500000);
+    ASSERT_EQ(receiptRows.other, 10000000);
+    const Takings generalBills = truth(ofGeneralBills);
+    const Takings paidServices = truth(ofServices.arg(QStringLiteral("%1"), lastReceiptInPeriod));
+    const Takings registered = truth(ofServices.arg(QStringLiteral("%1"), registeredInPeriod));
 
     const auto total = [](const QStringList &lines, int cash, int other) {
         const QList<Cents> amounts = amountsOf(DocumentTest::lineWith(lines, {QStringLiteral("TOTAL")}));
@@ -151,40 +196,55 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheMethodR
     const struct {
         const char *document;
         Takings printed;
+        const char *rows;
+        Takings expected;
     } documents[] = {
         {"cashier receipt report, summary",
-         summary(cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false"))},
+         summary(cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false")),
+         "general patients' bills of the period", generalBills},
         {"receipt recap, TOTAL",
          total(cashier(RecapPrinter,
                        "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false", RecapStatus),
-               0, 1)},
+               0, 1),
+         "general patients' bills of the period", generalBills},
         {"revenue by doctor, summary",
          summary(cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
-                                          "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false"))},
-        {"receipt list, TOTAL", total(cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts), 0, 1)},
+                                          "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false")),
+         "services of the period's registrations", registered},
+        {"receipt list, TOTAL", total(cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts), 0, 1),
+         "receipts of the period", receiptRows},
         {"receipt list of the older layout, TOTAL",
-         total(cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts), 0, 1)},
-        {"paid services list, TOTAL", total(cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts), 0, 1)},
+         total(cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts), 0, 1), "receipts of the period",
+         receiptRows},
+        {"paid services list, TOTAL", total(cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts), 0, 1),
+         "services of the bills last paid in the period", paidServices},
         {"receipts per transaction, TOTAL",
          total(cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai="), 0,
-               1)},
+               1),
+         "receipts of the period", receiptRows},
         {"receipts per transaction in detail, TOTAL",
          total(cashier(ListPrinter, "cetak-lapporan-detailkasir-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=",
                        DetailStatus),
-               1, 2)},
+               1, 2),
+         "receipts of the period", receiptRows},
     };
     for (const auto &document : documents) {
-        EXPECT_EQ(rupiah(document.printed.cash), rupiah(rows.cash))
-            << document.document << " against the receipts' method rows: cash";
-        EXPECT_EQ(rupiah(document.printed.other), rupiah(rows.other))
-            << document.document << " against the receipts' method rows: non-cash";
+        EXPECT_EQ(rupiah(document.printed.cash), rupiah(document.expected.cash))
+            << document.document << " against the counter's method rows (" << document.rows << "): cash";
+        EXPECT_EQ(rupiah(document.printed.other), rupiah(document.expected.other))
+            << document.document << " against the counter's method rows (" << document.rows << "): non-cash";
     }
-    // The 3 % of the summaries is taken on the non-cash takings.
+    // The 3 % of the summaries is taken on the non-cash takings, never on a company's transfer.
     EXPECT_EQ(summaryOf(cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October +
                                                  "&idRuangan=&idDokter=&NamaKasir=&view=false"))
                   .value(2),
-              rows.other * 3 / 100)
+              generalBills.other * 3 / 100)
         << "cashier receipt report, summary: 3 % against 3 % of the non-cash method rows";
+    EXPECT_EQ(summaryOf(cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
+                                                 "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false"))
+                  .value(2),
+              registered.other * 3 / 100)
+        << "revenue by doctor, summary: 3 % against 3 % of the non-cash method rows";
 }
 
 TEST_F(MoneyOfOnePeriod, EveryCashierListsTotalIsTheSumOfItsGroupsAndOfItsRows)
@@ -284,7 +344,7 @@ TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
     const Cents received = fromDatabase(QStringLiteral(
         "SELECT SUM(totaldibayar) FROM strukbuktipenerimaan_t WHERE objectkelompoktransaksifk = 76"
         " AND tglsbm BETWEEN '2024-10-01' AND '2024-10-31 23:59:59'"));
-    ASSERT_EQ(received, 80000000);
+    ASSERT_EQ(received, 150000000);
     const QStringList list = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&" + October +
                                                             "&idPerusahaan=&noCollecting=&namaPrinted=&view=false");
     const QStringList recap = receivable(PaymentPrinter, "cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&" +
@@ -295,14 +355,47 @@ TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
         << "daily payment recap against the receipts of company payments: Jumlah";
     EXPECT_EQ(columnSums(linesWith(list, {QStringLiteral("Transfer Oktober")})).value(0), received)
         << "payment list: its rows against its Jumlah";
-    // A posting's payments are listed the same on its own list and on the whole one.
-    for (const QString &posting : Postings) {
+}
+
+TEST_F(MoneyOfOnePeriod, EachPostingsPaymentListPaysWhatItsCardSaysAndThePostingsAddUpToTheWholeList)
+{
+    // Of every date: AU-PP2's shares are paid by a receipt that AU-PP1's share shares, and by
+    // the November transfer.
+    const QStringList whole =
+        receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=&namaPrinted=&view=false");
+    Cents listed = 0;
+    for (const QString &posting : {Postings[1], Postings[2]}) {
         SCOPED_TRACE(posting.toStdString());
         const QStringList own = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=" +
                                                                posting.toUtf8() + "&namaPrinted=&view=false");
-        EXPECT_EQ(linesWith(own, {posting + u' '}), linesWith(list, {posting + u' '}))
-            << "payment list of " << posting.toStdString() << " against the whole payment list: its rows";
+        const QStringList card = receivable(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=" +
+                                                             posting.toUtf8() + "&namaPrinted=&view=false");
+        const Cents paid = amountsOf(lineWith(own, {QStringLiteral("Jumlah")})).value(0);
+        EXPECT_EQ(rupiah(paid), rupiah(amountsOf(lineWith(card, {QStringLiteral("Jumlah")})).value(1)))
+            << "payment list of " << posting.toStdString() << " against the card of " << posting.toStdString()
+            << ": Jumlah paid\n" << own.join(u'\n').toStdString();
+        EXPECT_EQ(columnSums(linesWith(own, {posting + u' '})).value(0), paid)
+            << "payment list of " << posting.toStdString() << ": its rows against its Jumlah";
+        listed += paid;
     }
+    EXPECT_EQ(rupiah(listed), rupiah(amountsOf(lineWith(whole, {QStringLiteral("Jumlah")})).value(0)))
+        << "payment lists of the active postings against the whole payment list: Jumlah";
+}
+
+TEST_F(MoneyOfOnePeriod, TheCardPutsEveryShareOnTheCompanysPaymentAndNoneOnTheCounters)
+{
+    const QStringList card =
+        receivable(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=&view=false");
+    const QStringList counter = linesWith(card, {QStringLiteral("Pembayaran Tagihan Pasien")});
+    ASSERT_FALSE(counter.isEmpty()) << card.join(u'\n').toStdString();
+    for (const QString &row : counter)
+        EXPECT_EQ(amountsOf(row), (QList<Cents>{0, 0, 0}))
+            << "company card against the payment list: a patient's receipt at the counter pays no share\n"
+            << row.toStdString();
+    EXPECT_EQ(amountsOf(lineWith(card, {QStringLiteral("AU-PP2"), QStringLiteral("Transfer Oktober III")})),
+              (QList<Cents>{100000000, 100000000, 0}))
+        << "company card against the shares of AU-PP2: REG-C3's share on the company's transfer\n"
+        << card.join(u'\n').toStdString();
 }
 
 TEST_F(MoneyOfOnePeriod, TheVaccineDetailCountsWhatItsRecapCountsWhateverThePatientsAddresses)
@@ -456,4 +549,102 @@ TEST_F(MoneyOfOnePeriod, TheDispensingDetailDispensesWhatTheDailySalesRecapSells
         EXPECT_EQ(rupiah(recapTotal[i]), rupiah(figures[i].rows))
             << "daily sales recap against the period's prescription lines: TOTAL " << figures[i].figure;
     }
+}
+
+TEST_F(MoneyOfOnePeriod, EachDoctorsRunOfTheReceiptReportCreditsHimWhatTheRecapDoesAndTheDoctorsAddUp)
+{
+    const QStringList recap = cashier(
+        RecapPrinter, "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false", RecapStatus);
+    const auto receiptReport = [this](const QByteArray &doctor) {
+        return summaryOf(cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October + "&idRuangan=&idDokter=" + doctor +
+                                                  "&NamaKasir=&view=false"));
+    };
+    Cents doctors = 0;
+    for (qsizetype i = 0; i < Doctors.size(); ++i) {
+        SCOPED_TRACE(Doctors[i].toStdString());
+        const Cents own = receiptReport(DoctorIds[i]).value(4);
+        const QList<Cents> group = amountsOf(lineWith(recap, {QStringLiteral("Jumlah ") + Doctors[i]}));
+        EXPECT_EQ(rupiah(own), rupiah(group.value(3)))
+            << "cashier receipt report of " << Doctors[i].toStdString() << ", summary, against the receipt recap's group of "
+            << Doctors[i].toStdString() << ": medical fee";
+        doctors += own;
+    }
+    EXPECT_EQ(rupiah(doctors), rupiah(receiptReport("").value(4)))
+        << "cashier receipt report of each doctor against the cashier receipt report of every doctor: medical fee";
+}
+
+TEST_F(MoneyOfOnePeriod, TheOutpatientFeeForServiceTakesTheRecapsFeesOfTheServicesInItsHours)
+{
+    const QStringList recap = cashier(
+        RecapPrinter, "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false", RecapStatus);
+    // The fee for service counts a service by its time and the recap a bill by its date; the
+    // two agree on this period's services, which were billed in it.
+    const auto feeForService = [this](const QByteArray &doctor, const QByteArray &type) {
+        EXPECT_EQ(request("/printvb/kasir?cetak-laporan-ffs-jalan=3&tglAwal=2024-10-01&tglAkhir=2024-10-31"
+                          "&PrinteDBY=Rina+Marlina&personKa=1&idDokter=" + doctor +
+                          "&tglLibur=&kdRuangan=&kpid=&tipeDokter=" + type)
+                      .toStdString(),
+                  R"({"Status":"Cetak Laporan","by":"ul@norwik"})");
+        return newPreviewLines();
+    };
+    // The fee of a TOTAL line: its last amount.
+    const auto fee = [](const QStringList &lines) {
+        const QList<Cents> amounts = amountsOf(lineWith(lines, {QStringLiteral("TOTAL")}));
+        return amounts.isEmpty() ? -1 : amounts.last();
+    };
+    // dr. Ahmad, of the second staff type, earns on every day whole.
+    const QStringList ahmad = feeForService("9932", "2");
+    EXPECT_EQ(rupiah(fee(ahmad)), rupiah(amountsOf(lineWith(recap, {QStringLiteral("Jumlah ") + Doctors[0]})).value(3)))
+        << "outpatient fee for service of " << Doctors[0].toStdString() << " against the receipt recap's group: medical fee\n"
+        << ahmad.join(u'\n').toStdString();
+    // dr. Maya, of the first, in the off hours alone: of the lines of her group, those of a
+    // registration whose service lies in them.
+    static const QRegularExpression number(QStringLiteral("REG-\\S+"));
+    const qsizetype group = recap.indexOf(lineWith(recap, {QStringLiteral("Dokter : ") + Doctors[1]}));
+    const qsizetype groupEnd = recap.indexOf(lineWith(recap, {QStringLiteral("Jumlah ") + Doctors[1]}));
+    ASSERT_LT(group, groupEnd) << recap.join(u'\n').toStdString();
+    Cents inHours = 0;
+    for (const QString &line : recap.mid(group + 1, groupEnd - group - 1)) {
+        const QString registration = number.match(line).captured();
+        if (registration.isEmpty())
+            continue;
+        const QDateTime served = database
+                                     .column(QStringLiteral(
+                                         "SELECT MIN(pp.tglpelayanan) FROM pelayananpasien_t pp"
+                                         " JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
+                                         " JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+                                         " WHERE pd.noregistrasi = '%1' AND apd.objectpegawaifk = 9933").arg(registration))
+                                     .value(0)
+                                     .toDateTime();
+        if (inFeeHours(served))
+            inHours += amountsOf(line).value(3);
+    }
+    const QStringList maya = feeForService("9933", "1");
+    EXPECT_EQ(rupiah(fee(maya)), rupiah(inHours))
+        << "outpatient fee for service of " << Doctors[1].toStdString()
+        << " against the receipt recap's lines of her services at 06:59:00 and before or in the evening: medical fee\n"
+        << maya.join(u'\n').toStdString() << "\n" << recap.join(u'\n').toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheDrugAndConsumablesSalesTogetherSellWhatThePharmacySalesRecapSells)
+{
+    const QByteArray period = "=Rina+Marlina&a=2024-10-01+00:00:00&b=2024-10-31+23:59:59&r=&k=&p=&view=false";
+    // A TOTAL line's quantity, a whole number, and its first amount; nothing where none prints.
+    const auto total = [](const QStringList &lines) {
+        const QString line = lineWith(lines, {QStringLiteral("TOTAL ")});
+        return QList<Cents>{line.section(u' ', 1, 1).toLongLong() * 100, amountsOf(line).value(0)};
+    };
+    const QStringList recap = printed(PharmacyPrinter, "/printvb/farmasi?cetak-RekapPenjualanHarian" + period,
+                                      R"({"Status":"Cetak Rekap Penjualan Harian Farmasi"})");
+    const QByteArray sold = R"({"Status":"Cetak Rekap Penjualan Obat"})";
+    const QList<Cents> drugs = total(printed(DrugRecapPrinter, "/printvb/farmasi?cetak-RekapPenjualanObat" + period, sold));
+    const QList<Cents> supplies =
+        total(printed(DrugRecapPrinter, "/printvb/farmasi?cetak-RekapPenjualanObat-Bhp" + period, sold));
+    const QList<Cents> all = total(recap);
+    ASSERT_GT(all.value(1), 0) << recap.join(u'\n').toStdString();
+    const char *const figures[] = {"quantity", "subtotal"};
+    for (qsizetype i = 0; i < 2; ++i)
+        EXPECT_EQ(rupiah(drugs.value(i) + supplies.value(i)), rupiah(all.value(i)))
+            << "drug sales recap and consumables sales recap together against the pharmacy sales recap: TOTAL "
+            << figures[i];
 }

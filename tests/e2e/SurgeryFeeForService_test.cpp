@@ -13,11 +13,12 @@ namespace {
 // theatre (department 25) but R11's, of the general payer class but R5's (BPJS):
 // R1  Mon 14th 15:45  operator 11, anaesthetist 12; components 35 and 21
 // R2  Mon 14th 15:15  operator 11            R3  Fri 11th 15:45  operator 11
-// R4  Fri 11th 06:59:30  operator 11         R5  Wed 23rd 14:30  operator 11
+// R4  Fri 11th 06:59:00  operator 11         R5  Wed 23rd 14:30  operator 11
 // R6  Sat 12th 10:00  operator 11, assistant 14; components 35 and 22
 // R7  Tue 15th 07:00:00  operator 11         R8  Wed 16th 23:59:30  operator 11
 // R9  Thu 17th 20:00  operators 11 and 13    R10 Tue 15th 10:00  operator 13 (type 2)
 // R11 Sat 12th 10:00  operator 11, in an outpatient clinic
+// R12 Fri 11th 06:59:30  operator 11
 const char *const SurgeryFeeForServiceFixture = R"(
 INSERT INTO jabatan_m VALUES (82, 'Direktur Keuangan'), (155, 'Kepala Bagian Keuangan');
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objecttypepegawaifk) VALUES
@@ -31,18 +32,18 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (51, 'Ruang O
 INSERT INTO kelompokpasien_m VALUES (1, 'Umum'), (2, 'BPJS'), (3, 'Asuransi'), (5, 'Perusahaan');
 INSERT INTO produk_m (id, namaproduk) VALUES (701, 'Appendektomi'), (702, 'Herniotomi');
 INSERT INTO pasien_m (id, nocm, namapasien)
-  SELECT n, 'RM-' || n, 'Pasien ' || n FROM generate_series(1, 11) n;
+  SELECT n, 'RM-' || n, 'Pasien ' || n FROM generate_series(1, 12) n;
 INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectkelompokpasienlastfk)
-  SELECT 'pd' || n, 'R' || n, n, '2018-05-01', CASE WHEN n = 5 THEN 2 ELSE 1 END FROM generate_series(1, 11) n;
+  SELECT 'pd' || n, 'R' || n, n, '2018-05-01', CASE WHEN n = 5 THEN 2 ELSE 1 END FROM generate_series(1, 12) n;
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk)
-  SELECT 'apd' || n, 'pd' || n, CASE WHEN n = 11 THEN 31 ELSE 51 END FROM generate_series(1, 11) n;
+  SELECT 'apd' || n, 'pd' || n, CASE WHEN n = 11 THEN 31 ELSE 51 END FROM generate_series(1, 12) n;
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
   ('pp1', 'apd1', 701, '2018-05-14 15:45', 1, 0), ('pp2', 'apd2', 701, '2018-05-14 15:15', 1, 0),
-  ('pp3', 'apd3', 701, '2018-05-11 15:45', 1, 0), ('pp4', 'apd4', 701, '2018-05-11 06:59:30', 1, 0),
+  ('pp3', 'apd3', 701, '2018-05-11 15:45', 1, 0), ('pp4', 'apd4', 701, '2018-05-11 06:59:00', 1, 0),
   ('pp5', 'apd5', 701, '2018-05-23 14:30', 1, 0), ('pp6', 'apd6', 702, '2018-05-12 10:00', 1, 0),
   ('pp7', 'apd7', 701, '2018-05-15 07:00:00', 1, 0), ('pp8', 'apd8', 701, '2018-05-16 23:59:30', 1, 0),
   ('pp9', 'apd9', 702, '2018-05-17 20:00', 1, 0), ('pp10', 'apd10', 701, '2018-05-15 10:00', 1, 0),
-  ('pp11', 'apd11', 701, '2018-05-12 10:00', 1, 0);
+  ('pp11', 'apd11', 701, '2018-05-12 10:00', 1, 0), ('pp12', 'apd12', 701, '2018-05-11 06:59:30', 1, 0);
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES
   ('d1', 'pp1', 701, 35, 1000000, NULL, 1), ('d1b', 'pp1', 701, 21, 450000, 50000, 1),
   ('d2', 'pp2', 701, 35, 510000, NULL, 1), ('d3', 'pp3', 701, 35, 520000, NULL, 1),
@@ -50,13 +51,13 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenh
   ('d6', 'pp6', 702, 35, 550000, NULL, 1), ('d6b', 'pp6', 702, 22, 50000, NULL, 1),
   ('d7', 'pp7', 701, 35, 560000, NULL, 1), ('d8', 'pp8', 701, 35, 570000, NULL, 1),
   ('d9', 'pp9', 702, 35, 290000, NULL, 2), ('d10', 'pp10', 701, 35, 590000, NULL, 1),
-  ('d11', 'pp11', 701, 35, 600000, NULL, 1);
+  ('d11', 'pp11', 701, 35, 600000, NULL, 1), ('d12', 'pp12', 701, 35, 610000, NULL, 1);
 UPDATE pelayananpasien_t SET jumlah = 2 WHERE norec = 'pp9';
 UPDATE pelayananpasiendetail_t SET jumlah = 1 WHERE norec = 'd9';
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
   ('t1', 'pp1', 11, 4), ('t1b', 'pp1', 12, 6), ('t2', 'pp2', 11, 4), ('t3', 'pp3', 11, 4), ('t4', 'pp4', 11, 4),
   ('t5', 'pp5', 11, 4), ('t6', 'pp6', 11, 4), ('t6b', 'pp6', 14, 13), ('t7', 'pp7', 11, 4), ('t8', 'pp8', 11, 4),
-  ('t9', 'pp9', 11, 4), ('t9b', 'pp9', 13, 4), ('t10', 'pp10', 13, 4), ('t11', 'pp11', 11, 4);
+  ('t9', 'pp9', 11, 4), ('t9b', 'pp9', 13, 4), ('t10', 'pp10', 13, 4), ('t11', 'pp11', 11, 4), ('t12', 'pp12', 11, 4);
 )";
 
 const char *const SurgeryFeeForServiceStatus = R"({"Status":"Cetak Laporan","by":"ul@norwik"})";
@@ -123,10 +124,11 @@ TEST_F(SurgeryFeeForService, TheOperatorsReportListsTheirServicesInFeeTimeWithTh
     const QString today = DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy"));
     EXPECT_TRUE(text.contains(today)) << text.toStdString();
 
-    // Monday's 15:45 and Friday's 06:59:30 count, Monday's 15:15, Friday's 15:45 and
-    // Tuesday's 07:00:00 do not; the fixed period's 14:30 counts, Saturday counts
-    // whole, the last minute of Wednesday counts; the outpatient clinic never does.
-    surgeryFeeForServiceExpectRegistrations(lines, {"R1", "R4", "R5", "R6", "R8", "R9"});
+    // Monday's 15:45 and Friday's 06:59:00 count, Monday's 15:15, Friday's 15:45 and
+    // 06:59:30 and Tuesday's 07:00:00 do not; the fixed period's 14:30 counts, Saturday
+    // counts whole, Wednesday's 23:59:30 is past its last minute; the outpatient clinic
+    // never counts.
+    surgeryFeeForServiceExpectRegistrations(lines, {"R1", "R4", "R5", "R6", "R9"});
     const QStringList expected[] = {
         {"Pelaksana : dr. Bambang Wicaksono, Sp.B"},
         {"Senin", "14/05/2018 15:45", "R1", "RM-1", "PASIEN 1 (UMUM)", "Ruang Operasi 1", "Appendektomi",
@@ -135,10 +137,10 @@ TEST_F(SurgeryFeeForService, TheOperatorsReportListsTheirServicesInFeeTimeWithTh
         {"Senin", "14/05/2018 15:45", "R1", "400.000,00 0,00"},
         {"Sabtu", "12/05/2018 10:00", "R6", "Herniotomi", "50.000,00 0,00"},
         {"Rabu", "23/05/2018 14:30", "R5", "PASIEN 5 (BPJS)", "540.000,00 540.000,00"},
-        {"Jumlah dr. Bambang Wicaksono, Sp.B", "4.220.000,00 3.770.000,00"},
+        {"Jumlah dr. Bambang Wicaksono, Sp.B", "3.650.000,00 3.200.000,00"},
         {"Pelaksana : dr. Sari Kusuma, Sp.B"},
         {"Jumlah dr. Sari Kusuma, Sp.B", "580.000,00 580.000,00"},
-        {"TOTAL", "4.800.000,00 4.350.000,00"},
+        {"TOTAL", "4.230.000,00 3.780.000,00"},
     };
     for (const QStringList &parts : expected)
         EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
@@ -196,10 +198,10 @@ TEST_F(SurgeryFeeForService, StaffTypeHolidaysPayerClassAndRoomNarrowTheRows)
     } cases[] = {
         // A staff member of another type than 1 counts whole days.
         {{"1", "", "13"}, {"R9", "R10"}, "Type Pasien : ALL"},
-        {{"1", "", "11"}, {"R1", "R4", "R5", "R6", "R8", "R9"}, "Type Pasien : ALL"},
+        {{"1", "", "11"}, {"R1", "R4", "R5", "R6", "R9"}, "Type Pasien : ALL"},
         // Tuesday the 15th a holiday: its 07:00 and 10:00 count, labelled as such.
-        {{"1", "", "", "15"}, {"R1", "R4", "R5", "R6", "R7", "R8", "R9", "R10"}, "Type Pasien : ALL"},
-        {{"1", "153"}, {"R1", "R4", "R6", "R8", "R9"}, "Type Pasien : Non BPJS"},
+        {{"1", "", "", "15"}, {"R1", "R4", "R5", "R6", "R7", "R9", "R10"}, "Type Pasien : ALL"},
+        {{"1", "153"}, {"R1", "R4", "R6", "R9"}, "Type Pasien : Non BPJS"},
         {{"1", "2"}, {"R5"}, "Type Pasien : BPJS"},
         {{"1", "", "", "", "31"}, {}, "Type Pasien : ALL"},
         // A period that ends before it starts lists the holidays alone, wherever they fall.
@@ -247,12 +249,12 @@ TEST_F(SurgeryFeeForService, TheRecapsSumEachStaffMembersProceduresCountingAServ
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
     const QStringList expected[] = {
         {"Pelaksana : dr. Bambang Wicaksono, Sp.B"},
-        {"Appendektomi", "4 2.640.000,00"},
+        {"Appendektomi", "3 2.070.000,00"},
         {"Herniotomi", "3 1.130.000,00"},
-        {"Jumlah dr. Bambang Wicaksono, Sp.B", "7 3.770.000,00"},
+        {"Jumlah dr. Bambang Wicaksono, Sp.B", "6 3.200.000,00"},
         {"Pelaksana : dr. Sari Kusuma, Sp.B"},
         {"Herniotomi", "2 580.000,00"},
-        {"TOTAL", "9 4.350.000,00"},
+        {"TOTAL", "8 3.780.000,00"},
     };
     qsizetype last = -1;
     for (const QStringList &parts : expected) {
@@ -282,7 +284,7 @@ TEST_F(SurgeryFeeForService, TheRecapsSumEachStaffMembersProceduresCountingAServ
         const char *text;
         const char *total;
     } payers[] = {
-        {"153", "TIPE PASIEN : Non BPJS", "8 3.810.000,00"},
+        {"153", "TIPE PASIEN : Non BPJS", "7 3.240.000,00"},
         {"2", "TIPE PASIEN : BPJS", "1 540.000,00"},
     };
     for (const auto &payer : payers) {
