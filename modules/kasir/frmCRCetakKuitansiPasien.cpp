@@ -1,12 +1,13 @@
 #include "modules/kasir/frmCRCetakKuitansiPasien.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 
 namespace {
 
 // The first payment's description and cashier; totaldibayar is what every payment of the
-// registration's bills paid.
+// registration's bills that stands paid (a cancelled receipt paid nothing).
 const QString Payments = QStringLiteral(
     "SELECT pd.noregistrasi, SUM(sbp.totaldibayar) OVER ()::text AS totaldibayar, ps.namapasien, sbp.keteranganlainnya,"
     " ru.namaruangan, pg.namalengkap, ps.nocm"
@@ -16,8 +17,8 @@ const QString Payments = QStringLiteral(
     " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
     " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
     " INNER JOIN pegawai_m pg ON pg.id = sbp.objectpegawaipenerimafk"
-    " WHERE pd.noregistrasi = ?"
-    " ORDER BY sbp.tglsbm, sbp.norec");
+    " WHERE pd.noregistrasi = ? AND %1"
+    " ORDER BY sbp.tglsbm, sbp.norec").arg(CountedReceipts::standing(QStringLiteral("sbp")));
 
 } // namespace
 

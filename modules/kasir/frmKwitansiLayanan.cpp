@@ -1,5 +1,6 @@
 #include "modules/kasir/frmKwitansiLayanan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 
@@ -24,15 +25,16 @@ QString kwitansiLayananLines(bool withFee)
         .arg(withFee ? QStringLiteral("COALESCE(jasa, 0)") : QStringLiteral("0"));
 }
 
+// The payments that stand: a cancelled receipt paid nothing.
 const QString Payment = QStringLiteral(
     "SELECT to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tglsbm, SUM(SUM(sbp.totaldibayar)) OVER ()::text AS totaldibayar,"
     " pg.namalengkap AS namakasir, sbp.nosbm"
     " FROM strukbuktipenerimaan_t sbp"
     " LEFT JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
     " LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
-    " WHERE sbp.nostrukfk = ?"
+    " WHERE sbp.nostrukfk = ? AND %1"
     " GROUP BY sbp.tglsbm, pg.namalengkap, sbp.nosbm"
-    " ORDER BY sbp.tglsbm, sbp.nosbm");
+    " ORDER BY sbp.tglsbm, sbp.nosbm").arg(CountedReceipts::standing(QStringLiteral("sbp")));
 
 QString orNull(const char *column)
 {

@@ -39,6 +39,11 @@ INSERT INTO strukbuktipenerimaan_t VALUES
   ('sbm7', 'BKMNL240300007', 'sp4', '2024-03-03 09:00', 45000, 'Pembelian', 5, false),
   ('sbm8', 'BKM2403000008', 'sp5', '2024-03-01 13:00', 80000, 'Pembayaran Tagihan Pasien', 6, false),
   ('sbm9', 'BKM2403000009', 'sp6', '2024-03-05 08:00', 0, 'Pembayaran Tagihan Pasien', 5, false);
+-- Cancelled receipts pay nothing: neither the registration's nor the transaction's sum counts them.
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectpegawaipenerimafk, iscorona, statusenabled) VALUES
+  ('sbm-x1', 'BKM2403000090', 'spr-1', '2024-03-02 12:00', 999999, 'Pembayaran Tagihan Pasien', 5, false, false),
+  ('sbm-x2', 'BKM2403000091', 'sp2', '2024-03-03 09:00', 888888, 'Cicilan Tagihan', 6, false, false);
 INSERT INTO strukbuktipengeluaran_t VALUES
   ('sbk1', 'BKK2403000001', 'spr-1', '2024-03-05 09:00', 20000, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
   ('sbk2', 'BKK2403000001', 'spr-1', '2024-03-05 09:05', 5000.25, 'Ahmad Fauzi', 'Laboratorium', '2403010001', '00012345', 6),
@@ -199,7 +204,8 @@ TEST_F(CashierReceipts, TheSecondReceiptOfARequestSeesTheTotalsAmountUsedUp)
 
 TEST_F(CashierReceipts, PrintsTheRegistrationReceiptOfWhatItsPaymentsPaid)
 {
-    // Two payments of 100.000 and 50.000: the amount is both, the description and cashier the first's.
+    // Two payments of 100.000 and 50.000 and a cancelled one: the amount is the two that stand,
+    // the description and cashier the first's.
     const QString text = printOne(QStringLiteral("cetak-kwitansi=1&no=2403010001&view=false"));
     cashierReceiptsExpectTexts(text, {"No. Registrasi : 2403010001", "Sudah terima dari : Ahmad Fauzi", "Pembayaran Tagihan Pasien",
                        "# SERATUS LIMA PULUH RIBU RUPIAH #", "Jumlah : Rp. 150.000,00", "Poli Dalam", "Wenhaven, ",
@@ -239,7 +245,8 @@ TEST_F(CashierReceipts, PrintsTheVoucherWithItsRowsAddedUpExactly)
 TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
 {
     // A line is its quantity at the unit price less the unit's discount, plus the fee where the
-    // receipt prints the fee column; "Dibayar" is what both payments of the transaction paid.
+    // receipt prints the fee column; "Dibayar" is what both payments of the transaction that
+    // stand paid, not the cancelled third.
     const struct {
         const char *remark;
         QStringList texts;
