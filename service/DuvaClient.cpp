@@ -345,8 +345,9 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         stamp = stampBeneath(vdir, relativePath);
         cached = stamp ? cache.find(relativePath, *stamp) : nullptr;
     }
-    auto file = std::make_unique<QFile>();
+    std::unique_ptr<QFile> file;
     if (!cached) {
+        file = std::make_unique<QFile>();
         switch (openStaticFile(*file, vdir, relativePath)) {
         case StaticFileOpening::Opened:
             break;
