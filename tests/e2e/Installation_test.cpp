@@ -494,6 +494,25 @@ public:
                                                     + command);
     }
 
+    // Starts the program as this user and connects the client to it once it answers;
+    // false, with what the program wrote in output, when it does not.
+    bool serve(QProcess &process, RawHttpClient &client, const QString &programFile, const QString &driveRoot,
+               QString &output) const
+    {
+        const quint16 port = ProgramUnderTest::freePort();
+        start(process, programFile, driveRoot, port);
+        if (!process.waitForStarted(5000)) {
+            output = process.errorString();
+            return false;
+        }
+        const bool answers =
+            QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, 10000)
+            && process.state() == QProcess::Running;
+        if (!answers)
+            output = QString::fromLocal8Bit(process.readAll());
+        return answers;
+    }
+
     // Starts the program as this user, from the drive root as the desktop entry does.
     void start(QProcess &process, const QString &programFile, const QString &driveRoot, quint16 port) const
     {
@@ -560,6 +579,14 @@ QString leaveWhatAnEarlierVersionLeft(const QString &driveRoot, const QString &e
     return earlier;
 }
 
+// Installs this build under destdir as a workstation of several accounts has it: the
+// folders above the drive root open to every account.
+void installForEveryAccount(const QTemporaryDir &destdir)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
+    installInto(destdir.path());
+}
+
 // Runs the package's postinst on the workstation installed under destdir.
 void configure(const QString &destdir)
 {
@@ -600,8 +627,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     if (::geteuid() != 0)
         GTEST_SKIP() << "installs with the package's owners and makes throwaway users: run the tests as root for it";
     QTemporaryDir destdir;
-    ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
-    installInto(destdir.path());
+    installForEveryAccount(destdir);
     const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
     const QString earlier = leaveWhatAnEarlierVersionLeft(driveRoot, destdir.path());
     configure(destdir.path());
@@ -642,13 +668,9 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     const DesktopUser second(QStringLiteral("tolvane-b") + stamp, homes.filePath(QStringLiteral("b")));
     for (const DesktopUser *user : {&first, &second}) {
         QProcess process;
-        const quint16 port = ProgramUnderTest::freePort();
-        user->start(process, programFile, driveRoot, port);
-        ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
         RawHttpClient client;
-        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, 10000)
-            && process.state() == QProcess::Running;
-        ASSERT_TRUE(answers) << process.readAll().toStdString();
+        QString startOutput;
+        ASSERT_TRUE(user->serve(process, client, programFile, driveRoot, startOutput)) << startOutput.toStdString();
         EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
         if (user == &first) {
@@ -697,8 +719,7 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
     if (::geteuid() != 0)
         GTEST_SKIP() << "installs with the package's owners and makes throwaway users: run the tests as root for it";
     QTemporaryDir destdir;
-    ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
-    installInto(destdir.path());
+    installForEveryAccount(destdir);
     const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
     const QString elsewhere = destdir.path() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(driveRoot));
@@ -747,13 +768,10 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
 
     // The first user's program serves what each put there, and nothing else.
     QProcess process;
-    const quint16 port = ProgramUnderTest::freePort();
-    first.start(process, destdir.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, port);
-    ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
     RawHttpClient client;
-    const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, 10000)
-        && process.state() == QProcess::Running;
-    ASSERT_TRUE(answers) << process.readAll().toStdString();
+    QString startOutput;
+    ASSERT_TRUE(first.serve(process, client, destdir.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, startOutput))
+        << startOutput.toStdString();
     EXPECT_EQ(client.get("/first.htm").body.toStdString(), "<p>first</p>");
     EXPECT_EQ(client.get("/mine.htm").body.toStdString(), "<p>second</p>");
     EXPECT_TRUE(client.get("/").body.contains("<title>Tolvane</title>"));
