@@ -6,6 +6,7 @@
 #include "service/ResolvePath.h"
 #include "service/StaticFileCache.h"
 #include "service/StaticFileOpen.h"
+#include "service/StaticFolder.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -92,18 +93,21 @@ void DuvaClient::collectRequest()
         requestTimeout_.stop();
         server_.requestReady(this);
         return;
-    case RequestCollector::Outcome::BadContentLength:
     case RequestCollector::Outcome::TooLarge:
         closeRefusing(request_.problem());
         return;
     case RequestCollector::Outcome::Refused:
         requestTimeout_.stop();
-        refuse(request_.problem());
+        refuse(request_.problem(), QStringLiteral("400 Bad Request"));
+        return;
+    case RequestCollector::Outcome::UnsupportedVersion:
+        requestTimeout_.stop();
+        refuse(request_.problem(), QStringLiteral("505 HTTP Version Not Supported"));
         return;
     }
 }
 
-void DuvaClient::refuse(const QString &reason)
+void DuvaClient::refuse(const QString &reason, const QString &statusText)
 {
     logRefusal(reason);
     // Nothing after the refused request is read: the connection closes once the answer
@@ -113,7 +117,7 @@ void DuvaClient::refuse(const QString &reason)
     closeAfterAnswer_ = true;
     answering_ = true;
     // Said, so that a proxy does not send another client's request on it.
-    SendStatus(QStringLiteral("400 Bad Request"), HttpAnswer::Connection::Close);
+    SendStatus(statusText, HttpAnswer::Connection::Close);
     answerSent();
 }
 
@@ -165,8 +169,12 @@ qint64 DuvaClient::msSinceAccepted() const
 
 void DuvaClient::giveWay()
 {
-    closeBecause(isIdle() ? QStringLiteral("Idle connection closed to make room for a new one")
-                          : QStringLiteral("Slowest connection closed to make room for a new one"));
+    // A flood of new connections closes an idle one for each of its own: counted as
+    // refusals are.
+    if (isIdle())
+        closeRefusing(QStringLiteral("Idle connection closed to make room for a new one"));
+    else
+        closeBecause(QStringLiteral("Slowest connection closed to make room for a new one"));
 }
 
 void DuvaClient::closeBecause(const QString &reason)
@@ -245,7 +253,7 @@ void DuvaClient::ProcessRequest()
     switch (decision.action) {
     case RequestDecision::Action::StaticFile:
         event.EventSubtype = DuvaEvent::StaticFile;
-        serveStaticFile(decision.method, decision.systemTarget);
+        logged = serveStaticFile(decision.method, decision.systemTarget);
         break;
     case RequestDecision::Action::NotImplemented:
         event.EventSubtype = DuvaEvent::StaticFile;
@@ -298,8 +306,14 @@ bool DuvaClient::serveDynamic(const RequestDecision &decision)
     return true;
 }
 
-void DuvaClient::serveStaticFile(const QString &method, const QString &target)
+bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
 {
+    if (const QString refusal =
+            server_.originPolicy().staticRefusal(request_.headers(), QHostAddress(remoteAddress_).isLoopback());
+        !refusal.isEmpty()) {
+        SendStatus(QStringLiteral("403 Forbidden"));
+        return logRefusal(refusal);
+    }
     // Targets are one character per byte; the file system names files by their bytes.
     QString path = QFile::decodeName(target.toLatin1());
     if (path.endsWith(u'\\'))
@@ -308,54 +322,78 @@ void DuvaClient::serveStaticFile(const QString &method, const QString &target)
     const QString fullPath = ResolvePath(folder + path);
     if (!fullPath.startsWith(folder + u'/')) {
         SendStatus(QStringLiteral("403 Forbidden"));
-        return;
+        return true;
     }
-    auto file = std::make_unique<QFile>();
-    switch (openStaticFile(*file, folder, fullPath.mid(folder.size() + 1))) {
-    case StaticFileOpening::Opened:
+    StaticFolder &vdir = server_.staticFolder();
+    switch (vdir.check()) {
+    case StaticFolder::State::Open:
         break;
-    case StaticFileOpening::Missing:
+    case StaticFolder::State::Missing:
         SendStatus(QStringLiteral("404 Not Found"));
-        return;
-    case StaticFileOpening::Forbidden:
+        return true;
+    case StaticFolder::State::Link:
         SendStatus(QStringLiteral("403 Forbidden"));
-        return;
+        logRefusal(QStringLiteral("Static folder is a symbolic link: ") + folder);
+        return true;
     }
-    const std::optional<StaticFileCache::Stamp> stamp = StaticFileCache::stampOf(*file);
-    if (!stamp) {
-        SendStatus(QStringLiteral("403 Forbidden"));
-        return;
+    const QString relativePath = fullPath.mid(folder.size() + 1);
+    StaticFileCache &cache = server_.fileCache();
+    // A file kept costs one look at its status: unchanged, what was read of it is sent.
+    const StaticFileCache::File *cached = nullptr;
+    std::optional<StaticFileCache::Stamp> stamp;
+    if (cache.holds(relativePath)) {
+        stamp = stampBeneath(vdir, relativePath);
+        cached = stamp ? cache.find(relativePath, *stamp) : nullptr;
+    }
+    std::unique_ptr<QFile> file;
+    if (!cached) {
+        file = std::make_unique<QFile>();
+        switch (openStaticFile(*file, vdir, relativePath)) {
+        case StaticFileOpening::Opened:
+            break;
+        case StaticFileOpening::Missing:
+            SendStatus(QStringLiteral("404 Not Found"));
+            return true;
+        case StaticFileOpening::Forbidden:
+            SendStatus(QStringLiteral("403 Forbidden"));
+            return true;
+        }
+        stamp = StaticFileCache::stampOf(*file);
+        if (!stamp) {
+            SendStatus(QStringLiteral("403 Forbidden"));
+            return true;
+        }
     }
     // HTTP dates have whole seconds: an If-Modified-Since equal to the Last-Modified sent
     // must match the file's time.
     const qint64 modifiedSecond = stamp->modifiedMs / 1000 - (stamp->modifiedMs % 1000 < 0 ? 1 : 0);
     if (method == QLatin1String("HEAD")) {
         SendFileHeader(stamp->size, fullPath, modifiedSecond);
-        return;
+        return true;
     }
     const auto since = request_.headers().constFind(QStringLiteral("IF-MODIFIED-SINCE"));
     if (since != request_.headers().cend()
         && !(UTCParseString(since->value(1)) < QDateTime::fromSecsSinceEpoch(modifiedSecond, QTimeZone::utc()))) {
         SendStatus(QStringLiteral("304 Not Modified"));
-        return;
+        return true;
     }
-    StaticFileCache &cache = server_.fileCache();
-    if (const StaticFileCache::File *cached = cache.find(fullPath, *stamp)) {
+    if (cached) {
         send(fileHeader(cached->header), cached->bytes);
-        return;
+        return true;
     }
     if (stamp->size > StaticFileCache::MaxFileBytes) {
         fileBody_.start(std::move(file), fullPath, stamp->size);
         SendFileHeader(stamp->size, fullPath, modifiedSecond);
-        return;
+        return true;
     }
     StaticFileCache::File read;
     read.bytes = file->read(stamp->size);
     // A file that changed while it was read is sent as read, and read again next time.
     read.header = headerAfterDate(read.bytes.size(), fullPath, modifiedSecond);
     if (read.bytes.size() == stamp->size)
-        cache.store(fullPath, *stamp, read);
+        cache.store(relativePath, *stamp, read);
     send(fileHeader(read.header), read.bytes);
+    return true;
 }
 
 HttpAnswer::Connection DuvaClient::connectionSaid() const

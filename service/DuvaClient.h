@@ -29,9 +29,11 @@
 // server needs its handler for a new connection, and one whose client takes nothing of
 // an answer for IdleTimeoutMs is closed with the requests it sent behind it. A request
 // whose client has closed before its turn is not served. A request whose framing a proxy
-// could read otherwise (Transfer-Encoding, two different Content-Lengths, a folded or
-// control character in its lines) is answered 400 and the connection closed. Each of
-// these closings is one line of the log.
+// could read otherwise (Transfer-Encoding, two different Content-Lengths, one that is not
+// a plain decimal, a folded or control character in its lines, a header name that is not
+// a token, a malformed version) is answered 400 and the connection closed, and one of an
+// HTTP version other than 1.x is answered 505 so. Each of these closings is one line of
+// the log.
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
@@ -87,15 +89,16 @@ private:
     // Logs, as one line of the closing kind, why the connection is closed, and closes it.
     void closeBecause(const QString &reason);
     // Logs why the request is refused (counted with the same refusals from the same
-    // client), answers it 400 and closes after that.
-    void refuse(const QString &reason);
+    // client), answers it with the status (400, 505) and closes after that.
+    void refuse(const QString &reason, const QString &statusText);
     // Logs the refusal so, and closes without an answer.
     void closeRefusing(const QString &reason);
     void logClosing(const QString &reason);
     bool logRefusal(const QString &reason);
     DuvaEvent closingEvent(const QString &reason) const;
     void closeConnection();
-    void serveStaticFile(const QString &method, const QString &target);
+    // False, as serveDynamic, when the request was refused and its refusal only counted.
+    bool serveStaticFile(const QString &method, const QString &target);
     // False when the request was refused and its refusal only counted: its line is left out.
     bool serveDynamic(const RequestDecision &decision);
     void finishAnswer();

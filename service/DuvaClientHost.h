@@ -5,6 +5,7 @@
 #include "service/DynamicRequestArgs.h"
 #include "service/OriginPolicy.h"
 #include "service/StaticFileCache.h"
+#include "service/StaticFolder.h"
 
 #include <QString>
 
@@ -18,8 +19,11 @@ public:
     virtual QString DefaultPage() const = 0;
     virtual QString VDirPath() const = 0;
     virtual QString ServerHeader() const = 0;
-    // The small static files the handlers have sent, shared by all of them.
+    // The small static files the handlers have sent, shared by all of them, keyed by their
+    // paths beneath VDir.
     virtual StaticFileCache &fileCache() = 0;
+    // VDir, held open.
+    virtual StaticFolder &staticFolder() = 0;
     // Who may reach the endpoints, with the port the server listens on.
     virtual OriginPolicy originPolicy() const = 0;
     virtual int IdleTimeoutMs() const = 0;

@@ -20,6 +20,7 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     serverHeader_ = QStringLiteral("Server:@norwiks1.7\r\nX-Powered-By:") + identity.Banner
                   + QStringLiteral("\r\nX-MESSAGE:Selamat menunaikan ibadah puasa\r\nAccess-Control-Allow-Origin: ")
                   + identity.Origin;
+    staticFolder_.setPath(vDirPath_);
     refusalSummary_.setInterval(RefusalSummaryMs);
     firstChances_.setSingleShot(true);
     firstChances_.setInterval(FirstChanceRetryMs);
@@ -76,6 +77,7 @@ void DuvaServer::setVDir(const QString &directory)
         throw Failure(QStringLiteral("Can't change VDir while listening"), VDirWhileListening);
     vDir_ = directory;
     vDirPath_ = directory.isEmpty() ? QDir::currentPath() : ResolvePath(directory);
+    staticFolder_.setPath(vDirPath_);
 }
 
 void DuvaServer::StartListening(int port, const QString &AdapterIP)
@@ -292,20 +294,27 @@ void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)
 
 bool DuvaServer::logRefusal(const DuvaEvent &event, qint16 index)
 {
-    if (!refusals_.admit(event))
-        return false;
     if (!refusalSummary_.isActive())
         refusalSummary_.start();
-    RaiseLogEvent(event, index);
-    return true;
+    DuvaEvent refusal = event;
+    QList<DuvaEvent> forgotten;
+    const bool admitted = refusals_.admit(refusal, refusalPeriodText(), forgotten);
+    for (const DuvaEvent &summary : std::as_const(forgotten))
+        RaiseLogEvent(summary, -1);
+    if (admitted)
+        RaiseLogEvent(refusal, index);
+    return admitted;
+}
+
+QString DuvaServer::refusalPeriodText() const
+{
+    const int ms = refusalSummary_.interval();
+    return ms % 60000 == 0 ? QStringLiteral("%1 min").arg(ms / 60000) : QStringLiteral("%1 s").arg(ms / 1000.0);
 }
 
 void DuvaServer::summarizeRefusals()
 {
-    const int ms = refusalSummary_.interval();
-    const QString period = ms % 60000 == 0 ? QStringLiteral("%1 min").arg(ms / 60000)
-                                           : QStringLiteral("%1 s").arg(ms / 1000.0);
-    for (const DuvaEvent &summary : refusals_.takeSummaries(period))
+    for (const DuvaEvent &summary : refusals_.takeSummaries(refusalPeriodText()))
         RaiseLogEvent(summary, -1);
     if (refusals_.isEmpty())
         refusalSummary_.stop();

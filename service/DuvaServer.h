@@ -44,7 +44,9 @@
 // pages, whatever comes from the network.
 //
 // A refusal that one client gets again and again is logged once and then counted, one
-// line with the count every RefusalSummaryMs, so that a flood of them adds a few lines.
+// line with the count every RefusalSummaryMs, and one client's refusals of ever new texts
+// become a count of the same kind beyond a few lines a period (RepeatedRefusals), so that
+// a flood of them adds a few lines. So do the idle connections closed to make room.
 //
 // The handlers know the server only as their DuvaClientHost.
 class DuvaServer : public QObject, public DuvaClientHost {
@@ -105,6 +107,7 @@ signals:
 private:
     // Called by the handlers only.
     StaticFileCache &fileCache() override { return fileCache_; }
+    StaticFolder &staticFolder() override { return staticFolder_; }
     ArrivalOrder &arrivals() override { return arrivals_; }
     void RaiseDynamicRequest(DynamicRequestArgs &args) override;
     void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
@@ -134,6 +137,8 @@ private:
     bool awaitsFirstChance(const DuvaClient &client) const;
     qsizetype otherMachinesShare() const { return std::max(1, maxConnections_ / 2); }
     void summarizeRefusals();
+    // "1 min", or the seconds of a shorter summary period.
+    QString refusalPeriodText() const;
     void refuseConnection(ClientSocket *connection, const QString &reason);
     void onListenerError(QAbstractSocket::SocketError error);
     void endTurn();
@@ -149,6 +154,7 @@ private:
     QList<DuvaClient *> gcClients;
     QQueue<DuvaClient *> readyClients_;
     StaticFileCache fileCache_;
+    StaticFolder staticFolder_;
     ArrivalOrder arrivals_;
     quint64 arrivalCount_ = 0;
     bool arrivalsTaken_ = false;

@@ -24,27 +24,50 @@ QString originOf(const QString &address)
         .toString();
 }
 
+// host is one of the names followed by ":" and the port.
 bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
 {
-    const QString withPort = QStringLiteral(":%1").arg(port);
-    for (const QString &name : names)
-        if (host.compare(name + withPort, Qt::CaseInsensitive) == 0)
+    const qsizetype colon = host.lastIndexOf(u':');
+    if (colon < 0 || QStringView(host).mid(colon + 1) != QString::number(port))
+        return false;
+    const QStringView name = QStringView(host).left(colon);
+    for (const QString &one : names)
+        if (name.compare(one, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
+const QStringList &loopbackNames()
+{
+    static const QStringList names{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("[::1]")};
+    return names;
+}
+
 } // namespace
 
-QString OriginPolicy::refusal(const HeaderCollection &headers, bool fromLoopback) const
+QString OriginPolicy::hostRefusal(const QString &host, bool loopbackHost, bool fromLoopback) const
 {
-    static const QStringList loopbackNames{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
-                                           QStringLiteral("[::1]")};
-    const QString host = headerValue(headers, QStringLiteral("HOST")).value_or(QString());
-    const bool loopbackHost = namesOneOf(host, loopbackNames, port);
     if (loopbackHost && !fromLoopback)
         return QStringLiteral("Loopback host from another machine: ") + host;
     if (!loopbackHost && !namesOneOf(host, hostNames, port))
         return QStringLiteral("Host not served: ") + host;
+    return {};
+}
+
+QString OriginPolicy::staticRefusal(const HeaderCollection &headers, bool fromLoopback) const
+{
+    const std::optional<QString> host = headerValue(headers, QStringLiteral("HOST"));
+    if (!host)
+        return fromLoopback ? QString() : QStringLiteral("No Host header from another machine");
+    return hostRefusal(*host, namesOneOf(*host, loopbackNames(), port), fromLoopback);
+}
+
+QString OriginPolicy::refusal(const HeaderCollection &headers, bool fromLoopback) const
+{
+    const QString host = headerValue(headers, QStringLiteral("HOST")).value_or(QString());
+    const bool loopbackHost = namesOneOf(host, loopbackNames(), port);
+    if (const QString refused = hostRefusal(host, loopbackHost, fromLoopback); !refused.isEmpty())
+        return refused;
     if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN"))) {
         if (*origin != servedOrigin)
             return QStringLiteral("Origin not served: ") + *origin;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Who may reach the endpoints: a page of another web origin must not print on this
+// Who may reach the endpoints and the static files: a page of another web origin must not print on this
 // workstation, nor read an answer through a name that resolves to it (DNS rebinding).
 //
 // The Host header must name this server: localhost, 127.0.0.1 or [::1] for a client on
@@ -25,4 +25,13 @@ struct OriginPolicy {
     // Why the request of a client (on this workstation when fromLoopback) may not reach
     // the endpoints, for the log; empty when it may.
     QString refusal(const HeaderCollection &headers, bool fromLoopback) const;
+    // Why a static file may not be sent: a page of another site rebound to this
+    // workstation must not read them either, so the Host must name this server as for the
+    // endpoints. A request without a Host header (HTTP/1.0), which no browser sends, is
+    // taken as one that names the loopback host.
+    QString staticRefusal(const HeaderCollection &headers, bool fromLoopback) const;
+
+private:
+    // Why the Host header does not name this server for the client; empty when it does.
+    QString hostRefusal(const QString &host, bool loopbackHost, bool fromLoopback) const;
 };

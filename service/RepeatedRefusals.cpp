@@ -1,35 +1,104 @@
 #include "service/RepeatedRefusals.h"
 
-bool RepeatedRefusals::admit(const DuvaEvent &refusal)
+QString RepeatedRefusals::shortened(const QString &text)
 {
+    const qsizetype cause = text.indexOf(QLatin1String(": "));
+    const qsizetype quoted = cause < 0 ? 0 : cause + 2;
+    const qsizetype beyond = text.size() - quoted - MaxQuotedCharacters;
+    if (beyond <= 0)
+        return text;
+    return text.left(quoted + MaxQuotedCharacters) + QStringLiteral("... (%1 more characters)").arg(beyond);
+}
+
+bool RepeatedRefusals::admit(DuvaEvent &refusal, const QString &periodText, QList<DuvaEvent> &now)
+{
+    refusal.Text = shortened(refusal.Text);
     const QString key = refusal.IP + u'\n' + refusal.Text;
-    const auto counted = refusals_.find(key);
-    if (counted == refusals_.end()) {
-        refusals_.insert(key, Counted{refusal, 0});
-        return true;
+    if (const auto counted = kinds_.find(key); counted != kinds_.end()) {
+        ++counted->since;
+        return false;
     }
-    ++counted->since;
-    return false;
+    Peer *peer = peerOf(refusal.IP);
+    if (!peer) {
+        if (otherPeers_++ == 0)
+            otherPeersFirst_ = refusal;
+        return false;
+    }
+    if (peer->lines >= MaxLinesPerPeer) {
+        ++peer->beyond;
+        return false;
+    }
+    ++peer->lines;
+    if (kinds_.size() >= MaxKinds)
+        forgetOldest(periodText, now);
+    kinds_.insert(key, Counted{refusal, 0, ++admitted_});
+    oldestFirst_.emplace(admitted_, key);
+    return true;
+}
+
+RepeatedRefusals::Peer *RepeatedRefusals::peerOf(const QString &address)
+{
+    if (const auto peer = peers_.find(address); peer != peers_.end())
+        return &*peer;
+    if (peers_.size() >= MaxPeers)
+        return nullptr;
+    return &*peers_.insert(address, Peer{});
+}
+
+void RepeatedRefusals::forgetOldest(const QString &periodText, QList<DuvaEvent> &now)
+{
+    const auto oldest = oldestFirst_.begin();
+    const auto counted = kinds_.find(oldest->second);
+    if (counted->since > 0)
+        now.append(summaryOf(counted->first, counted->first.Text, counted->since, periodText));
+    kinds_.erase(counted);
+    oldestFirst_.erase(oldest);
+}
+
+DuvaEvent RepeatedRefusals::summaryOf(const DuvaEvent &first, const QString &text, qint64 count,
+                                      const QString &periodText)
+{
+    DuvaEvent summary;
+    summary.EventType = first.EventType;
+    summary.EventSubtype = first.EventSubtype;
+    summary.Method = first.Method;
+    summary.IP = first.IP;
+    summary.Text = QStringLiteral("%1 (%2 more within %3)").arg(text).arg(count).arg(periodText);
+    return summary;
 }
 
 QList<DuvaEvent> RepeatedRefusals::takeSummaries(const QString &periodText)
 {
     QList<DuvaEvent> summaries;
-    for (auto counted = refusals_.begin(); counted != refusals_.end();) {
-        if (counted->since == 0) {
-            counted = refusals_.erase(counted);
+    for (auto counted = oldestFirst_.begin(); counted != oldestFirst_.end();) {
+        const auto kind = kinds_.find(counted->second);
+        if (kind->since == 0) {
+            kinds_.erase(kind);
+            counted = oldestFirst_.erase(counted);
             continue;
         }
-        DuvaEvent summary;
-        summary.EventType = counted->first.EventType;
-        summary.EventSubtype = counted->first.EventSubtype;
-        summary.Method = counted->first.Method;
-        summary.IP = counted->first.IP;
-        summary.Text =
-            QStringLiteral("%1 (%2 more within %3)").arg(counted->first.Text).arg(counted->since).arg(periodText);
-        summaries.append(summary);
-        counted->since = 0;
+        summaries.append(summaryOf(kind->first, kind->first.Text, kind->since, periodText));
+        kind->since = 0;
         ++counted;
+    }
+    for (auto peer = peers_.cbegin(); peer != peers_.cend(); ++peer) {
+        if (peer->beyond == 0)
+            continue;
+        DuvaEvent first;
+        first.EventType = DuvaEvent::Request;
+        first.EventSubtype = DuvaEvent::Closed;
+        first.Method = QStringLiteral("ERROR");
+        first.IP = peer.key();
+        summaries.append(summaryOf(first, QStringLiteral("Refusals beyond %1 lines a peer").arg(MaxLinesPerPeer),
+                                   peer->beyond, periodText));
+    }
+    peers_.clear();
+    if (otherPeers_ > 0) {
+        DuvaEvent first = otherPeersFirst_;
+        first.IP.clear();
+        summaries.append(summaryOf(first, QStringLiteral("Refusals of addresses beyond %1").arg(MaxPeers), otherPeers_,
+                                   periodText));
+        otherPeers_ = 0;
     }
     return summaries;
 }

@@ -34,6 +34,23 @@ bool hasControlCharacter(const QString &text, bool tabAllowed)
     return false;
 }
 
+// RFC 9110 §5.6.2: a header name is a token.
+bool isTokenCharacter(QChar c)
+{
+    static constexpr QStringView others = u"!#$%&'*+-.^_`|~";
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || others.contains(c);
+}
+
+// RFC 9112 §2.3: "HTTP/" DIGIT "." DIGIT (its letters taken in any case, as the request
+// line's method is).
+bool isWellFormedVersion(QStringView version)
+{
+    return version.size() == 8 && version.left(5).compare(u"HTTP/", Qt::CaseInsensitive) == 0
+        && version[5].isDigit() && version[6] == u'.' && version[7].isDigit() && version[5].unicode() < 0x80
+        && version[7].unicode() < 0x80;
+}
+
 } // namespace
 
 bool RequestCollector::append(const QByteArray &bytes)
@@ -75,6 +92,17 @@ RequestCollector::Outcome RequestCollector::collectRequestLine()
     // this server sees the version.
     if (hasControlCharacter(requestLine_, false))
         return fail(Outcome::Refused, QStringLiteral("Control character in the request line: ") + requestLine_);
+    // A line of fewer than three parts is closed on without an answer once its headers
+    // are in; the third part is the version, blanks and all.
+    const qsizetype firstBlank = requestLine_.indexOf(u' ');
+    const qsizetype secondBlank = firstBlank < 0 ? -1 : requestLine_.indexOf(u' ', firstBlank + 1);
+    if (secondBlank >= 0) {
+        const QStringView version = QStringView(requestLine_).mid(secondBlank + 1);
+        if (!isWellFormedVersion(version))
+            return fail(Outcome::Refused, QStringLiteral("Malformed HTTP version: ") + version.toString());
+        if (version[5] != u'1')
+            return fail(Outcome::UnsupportedVersion, QStringLiteral("HTTP version not supported: ") + version.toString());
+    }
     state_ = State::AwaitingHeaders;
     return Outcome::NeedMore;
 }
@@ -106,9 +134,9 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
     }
     bodyLength_ = contentLength(length->at(1));
     if (bodyLength_ < 0)
-        return fail(Outcome::BadContentLength, QStringLiteral("Bad Content-Length header value: ") + length->at(1));
+        return fail(Outcome::Refused, QStringLiteral("Bad Content-Length header value: ") + length->at(1));
     if (bodyLength_ > MaxBodyBytes)
-        return fail(Outcome::TooLarge, QStringLiteral("Request body too large: ") + length->at(1));
+        return fail(Outcome::Refused, QStringLiteral("Request body too large: ") + length->at(1));
     state_ = State::AwaitingBody;
     return Outcome::NeedMore;
 }
@@ -170,10 +198,16 @@ QString RequestCollector::framingProblem(const QString &requestLine, const QStri
         const qsizetype colon = line.indexOf(u':');
         if (colon < 0)
             return QStringLiteral("Header line without a colon: ") + line;
+        if (colon == 0)
+            return QStringLiteral("Empty header name: ") + line;
         // RFC 9112 §5.1: a proxy may take "Content-Length :" for a header of its own name.
-        if (colon > 0 && isBlankOrTab(line[colon - 1]))
+        if (isBlankOrTab(line[colon - 1]))
             return QStringLiteral("Blank before a header's colon: ") + line;
-        const QString name = line.left(colon).toUpper();
+        // A name with a blank inside ("Content Length") is one a proxy may take apart.
+        const QStringView rawName = QStringView(line).left(colon);
+        if (!std::all_of(rawName.begin(), rawName.end(), isTokenCharacter))
+            return QStringLiteral("Header name not a token: ") + line;
+        const QString name = rawName.toString().toUpper();
         const QString value = line.mid(colon + 1).trimmed();
         // A body is only ever framed by Content-Length here; a chunked body would be
         // taken for the next request.

@@ -17,14 +17,16 @@ public:
 
     enum class State { AwaitingRequestLine, AwaitingHeaders, AwaitingBody, RequestComplete };
     // Refused: answered 400 and closed, since a proxy in front of the server could read
-    // the request's framing otherwise than the server does.
-    enum class Outcome { NeedMore, Complete, BadContentLength, TooLarge, Refused };
+    // the request's framing otherwise than the server does (RFC 9112). UnsupportedVersion:
+    // a well-formed version other than HTTP/1.x, answered 505 and closed. TooLarge: a
+    // request line or header block beyond its limit, closed without an answer.
+    enum class Outcome { NeedMore, Complete, TooLarge, Refused, UnsupportedVersion };
 
     // Adds received bytes; false when more is buffered than one request of the largest
     // size could hold (the connection is to be closed).
     bool append(const QByteArray &bytes);
-    // Goes as far as the buffered bytes allow. After BadContentLength, TooLarge and
-    // Refused, problem() is the text to log.
+    // Goes as far as the buffered bytes allow. After TooLarge, Refused and
+    // UnsupportedVersion, problem() is the text to log.
     Outcome collect();
     // Ready for the next request; the bytes that follow the last one stay.
     void startNextRequest();

@@ -21,12 +21,19 @@ std::optional<StaticFileCache::Stamp> StaticFileCache::stampOf(const QFile &file
     struct stat status {};
     if (::fstat(file.handle(), &status) != 0)
         return std::nullopt;
+    return stampOf(status);
+#endif
+}
+
+#ifndef Q_OS_WIN
+StaticFileCache::Stamp StaticFileCache::stampOf(const struct stat &status)
+{
     const auto milliseconds = [](const timespec &time) {
         return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
     };
     return Stamp{qint64(status.st_size), milliseconds(status.st_mtim), milliseconds(status.st_ctim)};
-#endif
 }
+#endif
 
 const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
 {

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+#ifndef Q_OS_WIN
+struct stat;
+#endif
+
 // The bytes of small static files, and the part of their answer's header that stays the
 // same while they do, kept by full path with the stamp (size, modification and
 // status-change times) the file had when they were read. A caller looks a file up with
@@ -35,9 +39,13 @@ public:
     // The stamp of an open file, from one look at its status (no time zone is looked up);
     // none when the system cannot tell it.
     static std::optional<Stamp> stampOf(const QFile &file);
+#ifndef Q_OS_WIN
+    static Stamp stampOf(const struct stat &status);
+#endif
 
     // The file kept for the path when its stamp is still the one given; null otherwise.
     const File *find(const QString &fullPath, const Stamp &stamp) const;
+    bool holds(const QString &fullPath) const { return entries_.contains(fullPath); }
     // Keeps a file of at most MaxFileBytes; larger files are not kept.
     void store(const QString &fullPath, const Stamp &stamp, const File &file);
 

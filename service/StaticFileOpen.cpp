@@ -1,5 +1,8 @@
 #include "service/StaticFileOpen.h"
 
+#include "service/DescriptorCalls.h"
+#include "service/StaticFolder.h"
+
 #include <QList>
 
 #ifdef Q_OS_WIN
@@ -44,26 +47,21 @@ private:
     int descriptor_;
 };
 
+using DescriptorCalls::folderFlags;
+using DescriptorCalls::retried;
+
 constexpr int fileFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
 #ifdef O_PATH
-constexpr int folderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+// Enough to look at a file's status, and opened without a look at its permissions.
+constexpr int lookFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
 #else
-constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int lookFlags = fileFlags;
 #endif
-
-int retried(const auto &call)
-{
-    int descriptor = -1;
-    do
-        descriptor = call();
-    while (descriptor < 0 && errno == EINTR);
-    return descriptor;
-}
 
 // Each name looked up from the folder before it, no link followed: a link gives ELOOP
 // (O_NOFOLLOW on the last name, O_DIRECTORY with O_NOFOLLOW on a folder's name).
 // -1 with the system's error number in error when it cannot be opened.
-int openByWalking(int folder, const QByteArray &relativePath, int &error)
+int openByWalking(int folder, const QByteArray &relativePath, int lastFlags, int &error)
 {
     const QList<QByteArray> names = relativePath.split('/');
     StaticFileDescriptor current;
@@ -75,7 +73,7 @@ int openByWalking(int folder, const QByteArray &relativePath, int &error)
             return -1;
         }
         const bool last = i + 1 == names.size();
-        const int flags = last ? fileFlags : folderFlags | O_NOFOLLOW;
+        const int flags = last ? lastFlags : folderFlags | O_NOFOLLOW;
         const int next = retried([&] { return ::openat(at, name.constData(), flags); });
         if (next < 0) {
             error = errno;
@@ -87,11 +85,11 @@ int openByWalking(int folder, const QByteArray &relativePath, int &error)
     return current.release();
 }
 
-int openBeneath(int folder, const QByteArray &relativePath, int &error)
+int openBeneath(int folder, const QByteArray &relativePath, int flags, int &error)
 {
 #if defined(Q_OS_LINUX) && defined(SYS_openat2) && defined(RESOLVE_BENEATH)
     open_how how{};
-    how.flags = fileFlags;
+    how.flags = flags;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
     const int descriptor = retried([&] {
         return static_cast<int>(::syscall(SYS_openat2, folder, relativePath.constData(), &how, sizeof how));
@@ -101,35 +99,33 @@ int openBeneath(int folder, const QByteArray &relativePath, int &error)
     if (descriptor >= 0 || (error != ENOSYS && error != EPERM))
         return descriptor;
 #endif
-    return openByWalking(folder, relativePath, error);
+    return openByWalking(folder, relativePath, flags, error);
 }
 
 #endif
 
 } // namespace
 
-StaticFileOpening openStaticFile(QFile &file, const QString &folder, const QString &relativePath)
+StaticFileOpening openStaticFile(QFile &file, const StaticFolder &folder, const QString &relativePath)
 {
     file.close();
 #ifdef Q_OS_WIN
     // Windows links need a privilege to make; the path is opened as it is.
-    const QFileInfo info(folder + u'/' + relativePath);
+    const QFileInfo info(folder.path() + u'/' + relativePath);
     if (!info.isFile())
         return StaticFileOpening::Missing;
     const QString real = info.canonicalFilePath();
-    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder.path()).canonicalFilePath();
     if (realFolder.isEmpty() || !real.startsWith(realFolder + u'/'))
         return StaticFileOpening::Forbidden;
     file.setFileName(real);
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? StaticFileOpening::Opened
                                                                   : StaticFileOpening::Forbidden;
 #else
-    const StaticFileDescriptor root(
-        retried([&] { return ::open(QFile::encodeName(folder).constData(), folderFlags); }));
-    if (root.get() < 0)
+    if (folder.descriptor() < 0)
         return StaticFileOpening::Missing;
     int error = 0;
-    StaticFileDescriptor opened(openBeneath(root.get(), QFile::encodeName(relativePath), error));
+    StaticFileDescriptor opened(openBeneath(folder.descriptor(), QFile::encodeName(relativePath), fileFlags, error));
     if (opened.get() < 0)
         // A socket cannot be opened (ENXIO): not a regular file either.
         return error == ENOENT || error == ENOTDIR || error == ENXIO ? StaticFileOpening::Missing
@@ -144,5 +140,34 @@ StaticFileOpening openStaticFile(QFile &file, const QString &folder, const QStri
         return StaticFileOpening::Forbidden;
     opened.release();
     return StaticFileOpening::Opened;
+#endif
+}
+
+std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, const QString &relativePath)
+{
+#ifdef Q_OS_WIN
+    QFile file;
+    if (openStaticFile(file, folder, relativePath) != StaticFileOpening::Opened)
+        return std::nullopt;
+    return StaticFileCache::stampOf(file);
+#else
+    if (folder.descriptor() < 0)
+        return std::nullopt;
+    const QByteArray path = QFile::encodeName(relativePath);
+    struct stat status {};
+    // A name in VDir itself is looked at without following it: one call of the system.
+    // A deeper one is opened beneath VDir as a file to be sent would be.
+    if (!path.contains('/')) {
+        if (::fstatat(folder.descriptor(), path.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+    } else {
+        int error = 0;
+        const StaticFileDescriptor looked(openBeneath(folder.descriptor(), path, lookFlags, error));
+        if (looked.get() < 0 || ::fstat(looked.get(), &status) != 0)
+            return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    return StaticFileCache::stampOf(status);
 #endif
 }

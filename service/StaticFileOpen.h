@@ -1,7 +1,13 @@
 #pragma once
 
+#include "service/StaticFileCache.h"
+
 #include <QFile>
 #include <QString>
+
+#include <optional>
+
+class StaticFolder;
 
 // Opens a static file beneath its folder for reading, unbuffered, and only a regular file.
 //
@@ -17,5 +23,9 @@ enum class StaticFileOpening {
     Forbidden,  // a link on the way, or the system refuses
 };
 
-// relativePath is "/"-separated, already cleaned, beneath folder.
-StaticFileOpening openStaticFile(QFile &file, const QString &folder, const QString &relativePath);
+// relativePath is "/"-separated, already cleaned, beneath folder, which check() said is open.
+StaticFileOpening openStaticFile(QFile &file, const StaticFolder &folder, const QString &relativePath);
+
+// The stamp of the regular file beneath folder, found so that no link is followed; none
+// when there is no such file. Costs one call of the system for a file in the folder itself.
+std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, const QString &relativePath);

@@ -444,8 +444,10 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
     trickle.start(1000);
     for (const auto &client : silent)
         EXPECT_TRUE(client->waitForClose(2000));
-    const QList<LoggedEvent> madeRoom = closings(QStringLiteral("Idle connection closed to make room for a new one"));
-    EXPECT_EQ(madeRoom.size(), handlers);
+    // One line, and the others counted as a flood's refusals are.
+    const QString idleText = QStringLiteral("Idle connection closed to make room for a new one");
+    const QList<LoggedEvent> madeRoom = closings(idleText);
+    EXPECT_EQ(madeRoom.size(), 1);
 
     // Once the slow ones have sent a second byte, a normal request takes the handler of
     // one of them at once, and the others' time runs out however steadily their bytes come.
@@ -464,6 +466,8 @@ TEST_F(InProcessServer, IdleConnectionsMakeRoomAndSlowRequestsRunOutOfTime)
     EXPECT_EQ(gaveWay.size(), 1);
     EXPECT_EQ(late.size(), handlers - 1);
     expectClosingForm(madeRoom + late + gaveWay);
+    server.StopListening();
+    EXPECT_EQ(closings(idleText + QStringLiteral(" (%1 more within 1 min)").arg(handlers - 1)).size(), 1);
 }
 
 TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)

@@ -140,12 +140,12 @@ TEST_F(BrowserPages, APageOfAnotherOriginPrintsNothingByAnyNameOfTheWorkstation)
     EXPECT_EQ(titleAfterLoading(QStringLiteral("http://127.0.0.1:%1/foreign.html").arg(webPort)).toStdString(), "done ");
 
     // A name of the attacker's that rebinds to the workstation once its page has loaded:
-    // the page, served by the program itself under that name, is of the same origin as
-    // the endpoints it asks.
+    // a page under that name would be of the same origin as the endpoints it asks, and
+    // the program serves none, not even its own static files (the 403 page has no title).
     writePage(program.vdir(), QStringLiteral("rebind.htm"),
               askingScript({QStringLiteral("/printvb/Pendaftaran?cetak-kartupasien=1&id=101")}));
     EXPECT_EQ(titleAfterLoading(QStringLiteral("http://rebind.test:%1/rebind.htm").arg(program.port())).toStdString(),
-              "done ");
+              "");
 
     EXPECT_TRUE(printedTexts(QStringLiteral("KartuPasien")).isEmpty());
     EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Host not served: rebind.test:%1").arg(program.port())).isEmpty());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class Connections : public ::testing::Test {
@@ -15,6 +17,41 @@ protected:
         ASSERT_TRUE(program.start()) << program.output().toStdString();
     }
 
+    struct Closing {
+        QByteArray request;
+        const char *answer;  // nullptr: none
+        QByteArray logEnding;
+    };
+
+    // Each request, on a connection of its own, gets the answer (or none) and the
+    // connection closed after it, and one line of the log with the ending given. What the
+    // client wrote goes into the log without a line break of its own.
+    void expectEachClosed(const std::vector<Closing> &cases)
+    {
+        int lines = 1;
+        for (const Closing &row : cases) {
+            SCOPED_TRACE(row.logEnding.constData());
+            RawHttpClient client;
+            ASSERT_TRUE(client.connectTo(program.port()));
+            client.send(row.request);
+            if (row.answer) {
+                const HttpResponse answer = client.readResponse();
+                EXPECT_EQ(answer.statusLine.toStdString(), row.answer);
+                // A proxy in front would otherwise send another client's request on it.
+                EXPECT_EQ(answer.header(QStringLiteral("Connection")).toStdString(), "close");
+            }
+            EXPECT_TRUE(client.waitForClose());
+            EXPECT_TRUE(client.unread().isEmpty());
+            ASSERT_TRUE(program.waitForLogLines(++lines));
+            EXPECT_TRUE(program.logLines().last().endsWith(QString::fromLatin1(row.logEnding)))
+                << program.logLines().last().left(200).toStdString();
+        }
+        const QByteArray log = program.log();
+        EXPECT_EQ(log.count('\n'), lines);
+        EXPECT_EQ(log.count('\r'), lines);
+        EXPECT_EQ(log.count(QByteArrayView("\0", 1)), 0);
+    }
+
     ProgramUnderTest program;
 };
 
@@ -22,21 +59,16 @@ protected:
 
 // What cannot be served closes the connection, without an answer or, for framing that a
 // proxy in front could read otherwise, after a 400: what follows such a request (here a
-// smuggled print request) is never served. What the client wrote goes into the log
-// without a line break of its own.
+// smuggled print request) is never served.
 TEST_F(Connections, CloseOnWhatCannotBeServed)
 {
     const QByteArray host = RawHttpClient::hostLine(program.port());
     const QByteArray smuggled = "GET /printvb/query?cetak HTTP/1.1\r\n" + host + "\r\n";
-    const struct {
-        QByteArray request;
-        const char *answer;  // nullptr: none
-        QByteArray logEnding;
-    } cases[] = {
+    expectEachClosed({
         {"GET /\r\n\r\n", nullptr, ", 2, ERROR, 127.0.0.1:1237Bad Request Line: GET /"},
-        {"POST /x HTTP/1.1\r\n" + host + "Content-Length: ten\r\n\r\n", nullptr,
+        {"POST /x HTTP/1.1\r\n" + host + "Content-Length: ten\r\n\r\n", "HTTP/1.1 400 Bad Request",
          ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: ten"},
-        {"POST /x HTTP/1.1\r\n" + host + "Content-Length: -4\r\n\r\n", nullptr,
+        {"POST /x HTTP/1.1\r\n" + host + "Content-Length: -4\r\n\r\n", "HTTP/1.1 400 Bad Request",
          ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: -4"},
         {"PUT /x HTTP/1.1\r\n" + host + "\r\n", nullptr, ", -1, PUT, 127.0.0.1:1237/x"},
         {"GET / HTTP/1.1\r\n" + host + "X: " + QByteArray(70000, 'x') + "\r\n\r\n", nullptr,
@@ -69,29 +101,43 @@ TEST_F(Connections, CloseOnWhatCannotBeServed)
          "HTTP/1.1\\nX-INJECTED: YES"},
         {QByteArray("GET /a\0\rb HTTP/1.1\r\n\r\n", 22) + smuggled, "HTTP/1.1 400 Bad Request",
          ", 2, ERROR, 127.0.0.1:1237Control character in the request line: GET /a\\x00\\rb HTTP/1.1"},
-    };
-    int lines = 1;
-    for (const auto &row : cases) {
-        SCOPED_TRACE(row.logEnding.constData());
-        RawHttpClient client;
-        ASSERT_TRUE(client.connectTo(program.port()));
-        client.send(row.request);
-        if (row.answer) {
-            const HttpResponse answer = client.readResponse();
-            EXPECT_EQ(answer.statusLine.toStdString(), row.answer);
-            // A proxy in front would otherwise send another client's request on it.
-            EXPECT_EQ(answer.header(QStringLiteral("Connection")).toStdString(), "close");
-        }
-        EXPECT_TRUE(client.waitForClose());
-        EXPECT_TRUE(client.unread().isEmpty());
-        ASSERT_TRUE(program.waitForLogLines(++lines));
-        EXPECT_TRUE(program.logLines().last().endsWith(QString::fromLatin1(row.logEnding)))
-            << program.logLines().last().left(200).toStdString();
-    }
-    const QByteArray log = program.log();
-    EXPECT_EQ(log.count('\n'), lines);
-    EXPECT_EQ(log.count('\r'), lines);
-    EXPECT_EQ(log.count(QByteArrayView("\0", 1)), 0);
+    });
+}
+
+// Framing RFC 9112 does not allow is answered and closed on, never taken as it comes: what
+// follows such a request is never served.
+TEST_F(Connections, AnswerFramingOutsideTheRfcWith400Or505AndClose)
+{
+    const QByteArray host = RawHttpClient::hostLine(program.port());
+    const QByteArray smuggled = "GET /printvb/query?cetak HTTP/1.1\r\n" + host + "\r\n";
+    expectEachClosed({
+        // A Content-Length other than plain decimal digits, one too large or empty: a
+        // proxy may take the body for another length, or for none.
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length: 0, 86\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: 0, 86"},
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length: +0\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: +0"},
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length: 0x0\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: 0x0"},
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length: 1e1\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: 1e1"},
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length: 99999999999\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: 99999999999"},
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content-Length:\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Bad Content-Length header value: "},
+        // Versions not spoken are said so, not answered as HTTP/1.1.
+        {"GET /printvb/query?x HTTP/9.9\r\n" + host + "\r\n" + smuggled, "HTTP/1.1 505 HTTP Version Not Supported",
+         ", 2, ERROR, 127.0.0.1:1237HTTP version not supported: HTTP/9.9"},
+        {"GET /printvb/query?x HTTP/2.0\r\n" + host + "\r\n" + smuggled, "HTTP/1.1 505 HTTP Version Not Supported",
+         ", 2, ERROR, 127.0.0.1:1237HTTP version not supported: HTTP/2.0"},
+        {"GET /printvb/query?x XYZ\r\n" + host + "\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Malformed HTTP version: XYZ"},
+        // Header names a proxy may read otherwise.
+        {"POST /printvb/query HTTP/1.1\r\n" + host + "Content Length: 38\r\n\r\n" + smuggled,
+         "HTTP/1.1 400 Bad Request", ", 2, ERROR, 127.0.0.1:1237Header name not a token: Content Length: 38"},
+        {"GET /printvb/query?x HTTP/1.1\r\n" + host + ": x\r\n\r\n" + smuggled, "HTTP/1.1 400 Bad Request",
+         ", 2, ERROR, 127.0.0.1:1237Empty header name: : x"},
+    });
 }
 
 TEST_F(Connections, StayOpenUntilTheClientAsksToClose)

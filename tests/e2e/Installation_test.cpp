@@ -531,6 +531,34 @@ public:
             run(QStringLiteral("userdel"), {name_});
     }
 
+    // Runs a command as this user; its exit code and output.
+    Finished runAs(const QStringList &command) const
+    {
+        return run(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid"), name_, QStringLiteral("--regid"),
+                                                            QStringLiteral("users"), QStringLiteral("--init-groups"),
+                                                            QStringLiteral("--")}
+                                                    + command);
+    }
+
+    // Starts the program as this user and connects the client to it once it answers;
+    // false, with what the program wrote in output, when it does not.
+    bool serve(QProcess &process, RawHttpClient &client, const QString &programFile, const QString &driveRoot,
+               QString &output) const
+    {
+        const quint16 port = ProgramUnderTest::freePort();
+        start(process, programFile, driveRoot, port);
+        if (!process.waitForStarted(Patience::UntilHungMs)) {
+            output = process.errorString();
+            return false;
+        }
+        const bool answers =
+            QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, Patience::UntilHungMs)
+            && process.state() == QProcess::Running;
+        if (!answers)
+            output = QString::fromLocal8Bit(process.readAll());
+        return answers;
+    }
+
     // Starts the program as this user, from the drive root as the desktop entry does.
     void start(QProcess &process, const QString &programFile, const QString &driveRoot, quint16 port) const
     {
@@ -597,6 +625,27 @@ QString leaveWhatAnEarlierVersionLeft(const QString &driveRoot, const QString &e
     return earlier;
 }
 
+// Installs this build under destdir as a workstation of several accounts has it: the
+// folders above the drive root open to every account.
+void installForEveryAccount(const QTemporaryDir &destdir)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
+    installInto(destdir.path());
+}
+
+// Runs the package's postinst on the workstation installed under destdir.
+void configure(const QString &destdir)
+{
+    QProcess postinst;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DPKG_ROOT"), destdir);
+    postinst.setProcessEnvironment(environment);
+    postinst.setProcessChannelMode(QProcess::MergedChannels);
+    postinst.start(QStringLiteral("sh"), {QStringLiteral(TOLVANE_BUILD_DIR "/packaging/postinst"), QStringLiteral("configure")});
+    ASSERT_TRUE(postinst.waitForFinished(Patience::UntilHungMs));
+    ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
+}
+
 // Every file and folder under the drive root but links and files with a second name.
 QStringList sharedEntriesUnder(const QString &driveRoot)
 {
@@ -624,18 +673,10 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     if (::geteuid() != 0)
         GTEST_SKIP() << "installs with the package's owners and makes throwaway users: run the tests as root for it";
     QTemporaryDir destdir;
-    ASSERT_EQ(::chmod(QFile::encodeName(destdir.path()).constData(), 0755), 0);
-    installInto(destdir.path());
+    installForEveryAccount(destdir);
     const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
     const QString earlier = leaveWhatAnEarlierVersionLeft(driveRoot, destdir.path());
-    QProcess postinst;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DPKG_ROOT"), destdir.path());
-    postinst.setProcessEnvironment(environment);
-    postinst.setProcessChannelMode(QProcess::MergedChannels);
-    postinst.start(QStringLiteral("sh"), {QStringLiteral(TOLVANE_BUILD_DIR "/packaging/postinst"), QStringLiteral("configure")});
-    ASSERT_TRUE(postinst.waitForFinished(Patience::UntilHungMs));
-    ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
+    configure(destdir.path());
 
     const QString programFile = destdir.path() + Prefix + QStringLiteral("/tolvane");
     const QString appSettings = destdir.path() + Prefix + QStringLiteral("/Setting.ini");
@@ -673,13 +714,9 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     const DesktopUser second(QStringLiteral("tolvane-b") + stamp, homes.filePath(QStringLiteral("b")));
     for (const DesktopUser *user : {&first, &second}) {
         QProcess process;
-        const quint16 port = ProgramUnderTest::freePort();
-        user->start(process, programFile, driveRoot, port);
-        ASSERT_TRUE(process.waitForStarted(Patience::UntilHungMs)) << process.errorString().toStdString();
         RawHttpClient client;
-        const bool answers = QTest::qWaitFor([&] { return process.state() != QProcess::Running || client.connectTo(port, 100); }, Patience::UntilHungMs)
-            && process.state() == QProcess::Running;
-        ASSERT_TRUE(answers) << process.readAll().toStdString();
+        QString startOutput;
+        ASSERT_TRUE(user->serve(process, client, programFile, driveRoot, startOutput)) << startOutput.toStdString();
         EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
         if (user == &first) {
@@ -704,14 +741,87 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
                                 driveRoot + QStringLiteral("/VDir/index.htm")})
         EXPECT_TRUE(path == driveRoot || shared.contains(path)) << path.toStdString() << " not found";
     EXPECT_EQ(QDir(printed).entryList(QDir::Files).size(), 2);
+    // The drive root and the folders every program serves and prints from are sticky as well.
+    const QStringList sticky{driveRoot, driveRoot + QStringLiteral("/VDir"), driveRoot + QStringLiteral("/reports")};
     for (const QString &path : shared + QStringList{driveRoot}) {
         const FileState state = stateOf(path);
         EXPECT_EQ(state.group, users) << path.toStdString();
-        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), QFileInfo(path).isDir() ? "2770" : "660") << path.toStdString();
+        const char *mode = !QFileInfo(path).isDir() ? "660" : sticky.contains(path) ? "3770" : "2770";
+        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), mode) << path.toStdString();
     }
     const FileState appSettingsAfter = stateOf(appSettings);
     EXPECT_EQ(appSettingsAfter.owner, appSettingsBefore.owner);
     EXPECT_EQ(appSettingsAfter.group, appSettingsBefore.group);
     EXPECT_EQ(appSettingsAfter.mode, appSettingsBefore.mode);
     EXPECT_TRUE(contentOf(appSettings).contains("\nPassword={sb1}")) << contentOf(appSettings).toStdString();
+}
+
+// What one desktop user put in the drive root, another can neither rename nor replace:
+// not VDir/, reports/ or the settings, nor the first one's files in them, so no user makes
+// another's program serve or print from elsewhere. A VDir a user had swapped for a link
+// before the package came is a real folder again.
+TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "installs with the package's owners and makes throwaway users: run the tests as root for it";
+    QTemporaryDir destdir;
+    installForEveryAccount(destdir);
+    const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
+    const QString elsewhere = destdir.path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(driveRoot));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, driveRoot + QStringLiteral("/VDir")));
+    configure(destdir.path());
+    ASSERT_FALSE(QFileInfo(driveRoot + QStringLiteral("/VDir")).isSymLink());
+    EXPECT_TRUE(QFile::exists(driveRoot + QStringLiteral("/VDir/index.htm")));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+
+    QTemporaryDir homes;
+    ASSERT_EQ(::chmod(QFile::encodeName(homes.path()).constData(), 0755), 0);
+    const QString stamp = QString::number(QCoreApplication::applicationPid());
+    const DesktopUser first(QStringLiteral("tolvane-c") + stamp, homes.filePath(QStringLiteral("c")));
+    const DesktopUser second(QStringLiteral("tolvane-d") + stamp, homes.filePath(QStringLiteral("d")));
+    const auto at = [&](const char *name) { return driveRoot + u'/' + QLatin1String(name); };
+    for (const char *file : {"VDir/first.htm", "reports/Cr_first.json"})
+        ASSERT_EQ(first.runAs({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf '<p>first</p>' > \"$0\""), at(file)})
+                      .exitCode,
+                  0)
+            << file;
+
+    const struct {
+        QStringList command;
+        bool allowed;
+    } attempts[] = {
+        {{QStringLiteral("mv"), at("VDir"), at("VDir.real")}, false},
+        {{QStringLiteral("mv"), at("reports"), at("reports.real")}, false},
+        {{QStringLiteral("mv"), at("Setting.ini"), at("Setting.old")}, false},
+        {{QStringLiteral("mv"), at("VDir/first.htm"), at("VDir/moved.htm")}, false},
+        {{QStringLiteral("rm"), QStringLiteral("-f"), at("VDir/first.htm")}, false},
+        {{QStringLiteral("ln"), QStringLiteral("-sfn"), QStringLiteral("/etc/hostname"), at("VDir/first.htm")}, false},
+        {{QStringLiteral("mv"), at("VDir/index.htm"), at("VDir/old.htm")}, false},
+        {{QStringLiteral("mv"), at("reports/Cr_first.json"), at("reports/Cr_moved.json")}, false},
+        // What is the second user's own stays theirs to add and change.
+        {{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf '<p>second</p>' > \"$0\""), at("VDir/second.htm")}, true},
+        {{QStringLiteral("mv"), at("VDir/second.htm"), at("VDir/mine.htm")}, true},
+    };
+    for (const auto &attempt : attempts) {
+        SCOPED_TRACE(attempt.command.join(u' ').toStdString());
+        const Finished done = second.runAs(attempt.command);
+        EXPECT_EQ(done.exitCode == 0, attempt.allowed) << done.output.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(at("VDir")).isSymLink());
+    EXPECT_FALSE(QFileInfo(at("VDir/first.htm")).isSymLink());
+
+    // The first user's program serves what each put there, and nothing else.
+    QProcess process;
+    RawHttpClient client;
+    QString startOutput;
+    ASSERT_TRUE(first.serve(process, client, destdir.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, startOutput))
+        << startOutput.toStdString();
+    EXPECT_EQ(client.get("/first.htm").body.toStdString(), "<p>first</p>");
+    EXPECT_EQ(client.get("/mine.htm").body.toStdString(), "<p>second</p>");
+    EXPECT_TRUE(client.get("/").body.contains("<title>Tolvane</title>"));
+    EXPECT_EQ(client.get("/hostname").statusLine.toStdString(), "HTTP/1.1 404 Not Found");
+    process.terminate();
+    process.waitForFinished(Patience::UntilHungMs);
 }

@@ -360,3 +360,71 @@ TEST_F(StaticFiles, AnswerInTheRequestsVersionWrittenInUpperCase)
     EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.0 200 Ok");
     EXPECT_EQ(response.body.toStdString(), "<p>default</p>");
 }
+
+// A page of another site whose name is rebound to the workstation reads no static file
+// under that name; the names of this server do, and a request without a Host (HTTP/1.0,
+// which no browser sends) from this workstation.
+TEST_F(StaticFiles, AnswerOnlyForAHostOfThisServer)
+{
+    const QByteArray port = QByteArray::number(program.port());
+    const struct {
+        QByteArray request;
+        const char *status;
+    } cases[] = {
+        {"GET /index.htm HTTP/1.1\r\nHost: localhost:" + port + "\r\n\r\n", "HTTP/1.1 200 Ok"},
+        {"GET /index.htm HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n", "HTTP/1.1 200 Ok"},
+        {"GET /index.htm HTTP/1.1\r\nHost: LOCALHOST:" + port + "\r\n\r\n", "HTTP/1.1 200 Ok"},
+        {"GET /index.htm HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", "HTTP/1.0 200 Ok"},
+        {"GET /index.htm HTTP/1.1\r\nHost: rebind.test:" + port + "\r\n\r\n", "HTTP/1.1 403 Forbidden"},
+        {"GET /css/site.css HTTP/1.1\r\nHost: rebind.test:" + port + "\r\n\r\n", "HTTP/1.1 403 Forbidden"},
+        {"HEAD /index.htm HTTP/1.1\r\nHost: rebind.test:" + port + "\r\n\r\n", "HTTP/1.1 403 Forbidden"},
+        {"GET /index.htm HTTP/1.1\r\nHost: localhost:1\r\n\r\n", "HTTP/1.1 403 Forbidden"},
+        {"GET /index.htm HTTP/1.1\r\nHost: localhost\r\n\r\n", "HTTP/1.1 403 Forbidden"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.request.toStdString());
+        client.send(row.request);
+        const HttpResponse response = client.readResponse(!row.request.startsWith("HEAD"));
+        EXPECT_EQ(response.statusLine.toStdString(), row.status);
+        EXPECT_EQ(response.body.contains("default"), QByteArrayView(row.status).endsWith("200 Ok"));
+    }
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("127.0.0.1:1237Host not served: rebind.test:") + QString::fromLatin1(port))
+                     .isEmpty());
+}
+
+// Anyone who may rename in the drive root can put a link, or a folder of their own, where
+// VDir was: a link serves nothing, whatever it leads to, not even from memory; a real
+// folder in its place serves its own files.
+TEST_F(StaticFiles, ServeNothingThroughAVDirThatIsALink)
+{
+    program.writeFile(QStringLiteral("outside/index.htm"), "<p>outside</p>");
+    program.writeFile(QStringLiteral("other/index.htm"), "<p>other folder</p>");
+    const QString vdir = program.vdir();
+    const QString real = program.root() + QStringLiteral("/VDir.real");
+    ASSERT_EQ(client.get("/index.htm").body.toStdString(), "<p>default</p>");
+    ASSERT_TRUE(QFile::rename(vdir, real));
+    const struct {
+        QString linkTo;
+        const char *target;
+    } links[] = {
+        {program.root() + QStringLiteral("/outside"), "/index.htm"},
+        {real, "/index.htm"},  // the folder itself, its file kept in memory
+        {real, "/css/site.css"},
+        {QStringLiteral("/"), "/etc/hostname"},
+    };
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.linkTo.toStdString() + link.target);
+        ASSERT_TRUE(QFile::link(link.linkTo, vdir));
+        const HttpResponse response = client.get(link.target);
+        EXPECT_EQ(response.statusLine.toStdString(), "HTTP/1.1 403 Forbidden");
+        EXPECT_FALSE(response.body.contains("<p>"));
+        ASSERT_TRUE(QFile::remove(vdir));
+    }
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Static folder is a symbolic link: ") + vdir).isEmpty());
+
+    ASSERT_TRUE(QFile::rename(program.root() + QStringLiteral("/other"), vdir));
+    EXPECT_EQ(client.get("/index.htm").body.toStdString(), "<p>other folder</p>");
+    ASSERT_TRUE(QFile::rename(vdir, program.root() + QStringLiteral("/other")));
+    ASSERT_TRUE(QFile::rename(real, vdir));
+    EXPECT_EQ(client.get("/index.htm").body.toStdString(), "<p>default</p>");
+}

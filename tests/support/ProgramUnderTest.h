@@ -42,6 +42,7 @@ public:
     int endWithSignal(int signalNumber, int timeoutMs = Patience::UntilHungMs);
 
     quint16 port() const { return port_; }
+    qint64 processId() const { return process_.processId(); }
     QByteArray log() const;
     QStringList logLines() const;
     // Waits until log.txt has at least count lines.

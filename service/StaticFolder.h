@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The folder of static files (VDir), held open for the requests: opened beneath the folder
+// that holds it without following a link, and looked at again by its name there before
+// each request, so that a VDir swapped for a symbolic link (by anyone who may rename in
+// the drive root) serves nothing, and one replaced by another folder is opened anew. The
+// files themselves are opened from the descriptor held (StaticFileOpen).
+class StaticFolder {
+public:
+    enum class State {
+        Open,
+        Missing,  // nothing of that name, or not a folder
+        Link,     // a symbolic link: nothing is served from it
+    };
+
+    StaticFolder() = default;
+    StaticFolder(const StaticFolder &) = delete;
+    StaticFolder &operator=(const StaticFolder &) = delete;
+    ~StaticFolder();
+
+    // The folder's full path, "/"-separated; closes what was held.
+    void setPath(const QString &path);
+    const QString &path() const { return path_; }
+    // Checks that the name still stands for the folder held (one look at the name),
+    // opening it when it is not held yet or was replaced.
+    State check();
+    // The folder's descriptor once check() said Open; -1 on Windows, where files are
+    // opened by their paths.
+    int descriptor() const { return folder_; }
+
+private:
+    void close();
+
+    QString path_;
+    int parent_ = -1;
+    int folder_ = -1;
+    quint64 device_ = 0;
+    quint64 inode_ = 0;
+};
