@@ -1,10 +1,10 @@
 #include "app/AnswerSheetCatalog.h"
 
+#include "modules/e-rekammedis/AssessmentSheets.h"
 #include "modules/e-rekammedis/ClinicalNoteSheets.h"
-#include "modules/medical_record_forms/AssessmentSheets.h"
-#include "modules/medical_record_forms/EmergencyAssessmentSheet.h"
-#include "modules/medical_record_forms/ScreeningSheets.h"
-#include "modules/medical_record_forms/frmCetakEmrHiv.h"
+#include "modules/e-rekammedis/EmergencyAssessmentSheet.h"
+#include "modules/e-rekammedis/frmCetakEmrHiv.h"
+#include "modules/e-rekammedis/ScreeningSheets.h"
 
 QList<const AnswerSheetProfile *> AnswerSheetCatalog()
 {

@@ -1,8 +1,8 @@
 // Storing and replaying charts through the window, on a hospital database and a chart
 // database of their own, with the operator's boxes scripted.
 #include "data/Settings.h"
-#include "modules/odontogram/ChartReplay.h"
-#include "modules/odontogram/frmDiagramOdonto.h"
+#include "modules/rawat-jalan/ChartReplay.h"
+#include "modules/rawat-jalan/frmDiagramOdonto.h"
 #include "tests/support/ChartVisits.h"
 #include "tests/support/ScriptedOperator.h"
 

@@ -2,7 +2,7 @@
 // prints the one document the window shows, filled.
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
-#include "modules/receivables/frmCRKartuPiutangPerusahaan.h"
+#include "modules/Piutang/frmCRKartuPiutangPerusahaan.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedOperator.h"
 #include "tests/support/TemporaryHome.h"

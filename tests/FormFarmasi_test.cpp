@@ -1,4 +1,4 @@
-#include "modules/pharmacy/FormFarmasi.h"
+#include "modules/farmasi/FormFarmasi.h"
 #include "tests/support/KeyTableQuery.h"
 #include "tests/support/KeyTableTest.h"
 

@@ -103,8 +103,8 @@ const QByteArray LaidOut = R"({"sections": [
   {"name": "Garis", "kind": "line", "x": 45, "y": 0, "width": 20, "height": 0}]}]})";
 const QByteArray InColumns = R"({
   "columns": [
-    {"name": "Nama", "x": 0, "width": 40.0},
-    {"name": "harga", "x": 45, "width": 20, "align": "right"}
+    {"name": "Nama", "width": 40.0},
+    {"name": "harga", "gap": 5, "width": 20, "align": "right"}
   ],
   "sections": [
     {
@@ -149,14 +149,128 @@ TEST_F(FormatReportsTest, AListIsWrittenWithItsColumnsDeclaredOnce)
     // Widened in its column, or given a place of its own that is a column's again: written the
     // same way, the widened column kept.
     QByteArray edited = InColumns;
-    edited.replace(R"({"name": "harga", "x": 45, "width": 20,)", R"({"name": "harga", "x": 45, "width": 24,)");
+    edited.replace(R"({"name": "harga", "gap": 5, "width": 20,)", R"({"name": "harga", "gap": 5, "width": 24,)");
     edited.replace(R"({"name": "Nama", "kind": "field", "column": "Nama", "y": 0, "height": 5})",
                    R"({"name": "Nama", "kind": "field", "x": 0, "y": 0, "width": 40.0, "height": 5})");
     const QString widened = write("crWidened.json", edited);
     EXPECT_EQ(formatReports({widened}).exitCode, 0);
     QByteArray expected = InColumns;
-    expected.replace(R"({"name": "harga", "x": 45, "width": 20,)", R"({"name": "harga", "x": 45, "width": 24,)");
+    expected.replace(R"({"name": "harga", "gap": 5, "width": 20,)", R"({"name": "harga", "gap": 5, "width": 24,)");
     EXPECT_EQ(contentOf(widened).toStdString(), expected.toStdString());
+}
+
+// A bill's list as an older copy writes it: every column by its x, "jumlah" glued to "harga", the
+// heading "Biaya" and the grand total over two columns by their own x and width, the page
+// count as four objects.
+const QByteArray ByPlace = R"({"page": {"size": "A4"}, "columns": [{"name": "nama", "x": 0, "width": 60}, {"name": "jumlah", "x": 62, "width": 10, "align": "right"}, {"name": "harga", "x": 72, "width": 30, "align": "right"}, {"name": "total", "x": 103, "width": 30, "align": "right"}],
+ "sections": [
+  {"name": "Kepala", "kind": "pageHeader", "height": 10, "objects": [
+   {"name": "lblNama", "kind": "text", "text": "Nama", "column": "nama", "y": 0, "height": 5},
+   {"name": "lblBiaya", "kind": "text", "text": "Biaya", "x": 72, "y": 0, "width": 61, "height": 5, "align": "center"},
+   {"name": "lblJml", "kind": "text", "text": "Jml", "column": "jumlah", "y": 5, "height": 5},
+   {"name": "lblHarga", "kind": "text", "text": "Harga", "column": "harga", "y": 5, "height": 5},
+   {"name": "lblTotal", "kind": "text", "text": "Total", "column": "total", "y": 5, "height": 5}]},
+  {"name": "Rincian", "kind": "detail", "height": 5, "objects": [
+   {"name": "nama", "kind": "field", "column": "nama", "y": 0, "height": 5},
+   {"name": "jumlah", "kind": "field", "column": "jumlah", "y": 0, "height": 5},
+   {"name": "harga", "kind": "field", "column": "harga", "y": 0, "height": 5},
+   {"name": "total", "kind": "field", "column": "total", "y": 0, "height": 5}]},
+  {"name": "Penutup", "kind": "reportFooter", "height": 5, "objects": [
+   {"name": "lblJumlah", "kind": "text", "text": "TOTAL", "x": 30, "y": 0, "width": 30, "height": 5, "align": "right"},
+   {"name": "sumJumlah", "kind": "summary", "source": "{ado.jumlah}", "column": "jumlah", "y": 0, "height": 5},
+   {"name": "sumTotal", "kind": "summary", "source": "{ado.total}", "x": 90, "y": 0, "width": 43, "height": 5, "align": "right"}]},
+  {"name": "Kaki", "kind": "pageFooter", "height": 5, "objects": [
+   {"name": "lblHalaman", "kind": "text", "text": "Halaman", "x": 150, "y": 0, "width": 14, "height": 5, "align": "right"},
+   {"name": "PageNumber1", "kind": "special", "special": "pageNumber", "x": 164, "y": 0, "width": 8, "height": 5, "align": "right"},
+   {"name": "lblDari", "kind": "text", "text": "dari", "x": 173, "y": 0, "width": 7, "height": 5, "align": "center"},
+   {"name": "PageCount1", "kind": "special", "special": "pageCount", "x": 180, "y": 0, "width": 10, "height": 5}]}]})";
+const QByteArray InOrder = R"({
+  "page": {"size": "A4"},
+  "columns": [
+    {"name": "nama", "width": 60},
+    {"name": "jumlah", "width": 10, "align": "right"},
+    {"name": "harga", "width": 28, "align": "right"},
+    {"name": "total", "gap": 1, "width": 30, "align": "right"}
+  ],
+  "sections": [
+    {
+      "name": "Kepala",
+      "kind": "pageHeader",
+      "height": 10,
+      "objects": [
+        {"name": "lblNama", "kind": "text", "text": "Nama", "column": "nama", "y": 0, "height": 5},
+        {
+          "name": "lblBiaya",
+          "kind": "text",
+          "text": "Biaya",
+          "columns": ["harga", "total"],
+          "y": 0,
+          "height": 5,
+          "align": "center"
+        },
+        {"name": "lblJml", "kind": "text", "text": "Jml", "column": "jumlah", "y": 5, "height": 5},
+        {"name": "lblHarga", "kind": "text", "text": "Harga", "column": "harga", "y": 5, "height": 5},
+        {"name": "lblTotal", "kind": "text", "text": "Total", "column": "total", "y": 5, "height": 5}
+      ]
+    },
+    {
+      "name": "Rincian",
+      "kind": "detail",
+      "height": 5,
+      "objects": [
+        {"name": "nama", "kind": "field", "column": "nama", "y": 0, "height": 5},
+        {"name": "jumlah", "kind": "field", "column": "jumlah", "y": 0, "height": 5},
+        {"name": "harga", "kind": "field", "column": "harga", "y": 0, "height": 5},
+        {"name": "total", "kind": "field", "column": "total", "y": 0, "height": 5}
+      ]
+    },
+    {
+      "name": "Penutup",
+      "kind": "reportFooter",
+      "height": 5,
+      "objects": [
+        {"name": "lblJumlah", "kind": "text", "text": "TOTAL", "column": "nama", "y": 0, "height": 5, "align": "right"},
+        {"name": "sumJumlah", "kind": "summary", "source": "{ado.jumlah}", "column": "jumlah", "y": 0, "height": 5},
+        {
+          "name": "sumTotal",
+          "kind": "summary",
+          "source": "{ado.total}",
+          "columns": ["harga", "total"],
+          "y": 0,
+          "height": 5,
+          "align": "right"
+        }
+      ]
+    },
+    {
+      "name": "Kaki",
+      "kind": "pageFooter",
+      "height": 5,
+      "objects": [{"kind": "part", "part": "PageOfPages", "prefix": "Halaman", "x": 150, "y": 0}]
+    }
+  ]
+}
+)";
+
+TEST_F(FormatReportsTest, TodaysFormTheNewFormAndAMixOfThemAreWrittenAsColumnsInOrder)
+{
+    // "harga" comes the gap off "jumlah" it touched, its right edge kept; the texts over two
+    // columns name them; the page count is the part that prints it as one phrase.
+    QByteArray mixed = InOrder;
+    mixed.replace(R"({"name": "total", "gap": 1, "width": 30,)", R"({"name": "total", "x": 103, "width": 30,)");
+    mixed.replace(R"({"name": "lblNama", "kind": "text", "text": "Nama", "column": "nama", "y": 0, "height": 5})",
+                  R"({"name": "lblNama", "kind": "text", "text": "Nama", "x": 0, "y": 0, "width": 60, "height": 5})");
+    const struct {
+        const char *name;
+        QByteArray content;
+    } forms[] = {{"byPlace", ByPlace}, {"inOrder", InOrder}, {"mixed", mixed}};
+    for (const auto &form : forms) {
+        SCOPED_TRACE(form.name);
+        const QString path = write(QStringLiteral("cr%1.json").arg(form.name), form.content);
+        EXPECT_EQ(formatReports({path}).exitCode, 0);
+        EXPECT_EQ(contentOf(path).toStdString(), InOrder.toStdString());
+        EXPECT_EQ(formatReports({"--check", path}).exitCode, 0);
+    }
 }
 
 TEST_F(FormatReportsTest, AFileThatIsNoDefinitionIsNamedAndLeftAsItIs)

@@ -1,4 +1,4 @@
-#include "modules/medical_record_forms/IdentityFormTexts.h"
+#include "modules/e-rekammedis/IdentityFormTexts.h"
 
 #include <gtest/gtest.h>
 

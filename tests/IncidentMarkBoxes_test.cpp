@@ -1,4 +1,4 @@
-#include "modules/mutu/IncidentMarkBoxes.h"
+#include "modules/pmkp/IncidentMarkBoxes.h"
 
 #include <QVariantMap>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The chart model as tables of click sequences: the flags they leave, whether the tooth
 // is touched, and what the tooth shows.
-#include "modules/odontogram/OdontogramChart.h"
-#include "modules/odontogram/OverlayDrawing.h"
-#include "modules/odontogram/ToothGeometry.h"
+#include "modules/rawat-jalan/OdontogramChart.h"
+#include "modules/rawat-jalan/OverlayDrawing.h"
+#include "modules/rawat-jalan/ToothGeometry.h"
 #include "tests/support/ScriptedOperator.h"
 
 #include <gtest/gtest.h>

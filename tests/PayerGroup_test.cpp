@@ -1,4 +1,4 @@
-#include "modules/accounting/PayerGroup.h"
+#include "modules/akuntansi/PayerGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
-#include "modules/pharmacy/FormFarmasi.h"
-#include "modules/pharmacy/frmFarmasiApotik.h"
+#include "modules/farmasi/FormFarmasi.h"
+#include "modules/farmasi/frmFarmasiApotik.h"
 #include "tests/support/ScriptedOperator.h"
 #include "tests/support/TestDatabase.h"
 

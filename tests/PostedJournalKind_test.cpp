@@ -1,4 +1,4 @@
-#include "modules/accounting/PostedJournalKind.h"
+#include "modules/akuntansi/PostedJournalKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modules/receivables/ReceivableAmounts.h"
+#include "modules/Piutang/ReceivableAmounts.h"
 
 #include <gtest/gtest.h>
 

@@ -76,8 +76,15 @@ bool isSpecial(const DesignObject &object, DesignObject::SpecialField special)
     return object.kind() == ObjectKind::Special && object.design().special == special;
 }
 
+// The phrase "Halaman N dari M" as one text.
+bool isPageOfPages(const DesignObject &object)
+{
+    return isSpecial(object, DesignObject::SpecialField::PageOfPages)
+           && object.design().format == QLatin1String("Halaman {page} dari {count}") && !object.isSuppressed();
+}
+
 // A page header or footer of every page that reads "Halaman", the page's number, "dari"
-// and the count, in that order along one line.
+// and the count, as one phrase or in that order along one line.
 bool countsItsPages(const ReportDesigner &report)
 {
     using Special = DesignObject::SpecialField;
@@ -94,6 +101,8 @@ bool countsItsPages(const ReportDesigner &report)
         if (!everyPage || section->isSuppressed())
             continue;
         const QList<DesignObject *> objects = section->ReportObjects().items();
+        if (std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) { return isPageOfPages(*object); }))
+            return true;
         const DesignObject *before = nullptr;
         bool inOrder = true;
         for (const auto &isWord : phrase) {

@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -124,6 +128,23 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
          {"object \"Garis\"", "\"width\" and \"column\" cannot both be given"}},
         {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":7,"y":0,"height":5})"),
          {"object \"Total\"", "\"column\" must be a text"}},
+        {withColumns(R"({"name":"Harga","x":0,"gap":1,"width":5})", ""), {"column \"Harga\"", "\"gap\" and \"x\" cannot both be given"}},
+        {withColumns(R"({"name":"Harga","width":5},{"name":"Total","gap":-1,"width":5})", ""), {"column \"Total\"", "\"gap\""}},
+        // In order, 2 mm apart unless the report says otherwise: 150 + 2 + 39 and 150 + 1 + 40.
+        {withColumns(R"({"name":"Harga","width":150},{"name":"Total","width":39})", ""),
+         {"column \"Total\"", "ends 191 mm from the left margin"}},
+        {R"({"gap":1,"columns":[{"name":"Harga","width":150},{"name":"Total","width":40}],"sections":[]})",
+         {"column \"Total\"", "ends 191 mm from the left margin"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})",
+                     R"({"name":"Total","kind":"summary","source":"{ado.x}","columns":["Harga","Diskon"],"y":0,"height":5})"),
+         {"object \"Total\"", "no column \"Diskon\""}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"summary","source":"{ado.x}","columns":[],"y":0,"height":5})"),
+         {"object \"Total\"", "\"columns\" names no column"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})",
+                     R"({"name":"Total","kind":"field","column":"Harga","columns":["Harga"],"y":0,"height":5})"),
+         {"object \"Total\"", "\"column\" and \"columns\" cannot both be given"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Garis","kind":"line","columns":["Harga"],"y":0,"height":0})"),
+         {"object \"Garis\"", "unknown key \"columns\""}},
         // A subreport's objects take the columns of its own report.
         {withColumns(R"({"name":"Harga","x":0,"width":5})",
                      R"({"name":"Sub","kind":"subreport","x":0,"y":0,"width":5,"height":5,"report":{"sections":[
@@ -139,6 +160,127 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         for (const QString &part : c.said)
             EXPECT_TRUE(message.contains(part)) << message.toStdString();
     }
+}
+
+// Two columns' texts that meet on a line: the paper would print one over the other.
+TEST_F(ReportDefinitionTest, ColumnsWhoseTextsMeetOnALineAreRefusedNamingBoth)
+{
+    const struct {
+        QString columns;
+        QString objects;
+        QStringList said;
+    } cases[] = {
+        // A column pinned over its neighbour.
+        {R"({"name":"Nama","width":50},{"name":"Harga","x":45,"width":20})",
+         R"({"name":"Nama","kind":"field","column":"Nama","y":0,"height":5},{"name":"Harga","kind":"field","column":"Harga","y":1,"height":5})",
+         {"\"Nama\" and \"Harga\"", "\"Nama\" runs into \"Harga\""}},
+        // A heading of its own place that starts in one column and runs into the next one's.
+        {R"({"name":"Nama","width":50},{"name":"Harga","width":20})",
+         R"({"name":"lblNama","kind":"text","text":"Nama pasien","x":10,"y":0,"width":45,"height":5},
+            {"name":"lblHarga","kind":"text","text":"Harga","column":"Harga","y":0,"height":5})",
+         {"\"Nama\" and \"Harga\"", "\"lblNama\" runs into \"lblHarga\""}},
+        // A total over two columns beside a third column's text on its line.
+        {R"({"name":"Nama","width":50},{"name":"Harga","width":20},{"name":"Total","width":20})",
+         R"({"name":"lblTotal","kind":"text","text":"TOTAL","x":30,"y":0,"width":45,"height":5},
+            {"name":"Total","kind":"summary","source":"{ado.total}","columns":["Harga","Total"],"y":0,"height":5})",
+         {"\"Nama\" and \"Harga\", \"Total\"", "\"lblTotal\" runs into \"Total\""}},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        const QString path = write(QStringLiteral("crTumpang%1").arg(++index), withColumns(c.columns, c.objects));
+        SCOPED_TRACE(path.toStdString());
+        const QString message = failureOf(path);
+        EXPECT_TRUE(message.contains(path + ": section \"Rincian\": the texts of columns ")) << message.toStdString();
+        for (const QString &part : c.said)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+    }
+}
+
+TEST_F(ReportDefinitionTest, ColumnsOnOtherLinesTouchingOrSpannedStandWhereTheirOrderPutsThem)
+{
+    // "Nama" on the first line of a row, "NoCM" under it; "Harga" touches "Jumlah"; the total
+    // spans both; a suppressed text of its own place prints nothing and is held to nothing.
+    const QString path = write("crBaris", withColumns(
+        R"({"name":"Nama","width":50},{"name":"NoCM","x":0,"width":30},{"name":"Jumlah","x":60,"width":10},
+           {"name":"Harga","gap":0,"width":20,"align":"right"},{"name":"Catatan","gap":3,"width":20})",
+        R"({"name":"Nama","kind":"field","column":"Nama","y":0,"height":5},{"name":"NoCM","kind":"field","column":"NoCM","y":5,"height":5},
+           {"name":"Jumlah","kind":"field","column":"Jumlah","y":0,"height":5},{"name":"Harga","kind":"field","column":"Harga","y":0,"height":5},
+           {"name":"Total","kind":"summary","source":"{ado.harga}","columns":["Jumlah","Harga"],"y":5,"height":5,"align":"right"},
+           {"name":"Kode","kind":"field","x":40,"y":0,"width":30,"height":5,"suppress":true},
+           {"name":"Catatan","kind":"field","column":"Catatan","y":0,"height":5})"));
+    ASSERT_EQ(failureOf(path), QString());
+    const auto report = DefinitionReader::readFile(path);
+    const struct {
+        QString object;
+        QRectF rect;
+    } placed[] = {
+        {"Nama", {0, 0, 50, 5}},   {"NoCM", {0, 5, 30, 5}},   {"Jumlah", {60, 0, 10, 5}},
+        {"Harga", {70, 0, 20, 5}}, {"Total", {60, 5, 30, 5}}, {"Catatan", {93, 0, 20, 5}},
+    };
+    for (const auto &object : placed)
+        EXPECT_EQ(report->ReportObjects().Item(object.object).design().rect, object.rect) << object.object.toStdString();
+    EXPECT_EQ(report->ReportObjects().Item("Total").design().alignment & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+}
+
+// Where a definition's objects stand: "section/object" and the box.
+QMap<QString, QRectF> placesOf(const ReportDesigner &report)
+{
+    QMap<QString, QRectF> places;
+    const QList<ReportSection *> sections = report.Sections().items();
+    for (const ReportSection *section : sections) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            places.insert(section->name() + "/" + object->name(), object->design().rect);
+    }
+    return places;
+}
+
+TEST_F(ReportDefinitionTest, WideningTheRegistersPatientNameFromItsServiceIsTwoValuesAndMovesEveryObjectBetween)
+{
+    const QString register_ = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/crBukuRegisterPelayananPasien.json");
+    QFile file(register_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject definition = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray columns = definition["columns"].toArray();
+    double nameLeft = 0, nameRight = 0, serviceRight = 0, end = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        QJsonObject column = columns[i].toObject();
+        const double gap = column.value("gap").toDouble(i == 0 ? 0 : definition.value("gap").toDouble(2));
+        const double left = column.contains("x") ? column.value("x").toDouble() : end + gap;
+        end = left + column.value("width").toDouble();
+        if (column["name"] == "namapasienjk")
+            nameLeft = left, nameRight = end;
+        if (column["name"] == "namaproduk")
+            serviceRight = end;
+        const double change = column["name"] == "namapasienjk" ? 5 : column["name"] == "namaproduk" ? -5 : 0;
+        column["width"] = column["width"].toDouble() + change;
+        columns[i] = column;
+    }
+    definition["columns"] = columns;
+    QSet<QString> inColumns; // "section/object" of the objects that take their place from columns
+    for (const QJsonValue &section : definition.value("sections").toArray())
+        for (const QJsonValue &object : section["objects"].toArray())
+            if (object.toObject().contains("column") || object.toObject().contains("columns"))
+                inColumns.insert(section["name"].toString() + "/" + object["name"].toString());
+    const auto before = DefinitionReader::readFile(register_);
+    const auto widened = DefinitionReader::readFile(write("crBukuRegisterPelayananPasien", QJsonDocument(definition).toJson()));
+    // Left of the name and right of the service nothing moves; between them every heading, row and
+    // total moves 5 mm; what stands by its own place (the title, the printer's name) stays.
+    const auto moved = [&](const QString &object, double x) {
+        return inColumns.contains(object) && x > nameLeft + 0.01 && x < serviceRight - 0.01 ? x + 5 : x;
+    };
+    const QMap<QString, QRectF> was = placesOf(*before), is = placesOf(*widened);
+    ASSERT_EQ(was.keys(), is.keys());
+    int inName = 0;
+    for (auto object = was.cbegin(); object != was.cend(); ++object) {
+        SCOPED_TRACE(object.key().toStdString());
+        const QRectF &now = is[object.key()];
+        EXPECT_NEAR(now.left(), moved(object.key(), object->left()), 0.001);
+        EXPECT_NEAR(now.right(), moved(object.key(), object->right()), 0.001);
+        inName += qAbs(object->left() - nameLeft) < 0.01 && qAbs(now.right() - nameRight - 5) < 0.01;
+    }
+    EXPECT_EQ(inName, 2) << "the name's heading and its row, widened";
+    EXPECT_GE(inColumns.size(), 30);
 }
 
 TEST_F(ReportDefinitionTest, NamesTheReportLacksAreErrorsNamingFileAndName)

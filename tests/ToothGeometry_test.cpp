@@ -1,5 +1,5 @@
-#include "modules/odontogram/ChartLayout.h"
-#include "modules/odontogram/ToothGeometry.h"
+#include "modules/rawat-jalan/ChartLayout.h"
+#include "modules/rawat-jalan/ToothGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modules/accounting/frmAkuntansi.h"
+#include "modules/akuntansi/frmAkuntansi.h"
 #include "tests/support/KeyTableQuery.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // patient has a stored chart, the preview with the visit's data, and the picture file's
 // life beside the preview.
 #include "data/Settings.h"
-#include "modules/odontogram/ChartPicture.h"
-#include "modules/odontogram/OdontogramChartWidget.h"
-#include "modules/odontogram/frmCetakOdontoGram.h"
-#include "modules/odontogram/frmDiagramOdonto.h"
+#include "modules/rawat-jalan/ChartPicture.h"
+#include "modules/rawat-jalan/frmCetakOdontoGram.h"
+#include "modules/rawat-jalan/frmDiagramOdonto.h"
+#include "modules/rawat-jalan/OdontogramChartWidget.h"
 #include "printing/shell/ReportPreview.h"
 #include "tests/support/ChartVisits.h"
 #include "tests/support/PdfPages.h"

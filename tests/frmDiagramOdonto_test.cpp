@@ -1,8 +1,8 @@
 // The dental chart window offscreen: clicks at computed points reach the chart, what it
 // paints is the chart's data, and a visit loads from a real database.
-#include "modules/odontogram/OdontogramChartWidget.h"
-#include "modules/odontogram/ToothGeometry.h"
-#include "modules/odontogram/frmDiagramOdonto.h"
+#include "modules/rawat-jalan/frmDiagramOdonto.h"
+#include "modules/rawat-jalan/OdontogramChartWidget.h"
+#include "modules/rawat-jalan/ToothGeometry.h"
 #include "tests/support/ChartVisits.h"
 #include "tests/support/ScriptedOperator.h"
 #include "text/Failure.h"

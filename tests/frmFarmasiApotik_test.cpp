@@ -1,6 +1,6 @@
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
-#include "modules/pharmacy/frmFarmasiApotik.h"
+#include "modules/farmasi/frmFarmasiApotik.h"
 #include "tests/support/MemberRecorder.h"
 #include "tests/support/ScriptedOperator.h"
 #include "tests/support/TestDatabase.h"

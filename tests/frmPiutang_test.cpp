@@ -1,5 +1,5 @@
 #include "data/ProgramPaths.h"
-#include "modules/receivables/frmPiutang.h"
+#include "modules/Piutang/frmPiutang.h"
 #include "tests/support/KeyTableTest.h"
 
 #include <QTemporaryDir>

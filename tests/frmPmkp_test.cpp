@@ -1,5 +1,5 @@
 #include "data/ProgramPaths.h"
-#include "modules/mutu/frmPmkp.h"
+#include "modules/pmkp/frmPmkp.h"
 #include "tests/support/KeyTableTest.h"
 
 #include <QTemporaryDir>

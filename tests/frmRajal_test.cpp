@@ -2,7 +2,7 @@
 // on a real database, so the chart window it opens can be looked at.
 #include "app/EndpointTable.h"
 #include "data/Koneksi.h"
-#include "modules/odontogram/frmDiagramOdonto.h"
+#include "modules/rawat-jalan/frmDiagramOdonto.h"
 #include "service/RequestRouter.h"
 #include "tests/support/ChartVisits.h"
 #include "tests/support/ScriptedOperator.h"

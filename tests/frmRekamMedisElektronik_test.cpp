@@ -1,4 +1,4 @@
-#include "modules/medical_record_forms/frmRekamMedisElektronik.h"
+#include "modules/e-rekammedis/frmRekamMedisElektronik.h"
 #include "tests/support/MemberRecorder.h"
 #include "tests/support/ScriptedOperator.h"
 

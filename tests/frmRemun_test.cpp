@@ -1,4 +1,4 @@
-#include "modules/remunerasi/frmRemun.h"
+#include "modules/remun/frmRemun.h"
 #include "tests/support/KeyTableQuery.h"
 
 #include <gtest/gtest.h>

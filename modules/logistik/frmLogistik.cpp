@@ -1,6 +1,7 @@
 #include "modules/logistik/frmLogistik.h"
 
 #include "data/MemberCall.h"
+#include "modules/farmasi/frmCetakFarmasiRetur.h"
 #include "modules/logistik/DelimitedItems.h"
 #include "modules/logistik/frmCetakBuktiOrderBarang.h"
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang.h"
@@ -20,7 +21,6 @@
 #include "modules/logistik/frmCetakStokRuangan.h"
 #include "modules/logistik/frmCetakUsulanPelaksanaanKegiatan.h"
 #include "modules/logistik/frmCetakUsulanPermintaanBarang.h"
-#include "modules/pharmacy/frmCetakFarmasiRetur.h"
 #include "printing/output/LabelEtiketSender.h"
 #include "text/Operator.h"
 

@@ -6,6 +6,7 @@
 #include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
 #include "printing/engine/JpegSources.h"
+#include "printing/engine/PageCount.h"
 #include "printing/engine/ReportColumns.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportFonts.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QPointF>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +92,39 @@ PageSetup readPage(const DefinitionNode &root)
     return page;
 }
 
+// A text of a section that stands in one or more of its report's columns: those it names, or
+// the one its own place starts in. (A text the definition suppresses is not one.)
+struct ColumnText {
+    QString object;
+    QStringList columns;
+    QRectF rect;
+
+    bool sharesAColumnWith(const ColumnText &other) const
+    {
+        return std::any_of(columns.cbegin(), columns.cend(),
+                           [&other](const QString &column) { return other.columns.contains(column, Qt::CaseInsensitive); });
+    }
+};
+
+bool meetOnALine(const QRectF &a, const QRectF &b)
+{
+    constexpr double tolerance = 0.005;
+    return a.left() < b.right() - tolerance && b.left() < a.right() - tolerance && a.top() < b.bottom() - tolerance
+           && b.top() < a.bottom() - tolerance;
+}
+
+// Two columns whose texts meet on one line of a section: a column placed over its neighbour,
+// or a text of one column running into the next.
+void checkColumnTexts(const QList<ColumnText> &texts, const DefinitionNode &section)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (!texts[i].sharesAColumnWith(texts[j]) && meetOnALine(texts[i].rect, texts[j].rect))
+                section.fail(QStringLiteral("the texts of columns \"%1\" and \"%2\" overlap: \"%3\" runs into \"%4\"")
+                                 .arg(texts[i].columns.join(QStringLiteral("\", \"")), texts[j].columns.join(QStringLiteral("\", \"")),
+                                      texts[i].object, texts[j].object));
+}
+
 // Where the objects being read come from: the definition itself, or a part placed in one
 // of its sections, which moves and renames them and gives them its font.
 struct Origin {
@@ -103,6 +139,8 @@ struct Origin {
     // The columns the objects may take their places from; none in a part, which serves
     // reports of other columns.
     const ReportColumns *columns = nullptr;
+    // Where the section's texts of those columns are put, for checkColumnTexts.
+    QList<ColumnText> *columnTexts = nullptr;
 };
 
 // Object names read so far (lower-cased), each with how errors name where it was read.
@@ -181,9 +219,11 @@ private:
             node.fail(QStringLiteral("only a page header prints on the later pages alone"));
 
         auto section = std::make_unique<ReportSection>(design, report.owner());
+        QList<ColumnText> columnTexts;
         readObjects(report, *section, node, "objects",
-                    {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}, &columns}, objectNames,
-                    groupColumns);
+                    {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}, &columns, &columnTexts},
+                    objectNames, groupColumns);
+        checkColumnTexts(columnTexts, node);
         const QJsonArray series = node.array("series");
         for (int i = 0; i < series.size(); ++i) {
             if (!series[i].isObject())
@@ -321,13 +361,13 @@ private:
         const QString kindName = json["kind"].toString();
         QStringList allowed = common;
         if (kindName == "text")
-            allowed << textual << "wrap" << "canGrow" << "text" << "settings";
+            allowed << textual << "columns" << "wrap" << "canGrow" << "text" << "settings";
         else if (kindName == "field")
-            allowed << textual << "wrap" << "canGrow" << "source" << "format" << "nullText";
+            allowed << textual << "columns" << "wrap" << "canGrow" << "source" << "format" << "nullText";
         else if (kindName == "summary")
-            allowed << textual << "source" << "format" << "function" << "resetOn" << "distinctBy";
+            allowed << textual << "columns" << "source" << "format" << "function" << "resetOn" << "distinctBy";
         else if (kindName == "special")
-            allowed << textual << "special" << "format";
+            allowed << textual << "columns" << "special" << "format";
         else if (kindName == "line")
             allowed << "color" << "lineWidth";
         else if (kindName == "box")
@@ -349,8 +389,16 @@ private:
 
         DesignObject::Design design;
         design.name = name;
-        const ReportColumns::Column column = columnOf(node, origin);
+        QStringList columnNames;
+        const ReportColumns::Column column = columnOf(node, origin, columnNames);
         design.rect = QRectF(column.x, node.requiredNumber("y"), column.width, node.requiredNumber("height")).translated(origin.offset);
+        static const QStringList textKinds = {"text", "field", "summary", "special"};
+        if (origin.columnTexts && textKinds.contains(kindName) && !node.flag("suppress")) {
+            if (columnNames.isEmpty() && !origin.columns->containing(column.x).isEmpty())
+                columnNames << origin.columns->containing(column.x);
+            if (!columnNames.isEmpty())
+                origin.columnTexts->append({name, columnNames, design.rect});
+        }
         design.suppressed = node.flag("suppress");
         design.font = readFont(node, "font", origin.font);
         design.color = readColor(node, "color", Qt::black);
@@ -397,9 +445,12 @@ private:
             design.special = node.choice<Special>("special",
                                                   {{"pageNumber", Special::PageNumber},
                                                    {"pageCount", Special::PageCount},
+                                                   {"pageOfPages", Special::PageOfPages},
                                                    {"printDate", Special::PrintDate},
                                                    {"printTime", Special::PrintTime}},
                                                   Special::PageNumber);
+            if (design.special == Special::PageOfPages && design.format.isEmpty())
+                design.format = PageCount::DefaultPhrase;
         } else if (kindName == "line") {
             design.kind = Kind::Line;
         } else if (kindName == "box") {
@@ -427,23 +478,31 @@ private:
             object->setSubreport(report.addSubreport(readReport(json["report"].toObject(),
                                                                 report.definitionName() + "." + name,
                                                                 origin.owner + ": subreport \"" + name + "\"",
-                                                                {"font", "columns", "sections"}, origin.font)));
+                                                                {"font", "gap", "columns", "sections"}, origin.font)));
         }
         return object;
     }
 
     // Where an object stands across its section and how wide it is: its own "x" and "width",
-    // or those of the column it names, never both.
-    static ReportColumns::Column columnOf(const DefinitionNode &node, const Origin &origin)
+    // or those of the column it names or the columns it spans (put in names), never both.
+    static ReportColumns::Column columnOf(const DefinitionNode &node, const Origin &origin, QStringList &names)
     {
-        if (!node.has("column"))
+        const QString key = node.has("columns") ? QStringLiteral("columns") : QStringLiteral("column");
+        if (!node.has(key))
             return {node.requiredNumber("x"), node.requiredNumber("width"), std::nullopt};
         if (!origin.columns)
             node.fail(QStringLiteral("an object of a part names no column"));
-        for (const QString &key : {QStringLiteral("x"), QStringLiteral("width")})
-            if (node.has(key))
-                node.fail(QStringLiteral("\"%1\" and \"column\" cannot both be given").arg(key));
-        return origin.columns->named(node, node.requiredText("column"));
+        if (node.has("column") && node.has("columns"))
+            node.fail(QStringLiteral("\"column\" and \"columns\" cannot both be given"));
+        for (const QString &own : {QStringLiteral("x"), QStringLiteral("width")})
+            if (node.has(own))
+                node.fail(QStringLiteral("\"%1\" and \"%2\" cannot both be given").arg(own, key));
+        if (key == QLatin1String("column")) {
+            names << node.requiredText("column");
+            return origin.columns->named(node, names.first());
+        }
+        names = textList(node, "columns");
+        return origin.columns->spanned(node, names);
     }
 
     QString folder_;
@@ -478,7 +537,7 @@ std::unique_ptr<ReportDesigner> DefinitionReader::readFile(const QString &path)
         const QJsonObject definition = DefinitionFile::read(path, path);
         const QFont defaultFont = ReportFonts::font("Tahoma", 8.25, false, false, false);
         Reader reader(QFileInfo(path).absolutePath(), looked);
-        return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "columns", "sections"},
+        return reader.readReport(definition, QFileInfo(path).completeBaseName(), path, {"page", "font", "gap", "columns", "sections"},
                                  defaultFont);
     });
 }

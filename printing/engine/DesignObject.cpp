@@ -2,6 +2,7 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/JpegSources.h"
+#include "printing/engine/PageCount.h"
 #include "printing/engine/ReportCursor.h"
 #include "printing/engine/ReportRows.h"
 #include "printing/engine/StrictNames.h"
@@ -124,6 +125,8 @@ QVariant DesignObject::Value() const
             return cursor_.pageNumber;
         case SpecialField::PageCount:
             return cursor_.pageCount;
+        case SpecialField::PageOfPages:
+            return displayText();
         case SpecialField::PrintDate:
         case SpecialField::PrintTime:
             return cursor_.printMoment;
@@ -149,6 +152,8 @@ QString DesignObject::displayText() const
             const QString fallback = design_.special == SpecialField::PrintDate ? "dd/MM/yyyy" : "HH:mm";
             return DateFormat::apply(cursor_.printMoment, design_.format.isEmpty() ? fallback : design_.format);
         }
+        if (design_.special == SpecialField::PageOfPages)
+            return PageCount::phrase(design_.format, cursor_.pageNumber, cursor_.pageCount);
         return ValueFormat::display(Value(), design_.format);
     default:
         return QString();

@@ -26,7 +26,7 @@ class DesignObject {
 public:
     enum class Kind { Text, Field, Summary, Special, Line, Box, Picture, Subreport };
     enum class SummaryFunction { Sum, Count };
-    enum class SpecialField { PageNumber, PageCount, PrintDate, PrintTime };
+    enum class SpecialField { PageNumber, PageCount, PageOfPages, PrintDate, PrintTime };
     enum class PictureScale { Fit, Stretch };
 
     struct Design {

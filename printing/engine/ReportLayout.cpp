@@ -1,5 +1,6 @@
 #include "printing/engine/ReportLayout.h"
 
+#include "printing/engine/PageCount.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/ReportBands.h"
 #include "printing/engine/ReportDesigner.h"
@@ -309,6 +310,8 @@ void ReportLayout::finishPage()
     for (PageItem &item : page_.items)
         if (item.placeholder == PageItem::Placeholder::PageNumber)
             item.text = ValueFormat::display(page_.number, item.format);
+        else if (item.placeholder == PageItem::Placeholder::PageCount)
+            PageCount::number(item, page_.number);
     sink_.addPage(page_);
     page_ = ReportPage();
     ++pagesDone_;

@@ -234,7 +234,8 @@ PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
     if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageNumber) {
         item.placeholder = PageItem::Placeholder::PageNumber;
         item.format = design.format;
-    } else if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageCount) {
+    } else if (design.kind == Kind::Special && (design.special == DesignObject::SpecialField::PageCount
+                                                || design.special == DesignObject::SpecialField::PageOfPages)) {
         item.placeholder = PageItem::Placeholder::PageCount;
         item.format = design.format;
     }

@@ -1,7 +1,12 @@
 // The service register, requested over HTTP like the web application does.
 #include "tests/support/DocumentTest.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -207,6 +212,34 @@ TEST_F(ServiceRegister, PrintsNothingWithoutAPrinterOrAPeriodButStillAnswers)
     const QString output = program.output();
     EXPECT_TRUE(output.contains(QStringLiteral("printer key RegisterPelayanan: crBukuRegisterPelayananPasien")))
         << output.toStdString();
+}
+
+// The hospital's own copy in the drive root's reports, edited so that the room's column stands
+// over the patient's name: the document fails, its line naming the copy and both columns.
+TEST_F(ServiceRegister, AHospitalsCopyWhoseColumnsOverlapFailsNamingTheFileAndBothColumns)
+{
+    QFile builtIn(QStringLiteral(TOLVANE_SOURCE_DIR "/reports/crBukuRegisterPelayananPasien.json"));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    QJsonObject definition = QJsonDocument::fromJson(builtIn.readAll()).object();
+    QJsonArray columns = definition.value("columns").toArray();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].toObject().value("name") == "ruanganTindakan") {
+            QJsonObject room = columns[i].toObject();
+            room.remove("gap");
+            room.insert("x", 60);
+            columns[i] = room;
+        }
+    definition.insert("columns", columns);
+    program.writeFile(QStringLiteral("drive/reports/crBukuRegisterPelayananPasien.json"), QJsonDocument(definition).toJson());
+
+    request(registerTarget(QStringLiteral("tglAwal=2024-03-01&tglAkhir=2024-03-02&r=&d=&k=&dr=&p=5&view=false")));
+    const auto failed = [&] { return program.logLines().filter(QStringLiteral(", FAILED, ")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed().isEmpty(); }, 30000)) << program.logLines().join(u'\n').toStdString();
+    const QString line = failed().first();
+    EXPECT_TRUE(line.contains(program.driveRoot() + QStringLiteral("/reports/crBukuRegisterPelayananPasien.json"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("the texts of columns \"namapasienjk\" and \"ruanganTindakan\" overlap")))
+        << line.toStdString();
+    EXPECT_TRUE(printedTexts(QStringLiteral("RegisterPelayanan")).isEmpty());
 }
 
 TEST_F(ServiceRegister, AnswersTheEndpointsOtherKeys)

@@ -1,0 +1,56 @@
+#include "modules/akuntansi/GuarantorJournalQuery.h"
+
+#include "data/UnionQuery.h"
+#include "modules/akuntansi/JournalDepartment.h"
+
+namespace GuarantorJournalQuery {
+
+namespace {
+
+QString revenueOf(const QString &groups)
+{
+    return QStringLiteral("sum(CASE WHEN kp.id IN (%1) THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END)").arg(groups);
+}
+
+} // namespace
+
+QueryBuilder of(const QString &tglAwal, const QString &tglAkhir, const QString &idDepartemen, const QString &idRuangan)
+{
+    // A bill counts once: its visits and guarantor shares are not joined, as they give no column.
+    QueryBuilder revenue(QStringLiteral("SELECT to_char(pd.tglregistrasi, 'YYYY-MM-DD') AS tgl, ") +
+                         revenueOf(QStringLiteral("1")) + QStringLiteral(" AS umum, ") +
+                         revenueOf(QStringLiteral("3, 5")) + QStringLiteral(" AS perusahaan, ") +
+                         revenueOf(QStringLiteral("2, 4")) +
+                         QStringLiteral(" AS bpjs, 0 AS diskon, sum(COALESCE(sp.totalprekanan, 0)) AS total"
+                                        " FROM pasiendaftar_t pd"
+                                        " LEFT JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec"
+                                        " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
+                                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"));
+    revenue.period(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+        .where(QStringLiteral("sp.statusenabled IS NULL"));
+    JournalDepartment::filter(revenue, QStringLiteral("ru.objectdepartemenfk"), idDepartemen);
+    revenue.filter(QStringLiteral("pd.objectruanganlastfk = ?"), idRuangan)
+        .tail(QStringLiteral("GROUP BY pd.tglregistrasi"));
+
+    QueryBuilder discounts(
+        QStringLiteral("SELECT to_char(pd.tglregistrasi, 'YYYY-MM-DD') AS tgl, 0 AS umum, 0 AS perusahaan,"
+                       " 0 AS bpjs, sum(COALESCE(pp.hargadiscount * pp.jumlah, 0)) AS diskon, 0 AS total"
+                       " FROM pasiendaftar_t pd"
+                       " INNER JOIN antrianpasiendiperiksa_t adp ON adp.noregistrasifk = pd.norec"
+                       " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = adp.norec"
+                       " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"));
+    discounts.period(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir);
+    JournalDepartment::filter(discounts, QStringLiteral("ru.objectdepartemenfk"), idDepartemen);
+    discounts.tail(QStringLiteral("GROUP BY pd.tglregistrasi"));
+
+    UnionQuery parts;
+    parts.add(revenue).add(discounts);
+    return QueryBuilder(QStringLiteral("SELECT x.tgl, sum(x.umum)::text AS umum, sum(x.perusahaan)::text AS perusahaan,"
+                                       " sum(x.bpjs)::text AS bpjs, sum(x.diskon)::text AS diskon,"
+                                       " sum(x.total)::text AS total FROM (") +
+                            parts.text() + QStringLiteral(") x"),
+                        parts.values())
+        .tail(QStringLiteral("GROUP BY x.tgl ORDER BY x.tgl"));
+}
+
+} // namespace GuarantorJournalQuery

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "modules/odontogram/OdontogramChart.h"
-
-// Replays a stored tooth into a chart as the operator's left-button clicks would mark it:
-// for each set flag the action is selected and applied, texts and calculus on the square,
-// colours on the centre then left, right, top and bottom, overlays on the centre. The
-// missing mark comes after bridge and denture, so that neither is refused by the lock.
-void ReplayTooth(OdontogramChart &chart, int tooth, const ToothMarks &marks);
