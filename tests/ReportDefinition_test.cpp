@@ -469,6 +469,7 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
         "crRincianBiayaPelayanan_kelasdijamin", "crPenjualanHarianFarmasi", "crBukuRegisterPelayananPasien",
         "crLaporanSensusPasien", "crLaporanSensusBPJS", "crPenerimaanKasirPerusahaan", "crCetakDetailLayananDokter",
         "crLaporanPendapatanAdminMaterai", "crLaporanJurnalDetailRev", "crLaporanRemunerasi", "crLaporanPendapatanRuanganDetail",
+        "crHargaPerkiraanSendiri", "crSuratPerintahKerja", "crUsulanPermintaanBarangJasa",
     };
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const char *definition : definitions) {
