@@ -326,7 +326,9 @@ QStringList PrintedWords::onMoreLinesThan(const QStringList &values, int lines) 
 QStringList PrintedWords::closerThan(double gapMm) const
 {
     const double gap = gapMm * 72 / 25.4;
-    static const QRegularExpression punctuation(QStringLiteral("^[\\p{P}\\p{S}]+$"));
+    // Marks alone (a caption's ":", a "/" between two dates) are no words, but the "-" a field
+    // prints for a missing value is its column's value.
+    static const QRegularExpression punctuation(QStringLiteral("^(?!-$)[\\p{P}\\p{S}]+$"));
     QStringList pairs;
     for (const Word &glued : words_)
         if (!glued.gluedTo.isEmpty())

@@ -65,7 +65,7 @@ public:
     // (millimetres) and than a blank of their font, and the words whose letters two objects
     // drew: neighbouring columns that read as one text ("Rumah|kaca", "Rumahkaca"). Parts of
     // one phrase set a blank apart ("Halaman" "2" "dari" "3") read as they should; a
-    // caption's ":" is no word of its own.
+    // caption's ":" is no word of its own, while the "-" of a missing value is.
     QStringList closerThan(double gapMm) const;
     // The words a line or a box's edge is drawn through.
     QStringList struckThrough() const;
