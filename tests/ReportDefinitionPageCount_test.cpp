@@ -1,4 +1,5 @@
-// Every definition of the program whose body repeats counts its pages on each of them.
+// Every definition of the program whose body repeats, or whose fields grow with their values,
+// counts its pages on each of them.
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
@@ -55,14 +56,28 @@ bool holdsSubreport(const ReportSection &section)
     return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) { return object->subreport(); });
 }
 
-// A detail band printed over the rows, a subreport's bands stacked in place, or an answer
-// sheet's series of the answers written: the body takes as many pages as it needs.
+// A text of the body that grows with its value (a description, a report of the work done):
+// a long one pushes what follows onto a further page.
+bool holdsAGrowingText(const ReportSection &section)
+{
+    if (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter)
+        return false;
+    const QList<DesignObject *> objects = section.ReportObjects().items();
+    return std::any_of(objects.cbegin(), objects.cend(),
+                       [](const DesignObject *object) {
+                           return object->kind() == ObjectKind::Field && object->design().canGrow && !object->isSuppressed();
+                       });
+}
+
+// A detail band printed over the rows, a subreport's bands stacked in place, an answer
+// sheet's series of the answers written, or texts that grow: the body takes as many pages
+// as it needs.
 bool repeatsItsBody(const ReportDesigner &report)
 {
     const QList<ReportSection *> sections = report.Sections().items();
     return std::any_of(sections.cbegin(), sections.cend(), [](const ReportSection *section) {
-        return !section->isSuppressed() &&
-               (section->kind() == SectionKind::Detail || holdsSubreport(*section) || !section->series().empty());
+        return !section->isSuppressed() && (section->kind() == SectionKind::Detail || holdsSubreport(*section) ||
+                                            !section->series().empty() || holdsAGrowingText(*section));
     });
 }
 

@@ -119,14 +119,17 @@ QString withoutEndingPunctuation(QString word)
 }
 
 // A record, registration or document number: a word of eight digits or more that is no
-// amount and no date.
+// amount and no date, or a letter's number of three parts or more joined by "/", of digits
+// and letters ("012/IPSRS/XII/2026").
 bool isIdentifying(const QString &word)
 {
     static const QRegularExpression date(QStringLiteral("^\\d{1,4}[-/.]\\d{1,2}[-/.]\\d{1,4}$|^\\d{1,2}:\\d{2}(:\\d{2})?$"));
     static const QRegularExpression amount(QStringLiteral("^-?\\d+([.,]\\d+)+$"));
+    static const QRegularExpression letterNumber(QStringLiteral("^(?=.*\\d)(?=.*[A-Z])[A-Z0-9-]+(/[A-Z0-9-]+){2,}$"));
     const QString bare = withoutEndingPunctuation(word);
     const auto digits = std::count_if(bare.cbegin(), bare.cend(), [](QChar c) { return c.isDigit(); });
-    return digits >= 8 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch();
+    return (digits >= 8 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch())
+           || letterNumber.match(bare).hasMatch();
 }
 
 } // namespace
