@@ -184,6 +184,27 @@ bool namesANumber(const ReportSection &section)
     });
 }
 
+// The numbers a page header of later pages prints smaller than the document's own size:
+// "section/object (7 pt)". A loose page names whose it is as legibly as the first.
+QStringList numbersSmallerOnLaterPages(const ReportDesigner &report)
+{
+    static const QRegularExpression number(QStringLiteral("^no(?!urut|mor$)"));
+    QStringList smaller;
+    const double ownSize = report.defaultFont().pointSizeF();
+    const QList<ReportSection *> sections = report.Sections().items();
+    for (const ReportSection *section : sections) {
+        if (section->kind() != SectionKind::PageHeader || !section->design().laterPagesOnly)
+            continue;
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->kind() == ObjectKind::Field && number.match(columnOf(*object)).hasMatch()
+                && object->design().font.pointSizeF() < ownSize - 0.01)
+                smaller << section->name() + u'/' + object->name()
+                               + QStringLiteral(" (%1 pt)").arg(object->design().font.pointSizeF());
+    }
+    return smaller;
+}
+
 // A report header that names whose the document is, while no section printed at the top of
 // a later page (a page header, a group header repeated there) names it again.
 bool namesWhoseOnTheFirstPageOnly(const ReportDesigner &report)
@@ -238,6 +259,14 @@ TEST(ReportDefinitionPageCount, ADocumentThatNamesWhoseItIsOnItsFirstPageNamesIt
     for (const auto &[definition, report] : repeatingDefinitions())
         EXPECT_FALSE(namesWhoseOnTheFirstPageOnly(*report))
             << definition.toStdString() << ": its later pages name no record or document number";
+}
+
+TEST(ReportDefinitionPageCount, ALaterPageNamesItsNumbersAtTheDocumentsOwnSize)
+{
+    for (const auto &[definition, report] : repeatingDefinitions()) {
+        const QStringList smaller = numbersSmallerOnLaterPages(*report);
+        EXPECT_TRUE(smaller.isEmpty()) << definition.toStdString() << ": " << smaller.join(", ").toStdString();
+    }
 }
 
 TEST(ReportDefinitionPageCount, AListsColumnHeadingsStandInAPageHeaderSoThatEveryPageRepeatsThem)
