@@ -239,6 +239,13 @@ double ReportLayout::growRoom(const ReportSection &section) const
     return qMax(0.0, body - section.design().height);
 }
 
+void ReportLayout::repeatTexts(const ReportSection &section)
+{
+    for (const auto &object : section.objects())
+        if (!object->design().textOf.isEmpty())
+            object->SetText(report_.ReportObjects().Item(object->design().textOf).displayText());
+}
+
 void ReportLayout::placePageHeaders()
 {
     pageHeadersPending_ = false;
@@ -251,6 +258,7 @@ void ReportLayout::placePageHeaders()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
+        repeatTexts(*section);
         const SectionBlock block = SectionComposer::compose(*section, left);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);
