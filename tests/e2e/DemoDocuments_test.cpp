@@ -505,6 +505,8 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
             EXPECT_TRUE(notNaming.isEmpty()) << "naming no record or document number: " << notNaming.join(", ").toStdString();
             const QStringList uncounted = FormSets.contains(document.name()) ? QStringList() : printed.pagesWithoutTheirCount();
             EXPECT_TRUE(uncounted.isEmpty()) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
+            const QStringList withoutPeriod = printed.pagesNotNamingThePeriod();
+            EXPECT_TRUE(withoutPeriod.isEmpty()) << "not naming the period: " << withoutPeriod.join(", ").toStdString();
         }
         if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
             continue;

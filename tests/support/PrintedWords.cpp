@@ -420,3 +420,22 @@ QStringList PrintedWords::pagesWithoutTheirCount() const
     }
     return pages;
 }
+
+QStringList PrintedWords::pagesNotNamingThePeriod() const
+{
+    const auto isUntil = [](const Word &word) { return word.text.toLower() == QLatin1String("s/d"); };
+    const auto until = std::find_if(words_.cbegin(), words_.cend(), isUntil);
+    QStringList pages;
+    if (until == words_.cend() || until->page != 0 || until == words_.cbegin() || until + 1 == words_.cend())
+        return pages;
+    const QString from = (until - 1)->text, to = (until + 1)->text;
+    for (int page = 1; page < pages_.size(); ++page) {
+        bool named = false;
+        for (qsizetype at = 1; at + 1 < words_.size() && !named; ++at)
+            named = words_.at(at).page == page && isUntil(words_.at(at)) && words_.at(at - 1).text == from
+                    && words_.at(at + 1).text == to;
+        if (!named)
+            pages << QStringLiteral("page %1").arg(page + 1);
+    }
+    return pages;
+}

@@ -76,6 +76,9 @@ public:
     // The pages of a document of more than one page that do not print their number with the
     // count ("Halaman 2 dari 3").
     QStringList pagesWithoutTheirCount() const;
+    // The pages after the first that do not print the period the first page names (its first
+    // "… s/d …", with the words on either side): a loose page of a list says what it lists.
+    QStringList pagesNotNamingThePeriod() const;
 
 private:
     QList<Word> words_;
