@@ -239,13 +239,6 @@ double ReportLayout::growRoom(const ReportSection &section) const
     return qMax(0.0, body - section.design().height);
 }
 
-void ReportLayout::repeatTexts(const ReportSection &section)
-{
-    for (const auto &object : section.objects())
-        if (!object->design().textOf.isEmpty())
-            object->SetText(report_.ReportObjects().Item(object->design().textOf).displayText());
-}
-
 void ReportLayout::placePageHeaders()
 {
     pageHeadersPending_ = false;
@@ -258,7 +251,7 @@ void ReportLayout::placePageHeaders()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        repeatTexts(*section);
+        report_.repeatTexts(*section);
         const SectionBlock block = SectionComposer::compose(*section, left);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);

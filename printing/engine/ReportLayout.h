@@ -28,9 +28,6 @@ private:
     void ensurePage();
     void startPage();
     void finishPage();
-    // A page header's texts that print another object's ("textOf") take its text as it stands now,
-    // set by the window or by a Format handler of the sections before.
-    void repeatTexts(const ReportSection &section);
     void placePageHeaders();
     void placeContinuedHeaders();
     // Whether the block went on one page, whole. A block not of the body (the report
