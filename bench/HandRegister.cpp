@@ -62,7 +62,7 @@ HandRegister::HandRegister(const QString &period, const QString &printedBy)
             reportHeader_ = s;
             break;
         case Kind::PageHeader:
-            pageHeader_ = s;
+            (s->design().laterPagesOnly ? laterPagesHeader_ : pageHeader_) = s;
             break;
         case Kind::Detail:
             detail_ = s;
@@ -79,6 +79,7 @@ HandRegister::HandRegister(const QString &period, const QString &printedBy)
     }
     report_->ReportObjects().Item(QStringLiteral("txtPeriode")).SetText(period);
     report_->ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(printedBy);
+    report_->repeatTexts(*laterPagesHeader_);
     report_->cursor().printMoment = QDateTime::currentDateTime();
 }
 
@@ -136,7 +137,7 @@ void HandRegister::paginate()
         const double height = rowHeight(rows_[r]);
         if (y + height > bottom + HandTolerance && rowsOnPage > 0) {
             pageStarts_.push_back(int(r));
-            y = setup.margins.top() + pageHeader_->design().height;
+            y = setup.margins.top() + laterPagesHeader_->design().height + pageHeader_->design().height;
             rowsOnPage = 0;
         }
         y += height;
@@ -211,10 +212,9 @@ void HandRegister::forEachPage(const std::function<void(const ReportPage &)> &dr
         page.size = setup.pageSize();
         report_->cursor().pageNumber = page.number;
         double y = setup.margins.top();
-        if (p == 0) {
-            band(page, *reportHeader_, y);
-            y += reportHeader_->design().height;
-        }
+        const ReportSection &header = p == 0 ? *reportHeader_ : *laterPagesHeader_;
+        band(page, header, y);
+        y += header.design().height;
         band(page, *pageHeader_, y);
         y += pageHeader_->design().height;
         const int first = p < pageCount() ? pageStarts_[p] : int(rows_.size());

@@ -48,6 +48,8 @@ private:
     std::unique_ptr<ReportDesigner> report_;
     const ReportSection *reportHeader_ = nullptr;
     const ReportSection *pageHeader_ = nullptr;
+    // The header of the pages after the first: the list's title and period.
+    const ReportSection *laterPagesHeader_ = nullptr;
     const ReportSection *detail_ = nullptr;
     const ReportSection *reportFooter_ = nullptr;
     const ReportSection *pageFooter_ = nullptr;

@@ -1,4 +1,5 @@
-// Every definition of the program whose body repeats counts its pages on each of them.
+// Every definition of the program whose body repeats, or whose fields grow with their values,
+// counts its pages on each of them.
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
@@ -55,14 +56,28 @@ bool holdsSubreport(const ReportSection &section)
     return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) { return object->subreport(); });
 }
 
-// A detail band printed over the rows, a subreport's bands stacked in place, or an answer
-// sheet's series of the answers written: the body takes as many pages as it needs.
+// A text of the body that grows with its value (a description, a report of the work done):
+// a long one pushes what follows onto a further page.
+bool holdsAGrowingText(const ReportSection &section)
+{
+    if (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter)
+        return false;
+    const QList<DesignObject *> objects = section.ReportObjects().items();
+    return std::any_of(objects.cbegin(), objects.cend(),
+                       [](const DesignObject *object) {
+                           return object->kind() == ObjectKind::Field && object->design().canGrow && !object->isSuppressed();
+                       });
+}
+
+// A detail band printed over the rows, a subreport's bands stacked in place, an answer
+// sheet's series of the answers written, or texts that grow: the body takes as many pages
+// as it needs.
 bool repeatsItsBody(const ReportDesigner &report)
 {
     const QList<ReportSection *> sections = report.Sections().items();
     return std::any_of(sections.cbegin(), sections.cend(), [](const ReportSection *section) {
-        return !section->isSuppressed() &&
-               (section->kind() == SectionKind::Detail || holdsSubreport(*section) || !section->series().empty());
+        return !section->isSuppressed() && (section->kind() == SectionKind::Detail || holdsSubreport(*section) ||
+                                            !section->series().empty() || holdsAGrowingText(*section));
     });
 }
 
@@ -178,6 +193,27 @@ bool namesANumber(const ReportSection &section)
     });
 }
 
+// The numbers a page header of later pages prints smaller than the document's own size:
+// "section/object (7 pt)". A loose page names whose it is as legibly as the first.
+QStringList numbersSmallerOnLaterPages(const ReportDesigner &report)
+{
+    static const QRegularExpression number(QStringLiteral("^no(?!urut|mor$)"));
+    QStringList smaller;
+    const double ownSize = report.defaultFont().pointSizeF();
+    const QList<ReportSection *> sections = report.Sections().items();
+    for (const ReportSection *section : sections) {
+        if (section->kind() != SectionKind::PageHeader || !section->design().laterPagesOnly)
+            continue;
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->kind() == ObjectKind::Field && number.match(columnOf(*object)).hasMatch()
+                && object->design().font.pointSizeF() < ownSize - 0.01)
+                smaller << section->name() + u'/' + object->name()
+                               + QStringLiteral(" (%1 pt)").arg(object->design().font.pointSizeF());
+    }
+    return smaller;
+}
+
 // A report header that names whose the document is, while no section printed at the top of
 // a later page (a page header, a group header repeated there) names it again.
 bool namesWhoseOnTheFirstPageOnly(const ReportDesigner &report)
@@ -232,6 +268,14 @@ TEST(ReportDefinitionPageCount, ADocumentThatNamesWhoseItIsOnItsFirstPageNamesIt
     for (const auto &[definition, report] : repeatingDefinitions())
         EXPECT_FALSE(namesWhoseOnTheFirstPageOnly(*report))
             << definition.toStdString() << ": its later pages name no record or document number";
+}
+
+TEST(ReportDefinitionPageCount, ALaterPageNamesItsNumbersAtTheDocumentsOwnSize)
+{
+    for (const auto &[definition, report] : repeatingDefinitions()) {
+        const QStringList smaller = numbersSmallerOnLaterPages(*report);
+        EXPECT_TRUE(smaller.isEmpty()) << definition.toStdString() << ": " << smaller.join(", ").toStdString();
+    }
 }
 
 TEST(ReportDefinitionPageCount, AListsColumnHeadingsStandInAPageHeaderSoThatEveryPageRepeatsThem)

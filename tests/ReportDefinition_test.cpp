@@ -611,6 +611,7 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
         "crRincianBiayaPelayanan_kelasdijamin", "crPenjualanHarianFarmasi", "crBukuRegisterPelayananPasien",
         "crLaporanSensusPasien", "crLaporanSensusBPJS", "crPenerimaanKasirPerusahaan", "crCetakDetailLayananDokter",
         "crLaporanPendapatanAdminMaterai", "crLaporanJurnalDetailRev", "crLaporanRemunerasi", "crLaporanPendapatanRuanganDetail",
+        "crHargaPerkiraanSendiri", "crSuratPerintahKerja", "crUsulanPermintaanBarangJasa",
     };
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const char *definition : definitions) {
@@ -624,10 +625,10 @@ TEST_F(ReportDefinitionTest, TheListsAndProofsKeepTheirColumnsTwoMillimetresApar
 
 // The longest number each numbering column holds: record numbers of ten digits, registration
 // numbers of twelve, identity and insurance card numbers of sixteen, an eligibility letter's
-// number of nineteen characters.
+// number of nineteen characters; the journals' "noMR", a registration and its record number.
 const QList<QPair<QString, QString>> LongestNumbers = {
     {QStringLiteral("{ado.nocm}"), QStringLiteral("0000012345")},
-    {QStringLiteral("{ado.noMR}"), QStringLiteral("0000012345")},
+    {QStringLiteral("{ado.noMR}"), QStringLiteral("261216000003/0000012345")},
     {QStringLiteral("{ado.noregistrasi}"), QStringLiteral("261216000003")},
     {QStringLiteral("{ado.noidentitas}"), QStringLiteral("3372011704680001")},
     {QStringLiteral("{ado.nokepesertaan}"), QStringLiteral("0008812345600102")},

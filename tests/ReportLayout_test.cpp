@@ -177,6 +177,28 @@ TEST_F(ReportLayoutTest, ALaterPagesHeaderNamesThePatientOnEveryPageButTheFirst)
     }
 }
 
+TEST_F(ReportLayoutTest, ALaterPagesHeaderRepeatsTheTitleAndPeriodAsTheFirstPagePrintsThem)
+{
+    auto report = reportLayoutFixture("laterPagesTitle");
+    QList<QVariantList> rows;
+    for (int line = 1; line <= 20; ++line)
+        rows << QVariantList{QStringLiteral("Layanan %1").arg(line)};
+    report->Database().setRows(ReportRows({"layanan"}, rows));
+    // The window sets the period; the header's own event names the list.
+    report->ReportObjects().Item("txtPeriode").SetText(QStringLiteral("01/12/2026 s/d 31/12/2026"));
+    report->Sections().Item("Judul").onFormat([&] { report->ReportObjects().Item("txtJudul").SetText("DAFTAR LAYANAN"); });
+    const auto pages = layOut(*report);
+    ASSERT_GT(pages.size(), 2u);
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.number);
+        const QStringList texts = textsOf(page);
+        EXPECT_EQ(texts.count("DAFTAR LAYANAN"), 1);
+        EXPECT_EQ(texts.count("01/12/2026 s/d 31/12/2026"), 1);
+        EXPECT_DOUBLE_EQ(itemWithText(page, "DAFTAR LAYANAN")->rect.top(), 5);
+        EXPECT_DOUBLE_EQ(itemWithText(page, "01/12/2026 s/d 31/12/2026")->rect.top(), page.number == 1 ? 10 : 5);
+    }
+}
+
 TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
 {
     // A page holds seven rows under its header; the total needs room of its own.

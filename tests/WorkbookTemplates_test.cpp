@@ -38,6 +38,47 @@ else:
 print(round(11 * scale, 2))
 )py";
 
+// What the page setup leaves the title block: its smallest font's size, in points, at the
+// scale the body prints at (BodyPoints).
+const char *const SmallestTitlePoints = R"py(
+import sys
+from openpyxl import load_workbook
+sheet = load_workbook(sys.argv[1]).active
+print(min(cell.font.sz for row in sheet.iter_rows(min_row=1, max_row=3) for cell in row if cell.value))
+)py";
+
+// The faults of a form's paper: a merged cell that runs past the printed area, the row of the
+// hospital's name lower than an 86-character name's lines in its cells (a line a digit's
+// width a letter, as a spreadsheet's default font sets capitals and digits), pages without
+// their number and count at the foot, later pages that do not name the form.
+const char *const PaperFaults = R"py(
+import math, sys
+from openpyxl import load_workbook
+from openpyxl.utils import column_index_from_string, get_column_letter
+sheet = load_workbook(sys.argv[1]).active
+area = sheet.print_area[0] if isinstance(sheet.print_area, list) else sheet.print_area
+last = column_index_from_string(area.split(":")[-1].split("$")[1])
+faults = ["%s past the print area" % cells for cells in sheet.merged_cells.ranges if cells.max_col > last]
+for row in sheet.iter_rows(min_row=1, max_row=20):
+    for cell in row:
+        if not (isinstance(cell.value, str) and cell.value.startswith("Nama R")):
+            continue
+        def span(coordinate, column):
+            merged = [cells for cells in sheet.merged_cells.ranges if coordinate in cells]
+            return (merged[0].min_col, merged[0].max_col) if merged else (column, column)
+        value = sheet.cell(row=cell.row, column=span(cell.coordinate, cell.column)[1] + 1)
+        first, end = span(value.coordinate, value.column)
+        width = sum(sheet.column_dimensions[get_column_letter(c)].width or 8.43 for c in range(first, end + 1))
+        lines = math.ceil(86 / (width - 1))
+        if (sheet.row_dimensions[cell.row].height or 15) < 15 * lines:
+            faults.append("row %d lower than %d lines" % (cell.row, lines))
+if sheet.firstFooter.center.text != "Halaman &P dari &N" or sheet.oddFooter.center.text != "Halaman &P dari &N":
+    faults.append("no page count")
+if not sheet.HeaderFooter.differentFirst or sheet.oddHeader.left.text != "FORMULIR " + sheet.title:
+    faults.append("later pages do not name the form")
+print("; ".join(faults))
+)py";
+
 // The rows every printed page repeats atop, as "$12:$13"; "" for none.
 const char *const TitleRows = R"py(
 import sys
@@ -52,9 +93,9 @@ TEST(WorkbookTemplates, EveryFormPrintsItsBodyAtSevenPointsOrMoreAndWideOnesTurn
     const struct {
         const char *form, *orientation;
     } cases[] = {
-        {"1.1", "portrait"},  {"1.3", "landscape"},  {"2", "portrait"},     {"3.2", "landscape"},
+        {"1.1", "landscape"}, {"1.3", "landscape"},  {"2", "portrait"},     {"3.2", "landscape"},
         {"3.3", "portrait"},  {"3.6", "portrait"},   {"3.7", "portrait"},   {"3.8", "portrait"},
-        {"3.9", "portrait"}, {"3.10", "portrait"},  {"3.11", "portrait"},  {"3.12", "landscape"},
+        {"3.9", "landscape"}, {"3.10", "portrait"},  {"3.11", "portrait"},  {"3.12", "landscape"},
         {"3.13", "portrait"}, {"3.14", "portrait"},  {"3.15", "landscape"},
     };
     const char *const Orientation = R"py(
@@ -65,8 +106,19 @@ print(load_workbook(sys.argv[1]).active.page_setup.orientation)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.form);
         const QString workbook = workbookTemplate(QLatin1String(row.form));
-        EXPECT_GE(runPython(BodyPoints, {workbook}).trimmed().toDouble(), 7.0);
+        const double body = runPython(BodyPoints, {workbook}).trimmed().toDouble();
+        EXPECT_GE(body, 7.0);
+        EXPECT_GE(body / 11 * runPython(SmallestTitlePoints, {workbook}).trimmed().toDouble(), 7.0) << "the title block";
         EXPECT_EQ(runPython(Orientation, {workbook}).trimmed().toStdString(), row.orientation);
+    }
+}
+
+TEST(WorkbookTemplates, EveryFormKeepsItsCellsInsideItsPaperAndCountsItsPages)
+{
+    for (const char *form : {"1.1", "1.3", "2", "3.2", "3.3", "3.6", "3.7", "3.8", "3.9", "3.10", "3.11", "3.12",
+                             "3.13", "3.14", "3.15"}) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(runPython(PaperFaults, {workbookTemplate(QLatin1String(form))}).trimmed().toStdString(), "");
     }
 }
 

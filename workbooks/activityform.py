@@ -11,8 +11,11 @@ HEADING = "heading"
 
 
 def activity_form(form, title, widths, value_columns=(4, 8)):
+    """The form's title block and identity lines; the identity's value cells end where the
+    table (one column a width) does, inside the printed area."""
     book, sheet = new_form("RL " + form, [("FORMULIR RL " + form, 14), (title, 12),
-                                          ("Sistem Informasi Rumah Sakit (SIRS)", 10)], widths)
+                                          ("Sistem Informasi Rumah Sakit (SIRS)", 11)], widths)
+    value_columns = (value_columns[0], min(value_columns[1], len(widths)))
     identity_lines(sheet, ((7, "Kode RS"), (8, "Nama RS"), (9, "Tahun")), (2, 3), value_columns)
     return book, sheet
 

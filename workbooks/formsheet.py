@@ -27,6 +27,16 @@ LEAST_PRINTED_POINTS = 7
 # turned.
 PRINTABLE_POINTS = {"portrait": 8.27 * 72 - 108, "landscape": 11.69 * 72 - 108}
 WIDEST_SPREADSHEET = 1.2
+# LibreOffice printed upright forms up to 8% smaller than this count (RL 1.1's body at 6.8 pt
+# where it counts 7.3; its header and footer take of the page too): an upright page keeps a
+# tenth in hand.
+UPRIGHT_ALLOWANCE = 1.1
+# The longest name a hospital's profile holds (86 characters): the name's row is as tall as
+# the lines it wraps to in its cells.
+LONGEST_HOSPITAL_NAME = "RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH (BLUD)"
+# What every printed page says at its foot, and atop every page but the first (which has
+# the title block): the page's number of the count and the form's name.
+PAGE_FOOTER = "Halaman &P dari &N"
 
 
 def new_form(sheet_title, title_lines, widths):
@@ -115,10 +125,18 @@ def tall_heading(sheet, row, first_column, last_column, text):
 
 
 def identity_lines(sheet, lines, label_columns, value_columns):
-    """The header's labelled value cells, one per (row, label), kept as text."""
+    """The header's labelled value cells, one per (row, label), kept as text; the name's row
+    as tall as the longest name's lines."""
     for row, label in lines:
         boxed_range(sheet, row, label_columns[0], label_columns[1], label, bold=True)
         boxed_range(sheet, row, value_columns[0], value_columns[1], None, number_format=TEXT_FORMAT, horizontal="left")
+        if label.startswith("Nama"):
+            fit_name_row(sheet, row, value_columns[0], value_columns[1])
+
+
+def fit_name_row(sheet, row, first_column, last_column):
+    """The row of the hospital's name as tall as the longest name wraps to in its cells."""
+    fit_rows(sheet, [row], first_column, last_column, LONGEST_HOSPITAL_NAME, bold=False)
 
 
 def column_points(sheet, column):
@@ -130,15 +148,16 @@ def column_points(sheet, column):
 
 
 def fit_to_paper(sheet, first_column, last_column):
-    """Upright and one page wide while the body so prints at LEAST_PRINTED_POINTS or more;
+    """Upright and one page wide while the body so prints at LEAST_PRINTED_POINTS or more, with
+    UPRIGHT_ALLOWANCE in hand;
     else turned, one page wide while that holds it; else turned at the scale that prints the
     body at that size, the table going on over pages across."""
     table = sum(column_points(sheet, column) for column in range(first_column, last_column + 1))
     least_scale = LEAST_PRINTED_POINTS / BODY_POINTS
     setup = sheet.page_setup
     setup.fitToHeight = 0
-    for orientation in ("portrait", "landscape"):
-        if PRINTABLE_POINTS[orientation] / table >= least_scale:
+    for orientation, allowance in (("portrait", UPRIGHT_ALLOWANCE), ("landscape", 1)):
+        if PRINTABLE_POINTS[orientation] / table >= least_scale * allowance:
             setup.orientation = orientation
             setup.fitToWidth = 1
             sheet.sheet_properties.pageSetUpPr.fitToPage = True
@@ -165,3 +184,12 @@ def set_print_area(sheet, last_column, last_row, first_column=2):
     sheet.print_area = "%s1:%s%d" % (get_column_letter(first_column), get_column_letter(last_column), last_row)
     fit_to_paper(sheet, first_column, last_column)
     repeat_headings(sheet)
+    number_pages(sheet)
+
+
+def number_pages(sheet):
+    """Each printed page counted at its foot; the pages after the first name the form atop."""
+    sheet.HeaderFooter.differentFirst = True
+    sheet.firstFooter.center.text = PAGE_FOOTER
+    sheet.oddFooter.center.text = PAGE_FOOTER
+    sheet.oddHeader.left.text = "FORMULIR " + sheet.title

@@ -2,7 +2,7 @@
 column H of its row (the rows the program fills), the year in D7. The lines of bed and
 staff numbers are totalled in their group lines."""
 
-from formsheet import (COUNT_FORMAT, GROUP_FILL, HEADING_FILL, TEXT_FORMAT, box, boxed_range, new_form,
+from formsheet import (COUNT_FORMAT, GROUP_FILL, HEADING_FILL, TEXT_FORMAT, box, boxed_range, fit_name_row, new_form,
                        set_print_area)
 
 VALUE_COLUMN = 8
@@ -70,7 +70,7 @@ LINES = [
 
 def build():
     book, sheet = new_form("RL 1.1", [("FORMULIR RL 1.1", 14), ("DATA DASAR RUMAH SAKIT", 12),
-                                      ("Sistem Informasi Rumah Sakit (SIRS)", 10)],
+                                      ("Sistem Informasi Rumah Sakit (SIRS)", 11)],
                            [2, 7, 12, 12, 12, 12, 12, 44])
     boxed_range(sheet, 7, 2, 3, "Tahun", bold=True)
     box(sheet.cell(row=7, column=4), number_format=TEXT_FORMAT, horizontal="center")
@@ -88,6 +88,8 @@ def build():
             box(value, fill=GROUP_FILL)
         elif kind == "text":
             box(value, number_format=TEXT_FORMAT, horizontal="left")
+            if label == "Nama Rumah Sakit":
+                fit_name_row(sheet, row, VALUE_COLUMN, VALUE_COLUMN)
         else:
             box(value, number_format=COUNT_FORMAT, bold=heading, horizontal="right")
             if heading:

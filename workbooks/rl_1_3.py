@@ -18,7 +18,7 @@ LAST_COLUMN = FIRST_CLASS_COLUMN + len(CLASSES) - 1
 
 def build():
     book, sheet = new_form("RL 1.3", [("FORMULIR RL 1.3", 14), ("FASILITAS TEMPAT TIDUR RAWAT INAP", 12),
-                                      ("Sistem Informasi Rumah Sakit (SIRS)", 10)],
+                                      ("Sistem Informasi Rumah Sakit (SIRS)", 11)],
                            [6, 34, 4, 4, 11, 9, 9, 9, 9, 9, 11])
     identity_lines(sheet, ((7, "Nama Rumah Sakit"), (8, "Tahun")), (2, 3), (4, 8))
 

@@ -38,7 +38,7 @@ TOTAL_ROW = 215
 
 def build():
     book, sheet = new_form("RL 2", [("FORMULIR RL 2", 14), ("KETENAGAAN", 12),
-                                    ("Sistem Informasi Rumah Sakit (SIRS)", 10)],
+                                    ("Sistem Informasi Rumah Sakit (SIRS)", 11)],
                            [8, 14, 30, 4, 4, 11, 11, 11])
     identity_lines(sheet, ((7, "Kode RS"), (8, "Nama RS")), (1, 2), (3, 7))
 

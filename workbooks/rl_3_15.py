@@ -35,7 +35,7 @@ COLUMNS = [(5, "Jumlah Pasien Keluar"), (6, "Jumlah Lama Dirawat"), (7, "Jumlah 
 
 def build():
     book, sheet = new_form("RL 3.15", [("FORMULIR RL 3.15", 14), ("CARA BAYAR", 12),
-                                       ("Sistem Informasi Rumah Sakit (SIRS)", 10)],
+                                       ("Sistem Informasi Rumah Sakit (SIRS)", 11)],
                            [6, 30, 4, 10, 12, 12, 12, 13, 11, 11])
     identity_lines(sheet, ((7, "Kode RS"), (8, "Nama RS")), (2, 3), (4, 8))
 

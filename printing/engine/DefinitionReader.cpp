@@ -361,7 +361,7 @@ private:
         const QString kindName = json["kind"].toString();
         QStringList allowed = common;
         if (kindName == "text")
-            allowed << textual << "columns" << "wrap" << "canGrow" << "text" << "settings";
+            allowed << textual << "columns" << "wrap" << "canGrow" << "text" << "settings" << "textOf";
         else if (kindName == "field")
             allowed << textual << "columns" << "wrap" << "canGrow" << "source" << "format" << "nullText";
         else if (kindName == "summary")
@@ -409,6 +409,7 @@ private:
         design.canGrow = node.flag("canGrow");
         design.wrap = node.flag("wrap", design.canGrow);
         design.text = origin.texts.value(json["name"].toString().toLower(), node.text("text"));
+        design.textOf = node.text("textOf");
         design.source = node.text("source");
         design.format = node.text("format");
         design.nullText = node.text("nullText");

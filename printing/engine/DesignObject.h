@@ -41,6 +41,7 @@ public:
         QColor fill;                 // boxes; invalid for none
         double lineWidth = 0.2;      // millimetres
         QString text;                // design text of a text object
+        QString textOf;              // a page header's text that prints another object's text
         QString source;              // field and summary source, "" when unbound
         // A field the definition gives no source: it reads the column of its own name, and
         // prints nothing where the rows have no such column, until it is bound to another.

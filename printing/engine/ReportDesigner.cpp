@@ -40,6 +40,13 @@ NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
     });
 }
 
+void ReportDesigner::repeatTexts(const ReportSection &section) const
+{
+    for (const auto &object : section.objects())
+        if (!object->design().textOf.isEmpty())
+            object->SetText(ReportObjects().Item(object->design().textOf).displayText());
+}
+
 ReportDesigner &ReportDesigner::OpenSubreport(const QString &subreportName) const
 {
     DesignObject &object = ReportObjects().Item(subreportName);

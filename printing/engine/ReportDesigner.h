@@ -34,6 +34,9 @@ public:
     NamedCollection<ReportSection> Sections() const;
     // Every object of every section, by name.
     NamedCollection<DesignObject> ReportObjects() const;
+    // Gives the section's texts that print another object's ("textOf") its text as it stands:
+    // a page header's title and period, set by the window or a Format handler before.
+    void repeatTexts(const ReportSection &section) const;
     // The report a subreport object lays out, to be bound and set like this one.
     ReportDesigner &OpenSubreport(const QString &subreportName) const;
     ReportDatabase &Database() { return database_; }

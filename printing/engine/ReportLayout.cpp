@@ -252,6 +252,7 @@ void ReportLayout::placePageHeaders()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
+        report_.repeatTexts(*section);
         const SectionBlock block = SectionComposer::compose(*section, left);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);

@@ -107,6 +107,22 @@ UPDATE temp_billing_t SET dokter = 'Prof. Dr. dr. Bambang Suryanto Wicaksono Had
 UPDATE produk_m SET namaproduk = 'Paracetamol Generik 500 mg Tablet Salut Selaput (Strip 10 Tablet)' WHERE id = 601;
 UPDATE pelayananpasien_t SET keteranganpakai = 'Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila '
     'timbul ruam kulit, buang sisa obat 14 hari setelah dibuka' WHERE norec = 'pp-0017';
+-- Goods ordered under their whole names and specifications.
+UPDATE produk_m SET namaproduk = 'Ceftriaxone Sodium 1 g Serbuk Injeksi Intravena/Intramuskular Vial Kaca 10 ml'
+    WHERE id = 8101;
+UPDATE orderpelayanan_t SET deskripsiprodukquo = 'Serbuk injeksi 1 g, vial kaca bening 10 ml bertutup karet, dus isi '
+    '10 vial, Sediaan Rumahkaca, izin edar BPOM' WHERE norec = 'op-log-0005';
+-- A repair reported and done at length, as a technician writes it up.
+UPDATE strukplanning_t SET deskripsiplanning = deskripsiplanning || ' Air merembes ke plafon ruang perawat di lantai '
+    'bawah sehingga plafon gipsum basah, berjamur dan dikhawatirkan runtuh; stopkontak di dinding kamar mandi ikut '
+    'basah dan listrik kamar 305 sampai 307 dimatikan sementara oleh petugas jaga. Pasien kamar 305 dipindahkan ke '
+    'kamar 310 sampai perbaikan selesai, dan kamar mandi kamar 306 dipakai bersama untuk sementara waktu.',
+    rincianexecuteplanning_askep = rincianexecuteplanning_askep || ' Plafon gipsum yang basah seluas dua meter '
+    'persegi dibongkar, rangka hollow diperiksa dan dikeringkan, lalu dipasang plafon baru dan dicat ulang. '
+    'Stopkontak kamar mandi diganti dengan stopkontak tahan air bertutup, instalasi listrik kamar 305 sampai 307 '
+    'diuji dengan megger dan dinyatakan aman sebelum listrik dinyalakan kembali. Lantai kamar dan koridor '
+    'dibersihkan dan didesinfeksi bersama petugas kebersihan, dan kamar 305 diserahkan kembali ke kepala ruangan.'
+    WHERE norec = 'pl-0001';
 )";
 // The requests name those numbers as they were lengthened.
 const std::pair<const char *, const char *> LengthenedNumbers[] = {{"=00012", "=0000012"}, {"=00099", "=0000099"}};
@@ -489,6 +505,8 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
             EXPECT_TRUE(notNaming.isEmpty()) << "naming no record or document number: " << notNaming.join(", ").toStdString();
             const QStringList uncounted = FormSets.contains(document.name()) ? QStringList() : printed.pagesWithoutTheirCount();
             EXPECT_TRUE(uncounted.isEmpty()) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
+            const QStringList withoutPeriod = printed.pagesNotNamingThePeriod();
+            EXPECT_TRUE(withoutPeriod.isEmpty()) << "not naming the period: " << withoutPeriod.join(", ").toStdString();
         }
         if (NamingNoHospital.contains(document.name()) || printed.pages().isEmpty())
             continue;

@@ -1,6 +1,7 @@
 // The yearly activity forms of numbered lines (RL 3.2, 3.7, 3.8, 3.9, 3.10 and 3.11), filled
 // over HTTP as the web application asks for them.
 #include "tests/support/ActivityWorkbookTest.h"
+#include "tests/support/Python.h"
 
 #include <QFile>
 
@@ -140,5 +141,33 @@ TEST_F(NumberedLineWorkbooks, AFailureShowsOneMessageAndOpensNothing)
     for (const NumberedLineWorkbooksForm &form : {EmergencyCare, Radiology, Rehabilitation}) {
         SCOPED_TRACE(form.number);
         expectOneMessageAndNoWorkbook(requestOf(form, "20a4"), QStringLiteral("20a4"));
+    }
+}
+
+TEST_F(NumberedLineWorkbooks, TheLongestHospitalNamePrintsWholeInsideThePrintedArea)
+{
+    // 86 characters, the longest name a profile holds.
+    const QString name = QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH (BLUD)");
+    givenRows(QStringLiteral("INSERT INTO profile_m (id, namalengkap, kodeexternal) VALUES (1, '%1', '0012');").arg(name));
+    // The name's cell: its text, whether it ends inside the print area, and whether its row
+    // is as tall as the lines the text wraps to in the cell's width (a digit's width a letter).
+    const char *const NameCell = R"py(
+import math, sys
+from openpyxl import load_workbook
+from openpyxl.utils import column_index_from_string, get_column_letter
+sheet = load_workbook(sys.argv[1]).active
+area = sheet.print_area[0] if isinstance(sheet.print_area, list) else sheet.print_area
+last = column_index_from_string(area.split(":")[-1].split("$")[1])
+cells = next(cells for cells in sheet.merged_cells.ranges if "D8" in cells)
+width = sum(sheet.column_dimensions[get_column_letter(c)].width or 8.43 for c in range(cells.min_col, cells.max_col + 1))
+lines = math.ceil(len(sheet["D8"].value) / (width - 1))
+print(sheet["D8"].value)
+print(cells.max_col <= last, (sheet.row_dimensions[8].height or 15) >= 15 * lines, sheet["D8"].alignment.wrap_text)
+)py";
+    for (const NumberedLineWorkbooksForm &form : {EmergencyCare, Radiology}) {
+        SCOPED_TRACE(form.number);
+        const QStringList printed = runPython(NameCell, {fillForm(form, "2024")}).trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(printed.value(0).toStdString(), name.toStdString());
+        EXPECT_EQ(printed.value(1).toStdString(), "True True True") << "inside the area, as tall as its lines, wrapped";
     }
 }

@@ -119,14 +119,17 @@ QString withoutEndingPunctuation(QString word)
 }
 
 // A record, registration or document number: a word of eight digits or more that is no
-// amount and no date.
+// amount and no date, or a letter's number of three parts or more joined by "/", of digits
+// and letters ("012/IPSRS/XII/2026").
 bool isIdentifying(const QString &word)
 {
     static const QRegularExpression date(QStringLiteral("^\\d{1,4}[-/.]\\d{1,2}[-/.]\\d{1,4}$|^\\d{1,2}:\\d{2}(:\\d{2})?$"));
     static const QRegularExpression amount(QStringLiteral("^-?\\d+([.,]\\d+)+$"));
+    static const QRegularExpression letterNumber(QStringLiteral("^(?=.*\\d)(?=.*[A-Z])[A-Z0-9-]+(/[A-Z0-9-]+){2,}$"));
     const QString bare = withoutEndingPunctuation(word);
     const auto digits = std::count_if(bare.cbegin(), bare.cend(), [](QChar c) { return c.isDigit(); });
-    return digits >= 8 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch();
+    return (digits >= 8 && !amount.match(bare).hasMatch() && !date.match(bare).hasMatch())
+           || letterNumber.match(bare).hasMatch();
 }
 
 } // namespace
@@ -326,7 +329,9 @@ QStringList PrintedWords::onMoreLinesThan(const QStringList &values, int lines) 
 QStringList PrintedWords::closerThan(double gapMm) const
 {
     const double gap = gapMm * 72 / 25.4;
-    static const QRegularExpression punctuation(QStringLiteral("^[\\p{P}\\p{S}]+$"));
+    // Marks alone (a caption's ":", a "/" between two dates) are no words, but the "-" a field
+    // prints for a missing value is its column's value.
+    static const QRegularExpression punctuation(QStringLiteral("^(?!-$)[\\p{P}\\p{S}]+$"));
     QStringList pairs;
     for (const Word &glued : words_)
         if (!glued.gluedTo.isEmpty())
@@ -411,6 +416,25 @@ QStringList PrintedWords::pagesWithoutTheirCount() const
                                              || second == QLatin1String("/")) && third == count);
         }
         if (!counted)
+            pages << QStringLiteral("page %1").arg(page + 1);
+    }
+    return pages;
+}
+
+QStringList PrintedWords::pagesNotNamingThePeriod() const
+{
+    const auto isUntil = [](const Word &word) { return word.text.toLower() == QLatin1String("s/d"); };
+    const auto until = std::find_if(words_.cbegin(), words_.cend(), isUntil);
+    QStringList pages;
+    if (until == words_.cend() || until->page != 0 || until == words_.cbegin() || until + 1 == words_.cend())
+        return pages;
+    const QString from = (until - 1)->text, to = (until + 1)->text;
+    for (int page = 1; page < pages_.size(); ++page) {
+        bool named = false;
+        for (qsizetype at = 1; at + 1 < words_.size() && !named; ++at)
+            named = words_.at(at).page == page && isUntil(words_.at(at)) && words_.at(at - 1).text == from
+                    && words_.at(at + 1).text == to;
+        if (!named)
             pages << QStringLiteral("page %1").arg(page + 1);
     }
     return pages;

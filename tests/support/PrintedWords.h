@@ -65,7 +65,7 @@ public:
     // (millimetres) and than a blank of their font, and the words whose letters two objects
     // drew: neighbouring columns that read as one text ("Rumah|kaca", "Rumahkaca"). Parts of
     // one phrase set a blank apart ("Halaman" "2" "dari" "3") read as they should; a
-    // caption's ":" is no word of its own.
+    // caption's ":" is no word of its own, while the "-" of a missing value is.
     QStringList closerThan(double gapMm) const;
     // The words a line or a box's edge is drawn through.
     QStringList struckThrough() const;
@@ -76,6 +76,9 @@ public:
     // The pages of a document of more than one page that do not print their number with the
     // count ("Halaman 2 dari 3").
     QStringList pagesWithoutTheirCount() const;
+    // The pages after the first that do not print the period the first page names (its first
+    // "… s/d …", with the words on either side): a loose page of a list says what it lists.
+    QStringList pagesNotNamingThePeriod() const;
 
 private:
     QList<Word> words_;
