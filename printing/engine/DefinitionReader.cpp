@@ -161,7 +161,8 @@ private:
                                                 {"detail", SectionKind::Detail},
                                                 {"groupFooter", SectionKind::GroupFooter},
                                                 {"pageFooter", SectionKind::PageFooter},
-                                                {"reportFooter", SectionKind::ReportFooter}},
+                                                {"reportFooter", SectionKind::ReportFooter},
+                                                {"continuedHeader", SectionKind::ContinuedHeader}},
                                                SectionKind::Detail);
         const bool isGroup = design.kind == SectionKind::GroupHeader || design.kind == SectionKind::GroupFooter;
         if (!isGroup && node.has("group"))
@@ -321,9 +322,9 @@ private:
         const QString kindName = json["kind"].toString();
         QStringList allowed = common;
         if (kindName == "text")
-            allowed << textual << "wrap" << "canGrow" << "text" << "settings";
+            allowed << textual << "wrap" << "canGrow" << "givesWay" << "text" << "settings";
         else if (kindName == "field")
-            allowed << textual << "wrap" << "canGrow" << "source" << "format" << "nullText";
+            allowed << textual << "wrap" << "canGrow" << "givesWay" << "source" << "format" << "nullText";
         else if (kindName == "summary")
             allowed << textual << "source" << "format" << "function" << "resetOn" << "distinctBy";
         else if (kindName == "special")
@@ -359,7 +360,10 @@ private:
             "valign", {{"top", Qt::AlignTop}, {"middle", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}}, Qt::AlignTop);
         design.alignment = horizontal | vertical;
         design.canGrow = node.flag("canGrow");
-        design.wrap = node.flag("wrap", design.canGrow);
+        design.givesWay = node.flag("givesWay");
+        if (design.canGrow && design.givesWay)
+            node.fail(QStringLiteral("a text that grows does not give way"));
+        design.wrap = node.flag("wrap", design.canGrow || design.givesWay);
         design.text = origin.texts.value(json["name"].toString().toLower(), node.text("text"));
         design.source = node.text("source");
         design.format = node.text("format");
@@ -398,7 +402,8 @@ private:
                                                   {{"pageNumber", Special::PageNumber},
                                                    {"pageCount", Special::PageCount},
                                                    {"printDate", Special::PrintDate},
-                                                   {"printTime", Special::PrintTime}},
+                                                   {"printTime", Special::PrintTime},
+                                                   {"partNumber", Special::PartNumber}},
                                                   Special::PageNumber);
         } else if (kindName == "line") {
             design.kind = Kind::Line;
