@@ -2,6 +2,7 @@
 
 #include "tests/support/PrintedObjects.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -231,19 +232,21 @@ double PrintedWords::heightOf(const QString &text) const
     return 0;
 }
 
-QStringList PrintedWords::notWhole(const QStringList &values) const
+namespace {
+
+QStringList notWholeIn(const QList<PrintedWords::Word> &words, const QStringList &values)
 {
     QList<QStringList> split;
     for (const QString &value : values)
         split << wordsOf(value);
     QStringList broken;
-    for (qsizetype at = 0; at < words_.size();) {
+    for (qsizetype at = 0; at < words.size();) {
         qsizetype whole = 0;
         const QStringList *begun = nullptr;
         for (const QStringList &value : split) {
-            if (const qsizetype taken = standsAt(words_, at, value))
+            if (const qsizetype taken = standsAt(words, at, value))
                 whole = std::max(whole, taken);
-            else if (standsAt(words_, at, value.mid(0, 3)))
+            else if (standsAt(words, at, value.mid(0, 3)))
                 begun = &value;
         }
         if (whole > 0) {
@@ -252,12 +255,32 @@ QStringList PrintedWords::notWhole(const QStringList &values) const
         }
         if (begun) {
             QStringList printed;
-            for (qsizetype i = at; i < std::min(words_.size(), at + begun->size()); ++i)
-                printed << words_.at(i).text;
+            for (qsizetype i = at; i < std::min(words.size(), at + begun->size()); ++i)
+                printed << words.at(i).text;
             broken << printed.join(QLatin1Char(' '));
         }
         ++at;
     }
+    return broken;
+}
+
+} // namespace
+
+QStringList PrintedWords::notWhole(const QStringList &values) const
+{
+    return notWholeIn(words_, values);
+}
+
+QStringList PrintedWords::notWholeInTheirObjects(const QStringList &values) const
+{
+    QMap<QString, QList<Word>> byObject;
+    for (const Word &word : words_)
+        if (!word.object.isEmpty())
+            byObject[word.object] << word;
+    QStringList broken;
+    for (auto object = byObject.cbegin(); object != byObject.cend(); ++object)
+        for (const QString &printed : notWholeIn(object.value(), values))
+            broken << printed + QStringLiteral(" (") + object.key() + QLatin1Char(')');
     return broken;
 }
 

@@ -50,6 +50,9 @@ public:
     // the words printed from there on, as many as the value has. A place where another
     // of the values stands whole is not a beginning.
     QStringList notWhole(const QStringList &values) const;
+    // The same, each object's words read on their own over every page, as a value goes on
+    // in its object on a further page (a medicine label's usage on the next label).
+    QStringList notWholeInTheirObjects(const QStringList &values) const;
 
     // Where one of the numbers (a record or registration number, an amount) begins but is
     // not printed whole in one word: cut, or broken over two lines or boxes; the word and
