@@ -264,6 +264,8 @@ TEST_F(MedicineLabels, ALongMedicineAndUsageKeepWholeOnAFurtherLabelAndTheAddres
         SCOPED_TRACE(c.target.constData());
         const PrintedWords printed = printedWords(c.target);
         EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
+        const QStringList unread = printed.pagesWithLettersUnread();
+        EXPECT_TRUE(unread.isEmpty()) << unread.join(", ").toStdString();
         EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join('\n').toStdString();
         EXPECT_EQ(wordsOf(printed, {QStringLiteral("txtDosis")}), QStringLiteral("3 x Sehari 1 Kapsul"));
         if (c.printsUsage)

@@ -152,7 +152,14 @@ PrintedWords PrintedWords::of(const QString &pdfFile)
             printed.words_.append({xml.readElementText(), box, int(printed.pages_.size()) - 1, {}});
         }
     }
-    nameObjects(printed.words_, PrintedObjects::of(pdfFile));
+    const QList<QList<PrintedObjects::Text>> drawn = PrintedObjects::of(pdfFile);
+    nameObjects(printed.words_, drawn);
+    for (const QList<PrintedObjects::Text> &page : drawn) {
+        qsizetype letters = 0;
+        for (const PrintedObjects::Text &text : page)
+            letters += text.letters;
+        printed.drawnLetters_ << letters;
+    }
     printed.lines_ = PrintedObjects::lines(pdfFile);
     return printed;
 }
@@ -166,6 +173,22 @@ QStringList PrintedWords::outsideThePage() const
             outside << named(word);
     }
     return outside;
+}
+
+QStringList PrintedWords::pagesWithLettersUnread() const
+{
+    QList<qsizetype> read(drawnLetters_.size(), 0);
+    for (const Word &word : words_)
+        if (word.page >= 0 && word.page < read.size())
+            read[word.page] += letterCount(word.text);
+    QStringList pages;
+    for (qsizetype page = 0; page < read.size(); ++page)
+        if (read.at(page) < drawnLetters_.at(page))
+            pages << QStringLiteral("page %1: %2 of %3 letters")
+                         .arg(page + 1)
+                         .arg(read.at(page))
+                         .arg(drawnLetters_.at(page));
+    return pages;
 }
 
 QStringList PrintedWords::overlapping() const
