@@ -97,6 +97,8 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {withObject(R"({"name":"Harga","kind":"field","x":0,"y":0,"width":5,"height":5,"colour":"red"})"),
          {"object \"Harga\"", "unknown key \"colour\""}},
         {withObject(R"({"name":"Harga","kind":"field","x":0,"y":0,"width":5})"), {"object \"Harga\"", "\"height\" is missing"}},
+        {withObject(R"({"name":"Alamat","kind":"field","x":0,"y":0,"width":5,"height":5,"canGrow":true,"givesWay":true})"),
+         {"object \"Alamat\"", "a text that grows does not give way"}},
         {withObject(R"({"name":"Harga","kind":"field","x":0,"y":-1,"width":5,"height":5})"), {"object \"Harga\"", "\"y\""}},
         {withObject(R"({"name":"Harga","kind":"field","source":"ado.harga","x":0,"y":0,"width":5,"height":5})"),
          {"object \"Harga\"", "unsupported field source \"ado.harga\""}},

@@ -199,7 +199,8 @@ private:
                                                 {"detail", SectionKind::Detail},
                                                 {"groupFooter", SectionKind::GroupFooter},
                                                 {"pageFooter", SectionKind::PageFooter},
-                                                {"reportFooter", SectionKind::ReportFooter}},
+                                                {"reportFooter", SectionKind::ReportFooter},
+                                                {"continuedHeader", SectionKind::ContinuedHeader}},
                                                SectionKind::Detail);
         const bool isGroup = design.kind == SectionKind::GroupHeader || design.kind == SectionKind::GroupFooter;
         if (!isGroup && node.has("group"))
@@ -361,9 +362,9 @@ private:
         const QString kindName = json["kind"].toString();
         QStringList allowed = common;
         if (kindName == "text")
-            allowed << textual << "columns" << "wrap" << "canGrow" << "text" << "settings" << "textOf";
+            allowed << textual << "columns" << "wrap" << "canGrow" << "givesWay" << "text" << "settings" << "textOf";
         else if (kindName == "field")
-            allowed << textual << "columns" << "wrap" << "canGrow" << "source" << "format" << "nullText";
+            allowed << textual << "columns" << "wrap" << "canGrow" << "givesWay" << "source" << "format" << "nullText";
         else if (kindName == "summary")
             allowed << textual << "columns" << "source" << "format" << "function" << "resetOn" << "distinctBy";
         else if (kindName == "special")
@@ -407,7 +408,10 @@ private:
             "valign", {{"top", Qt::AlignTop}, {"middle", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}}, Qt::AlignTop);
         design.alignment = horizontal | vertical;
         design.canGrow = node.flag("canGrow");
-        design.wrap = node.flag("wrap", design.canGrow);
+        design.givesWay = node.flag("givesWay");
+        if (design.canGrow && design.givesWay)
+            node.fail(QStringLiteral("a text that grows does not give way"));
+        design.wrap = node.flag("wrap", design.canGrow || design.givesWay);
         design.text = origin.texts.value(json["name"].toString().toLower(), node.text("text"));
         design.textOf = node.text("textOf");
         design.source = node.text("source");
@@ -448,7 +452,8 @@ private:
                                                    {"pageCount", Special::PageCount},
                                                    {"pageOfPages", Special::PageOfPages},
                                                    {"printDate", Special::PrintDate},
-                                                   {"printTime", Special::PrintTime}},
+                                                   {"printTime", Special::PrintTime},
+                                                   {"partNumber", Special::PartNumber}},
                                                   Special::PageNumber);
             if (design.special == Special::PageOfPages && design.format.isEmpty())
                 design.format = PageCount::DefaultPhrase;

@@ -130,6 +130,9 @@ QVariant DesignObject::Value() const
         case SpecialField::PrintDate:
         case SpecialField::PrintTime:
             return cursor_.printMoment;
+        case SpecialField::PartNumber:
+            // Known only once the section is laid out: the layout writes it.
+            return QVariant();
         }
         return QVariant();
     case Kind::Text:

@@ -18,7 +18,8 @@ class ReportDesigner;
 struct ReportCursor;
 
 // A named object of a report definition: a text, a field bound to a column, a summary
-// of a column, a special field (page number, page count, print date or time), a line,
+// of a column, a special field (page number, page count, print date or time, the part of a
+// section continued over several pages), a line,
 // a box, a picture or a subreport. Its place is in millimetres from the top left of its
 // section. Report windows and section events change its text, source, picture and
 // suppression; the layout reads them.
@@ -26,7 +27,7 @@ class DesignObject {
 public:
     enum class Kind { Text, Field, Summary, Special, Line, Box, Picture, Subreport };
     enum class SummaryFunction { Sum, Count };
-    enum class SpecialField { PageNumber, PageCount, PageOfPages, PrintDate, PrintTime };
+    enum class SpecialField { PageNumber, PageCount, PageOfPages, PrintDate, PrintTime, PartNumber };
     enum class PictureScale { Fit, Stretch };
 
     struct Design {
@@ -37,6 +38,9 @@ public:
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
         bool wrap = false;
         bool canGrow = false;
+        // A text that does not grow and keeps to the room the paper leaves it below what
+        // grew above it (a label's address): at least one line, ended at its last whole word.
+        bool givesWay = false;
         QColor color = Qt::black;
         QColor fill;                 // boxes; invalid for none
         double lineWidth = 0.2;      // millimetres

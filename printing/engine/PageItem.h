@@ -12,8 +12,9 @@
 struct PageItem {
     enum class Kind { Text, Line, Box, Picture };
     // Texts whose words are known only once their page is (the page number) or once the
-    // layout has ended (the page count, see PageCount).
-    enum class Placeholder { None, PageNumber, PageCount };
+    // layout has ended (the page count, see PageCount), or once a section is laid out (the
+    // part "1/2" of a section continued over two pages, see SectionParts).
+    enum class Placeholder { None, PageNumber, PageCount, PartNumber };
 
     Kind kind = Kind::Text;
     QRectF rect;

@@ -5,6 +5,7 @@
 #include "printing/engine/ReportBands.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/SectionComposer.h"
+#include "printing/engine/SectionParts.h"
 #include "printing/engine/ValueFormat.h"
 
 #include <algorithm>
@@ -25,6 +26,10 @@ int ReportLayout::run()
     pagesDone_ = 0;
     open_.clear();
     continuing_.clear();
+    continuedHeaders_.clear();
+    for (const auto &section : report_.sections())
+        if (section->kind() == ReportSection::Kind::ContinuedHeader)
+            continuedHeaders_ << section.get();
     // The page count is not known while the pages are laid out: its texts go to the
     // sink as placeholders, and the sink is told the count at the end.
     report_.cursor().pageCount = 0;
@@ -64,7 +69,7 @@ void ReportLayout::visit(ReportSection &section)
     ensurePage();
     if (pageHeadersPending_ && kind != Kind::ReportHeader)
         placePageHeaders();
-    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, growRoom(section));
+    const SectionBlock block = composeBody(section);
     const PlacedBlock candidate{block, 0, 0.0, &section, level, row};
     double room = bodyBottom_ - y_ + Tolerance;
     if (kind == Kind::ReportFooter) {
@@ -295,7 +300,7 @@ void ReportLayout::finishPage()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        footers << SectionComposer::compose(*section, left, false, 0.0);
+        footers << SectionComposer::compose(*section, left, false, SectionRoom{0.0, 0.0});
         height += footers.last().height;
     }
     if (setup.roll)
@@ -325,6 +330,11 @@ bool ReportLayout::place(SectionBlock block, bool body)
     for (;;) {
         ensurePage();
         const double room = bodyBottom_ - y_;
+        if (block.height > room + Tolerance && !pageHasBody_ && block.breakPoints.isEmpty()
+            && !continuedHeaders_.isEmpty()) {
+            placeInParts(std::move(block), body);
+            return false;
+        }
         if (block.height <= room + Tolerance || (!pageHasBody_ && block.breakPoints.isEmpty())) {
             for (PageItem item : block.items) {
                 item.rect.translate(0, y_);
@@ -359,4 +369,75 @@ bool ReportLayout::place(SectionBlock block, bool body)
         }
         finishPage();
     }
+}
+
+SectionBlock ReportLayout::composeBody(const ReportSection &section) const
+{
+    const double left = report_.pageSetup().margins.left();
+    const double room = growRoom(section);
+    if (continuedHeaders_.isEmpty())
+        return SectionComposer::compose(section, left, false, SectionRoom{room, room});
+    SectionRoom whole{std::numeric_limits<double>::infinity(), room};
+    SectionBlock block = SectionComposer::compose(section, left, false, whole);
+    double largest = 0.0;
+    for (const PageItem &item : block.items)
+        if (item.kind == PageItem::Kind::Text)
+            largest = qMax(largest, item.font.pointSizeF());
+    const double body = section.design().height + room;
+    for (double size = largest - 0.25;
+         block.height > body + Tolerance && size >= SectionComposer::SmallestPointSize - Tolerance; size -= 0.25) {
+        whole.largestPointSize = size;
+        block = SectionComposer::compose(section, left, false, whole);
+    }
+    // What continues on a further page has room there for the texts that give way, too.
+    if (block.height > body + Tolerance) {
+        whole.givingWay = std::numeric_limits<double>::infinity();
+        block = SectionComposer::compose(section, left, false, whole);
+    }
+    return block;
+}
+
+void ReportLayout::placeInParts(SectionBlock block, bool body)
+{
+    const SectionBlock heading = continuedHeading();
+    double laterRoom = bodyBottom_ - report_.pageSetup().margins.top() - heading.height;
+    for (const auto &section : report_.sections())
+        if (section->kind() == ReportSection::Kind::PageHeader && !section->isSuppressed())
+            laterRoom -= section->design().height;
+    const QList<SectionBlock> parts = SectionParts::split(std::move(block), bodyBottom_ - y_, laterRoom);
+    for (qsizetype part = 0; part < parts.size(); ++part) {
+        if (part > 0) {
+            finishPage();
+            ensurePage();
+            SectionBlock numbered = heading;
+            SectionParts::number(numbered, part + 1, parts.size());
+            append(numbered);
+        }
+        SectionBlock numbered = parts.at(part);
+        SectionParts::number(numbered, part + 1, parts.size());
+        append(numbered);
+        pageHasBody_ = true;
+        blocksOnPage_ += body;
+    }
+}
+
+SectionBlock ReportLayout::continuedHeading()
+{
+    SectionBlock heading;
+    for (ReportSection *section : continuedHeaders_) {
+        section->raiseFormat();
+        if (!section->isSuppressed())
+            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left()), heading.height);
+    }
+    heading.breakPoints.clear();
+    return heading;
+}
+
+void ReportLayout::append(const SectionBlock &block)
+{
+    for (PageItem item : block.items) {
+        item.rect.translate(0, y_);
+        page_.items << item;
+    }
+    y_ += block.height;
 }

@@ -15,7 +15,10 @@ class ReportDesigner;
 // continued mark, under the page headers of each page its group goes on to. A report
 // footer (a grand total, a signature block) or group footer (a subtotal) that does not
 // fit takes the last row with it, with the group headers just above that row and the
-// footers after it, so it never stands alone on a page. A report is laid out once: the texts
+// footers after it, so it never stands alone on a page. In a report with continued headers,
+// a section too tall for a page is set smaller down to 6.5 pt, and where even that does not
+// fit, continues between two lines of its texts on further pages under those headers
+// (SectionParts). A report is laid out once: the texts
 // of its page count reach the sink as placeholders, and the sink learns the count at the end.
 class ReportLayout {
 public:
@@ -33,6 +36,14 @@ private:
     // Whether the block went on one page, whole. A block not of the body (the report
     // header) is not counted among the page's blocks.
     bool place(SectionBlock block, bool body = true);
+    // A section instance as the body lays it out: in a report with continued headers, every
+    // text whole, at the largest size down to 6.5 pt that keeps it to one page where one does.
+    SectionBlock composeBody(const ReportSection &section) const;
+    // A block too tall for an empty page, in parts over as many pages as it takes.
+    void placeInParts(SectionBlock block, bool body);
+    // The continued headers of the report stacked, as the next page prints them.
+    SectionBlock continuedHeading();
+    void append(const SectionBlock &block);
     double footerReserve() const;
     // How much taller than its design a body section may become: a whole page's body.
     double growRoom(const ReportSection &section) const;
@@ -74,6 +85,7 @@ private:
 
     ReportDesigner &report_;
     PageSink &sink_;
+    QList<ReportSection *> continuedHeaders_;
     ReportPage page_;
     bool pageOpen_ = false;
     bool pageHeadersPending_ = false;

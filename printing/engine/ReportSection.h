@@ -17,7 +17,18 @@
 // handler can read the row's values and set texts, pictures and suppression.
 class ReportSection {
 public:
-    enum class Kind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+    // A continued header prints at the top of each further page a section too tall for one
+    // page continues on, under the page headers (a label's patient and medicine).
+    enum class Kind {
+        ReportHeader,
+        PageHeader,
+        GroupHeader,
+        Detail,
+        GroupFooter,
+        PageFooter,
+        ReportFooter,
+        ContinuedHeader
+    };
     using FormatHandler = std::function<void()>;
 
     struct Design {

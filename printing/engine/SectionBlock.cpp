@@ -27,12 +27,8 @@ SectionBlock SectionBlock::splitAt(double breakPoint)
             moved.rect.translate(0, -breakPoint);
             rest.items << moved;
         } else if (crosses && (item.kind == PageItem::Kind::Line || item.kind == PageItem::Kind::Box)) {
-            PageItem upper = item;
-            upper.rect.setBottom(breakPoint);
+            const auto [upper, lower] = cutAcross(item, breakPoint);
             kept << upper;
-            PageItem lower = item;
-            lower.rect.setTop(0);
-            lower.rect.setBottom(item.rect.bottom() - breakPoint);
             rest.items << lower;
         } else {
             kept << item;
@@ -46,4 +42,14 @@ SectionBlock SectionBlock::splitAt(double breakPoint)
                       breakPoints.end());
     height = breakPoint;
     return rest;
+}
+
+std::pair<PageItem, PageItem> SectionBlock::cutAcross(const PageItem &shape, double at)
+{
+    PageItem upper = shape;
+    upper.rect.setBottom(at);
+    PageItem lower = shape;
+    lower.rect.setTop(0);
+    lower.rect.setBottom(shape.rect.bottom() - at);
+    return {upper, lower};
 }

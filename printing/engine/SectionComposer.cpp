@@ -42,12 +42,19 @@ struct Placed {
     // beyond that.
     bool overflows = false;
     double freeBelow = 0.0;
+    // A text that gives way pushes nothing until it has been cut to the room the others
+    // left it.
+    bool yielding = false;
 
-    double push() const { return overflows ? qMax(0.0, grow - freeBelow) : grow; }
+    double push() const
+    {
+        if (yielding)
+            return 0.0;
+        return overflows ? qMax(0.0, grow - freeBelow) : qMax(0.0, grow);
+    }
 };
 
-// The smallest size a text shrinks to: smaller print is not read at arm's length.
-constexpr double SmallestPointSize = 6.5;
+constexpr double SmallestPointSize = SectionComposer::SmallestPointSize;
 
 // Whether every word of the text passes the test; the words are taken one by one, and the
 // first that fails ends the look. The words are those between the blanks a line breaks at,
@@ -136,19 +143,39 @@ void fitWords(Placed &entry, double width)
     entry.flags |= wholeWords ? int(Qt::TextDontClip) : LaidText::WordsOrAnywhere;
 }
 
-// The longest beginning of a text that, ended in "…", still fits.
+// The longest beginning of a text that, ended in "…", still fits: it ends at the end of a
+// word (without the comma it had there), so no word is lost unmarked; only a text whose
+// first word does not fit is cut inside that word.
 QString cutToFit(const QString &text, const std::function<bool(const QString &)> &fits)
 {
-    const auto cutAt = [&](qsizetype length) { return text.left(length).trimmed() + QChar(0x2026); };
-    qsizetype shortest = 0, longest = text.size() - 1;
-    while (shortest < longest) {
-        const qsizetype middle = (shortest + longest + 1) / 2;
-        if (fits(cutAt(middle)))
-            shortest = middle;
-        else
-            longest = middle - 1;
-    }
-    return cutAt(shortest);
+    const auto cutAt = [&](qsizetype length) {
+        QString kept = text.left(length).trimmed();
+        while (kept.endsWith(u',') || kept.endsWith(u';'))
+            kept.chop(1);
+        return kept + QChar(0x2026);
+    };
+    // The largest of the lengths, in rising order, whose cut fits; -1 when none does.
+    const auto longest = [&](const QList<qsizetype> &lengths) {
+        qsizetype shortest = -1, longest = lengths.size() - 1;
+        while (shortest < longest) {
+            const qsizetype middle = (shortest + longest + 1) / 2;
+            if (fits(cutAt(lengths[middle])))
+                shortest = middle;
+            else
+                longest = middle - 1;
+        }
+        return shortest;
+    };
+    QList<qsizetype> wordEnds;
+    for (qsizetype at = 1; at < text.size(); ++at)
+        if (LineBreaker::isBlank(text[at]) && !LineBreaker::isBlank(text[at - 1]))
+            wordEnds << at;
+    if (const qsizetype word = longest(wordEnds); word >= 0)
+        return cutAt(wordEnds[word]);
+    QList<qsizetype> lengths;
+    for (qsizetype length = 1; length < text.size(); ++length)
+        lengths << length;
+    return cutAt(lengths.value(longest(lengths), 0));
 }
 
 // A text that does not grow keeps to its box where it can: it shrinks, a quarter point at
@@ -238,6 +265,8 @@ PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
                                                 || design.special == DesignObject::SpecialField::PageOfPages)) {
         item.placeholder = PageItem::Placeholder::PageCount;
         item.format = design.format;
+    } else if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PartNumber) {
+        item.placeholder = PageItem::Placeholder::PartNumber;
     }
     return item;
 }
@@ -274,9 +303,24 @@ double stretchOf(const Placed &shape, const QList<Placed> &placed)
     return stretch;
 }
 
+// Cuts a text that needs more than that height, with "…", to what the height holds.
+void cutTo(Placed &entry, double height)
+{
+    const QRectF box = entry.rect;
+    if (entry.text.isEmpty()
+        || TextMeasure::height(entry.text, entry.font, box.width(), entry.flags) <= height + SectionComposerTolerance)
+        return;
+    entry.text = cutToFit(entry.text, [&](const QString &text) {
+        return TextMeasure::height(text, entry.font, box.width(), entry.flags) <= height + SectionComposerTolerance;
+    });
+    // A text that gives way may end above its box's foot: its box ends with it.
+    const double grow = TextMeasure::height(entry.text, entry.font, box.width(), entry.flags) - box.height();
+    entry.grow = entry.yielding ? grow : qMax(0.0, grow);
+}
+
 } // namespace
 
-SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued, double growRoom)
+SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued, SectionRoom room)
 {
     const QString marked = continued ? section.design().continuedMarkObject : QString();
     const double designHeight = section.design().height;
@@ -287,6 +331,9 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             continue;
         const auto &design = object->design();
         Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font, textFlags(design)};
+        if (entry.font.pointSizeF() > room.largestPointSize)
+            entry.font.setPointSizeF(room.largestPointSize);
+        entry.yielding = design.givesWay;
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
             if (!marked.isEmpty() && object->name().compare(marked, Qt::CaseInsensitive) == 0)
@@ -319,57 +366,69 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         if (!entry.overflows)
             continue;
         entry.freeBelow = freeBelow(entry, placed, designHeight);
-        const double room = entry.freeBelow + growRoom;
-        if (entry.grow <= room + SectionComposerTolerance)
-            continue;
-        const double height = entry.rect.height() + room;
-        const QRectF box = entry.rect;
-        entry.text = cutToFit(entry.text, [&](const QString &text) {
-            return TextMeasure::height(text, entry.font, box.width(), entry.flags) <= height + SectionComposerTolerance;
-        });
-        entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, box.width(), entry.flags) - box.height());
+        if (!entry.yielding)
+            cutTo(entry, entry.rect.height() + entry.freeBelow + room.grow);
     }
 
     // An object moves down by as much as the growing objects that end above it in its own
     // column pushed, and what stands on its line moves with it; a box grows with what it
     // encloses, and pushes in turn what lies below it, so this runs until nothing moves.
-    bool moved = true;
-    for (int round = 0; moved && round <= placed.size(); ++round) {
-        moved = false;
-        for (Placed &shape : placed) {
-            if (!isShape(shape, Kind::Box))
-                continue;
-            const double stretch = stretchOf(shape, placed);
-            if (stretch > shape.grow + SectionComposerTolerance) {
-                shape.grow = stretch;
-                moved = true;
-            }
-        }
-        for (int i = 0; i < placed.size(); ++i) {
-            const QRectF rect = placed[i].rect;
-            double shift = placed[i].shift;
-            for (int j = 0; j < placed.size(); ++j) {
-                const Placed &other = placed[j];
-                if (j == i)
+    const auto settle = [&placed] {
+        bool moved = true;
+        for (int round = 0; moved && round <= placed.size(); ++round) {
+            moved = false;
+            for (Placed &shape : placed) {
+                if (!isShape(shape, Kind::Box))
                     continue;
-                // Only what comes earlier, from the top, pushes: two objects of no height on one
-                // line would push each other down for good.
-                if (j < i && other.push() + other.shift > 0 && other.rect.bottom() <= rect.top() + SectionComposerTolerance
-                    && sideBySide(other.rect, rect))
-                    shift = qMax(shift, other.shift + other.push());
-                // What is set on the line of an object that moved (its caption) moves with it;
-                // what stands on top of the other (of no height) is pushed, not carried.
-                const bool stacked = other.rect.bottom() <= rect.top() + SectionComposerTolerance
-                                     || rect.bottom() <= other.rect.top() + SectionComposerTolerance;
-                if (other.shift > shift && !stacked && qAbs(other.rect.top() - rect.top()) < 0.3)
-                    shift = other.shift;
+                const double stretch = stretchOf(shape, placed);
+                if (stretch > shape.grow + SectionComposerTolerance) {
+                    shape.grow = stretch;
+                    moved = true;
+                }
             }
-            if (shift > placed[i].shift + SectionComposerTolerance) {
-                placed[i].shift = shift;
-                moved = true;
+            for (int i = 0; i < placed.size(); ++i) {
+                const QRectF rect = placed[i].rect;
+                double shift = placed[i].shift;
+                for (int j = 0; j < placed.size(); ++j) {
+                    const Placed &other = placed[j];
+                    if (j == i)
+                        continue;
+                    // Only what comes earlier, from the top, pushes: two objects of no height on one
+                    // line would push each other down for good.
+                    if (j < i && other.push() + other.shift > 0
+                        && other.rect.bottom() <= rect.top() + SectionComposerTolerance && sideBySide(other.rect, rect))
+                        shift = qMax(shift, other.shift + other.push());
+                    // What is set on the line of an object that moved (its caption) moves with it;
+                    // what stands on top of the other (of no height) is pushed, not carried.
+                    const bool stacked = other.rect.bottom() <= rect.top() + SectionComposerTolerance
+                                         || rect.bottom() <= other.rect.top() + SectionComposerTolerance;
+                    if (other.shift > shift && !stacked && qAbs(other.rect.top() - rect.top()) < 0.3)
+                        shift = other.shift;
+                }
+                if (shift > placed[i].shift + SectionComposerTolerance) {
+                    placed[i].shift = shift;
+                    moved = true;
+                }
             }
         }
+    };
+    settle();
+
+    // A text that gives way takes what the others left it down to the foot of the room, at
+    // least one line, and pushes what stands below it only then.
+    bool gaveWay = false;
+    for (Placed &entry : placed) {
+        if (!entry.yielding)
+            continue;
+        const double top = entry.rect.top() + entry.shift;
+        const double oneLine = TextMeasure::height(QStringLiteral(" "), entry.font, entry.rect.width(), entry.flags);
+        cutTo(entry, qMax(oneLine, designHeight + room.givingWay - top));
+        entry.yielding = false;
+        gaveWay = true;
     }
+    if (gaveWay)
+        settle();
+
     double extra = 0.0;
     for (const Placed &entry : placed)
         extra = qMax(extra, entry.shift + entry.push());

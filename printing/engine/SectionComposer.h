@@ -9,6 +9,16 @@
 class ReportDesigner;
 class ReportSection;
 
+// How much taller than its design a section may become: for a text that needs more lines
+// than its fixed box holds (`grow`; past that such a text is cut, with "…"), and before a
+// text that gives way is cut to the room left (`givingWay`). No text prints larger than
+// `largestPointSize` (a section set smaller to keep to its page).
+struct SectionRoom {
+    double grow = std::numeric_limits<double>::infinity();
+    double givingWay = std::numeric_limits<double>::infinity();
+    double largestPointSize = std::numeric_limits<double>::infinity();
+};
+
 // Lays out one instance of a section from its objects as they stand now (after its
 // Format handlers ran): texts that can grow take the height their words need and push
 // down the objects below them in their column, subreports are laid out in place over their
@@ -19,13 +29,14 @@ public:
     // What follows the text of a repeated group header's marked object on the pages its
     // group goes on to.
     static inline const QString ContinuedMark = QStringLiteral(" (lanjutan)");
+    // The smallest size a text shrinks to: smaller print is not read at arm's length.
+    static constexpr double SmallestPointSize = 6.5;
 
     // continued: the section is a group header repeated where its group goes on, so its
-    // marked object prints the continued mark after its text. growRoom: how much taller the
-    // section may become for a text that needs more lines than its fixed box holds (what the
-    // paper has beyond the section); past that such a text is cut, with "…".
+    // marked object prints the continued mark after its text. room: what the paper has
+    // beyond the section.
     static SectionBlock compose(const ReportSection &section, double left, bool continued = false,
-                                double growRoom = std::numeric_limits<double>::infinity());
+                                SectionRoom room = {});
     // A subreport's bands stacked one under the other, each a place the block may break.
     static SectionBlock composeSubreport(ReportDesigner &subreport, double left);
 };

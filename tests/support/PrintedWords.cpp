@@ -2,6 +2,7 @@
 
 #include "tests/support/PrintedObjects.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -154,7 +155,14 @@ PrintedWords PrintedWords::of(const QString &pdfFile)
             printed.words_.append({xml.readElementText(), box, int(printed.pages_.size()) - 1, {}});
         }
     }
-    nameObjects(printed.words_, PrintedObjects::of(pdfFile));
+    const QList<QList<PrintedObjects::Text>> drawn = PrintedObjects::of(pdfFile);
+    nameObjects(printed.words_, drawn);
+    for (const QList<PrintedObjects::Text> &page : drawn) {
+        qsizetype letters = 0;
+        for (const PrintedObjects::Text &text : page)
+            letters += text.letters;
+        printed.drawnLetters_ << letters;
+    }
     printed.lines_ = PrintedObjects::lines(pdfFile);
     return printed;
 }
@@ -168,6 +176,22 @@ QStringList PrintedWords::outsideThePage() const
             outside << named(word);
     }
     return outside;
+}
+
+QStringList PrintedWords::pagesWithLettersUnread() const
+{
+    QList<qsizetype> read(drawnLetters_.size(), 0);
+    for (const Word &word : words_)
+        if (word.page >= 0 && word.page < read.size())
+            read[word.page] += letterCount(word.text);
+    QStringList pages;
+    for (qsizetype page = 0; page < read.size(); ++page)
+        if (read.at(page) < drawnLetters_.at(page))
+            pages << QStringLiteral("page %1: %2 of %3 letters")
+                         .arg(page + 1)
+                         .arg(read.at(page))
+                         .arg(drawnLetters_.at(page));
+    return pages;
 }
 
 QStringList PrintedWords::overlapping() const
@@ -234,19 +258,21 @@ double PrintedWords::heightOf(const QString &text) const
     return 0;
 }
 
-QStringList PrintedWords::notWhole(const QStringList &values) const
+namespace {
+
+QStringList notWholeIn(const QList<PrintedWords::Word> &words, const QStringList &values)
 {
     QList<QStringList> split;
     for (const QString &value : values)
         split << wordsOf(value);
     QStringList broken;
-    for (qsizetype at = 0; at < words_.size();) {
+    for (qsizetype at = 0; at < words.size();) {
         qsizetype whole = 0;
         const QStringList *begun = nullptr;
         for (const QStringList &value : split) {
-            if (const qsizetype taken = standsAt(words_, at, value))
+            if (const qsizetype taken = standsAt(words, at, value))
                 whole = std::max(whole, taken);
-            else if (standsAt(words_, at, value.mid(0, 3)))
+            else if (standsAt(words, at, value.mid(0, 3)))
                 begun = &value;
         }
         if (whole > 0) {
@@ -255,12 +281,32 @@ QStringList PrintedWords::notWhole(const QStringList &values) const
         }
         if (begun) {
             QStringList printed;
-            for (qsizetype i = at; i < std::min(words_.size(), at + begun->size()); ++i)
-                printed << words_.at(i).text;
+            for (qsizetype i = at; i < std::min(words.size(), at + begun->size()); ++i)
+                printed << words.at(i).text;
             broken << printed.join(QLatin1Char(' '));
         }
         ++at;
     }
+    return broken;
+}
+
+} // namespace
+
+QStringList PrintedWords::notWhole(const QStringList &values) const
+{
+    return notWholeIn(words_, values);
+}
+
+QStringList PrintedWords::notWholeInTheirObjects(const QStringList &values) const
+{
+    QMap<QString, QList<Word>> byObject;
+    for (const Word &word : words_)
+        if (!word.object.isEmpty())
+            byObject[word.object] << word;
+    QStringList broken;
+    for (auto object = byObject.cbegin(); object != byObject.cend(); ++object)
+        for (const QString &printed : notWholeIn(object.value(), values))
+            broken << printed + QStringLiteral(" (") + object.key() + QLatin1Char(')');
     return broken;
 }
 

@@ -33,6 +33,10 @@ public:
     QString text() const;
     // The words drawn past the edge of their page.
     QStringList outsideThePage() const;
+    // The pages on which fewer letters were read than their objects drew: a text drawn so
+    // far past the page's edge that no reader shows it, nor a printer ("page 2: 40 of 180
+    // letters").
+    QStringList pagesWithLettersUnread() const;
     // Pairs of words drawn over each other, with where they meet ("first" (Details/txtNama)
     // over "second" (Details/txtNoCM) on page 1, 35.2 mm from the left, 80.0 mm from the
     // top): the middle half of one box's height meets the other's, and their boxes meet by
@@ -50,6 +54,9 @@ public:
     // the words printed from there on, as many as the value has. A place where another
     // of the values stands whole is not a beginning.
     QStringList notWhole(const QStringList &values) const;
+    // The same, each object's words read on their own over every page, as a value goes on
+    // in its object on a further page (a medicine label's usage on the next label).
+    QStringList notWholeInTheirObjects(const QStringList &values) const;
 
     // Where one of the numbers (a record or registration number, an amount) begins but is
     // not printed whole in one word: cut, or broken over two lines or boxes; the word and
@@ -84,4 +91,5 @@ private:
     QList<Word> words_;
     QList<QSizeF> pages_;
     QList<QList<QLineF>> lines_;
+    QList<qsizetype> drawnLetters_;
 };
