@@ -167,7 +167,7 @@ TEST_F(CashierReceipts, ACancelledPaymentIsNoPartOfItsRegistrationsReceipt)
     // Cancelled the day before the first payment that stands.
     givenRows(QStringLiteral(
         "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
-        " objectpegawaipenerimafk, iscorona, statusenabled) VALUES ('sbm9', 'BKM2403000009', 'spr-1',"
+        " objectpegawaipenerimafk, iscorona, statusenabled) VALUES ('sbm19', 'BKM2403000019', 'spr-1',"
         " '2024-03-01 10:00', 999999, 'Pembayaran Tagihan Pasien', 6, false, false);"));
     for (const char *identifier : {"2403010001", "2403010001spr-1"}) {
         SCOPED_TRACE(identifier);
@@ -175,7 +175,7 @@ TEST_F(CashierReceipts, ACancelledPaymentIsNoPartOfItsRegistrationsReceipt)
                                           .arg(QLatin1String(identifier)));
         cashierReceiptsExpectTexts(text, {"BKM2403000001", "02-03-2024", "Rp. 150.000,00",
                                           "# SERATUS LIMA PULUH RIBU RUPIAH #", "Dewi Lestari"});
-        EXPECT_FALSE(text.contains(QStringLiteral("BKM2403000009"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("BKM2403000019"))) << text.toStdString();
     }
 }
 
