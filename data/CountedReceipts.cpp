@@ -20,4 +20,11 @@ QString companyPayment(const QString &alias)
     return QStringLiteral("(%1 AND %2.objectkelompoktransaksifk = %3)").arg(standing(alias), alias).arg(CompanyPaymentGroup);
 }
 
+QString serviceOfStandingBill(const QString &alias)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM strukpelayanan_t cancelled WHERE cancelled.norec = %1.strukfk"
+                          " AND NOT %2)")
+        .arg(alias, standing(QStringLiteral("cancelled")));
+}
+
 } // namespace CountedReceipts

@@ -21,4 +21,8 @@ QString atCounter(const QString &alias = QStringLiteral("sbm"));
 // Whether receipt alias is a company's payment of its receivable that stands.
 QString companyPayment(const QString &alias = QStringLiteral("sbm"));
 
+// Whether service row alias (pelayananpasien_t) is on no cancelled bill: a cancelled bill
+// (`statusenabled` false or 0) earned nothing. A service not billed yet counts.
+QString serviceOfStandingBill(const QString &alias = QStringLiteral("pp"));
+
 } // namespace CountedReceipts

@@ -1,5 +1,6 @@
 #include "modules/akuntansi/GuarantorJournalQuery.h"
 
+#include "data/CountedReceipts.h"
 #include "data/UnionQuery.h"
 #include "modules/akuntansi/JournalDepartment.h"
 
@@ -39,7 +40,7 @@ QueryBuilder of(const QString &tglAwal, const QString &tglAkhir, const QString &
                        " INNER JOIN antrianpasiendiperiksa_t adp ON adp.noregistrasifk = pd.norec"
                        " LEFT JOIN pelayananpasien_t pp ON pp.noregistrasifk = adp.norec"
                        " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"));
-    discounts.period(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir);
+    discounts.period(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir).where(CountedReceipts::serviceOfStandingBill());
     JournalDepartment::filter(discounts, QStringLiteral("ru.objectdepartemenfk"), idDepartemen);
     discounts.tail(QStringLiteral("GROUP BY pd.tglregistrasi"));
 

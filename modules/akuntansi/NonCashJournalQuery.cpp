@@ -1,5 +1,6 @@
 #include "modules/akuntansi/NonCashJournalQuery.h"
 
+#include "data/CountedReceipts.h"
 #include "data/UnionQuery.h"
 #include "modules/akuntansi/PayerGroup.h"
 
@@ -91,7 +92,8 @@ QueryBuilder summary(Care care, const QString &tglAwal, const QString &tglAkhir)
         .add(QueryBuilder(summaryLine(QStringLiteral("pp.tglpelayanan"), Discount, QStringLiteral("mm.namaperkiraan"),
                                       QStringLiteral("mm.kdperkiraan")) +
                           Services + DiscountAccount)
-                 .where(QStringLiteral("pp.hargadiscount > 0")));
+                 .where(QStringLiteral("pp.hargadiscount > 0"))
+                 .where(CountedReceipts::serviceOfStandingBill()));
     if (care == Care::Inpatient)
         sources.add(
             QueryBuilder(summaryLine(QStringLiteral("pp.tglpelayanan"), QStringLiteral("COALESCE(pp.hargajual, 0)"),
@@ -135,6 +137,7 @@ QueryBuilder detail(Care care, const QString &tglAwal, const QString &tglAkhir, 
         .add(QueryBuilder(discountsLine + Services + Patient)
                  .period(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
                  .where(QStringLiteral("pp.hargadiscount <> 0"))
+                 .where(CountedReceipts::serviceOfStandingBill())
                  .where(careOf(care, QStringLiteral("ru.objectdepartemenfk")))
                  .tail(detailGroup(QStringLiteral("pp.tglpelayanan"))));
     if (care == Care::Inpatient)

@@ -1,5 +1,6 @@
 #include "modules/akuntansi/RevenueJournalQuery.h"
 
+#include "data/CountedReceipts.h"
 #include "modules/akuntansi/JournalDepartment.h"
 
 namespace RevenueJournalQuery {
@@ -139,7 +140,9 @@ QueryBuilder of(const Member &member, const QString &tglAwal, const QString &tgl
                 const QString &idRuangan)
 {
     QueryBuilder query(columns(member) + revenueJournalQuerySources(member));
-    query.periodAsSent(QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir).where(products(member));
+    query.periodAsSent(QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir)
+        .where(products(member))
+        .where(CountedReceipts::serviceOfStandingBill(QStringLiteral("tp")));
     addDepartment(query, member, idDepartemen);
     query.filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan).tail(order(member));
     return query;

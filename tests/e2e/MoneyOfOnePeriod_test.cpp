@@ -1,7 +1,9 @@
 // The cashier, revenue, fee and receivable documents of one period printed side by side
 // and read back from their PDFs: what one of them says of the period's money, the others
 // say too, and each adds up as printed. A disagreement names the two documents, the figure
-// and the row.
+// and the row. The posted-journal reports and the cash-bank documents are left out: they
+// print the journal postings and the cash counts the web application prepares, which no
+// document here derives from the period's bills and receipts.
 #include "tests/support/CashierReportTest.h"
 
 #include <QRegularExpression>
@@ -26,6 +28,7 @@ const QString RemunerationPrinter = QStringLiteral("Billing");
 const QString OrderPrinter = QStringLiteral("BuktiLayananRuangan");
 const QString InpatientPrinter = QStringLiteral("LaporanPedapatan");
 const QString DrugRecapPrinter = QStringLiteral("LaporanRekapPenjualanObat");
+const QString JournalPrinter = QStringLiteral("LaporanJurnal");
 const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
 const QByteArrayList DoctorIds = {"9932", "9933"};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
@@ -110,7 +113,7 @@ protected:
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
         for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
                                    PharmacyPrinter, DispensingPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
-                                   InpatientPrinter, DrugRecapPrinter})
+                                   InpatientPrinter, DrugRecapPrinter, JournalPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
     }
@@ -647,4 +650,127 @@ TEST_F(MoneyOfOnePeriod, TheDrugAndConsumablesSalesTogetherSellWhatThePharmacySa
         EXPECT_EQ(rupiah(drugs.value(i) + supplies.value(i)), rupiah(all.value(i)))
             << "drug sales recap and consumables sales recap together against the pharmacy sales recap: TOTAL "
             << figures[i];
+}
+
+TEST_F(MoneyOfOnePeriod, TheRevenueReportAndTheFinanceRecapCountTheFeesOfRevenueByDoctorAndTheSameRevenue)
+{
+    // The three take the services of the period's registrations: revenue by doctor and the
+    // finance recap by the registration's time, the revenue report by the visit's (the
+    // fixture's visits take their registration's). Revenue by doctor splits its rows by how
+    // their bills were paid, so what it shares with the two is its fees; the revenue report
+    // and the finance recap share the rows' net amount as well. None counts a cancelled bill.
+    const QStringList byDoctor = cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
+                                                          "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false");
+    const QStringList revenue = cashier(ListPrinter, "cetak-laporan-pendapatan=&" + October +
+                                                         "&idDepartemen=&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false");
+    const QStringList recap =
+        cashier(RecapPrinter, "cetak-rekap-pendapatan-keuangan=&" + October + "&idRuangan=&idKelompok=&NamaKasir=Rina&view=false",
+                R"({"Status":"Cetak Rekap Pendapatan","by":"ul@norwik"})");
+    // Revenue by doctor's summary: the takings (four amounts), then the two fees' five amounts
+    // each, zero and the paramedic remainder, which the revenue report's tallies print alike.
+    const QList<Cents> doctorFees = summaryOf(byDoctor).mid(4);
+    ASSERT_EQ(doctorFees.size(), 12) << byDoctor.join(u'\n').toStdString();
+    const qsizetype tallies = revenue.indexOf(QStringLiteral("JASA MEDIS DAN PARAMEDIS"));
+    ASSERT_GE(tallies, 0) << revenue.join(u'\n').toStdString();
+    const QList<Cents> revenueFees = amountsOf(revenue.mid(tallies).join(u' '));
+    const char *const fees[] = {"medical fee",       "medical fee, 10 % in office hours", "medical fee",
+                                "medical fee, 7.5 %", "medical fee received",            "paramedic fee",
+                                "paramedic fee, 10 % in office hours", "paramedic fee",  "paramedic fee, 7.5 %",
+                                "paramedic fee received", "others", "paramedic fee received"};
+    for (qsizetype i = 0; i < 12; ++i)
+        EXPECT_EQ(rupiah(revenueFees.value(i, -1)), rupiah(doctorFees[i]))
+            << "revenue report's tallies against revenue by doctor's summary: " << fees[i];
+    EXPECT_EQ(doctorFees[0], 44750000) << "revenue by doctor's summary against the fee rows of the period: medical fee";
+
+    // The revenue report's TOTAL: karcis, embos, konsul, tindakan and discount; the finance
+    // recap's: general and guarantor revenue, then the medical and paramedic fee.
+    const QList<Cents> listed = amountsOf(lineWith(revenue, {QStringLiteral("TOTAL")}));
+    const QList<Cents> recapped = amountsOf(lineWith(recap, {QStringLiteral("TOTAL")}));
+    ASSERT_EQ(listed.size(), 5) << revenue.join(u'\n').toStdString();
+    ASSERT_EQ(recapped.size(), 4) << recap.join(u'\n').toStdString();
+    const Cents net = fromDatabase(QStringLiteral(
+        "SELECT SUM((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah) FROM pelayananpasien_t pp"
+        " JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk"
+        " JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+        " JOIN produk_m pr ON pr.id = pp.produkfk JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+        " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+        " WHERE pd.tglregistrasi BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59'"
+        " AND djp.objectjenisprodukfk <> 97 AND sp.statusenabled IS NULL"));
+    EXPECT_EQ(rupiah(listed[0] + listed[1] + listed[2] + listed[3] - listed[4]), rupiah(recapped[0] + recapped[1]))
+        << "revenue report against the finance recap: TOTAL net revenue";
+    EXPECT_EQ(rupiah(recapped[0] + recapped[1]), rupiah(net))
+        << "finance recap against the service rows of the period's registrations, no cancelled bill's: TOTAL revenue";
+    EXPECT_EQ(rupiah(recapped[2]), rupiah(doctorFees[0])) << "finance recap against revenue by doctor's summary: medical fee";
+    EXPECT_EQ(rupiah(recapped[3]), rupiah(doctorFees[5]))
+        << "finance recap against revenue by doctor's summary: paramedic fee";
+    for (const QStringList *document : {&revenue, &recap})
+        EXPECT_TRUE(linesWith(*document, {QStringLiteral("REG-P9 ")}).isEmpty())
+            << (document == &revenue ? "revenue report" : "finance recap")
+            << " against the cancelled bill of REG-P9: a row\n" << document->join(u'\n').toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheJournalsBookWhatTheRevenueDocumentsCountAndNoCancelledBill)
+{
+    // The daily revenue and administration-fee journals take a service by its time, the
+    // finance recap by its registration's: they share the services of a period whose
+    // services and registrations fall in it alike, as October's of a product type do.
+    const QString inOctober = QStringLiteral(" BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59'");
+    ASSERT_EQ(fromDatabase(QStringLiteral(
+                  "SELECT COUNT(*) * 100 FROM pelayananpasien_t pp JOIN antrianpasiendiperiksa_t apd"
+                  " ON apd.norec = pp.noregistrasifk JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk"
+                  " JOIN produk_m pr ON pr.id = pp.produkfk JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+                  " WHERE (pp.tglpelayanan%1) <> (pd.tglregistrasi%1)").arg(inOctober)),
+              0)
+        << "the services of October registered in another month, or October's registrations served in another";
+    const auto journal = [this](const QByteArray &key, const QByteArray &period) {
+        return printed(JournalPrinter, "/printvb/akuntansi?" + key + "=1&" + period + "&d=&r=&p=Rina&view=false",
+                       R"({"Status":"Cetak Jurnal"})");
+    };
+    const QByteArray days = "tglAwal=2024-10-01&tglAkhir=2024-10-31";
+    const QStringList daily = journal("cetak-jurnal", October);
+    const QStringList fees = journal("cetak-jurnal-administrasi", October);
+    const QStringList nonCash = journal("cetak-jurnal-balik", days);
+    const QStringList guarantors = journal("cetak-jurnal-penjamin", days);
+    const QList<Cents> recap = amountsOf(lineWith(
+        cashier(RecapPrinter, "cetak-rekap-pendapatan-keuangan=&" + October + "&idRuangan=&idKelompok=&NamaKasir=&view=false",
+                R"({"Status":"Cetak Rekap Pendapatan","by":"ul@norwik"})"),
+        {QStringLiteral("TOTAL")}));
+    ASSERT_EQ(recap.size(), 4);
+    const auto journalled = [](const QStringList &lines) {
+        return amountsOf(lineWith(lines, {QStringLiteral("Total Pendapatan")})).value(0, -1);
+    };
+    EXPECT_EQ(rupiah(journalled(daily) + journalled(fees)), rupiah(recap[0] + recap[1]))
+        << "daily revenue journal and administration-fee journal together against the finance recap: Total Pendapatan"
+           " against TOTAL revenue\n" << daily.join(u'\n').toStdString() << "\n" << fees.join(u'\n').toStdString();
+    EXPECT_EQ(rupiah(journalled(fees)), rupiah(fromDatabase(QStringLiteral(
+                                            "SELECT SUM(hargajual * jumlah) FROM pelayananpasien_t"
+                                            " WHERE produkfk = 10011571 AND strukfk IS NULL AND tglpelayanan%1").arg(inOctober))))
+        << "administration-fee journal against the administration fees of no bill: Total Pendapatan";
+
+    // The guarantors' shares and the discounts: the non-cash journal takes a share by its
+    // bill's date and a discount by its service's day, the guarantor journal both by the
+    // registration's day, so REG-P6's ward discount stands on 22 October in one and on the
+    // 21st in the other; the month's totals are what they share.
+    const Cents shares = fromDatabase(QStringLiteral(
+        "SELECT SUM(totalprekanan) FROM strukpelayanan_t WHERE statusenabled IS NULL AND tglstruk%1").arg(inOctober));
+    const Cents discounts = fromDatabase(QStringLiteral(
+        "SELECT SUM(pp.hargadiscount * pp.jumlah) FROM pelayananpasien_t pp LEFT JOIN strukpelayanan_t sp"
+        " ON sp.norec = pp.strukfk WHERE sp.statusenabled IS NOT false AND pp.tglpelayanan%1").arg(inOctober));
+    const QList<Cents> guaranteed = amountsOf(lineWith(guarantors, {QStringLiteral("Jumlah Pendapatan")}));
+    ASSERT_EQ(guaranteed.size(), 4) << guarantors.join(u'\n').toStdString();
+    EXPECT_EQ(rupiah(columnSums(linesWith(nonCash, {QStringLiteral(" Piutang Perusahaan ")})).value(0)), rupiah(shares))
+        << "non-cash journal against the guarantor shares of October's bills: Piutang Perusahaan";
+    EXPECT_EQ(rupiah(guaranteed[0]), rupiah(shares))
+        << "guarantor journal against the guarantor shares of October's bills: Jumlah Perusahaan";
+    EXPECT_EQ(rupiah(columnSums(linesWith(nonCash, {QStringLiteral(" Potongan ")})).value(0)), rupiah(discounts))
+        << "non-cash journal against October's discounts, no cancelled bill's: Potongan\n" << nonCash.join(u'\n').toStdString();
+    EXPECT_EQ(rupiah(guaranteed[2]), rupiah(discounts))
+        << "guarantor journal against October's discounts, no cancelled bill's: Jumlah Diskon\n"
+        << guarantors.join(u'\n').toStdString();
+    EXPECT_EQ(rupiah(journalled(nonCash)), rupiah(shares + discounts))
+        << "non-cash journal against the guarantor shares and discounts: Total Pendapatan Non Tunai";
+    for (const QStringList *document : {&daily, &fees})
+        EXPECT_TRUE(linesWith(*document, {QStringLiteral("REG-P9 ")}).isEmpty())
+            << (document == &daily ? "daily revenue journal" : "administration-fee journal")
+            << " against the cancelled bill of REG-P9: a line";
 }

@@ -166,3 +166,21 @@ TEST_F(NonCashJournals, TheDetailSplitsEachRegistrationsDayIntoItsPayerColumns)
         EXPECT_FALSE(lineWith(lines, {QStringLiteral("Dicetak oleh : Dewi Lestari")}).isEmpty());
     }
 }
+
+TEST_F(NonCashJournals, ADiscountOnACancelledBillIsBookedNowhere)
+{
+    // ANDI's procedure was billed on b8, which was cancelled; CITRA's on b3, which stands.
+    givenRows(QStringLiteral("UPDATE pelayananpasien_t SET strukfk = 'b8' WHERE norec = 'd1';"
+                             "UPDATE pelayananpasien_t SET strukfk = 'b3' WHERE norec = 'd2';"));
+    const QStringList summary =
+        dayLines(printedLines("cetak-jurnal-balik=1" + NonCashJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false"));
+    EXPECT_TRUE(linesWith(summary, {QStringLiteral(" Potongan ")}).isEmpty()) << summary.join(u'\n').toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("2024-03-08 11440000140201 Piutang Perusahaan 800.000,00")))
+        << summary.join(u'\n').toStdString();
+    const QStringList detail =
+        printedLines("cetak-jurnal-balik-detail=1" + NonCashJournalsPeriod + "&d=18&r=&p=Dewi+Lestari&view=false");
+    EXPECT_TRUE(linesWith(detail, {QStringLiteral("RJ001"), QStringLiteral("20.000,00")}).isEmpty())
+        << detail.join(u'\n').toStdString();
+    EXPECT_FALSE(linesWith(detail, {QStringLiteral("RJ003"), QStringLiteral("5.000,00")}).isEmpty())
+        << detail.join(u'\n').toStdString();
+}

@@ -248,3 +248,34 @@ TEST_F(RevenueJournals, AnOutpatientDepartmentThatIsNoNumberGivesTheBoxAndNoPage
     EXPECT_TRUE(printedTexts(RevenueJournalsPrintKey).isEmpty());
     EXPECT_EQ(previewTexts().size(), 1) << program.output().toStdString();
 }
+
+TEST_F(RevenueJournals, AServiceOfACancelledBillIsJournalledNowhere)
+{
+    // ANDI's consultation and CITRA's first administration fee were billed on bills since
+    // cancelled; CITRA's second fee on one that stands.
+    givenRows(QStringLiteral(
+        "INSERT INTO strukpelayanan_t (norec, noregistrasifk, tglstruk, statusenabled) VALUES"
+        " ('bx1', 'pd1', '2024-03-08 09:00', false), ('bx3', 'pd3', '2024-03-08 12:00', false),"
+        " ('b3', 'pd3', '2024-03-08 12:30', true);"
+        "UPDATE pelayananpasien_t SET strukfk = 'bx1' WHERE norec = 's01';"
+        "UPDATE pelayananpasien_t SET strukfk = 'bx3' WHERE norec = 's09';"
+        "UPDATE pelayananpasien_t SET strukfk = 'b3' WHERE norec = 's10';"));
+    const struct {
+        QByteArray query;
+        QString cancelled;
+        QString standing;
+    } cases[] = {
+        {"cetak-jurnal=1" + RevenueJournalsPeriod + "&d=&r=&p=Dewi+Lestari&view=false",
+         QStringLiteral("RJ001 Poli Penyakit Dalam 4101 Konsultasi Poli Dalam Pendapatan R.Jalan 150.000,00"),
+         QStringLiteral("RJ002 Poli Rehabilitasi Medik 4100 Konsultasi Umum Pendapatan R.Jalan 90.000,00")},
+        {"cetak-jurnal-administrasi=1" + RevenueJournalsPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
+         QStringLiteral("RI003 Ruang Melati 4301 Administrasi Melati Pendapatan R.Inap 50.000,00"),
+         QStringLiteral("RI003 Ruang Melati 4301 Administrasi Melati Pendapatan R.Inap 20.000,00")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        const QStringList lines = journalLines(printedLines(c.query));
+        EXPECT_FALSE(lines.contains(c.cancelled)) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines.contains(c.standing)) << lines.join(u'\n').toStdString();
+    }
+}
