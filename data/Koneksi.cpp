@@ -1,5 +1,6 @@
 #include "data/Koneksi.h"
 
+#include "data/DatabaseWait.h"
 #include "data/KoneksiSession.h"
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
@@ -121,7 +122,9 @@ bool isOpen()
 
 void OpenConnection()
 {
-    if (isOpen())
+    // A request whose wait was ended at its deadline logs in no more: a login would
+    // stretch the deadline.
+    if (isOpen() || DatabaseWait::requestCutOff())
         return;
     try {
         const ConnectionSettings settings = readConnectionSettings();

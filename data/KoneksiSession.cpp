@@ -1,6 +1,7 @@
 #include "data/KoneksiSession.h"
 
 #include "data/DatabaseOptions.h"
+#include "data/DatabaseWait.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -52,7 +53,8 @@ bool KoneksiSession::logIn(const Settings &settings)
     // The session settings the driver has just made (date style, encoding and the like)
     // are the ones it reads values with; a login whose settings cannot be read is not kept.
     QSqlQuery made(connection);
-    if (made.exec(QStringLiteral("SELECT name, current_setting(name) FROM pg_settings WHERE source = 'session'"))) {
+    const DatabaseWait wait(connection);
+    if (!wait.ended() && made.exec(QStringLiteral("SELECT name, current_setting(name) FROM pg_settings WHERE source = 'session'"))) {
         while (made.next())
             driverSettings_.append({made.value(0).toString(), made.value(1).toString()});
         loggedInWith_ = settings;
@@ -70,7 +72,8 @@ void KoneksiSession::keep()
     // Ends what the request left in its session: prepared statements, temporary tables,
     // session settings, locks. In an open transaction it fails, and the login goes.
     QSqlQuery reset(connection);
-    if (reset.exec(QStringLiteral("DISCARD ALL")))
+    const DatabaseWait wait(connection);
+    if (!wait.ended() && reset.exec(QStringLiteral("DISCARD ALL")))
         kept_ = true;
     else
         logOut();
@@ -91,7 +94,8 @@ bool KoneksiSession::restoreDriverSettings() const
     for (qsizetype i = 0; i < driverSettings_.size(); ++i)
         calls << QStringLiteral("set_config(?, ?, false)");
     QSqlQuery restore(database());
-    if (!restore.prepare(QStringLiteral("SELECT ") + (calls.isEmpty() ? QStringLiteral("1") : calls.join(u','))))
+    const DatabaseWait wait(database());
+    if (wait.ended() || !restore.prepare(QStringLiteral("SELECT ") + (calls.isEmpty() ? QStringLiteral("1") : calls.join(u','))))
         return false;
     for (const auto &[name, value] : driverSettings_) {
         restore.addBindValue(name);

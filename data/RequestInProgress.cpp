@@ -1,5 +1,7 @@
 #include "data/RequestInProgress.h"
 
+#include "data/DatabaseWait.h"
+
 namespace {
 
 int served = 0;
@@ -8,6 +10,8 @@ int served = 0;
 
 RequestInProgress::RequestInProgress()
 {
+    if (served == 0)
+        DatabaseWait::beginRequest();
     ++served;
 }
 
