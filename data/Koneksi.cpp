@@ -131,7 +131,7 @@ void OpenConnection()
         connectionText() = connectionTextOf(settings);
         if (!session().resume(settings) && !session().logIn(settings)) {
             // The driver's message names the server and the user, never the password.
-            writeConnectionFailure(settings.database, session().database().lastError().text());
+            writeConnectionFailure(settings.database, session().failure());
             tellConnectionFailed();
             return;
         }

@@ -3,6 +3,7 @@
 #include "data/DatabaseOptions.h"
 #include "data/DatabaseWait.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -29,6 +30,7 @@ bool KoneksiSession::resume(const Settings &settings)
 bool KoneksiSession::logIn(const Settings &settings)
 {
     logOut();
+    failure_.clear();
     QSqlDatabase connection = database();
     // Every login sets all of the connection's parameters afresh, so nothing of a failed
     // or earlier one is carried into this one.
@@ -37,8 +39,10 @@ bool KoneksiSession::logIn(const Settings &settings)
     if (!settings.port.isEmpty()) {
         bool numeric = false;
         const int port = settings.port.toInt(&numeric);
-        if (!numeric)
+        if (!numeric) {
+            failure_ = QStringLiteral("the port \"%1\" is not a number").arg(settings.port);
             return false;
+        }
         connection.setPort(port);
     }
     connection.setUserName(settings.user);
@@ -47,6 +51,9 @@ bool KoneksiSession::logIn(const Settings &settings)
     // The wait an unreachable server costs the request, as the connection has always had.
     connection.setConnectOptions(DatabaseOptions::connectOptions(15));
     if (!connection.open()) {
+        failure_ = connection.lastError().text().trimmed();
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("the server could not be reached");
         connection.close();
         return false;
     }
