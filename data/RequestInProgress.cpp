@@ -5,6 +5,7 @@
 namespace {
 
 int served = 0;
+void (*ended)() = nullptr;
 
 } // namespace
 
@@ -17,7 +18,13 @@ RequestInProgress::RequestInProgress()
 
 RequestInProgress::~RequestInProgress()
 {
-    --served;
+    if (--served == 0 && ended)
+        ended();
+}
+
+void RequestInProgress::whenEnded(void (*done)())
+{
+    ended = done;
 }
 
 bool RequestInProgress::any()

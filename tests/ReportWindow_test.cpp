@@ -1,4 +1,5 @@
 #include "data/ProgramPaths.h"
+#include "data/RequestInProgress.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/shell/FailureBox.h"
 #include "printing/shell/ReportWindow.h"
@@ -27,6 +28,12 @@ public:
     {
         ReportDesigner &report = newReport(QStringLiteral("shellTest"));
         report.ReportObjects().Item(QStringLiteral("txtTitle")).SetText(title);
+        printOrPreview(view, QStringLiteral("TestKey"));
+    }
+    // Fails before it prints: its definition is missing.
+    void CetakTanpaDefinisi(const QString &view)
+    {
+        newReport(QStringLiteral("noSuchDefinition"));
         printOrPreview(view, QStringLiteral("TestKey"));
     }
 };
@@ -102,6 +109,24 @@ TEST_F(ReportWindowTest, PrintsOnlyForFalseAndUnloadsTheWindowEitherWay)
         EXPECT_TRUE(window.isNull());
         EXPECT_EQ(filesIn(QString::fromLatin1(row.folder)).size(), before + 1);
     }
+}
+
+// A print member that fails, or finds nothing to print, leaves its window in the slot: the
+// request's end unloads it with its report, and the next request gets a new one.
+TEST_F(ReportWindowTest, AWindowLeftInItsSlotGoesAtTheEndOfTheRequest)
+{
+    QPointer<frmTestReport> failed;
+    {
+        const RequestInProgress serving;
+        failed = &ReportWindow::instance<frmTestReport>();
+        EXPECT_ANY_THROW(failed->CetakTanpaDefinisi(QStringLiteral("false")));
+        // Within the request it is still the one its dispatcher reaches.
+        EXPECT_EQ(failed.data(), &ReportWindow::instance<frmTestReport>());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(failed.isNull());
+    QPointer<frmTestReport> next(&ReportWindow::instance<frmTestReport>());
+    delete next.data();
 }
 
 TEST_F(ReportWindowTest, AMissingPrinterFailsNamingTheKeyAndPrintsNothing)

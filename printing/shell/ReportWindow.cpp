@@ -1,6 +1,7 @@
 #include "printing/shell/ReportWindow.h"
 
 #include "data/Koneksi.h"
+#include "data/RequestInProgress.h"
 #include "data/Settings.h"
 #include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
@@ -19,6 +20,7 @@
 #include <QScopeGuard>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -38,7 +40,19 @@ QWidget *ReportWindow::slotOf(std::type_index type)
 
 void ReportWindow::setSlot(std::type_index type, QWidget *window)
 {
+    static const bool unloadedAtRequestsEnd = [] {
+        RequestInProgress::whenEnded(&ReportWindow::unloadLeftBehind);
+        return true;
+    }();
+    Q_UNUSED(unloadedAtRequestsEnd);
     sharedInstances()[type] = window;
+}
+
+void ReportWindow::unloadLeftBehind()
+{
+    for (auto &[type, window] : sharedInstances())
+        if (QWidget *left = std::exchange(window, nullptr))
+            left->deleteLater();
 }
 
 ReportWindow::ReportWindow(QString loadKey, const QString &caption)
