@@ -30,9 +30,11 @@ public:
         report.ReportObjects().Item(QStringLiteral("txtTitle")).SetText(title);
         printOrPreview(view, QStringLiteral("TestKey"));
     }
-    // Fails before it prints: its definition is missing.
-    void CetakTanpaDefinisi(const QString &view)
+    // Fails before it prints: its definition is missing; leaving its slot first, or not.
+    void CetakTanpaDefinisi(const QString &view, bool leavingFirst)
     {
+        if (leavingFirst)
+            leaveSlot();
         newReport(QStringLiteral("noSuchDefinition"));
         printOrPreview(view, QStringLiteral("TestKey"));
     }
@@ -111,20 +113,24 @@ TEST_F(ReportWindowTest, PrintsOnlyForFalseAndUnloadsTheWindowEitherWay)
     }
 }
 
-// A print member that fails, or finds nothing to print, leaves its window in the slot: the
-// request's end unloads it with its report, and the next request gets a new one.
-TEST_F(ReportWindowTest, AWindowLeftInItsSlotGoesAtTheEndOfTheRequest)
+// A print member that fails, or finds nothing to print, leaves its window in the slot, or
+// out of it and not unloaded: the request's end unloads it with its report.
+TEST_F(ReportWindowTest, AWindowWhoseMemberFailedGoesAtTheEndOfTheRequest)
 {
-    QPointer<frmTestReport> failed;
-    {
-        const RequestInProgress serving;
-        failed = &ReportWindow::instance<frmTestReport>();
-        EXPECT_ANY_THROW(failed->CetakTanpaDefinisi(QStringLiteral("false")));
-        // Within the request it is still the one its dispatcher reaches.
-        EXPECT_EQ(failed.data(), &ReportWindow::instance<frmTestReport>());
+    for (const bool leavingFirst : {false, true}) {
+        SCOPED_TRACE(leavingFirst);
+        QPointer<frmTestReport> failed;
+        {
+            const RequestInProgress serving;
+            failed = &ReportWindow::instance<frmTestReport>();
+            EXPECT_ANY_THROW(failed->CetakTanpaDefinisi(QStringLiteral("false"), leavingFirst));
+            // Within the request one left in its slot is still the one its dispatcher reaches.
+            if (!leavingFirst)
+                EXPECT_EQ(failed.data(), &ReportWindow::instance<frmTestReport>());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(failed.isNull());
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(failed.isNull());
     QPointer<frmTestReport> next(&ReportWindow::instance<frmTestReport>());
     delete next.data();
 }

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -27,6 +28,13 @@ namespace {
 std::map<std::type_index, QWidget *> &sharedInstances()
 {
     static std::map<std::type_index, QWidget *> windows;
+    return windows;
+}
+
+// The windows that left their slots during the request being served.
+QList<QPointer<QWidget>> &leftDuringRequest()
+{
+    static QList<QPointer<QWidget>> windows;
     return windows;
 }
 
@@ -52,6 +60,10 @@ void ReportWindow::unloadLeftBehind()
 {
     for (auto &[type, window] : sharedInstances())
         if (QWidget *left = std::exchange(window, nullptr))
+            left->deleteLater();
+    // Those whose member failed after leaving the slot; a preview on the screen stays.
+    for (const QPointer<QWidget> &left : std::exchange(leftDuringRequest(), {}))
+        if (left && !left->isVisible())
             left->deleteLater();
 }
 
@@ -237,8 +249,11 @@ void ReportWindow::closeEvent(QCloseEvent *event)
 void ReportWindow::leaveSlot()
 {
     for (auto &[type, window] : sharedInstances())
-        if (window == this)
+        if (window == this) {
             window = nullptr;
+            if (RequestInProgress::any())
+                leftDuringRequest().append(this);
+        }
 }
 
 void ReportWindow::unload()
