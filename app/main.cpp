@@ -66,14 +66,14 @@ int main(int argc, char **argv)
     window.DuvaServer1().setPort(options.port);
     // Documents that fail go into log.txt too: the tray program's standard error is nowhere a person looks.
     FailureLine::installSink([&window](FailureLine::Kind kind, const QString &line) {
-        window.requestLog().writeDocumentLine(kind == FailureLine::Kind::Warning, line, window.router().urlLengkap());
+        window.writeDocumentLine(kind == FailureLine::Kind::Warning, line);
     });
     const auto sinkEndsBeforeTheWindow = qScopeGuard([] { FailureLine::installSink({}); });
     try {
         window.load();
     } catch (const Failure &failure) {
         // A start that fails (the port taken) says why in the log too, when the log is open.
-        window.requestLog().writeDocumentLine(false, failure.description(), window.router().urlLengkap());
+        window.writeDocumentLine(false, failure.description());
         Operator::current().message({failure.description(), QStringLiteral("Tolvane"), Operator::Icon::Critical,
                                      Operator::Buttons::Ok});
         return 1;

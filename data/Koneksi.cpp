@@ -1,5 +1,6 @@
 #include "data/Koneksi.h"
 
+#include "data/DatabaseWait.h"
 #include "data/KoneksiSession.h"
 #include "data/ProtectedPassword.h"
 #include "data/Settings.h"
@@ -121,14 +122,16 @@ bool isOpen()
 
 void OpenConnection()
 {
-    if (isOpen())
+    // A request whose wait was ended at its deadline logs in no more: a login would
+    // stretch the deadline.
+    if (isOpen() || DatabaseWait::requestCutOff())
         return;
     try {
         const ConnectionSettings settings = readConnectionSettings();
         connectionText() = connectionTextOf(settings);
         if (!session().resume(settings) && !session().logIn(settings)) {
             // The driver's message names the server and the user, never the password.
-            writeConnectionFailure(settings.database, session().database().lastError().text());
+            writeConnectionFailure(settings.database, session().failure());
             tellConnectionFailed();
             return;
         }

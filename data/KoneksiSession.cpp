@@ -1,7 +1,9 @@
 #include "data/KoneksiSession.h"
 
 #include "data/DatabaseOptions.h"
+#include "data/DatabaseWait.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -28,6 +30,7 @@ bool KoneksiSession::resume(const Settings &settings)
 bool KoneksiSession::logIn(const Settings &settings)
 {
     logOut();
+    failure_.clear();
     QSqlDatabase connection = database();
     // Every login sets all of the connection's parameters afresh, so nothing of a failed
     // or earlier one is carried into this one.
@@ -36,8 +39,10 @@ bool KoneksiSession::logIn(const Settings &settings)
     if (!settings.port.isEmpty()) {
         bool numeric = false;
         const int port = settings.port.toInt(&numeric);
-        if (!numeric)
+        if (!numeric) {
+            failure_ = QStringLiteral("the port \"%1\" is not a number").arg(settings.port);
             return false;
+        }
         connection.setPort(port);
     }
     connection.setUserName(settings.user);
@@ -46,13 +51,17 @@ bool KoneksiSession::logIn(const Settings &settings)
     // The wait an unreachable server costs the request, as the connection has always had.
     connection.setConnectOptions(DatabaseOptions::connectOptions(15));
     if (!connection.open()) {
+        failure_ = connection.lastError().text().trimmed();
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("the server could not be reached");
         connection.close();
         return false;
     }
     // The session settings the driver has just made (date style, encoding and the like)
     // are the ones it reads values with; a login whose settings cannot be read is not kept.
     QSqlQuery made(connection);
-    if (made.exec(QStringLiteral("SELECT name, current_setting(name) FROM pg_settings WHERE source = 'session'"))) {
+    const DatabaseWait wait(connection);
+    if (!wait.ended() && made.exec(QStringLiteral("SELECT name, current_setting(name) FROM pg_settings WHERE source = 'session'"))) {
         while (made.next())
             driverSettings_.append({made.value(0).toString(), made.value(1).toString()});
         loggedInWith_ = settings;
@@ -70,7 +79,8 @@ void KoneksiSession::keep()
     // Ends what the request left in its session: prepared statements, temporary tables,
     // session settings, locks. In an open transaction it fails, and the login goes.
     QSqlQuery reset(connection);
-    if (reset.exec(QStringLiteral("DISCARD ALL")))
+    const DatabaseWait wait(connection);
+    if (!wait.ended() && reset.exec(QStringLiteral("DISCARD ALL")))
         kept_ = true;
     else
         logOut();
@@ -91,7 +101,8 @@ bool KoneksiSession::restoreDriverSettings() const
     for (qsizetype i = 0; i < driverSettings_.size(); ++i)
         calls << QStringLiteral("set_config(?, ?, false)");
     QSqlQuery restore(database());
-    if (!restore.prepare(QStringLiteral("SELECT ") + (calls.isEmpty() ? QStringLiteral("1") : calls.join(u','))))
+    const DatabaseWait wait(database());
+    if (wait.ended() || !restore.prepare(QStringLiteral("SELECT ") + (calls.isEmpty() ? QStringLiteral("1") : calls.join(u','))))
         return false;
     for (const auto &[name, value] : driverSettings_) {
         restore.addBindValue(name);

@@ -31,9 +31,11 @@ public:
     // Takes up the kept login when it was made with these settings and the server still
     // answers on it; false when there is none to take up.
     bool resume(const Settings &settings);
-    // Ends any kept login and logs in with settings; false when that fails (the
-    // database's lastError says why).
+    // Ends any kept login and logs in with settings; false when that fails (failure()
+    // says why).
     bool logIn(const Settings &settings);
+    // Why the last logIn failed; never empty after a failure.
+    const QString &failure() const { return failure_; }
     // Resets the session to keep its login for the next request; a session that cannot
     // be reset (a transaction left open, a login the server has ended), or one that was
     // not made by logIn, is logged out.
@@ -48,6 +50,7 @@ private:
     QString connectionName_;
     std::optional<Settings> loggedInWith_;
     bool kept_ = false;
+    QString failure_;
     // What the database driver sets up in a new session, which DISCARD ALL resets.
     QList<QPair<QString, QString>> driverSettings_;
 };

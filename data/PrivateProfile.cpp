@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QDebug>
 #include <QFileInfo>
+#include <QSet>
 #include <optional>
 
 namespace {
@@ -194,9 +195,18 @@ QString PrivateProfile::readString(const QString &section, const QString &key, c
 QStringList PrivateProfile::keys(const QString &section) const
 {
     QStringList names;
+    for (const auto &[name, text] : entries(section))
+        names.append(name);
+    return names;
+}
+
+QList<QPair<QString, QString>> PrivateProfile::entries(const QString &section) const
+{
+    QList<QPair<QString, QString>> found;
     const std::optional<ProfileText> text = load(path_);
     if (!text)
-        return names;
+        return found;
+    QSet<QString> seen;
     const SectionRange range = findSection(text->lines, section);
     for (qsizetype i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
         const QByteArray &line = text->lines[i];
@@ -204,10 +214,13 @@ QStringList PrivateProfile::keys(const QString &section) const
         if (equals < 0)
             continue;
         const QString name = QString::fromUtf8(line.left(equals)).trimmed();
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
-            names.append(name);
+        // The first of keys that differ only in case wins, as a read finds it.
+        if (!name.isEmpty() && !seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            found.append({name, storedText(line)});
+        }
     }
-    return names;
+    return found;
 }
 
 bool PrivateProfile::writeString(const QString &section, const QString &key, const QString &text, QString *error) const

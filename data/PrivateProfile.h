@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,9 @@ public:
     // The names of the keys of a section, each once, in the order they first appear;
     // none when the file or the section does not exist.
     QStringList keys(const QString &section) const;
+    // Every key of a section with its stored text, as keys() and readString() give them,
+    // from one read of the file.
+    QList<QPair<QString, QString>> entries(const QString &section) const;
 
     // Stores text under the key, creating the file, the section and the key as needed.
     // An existing file is rewritten in place and keeps its owner, group and mode; when

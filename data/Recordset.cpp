@@ -1,5 +1,6 @@
 #include "data/Recordset.h"
 
+#include "data/DatabaseWait.h"
 #include "text/Failure.h"
 
 #include <QSqlError>
@@ -13,12 +14,13 @@ void Recordset::open(const QSqlDatabase &database, const QString &sql, const QVa
         throw Failure(QStringLiteral("The database connection is closed"), Closed);
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw Failure(query.lastError().text());
+    const DatabaseWait wait(database);
+    if (wait.ended() || !query.prepare(sql))
+        throw Failure(wait.failureOf(query.lastError()));
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw Failure(query.lastError().text());
+        throw Failure(wait.failureOf(query.lastError()));
 
     const QSqlRecord record = query.record();
     QStringList names;

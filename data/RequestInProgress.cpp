@@ -1,19 +1,30 @@
 #include "data/RequestInProgress.h"
 
+#include "data/DatabaseWait.h"
+
 namespace {
 
 int served = 0;
+void (*ended)() = nullptr;
 
 } // namespace
 
 RequestInProgress::RequestInProgress()
 {
+    if (served == 0)
+        DatabaseWait::beginRequest();
     ++served;
 }
 
 RequestInProgress::~RequestInProgress()
 {
-    --served;
+    if (--served == 0 && ended)
+        ended();
+}
+
+void RequestInProgress::whenEnded(void (*done)())
+{
+    ended = done;
 }
 
 bool RequestInProgress::any()

@@ -12,4 +12,6 @@ public:
     RequestInProgress &operator=(const RequestInProgress &) = delete;
 
     static bool any();
+    // Calls done whenever the outermost request ends (set once, by the layer that needs it).
+    static void whenEnded(void (*done)());
 };

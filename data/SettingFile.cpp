@@ -14,7 +14,20 @@ SettingFile::SettingFile(const QString &path)
 
 std::optional<QString> SettingFile::read(const QString &section, const QString &key) const
 {
-    const QString arrived = profile_.readString(section, key, MissingText).left(MaxArrivingLength);
+    return valueOf(profile_.readString(section, key, MissingText));
+}
+
+QList<QPair<QString, std::optional<QString>>> SettingFile::values(const QString &section) const
+{
+    QList<QPair<QString, std::optional<QString>>> found;
+    for (const auto &[key, stored] : profile_.entries(section))
+        found.append({key, valueOf(stored)});
+    return found;
+}
+
+std::optional<QString> SettingFile::valueOf(const QString &stored)
+{
+    const QString arrived = stored.left(MaxArrivingLength);
     const qsizetype end = arrived.indexOf(ValueEnd);
     if (end < 0)
         return std::nullopt;

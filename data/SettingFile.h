@@ -19,6 +19,8 @@ public:
     std::optional<QString> read(const QString &section, const QString &key) const;
 
     QStringList keys(const QString &section) const { return profile_.keys(section); }
+    // Every key of a section and what read gives for it, from one read of the file.
+    QList<QPair<QString, std::optional<QString>>> values(const QString &section) const;
 
     // Writes the value with its "~"; fails (naming the file and the reason) when the
     // file cannot be written, leaving it as it was.
@@ -27,5 +29,8 @@ public:
     const QString &path() const { return profile_.path(); }
 
 private:
+    // The value a stored text reads as.
+    static std::optional<QString> valueOf(const QString &stored);
+
     PrivateProfile profile_;
 };

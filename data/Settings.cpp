@@ -14,6 +14,14 @@ QStringList SettingKeys(const QString &fileName, const QString &section)
     return SettingFile(ProgramPaths::atDriveRoot(fileName)).keys(section);
 }
 
+QList<QPair<QString, QString>> SettingValues(const QString &fileName, const QString &section)
+{
+    QList<QPair<QString, QString>> found;
+    for (const auto &[key, value] : SettingFile(ProgramPaths::atDriveRoot(fileName)).values(section))
+        found.append({key, value.value_or(QString())});
+    return found;
+}
+
 void WriteSetting(const QString &fileName, const QString &section, const QString &key, const QString &value)
 {
     SettingFile(ProgramPaths::atDriveRoot(fileName)).write(section, key, value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@
 // file cannot be written.
 QString ReadSetting(const QString &fileName, const QString &section, const QString &key);
 QStringList SettingKeys(const QString &fileName, const QString &section);
+// Every key of the section with what ReadSetting gives for it, from one read of the file.
+QList<QPair<QString, QString>> SettingValues(const QString &fileName, const QString &section);
 void WriteSetting(const QString &fileName, const QString &section, const QString &key, const QString &value);
 
 // The copy in the program's folder: section "Koneksi" holds the database settings.

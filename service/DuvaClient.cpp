@@ -154,7 +154,7 @@ bool DuvaClient::mayGiveWay() const
     // stream of them would always have one waiting and hold its handler for good.
     const bool waitsForItsTurn =
         request_.state() == RequestCollector::State::RequestComplete && !answering_ && !sentBehindAnswer_;
-    return inUse_ && wskClient && !processing_ && !waitsForItsTurn;
+    return inUse_ && wskClient && !processing_ && !awaitingDocument_ && !waitsForItsTurn;
 }
 
 qint64 DuvaClient::recentlyMoved() const
@@ -247,7 +247,6 @@ void DuvaClient::ProcessRequest()
     event.Text = decision.target;
     event.HTTPVersion = decision.requestVersion;
 
-    const quint64 serial = connectionSerial_;
     answering_ = true;
     bool logged = true;
     switch (decision.action) {
@@ -261,25 +260,28 @@ void DuvaClient::ProcessRequest()
         break;
     case RequestDecision::Action::Dynamic:
         event.EventSubtype = decision.method == QLatin1String("POST") ? DuvaEvent::Post : DuvaEvent::DynamicGet;
-        logged = serveDynamic(decision);
-        break;
+        serveDynamic(decision, event);
+        return;
     case RequestDecision::Action::OtherMethod:
     case RequestDecision::Action::BadRequestLine:
         event.EventSubtype = DuvaEvent::OtherMethod;
         closeConnection();
         break;
     }
+    endRequest(event, logged);
+}
+
+void DuvaClient::endRequest(const DuvaEvent &event, bool logged)
+{
     if (logged)
         server_.RaiseLogEvent(event, index_);
-    // The connection may have closed, and the handler taken another one, while a
-    // dispatcher waited for the operator.
-    if (serial != connectionSerial_ || !wskClient)
+    if (!wskClient)
         return;
     request_.startNextRequest();
     answerSent();
 }
 
-bool DuvaClient::serveDynamic(const RequestDecision &decision)
+void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &event)
 {
     const bool fromLoopback = QHostAddress(remoteAddress_).isLoopback();
     if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback);
@@ -287,7 +289,8 @@ bool DuvaClient::serveDynamic(const RequestDecision &decision)
         SendStatus(QStringLiteral("403 Forbidden"));
         // A line in the form of a closing's, though the connection stays open; a refusal
         // that is only counted leaves out the request's line as well.
-        return logRefusal(refusal);
+        endRequest(event, logRefusal(refusal));
+        return;
     }
     DynamicRequestArgs args;
     args.Method = decision.method;
@@ -295,15 +298,38 @@ bool DuvaClient::serveDynamic(const RequestDecision &decision)
     args.Params = decision.params;
     args.ReqHeaders = request_.headers();
     args.index = index_;
-    const quint64 serial = connectionSerial_;
-    server_.RaiseDynamicRequest(args);
-    if (serial != connectionSerial_ || !wskClient)
-        return true;
+    awaitingDocument_ = true;
+    server_.RaiseDynamicRequest(this, connectionSerial_, args, event);
+}
+
+bool DuvaClient::takeDocumentTurn(quint64 serial)
+{
+    if (serial != connectionSerial_ || !wskClient || !awaitingDocument_)
+        return false;
+    // A page that gave up while the documents before its own ran must not get it printed.
+    if (wskClient->clientHasClosed()) {
+        onClientClosed();
+        return false;
+    }
+    documentRuns_ = true;
+    return true;
+}
+
+void DuvaClient::documentAnswered(quint64 serial, const DynamicRequestArgs &args, const DuvaEvent &event)
+{
+    // The connection may have closed, and the handler taken another one, while the
+    // document ran: the request is logged all the same.
+    if (serial != connectionSerial_ || !wskClient || !awaitingDocument_) {
+        server_.RaiseLogEvent(event, index_);
+        return;
+    }
+    awaitingDocument_ = false;
+    documentRuns_ = false;
     if (args.RespStatus == 0)
         SendStatus(QStringLiteral("501 Not Implemented"));
     else
         SendDynamicResponse(args.RespStatus, args.RespStatusText, args.RespMIME, args.RespExtraHeaders, args.RespBody);
-    return true;
+    endRequest(event);
 }
 
 bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
@@ -515,8 +541,10 @@ void DuvaClient::onError(QAbstractSocket::SocketError error)
 
 void DuvaClient::onClientClosed()
 {
-    // A request that waits for its turn is not served once its client has gone.
-    if (request_.state() == RequestCollector::State::RequestComplete && !answering_) {
+    // A request that waits for its turn, or its document's, is not served once its client
+    // has gone.
+    const bool waitsForDocument = awaitingDocument_ && !documentRuns_;
+    if (request_.state() == RequestCollector::State::RequestComplete && (!answering_ || waitsForDocument)) {
         closeBecause(QStringLiteral("Client closed before its turn: ") + request_.requestLine());
         return;
     }
@@ -556,6 +584,8 @@ void DuvaClient::closeConnection()
     fileBody_.close();
     request_.clear();
     answering_ = false;
+    awaitingDocument_ = false;
+    documentRuns_ = false;
     closeAfterAnswer_ = false;
     sentBehindAnswer_ = false;
     remotePort_ = 0;

@@ -46,7 +46,14 @@ public:
     void Accept(ClientSocket *connection);
     void Shutdown() { closeConnection(); }
     // Answers the complete request; called by the server when it is this handler's turn.
+    // A dynamic request goes on to the server's documents, and is answered when its
+    // document has run (documentAnswered); the connection's next request waits for that.
     void ProcessRequest();
+    // Called as the document of the request of the connection numbered serial is to run:
+    // false when that connection has gone, or its client has closed meanwhile (logged as
+    // one that left before its turn).
+    bool takeDocumentTurn(quint64 serial);
+    void documentAnswered(quint64 serial, const DynamicRequestArgs &args, const DuvaEvent &event);
     // The place, among all connections' requests, of the first bytes of the request this
     // handler collects or holds; a later place than one already noted is ignored.
     void noteArrival(quint64 place)
@@ -97,10 +104,13 @@ private:
     bool logRefusal(const QString &reason);
     DuvaEvent closingEvent(const QString &reason) const;
     void closeConnection();
-    // False, as serveDynamic, when the request was refused and its refusal only counted.
-    bool serveStaticFile(const QString &method, const QString &target);
     // False when the request was refused and its refusal only counted: its line is left out.
-    bool serveDynamic(const RequestDecision &decision);
+    bool serveStaticFile(const QString &method, const QString &target);
+    // Hands the request to the server's documents, or refuses it; a refusal only counted
+    // leaves out the request's line.
+    void serveDynamic(const RequestDecision &decision, const DuvaEvent &event);
+    // Logs the request's line, unless it is left out, and goes on with the connection.
+    void endRequest(const DuvaEvent &event, bool logged = true);
     void finishAnswer();
     // Goes on with a large file's body; false while the socket is to take more of it first.
     bool sendFileBody();
@@ -136,6 +146,8 @@ private:
     bool headRequest_ = false;
     bool answering_ = false;
     bool processing_ = false;
+    bool awaitingDocument_ = false;  // the request's document has not answered yet
+    bool documentRuns_ = false;      // and has begun
     bool sentBehindAnswer_ = false;  // the request in hand came while the one before was answered
     FileBody fileBody_;
     RenewableTimeout idleTimeout_;

@@ -31,8 +31,11 @@ public:
     // Where a handler has its socket watched for the order in which the bytes come.
     virtual ArrivalOrder &arrivals() = 0;
 
-    // Hands a request to the server's host to answer in args.
-    virtual void RaiseDynamicRequest(DynamicRequestArgs &args) = 0;
+    // Hands a request to the server's host to answer, after the documents before it;
+    // the handler's documentAnswered gets the answer, for the connection numbered serial,
+    // with the request's line of the log (event).
+    virtual void RaiseDynamicRequest(DuvaClient *client, quint64 serial, const DynamicRequestArgs &args,
+                                     const DuvaEvent &event) = 0;
     virtual void RaiseLogEvent(const DuvaEvent &event, qint16 index) = 0;
     // Logs a request refused, or counts it with the same refusals from the same client:
     // false then.

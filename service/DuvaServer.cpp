@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QHostAddress>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <tuple>
@@ -39,7 +40,7 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     }
     // The order the bytes came in is taken before the first socket of a turn reads them:
     // the system lists only sockets with bytes still unread.
-    if (QCoreApplication *application = QCoreApplication::instance())
+    if (QCoreApplication *application = QCoreApplication::instance(); application && application->thread() == thread())
         application->installEventFilter(this);
 }
 
@@ -105,6 +106,7 @@ void DuvaServer::StartListening(int port, const QString &AdapterIP)
 void DuvaServer::StopListening()
 {
     wskRequest.close();
+    documents_.clear();
     for (DuvaClient *client : std::as_const(gcClients))
         if (client->InUse())
             client->Shutdown();
@@ -149,6 +151,7 @@ void DuvaServer::acceptPendingConnections()
         }
         if (chosen->InUse())
             chosen->giveWay();
+        watchBeforeReading(connection);
         chosen->Accept(connection);
         chosen->noteAcceptedInTurn(turns_);
     }
@@ -282,9 +285,47 @@ void DuvaServer::onListenerError(QAbstractSocket::SocketError error)
     RaiseLogEvent(event, -1);
 }
 
-void DuvaServer::RaiseDynamicRequest(DynamicRequestArgs &args)
+void DuvaServer::watchBeforeReading(ClientSocket *connection)
 {
-    emit DynamicRequest(args);
+    if (QCoreApplication *application = QCoreApplication::instance(); application && application->thread() == thread())
+        return;
+    for (QSocketNotifier *notifier : connection->findChildren<QSocketNotifier *>())
+        notifier->installEventFilter(this);
+}
+
+void DuvaServer::RaiseDynamicRequest(DuvaClient *client, quint64 serial, const DynamicRequestArgs &args,
+                                     const DuvaEvent &event)
+{
+    documents_.enqueue({client, serial, args, event});
+    startNextDocument();
+}
+
+void DuvaServer::startNextDocument()
+{
+    while (!documentRuns_ && !documents_.isEmpty()) {
+        Document document = documents_.dequeue();
+        if (!document.client || !document.client->takeDocumentTurn(document.serial))
+            continue;
+        documentRuns_ = true;
+        // The document's context outlives the server, and the server outlives its answer
+        // only while its thread runs: an answer posted to a server gone is dropped with it.
+        QMetaObject::invokeMethod(
+            documentContext_,
+            [this, document = std::move(document)]() mutable {
+                emit DynamicRequest(document.args);
+                QMetaObject::invokeMethod(
+                    this, [this, document = std::move(document)] { documentDone(document); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void DuvaServer::documentDone(const Document &document)
+{
+    documentRuns_ = false;
+    if (document.client)
+        document.client->documentAnswered(document.serial, document.args, document.event);
+    startNextDocument();
 }
 
 void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QTimer>
@@ -19,14 +20,17 @@
 // request the handlers cannot answer themselves goes to the host through DynamicRequest,
 // and everything worth logging through LogEvent.
 //
-// One request at a time: a handler with a complete request joins a queue and the server
-// lets the handlers process their requests in the order their first bytes came, whichever
-// connection they came on, never two at once, from the event loop between two of its
-// turns, never inside a socket's signal. A turn serves the requests that were complete
-// when it began: the next of those a client sent at once waits for the next turn, so that
-// one client's many requests take turns with the other connections'.
-// While a dispatcher waits for the operator (a message box runs its own event loop),
-// sockets keep receiving, but requests that complete meanwhile wait in the queue.
+// A handler with a complete request joins a queue and the server lets the handlers
+// process their requests in the order their first bytes came, whichever connection they
+// came on, from the event loop between two of its turns, never inside a socket's signal.
+// A turn serves the requests that were complete when it began: the next of those a client
+// sent at once waits for the next turn, so that one client's many requests take turns
+// with the other connections'.
+// Documents (the dynamic requests) run one at a time, in that order, on the thread of the
+// object given to runDocumentsWith (the server's own by default), through DynamicRequest
+// emitted there: the server's thread meanwhile goes on accepting, reading, refusing and
+// serving static files. While a document runs, or waits for the operator, the documents
+// after it wait in the server's queue.
 //
 // Nobody holds a handler for long without sending a request: a request must be complete
 // within RequestTimeoutMs of its first byte, a connection that waits for its next request
@@ -96,6 +100,9 @@ public:
     void StopListening();
 
     qsizetype poolSize() const { return gcClients.size(); }
+    // Documents run on context's thread, emitting DynamicRequest there; context outlives
+    // the server.
+    void runDocumentsWith(QObject *context) { documentContext_ = context; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override;
@@ -109,7 +116,8 @@ private:
     StaticFileCache &fileCache() override { return fileCache_; }
     StaticFolder &staticFolder() override { return staticFolder_; }
     ArrivalOrder &arrivals() override { return arrivals_; }
-    void RaiseDynamicRequest(DynamicRequestArgs &args) override;
+    void RaiseDynamicRequest(DuvaClient *client, quint64 serial, const DynamicRequestArgs &args,
+                             const DuvaEvent &event) override;
     void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
     bool logRefusal(const DuvaEvent &event, qint16 index) override;
     void requestReady(DuvaClient *client) override;
@@ -144,6 +152,18 @@ private:
     void endTurn();
     void takeArrivals();
     void serveReadyClients();
+    // A request handed to the documents, and the handler's connection it is to answer.
+    struct Document {
+        QPointer<DuvaClient> client;
+        quint64 serial = 0;
+        DynamicRequestArgs args;
+        DuvaEvent event;
+    };
+    void startNextDocument();
+    void documentDone(const Document &document);
+    // Lets the connection's notifiers tell the server before a socket reads its bytes,
+    // where no filter of the application's sees them (a thread other than the main one).
+    void watchBeforeReading(ClientSocket *connection);
 
     Listener wskRequest;
     PeerPace pace_;
@@ -159,6 +179,9 @@ private:
     quint64 arrivalCount_ = 0;
     bool arrivalsTaken_ = false;
     bool serving_ = false;
+    QQueue<Document> documents_;
+    bool documentRuns_ = false;
+    QObject *documentContext_ = this;
 
     int port_ = 1237;
     qint16 maxConnections_ = 32;

@@ -10,6 +10,12 @@ RequestRouter::RequestRouter(QList<Endpoint> endpoints) : endpoints_(std::move(e
         stepNames_.append(QStringLiteral("Endpoint %1").arg(endpoint.path));
 }
 
+QString RequestRouter::urlLengkap() const
+{
+    const QMutexLocker locked(&urlLengkapLock_);
+    return urlLengkap_;
+}
+
 void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
 {
     if (args.Method != QLatin1String("GET")) {
@@ -17,7 +23,10 @@ void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
         args.RespStatusText = QStringLiteral("Method Not Allowed");
     } else {
         const RequestInProgress serving;
-        urlLengkap_ = args.URI;
+        {
+            const QMutexLocker locked(&urlLengkapLock_);
+            urlLengkap_ = args.URI;
+        }
         for (qsizetype row = 0; row < endpoints_.size(); ++row) {
             const Endpoint &endpoint = endpoints_.at(row);
             if (args.URI != endpoint.path || !endpoint.dispatcher)

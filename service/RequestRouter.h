@@ -4,6 +4,7 @@
 #include "service/Endpoint.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +18,13 @@ public:
 
     void DynamicRequest(DynamicRequestArgs &args);
 
-    // The path of the latest dynamic GET, as the request log shows it.
-    const QString &urlLengkap() const { return urlLengkap_; }
+    // The path of the latest dynamic GET, as the request log shows it; read from the
+    // log's thread while documents run on another.
+    QString urlLengkap() const;
 
 private:
     QList<Endpoint> endpoints_;
     QStringList stepNames_;  // what a failing dispatcher's message says was being done, by row
+    mutable QMutex urlLengkapLock_;
     QString urlLengkap_;
 };

@@ -76,6 +76,20 @@ protected:
         }
     }
 
+    // What a client on system sockets receives next, the server in this process running
+    // meanwhile (answers of documents are sent from its event loop).
+    static QByteArray receiveServed(SystemSocketClient &client)
+    {
+        QByteArray bytes;
+        QTest::qWaitFor(
+            [&] {
+                bytes = client.receive(10);
+                return !bytes.isEmpty() || client.closedByServer();
+            },
+            5000);
+        return bytes;
+    }
+
     QTemporaryDir vdir;
     DuvaServer server;
     quint16 port = 0;
@@ -198,7 +212,7 @@ TEST_F(InProcessServer, ANewConnectionTakesTheHandlerThatTheSlowestConnectionsOw
     ASSERT_TRUE(newcomer);
     ASSERT_TRUE(newcomer->send("GET /newcomer?x HTTP/1.1\r\n" + host + "\r\n"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return served.contains(QStringLiteral("\\newcomer")); }, Patience::UntilHungMs));
-    EXPECT_TRUE(newcomer->receive().startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(receiveServed(*newcomer).startsWith("HTTP/1.1 200"));
 
     EXPECT_EQ(closings(QStringLiteral("Header line without a colon: No colon")).size(), 1);
     EXPECT_TRUE(closings(QStringLiteral("Idle connection closed to make room for a new one")).isEmpty());
@@ -207,7 +221,9 @@ TEST_F(InProcessServer, ANewConnectionTakesTheHandlerThatTheSlowestConnectionsOw
     EXPECT_EQ(served.join(u' ').toStdString(), "\\many \\few \\newcomer \\again");
 }
 
-TEST_F(InProcessServer, ServesOneRequestAtATimeWhileADispatcherWaitsForTheOperator)
+// Documents run one at a time, in the order they came, while a static file is served
+// beside a document that waits for the operator.
+TEST_F(InProcessServer, RunsOneDocumentAtATimeAndServesStaticFilesWhileOneWaitsForTheOperator)
 {
     QStringList steps;
     int depth = 0;
@@ -248,7 +264,7 @@ TEST_F(InProcessServer, ServesOneRequestAtATimeWhileADispatcherWaitsForTheOperat
     QStringList logged;
     for (const LoggedEvent &request : eventsOfType(DuvaEvent::Request))
         logged.append(request.event.Text);
-    EXPECT_EQ(logged, (QStringList{QStringLiteral("/slow?x"), QStringLiteral("/fast?x"), QStringLiteral("/")}));
+    EXPECT_EQ(logged, (QStringList{QStringLiteral("/"), QStringLiteral("/slow?x"), QStringLiteral("/fast?x")}));
 }
 
 // Requests that wait together are served in the order their bytes came, not in the order
@@ -318,7 +334,7 @@ TEST_F(InProcessServer, ServesOtherConnectionsBetweenThePipelinedRequestsOfOne)
     EXPECT_EQ(served.join(u' ').toStdString(), ownOrder.join(u' ').toStdString());
     QByteArray answers;
     while (answers.count("HTTP/1.1 200") < pipelined) {
-        const QByteArray more = pipelining.receive(1000);
+        const QByteArray more = receiveServed(pipelining);
         if (more.isEmpty())
             break;
         answers += more;
@@ -327,7 +343,7 @@ TEST_F(InProcessServer, ServesOtherConnectionsBetweenThePipelinedRequestsOfOne)
 }
 
 // Clients that keep requests waiting behind their answers hold no handler from a new
-// connection: the one that moved fewest bytes gives way with the requests it sent.
+// connection: one of them gives way with the requests it sent.
 TEST_F(InProcessServer, APipeliningClientGivesWayToANewConnectionWhenEveryHandlerIsTaken)
 {
     const int pipelined = 20;
@@ -363,8 +379,12 @@ TEST_F(InProcessServer, APipeliningClientGivesWayToANewConnectionWhenEveryHandle
 
     // Served while the others still have requests waiting, not after all of them.
     EXPECT_LT(served.indexOf(QStringLiteral("\\newcomer")), pipelined) << served.join(u' ').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return served.count(QStringLiteral("\\m")) == pipelined; }, Patience::UntilHungMs));
-    EXPECT_LT(served.count(QStringLiteral("\\f")), pipelined);
+    // One of the two gave way with the requests it kept waiting (not the one whose document
+    // ran as the newcomer came); the other's were all served.
+    const auto count = [&](const char *path) { return served.count(QString::fromLatin1(path)); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("\\m") == pipelined || count("\\f") == pipelined; }, Patience::UntilHungMs))
+        << served.join(u' ').toStdString();
+    EXPECT_LT(std::min(count("\\m"), count("\\f")), pipelined);
     const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
     EXPECT_EQ(gaveWay.size(), 1);
     expectClosingForm(gaveWay);

@@ -1,3 +1,4 @@
+#include "modules/gizi/MealLabelQuery.h"
 #include "text/LabelRows.h"
 #include "text/Failure.h"
 
@@ -32,23 +33,18 @@ TEST(LabelRows, ACountBeyondSixteenBitsFailsAsAnOverflow)
     }
 }
 
-TEST(LabelRows, MealLabelSetsCountOnlyTheCopiesBeyondTheFirstInSixteenBits)
+// The meal labels are held to the patient labels' bound: the count is the query's first value.
+TEST(LabelRows, MealLabelSetsAreBoundAsThePatientLabelsRows)
 {
-    const struct {
-        const char *qty;
-        int sets;
-    } cases[] = {
-        {"3", 3}, {"", 1}, {"0", 1}, {"1", 1}, {"-5", 1}, {"x", 1}, {"2.5", 3}, {"3.5", 3}, {"32767", 32767},
-        {"32768", 32768},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.qty);
-        EXPECT_EQ(LabelRows::setsFromQty(QString::fromLatin1(c.qty)), c.sets);
+    for (const char *qty : {"3", "", "x", "2.5", "32767"}) {
+        SCOPED_TRACE(qty);
+        EXPECT_EQ(MealLabelQuery::of(QStringLiteral("'g1'"), QString::fromLatin1(qty)).values.first().toInt(),
+                  LabelRows::fromQty(QString::fromLatin1(qty)));
     }
-    for (const char *qty : {"32769", "-32768", "1e9"}) {
+    for (const char *qty : {"32768", "32769", "-32768", "1e9"}) {
         SCOPED_TRACE(qty);
         try {
-            LabelRows::setsFromQty(QString::fromLatin1(qty));
+            MealLabelQuery::of(QStringLiteral("'g1'"), QString::fromLatin1(qty));
             ADD_FAILURE() << "no failure";
         } catch (const Failure &failure) {
             EXPECT_EQ(failure.number(), 6);

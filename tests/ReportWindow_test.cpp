@@ -1,4 +1,5 @@
 #include "data/ProgramPaths.h"
+#include "data/RequestInProgress.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/shell/FailureBox.h"
 #include "printing/shell/ReportWindow.h"
@@ -27,6 +28,14 @@ public:
     {
         ReportDesigner &report = newReport(QStringLiteral("shellTest"));
         report.ReportObjects().Item(QStringLiteral("txtTitle")).SetText(title);
+        printOrPreview(view, QStringLiteral("TestKey"));
+    }
+    // Fails before it prints: its definition is missing; leaving its slot first, or not.
+    void CetakTanpaDefinisi(const QString &view, bool leavingFirst)
+    {
+        if (leavingFirst)
+            leaveSlot();
+        newReport(QStringLiteral("noSuchDefinition"));
         printOrPreview(view, QStringLiteral("TestKey"));
     }
 };
@@ -102,6 +111,28 @@ TEST_F(ReportWindowTest, PrintsOnlyForFalseAndUnloadsTheWindowEitherWay)
         EXPECT_TRUE(window.isNull());
         EXPECT_EQ(filesIn(QString::fromLatin1(row.folder)).size(), before + 1);
     }
+}
+
+// A print member that fails, or finds nothing to print, leaves its window in the slot, or
+// out of it and not unloaded: the request's end unloads it with its report.
+TEST_F(ReportWindowTest, AWindowWhoseMemberFailedGoesAtTheEndOfTheRequest)
+{
+    for (const bool leavingFirst : {false, true}) {
+        SCOPED_TRACE(leavingFirst);
+        QPointer<frmTestReport> failed;
+        {
+            const RequestInProgress serving;
+            failed = &ReportWindow::instance<frmTestReport>();
+            EXPECT_ANY_THROW(failed->CetakTanpaDefinisi(QStringLiteral("false"), leavingFirst));
+            // Within the request one left in its slot is still the one its dispatcher reaches.
+            if (!leavingFirst)
+                EXPECT_EQ(failed.data(), &ReportWindow::instance<frmTestReport>());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(failed.isNull());
+    }
+    QPointer<frmTestReport> next(&ReportWindow::instance<frmTestReport>());
+    delete next.data();
 }
 
 TEST_F(ReportWindowTest, AMissingPrinterFailsNamingTheKeyAndPrintsNothing)

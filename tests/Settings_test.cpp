@@ -97,3 +97,18 @@ TEST_F(SettingsTest, AProgramAtTheDriveRootSharesOneFile)
 }
 
 } // namespace
+
+TEST_F(SettingsTest, TheValuesOfASectionAreWhatEachKeyReads)
+{
+    writeFile(drive.filePath("Setting.ini"), "[Printer]\r\nKwitansi=EPSON~\r\nkwitansi=second~\r\n Label = \"zebra~\" \r\n"
+                                             "Bare=no tilde\r\nLong=" + QByteArray(250, 'x') + "~\r\n[Other]\r\nKartu=x~\r\n");
+    const QList<QPair<QString, QString>> values = SettingValues("Setting.ini", "Printer");
+    QStringList keys;
+    for (const auto &[key, value] : values) {
+        SCOPED_TRACE(key.toStdString());
+        keys.append(key);
+        EXPECT_EQ(value, ReadSetting("Setting.ini", "Printer", key));
+    }
+    EXPECT_EQ(keys, SettingKeys("Setting.ini", "Printer"));
+    EXPECT_EQ(keys, (QStringList{"Kwitansi", "Label", "Bare", "Long"}));
+}

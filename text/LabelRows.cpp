@@ -25,8 +25,3 @@ int LabelRows::fromQty(const QString &qty)
         throw Failure(QStringLiteral("%1 label rows do not fit a 16-bit whole number").arg(qty), Failure::Overflow);
     return extra + 1;
 }
-
-int LabelRows::setsFromQty(const QString &qty)
-{
-    return extraCopies(qty) + 1;
-}

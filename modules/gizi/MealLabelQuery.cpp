@@ -40,7 +40,7 @@ const QString MealLabelQueryCopies = QStringLiteral(" CROSS JOIN generate_series
 LabelQuery MealLabelQuery::of(const QString &Noregistrasi, const QString &qty)
 {
     const DietOrderList orders = DietOrderList::fromNoregistrasi(Noregistrasi);
-    const int sets = LabelRows::setsFromQty(qty);
+    const int sets = LabelRows::fromQty(qty);
     LabelQuery query{Columns + Joins + MealLabelQueryCopies + QStringLiteral(" WHERE ") + orders.condition(QStringLiteral("op.norec"))
                          + QStringLiteral(" ORDER BY salinan.nomor, op.norec"),
                      {sets}};

@@ -11,7 +11,7 @@ public:
     frmCetakLabelGizi();
 
     // The labels of the orders Noregistrasi lists (DietOrderList), every one qty times
-    // (LabelRows::setsFromQty) in one job, the copies as whole sets. view exactly "false"
+    // (LabelRows::fromQty, as the patient labels) in one job, the copies as whole sets. view exactly "false"
     // prints on the printer of "LabelGizi"; anything else shows the preview. An empty list,
     // a count beyond 16 bits, a list naming
     // no order or a failing query prints and shows nothing.

@@ -1,5 +1,6 @@
 #include "printing/engine/ReportDatabase.h"
 
+#include "data/DatabaseWait.h"
 #include "data/Koneksi.h"
 #include "text/Failure.h"
 
@@ -15,12 +16,13 @@ void ReportDatabase::AddADOCommand(const ReportCommand &command)
     // Numeric columns as the database's decimal text, never through a double, so an
     // amount prints with the cents it holds however large.
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.prepare(command.CommandText))
-        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, query.lastError().text()));
+    const DatabaseWait wait(Koneksi::cnKoneksi());
+    if (wait.ended() || !query.prepare(command.CommandText))
+        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, wait.failureOf(query.lastError())));
     for (const QVariant &value : command.parameters)
         query.addBindValue(value);
     if (!query.exec())
-        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, query.lastError().text()));
+        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, wait.failureOf(query.lastError())));
     setRows(ReportRows::fromQuery(query));
 }
 

@@ -13,10 +13,8 @@ void removeAtStart()
 {
     JobFolder::empty();
     QStringList folders{PreviewFolder::path(), ProgramPaths::atDriveRoot(QStringLiteral("workbooks"))};
-    const QString file = QStringLiteral("Setting.ini");
-    const QString section = QStringLiteral("Printer");
-    for (const QString &key : SettingKeys(file, section))
-        if (const QString printer = ReadSetting(file, section, key); ReportPrinters::isFolder(printer))
+    for (const auto &[key, printer] : SettingValues(QStringLiteral("Setting.ini"), QStringLiteral("Printer")))
+        if (ReportPrinters::isFolder(printer))
             folders.append(ReportPrinters::folderOf(printer));
     for (const QString &folder : std::as_const(folders))
         PartFile::removeLeftovers(folder);

@@ -55,12 +55,14 @@ bool PlainTextPrinter::chooseByName(const QString &deviceName)
     if (ReportPrinters::isFolder(deviceName)) {
         deviceName_ = deviceName;
         chosenQueue_.reset();
+        notChosen_.clear();
         return true;
     }
     if (deviceName.isEmpty())
         return false;
     CupsQueue queue = CupsQueue::ask(deviceName);
     if (!queue.isInstalled()) {
+        notChosen_ = deviceName;
         // Asked again at the document's end, a scheduler that gave no answer would hold the
         // program as long once more: the document fails there at once, for that reason.
         if (!queue.answered())
@@ -69,6 +71,7 @@ bool PlainTextPrinter::chooseByName(const QString &deviceName)
     }
     deviceName_ = deviceName;
     chosenQueue_ = std::move(queue);
+    notChosen_.clear();
     return true;
 }
 
@@ -180,6 +183,7 @@ void PlainTextPrinter::endDoc()
 {
     // What the scheduler said of the queue when this document chose it, a moment ago.
     const std::optional<CupsQueue> chosenQueue = std::exchange(chosenQueue_, std::nullopt);
+    const QString notChosen = std::exchange(notChosen_, QString());
     if (items_.empty())
         return;
     const auto startNewDocument = qScopeGuard([this] {
@@ -191,6 +195,15 @@ void PlainTextPrinter::endDoc()
         filePaper_ = DefaultFilePaper;
     });
     const PrintTarget target{documentName_, deviceName_, printerKey_};
+    if (deviceName_.isEmpty() && !notChosen.isEmpty()) {
+        // Without a printer to stay on, the printer the document asked for is the reason,
+        // in the words of the other documents: the scheduler's answer, or that it is not
+        // installed.
+        const PrintTarget asked{documentName_, notChosen, printerKey_};
+        if (chosenQueue)
+            chosenQueue->take(asked, [](const CupsQueue &) {});
+        throw asked.printerFailure(QStringLiteral("is not installed"));
+    }
     if (deviceName_.isEmpty())
         throw target.failure(QStringLiteral("no printer is installed"));
     if (ReportPrinters::isFolder(deviceName_)) {

@@ -134,6 +134,7 @@ private:
     // The scheduler's answer about the queue the current document chose, which its end
     // uses rather than asking again.
     std::optional<CupsQueue> chosenQueue_;
+    QString notChosen_;  // the name this document asked for that no printer has
     QString documentName_ = DefaultDocumentName;
     QString printerKey_;
     QSizeF filePaper_ = DefaultFilePaper;

@@ -1,6 +1,7 @@
 #include "printing/shell/ReportWindow.h"
 
 #include "data/Koneksi.h"
+#include "data/RequestInProgress.h"
 #include "data/Settings.h"
 #include "printing/engine/DefinitionReader.h"
 #include "printing/output/HeadlessPreview.h"
@@ -15,16 +16,25 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
 #include <map>
+#include <utility>
 
 namespace {
 
 std::map<std::type_index, QWidget *> &sharedInstances()
 {
     static std::map<std::type_index, QWidget *> windows;
+    return windows;
+}
+
+// The windows that left their slots during the request being served.
+QList<QPointer<QWidget>> &leftDuringRequest()
+{
+    static QList<QPointer<QWidget>> windows;
     return windows;
 }
 
@@ -38,7 +48,23 @@ QWidget *ReportWindow::slotOf(std::type_index type)
 
 void ReportWindow::setSlot(std::type_index type, QWidget *window)
 {
+    static const bool unloadedAtRequestsEnd = [] {
+        RequestInProgress::whenEnded(&ReportWindow::unloadLeftBehind);
+        return true;
+    }();
+    Q_UNUSED(unloadedAtRequestsEnd);
     sharedInstances()[type] = window;
+}
+
+void ReportWindow::unloadLeftBehind()
+{
+    for (auto &[type, window] : sharedInstances())
+        if (QWidget *left = std::exchange(window, nullptr))
+            left->deleteLater();
+    // Those whose member failed after leaving the slot; a preview on the screen stays.
+    for (const QPointer<QWidget> &left : std::exchange(leftDuringRequest(), {}))
+        if (left && !left->isVisible())
+            left->deleteLater();
 }
 
 ReportWindow::ReportWindow(QString loadKey, const QString &caption)
@@ -223,8 +249,11 @@ void ReportWindow::closeEvent(QCloseEvent *event)
 void ReportWindow::leaveSlot()
 {
     for (auto &[type, window] : sharedInstances())
-        if (window == this)
+        if (window == this) {
             window = nullptr;
+            if (RequestInProgress::any())
+                leftDuringRequest().append(this);
+        }
 }
 
 void ReportWindow::unload()

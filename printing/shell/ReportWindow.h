@@ -102,6 +102,11 @@ protected:
     void unload();
 
 private:
+    // Unloads the windows a request left in their slots (a print member that failed, or
+    // found nothing to print, did not leave it), and those that left theirs in the request
+    // and were neither unloaded nor shown (a member that failed after leaving): each would
+    // hold its report until the program ends.
+    static void unloadLeftBehind();
     static QWidget *slotOf(std::type_index type);
     static void setSlot(std::type_index type, QWidget *window);
 

@@ -52,14 +52,19 @@ QPixmap logo(const QSize &size)
 } // namespace
 
 ZiriVURIMain::ZiriVURIMain(QList<Endpoint> endpoints, bool useTray, const ServerIdentity &identity)
-    : server_(identity), router_(std::move(endpoints))
+    : router_(std::move(endpoints))
 {
-    server_.setVDir(QStringLiteral("VDir"));
-    connect(&server_, &DuvaServer::DynamicRequest, this,
-            [this](DynamicRequestArgs &args) { router_.DynamicRequest(args); });
-    connect(&server_, &DuvaServer::LogEvent, this, [this](const DuvaEvent &event, int clientIndex) {
-        log_.write(event, clientIndex, router_.urlLengkap());
+    sockets_.run([&] {
+        server_ = std::make_unique<DuvaServer>(identity);
+        log_ = std::make_unique<RequestLog>();
+        server_->setVDir(QStringLiteral("VDir"));
+        connect(server_.get(), &DuvaServer::LogEvent, server_.get(), [this](const DuvaEvent &event, int clientIndex) {
+            log_->write(event, clientIndex, router_.urlLengkap());
+        });
     });
+    server_->runDocumentsWith(this);
+    connect(server_.get(), &DuvaServer::DynamicRequest, this,
+            [this](DynamicRequestArgs &args) { router_.DynamicRequest(args); });
     buildWindow();
     buildMenu();
     if (useTray && QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -72,6 +77,19 @@ ZiriVURIMain::ZiriVURIMain(QList<Endpoint> endpoints, bool useTray, const Server
         });
     }
     initialise();
+}
+
+ZiriVURIMain::~ZiriVURIMain()
+{
+    sockets_.run([this] {
+        server_.reset();
+        log_.reset();
+    });
+}
+
+void ZiriVURIMain::writeDocumentLine(bool warning, const QString &text)
+{
+    sockets_.post([this, warning, text, path = router_.urlLengkap()] { log_->writeDocumentLine(warning, text, path); });
 }
 
 void ZiriVURIMain::buildWindow()
@@ -146,9 +164,11 @@ QString ZiriVURIMain::label2ToolTip() const
 void ZiriVURIMain::load()
 {
     const QString logPath = ProgramPaths::atDriveRoot(QStringLiteral("log.txt"));
-    if (!log_.open(logPath))
-        throw Failure(QStringLiteral("Cannot open the request log %1: %2").arg(logPath, log_.errorString()));
-    server_.StartListening();
+    sockets_.run([&] {
+        if (!log_->open(logPath))
+            throw Failure(QStringLiteral("Cannot open the request log %1: %2").arg(logPath, log_->errorString()));
+        server_->StartListening();
+    });
     setWindowState(Qt::WindowNoState);
     minimize_to_tray();
     if (Koneksi::isOpen())
@@ -189,8 +209,10 @@ void ZiriVURIMain::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    server_.StopListening();
-    log_.close();
+    sockets_.run([this] {
+        server_->StopListening();
+        log_->close();
+    });
     if (trayIcon_)
         trayIcon_->hide();
     Koneksi::endLogin();

@@ -4,8 +4,11 @@
 #include "service/Endpoint.h"
 #include "service/RequestLog.h"
 #include "service/RequestRouter.h"
+#include "service/SocketThread.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -16,16 +19,22 @@ class QSystemTrayIcon;
 // routes its dynamic requests, writes its request log, and normally lives hidden behind
 // a notification-area icon. Left-pressing the icon shows it (and removes the icon);
 // double-clicking it, its logo, or clicking its caption label hides it again.
+// The server and its log live on a thread of their own; the router, and so every
+// document, runs on this window's thread, where widgets must live.
 class ZiriVURIMain : public QMainWindow {
     Q_OBJECT
 public:
     // Without a tray (headless, or no notification area) the window stays hidden and
     // the program runs without an icon.
     ZiriVURIMain(QList<Endpoint> endpoints, bool useTray, const ServerIdentity &identity);
+    ~ZiriVURIMain() override;
 
-    DuvaServer &DuvaServer1() { return server_; }
+    // Set before load; the server's own thread runs it once it listens.
+    DuvaServer &DuvaServer1() { return *server_; }
     const RequestRouter &router() const { return router_; }
-    RequestLog &requestLog() { return log_; }
+    // Adds the line of a failed document or a job's warning to the request log
+    // (RequestLog::writeDocumentLine), after the lines of the server's events so far.
+    void writeDocumentLine(bool warning, const QString &text);
     QMenu *mnFile() const { return mnFile_; }
     // The two settings items, each opening its settings window modally.
     QAction *mnuSettingPrinter() const { return mnuSettingPrinter_; }
@@ -52,9 +61,10 @@ private:
     void initialise();
     void exitAtOnce();
 
-    DuvaServer server_;
+    SocketThread sockets_;
+    std::unique_ptr<DuvaServer> server_;
     RequestRouter router_;
-    RequestLog log_;
+    std::unique_ptr<RequestLog> log_;
     QSystemTrayIcon *trayIcon_ = nullptr;
     QMenu *mnFile_ = nullptr;
     QAction *mnuSettingPrinter_ = nullptr;

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray Receipt = "/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false";
@@ -37,7 +39,13 @@ TEST_F(ClientLeft, ARequestWhoseClientClosedBeforeItsTurnPrintsNothing)
 
     const QString line = QStringLiteral(", 2, 2, ERROR, 127.0.0.1:1237/printvb/kasirClient closed before its turn: GET ")
                        + QString::fromLatin1(Receipt) + QStringLiteral(" HTTP/1.1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.logLines().last().endsWith(line); }, Patience::UntilHungMs))
+    // Logged as soon as the close is seen, while the document before it runs.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList lines = program.logLines();
+            return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &logged) { return logged.endsWith(line); });
+        },
+        Patience::UntilHungMs))
         << program.logLines().join(u'\n').toStdString();
     EXPECT_EQ(program.logLines().filter(QStringLiteral("Client closed")).size(), 1);
     // The program goes on as before: the next request prints the second receipt.

@@ -94,3 +94,20 @@ TEST_F(DatabaseLogin, ASettingChangedBetweenTwoRequestsTakesEffectOnTheSecond)
     ASSERT_EQ(again.size(), 1);
     EXPECT_NE(again, first);
 }
+
+// A login that cannot even be tried, and the documents' queries on the connection that did
+// not open: every line of the failure says why.
+TEST_F(DatabaseLogin, EveryFailedLineOfAnUnopenedConnectionSaysWhy)
+{
+    setAppSetting(QStringLiteral("Koneksi"), QStringLiteral("b"), QStringLiteral("abc"));
+    EXPECT_TRUE(printReceipt().isEmpty());
+    request("/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan=1&tglAwal=2024-03-01&tglAkhir=2024-03-01&view=false");
+    const QString login = program.waitForLogLineWith(QStringLiteral("database connection to \"%1\": ").arg(database.name()));
+    EXPECT_TRUE(login.endsWith(QStringLiteral("the port \"abc\" is not a number"))) << login.toStdString();
+    const QStringList failed = program.logLines().filter(QStringLiteral(", 5, 0, FAILED, "));
+    EXPECT_GE(failed.size(), 2) << program.log().toStdString();
+    for (const QString &line : failed) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(line.trimmed().endsWith(u':'));
+    }
+}

@@ -268,4 +268,26 @@ TEST_F(PatientCard, ACardTheQueueRejectsIsAFailureLineInTheLog)
     EXPECT_TRUE(CupsSandbox::jobsTitled(queue, QStringLiteral("KartuPasien")).isEmpty());
 }
 
+// With no printer to stay on (the print scheduler cannot be reached, so there is no
+// default either), a card says what the other documents say of the printer it asked for.
+TEST_F(PatientCard, WithoutACurrentPrinterTheCardSaysWhyItsPrinterCannotTakeIt)
+{
+    program.stop();
+    program.setEnvironment(QStringLiteral("CUPS_SERVER"), QDir(program.root()).filePath(QStringLiteral("no-cups.sock")));
+    ASSERT_TRUE(program.start()) << program.output().toStdString();
+    ASSERT_TRUE(client.connectTo(program.port()));
+    // A "file:" without a folder is a queue's name, which only the scheduler could know.
+    for (const QString &printer : {QStringLiteral("file:"), QStringLiteral("Kartu-Lantai-1")}) {
+        SCOPED_TRACE(printer.toStdString());
+        setPrinterName(QStringLiteral("KartuPasien"), printer);
+        EXPECT_EQ(card("15"), PatientCardPrinting);
+        const QString logged = program.waitForLogLineWith(
+            QStringLiteral("printer key KartuPasien: KartuPasien: the printer \"%1\" did not get the job: the print scheduler ")
+                .arg(printer));
+        EXPECT_TRUE(logged.contains(QStringLiteral(", 5, 0, FAILED, "))) << program.log().toStdString();
+        EXPECT_TRUE(logged.endsWith(QStringLiteral("no-cups.sock cannot be reached"))) << logged.toStdString();
+    }
+    EXPECT_TRUE(program.logLines().filter(QStringLiteral("no printer is installed")).isEmpty()) << program.log().toStdString();
+}
+
 } // namespace

@@ -8,12 +8,15 @@ program's resident memory; phase 2 sends the rest of the keep-alive requests; ph
 opens the short connections one after another: plain requests, malformed ones, and
 connections cut in the middle of a request or of an answer. Every answer is checked
 against the file or the JSON it must carry, every malformed request must see the
-connection closed without a byte, and the request log must hold one request line per
-request that reached the server whole. The last line printed is the figure; the exit
-status is 0 only when nothing was lost.
+connection closed without a byte, and the request log must account for every request
+that reached the server whole: a line each, and a refusal that came again by the count of
+its folded line, which the program writes as it is stopped at the end. The last line
+printed is the figure; the exit status is 0 only when nothing was lost.
 """
 
 import os
+import re
+import signal
 import socket
 import sys
 import threading
@@ -238,9 +241,34 @@ SHORT_KINDS = ["plain", "static", "bad-line", "plain", "cut-request", "bad-lengt
                "put", "cut-body"]
 
 
+# A refusal that came again is logged once, and its repeats as one line with their count.
+FOLDED = re.compile(rb"\((\d+) more within [^)]*\)$")
+
+
 def request_lines(log_path):
+    """The requests the log accounts for: a line each, a folded line its count."""
+    count = 0
     with open(log_path, "rb") as log:
-        return sum(1 for line in log if line.split(b", ")[3:4] == [b"2"])
+        for line in log:
+            if line.split(b", ")[3:4] != [b"2"]:
+                continue
+            folded = FOLDED.search(line.rstrip(b"\r\n"))
+            count += int(folded.group(1)) if folded else 1
+    return count
+
+
+def stop(pid, seconds=10):
+    """Stops the program as the system does, so that it writes the counts it holds."""
+    os.kill(pid, signal.SIGTERM)
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    return
+        except FileNotFoundError:
+            return
+        time.sleep(0.1)
 
 
 def wait_for_log(log_path, expected, seconds=10):
@@ -284,9 +312,6 @@ def main():
             totals.lose(f"short connection {kind}: {error}")
 
     expected_logged = logged_before + totals.logged_requests
-    logged = wait_for_log(log_path, expected_logged)
-    if logged != expected_logged:
-        totals.lose(f"log has {logged - logged_before} request lines for {totals.logged_requests} requests")
 
     # Still serving after all of it.
     try:
@@ -297,9 +322,13 @@ def main():
         sock.close()
     except (Failure, OSError) as error:
         totals.lose(f"no answer after the run: {error}")
-    wait_for_log(log_path, expected_logged + 1)
-
     final = rss_kib(pid)
+    # The repeats of a refusal are counted in the log once a minute, and when the program stops.
+    stop(pid)
+    logged = wait_for_log(log_path, expected_logged + 1)
+    if logged != expected_logged + 1:
+        totals.lose(f"log has {logged - logged_before} request lines for {totals.logged_requests + 1} requests")
+
     growth = 100.0 * (final - baseline) / baseline
     for what in totals.lost[:20]:
         print("lost:", what)
