@@ -28,23 +28,37 @@ protected:
         browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         if (browser.isEmpty())
             GTEST_SKIP() << "chromium is not installed (scripts/setup test installs it)";
-        webPort = ProgramUnderTest::freePort();
+        startWebServer();
         webOrigin = QStringLiteral("http://localhost:%1").arg(webPort);
         givenRows(QString::fromUtf8(CardRows));
         usePrinterFolder(QStringLiteral("KartuPasien"));
         setAppSetting(QStringLiteral("Server"), QStringLiteral("Origin"), webOrigin);
         DocumentTest::SetUp();
-        // The pages of the hospital application and of the others, served as a web
-        // server serves them.
+        ASSERT_EQ(web.state(), QProcess::Running) << web.readAll().toStdString();
+    }
+
+    // The pages of the hospital application and of the others, served as a web server serves
+    // them. A free port can be taken by another test before the server binds it: then the
+    // server ends at once, and another port is tried.
+    void startWebServer()
+    {
         web.setWorkingDirectory(pages.path());
-        web.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"),
-                                              QString::number(webPort), QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                RawHttpClient probe;
-                return probe.connectTo(webPort, 100);
-            },
-            Patience::UntilHungMs));
+        web.setProcessChannelMode(QProcess::MergedChannels);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            webPort = ProgramUnderTest::freePort();
+            web.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"),
+                                                  QString::number(webPort), QStringLiteral("--bind"),
+                                                  QStringLiteral("127.0.0.1")});
+            QTest::qWaitFor(
+                [&] {
+                    RawHttpClient probe;
+                    return web.state() != QProcess::Running || probe.connectTo(webPort, 100);
+                },
+                Patience::UntilHungMs);
+            if (web.state() == QProcess::Running)
+                return;
+            web.waitForFinished();
+        }
     }
 
     void TearDown() override
