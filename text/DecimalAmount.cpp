@@ -66,18 +66,21 @@ QString multiplied(const QString &a, const QString &b)
 
 std::optional<DecimalAmount> DecimalAmount::fromText(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     DecimalAmount amount;
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
         amount.negative_ = trimmed[i++] == u'-';
-    QString digits;
+    // The digits go straight into their place: a report reads an amount from every row.
+    QString digits(trimmed.size() - i, Qt::Uninitialized);
+    QChar *out = digits.data();
+    qsizetype count = 0;
     int scale = 0;
     bool point = false;
     for (; i < trimmed.size(); ++i) {
         const QChar c = trimmed[i];
         if (c >= u'0' && c <= u'9') {
-            digits += c;
+            out[count++] = c;
             scale += point;
         } else if (c == u'.' && !point) {
             point = true;
@@ -85,9 +88,10 @@ std::optional<DecimalAmount> DecimalAmount::fromText(const QString &text)
             return std::nullopt;
         }
     }
-    if (digits.isEmpty())
+    if (count == 0)
         return std::nullopt;
-    amount.digits_ = digits;
+    digits.truncate(count);
+    amount.digits_ = std::move(digits);
     amount.scale_ = scale;
     amount.normalise();
     return amount;
@@ -210,8 +214,11 @@ DecimalAmount DecimalAmount::wholeHalfToEven() const
 void DecimalAmount::normalise()
 {
     // The whole part keeps at least one digit, so a magnitude below one reads "0.x".
-    while (digits_.size() > scale_ + 1 && digits_.startsWith(u'0'))
-        digits_.remove(0, 1);
+    qsizetype zeros = 0;
+    while (digits_.size() - zeros > scale_ + 1 && digits_.at(zeros) == u'0')
+        ++zeros;
+    if (zeros > 0)
+        digits_.remove(0, zeros);
     if (digits_.size() <= scale_)
         digits_ = digits_.rightJustified(scale_ + 1, u'0');
     if (digits_.count(u'0') == digits_.size())
