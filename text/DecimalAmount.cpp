@@ -97,6 +97,40 @@ std::optional<DecimalAmount> DecimalAmount::fromText(const QString &text)
     return amount;
 }
 
+std::optional<QString> DecimalAmount::plainTextOf(const QString &text)
+{
+    const auto isDigit = [&](qsizetype at) { return text[at] >= u'0' && text[at] <= u'9'; };
+    const qsizetype size = text.size();
+    const qsizetype wholeStart = size > 0 && text[0] == u'-' ? 1 : 0;
+    qsizetype at = wholeStart;
+    while (at < size && isDigit(at))
+        ++at;
+    const qsizetype wholeEnd = at;
+    // A whole part of one "0" or without leading zeros, then at most a point and digits.
+    bool plain = wholeEnd > wholeStart && (text[wholeStart] != u'0' || wholeEnd - wholeStart == 1);
+    qsizetype end = wholeEnd;
+    if (plain && at < size) {
+        plain = text[at++] == u'.';
+        const qsizetype decimalsStart = at;
+        while (at < size && isDigit(at))
+            ++at;
+        plain = plain && at == size;
+        end = size;
+        while (end > decimalsStart && text[end - 1] == u'0')
+            --end;
+        if (end == decimalsStart)
+            end = wholeEnd;
+    }
+    if (!plain) {
+        const std::optional<DecimalAmount> amount = fromText(text);
+        return amount ? std::optional(amount->plainText()) : std::nullopt;
+    }
+    // Nothing is less than zero.
+    if (wholeStart == 1 && end == wholeEnd && text[1] == u'0')
+        return QStringLiteral("0");
+    return end == size ? text : text.left(end);
+}
+
 DecimalAmount DecimalAmount::fromDouble(double value)
 {
     QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);

@@ -17,8 +17,8 @@ QVariant exactNumber(QVariant value, bool numberColumn)
 {
     if (!numberColumn || value.isNull() || value.typeId() != QMetaType::QString)
         return value;
-    const std::optional<DecimalAmount> amount = DecimalAmount::fromText(value.toString());
-    return amount ? QVariant(amount->plainText()) : value;
+    const std::optional<QString> amount = DecimalAmount::plainTextOf(*static_cast<const QString *>(value.constData()));
+    return amount ? QVariant(*amount) : value;
 }
 
 } // namespace
