@@ -304,7 +304,11 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             continue;
         const auto &object = objects[i];
         const auto &design = object->design();
-        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font, textFlags(design)};
+        Placed &entry = placed[placeOf[qsizetype(i)]];
+        entry.object = object.get();
+        entry.rect = design.rect;
+        entry.font = design.font;
+        entry.flags = textFlags(design);
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
             if (!marked.isEmpty() && object->name().compare(marked, Qt::CaseInsensitive) == 0)
@@ -321,7 +325,6 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
             entry.grow = qMax(0.0, entry.nested.height - design.rect.height());
         }
-        placed[placeOf[qsizetype(i)]] = std::move(entry);
     }
     for (size_t s = 0; s < allSeries.size(); ++s) {
         const auto &series = allSeries[s];
@@ -408,7 +411,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
             block.items << sectionComposerTextItem(entry, rect);
-            block.items.last().object = section.objectMark(design.name);
+            block.items.last().object = section.objectMark(*entry.object);
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
@@ -428,7 +431,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             if (design.kind != Kind::Picture)
                 rect.setBottom(rect.bottom() + stretch);
             block.items << shapeItem(design, rect);
-            block.items.last().object = section.objectMark(design.name);
+            block.items.last().object = section.objectMark(*entry.object);
         }
     }
     block.height = qMax(block.height, designHeight + extra);
