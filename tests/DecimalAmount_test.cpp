@@ -25,6 +25,22 @@ DecimalAmount amount(const char *text)
 
 } // namespace
 
+// The quick reading of a plain text agrees with making the amount, and so does every other.
+TEST(DecimalAmount, APlainTextIsTheAmountsPlainText)
+{
+    for (const char *text : {"0", "-0", "0.00", "-0.000", "12500.00", "12500", "-12500.50", "-0.50", "0.05", "5.", "-5.",
+                             "10.10", "1234567890123456789.1200", ".5", "-.50", "007.250", "+7", " 12.00 ", "00", "-",
+                             "", ".", "1.2.3", "12a", "1 000", "--1", "1e5"}) {
+        SCOPED_TRACE(text);
+        const QString given = QString::fromLatin1(text);
+        const std::optional<DecimalAmount> made = DecimalAmount::fromText(given);
+        const std::optional<QString> plain = DecimalAmount::plainTextOf(given);
+        ASSERT_EQ(plain.has_value(), made.has_value());
+        if (made)
+            EXPECT_EQ(plain->toStdString(), made->plainText().toStdString());
+    }
+}
+
 TEST(DecimalAmount, AddsAmountsOfEitherSignWithoutRounding)
 {
     const struct {

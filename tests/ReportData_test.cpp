@@ -29,6 +29,31 @@ QStringList laidOutTexts(ReportDesigner &report)
     return texts;
 }
 
+// The rows of sql as the database gives them, one list a row, and as the report keeps them.
+struct BothWays {
+    QList<QVariantList> expected;
+    ReportRows rows;
+};
+
+BothWays readBothWays(const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database(Koneksi::ConnectionName);
+    QSqlQuery direct(db);
+    EXPECT_TRUE(direct.exec(sql));
+    BothWays read;
+    while (direct.next()) {
+        QVariantList row;
+        for (int i = 0; i < direct.record().count(); ++i)
+            row << direct.value(i);
+        read.expected << row;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    EXPECT_TRUE(query.exec(sql));
+    read.rows = ReportRows::fromQuery(query);
+    return read;
+}
+
 class ReportDataTest : public testing::Test {
 protected:
     void SetUp() override
@@ -95,7 +120,6 @@ TEST_F(ReportDataTest, NumericColumnsPrintTheDatabasesDigits)
 // and the value the database gave, in order, out of order and a row after its neighbour.
 TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)
 {
-    QSqlDatabase db = QSqlDatabase::database(Koneksi::ConnectionName);
     const QString sql = QStringLiteral(
         "SELECT n, n::bigint * 3000000000 AS big, n * 1.5 AS amount, 'Pasien ' || n || ' ✓' AS name,"
         " timestamp '2024-03-01 08:00' + n * interval '1 minute' AS moment, date '2024-03-01' + n AS day,"
@@ -104,19 +128,9 @@ TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)
         // Notes long enough that the rows pass through the file's write buffer several times.
         " repeat('Catatan dokter ' || n || '. ', n % 97) AS note"
         " FROM generate_series(1, %1) n ORDER BY n").arg(ReportRows::RowsInMemory * 3 + 7);
-    QSqlQuery direct(db);
-    ASSERT_TRUE(direct.exec(sql));
-    QList<QVariantList> expected;
-    while (direct.next()) {
-        QVariantList row;
-        for (int i = 0; i < direct.record().count(); ++i)
-            row << direct.value(i);
-        expected << row;
-    }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    ASSERT_TRUE(query.exec(sql));
-    const ReportRows rows = ReportRows::fromQuery(query);
+    const BothWays read = readBothWays(sql);
+    const QList<QVariantList> &expected = read.expected;
+    const ReportRows &rows = read.rows;
     ASSERT_EQ(rows.rowCount(), expected.size());
     const auto same = [&](int row) {
         SCOPED_TRACE(row);
@@ -136,6 +150,43 @@ TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)
     for (int row : {rows.rowCount() - 1, 0, 2000, 17, rows.rowCount() / 2})
         same(row);
     EXPECT_FALSE(rows.value(rows.rowCount(), 0).isValid());
+}
+
+// Only the values asked for are read back from the file: any one of a row, in any order,
+// is the database's, whatever was read of the row before.
+TEST_F(ReportDataTest, AKeptRowsValuesComeBackOneByOneInAnyOrder)
+{
+    const QString sql = QStringLiteral(
+        "SELECT n, CASE WHEN n % 2 = 0 THEN NULL ELSE 'Pasien ' || n END AS name, n * 2.5 AS amount,"
+        " timestamp '2024-03-01 08:00' + n * interval '1 minute' AS moment, repeat('x', n % 7) AS note,"
+        " decode(lpad(to_hex(n), 8, '0'), 'hex') AS bytes, n % 3 = 0 AS third"
+        " FROM generate_series(1, %1) n ORDER BY n").arg(ReportRows::RowsInMemory + 50);
+    const BothWays read = readBothWays(sql);
+    const QList<QVariantList> &expected = read.expected;
+    const ReportRows &rows = read.rows;
+    ASSERT_EQ(rows.rowCount(), expected.size());
+    const int columns = int(rows.columns().size());
+    const struct {
+        int row;
+        QList<int> columns;
+    } asks[] = {
+        {ReportRows::RowsInMemory + 20, {6, 5, 4, 3, 2, 1, 0}},
+        {ReportRows::RowsInMemory + 21, {3}},
+        {ReportRows::RowsInMemory + 20, {0, 6}},
+        {ReportRows::RowsInMemory + 22, {5, 1, 5, 6, columns, 0}},
+        {3, {4, 2}},
+        {rows.rowCount() - 1, {2, 6, 0}},
+    };
+    for (const auto &ask : asks)
+        for (const int column : ask.columns) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(ask.row).arg(column).toStdString());
+            const QVariant value = rows.value(ask.row, column);
+            const QVariant wanted = expected[ask.row].value(column);
+            EXPECT_EQ(value.metaType(), wanted.metaType());
+            EXPECT_EQ(value.isNull(), wanted.isNull());
+            EXPECT_EQ(value, wanted);
+        }
+    EXPECT_EQ(rows.row(ReportRows::RowsInMemory + 22), expected[ReportRows::RowsInMemory + 22]);
 }
 
 TEST_F(ReportDataTest, RequestValuesStayValuesAndFailuresNameTheReport)

@@ -66,18 +66,21 @@ QString multiplied(const QString &a, const QString &b)
 
 std::optional<DecimalAmount> DecimalAmount::fromText(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     DecimalAmount amount;
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
         amount.negative_ = trimmed[i++] == u'-';
-    QString digits;
+    // The digits go straight into their place: a report reads an amount from every row.
+    QString digits(trimmed.size() - i, Qt::Uninitialized);
+    QChar *out = digits.data();
+    qsizetype count = 0;
     int scale = 0;
     bool point = false;
     for (; i < trimmed.size(); ++i) {
         const QChar c = trimmed[i];
         if (c >= u'0' && c <= u'9') {
-            digits += c;
+            out[count++] = c;
             scale += point;
         } else if (c == u'.' && !point) {
             point = true;
@@ -85,12 +88,47 @@ std::optional<DecimalAmount> DecimalAmount::fromText(const QString &text)
             return std::nullopt;
         }
     }
-    if (digits.isEmpty())
+    if (count == 0)
         return std::nullopt;
-    amount.digits_ = digits;
+    digits.truncate(count);
+    amount.digits_ = std::move(digits);
     amount.scale_ = scale;
     amount.normalise();
     return amount;
+}
+
+std::optional<QString> DecimalAmount::plainTextOf(const QString &text)
+{
+    const auto isDigit = [&](qsizetype at) { return text[at] >= u'0' && text[at] <= u'9'; };
+    const qsizetype size = text.size();
+    const qsizetype wholeStart = size > 0 && text[0] == u'-' ? 1 : 0;
+    qsizetype at = wholeStart;
+    while (at < size && isDigit(at))
+        ++at;
+    const qsizetype wholeEnd = at;
+    // A whole part of one "0" or without leading zeros, then at most a point and digits.
+    bool plain = wholeEnd > wholeStart && (text[wholeStart] != u'0' || wholeEnd - wholeStart == 1);
+    qsizetype end = wholeEnd;
+    if (plain && at < size) {
+        plain = text[at++] == u'.';
+        const qsizetype decimalsStart = at;
+        while (at < size && isDigit(at))
+            ++at;
+        plain = plain && at == size;
+        end = size;
+        while (end > decimalsStart && text[end - 1] == u'0')
+            --end;
+        if (end == decimalsStart)
+            end = wholeEnd;
+    }
+    if (!plain) {
+        const std::optional<DecimalAmount> amount = fromText(text);
+        return amount ? std::optional(amount->plainText()) : std::nullopt;
+    }
+    // Nothing is less than zero.
+    if (wholeStart == 1 && end == wholeEnd && text[1] == u'0')
+        return QStringLiteral("0");
+    return end == size ? text : text.left(end);
 }
 
 DecimalAmount DecimalAmount::fromDouble(double value)
@@ -210,8 +248,11 @@ DecimalAmount DecimalAmount::wholeHalfToEven() const
 void DecimalAmount::normalise()
 {
     // The whole part keeps at least one digit, so a magnitude below one reads "0.x".
-    while (digits_.size() > scale_ + 1 && digits_.startsWith(u'0'))
-        digits_.remove(0, 1);
+    qsizetype zeros = 0;
+    while (digits_.size() - zeros > scale_ + 1 && digits_.at(zeros) == u'0')
+        ++zeros;
+    if (zeros > 0)
+        digits_.remove(0, zeros);
     if (digits_.size() <= scale_)
         digits_ = digits_.rightJustified(scale_ + 1, u'0');
     if (digits_.count(u'0') == digits_.size())

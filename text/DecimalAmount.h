@@ -13,6 +13,9 @@ public:
 
     // Digits with an optional sign and one "."; anything else is no amount.
     static std::optional<DecimalAmount> fromText(const QString &text);
+    // fromText(text)'s plainText(), without making the amount where the text is plain but
+    // for the zeros a column's scale adds ("12500.00", "-0.50"); none where fromText has none.
+    static std::optional<QString> plainTextOf(const QString &text);
     // The shortest decimal text that reads back as value.
     static DecimalAmount fromDouble(double value);
     // A query field's amount: 0 for NULL; a number the driver gives (an integer, a double,

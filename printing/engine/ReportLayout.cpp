@@ -261,7 +261,7 @@ void ReportLayout::placePageHeaders()
         const SectionBlock block = SectionComposer::compose(*section, left);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);
-            page_.items << item;
+            page_.items << std::move(item);
         }
         y_ += block.height;
     }
@@ -280,7 +280,7 @@ void ReportLayout::placeContinuedHeaders()
         const SectionBlock block = SectionComposer::compose(*group.header, left, true);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);
-            page_.items << item;
+            page_.items << std::move(item);
         }
         y_ += block.height;
     }
@@ -309,7 +309,7 @@ void ReportLayout::finishPage()
     for (const SectionBlock &block : footers) {
         for (PageItem item : block.items) {
             item.rect.translate(0, top);
-            page_.items << item;
+            page_.items << std::move(item);
         }
         top += block.height;
     }
@@ -338,7 +338,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
         if (block.height <= room + Tolerance || (!pageHasBody_ && block.breakPoints.isEmpty())) {
             for (PageItem item : block.items) {
                 item.rect.translate(0, y_);
-                page_.items << item;
+                page_.items << std::move(item);
             }
             y_ += block.height;
             pageHasBody_ = true;
@@ -361,7 +361,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
             SectionBlock rest = block.splitAt(split);
             for (PageItem item : block.items) {
                 item.rect.translate(0, y_);
-                page_.items << item;
+                page_.items << std::move(item);
             }
             pageHasBody_ = true;
             blocksOnPage_ += body;

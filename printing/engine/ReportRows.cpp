@@ -13,12 +13,12 @@ namespace {
 // A numeric column read at high precision comes as the database's decimal text; it is
 // kept as that exact amount without the trailing zeros of the column's scale, so that
 // "9000000000.00" prints to the cent and, without a pattern, as "9000000000".
-QVariant exactNumber(const QVariant &value, bool numberColumn)
+QVariant exactNumber(QVariant value, bool numberColumn)
 {
     if (!numberColumn || value.isNull() || value.typeId() != QMetaType::QString)
         return value;
-    const std::optional<DecimalAmount> amount = DecimalAmount::fromText(value.toString());
-    return amount ? QVariant(amount->plainText()) : value;
+    const std::optional<QString> amount = DecimalAmount::plainTextOf(*static_cast<const QString *>(value.constData()));
+    return amount ? QVariant(*amount) : value;
 }
 
 } // namespace
@@ -39,13 +39,20 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
     }
     ReportRows read(columns, {});
     std::shared_ptr<RowSpool> spool;
+    const int columnCount = int(columns.size());
+    const auto valueAt = [&](int i) { return exactNumber(query.value(i), numberColumns[i]); };
     QVariantList row;
     while (query.next()) {
+        if (spool) {
+            // Written as it is read, without a list of the row's values.
+            spool->append(columnCount, valueAt);
+            continue;
+        }
         row.clear();
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row << exactNumber(query.value(i), numberColumns[i]);
-        if (!spool && read.rows_.size() == RowsInMemory) {
+        row.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i)
+            row << valueAt(i);
+        if (read.rows_.size() == RowsInMemory) {
             spool = std::make_shared<RowSpool>();
             if (!spool->isOpen())
                 spool.reset();
@@ -73,17 +80,11 @@ int ReportRows::rowCount() const
     return spool_ ? spool_->rowCount() : int(rows_.size());
 }
 
-const QVariantList *ReportRows::find(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return nullptr;
-    return spool_ ? &spool_->row(row) : &rows_[row];
-}
-
 QVariantList ReportRows::row(int index) const
 {
-    const QVariantList *found = find(index);
-    return found ? *found : QVariantList();
+    if (index < 0 || index >= rowCount())
+        return QVariantList();
+    return spool_ ? spool_->row(index) : rows_[index];
 }
 
 int ReportRows::columnIndex(const QString &name) const
@@ -96,8 +97,10 @@ int ReportRows::columnIndex(const QString &name) const
 
 QVariant ReportRows::value(int row, int column) const
 {
-    const QVariantList *found = find(row);
-    if (!found || column < 0 || column >= found->size())
+    if (row < 0 || row >= rowCount())
         return QVariant();
-    return (*found)[column];
+    if (spool_)
+        return spool_->value(row, column);
+    const QVariantList &values = rows_[row];
+    return column < 0 || column >= values.size() ? QVariant() : values[column];
 }

@@ -34,8 +34,6 @@ public:
     static constexpr int RowsInMemory = 1024;
 
 private:
-    const QVariantList *find(int row) const;
-
     QStringList columns_;
     QList<QVariantList> rows_;
     std::shared_ptr<const RowSpool> spool_;

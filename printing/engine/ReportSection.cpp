@@ -19,6 +19,14 @@ const QString &ReportSection::objectMark(const QString &object) const
     return *mark;
 }
 
+const QString &ReportSection::objectMark(const DesignObject &object) const
+{
+    auto mark = ownObjectMarks_.constFind(&object);
+    if (mark == ownObjectMarks_.cend())
+        mark = ownObjectMarks_.insert(&object, objectMark(object.name()));
+    return *mark;
+}
+
 DesignObject *ReportSection::seriesObject(const QString &name) const
 {
     for (const auto &series : series_)

@@ -18,30 +18,50 @@ constexpr qsizetype ReadChunk = 1 << 18;
 enum Tag : char { Null, Text, LongLong, Int, Double, Moment, Streamed };
 
 // Writes into a buffer grown ahead, a value at a time, without the checks and bookkeeping
-// of appending to it each time: the spool writes some twenty values a row.
+// of appending to it each time: the spool writes some twenty values a row. used is how much
+// of the buffer holds what was written.
 class SpoolWriter {
 public:
-    explicit SpoolWriter(QByteArray &out) : out_(out), used_(out.size()) {}
-    ~SpoolWriter() { out_.truncate(used_); }
+    SpoolWriter(QByteArray &out, qsizetype &used) : out_(out), used_(used) {}
 
-    void bytes(const void *data, qsizetype size)
+    // A tag and the bytes of its value, taken from each of the parts in turn.
+    template <typename... Parts>
+    void value(Tag tag, const Parts &...parts)
     {
-        if (used_ + size > out_.size())
-            out_.resize(qMax(out_.size() * 2, used_ + size + 4096));
-        std::memcpy(out_.data() + used_, data, size_t(size));
-        used_ += size;
+        char *at = room(1 + (parts.size + ...));
+        *at++ = tag;
+        ((std::memcpy(at, parts.data, size_t(parts.size)), at += parts.size), ...);
     }
     template <typename T>
     void put(const T &value)
     {
-        bytes(&value, sizeof value);
+        std::memcpy(room(sizeof value), &value, sizeof value);
     }
-    void tag(Tag tag) { put(char(tag)); }
 
 private:
+    char *room(qsizetype size)
+    {
+        if (used_ + size > out_.size())
+            out_.resize(qMax(out_.size() * 2, used_ + size + 4096));
+        char *at = out_.data() + used_;
+        used_ += size;
+        return at;
+    }
+
     QByteArray &out_;
-    qsizetype used_;
+    qsizetype &used_;
 };
+
+struct Part {
+    const void *data;
+    qsizetype size;
+};
+
+template <typename T>
+Part partOf(const T &value)
+{
+    return {&value, qsizetype(sizeof value)};
+}
 
 template <typename T>
 T take(const char *&at)
@@ -56,35 +76,36 @@ void encode(SpoolWriter &out, const QVariant &value)
 {
     const int type = value.metaType().id();
     if (value.isNull()) {
-        out.tag(Null);
-        out.put(qint32(type));
+        const qint32 nullType = type;
+        out.value(Null, partOf(nullType));
         return;
     }
     switch (type) {
     case QMetaType::QString: {
         const QString &text = *static_cast<const QString *>(value.constData());
-        out.tag(Text);
-        out.put(qint32(text.size()));
-        out.bytes(text.constData(), text.size() * qsizetype(sizeof(QChar)));
+        const qint32 size = qint32(text.size());
+        out.value(Text, partOf(size), Part{text.constData(), text.size() * qsizetype(sizeof(QChar))});
         return;
     }
     case QMetaType::LongLong:
-        out.tag(LongLong);
-        out.put(*static_cast<const qlonglong *>(value.constData()));
+        out.value(LongLong, partOf(*static_cast<const qlonglong *>(value.constData())));
         return;
-    case QMetaType::Int:
-        out.tag(Int);
-        out.put(qint32(*static_cast<const int *>(value.constData())));
+    case QMetaType::Int: {
+        const qint32 number = *static_cast<const int *>(value.constData());
+        out.value(Int, partOf(number));
         return;
+    }
     case QMetaType::Double:
-        out.tag(Double);
-        out.put(*static_cast<const double *>(value.constData()));
+        out.value(Double, partOf(*static_cast<const double *>(value.constData())));
         return;
     case QMetaType::QDateTime: {
         const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
-        if (moment.timeSpec() == Qt::LocalTime) {
-            out.tag(Moment);
-            out.put(moment.toMSecsSinceEpoch());
+        // Kept as the local date and time the driver made it of, which are read without
+        // working out the moment's offset from UTC, as the moment since the epoch needs.
+        if (moment.timeSpec() == Qt::LocalTime && moment.isValid()) {
+            const qint64 day = moment.date().toJulianDay();
+            const qint32 time = moment.time().msecsSinceStartOfDay();
+            out.value(Moment, partOf(day), partOf(time));
             return;
         }
         break;
@@ -95,9 +116,8 @@ void encode(SpoolWriter &out, const QVariant &value)
     QByteArray streamed;
     QDataStream stream(&streamed, QIODevice::WriteOnly);
     stream << value;
-    out.tag(Streamed);
-    out.put(qint32(streamed.size()));
-    out.bytes(streamed.constData(), streamed.size());
+    const qint32 size = qint32(streamed.size());
+    out.value(Streamed, partOf(size), Part{streamed.constData(), streamed.size()});
 }
 
 QVariant decode(const char *&at)
@@ -117,8 +137,10 @@ QVariant decode(const char *&at)
         return int(take<qint32>(at));
     case Double:
         return take<double>(at);
-    case Moment:
-        return QDateTime::fromMSecsSinceEpoch(take<qint64>(at));
+    case Moment: {
+        const QDate day = QDate::fromJulianDay(take<qint64>(at));
+        return QDateTime(day, QTime::fromMSecsSinceStartOfDay(take<qint32>(at)));
+    }
     default: {
         const qint32 size = take<qint32>(at);
         QDataStream stream(QByteArray::fromRawData(at, size));
@@ -126,6 +148,34 @@ QVariant decode(const char *&at)
         QVariant value;
         stream >> value;
         return value;
+    }
+    }
+}
+
+// Passes over one value.
+void skip(const char *&at)
+{
+    switch (*at++) {
+    case Null:
+    case Int:
+        at += sizeof(qint32);
+        return;
+    case Text: {
+        const qint32 size = take<qint32>(at);
+        at += size * qsizetype(sizeof(QChar));
+        return;
+    }
+    case LongLong:
+    case Double:
+        at += sizeof(qint64);
+        return;
+    case Moment:
+        at += sizeof(qint64) + sizeof(qint32);
+        return;
+    default: {
+        const qint32 size = take<qint32>(at);
+        at += size;
+        return;
     }
     }
 }
@@ -139,23 +189,33 @@ RowSpool::RowSpool() : file_(QDir::temp().filePath(QStringLiteral("tolvane-rows-
 
 void RowSpool::append(const QVariantList &row)
 {
-    starts_ << written_ + pending_.size();
-    {
-        SpoolWriter out(pending_);
-        out.put(qint32(row.size()));
-        for (const QVariant &value : row)
-            encode(out, value);
-    }
-    if (pending_.size() >= WriteBuffer)
+    append(int(row.size()), [&](int i) -> const QVariant & { return row[i]; });
+}
+
+void RowSpool::beginRow(int count)
+{
+    starts_ << written_ + pendingUsed_;
+    SpoolWriter(pending_, pendingUsed_).put(qint32(count));
+}
+
+void RowSpool::write(const QVariant &value)
+{
+    SpoolWriter out(pending_, pendingUsed_);
+    encode(out, value);
+}
+
+void RowSpool::endRow()
+{
+    if (pendingUsed_ >= WriteBuffer)
         finish();
 }
 
 bool RowSpool::finish()
 {
-    if (!pending_.isEmpty()) {
-        failed_ = file_.write(pending_) != pending_.size() || failed_;
-        written_ += pending_.size();
-        pending_.resize(0);
+    if (pendingUsed_ > 0) {
+        failed_ = file_.write(pending_.constData(), pendingUsed_) != pendingUsed_ || failed_;
+        written_ += pendingUsed_;
+        pendingUsed_ = 0;
     }
     return !failed_ && file_.flush();
 }
@@ -174,24 +234,57 @@ void RowSpool::load(qint64 from) const
         throw Failure(QStringLiteral("the report's rows could not be read back from %1").arg(file_.fileName()));
 }
 
-const QVariantList &RowSpool::row(int index) const
+RowSpool::ReadRow &RowSpool::readRow(int index) const
 {
-    for (int slot = 0; slot < 2; ++slot)
-        if (decodedIndex_[slot] == index)
-            return decoded_[slot];
+    for (ReadRow &row : read_)
+        if (row.index == index)
+            return row;
     const qint64 start = starts_[index];
     const qint64 end = index + 1 < starts_.size() ? starts_[index + 1] : written_;
     if (chunkStart_ < 0 || start < chunkStart_ || end > chunkStart_ + chunk_.size())
         load(start);
-    const char *at = chunk_.constData() + (start - chunkStart_);
-    const qint32 count = take<qint32>(at);
-    const int slot = nextSlot_;
+    ReadRow &row = read_[nextSlot_];
     nextSlot_ = 1 - nextSlot_;
-    QVariantList &row = decoded_[slot];
-    row.clear();
-    row.reserve(count);
-    for (qint32 i = 0; i < count; ++i)
-        row << decode(at);
-    decodedIndex_[slot] = index;
+    // The row's own copy of its bytes, so that its values can be read after the part of the
+    // file at hand has moved on.
+    row.bytes.resize(end - start);
+    std::memcpy(row.bytes.data(), chunk_.constData() + (start - chunkStart_), size_t(end - start));
+    const char *at = row.bytes.constData();
+    const qint32 count = take<qint32>(at);
+    row.starts.resize(count);
+    for (qint32 i = 0; i < count; ++i) {
+        row.starts[i] = at - row.bytes.constData();
+        skip(at);
+    }
+    if (row.values.size() != count)
+        row.values.resize(count);
+    row.decoded.fill(false, count);
+    row.index = index;
     return row;
+}
+
+const QVariant &RowSpool::decoded(ReadRow &row, int column) const
+{
+    if (!row.decoded[column]) {
+        const char *at = row.bytes.constData() + row.starts[column];
+        row.values[column] = decode(at);
+        row.decoded[column] = true;
+    }
+    return row.values[column];
+}
+
+const QVariantList &RowSpool::row(int index) const
+{
+    ReadRow &row = readRow(index);
+    for (int column = 0; column < row.values.size(); ++column)
+        decoded(row, column);
+    return row.values;
+}
+
+QVariant RowSpool::value(int index, int column) const
+{
+    ReadRow &row = readRow(index);
+    if (column < 0 || column >= row.values.size())
+        return QVariant();
+    return decoded(row, column);
 }

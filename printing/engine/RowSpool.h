@@ -14,14 +14,40 @@ public:
     // Whether the file could be made; a spool that could not be is never written to.
     bool isOpen() const { return open_; }
     void append(const QVariantList &row);
+    // Appends a row of count values, each written as it is read: valueAt(i) gives the i-th.
+    template <typename ValueAt>
+    void append(int count, ValueAt &&valueAt)
+    {
+        beginRow(count);
+        for (int i = 0; i < count; ++i)
+            write(valueAt(i));
+        endRow();
+    }
     // Writes what is still buffered; call once before reading.
     bool finish();
 
     int rowCount() const { return int(starts_.size()); }
     const QVariantList &row(int index) const;
+    // One value of a row; only the values asked for are read back. An invalid value past
+    // the row's end.
+    QVariant value(int index, int column) const;
 
 private:
+    // A row read back: its bytes, where each of its values begins, and the values decoded.
+    struct ReadRow {
+        int index = -1;
+        QByteArray bytes;
+        QList<qsizetype> starts;
+        QVariantList values;
+        QList<bool> decoded;
+    };
+
+    void beginRow(int count);
+    void write(const QVariant &value);
+    void endRow();
     void load(qint64 from) const;
+    ReadRow &readRow(int index) const;
+    const QVariant &decoded(ReadRow &row, int column) const;
 
     mutable QTemporaryFile file_;
     bool open_ = false;
@@ -29,11 +55,11 @@ private:
     QList<qint64> starts_;
     qint64 written_ = 0;
     QByteArray pending_;
+    qsizetype pendingUsed_ = 0;
     // The part of the file read last, from chunkStart_.
     mutable QByteArray chunk_;
     mutable qint64 chunkStart_ = -1;
-    // The two rows decoded last, so that a row and the one before it are both at hand.
-    mutable int decodedIndex_[2] = {-1, -1};
-    mutable QVariantList decoded_[2];
+    // The two rows read last, so that a row and the one before it are both at hand.
+    mutable ReadRow read_[2];
     mutable int nextSlot_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "printing/engine/TextMeasure.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <functional>
@@ -324,15 +325,37 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
 {
     const QString marked = continued ? section.design().continuedMarkObject : QString();
     const double designHeight = section.design().height;
-    QList<Placed> placed;
-    placed.reserve(qsizetype(section.objects().size() + section.series().size()));
-    for (const auto &object : section.objects()) {
-        if (object->isSuppressed())
+    // Each object (then each answer series) has its place from the top, those at one height
+    // in the definition's order; they are laid out in the definition's order, as their
+    // handlers and subreports expect, each into its place. Sorting their numbers costs far
+    // less than sorting what is laid out of them.
+    const auto &objects = section.objects();
+    const auto &allSeries = section.series();
+    const size_t objectCount = objects.size();
+    const auto topOf = [&](size_t i) {
+        return (i < objectCount ? objects[i]->design().rect : allSeries[i - objectCount]->design().rect).top();
+    };
+    QVarLengthArray<size_t, 64> order;
+    for (size_t i = 0; i < objectCount + allSeries.size(); ++i)
+        if (i >= objectCount || !objects[i]->isSuppressed())
+            order << i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
+    QVarLengthArray<qsizetype, 64> placeOf(qsizetype(objectCount + allSeries.size()), -1);
+    for (qsizetype at = 0; at < order.size(); ++at)
+        placeOf[qsizetype(order[at])] = at;
+    QList<Placed> placed(order.size());
+    for (size_t i = 0; i < objectCount; ++i) {
+        if (placeOf[qsizetype(i)] < 0)
             continue;
+        const auto &object = objects[i];
         const auto &design = object->design();
-        Placed entry{object.get(), design.rect, {}, {}, 0.0, 0.0, design.font, textFlags(design)};
+        Placed &entry = placed[placeOf[qsizetype(i)]];
+        entry.object = object.get();
+        entry.rect = design.rect;
+        entry.font = design.font;
         if (entry.font.pointSizeF() > room.largestPointSize)
             entry.font.setPointSizeF(room.largestPointSize);
+        entry.flags = textFlags(design);
         entry.yielding = design.givesWay;
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
@@ -350,15 +373,13 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
             entry.grow = qMax(0.0, entry.nested.height - design.rect.height());
         }
-        placed << std::move(entry);
     }
-    for (const auto &series : section.series()) {
+    for (size_t s = 0; s < allSeries.size(); ++s) {
+        const auto &series = allSeries[s];
         Placed entry{nullptr, series->design().rect, {}, series->compose(left), 0.0, 0.0, {}};
         entry.grow = qMax(0.0, entry.nested.height - entry.rect.height());
-        placed << std::move(entry);
+        placed[placeOf[qsizetype(objectCount + s)]] = std::move(entry);
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed &a, const Placed &b) { return a.rect.top() < b.rect.top(); });
 
     // A text that overflows its fixed box takes the room below it and what the section may
     // gain; only what not even that holds is cut, with "…".
@@ -374,7 +395,8 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     // column pushed, and what stands on its line moves with it; a box grows with what it
     // encloses, and pushes in turn what lies below it, so this runs until nothing moves.
     const auto settle = [&placed] {
-        bool moved = true;
+        // Nothing moves where nothing grew.
+        bool moved = std::any_of(placed.begin(), placed.end(), [](const Placed &entry) { return entry.grow > 0.0; });
         for (int round = 0; moved && round <= placed.size(); ++round) {
             moved = false;
             for (Placed &shape : placed) {
@@ -449,7 +471,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
             block.items << sectionComposerTextItem(entry, rect);
-            block.items.last().object = section.objectMark(design.name);
+            block.items.last().object = section.objectMark(*entry.object);
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
@@ -469,7 +491,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             if (design.kind != Kind::Picture)
                 rect.setBottom(rect.bottom() + stretch);
             block.items << shapeItem(design, rect);
-            block.items.last().object = section.objectMark(design.name);
+            block.items.last().object = section.objectMark(*entry.object);
         }
     }
     block.height = qMax(block.height, designHeight + extra);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
+
 // The marked-content tags around each text of a file's pages that name the object of the
 // definition that printed it ("Details/txtNama") and how many letters (UTF-16 units but
 // blanks) the text has, so that the words read from the file in the order drawn lead to the
@@ -21,8 +23,19 @@ public:
     const QByteArray &resources() const { return resources_; }
 
 private:
+    QList<QByteArray> &byLetters(const QString &object);
+
     // By object, then by the number of letters.
-    QHash<QString, QList<QByteArray>> openings_;
+    std::deque<QList<QByteArray>> openings_;
+    QHash<QString, size_t> objects_;
+    // The objects found by where their text lies: a report's texts name their objects with
+    // the same few strings, and finding one by its address and comparing it costs less than
+    // hashing its text. Each keeps its string, so that no other string comes to lie there.
+    struct Known {
+        QString object;
+        size_t openings;
+    };
+    QHash<const QChar *, Known> known_;
     QByteArray resources_;
     int made_ = 0;
 };
