@@ -1,5 +1,5 @@
-// Every definition of the program whose body repeats, or whose fields grow with their values,
-// counts its pages on each of them.
+// Every definition of the program whose body repeats, or whose texts or fields grow with their
+// values, counts its pages on each of them.
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
@@ -56,8 +56,9 @@ bool holdsSubreport(const ReportSection &section)
     return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) { return object->subreport(); });
 }
 
-// A text of the body that grows with its value (a description, a report of the work done):
-// a long one pushes what follows onto a further page.
+// A text or field of the body that grows with its value (a description, a report of the work
+// done, a letter's paragraph set by its window): a long one pushes what follows onto a further
+// page.
 bool holdsAGrowingText(const ReportSection &section)
 {
     if (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter)
@@ -65,7 +66,8 @@ bool holdsAGrowingText(const ReportSection &section)
     const QList<DesignObject *> objects = section.ReportObjects().items();
     return std::any_of(objects.cbegin(), objects.cend(),
                        [](const DesignObject *object) {
-                           return object->kind() == ObjectKind::Field && object->design().canGrow && !object->isSuppressed();
+                           return (object->kind() == ObjectKind::Field || object->kind() == ObjectKind::Text) &&
+                                  object->design().canGrow && !object->isSuppressed();
                        });
 }
 
