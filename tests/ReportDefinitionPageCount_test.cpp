@@ -1,5 +1,5 @@
-// Every definition of the program whose body repeats, or whose fields grow with their values,
-// counts its pages on each of them.
+// Every definition of the program whose body repeats, or whose texts or fields grow with their
+// values, counts its pages on each of them.
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
@@ -56,8 +56,9 @@ bool holdsSubreport(const ReportSection &section)
     return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) { return object->subreport(); });
 }
 
-// A text of the body that grows with its value (a description, a report of the work done):
-// a long one pushes what follows onto a further page.
+// A text or field of the body that grows with its value (a description, a report of the work
+// done, a letter's paragraph set by its window): a long one pushes what follows onto a further
+// page.
 bool holdsAGrowingText(const ReportSection &section)
 {
     if (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter)
@@ -65,7 +66,8 @@ bool holdsAGrowingText(const ReportSection &section)
     const QList<DesignObject *> objects = section.ReportObjects().items();
     return std::any_of(objects.cbegin(), objects.cend(),
                        [](const DesignObject *object) {
-                           return object->kind() == ObjectKind::Field && object->design().canGrow && !object->isSuppressed();
+                           return (object->kind() == ObjectKind::Field || object->kind() == ObjectKind::Text) &&
+                                  object->design().canGrow && !object->isSuppressed();
                        });
 }
 
@@ -182,14 +184,27 @@ QString columnOf(const DesignObject &field)
     return bound.match(field.design().source).captured(1).toLower();
 }
 
+// What a text that its window sets names by its own name (txtNoCM, txtNoKwitansi), or, in a
+// page header, by the name of the text it repeats: "nocm", "nokwitansi".
+QString valueOf(const DesignObject &text)
+{
+    const QString name = text.design().textOf.isEmpty() ? text.name() : text.design().textOf;
+    return name.startsWith(QLatin1String("txt"), Qt::CaseInsensitive) ? name.mid(3).toLower() : QString();
+}
+
 // Whether a section prints a record, registration or document number: a field of a column
-// named "no…" (nocm, noregistrasi, nostruk, noorder…), a line's number and "nomor" aside.
+// named "no…" (nocm, noregistrasi, nostruk, noorder…), or a text its window sets so named,
+// a line's number and "nomor" aside.
 bool namesANumber(const ReportSection &section)
 {
     static const QRegularExpression number(QStringLiteral("^no(?!urut|mor$)"));
     const QList<DesignObject *> objects = section.ReportObjects().items();
     return std::any_of(objects.cbegin(), objects.cend(), [](const DesignObject *object) {
-        return object->kind() == ObjectKind::Field && !object->isSuppressed() && number.match(columnOf(*object)).hasMatch();
+        if (object->isSuppressed())
+            return false;
+        if (object->kind() == ObjectKind::Field)
+            return number.match(columnOf(*object)).hasMatch();
+        return object->kind() == ObjectKind::Text && number.match(valueOf(*object)).hasMatch();
     });
 }
 
