@@ -49,15 +49,16 @@ protected:
             web.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"),
                                                   QString::number(webPort), QStringLiteral("--bind"),
                                                   QStringLiteral("127.0.0.1")});
+            if (!web.waitForStarted(Patience::UntilHungMs))
+                return;
             QTest::qWaitFor(
                 [&] {
                     RawHttpClient probe;
-                    return web.state() != QProcess::Running || probe.connectTo(webPort, 100);
+                    return web.state() == QProcess::NotRunning || probe.connectTo(webPort, 100);
                 },
                 Patience::UntilHungMs);
-            if (web.state() == QProcess::Running)
+            if (web.state() != QProcess::NotRunning)
                 return;
-            web.waitForFinished();
         }
     }
 

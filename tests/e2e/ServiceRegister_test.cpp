@@ -102,16 +102,20 @@ TEST_F(ServiceRegister, PrintsTheLinesOfThePeriodAddedUpWithItsTexts)
 TEST_F(ServiceRegister, PrintsThePricesCentsSoItsLinesAddUpToItsTotal)
 {
     givenRows(QStringLiteral(R"(
-INSERT INTO pegawai_m (id, namalengkap) VALUES (14, 'dr. Sen'), (15, 'dr. Miliar');
+INSERT INTO pegawai_m (id, namalengkap) VALUES (14, 'dr. Sen'), (15, 'dr. Miliar'), (16, 'dr. Ribu');
 INSERT INTO pasiendaftar_t VALUES
   ('pd5', 'REG-E', 1, '2024-03-01 13:00', NULL, 31, 14, NULL, 1),
-  ('pd6', 'REG-F', 1, '2024-03-01 15:00', NULL, 31, 15, NULL, 1);
-INSERT INTO antrianpasiendiperiksa_t VALUES ('apd6', 'pd5', 31, 6, 14, NULL), ('apd7', 'pd6', 31, 6, 15, NULL);
+  ('pd6', 'REG-F', 1, '2024-03-01 15:00', NULL, 31, 15, NULL, 1),
+  ('pd7', 'REG-G', 1, '2024-03-01 16:00', NULL, 31, 16, NULL, 1);
+INSERT INTO antrianpasiendiperiksa_t VALUES ('apd6', 'pd5', 31, 6, 14, NULL), ('apd7', 'pd6', 31, 6, 15, NULL),
+  ('apd8', 'pd7', 31, 6, 16, NULL);
 INSERT INTO pelayananpasien_t VALUES
   ('pp9', 'apd6', 501, '2024-03-01 13:30', 1, 175000.50, NULL),
   ('pp10', 'apd6', 505, '2024-03-01 14:00', 3, 175000.50, 0.25),
   ('pp11', 'apd7', 505, '2024-03-01 15:30', 4, 2250000000, NULL),
-  ('pp12', 'apd7', 501, '2024-03-01 15:45', 1, 9876543210.50, NULL);
+  ('pp12', 'apd7', 501, '2024-03-01 15:45', 1, 9876543210.50, NULL),
+  ('pp13', 'apd8', 505, '2024-03-01 16:30', 600, 1000, NULL),
+  ('pp14', 'apd8', 501, '2024-03-01 16:45', 400, 1000, NULL);
 )"));
     const struct {
         const char *doctor;
@@ -125,6 +129,8 @@ INSERT INTO pelayananpasien_t VALUES
         {"15",
          {"Darah Lengkap 4 2.250.000.000,00 0,00 9.000.000.000,00",
           "Konsultasi Spesialis 1 9.876.543.210,50 0,00 9.876.543.210,50", "TOTAL 5 0,00 18.876.543.210,50"}},
+        // A month's count of thousands stands whole on its line.
+        {"16", {"Darah Lengkap 600 1.000,00 0,00 600.000,00", "TOTAL 1.000 0,00 1.000.000,00"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.doctor);
