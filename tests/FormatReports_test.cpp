@@ -273,6 +273,107 @@ TEST_F(FormatReportsTest, TodaysFormTheNewFormAndAMixOfThemAreWrittenAsColumnsIn
     }
 }
 
+// "Dicetak oleh" with the user's name and "Tanggal cetak" with the moment, as a list prints them
+// in its header (the name bold) and its footer (plain, narrower, named as its window names it),
+// and a signature's "Dicetak oleh :", which is no such line.
+const QByteArray PrintedLines = R"({"page": {"size": "A4", "orientation": "landscape"}, "sections": [
+ {"name": "Kepala", "kind": "reportHeader", "height": 10, "objects": [
+  {"name": "lblDicetak", "kind": "text", "text": "Dicetak oleh :", "x": 0, "y": 4, "width": 22, "height": 5, "font": {"size": 8}},
+  {"name": "txtPrintedBy", "kind": "text", "text": "", "x": 22, "y": 4, "width": 150, "height": 5, "font": {"size": 8, "bold": true}},
+  {"name": "lblTanggalCetak", "kind": "text", "text": "Tanggal cetak :", "x": 217, "y": 4, "width": 24, "height": 5, "align": "right", "font": {"size": 8}},
+  {"name": "PrintDate1", "kind": "special", "special": "printDate", "format": "dd/MM/yyyy", "x": 242, "y": 4, "width": 17, "height": 5, "font": {"size": 8}},
+  {"name": "PrintTime1", "kind": "special", "special": "printTime", "format": "HH:mm", "x": 259, "y": 4, "width": 18, "height": 5, "font": {"size": 8}}]},
+ {"name": "Kaki", "kind": "pageFooter", "height": 5, "objects": [
+  {"name": "lblUser", "kind": "text", "text": "Dicetak oleh :", "x": 0, "y": 0, "width": 19, "height": 4.5},
+  {"name": "txtUser", "kind": "text", "text": "", "x": 19, "y": 0, "width": 100, "height": 4.5}]},
+ {"name": "Ttd", "kind": "reportFooter", "height": 30, "objects": [
+  {"name": "lblPrintedBy", "kind": "text", "text": "Dicetak oleh :", "x": 130, "y": 3, "width": 60, "height": 4.5, "align": "center"},
+  {"name": "txtPetugas", "kind": "text", "text": "", "x": 130, "y": 20, "width": 60, "height": 4.5, "align": "center"}]}]})";
+const QByteArray PrintedParts = R"({
+  "page": {"size": "A4", "orientation": "landscape"},
+  "sections": [
+    {
+      "name": "Kepala",
+      "kind": "reportHeader",
+      "height": 10,
+      "objects": [
+        {
+          "kind": "part",
+          "part": "PrintedBy",
+          "prefix": "txt",
+          "x": 0,
+          "y": 4,
+          "font": {"size": 8},
+          "objects": {"PrintedBy": {"width": 150}}
+        },
+        {
+          "kind": "part",
+          "part": "PrintedAt",
+          "prefix": "PrintedAt",
+          "x": 217,
+          "y": 4,
+          "font": {"size": 8},
+          "objects": {"Label": {"width": 24}, "Date": {"x": 25, "width": 17}, "Time": {"x": 42, "width": 18}}
+        }
+      ]
+    },
+    {
+      "name": "Kaki",
+      "kind": "pageFooter",
+      "height": 5,
+      "objects": [
+        {
+          "kind": "part",
+          "part": "PrintedBy",
+          "prefix": "txt",
+          "x": 0,
+          "y": 0,
+          "objects": {
+            "PrintedByLabel": {"width": 19, "height": 4.5},
+            "PrintedBy": {"name": "txtUser", "x": 19, "width": 100, "height": 4.5, "font": {"bold": false}}
+          }
+        }
+      ]
+    },
+    {
+      "name": "Ttd",
+      "kind": "reportFooter",
+      "height": 30,
+      "objects": [
+        {
+          "name": "lblPrintedBy",
+          "kind": "text",
+          "text": "Dicetak oleh :",
+          "x": 130,
+          "y": 3,
+          "width": 60,
+          "height": 4.5,
+          "align": "center"
+        },
+        {
+          "name": "txtPetugas",
+          "kind": "text",
+          "text": "",
+          "x": 130,
+          "y": 20,
+          "width": 60,
+          "height": 4.5,
+          "align": "center"
+        }
+      ]
+    }
+  ]
+}
+)";
+
+TEST_F(FormatReportsTest, ThePrintedByAndPrintedAtLinesBecomeTheirPartsKeepingWhatDiffers)
+{
+    const QString path = write("crCetak.json", PrintedLines);
+    EXPECT_EQ(formatReports({path}).exitCode, 0);
+    EXPECT_EQ(contentOf(path).toStdString(), PrintedParts.toStdString());
+    EXPECT_EQ(formatReports({"--check", path}).exitCode, 0);
+}
+
 TEST_F(FormatReportsTest, AFileThatIsNoDefinitionIsNamedAndLeftAsItIs)
 {
     const struct {

@@ -237,52 +237,69 @@ QMap<QString, QRectF> placesOf(const ReportDesigner &report)
     return places;
 }
 
-TEST_F(ReportDefinitionTest, WideningTheRegistersPatientNameFromItsServiceIsTwoValuesAndMovesEveryObjectBetween)
+TEST_F(ReportDefinitionTest, WideningAListsColumnFromAnotherIsTwoValuesAndMovesEveryObjectBetween)
 {
-    const QString register_ = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/crBukuRegisterPelayananPasien.json");
-    QFile file(register_);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject definition = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray columns = definition["columns"].toArray();
-    double nameLeft = 0, nameRight = 0, serviceRight = 0, end = 0;
-    for (int i = 0; i < columns.size(); ++i) {
-        QJsonObject column = columns[i].toObject();
-        const double gap = column.value("gap").toDouble(i == 0 ? 0 : definition.value("gap").toDouble(2));
-        const double left = column.contains("x") ? column.value("x").toDouble() : end + gap;
-        end = left + column.value("width").toDouble();
-        if (column["name"] == "namapasienjk")
-            nameLeft = left, nameRight = end;
-        if (column["name"] == "namaproduk")
-            serviceRight = end;
-        const double change = column["name"] == "namapasienjk" ? 5 : column["name"] == "namaproduk" ? -5 : 0;
-        column["width"] = column["width"].toDouble() + change;
-        columns[i] = column;
-    }
-    definition["columns"] = columns;
-    QSet<QString> inColumns; // "section/object" of the objects that take their place from columns
-    for (const QJsonValue &section : definition.value("sections").toArray())
-        for (const QJsonValue &object : section["objects"].toArray())
-            if (object.toObject().contains("column") || object.toObject().contains("columns"))
-                inColumns.insert(section["name"].toString() + "/" + object["name"].toString());
-    const auto before = DefinitionReader::readFile(register_);
-    const auto widened = DefinitionReader::readFile(write("crBukuRegisterPelayananPasien", QJsonDocument(definition).toJson()));
-    // Left of the name and right of the service nothing moves; between them every heading, row and
-    // total moves 5 mm; what stands by its own place (the title, the printer's name) stays.
-    const auto moved = [&](const QString &object, double x) {
-        return inColumns.contains(object) && x > nameLeft + 0.01 && x < serviceRight - 0.01 ? x + 5 : x;
+    // The register's patient name from its service; the outpatients' fee list's name from its
+    // service, the grand total over the service and the amount moving with them.
+    const struct {
+        const char *definition;
+        QString widened, narrowed;
+        QString total; // "section/object": a total or its label over columns, which moves
+        int inColumns; // how many objects at least take their place from columns
+    } cases[] = {
+        {"crBukuRegisterPelayananPasien", "namapasienjk", "namaproduk", "ReportFooterSection1/lblGrandTotal", 30},
+        {"crLaporanffsRJ", "namapasien", "namaproduk", "ReportFooterSection1/SumTotal", 18},
     };
-    const QMap<QString, QRectF> was = placesOf(*before), is = placesOf(*widened);
-    ASSERT_EQ(was.keys(), is.keys());
-    int inName = 0;
-    for (auto object = was.cbegin(); object != was.cend(); ++object) {
-        SCOPED_TRACE(object.key().toStdString());
-        const QRectF &now = is[object.key()];
-        EXPECT_NEAR(now.left(), moved(object.key(), object->left()), 0.001);
-        EXPECT_NEAR(now.right(), moved(object.key(), object->right()), 0.001);
-        inName += qAbs(object->left() - nameLeft) < 0.01 && qAbs(now.right() - nameRight - 5) < 0.01;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.definition);
+        const QString path = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/%1.json").arg(c.definition);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject definition = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonArray columns = definition["columns"].toArray();
+        double wideLeft = 0, wideRight = 0, narrowRight = 0, end = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            QJsonObject column = columns[i].toObject();
+            const double gap = column.value("gap").toDouble(i == 0 ? 0 : definition.value("gap").toDouble(2));
+            const double left = column.contains("x") ? column.value("x").toDouble() : end + gap;
+            end = left + column.value("width").toDouble();
+            if (column["name"] == c.widened)
+                wideLeft = left, wideRight = end;
+            if (column["name"] == c.narrowed)
+                narrowRight = end;
+            const double change = column["name"] == c.widened ? 5 : column["name"] == c.narrowed ? -5 : 0;
+            column["width"] = column["width"].toDouble() + change;
+            columns[i] = column;
+        }
+        definition["columns"] = columns;
+        QSet<QString> inColumns; // "section/object" of the objects that take their place from columns
+        for (const QJsonValue &section : definition.value("sections").toArray())
+            for (const QJsonValue &object : section["objects"].toArray())
+                if (object.toObject().contains("column") || object.toObject().contains("columns"))
+                    inColumns.insert(section["name"].toString() + "/" + object["name"].toString());
+        const auto before = DefinitionReader::readFile(path);
+        const auto widened = DefinitionReader::readFile(write(c.definition, QJsonDocument(definition).toJson()));
+        // Left of the widened column and right of the narrowed one nothing moves; between them
+        // every heading, row and total moves 5 mm; what stands by its own place (the title, the
+        // printer's name) stays.
+        const auto moved = [&](const QString &object, double x) {
+            return inColumns.contains(object) && x > wideLeft + 0.01 && x < narrowRight - 0.01 ? x + 5 : x;
+        };
+        const QMap<QString, QRectF> was = placesOf(*before), is = placesOf(*widened);
+        ASSERT_EQ(was.keys(), is.keys());
+        int inWidened = 0;
+        for (auto object = was.cbegin(); object != was.cend(); ++object) {
+            SCOPED_TRACE(object.key().toStdString());
+            const QRectF &now = is[object.key()];
+            EXPECT_NEAR(now.left(), moved(object.key(), object->left()), 0.001);
+            EXPECT_NEAR(now.right(), moved(object.key(), object->right()), 0.001);
+            inWidened += qAbs(object->left() - wideLeft) < 0.01 && qAbs(now.right() - wideRight - 5) < 0.01;
+        }
+        EXPECT_EQ(inWidened, 2) << "the widened column's heading and its row";
+        EXPECT_TRUE(inColumns.contains(c.total)) << c.total.toStdString();
+        EXPECT_NE(was.value(c.total), is.value(c.total)) << c.total.toStdString();
+        EXPECT_GE(inColumns.size(), c.inColumns);
     }
-    EXPECT_EQ(inName, 2) << "the name's heading and its row, widened";
-    EXPECT_GE(inColumns.size(), 30);
 }
 
 TEST_F(ReportDefinitionTest, NamesTheReportLacksAreErrorsNamingFileAndName)
@@ -757,6 +774,30 @@ TEST_F(ReportDefinitionTest, AnIncludeGivesThePartsTextsItsOwnWordsAndLeavesTheO
     EXPECT_EQ(objects.Item("KananJabatan").design().text.toStdString(), "");
 }
 
+TEST_F(ReportDefinitionTest, AnIncludeMovesResizesRenamesAndRefontsThePartsObjectsItNames)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
+    write("parts/Ttd", R"({"objects":[
+        {"name":"Jabatan","kind":"text","text":"","x":0,"y":0,"width":60,"height":4},
+        {"name":"Nama","kind":"text","text":"-","x":0,"y":20,"width":60,"height":4,"font":{"bold":true}}]})");
+    const QString path = write("crTtd", withObject(
+        R"({"kind":"part","part":"Ttd","prefix":"Kiri","x":10,"y":5,"font":{"size":7},)"
+        R"("objects":{"nama":{"name":"txtPenanda","x":4,"y":12,"width":80,"height":5,"font":{"italic":true}}}},)"
+        R"({"kind":"part","part":"Ttd","prefix":"Kanan","x":100,"y":0})"));
+    const auto report = DefinitionReader::readFile(path);
+    const auto objects = report->ReportObjects();
+    const auto &changed = objects.Item("txtPenanda").design();
+    EXPECT_EQ(changed.rect, QRectF(14, 17, 80, 5));
+    EXPECT_EQ(changed.text.toStdString(), "-");
+    EXPECT_TRUE(changed.font.italic());
+    EXPECT_FALSE(changed.font.bold());
+    EXPECT_DOUBLE_EQ(changed.font.pointSizeF(), 7);
+    EXPECT_EQ(objects.Item("KiriJabatan").design().rect, QRectF(10, 5, 60, 4));
+    const auto &untouched = objects.Item("KananNama").design();
+    EXPECT_EQ(untouched.rect, QRectF(100, 20, 60, 4));
+    EXPECT_TRUE(untouched.font.bold());
+}
+
 TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndTheDefinition)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
@@ -784,6 +825,24 @@ TEST_F(ReportDefinitionTest, PartsThatCannotBeIncludedAreErrorsNamingThePartAndT
          {"part \"Kop\"", "\"texts\": the part has no text object \"Jabatan\""}},
         {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"texts":{"Nama":1}})",
          {"part \"Kop\"", "\"texts\": \"Nama\" must be a text"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":[]})",
+         {"part \"Kop\"", "\"objects\" must be an object"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Jabatan":{"x":1}}})",
+         {"part \"Kop\"", "\"objects\": the part has no object \"Jabatan\""}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Nama":5}})",
+         {"part \"Kop\"", "\"objects\": \"Nama\" must be an object"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Nama":{"text":"B"}}})",
+         {"part \"Kop\"", "\"objects\": \"Nama\": unknown key \"text\""}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Nama":{"width":"lebar"}}})",
+         {"part \"Kop\"", "\"objects\": \"Nama\": \"width\""}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Nama":{"name":""}}})",
+         {"part \"Kop\"", "\"objects\": \"Nama\": \"name\" is missing"}},
+        {R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Nama":{"font":"tebal"}}})",
+         {"part \"Kop\"", "\"objects\": \"Nama\": \"font\" must be an object"}},
+        // A renamed object is held to the names of the report like any other.
+        {R"({"name":"Judul","kind":"text","x":0,"y":0,"width":5,"height":5},)"
+         R"({"kind":"part","part":"Kop","prefix":"A","x":0,"y":0,"objects":{"Nama":{"name":"judul"}}})",
+         {kop, "object \"judul\": a second object of this name"}},
         {R"({"kind":"part","part":"Rusak","prefix":"A","x":0,"y":0})", {broken, "object \"ANama\"", "\"height\" is missing"}},
         {R"({"kind":"part","part":"BukanJson","prefix":"A","x":0,"y":0})", {notJson, "not JSON"}},
         // A part serves reports of other columns.

@@ -136,6 +136,11 @@ struct Origin {
     // The texts the including definition gives the part's text objects, by their names in
     // the part (lower-cased).
     QHash<QString, QString> texts;
+    // What the including definition changes of the part's objects, by their names in the part
+    // (lower-cased): their place and size ("x", "y", "width", "height") and the name a report
+    // window reaches them by ("name", in place of the prefixed one), and their own font keys
+    // ("font", in place of those the part gives).
+    QHash<QString, QJsonObject> changes;
     // The columns the objects may take their places from; none in a part, which serves
     // reports of other columns.
     const ReportColumns *columns = nullptr;
@@ -222,7 +227,7 @@ private:
         auto section = std::make_unique<ReportSection>(design, report.owner());
         QList<ColumnText> columnTexts;
         readObjects(report, *section, node, "objects",
-                    {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}, &columns, &columnTexts},
+                    {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}, {}, &columns, &columnTexts},
                     objectNames, groupColumns);
         checkColumnTexts(columnTexts, node);
         const QJsonArray series = node.array("series");
@@ -301,14 +306,15 @@ private:
         }
     }
 
-    // {"kind": "part", "part": name, "prefix": ..., "x": ..., "y": ..., "font": ..., "texts": ...}:
-    // the part's objects, named with the prefix and placed at (x, y), as objects of the section.
+    // {"kind": "part", "part": name, "prefix": ..., "x": ..., "y": ..., "font": ..., "texts": ...,
+    // "objects": ...}: the part's objects, named with the prefix and placed at (x, y), as objects
+    // of the section.
     void includePart(ReportDesigner &report, ReportSection &section, const QJsonObject &json, const QString &where,
                      const Origin &origin, ObjectNames &objectNames, const QSet<QString> &groupColumns)
     {
         const QString partName = json["part"].toString();
         const DefinitionNode node(json, partName.isEmpty() ? where : origin.owner + ": part \"" + partName + "\"",
-                                  {"kind", "part", "prefix", "x", "y", "font", "texts"});
+                                  {"kind", "part", "prefix", "x", "y", "font", "texts", "objects"});
         node.requiredText("part");
         const QString path = DefinitionFile::locatePart(partName, folder_, &looked_);
         if (path.isEmpty())
@@ -322,9 +328,29 @@ private:
         const QFont font = readFont(node, "font", readFont(part, "font", origin.font));
         const Origin placed{part.where(), font, QFileInfo(path).absolutePath(), origin.prefix + node.requiredText("prefix"),
                             origin.offset + QPointF(node.requiredNumber("x"), node.requiredNumber("y")),
-                            textsOfInclude(json, node, part)};
+                            textsOfInclude(json, node, part), changesOfInclude(json, node, part)};
         readObjects(report, section, part, "objects", placed, objectNames, groupColumns);
         including_.removeLast();
+    }
+
+    // The include's key ("texts", "objects"): an object whose keys each name an object of the
+    // part (of kind, where one is given, which what names in the message); none where it is not.
+    static QJsonObject namingPartObjects(const QJsonObject &json, const DefinitionNode &include, const DefinitionNode &part,
+                                         const QString &key, const QString &kind, const QString &what)
+    {
+        if (!include.has(key))
+            return {};
+        if (!json[key].isObject())
+            include.fail(QStringLiteral("\"%1\" must be an object").arg(key));
+        QSet<QString> named;
+        for (const QJsonValue &object : part.array("objects"))
+            if (kind.isEmpty() || object.toObject()["kind"].toString() == kind)
+                named.insert(object.toObject()["name"].toString().toLower());
+        const QJsonObject given = json[key].toObject();
+        for (auto entry = given.begin(); entry != given.end(); ++entry)
+            if (!named.contains(entry.key().toLower()))
+                include.fail(QStringLiteral("\"%1\": the part has no %2 \"%3\"").arg(key, what, entry.key()));
+        return given;
     }
 
     // "texts": {"<name in the part>": "<text>", ...}, each naming a text object of the part.
@@ -332,18 +358,8 @@ private:
                                                   const DefinitionNode &part)
     {
         QHash<QString, QString> texts;
-        if (!include.has("texts"))
-            return texts;
-        if (!json["texts"].isObject())
-            include.fail(QStringLiteral("\"texts\" must be an object"));
-        QSet<QString> textObjects;
-        for (const QJsonValue &object : part.array("objects"))
-            if (object.toObject()["kind"].toString() == QLatin1String("text"))
-                textObjects.insert(object.toObject()["name"].toString().toLower());
-        const QJsonObject given = json["texts"].toObject();
+        const QJsonObject given = namingPartObjects(json, include, part, "texts", "text", "text object");
         for (auto text = given.begin(); text != given.end(); ++text) {
-            if (!textObjects.contains(text.key().toLower()))
-                include.fail(QStringLiteral("\"texts\": the part has no text object \"%1\"").arg(text.key()));
             if (!text.value().isString())
                 include.fail(QStringLiteral("\"texts\": \"%1\" must be a text").arg(text.key()));
             texts.insert(text.key().toLower(), text.value().toString());
@@ -351,11 +367,50 @@ private:
         return texts;
     }
 
-    std::unique_ptr<DesignObject> readObject(ReportDesigner &report, const QJsonObject &json, const QString &where,
+    // "objects": {"<name in the part>": {"name": ..., "x": ..., "width": ..., "font": ...}, ...},
+    // each naming an object of the part and changing its name, place, size or font.
+    static QHash<QString, QJsonObject> changesOfInclude(const QJsonObject &json, const DefinitionNode &include,
+                                                        const DefinitionNode &part)
+    {
+        QHash<QString, QJsonObject> changes;
+        const QJsonObject given = namingPartObjects(json, include, part, "objects", QString(), "object");
+        for (auto object = given.begin(); object != given.end(); ++object) {
+            const QString where = include.where() + QStringLiteral(": \"objects\": \"%1\"").arg(object.key());
+            if (!object.value().isObject())
+                throw Failure(where + " must be an object", Failure::InvalidArgument);
+            const DefinitionNode change(object.value().toObject(), where, {"name", "x", "y", "width", "height", "font"});
+            if (change.has("name"))
+                change.requiredText("name");
+            for (const QString key : {"x", "y", "width", "height"})
+                if (change.has(key))
+                    change.requiredNumber(key);
+            if (change.has("font") && !object.value().toObject()["font"].isObject())
+                change.fail(QStringLiteral("\"font\" must be an object"));
+            changes.insert(object.key().toLower(), object.value().toObject());
+        }
+        return changes;
+    }
+
+    // An object as written in its file, with what the including definition changes of it.
+    static QJsonObject changedObject(const QJsonObject &written, const Origin &origin)
+    {
+        const QJsonObject change = origin.changes.value(written["name"].toString().toLower());
+        QJsonObject json = written;
+        for (auto key = change.begin(); key != change.end(); ++key)
+            if (key.key() != QLatin1String("name"))
+                json[key.key()] = key.value();
+        return json;
+    }
+
+    std::unique_ptr<DesignObject> readObject(ReportDesigner &report, const QJsonObject &written, const QString &where,
                                              const Origin &origin, ObjectNames &objectNames,
                                              const QSet<QString> &groupColumns)
     {
-        const QString name = json["name"].toString().isEmpty() ? QString() : origin.prefix + json["name"].toString();
+        const QJsonObject json = changedObject(written, origin);
+        const QJsonObject change = origin.changes.value(json["name"].toString().toLower());
+        const QString name = json["name"].toString().isEmpty() ? QString()
+                             : change.contains("name")     ? change["name"].toString()
+                                                           : origin.prefix + json["name"].toString();
         const QString owner = name.isEmpty() ? where : origin.owner + ": object \"" + name + "\"";
         static const QStringList common = {"name", "kind", "column", "x", "y", "width", "height", "suppress"};
         static const QStringList textual = {"font", "align", "valign", "color"};
