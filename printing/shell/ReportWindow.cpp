@@ -72,6 +72,12 @@ ReportWindow::ReportWindow(QString loadKey, const QString &caption)
 {
     setWindowTitle(caption);
     setGeometry(Twips::rect(60, 345, 5820, 7005));
+}
+
+void ReportWindow::buildControls()
+{
+    if (ReportViewer1)
+        return;
     QFont controls(QStringLiteral("Tahoma"));
     controls.setPointSizeF(8.25);
 
@@ -178,6 +184,7 @@ void ReportWindow::preview()
         HeadlessPreview::write(*shownReport());
         return;
     }
+    buildControls();
     Form_Load();
     ReportViewer1->setReportSource(shownReport());
     ReportViewer1->ViewReport();
@@ -233,6 +240,8 @@ bool ReportWindow::printerChosen() const
 void ReportWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!ReportViewer1)
+        return;
     ReportViewer1->setGeometry(0, 0, width(), height());
     // The list and buttons stay reachable above the preview.
     cboPrinter->raise();

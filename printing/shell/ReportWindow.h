@@ -36,10 +36,12 @@ public:
 
     ~ReportWindow() override;
 
-    QComboBox *cboPrinter;
-    QPushButton *cmdCetak;
-    QPushButton *cmdOption;
-    ReportPreview *ReportViewer1;
+    // The printer list, the buttons and the preview are made when the preview first comes
+    // up: a document printed without one never lays out a widget.
+    QComboBox *cboPrinter = nullptr;
+    QPushButton *cmdCetak = nullptr;
+    QPushButton *cmdOption = nullptr;
+    ReportPreview *ReportViewer1 = nullptr;
 
 protected:
     // loadKey: the Printer key whose printer the list shows when the window comes up.
@@ -107,6 +109,7 @@ private:
     // and were neither unloaded nor shown (a member that failed after leaving): each would
     // hold its report until the program ends.
     static void unloadLeftBehind();
+    void buildControls();
     static QWidget *slotOf(std::type_index type);
     static void setSlot(std::type_index type, QWidget *window);
 
