@@ -22,9 +22,9 @@ QString addressText(const QHostAddress &address)
     return isV4 ? QHostAddress(v4).toString() : address.toString();
 }
 
-// Looks at the next byte the system holds for the socket without taking it: none at
-// all, as opposed to none yet, means the peer has closed (or reset) the connection.
-ClientSocket::Pending peekAt(qintptr descriptor)
+} // namespace
+
+ClientSocket::Pending ClientSocket::peek(qintptr descriptor)
 {
     char next = 0;
 #ifdef Q_OS_WIN
@@ -38,8 +38,6 @@ ClientSocket::Pending peekAt(qintptr descriptor)
         return ClientSocket::Pending::Nothing;
     return got > 0 ? ClientSocket::Pending::Bytes : ClientSocket::Pending::Closed;
 }
-
-} // namespace
 
 void ClientSocket::adopt(qintptr descriptor)
 {
@@ -75,7 +73,7 @@ qint64 ClientSocket::msSinceAccepted() const
 
 ClientSocket::Pending ClientSocket::pending() const
 {
-    return state() == QAbstractSocket::ConnectedState ? peekAt(socketDescriptor()) : Pending::Closed;
+    return state() == QAbstractSocket::ConnectedState ? peek(socketDescriptor()) : Pending::Closed;
 }
 
 bool ClientSocket::clientHasClosed() const

@@ -27,6 +27,9 @@ public:
     // loop may not have run since it came).
     enum class Pending { Nothing, Bytes, Closed };
     Pending pending() const;
+    // Looks at the next byte the system holds for a socket without taking it: none at all,
+    // as opposed to none yet, means the peer has closed (or reset) the connection.
+    static Pending peek(qintptr descriptor);
     // True when the client has closed its side, noticed by the socket or not.
     bool clientHasClosed() const;
     // Sends the pieces, in order, with one call of the system while nothing written before

@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -227,7 +228,7 @@ void DuvaClient::ProcessRequest()
         onClientClosed();
         return;
     }
-    arrival_ = 0;
+    const quint64 firstBytes = std::exchange(arrival_, 0);
     sentBehindAnswer_ = false;
     // Nobody takes this handler for a new connection while its request is served, also
     // while a dispatcher waits for the operator.
@@ -260,7 +261,7 @@ void DuvaClient::ProcessRequest()
         break;
     case RequestDecision::Action::Dynamic:
         event.EventSubtype = decision.method == QLatin1String("POST") ? DuvaEvent::Post : DuvaEvent::DynamicGet;
-        serveDynamic(decision, event);
+        serveDynamic(decision, event, firstBytes);
         return;
     case RequestDecision::Action::OtherMethod:
     case RequestDecision::Action::BadRequestLine:
@@ -281,7 +282,7 @@ void DuvaClient::endRequest(const DuvaEvent &event, bool logged)
     answerSent();
 }
 
-void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &event)
+void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &event, quint64 firstBytes)
 {
     const bool fromLoopback = QHostAddress(remoteAddress_).isLoopback();
     if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback);
@@ -292,27 +293,25 @@ void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &
         endRequest(event, logRefusal(refusal));
         return;
     }
-    DynamicRequestArgs args;
-    args.Method = decision.method;
-    args.URI = decision.uri;
-    args.Params = decision.params;
-    args.ReqHeaders = request_.headers();
-    args.index = index_;
+    DocumentQueue::Document document;
+    document.client = this;
+    document.serial = connectionSerial_;
+    document.firstBytes = firstBytes;
+    document.args.Method = decision.method;
+    document.args.URI = decision.uri;
+    document.args.Params = decision.params;
+    document.args.ReqHeaders = request_.headers();
+    document.args.index = index_;
+    document.event = event;
+    document.turn = documentTurn_ = std::make_shared<DocumentTurn>(wskClient->socketDescriptor());
     awaitingDocument_ = true;
-    server_.RaiseDynamicRequest(this, connectionSerial_, args, event);
+    server_.RaiseDynamicRequest(std::move(document));
 }
 
-bool DuvaClient::takeDocumentTurn(quint64 serial)
+void DuvaClient::documentNotRun(quint64 serial)
 {
-    if (serial != connectionSerial_ || !wskClient || !awaitingDocument_)
-        return false;
-    // A page that gave up while the documents before its own ran must not get it printed.
-    if (wskClient->clientHasClosed()) {
+    if (serial == connectionSerial_ && wskClient && awaitingDocument_)
         onClientClosed();
-        return false;
-    }
-    documentRuns_ = true;
-    return true;
 }
 
 void DuvaClient::documentAnswered(quint64 serial, const DynamicRequestArgs &args, const DuvaEvent &event)
@@ -324,7 +323,7 @@ void DuvaClient::documentAnswered(quint64 serial, const DynamicRequestArgs &args
         return;
     }
     awaitingDocument_ = false;
-    documentRuns_ = false;
+    documentTurn_.reset();
     if (args.RespStatus == 0)
         SendStatus(QStringLiteral("501 Not Implemented"));
     else
@@ -543,7 +542,7 @@ void DuvaClient::onClientClosed()
 {
     // A request that waits for its turn, or its document's, is not served once its client
     // has gone.
-    const bool waitsForDocument = awaitingDocument_ && !documentRuns_;
+    const bool waitsForDocument = awaitingDocument_ && documentTurn_ && documentTurn_->withdraw();
     if (request_.state() == RequestCollector::State::RequestComplete && (!answering_ || waitsForDocument)) {
         closeBecause(QStringLiteral("Client closed before its turn: ") + request_.requestLine());
         return;
@@ -574,6 +573,9 @@ void DuvaClient::closeConnection()
         // another connection's by now.
         if (wskClient->socketDescriptor() == watchedDescriptor_)
             server_.arrivals().forget(watchedDescriptor_);
+        // A document that waits is withdrawn before the descriptor may be given to another.
+        if (documentTurn_)
+            documentTurn_->withdraw();
         wskClient->disconnect(this);
         wskClient->close();
         wskClient->deleteLater();
@@ -585,7 +587,7 @@ void DuvaClient::closeConnection()
     request_.clear();
     answering_ = false;
     awaitingDocument_ = false;
-    documentRuns_ = false;
+    documentTurn_.reset();
     closeAfterAnswer_ = false;
     sentBehindAnswer_ = false;
     remotePort_ = 0;

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 // Serves one TCP connection at a time for the server's pool: collects each request,
 // answers it with a static file from the server's folder, with the host's dynamic answer
 // or with a status page, and logs it. A small file is sent whole, from the server's cache
@@ -49,11 +51,10 @@ public:
     // A dynamic request goes on to the server's documents, and is answered when its
     // document has run (documentAnswered); the connection's next request waits for that.
     void ProcessRequest();
-    // Called as the document of the request of the connection numbered serial is to run:
-    // false when that connection has gone, or its client has closed meanwhile (logged as
-    // one that left before its turn).
-    bool takeDocumentTurn(quint64 serial);
     void documentAnswered(quint64 serial, const DynamicRequestArgs &args, const DuvaEvent &event);
+    // The document of the connection numbered serial did not run: its client had closed
+    // when its turn came (logged as one that left before its turn).
+    void documentNotRun(quint64 serial);
     // The place, among all connections' requests, of the first bytes of the request this
     // handler collects or holds; a later place than one already noted is ignored.
     void noteArrival(quint64 place)
@@ -108,7 +109,7 @@ private:
     bool serveStaticFile(const QString &method, const QString &target);
     // Hands the request to the server's documents, or refuses it; a refusal only counted
     // leaves out the request's line.
-    void serveDynamic(const RequestDecision &decision, const DuvaEvent &event);
+    void serveDynamic(const RequestDecision &decision, const DuvaEvent &event, quint64 firstBytes);
     // Logs the request's line, unless it is left out, and goes on with the connection.
     void endRequest(const DuvaEvent &event, bool logged = true);
     void finishAnswer();
@@ -147,7 +148,7 @@ private:
     bool answering_ = false;
     bool processing_ = false;
     bool awaitingDocument_ = false;  // the request's document has not answered yet
-    bool documentRuns_ = false;      // and has begun
+    std::shared_ptr<DocumentTurn> documentTurn_;  // while it has not begun
     bool sentBehindAnswer_ = false;  // the request in hand came while the one before was answered
     FileBody fileBody_;
     RenewableTimeout idleTimeout_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/ArrivalOrder.h"
+#include "service/DocumentQueue.h"
 #include "service/DuvaEvent.h"
 #include "service/DynamicRequestArgs.h"
 #include "service/OriginPolicy.h"
@@ -32,10 +33,9 @@ public:
     virtual ArrivalOrder &arrivals() = 0;
 
     // Hands a request to the server's host to answer, after the documents before it;
-    // the handler's documentAnswered gets the answer, for the connection numbered serial,
-    // with the request's line of the log (event).
-    virtual void RaiseDynamicRequest(DuvaClient *client, quint64 serial, const DynamicRequestArgs &args,
-                                     const DuvaEvent &event) = 0;
+    // the handler's documentAnswered gets the answer, for the connection numbered
+    // document.serial, with the request's line of the log (document.event).
+    virtual void RaiseDynamicRequest(DocumentQueue::Document document) = 0;
     virtual void RaiseLogEvent(const DuvaEvent &event, qint16 index) = 0;
     // Logs a request refused, or counts it with the same refusals from the same client:
     // false then.

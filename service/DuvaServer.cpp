@@ -106,7 +106,7 @@ void DuvaServer::StartListening(int port, const QString &AdapterIP)
 void DuvaServer::StopListening()
 {
     wskRequest.close();
-    documents_.clear();
+    // Each connection's shutdown withdraws the document it waits for.
     for (DuvaClient *client : std::as_const(gcClients))
         if (client->InUse())
             client->Shutdown();
@@ -293,39 +293,39 @@ void DuvaServer::watchBeforeReading(ClientSocket *connection)
         notifier->installEventFilter(this);
 }
 
-void DuvaServer::RaiseDynamicRequest(DuvaClient *client, quint64 serial, const DynamicRequestArgs &args,
-                                     const DuvaEvent &event)
+void DuvaServer::RaiseDynamicRequest(DocumentQueue::Document document)
 {
-    documents_.enqueue({client, serial, args, event});
-    startNextDocument();
+    // The document's context outlives the server, and the server outlives its answers
+    // only while its thread runs: answers posted to a server gone are dropped with it.
+    if (documents_->add(std::move(document)))
+        QMetaObject::invokeMethod(documentContext_, [this] { runDocuments(); }, Qt::QueuedConnection);
 }
 
-void DuvaServer::startNextDocument()
+void DuvaServer::runDocuments()
 {
-    while (!documentRuns_ && !documents_.isEmpty()) {
-        Document document = documents_.dequeue();
-        if (!document.client || !document.client->takeDocumentTurn(document.serial))
-            continue;
-        documentRuns_ = true;
-        // The document's context outlives the server, and the server outlives its answer
-        // only while its thread runs: an answer posted to a server gone is dropped with it.
-        QMetaObject::invokeMethod(
-            documentContext_,
-            [this, document = std::move(document)]() mutable {
-                emit DynamicRequest(document.args);
-                QMetaObject::invokeMethod(
-                    this, [this, document = std::move(document)] { documentDone(document); }, Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
+    while (std::optional<DocumentQueue::Document> document = documents_->next()) {
+        document->ran = document->turn->take();
+        if (document->ran)
+            emit DynamicRequest(document->args);
+        if (documents_->answer(std::move(*document)))
+            QMetaObject::invokeMethod(this, &DuvaServer::takeAnswers, Qt::QueuedConnection);
     }
 }
 
-void DuvaServer::documentDone(const Document &document)
+void DuvaServer::takeAnswers()
 {
-    documentRuns_ = false;
-    if (document.client)
+    for (const DocumentQueue::Document &document : documents_->takeAnswers())
+        documentDone(document);
+}
+
+void DuvaServer::documentDone(const DocumentQueue::Document &document)
+{
+    if (!document.client)
+        return;
+    if (document.ran)
         document.client->documentAnswered(document.serial, document.args, document.event);
-    startNextDocument();
+    else
+        document.client->documentNotRun(document.serial);
 }
 
 void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)

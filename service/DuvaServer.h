@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 // The HTTP server: one listening socket and a pool of connection handlers that grows on
 // demand to MaxConnections and is never shrunk. Static files come from VDir; every other
@@ -26,9 +27,9 @@
 // A turn serves the requests that were complete when it began: the next of those a client
 // sent at once waits for the next turn, so that one client's many requests take turns
 // with the other connections'.
-// Documents (the dynamic requests) run one at a time, in that order, on the thread of the
-// object given to runDocumentsWith (the server's own by default), through DynamicRequest
-// emitted there: the server's thread meanwhile goes on accepting, reading, refusing and
+// Documents (the dynamic requests) run one at a time on the thread of the object given to
+// runDocumentsWith (the server's own by default), through DynamicRequest emitted there; of
+// those that wait, the one whose request's first bytes came first runs next (DocumentQueue): the server's thread meanwhile goes on accepting, reading, refusing and
 // serving static files. While a document runs, or waits for the operator, the documents
 // after it wait in the server's queue.
 //
@@ -116,8 +117,7 @@ private:
     StaticFileCache &fileCache() override { return fileCache_; }
     StaticFolder &staticFolder() override { return staticFolder_; }
     ArrivalOrder &arrivals() override { return arrivals_; }
-    void RaiseDynamicRequest(DuvaClient *client, quint64 serial, const DynamicRequestArgs &args,
-                             const DuvaEvent &event) override;
+    void RaiseDynamicRequest(DocumentQueue::Document document) override;
     void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
     bool logRefusal(const DuvaEvent &event, qint16 index) override;
     void requestReady(DuvaClient *client) override;
@@ -152,15 +152,10 @@ private:
     void endTurn();
     void takeArrivals();
     void serveReadyClients();
-    // A request handed to the documents, and the handler's connection it is to answer.
-    struct Document {
-        QPointer<DuvaClient> client;
-        quint64 serial = 0;
-        DynamicRequestArgs args;
-        DuvaEvent event;
-    };
-    void startNextDocument();
-    void documentDone(const Document &document);
+    // On the documents' thread: runs the documents that wait, one after the other.
+    void runDocuments();
+    void takeAnswers();
+    void documentDone(const DocumentQueue::Document &document);
     // Lets the connection's notifiers tell the server before a socket reads its bytes,
     // where no filter of the application's sees them (a thread other than the main one).
     void watchBeforeReading(ClientSocket *connection);
@@ -179,8 +174,8 @@ private:
     quint64 arrivalCount_ = 0;
     bool arrivalsTaken_ = false;
     bool serving_ = false;
-    QQueue<Document> documents_;
-    bool documentRuns_ = false;
+    // Shared with the documents' thread, which may still hold it when the server has gone.
+    std::shared_ptr<DocumentQueue> documents_ = std::make_shared<DocumentQueue>();
     QObject *documentContext_ = this;
 
     int port_ = 1237;
