@@ -1,6 +1,7 @@
 #include "service/DocumentQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 bool DocumentQueue::add(Document document)
 {
@@ -26,13 +27,14 @@ std::optional<DocumentQueue::Document> DocumentQueue::next()
 bool DocumentQueue::answer(Document document)
 {
     const std::lock_guard lock(mutex_);
-    answered_.append(std::move(document));
+    answered_.push_back(std::move(document));
     return !std::exchange(answersAwaited_, true);
 }
 
-QList<DocumentQueue::Document> DocumentQueue::takeAnswers()
+void DocumentQueue::takeAnswers(std::vector<Document> &answers)
 {
+    answers.clear();
     const std::lock_guard lock(mutex_);
     answersAwaited_ = false;
-    return std::exchange(answered_, {});
+    answers.swap(answered_);
 }

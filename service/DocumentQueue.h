@@ -4,13 +4,13 @@
 #include "service/DuvaEvent.h"
 #include "service/DynamicRequestArgs.h"
 
-#include <QList>
 #include <QPointer>
 
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class DuvaClient;
 
@@ -41,13 +41,14 @@ public:
     // On the documents' thread: a document that ran (or whose turn was not taken). True
     // when the server's thread is to be woken for it.
     bool answer(Document document);
-    // On the server's thread: the documents answered since the last call.
-    QList<Document> takeAnswers();
+    // On the server's thread: the documents answered since the last call, in place of
+    // those of the call before (the room of both lists stays from call to call).
+    void takeAnswers(std::vector<Document> &answers);
 
 private:
     std::mutex mutex_;
     std::deque<Document> waiting_;
-    QList<Document> answered_;
+    std::vector<Document> answered_;
     bool documentsAwake_ = false;
     bool answersAwaited_ = false;
 };

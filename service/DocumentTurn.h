@@ -7,13 +7,13 @@
 // Whether a request handed to the documents' thread may still have its document run. The
 // documents' thread takes the turn when it comes, after one more look whether the client
 // has closed meanwhile (a page that gave up must not get its document printed); the
-// server's thread withdraws it before it closes the connection. The turn looks through a
-// descriptor of its own for the connection's socket, so that a number the server's
-// socket gave back and the system gave to something else is never looked at.
+// server's thread withdraws it before it closes the connection, so the descriptor looked
+// at is the connection's while the turn waits. (Where the socket closed it itself, on the
+// client's close or a failure, the server withdraws the turn in the same call: a look in
+// between finds no socket, or one the client had already closed.)
 class DocumentTurn {
 public:
-    explicit DocumentTurn(qintptr socketDescriptor);
-    ~DocumentTurn();
+    explicit DocumentTurn(qintptr socketDescriptor) : descriptor_(socketDescriptor) {}
     DocumentTurn(const DocumentTurn &) = delete;
     DocumentTurn &operator=(const DocumentTurn &) = delete;
 
@@ -24,8 +24,6 @@ public:
     bool withdraw();
 
 private:
-    void release();
-
     std::mutex mutex_;
     enum class State { Waiting, Withdrawn, Taken } state_ = State::Waiting;
     qintptr descriptor_;

@@ -314,8 +314,10 @@ void DuvaServer::runDocuments()
 
 void DuvaServer::takeAnswers()
 {
-    for (const DocumentQueue::Document &document : documents_->takeAnswers())
+    documents_->takeAnswers(answers_);
+    for (const DocumentQueue::Document &document : answers_)
         documentDone(document);
+    answers_.clear();
 }
 
 void DuvaServer::documentDone(const DocumentQueue::Document &document)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 // The HTTP server: one listening socket and a pool of connection handlers that grows on
 // demand to MaxConnections and is never shrunk. Static files come from VDir; every other
@@ -176,6 +177,7 @@ private:
     bool serving_ = false;
     // Shared with the documents' thread, which may still hold it when the server has gone.
     std::shared_ptr<DocumentQueue> documents_ = std::make_shared<DocumentQueue>();
+    std::vector<DocumentQueue::Document> answers_;
     QObject *documentContext_ = this;
 
     int port_ = 1237;
