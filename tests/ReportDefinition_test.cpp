@@ -538,16 +538,29 @@ TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
     }
 }
 
+// The objects of a report's sections that end past the paper's width between its margins:
+// "section/object ends at … mm, past the … mm between the margins".
+QStringList objectsPastTheMargin(const ReportDesigner &report)
+{
+    const double width = report.pageSetup().body().width();
+    QStringList past;
+    const NamedCollection<ReportSection> sections = report.Sections();
+    for (const ReportSection *section : sections.items()) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->design().rect.right() > width + 0.01)
+                past << section->name() + u'/' + object->name()
+                            + QStringLiteral(" ends at %1 mm, past the %2 mm between the margins").arg(object->design().rect.right()).arg(width);
+    }
+    return past;
+}
+
 TEST_F(ReportDefinitionTest, EveryObjectOfTheProgramsDefinitionsEndsWithinThePrintableWidth)
 {
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-        SCOPED_TRACE(definition.toStdString());
-        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
-        const double width = report->pageSetup().body().width();
-        const NamedCollection<DesignObject> objects = report->ReportObjects();
-        for (const DesignObject *object : objects.items())
-            EXPECT_LE(object->design().rect.right(), width + 0.01) << object->name().toStdString();
+        const QStringList past = objectsPastTheMargin(*DefinitionReader::readFile(reports.filePath(definition)));
+        EXPECT_TRUE(past.isEmpty()) << definition.toStdString() << ": " << past.join(", ").toStdString();
     }
 }
 
