@@ -77,8 +77,7 @@ public:
     void setPort(int port) { port_ = port; }
     qint16 MaxConnections() const { return maxConnections_; }
     void setMaxConnections(int count);
-    QString DefaultPage() const override { return defaultPage_; }
-    void setDefaultPage(const QString &page) { defaultPage_ = page; }
+    QString DefaultPage() const override { return QStringLiteral("index.htm"); }
     QString VDir() const { return vDir_; }
     void setVDir(const QString &directory);
     QString VDirPath() const override { return vDirPath_; }
@@ -182,7 +181,6 @@ private:
 
     int port_ = 1237;
     qint16 maxConnections_ = 32;
-    QString defaultPage_ = QStringLiteral("index.htm");
     QString vDir_;
     QString vDirPath_;
     QString serverHeader_;

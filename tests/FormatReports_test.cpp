@@ -157,6 +157,18 @@ TEST_F(FormatReportsTest, AListIsWrittenWithItsColumnsDeclaredOnce)
     QByteArray expected = InColumns;
     expected.replace(R"({"name": "harga", "gap": 5, "width": 20,)", R"({"name": "harga", "gap": 5, "width": 24,)");
     EXPECT_EQ(contentOf(widened).toStdString(), expected.toStdString());
+
+    // A column that fills the room the others leave is written so again, its neighbour at
+    // either width.
+    for (const char *width : {"20", "24"}) {
+        SCOPED_TRACE(width);
+        QByteArray filling = InColumns;
+        filling.replace(R"({"name": "Nama", "width": 40.0},)", R"({"name": "Nama", "fill": 1},)");
+        filling.replace(R"("gap": 5, "width": 20,)", QByteArray(R"("gap": 5, "width": )") + width + ',');
+        const QString path = write("crFilling.json", filling);
+        EXPECT_EQ(formatReports({path}).exitCode, 0);
+        EXPECT_EQ(contentOf(path).toStdString(), filling.toStdString());
+    }
 }
 
 // A bill's list as an older copy writes it: every column by its x, "jumlah" glued to "harga", the

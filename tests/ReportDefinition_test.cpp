@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A section holding one object, to be spoilt one key at a time.
@@ -131,6 +133,14 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {withColumns(R"({"name":"Harga","x":0,"width":5})", R"({"name":"Total","kind":"field","column":7,"y":0,"height":5})"),
          {"object \"Total\"", "\"column\" must be a text"}},
         {withColumns(R"({"name":"Harga","x":0,"gap":1,"width":5})", ""), {"column \"Harga\"", "\"gap\" and \"x\" cannot both be given"}},
+        {withColumns(R"({"name":"Harga","width":5,"fill":1})", ""), {"column \"Harga\"", "\"width\" and \"fill\" cannot both be given"}},
+        {withColumns(R"({"name":"Harga","fill":0})", ""), {"column \"Harga\"", "\"fill\" is a share of the room left, more than 0"}},
+        {withColumns(R"({"name":"Harga","width":188},{"name":"Nama","fill":1})", ""),
+         {"column \"Nama\"", "nothing left to fill: the other columns end 190 mm from the left margin, of the 190 mm"}},
+        {withColumns(R"({"name":"Harga","x":0,"width":5})",
+                     R"({"name":"Sub","kind":"subreport","x":0,"y":0,"width":5,"height":5,"report":{"columns":[{"name":"Isi","fill":1}],
+                          "sections":[{"name":"S","kind":"detail","height":5,"objects":[]}]}})"),
+         {"subreport \"Sub\"", "column \"Isi\"", "only a definition's own columns fill"}},
         {withColumns(R"({"name":"Harga","width":5},{"name":"Total","gap":-1,"width":5})", ""), {"column \"Total\"", "\"gap\""}},
         // In order, 2 mm apart unless the report says otherwise: 150 + 2 + 39 and 150 + 1 + 40.
         {withColumns(R"({"name":"Harga","width":150},{"name":"Total","width":39})", ""),
@@ -224,6 +234,45 @@ TEST_F(ReportDefinitionTest, ColumnsOnOtherLinesTouchingOrSpannedStandWhereTheir
     EXPECT_EQ(report->ReportObjects().Item("Total").design().alignment & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
 }
 
+// A column that fills takes what the paper has between its margins (190 mm on upright A4)
+// right of the column that ends last, so widening another column of a list that spans the
+// page is one value: the filling column gives the room and the last column keeps the margin.
+TEST_F(ReportDefinitionTest, AFillingColumnTakesTheRoomItsNeighboursLeave)
+{
+    const QString objects = R"({"name":"No","kind":"field","column":"No","y":0,"height":5},
+        {"name":"Nama","kind":"field","column":"Nama","y":0,"height":5},{"name":"Tanggal","kind":"field","column":"Tanggal","y":0,"height":5},
+        {"name":"Total","kind":"field","column":"Total","y":0,"height":5})";
+    const struct {
+        QString columns;
+        QList<QPair<QString, QPair<double, double>>> placed; // object: its x and width
+    } cases[] = {
+        {R"({"name":"No","width":10},{"name":"Nama","fill":1},{"name":"Tanggal","width":20},{"name":"Total","width":30})",
+         {{"No", {0, 10}}, {"Nama", {12, 124}}, {"Tanggal", {138, 20}}, {"Total", {160, 30}}}},
+        // Tanggal widened by 5: Nama gives the 5 mm, Total stays at the margin.
+        {R"({"name":"No","width":10},{"name":"Nama","fill":1},{"name":"Tanggal","width":25},{"name":"Total","width":30})",
+         {{"No", {0, 10}}, {"Nama", {12, 119}}, {"Tanggal", {133, 25}}, {"Total", {160, 30}}}},
+        // Two that fill share the room by their shares: 120 mm as 1 to 3.
+        {R"({"name":"No","fill":1},{"name":"Nama","fill":3},{"name":"Tanggal","width":20},{"name":"Total","width":44})",
+         {{"No", {0, 30}}, {"Nama", {32, 90}}, {"Tanggal", {124, 20}}, {"Total", {146, 44}}}},
+        // A column of a second line, pinned under the first, takes no room of the line.
+        {R"({"name":"No","width":10},{"name":"Nama","fill":1},{"name":"Tanggal","width":20},{"name":"Total","width":30},
+            {"name":"NoCM","x":12,"width":40})",
+         {{"No", {0, 10}}, {"Nama", {12, 124}}, {"Tanggal", {138, 20}}, {"Total", {160, 30}}}},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.columns.toStdString());
+        const QString path = write(QStringLiteral("crIsi%1").arg(++index), withColumns(c.columns, objects));
+        ASSERT_EQ(failureOf(path), QString());
+        const auto report = DefinitionReader::readFile(path);
+        for (const auto &[object, place] : c.placed) {
+            const QRectF rect = report->ReportObjects().Item(object).design().rect;
+            EXPECT_NEAR(rect.left(), place.first, 0.001) << object.toStdString();
+            EXPECT_NEAR(rect.width(), place.second, 0.001) << object.toStdString();
+        }
+    }
+}
+
 // Where a definition's objects stand: "section/object" and the box.
 QMap<QString, QRectF> placesOf(const ReportDesigner &report)
 {
@@ -237,17 +286,20 @@ QMap<QString, QRectF> placesOf(const ReportDesigner &report)
     return places;
 }
 
-TEST_F(ReportDefinitionTest, WideningAListsColumnFromAnotherIsTwoValuesAndMovesEveryObjectBetween)
+// Widening a list's column moves every heading, row and total right of it by as much, up to
+// the column that gives the room: a neighbour narrowed by as much (two values), or the column
+// that fills what the others leave (one value).
+TEST_F(ReportDefinitionTest, WideningAListsColumnMovesEveryObjectUpToTheColumnThatGivesTheRoom)
 {
-    // The register's patient name from its service; the outpatients' fee list's name from its
-    // service, the grand total over the service and the amount moving with them.
+    // The register's product from its patient name, which fills; the outpatients' fee list's
+    // name from its service, the grand total over the service and the amount moving with them.
     const struct {
         const char *definition;
-        QString widened, narrowed;
+        QString widened, narrowed; // narrowed: none where a column fills
         QString total; // "section/object": a total or its label over columns, which moves
         int inColumns; // how many objects at least take their place from columns
     } cases[] = {
-        {"crBukuRegisterPelayananPasien", "namapasienjk", "namaproduk", "ReportFooterSection1/lblGrandTotal", 30},
+        {"crBukuRegisterPelayananPasien", "namaproduk", "", "ReportFooterSection1/lblGrandTotal", 30},
         {"crLaporanffsRJ", "namapasien", "namaproduk", "ReportFooterSection1/SumTotal", 18},
     };
     for (const auto &c : cases) {
@@ -256,19 +308,35 @@ TEST_F(ReportDefinitionTest, WideningAListsColumnFromAnotherIsTwoValuesAndMovesE
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QJsonObject definition = QJsonDocument::fromJson(file.readAll()).object();
+        const auto before = DefinitionReader::readFile(path);
         QJsonArray columns = definition["columns"].toArray();
-        double wideLeft = 0, wideRight = 0, narrowRight = 0, end = 0;
+        // Each column's right end as the definition stands, and the change of width it gets.
+        const auto ends = [&](double fillWidth) {
+            QList<double> ends;
+            double end = 0;
+            for (int i = 0; i < columns.size(); ++i) {
+                const QJsonObject column = columns[i].toObject();
+                const double gap = column.value("gap").toDouble(i == 0 ? 0 : definition.value("gap").toDouble(2));
+                end = (column.contains("x") ? column.value("x").toDouble() : end + gap)
+                      + (column.contains("fill") ? fillWidth : column.value("width").toDouble());
+                ends << end;
+            }
+            return ends;
+        };
+        const QList<double> unfilled = ends(0);
+        const QList<double> right = ends(before->pageSetup().body().width() - *std::max_element(unfilled.cbegin(), unfilled.cend()));
+        QList<double> change(columns.size(), 0.0);
+        double wideLeft = 0, wideRight = 0;
         for (int i = 0; i < columns.size(); ++i) {
             QJsonObject column = columns[i].toObject();
-            const double gap = column.value("gap").toDouble(i == 0 ? 0 : definition.value("gap").toDouble(2));
-            const double left = column.contains("x") ? column.value("x").toDouble() : end + gap;
-            end = left + column.value("width").toDouble();
-            if (column["name"] == c.widened)
-                wideLeft = left, wideRight = end;
-            if (column["name"] == c.narrowed)
-                narrowRight = end;
-            const double change = column["name"] == c.widened ? 5 : column["name"] == c.narrowed ? -5 : 0;
-            column["width"] = column["width"].toDouble() + change;
+            if (column["name"] == c.widened) {
+                wideRight = right[i], wideLeft = right[i] - column["width"].toDouble();
+                change[i] = 5;
+            }
+            if (column["name"] == c.narrowed || (c.narrowed.isEmpty() && column.contains("fill")))
+                change[i] = -5;
+            if (!column.contains("fill"))
+                column["width"] = column["width"].toDouble() + change[i];
             columns[i] = column;
         }
         definition["columns"] = columns;
@@ -277,13 +345,14 @@ TEST_F(ReportDefinitionTest, WideningAListsColumnFromAnotherIsTwoValuesAndMovesE
             for (const QJsonValue &object : section["objects"].toArray())
                 if (object.toObject().contains("column") || object.toObject().contains("columns"))
                     inColumns.insert(section["name"].toString() + "/" + object["name"].toString());
-        const auto before = DefinitionReader::readFile(path);
         const auto widened = DefinitionReader::readFile(write(c.definition, QJsonDocument(definition).toJson()));
-        // Left of the widened column and right of the narrowed one nothing moves; between them
-        // every heading, row and total moves 5 mm; what stands by its own place (the title, the
-        // printer's name) stays.
+        // An edge of an object in columns moves by the changes of the columns that end left of it
+        // or at it; what stands by its own place (the title, the printer's name) stays.
         const auto moved = [&](const QString &object, double x) {
-            return inColumns.contains(object) && x > wideLeft + 0.01 && x < narrowRight - 0.01 ? x + 5 : x;
+            double by = 0;
+            for (int i = 0; i < columns.size(); ++i)
+                by += right[i] <= x + 0.01 ? change[i] : 0;
+            return inColumns.contains(object) ? x + by : x;
         };
         const QMap<QString, QRectF> was = placesOf(*before), is = placesOf(*widened);
         ASSERT_EQ(was.keys(), is.keys());
@@ -293,7 +362,8 @@ TEST_F(ReportDefinitionTest, WideningAListsColumnFromAnotherIsTwoValuesAndMovesE
             const QRectF &now = is[object.key()];
             EXPECT_NEAR(now.left(), moved(object.key(), object->left()), 0.001);
             EXPECT_NEAR(now.right(), moved(object.key(), object->right()), 0.001);
-            inWidened += qAbs(object->left() - wideLeft) < 0.01 && qAbs(now.right() - wideRight - 5) < 0.01;
+            inWidened += qAbs(object->left() - wideLeft) < 0.01 && qAbs(object->right() - wideRight) < 0.01
+                         && qAbs(now.width() - object->width() - 5) < 0.01;
         }
         EXPECT_EQ(inWidened, 2) << "the widened column's heading and its row";
         EXPECT_TRUE(inColumns.contains(c.total)) << c.total.toStdString();
@@ -468,16 +538,29 @@ TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
     }
 }
 
+// The objects of a report's sections that end past the paper's width between its margins:
+// "section/object ends at … mm, past the … mm between the margins".
+QStringList objectsPastTheMargin(const ReportDesigner &report)
+{
+    const double width = report.pageSetup().body().width();
+    QStringList past;
+    const NamedCollection<ReportSection> sections = report.Sections();
+    for (const ReportSection *section : sections.items()) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->design().rect.right() > width + 0.01)
+                past << section->name() + u'/' + object->name()
+                            + QStringLiteral(" ends at %1 mm, past the %2 mm between the margins").arg(object->design().rect.right()).arg(width);
+    }
+    return past;
+}
+
 TEST_F(ReportDefinitionTest, EveryObjectOfTheProgramsDefinitionsEndsWithinThePrintableWidth)
 {
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-        SCOPED_TRACE(definition.toStdString());
-        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
-        const double width = report->pageSetup().body().width();
-        const NamedCollection<DesignObject> objects = report->ReportObjects();
-        for (const DesignObject *object : objects.items())
-            EXPECT_LE(object->design().rect.right(), width + 0.01) << object->name().toStdString();
+        const QStringList past = objectsPastTheMargin(*DefinitionReader::readFile(reports.filePath(definition)));
+        EXPECT_TRUE(past.isEmpty()) << definition.toStdString() << ": " << past.join(", ").toStdString();
     }
 }
 

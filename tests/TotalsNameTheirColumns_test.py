@@ -38,9 +38,9 @@ def under_columns(item, columns):
     return first, last
 
 
-def failures_of(name, report):
+def failures_of(name, report, width=None):
     # The columns in their order across a line: those that pin an x stand on other lines.
-    places = formatting.column_places(report)
+    places = formatting.column_places(report, width)
     columns = sorted((x, x + width) for x, width, column in places.values() if "x" not in column)
     for section in report.get("sections", []):
         for item in section.get("objects", []):
@@ -55,7 +55,8 @@ def failures_of(name, report):
 
 failures = []
 for path in sorted((root / "reports").glob("*.json")):
-    failures += failures_of(path.stem, formatting.parse(path.read_text(encoding="utf-8")))
+    definition = formatting.parse(path.read_text(encoding="utf-8"))
+    failures += failures_of(path.stem, definition, formatting.body_width(definition))
 for failure in failures:
     print(failure, file=sys.stderr)
 sys.exit(1 if failures else 0)

@@ -37,7 +37,6 @@ public:
     // "Sembunyikan Gigi Hilang": ticking it hides every touched missing tooth, and while it
     // is ticked a tooth marked missing is hidden at once; clearing it shows every hidden tooth.
     void setHideMissing(bool hide);
-    bool hidesMissing() const { return hideMissing_; }
 
     const ToothMarks &marks(int slot) const { return marks_.at(std::size_t(slot)); }
     const ToothView &view(int slot) const { return views_.at(std::size_t(slot)); }

@@ -22,7 +22,14 @@ std::optional<Qt::Alignment> readHorizontalAlignment(const DefinitionNode &node)
 
 ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<double> bodyWidth)
 {
-    ReportColumns read;
+    struct Declared {
+        QString name;
+        DefinitionNode node;
+        double gap;
+        double width; // a filling column's share of the room left, until it is placed
+        bool fills;
+    };
+    QList<Declared> declared;
     const double reportGap = report.number("gap", DefaultGap);
     const QJsonArray columns = report.array("columns");
     for (int i = 0; i < columns.size(); ++i) {
@@ -32,23 +39,58 @@ ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<do
         const DefinitionNode node(columns[i].toObject(),
                                   report.where() + (name.isEmpty() ? QStringLiteral(": column %1").arg(i + 1)
                                                                    : QStringLiteral(": column \"%1\"").arg(name)),
-                                  {"name", "x", "gap", "width", "align"});
+                                  {"name", "x", "gap", "width", "fill", "align"});
         node.requiredText("name");
-        if (read.index_.contains(name.toLower()))
+        if (std::any_of(declared.cbegin(), declared.cend(), [&](const Declared &d) { return d.name.compare(name, Qt::CaseInsensitive) == 0; }))
             node.fail(QStringLiteral("a second column of this name"));
         if (node.has("x") && node.has("gap"))
             node.fail(QStringLiteral("\"gap\" and \"x\" cannot both be given: a column with an \"x\" stands there"));
-        const double gap = node.number("gap", i == 0 ? 0.0 : reportGap);
-        // To the thousandth of a millimetre, as a definition writes it: sums of tenths drift.
-        const double x = node.has("x") ? node.number("x", 0.0)
-                                       : std::round((i == 0 ? gap : read.columns_.last().second.x + read.columns_.last().second.width + gap) * 1000.0) / 1000.0;
-        const Column column{x, node.requiredNumber("width"), readHorizontalAlignment(node)};
+        const bool fills = node.has("fill");
+        if (fills && node.has("width"))
+            node.fail(QStringLiteral("\"width\" and \"fill\" cannot both be given: a filling column takes the room the others leave"));
+        if (fills && !bodyWidth)
+            node.fail(QStringLiteral("only a definition's own columns fill: a subreport's columns give their widths"));
+        const double width = fills ? node.requiredNumber("fill") : node.requiredNumber("width");
+        if (fills && width <= 0)
+            node.fail(QStringLiteral("\"fill\" is a share of the room left, more than 0"));
+        declared.append({name, node, node.number("gap", i == 0 ? 0.0 : reportGap), width, fills});
+    }
+    const auto place = [&](const auto &widthOf) {
+        ReportColumns placed;
+        for (const Declared &d : declared) {
+            const auto &before = placed.columns_;
+            // To the thousandth of a millimetre, as a definition writes it: sums of tenths drift.
+            const double x = d.node.has("x") ? d.node.number("x", 0.0)
+                                             : std::round((before.isEmpty() ? d.gap : before.last().second.x + before.last().second.width + d.gap) * 1000.0) / 1000.0;
+            placed.index_.insert(d.name.toLower(), placed.columns_.size());
+            placed.columns_.append({d.name, {x, widthOf(d), readHorizontalAlignment(d.node)}});
+        }
+        return placed;
+    };
+    ReportColumns read = place([](const Declared &d) { return d.fills ? 0.0 : d.width; });
+    double shares = 0.0;
+    for (const Declared &d : declared)
+        shares += d.fills ? d.width : 0.0;
+    if (shares > 0) {
+        // The filling columns share what the paper has between its margins right of the column
+        // that ends last, so the list ends at the right margin whatever its other columns' widths.
+        double end = 0.0;
+        for (const auto &[name, column] : read.columns_)
+            end = std::max(end, column.x + column.width);
+        const double room = *bodyWidth - end;
+        const Declared &first = *std::find_if(declared.cbegin(), declared.cend(), [](const Declared &d) { return d.fills; });
+        if (room <= ColumnTolerance)
+            first.node.fail(QStringLiteral("nothing left to fill: the other columns end %1 mm from the left margin, of the %2 mm the paper has between its margins")
+                                .arg(end)
+                                .arg(*bodyWidth));
+        read = place([&](const Declared &d) { return d.fills ? std::floor(room * d.width / shares * 1000.0) / 1000.0 : d.width; });
+    }
+    for (qsizetype i = 0; i < declared.size(); ++i) {
+        const Column &column = read.columns_.at(i).second;
         if (bodyWidth && column.x + column.width > *bodyWidth + ColumnTolerance)
-            node.fail(QStringLiteral("the column ends %1 mm from the left margin, past the %2 mm the paper has between its margins")
-                          .arg(column.x + column.width)
-                          .arg(*bodyWidth));
-        read.index_.insert(name.toLower(), read.columns_.size());
-        read.columns_.append({name, column});
+            declared.at(i).node.fail(QStringLiteral("the column ends %1 mm from the left margin, past the %2 mm the paper has between its margins")
+                                         .arg(column.x + column.width)
+                                         .arg(*bodyWidth));
     }
     return read;
 }

@@ -15,7 +15,9 @@
 // sections that names one ("column") takes its place across the page, its width and, where it
 // gives none of its own, its alignment from it; one that names several ("columns") spans them.
 // So widening a column is one value for its heading, its rows, its totals and the columns
-// right of it.
+// right of it. A column that gives "fill" (a share) in place of "width" takes the room the
+// paper has between its margins that the others leave, so in a list that spans the page,
+// widening another column is one value too: the filling column gives the room.
 class ReportColumns {
 public:
     struct Column {

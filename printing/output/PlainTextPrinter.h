@@ -63,7 +63,6 @@ public:
     void setFontName(const QString &family) { fontName_ = family; }
     void setFontSize(double points) { fontSize_ = points; }
     void setFontBold(bool bold) { fontBold_ = bold; }
-    QString fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
     bool fontBold() const { return fontBold_; }
 

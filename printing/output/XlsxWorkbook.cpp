@@ -27,8 +27,7 @@ XlsxWorkbook::XlsxWorkbook(const QString &path)
     }
     if (sheets_.isEmpty())
         throw Failure(QStringLiteral("%1: the workbook has no sheet").arg(path_));
-    active_ = qBound(0, XlsxParts::activeSheet(workbookXml_), int(sheets_.size()) - 1);
-    selected_ = active_;
+    selected_ = qBound(0, XlsxParts::activeSheet(workbookXml_), int(sheets_.size()) - 1);
 }
 
 XlsxWorkbook::~XlsxWorkbook() = default;
@@ -47,11 +46,6 @@ void XlsxWorkbook::selectSheet(const QString &name)
     if (index < 0)
         throw Failure(QStringLiteral("%1: the workbook has no sheet \"%2\"").arg(path_, name));
     selected_ = int(index);
-}
-
-void XlsxWorkbook::selectActiveSheet()
-{
-    selected_ = active_;
 }
 
 void XlsxWorkbook::setNumber(int row, int column, double value)

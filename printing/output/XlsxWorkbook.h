@@ -25,7 +25,6 @@ public:
     QStringList sheetNames() const;
     // Writes go to the sheet of that name, or to the one the workbook opens on (at first).
     void selectSheet(const QString &name);
-    void selectActiveSheet();
 
     void setNumber(int row, int column, double value);
     // Texts are written as they are, blanks included, never read as numbers or dates.
@@ -47,7 +46,6 @@ private:
     std::unique_ptr<ZipArchive> archive_;
     QString workbookXml_;
     QList<Sheet> sheets_;
-    int active_ = 0;
     int selected_ = 0;
     QMap<QString, XlsxCellWrites> writes_;
 };

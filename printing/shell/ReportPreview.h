@@ -18,7 +18,6 @@ public:
     explicit ReportPreview(QWidget *parent = nullptr);
 
     void setReportSource(ReportDesigner *report);
-    ReportDesigner *reportSource() const { return report_; }
     // Lays the report out again and shows it.
     void ViewReport();
     // 1 fits the page width; any other level is a percentage.

@@ -398,6 +398,27 @@ QList<QPair<QString, QStringList>> referencePrinterKeys()
     return rows;
 }
 
+// The definitions each key's row of docs/DOCUMENTS.md names, by "endpoint key" (its section's
+// endpoint). scripts/documents writes the index.
+QHash<QString, QStringList> indexedDefinitions()
+{
+    QHash<QString, QStringList> definitions;
+    QString endpoint;
+    static const QRegularExpression quoted(QStringLiteral("`([^`]+)`"));
+    for (const QString &line : sourceFile(QStringLiteral("docs/DOCUMENTS.md")).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("## ")))
+            endpoint = line.mid(3).trimmed();
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (endpoint.isEmpty() || cells.size() != 8 || !cells.at(1).trimmed().startsWith(QLatin1Char('`')))
+            continue;
+        QStringList names;
+        for (const QRegularExpressionMatch &match : quoted.globalMatch(cells.at(4)))
+            names << match.captured(1);
+        definitions.insert(endpoint + QLatin1Char(' ') + cells.at(1).trimmed().remove(QLatin1Char('`')), names);
+    }
+    return definitions;
+}
+
 // A case name of each document: its name in letters, digits and "_", numbered from the
 // second request of one name on.
 std::string caseName(const ::testing::TestParamInfo<DemoDocument> &info)
@@ -480,10 +501,15 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
             for (const QVariant &value : database.column(QLatin1String(values)))
                 encoded << value.toString();
     EXPECT_EQ(barcodes, encoded) << "the barcodes";
-    QStringList printedOn;
-    for (const QString &pdf : pdfs)
+    QStringList printedOn, printedFrom;
+    for (const QString &pdf : pdfs) {
         if (const QString key = printerKeyOf(pdf); !key.isEmpty() && !printedOn.contains(key))
             printedOn << key;
+        // A PDF is named after the definition it was made from; a plain-text job after its document.
+        const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
+        if (!printedFrom.contains(definition) && QFileInfo::exists(QStringLiteral(TOLVANE_SOURCE_DIR "/reports/") + definition + QStringLiteral(".json")))
+            printedFrom << definition;
+    }
     // TOLVANE_DEMO_PDFS names a folder that keeps what was checked, to look at its pages.
     const QString kept = qEnvironmentVariable("TOLVANE_DEMO_PDFS");
     for (const QString &pdf : pdfs) {
@@ -567,6 +593,18 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_EQ(listedOn.join(' ').toStdString(), printedOn.join(' ').toStdString()) << stale;
     for (const QString &key : printedOn)
         EXPECT_TRUE(listedOn.contains(key)) << key.toStdString() << ": " << stale;
+
+    // Its row of the documents index names the definitions it printed from (all of them where no
+    // other request of the demo has its endpoint and key).
+    static const QHash<QString, QStringList> indexed = indexedDefinitions();
+    const std::string staleIndex = "docs/DOCUMENTS.md is not current: run scripts/print-all, then "
+                                   "scripts/documents --from demo/print-all";
+    const QStringList listedFrom = indexed.value(document.request());
+    printedFrom.sort();
+    if (requestsOfItsName == 1)
+        EXPECT_EQ(listedFrom.join(' ').toStdString(), printedFrom.join(' ').toStdString()) << staleIndex;
+    for (const QString &definition : printedFrom)
+        EXPECT_TRUE(listedFrom.contains(definition)) << definition.toStdString() << ": " << staleIndex;
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoDocuments, ::testing::ValuesIn(demoDocuments()), caseName);

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+# IndexScripts_test.py ROOT: scripts/printer-keys and scripts/documents, run in a small checkout
+# of their own, take from a print-all run only what it printed and keep the rest: the printer keys
+# and definitions of the requests it printed change, those of the demo's other requests stay, a
+# request gone from scripts/demo-documents goes. A key the demo does not ask for shows what its
+# member's file names, and the check names a definition of reports/ that no row names.
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+root = Path(sys.argv[1])
+failures = []
+
+
+def expect(what, actual, wanted):
+    if actual != wanted:
+        failures.append(f"{what}:\n  got    {actual!r}\n  wanted {wanted!r}")
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def run(checkout, script, *arguments):
+    return subprocess.run([checkout / "scripts" / script, *arguments], capture_output=True, text=True)
+
+
+def table_rows(text, heading):
+    start = text.index(heading)
+    return [line for line in text[start:].splitlines() if line.startswith("| `")]
+
+
+with tempfile.TemporaryDirectory(prefix="index-scripts-") as folder:
+    checkout = Path(folder)
+    for script in ("printer-keys", "documents"):
+        write(checkout / "scripts" / script, (root / "scripts" / script).read_text(encoding="utf-8"))
+        shutil.copymode(root / "scripts" / script, checkout / "scripts" / script)
+    write(checkout / "scripts" / "demo-documents",
+          "kasir cetak-kwitansi=1&view=false\nkasir cetak-billing=1&view=false\nkasir cetak-billing=2&view=false\n")
+    write(checkout / "scripts" / "demo-printer-keys", "Kwitansi\nBilling\n")
+    write(checkout / "docs" / "REFERENCE.md", "# Reference\n\n## Printer keys\n\nThe keys.\n\n| key | documents |\n|---|---|\n"
+          "| `Billing` | `kasir cetak-billing`, `kasir cetak-lama` |\n| `Kwitansi` | `kasir cetak-kwitansi` |\n\n## After\n")
+    run_folder = checkout / "run"
+    write(run_folder / "printed-on.txt", "kasir cetak-billing\tKwitansi\nkasir cetak-billing\tBilling\n")
+    write(run_folder / "definitions.txt", "kasir cetak-billing\tcrBilling\nkasir cetak-billing\tcrBillingKelas\n")
+
+    result = run(checkout, "printer-keys", "--from", str(run_folder))
+    expect("printer-keys exits", result.returncode, 0)
+    reference = (checkout / "docs" / "REFERENCE.md").read_text(encoding="utf-8")
+    expect("printer-keys rows", table_rows(reference, "## Printer keys"),
+           ["| `Billing` | `kasir cetak-billing` |", "| `Kwitansi` | `kasir cetak-kwitansi`, `kasir cetak-billing` |"])
+    expect("printer-keys keeps the rest", reference.endswith("\n\n## After\n"), True)
+
+    # The key table: two keys the demo prints, one it does not; the members' files.
+    lister = checkout / "lister"
+    write(lister, "#!/bin/sh\nprintf 'kasir\\tcetak-kwitansi\\tfrmKwitansi.Cetak\\n"
+                  "kasir\\tcetak-billing\\tfrmBilling.Cetak\\nkasir\\tcetak-lain\\tfrmLain.Cetak\\n'\n")
+    lister.chmod(0o755)
+    write(checkout / "modules" / "kasir" / "frmKwitansi.cpp", 'void frmKwitansi::Cetak() { newReport("crKwitansiLama"); }\n')
+    write(checkout / "modules" / "kasir" / "frmBilling.cpp", "void frmBilling::Cetak() { printForm(); }\n")
+    write(checkout / "modules" / "kasir" / "frmLain.cpp", 'void frmLain::Cetak() { newReport("crLain"); }\n')
+    for name in ("crKwitansi", "crKwitansiLama", "crBilling", "crBillingKelas", "crLain", "crTakTerpakai"):
+        write(checkout / "reports" / f"{name}.json", "{}\n")
+    write(checkout / "tests" / "frmKasir_test.cpp", '"cetak-kwitansi=1"\n')
+    write(checkout / "docs" / "DOCUMENTS.md", "# Documents\n\n## kasir\n\n"
+          "| key | print member | file | definition | printer key | tests |\n|---|---|---|---|---|---|\n"
+          "| `cetak-kwitansi` | — | — | `crKwitansi` | — | — |\n")
+
+    result = run(checkout, "documents", "--from", str(run_folder), str(lister))
+    expect("documents names the definition in no row", result.returncode, 1)
+    # crKwitansiLama: its member's file names it, but the demo printed that key from another.
+    expect("documents says which", [line.split(" is in no row")[0] for line in result.stderr.splitlines()],
+           ["docs/DOCUMENTS.md: reports/crKwitansiLama.json", "docs/DOCUMENTS.md: reports/crTakTerpakai.json"])
+    index = (checkout / "docs" / "DOCUMENTS.md").read_text(encoding="utf-8")
+    expect("documents rows", [row.split(" | ")[3] for row in table_rows(index, "## kasir")],
+           ["`crKwitansi`", "`crBilling`, `crBillingKelas`", "`crLain`"])
+    expect("documents --check on what it wrote", run(checkout, "documents", "--check", str(lister)).returncode, 1)
+    for unused in ("crTakTerpakai", "crKwitansiLama"):
+        (checkout / "reports" / f"{unused}.json").unlink()
+    expect("documents --check once every definition has its row",
+           run(checkout, "documents", "--check", str(lister)).returncode, 0)
+
+print("\n".join(failures) if failures else "printer-keys and documents keep what no run printed")
+sys.exit(1 if failures else 0)
