@@ -170,12 +170,9 @@ qint64 DuvaClient::msSinceAccepted() const
 
 void DuvaClient::giveWay()
 {
-    // A flood of new connections closes an idle one for each of its own: counted as
-    // refusals are.
-    if (isIdle())
-        closeRefusing(QStringLiteral("Idle connection closed to make room for a new one"));
-    else
-        closeBecause(QStringLiteral("Slowest connection closed to make room for a new one"));
+    // A flood of new connections closes one for each of its own: counted as refusals are.
+    closeRefusing(isIdle() ? QStringLiteral("Idle connection closed to make room for a new one")
+                           : QStringLiteral("Slowest connection closed to make room for a new one"));
 }
 
 void DuvaClient::closeBecause(const QString &reason)
@@ -195,9 +192,9 @@ void DuvaClient::logClosing(const QString &reason)
     server_.RaiseLogEvent(closingEvent(reason), index_);
 }
 
-bool DuvaClient::logRefusal(const QString &reason)
+void DuvaClient::logRefusal(const QString &reason)
 {
-    return server_.logRefusal(closingEvent(reason), index_);
+    server_.logRefusal(closingEvent(reason), index_);
 }
 
 DuvaEvent DuvaClient::closingEvent(const QString &reason) const
@@ -288,9 +285,10 @@ void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &
     if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback);
         !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
-        // A line in the form of a closing's, though the connection stays open; a refusal
-        // that is only counted leaves out the request's line as well.
-        endRequest(event, logRefusal(refusal));
+        // One line in the form of a closing's, though the connection stays open, stands
+        // for the request and its refusal.
+        logRefusal(refusal);
+        endRequest(event, false);
         return;
     }
     DocumentQueue::Document document;
@@ -337,7 +335,8 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
             server_.originPolicy().staticRefusal(request_.headers(), QHostAddress(remoteAddress_).isLoopback());
         !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
-        return logRefusal(refusal);
+        logRefusal(refusal);
+        return false;
     }
     // Targets are one character per byte; the file system names files by their bytes.
     QString path = QFile::decodeName(target.toLatin1());
@@ -359,7 +358,7 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
     case StaticFolder::State::Link:
         SendStatus(QStringLiteral("403 Forbidden"));
         logRefusal(QStringLiteral("Static folder is a symbolic link: ") + folder);
-        return true;
+        return false;
     }
     const QString relativePath = fullPath.mid(folder.size() + 1);
     StaticFileCache &cache = server_.fileCache();

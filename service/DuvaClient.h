@@ -102,13 +102,13 @@ private:
     // Logs the refusal so, and closes without an answer.
     void closeRefusing(const QString &reason);
     void logClosing(const QString &reason);
-    bool logRefusal(const QString &reason);
+    void logRefusal(const QString &reason);
     DuvaEvent closingEvent(const QString &reason) const;
     void closeConnection();
-    // False when the request was refused and its refusal only counted: its line is left out.
+    // False when the request was refused: its refusal stands for its line, which is left out.
     bool serveStaticFile(const QString &method, const QString &target);
-    // Hands the request to the server's documents, or refuses it; a refusal only counted
-    // leaves out the request's line.
+    // Hands the request to the server's documents, or refuses it; a refusal stands for the
+    // request's line, which is left out.
     void serveDynamic(const RequestDecision &decision, const DuvaEvent &event, quint64 firstBytes);
     // Logs the request's line, unless it is left out, and goes on with the connection.
     void endRequest(const DuvaEvent &event, bool logged = true);

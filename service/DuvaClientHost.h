@@ -37,9 +37,8 @@ public:
     // document.serial, with the request's line of the log (document.event).
     virtual void RaiseDynamicRequest(DocumentQueue::Document document) = 0;
     virtual void RaiseLogEvent(const DuvaEvent &event, qint16 index) = 0;
-    // Logs a request refused, or counts it with the same refusals from the same client:
-    // false then.
-    virtual bool logRefusal(const DuvaEvent &event, qint16 index) = 0;
+    // Logs a request refused, or counts it with the same refusals from the same client.
+    virtual void logRefusal(const DuvaEvent &event, qint16 index) = 0;
     // The handler holds a complete request; ProcessRequest is called when its turn comes.
     virtual void requestReady(DuvaClient *client) = 0;
     // The handler's connection has closed: the handler is free for another.

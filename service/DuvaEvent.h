@@ -33,4 +33,6 @@ struct DuvaEvent {
     int Port = 0;
     QString Text;
     QDateTime Timestamp = currentLocalSecond();
+    // How many events the line stands for: a line that counts repeats stands for them.
+    qint64 Repeats = 1;
 };

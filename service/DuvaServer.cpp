@@ -335,29 +335,18 @@ void DuvaServer::RaiseLogEvent(const DuvaEvent &event, qint16 index)
     emit LogEvent(event, index);
 }
 
-bool DuvaServer::logRefusal(const DuvaEvent &event, qint16 index)
+void DuvaServer::logRefusal(const DuvaEvent &event, qint16 index)
 {
     if (!refusalSummary_.isActive())
         refusalSummary_.start();
     DuvaEvent refusal = event;
-    QList<DuvaEvent> forgotten;
-    const bool admitted = refusals_.admit(refusal, refusalPeriodText(), forgotten);
-    for (const DuvaEvent &summary : std::as_const(forgotten))
-        RaiseLogEvent(summary, -1);
-    if (admitted)
+    if (refusals_.admit(refusal))
         RaiseLogEvent(refusal, index);
-    return admitted;
-}
-
-QString DuvaServer::refusalPeriodText() const
-{
-    const int ms = refusalSummary_.interval();
-    return ms % 60000 == 0 ? QStringLiteral("%1 min").arg(ms / 60000) : QStringLiteral("%1 s").arg(ms / 1000.0);
 }
 
 void DuvaServer::summarizeRefusals()
 {
-    for (const DuvaEvent &summary : refusals_.takeSummaries(refusalPeriodText()))
+    for (const DuvaEvent &summary : refusals_.takeSummaries(LogBudget::periodText(refusalSummary_.interval())))
         RaiseLogEvent(summary, -1);
     if (refusals_.isEmpty())
         refusalSummary_.stop();

@@ -2,6 +2,7 @@
 
 #include "service/DuvaClientHost.h"
 #include "service/Listener.h"
+#include "service/LogBudget.h"
 #include "service/PeerPace.h"
 #include "service/RepeatedRefusals.h"
 #include "service/ServerIdentity.h"
@@ -119,7 +120,7 @@ private:
     ArrivalOrder &arrivals() override { return arrivals_; }
     void RaiseDynamicRequest(DocumentQueue::Document document) override;
     void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
-    bool logRefusal(const DuvaEvent &event, qint16 index) override;
+    void logRefusal(const DuvaEvent &event, qint16 index) override;
     void requestReady(DuvaClient *client) override;
     void clientIdle(DuvaClient *client) override;
 
@@ -145,8 +146,6 @@ private:
     bool awaitsFirstChance(const DuvaClient &client) const;
     qsizetype otherMachinesShare() const { return std::max(1, maxConnections_ / 2); }
     void summarizeRefusals();
-    // "1 min", or the seconds of a shorter summary period.
-    QString refusalPeriodText() const;
     void refuseConnection(ClientSocket *connection, const QString &reason);
     void onListenerError(QAbstractSocket::SocketError error);
     void endTurn();

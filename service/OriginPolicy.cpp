@@ -58,8 +58,29 @@ QString OriginPolicy::staticRefusal(const HeaderCollection &headers, bool fromLo
 {
     const std::optional<QString> host = headerValue(headers, QStringLiteral("HOST"));
     if (!host)
-        return fromLoopback ? QString() : QStringLiteral("No Host header from another machine");
-    return hostRefusal(*host, namesOneOf(*host, loopbackNames(), port), fromLoopback);
+        return fromLoopback ? pageRefusal(headers, {}) : QStringLiteral("No Host header from another machine");
+    if (const QString refused = hostRefusal(*host, namesOneOf(*host, loopbackNames(), port), fromLoopback);
+        !refused.isEmpty())
+        return refused;
+    return pageRefusal(headers, originOf(QStringLiteral("http://") + *host));
+}
+
+QString OriginPolicy::pageRefusal(const HeaderCollection &headers, const QString &ownOrigin) const
+{
+    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
+    if (fetchSite == QLatin1String("same-origin"))
+        return {};
+    const auto served = [&](const QString &origin) {
+        return origin == servedOrigin || (!ownOrigin.isEmpty() && origin == ownOrigin);
+    };
+    if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN")))
+        return served(*origin) ? QString() : QStringLiteral("Origin not served: ") + *origin;
+    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
+    if (referer && !referer->isEmpty())
+        return served(originOf(*referer)) ? QString() : QStringLiteral("Referer not of the served origin: ") + *referer;
+    if (fetchSite && *fetchSite != QLatin1String("none"))
+        return QStringLiteral("Page request without Origin or Referer: Sec-Fetch-Site: ") + *fetchSite;
+    return {};
 }
 
 QString OriginPolicy::refusal(const HeaderCollection &headers, bool fromLoopback) const

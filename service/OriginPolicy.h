@@ -28,10 +28,18 @@ struct OriginPolicy {
     // Why a static file may not be sent: a page of another site rebound to this
     // workstation must not read them either, so the Host must name this server as for the
     // endpoints. A request without a Host header (HTTP/1.0), which no browser sends, is
-    // taken as one that names the loopback host.
+    // taken as one that names the loopback host. A script, a style sheet or a picture
+    // puts its contents (values, custom properties, size) into the page that includes
+    // it, so only the pages that may use the endpoints, and this server's own pages
+    // (Sec-Fetch-Site same-origin, or an Origin or Referer of the Host named), have them;
+    // so does an address typed into the browser (Sec-Fetch-Site none) and a program that
+    // sends none of these headers. Any other page's request is refused.
     QString staticRefusal(const HeaderCollection &headers, bool fromLoopback) const;
 
 private:
+    // Why a request that names this server comes from a page that may not have a static
+    // file; ownOrigin is the origin of the Host the request names (empty when it names none).
+    QString pageRefusal(const HeaderCollection &headers, const QString &ownOrigin) const;
     // Why the Host header does not name this server for the client; empty when it does.
     QString hostRefusal(const QString &host, bool loopbackHost, bool fromLoopback) const;
 };

@@ -1,18 +1,10 @@
 #include "service/RepeatedRefusals.h"
 
-QString RepeatedRefusals::shortened(const QString &text)
-{
-    const qsizetype cause = text.indexOf(QLatin1String(": "));
-    const qsizetype quoted = cause < 0 ? 0 : cause + 2;
-    const qsizetype beyond = text.size() - quoted - MaxQuotedCharacters;
-    if (beyond <= 0)
-        return text;
-    return text.left(quoted + MaxQuotedCharacters) + QStringLiteral("... (%1 more characters)").arg(beyond);
-}
+#include "service/RequestLog.h"
 
-bool RepeatedRefusals::admit(DuvaEvent &refusal, const QString &periodText, QList<DuvaEvent> &now)
+bool RepeatedRefusals::admit(DuvaEvent &refusal)
 {
-    refusal.Text = shortened(refusal.Text);
+    refusal.Text = RequestLog::quoted(refusal.Text);
     const QString key = refusal.IP + u'\n' + refusal.Text;
     if (const auto counted = kinds_.find(key); counted != kinds_.end()) {
         ++counted->since;
@@ -30,7 +22,7 @@ bool RepeatedRefusals::admit(DuvaEvent &refusal, const QString &periodText, QLis
     }
     ++peer->lines;
     if (kinds_.size() >= MaxKinds)
-        forgetOldest(periodText, now);
+        forgetOldest();
     kinds_.insert(key, Counted{refusal, 0, ++admitted_});
     oldestFirst_.emplace(admitted_, key);
     return true;
@@ -45,12 +37,19 @@ RepeatedRefusals::Peer *RepeatedRefusals::peerOf(const QString &address)
     return &*peers_.insert(address, Peer{});
 }
 
-void RepeatedRefusals::forgetOldest(const QString &periodText, QList<DuvaEvent> &now)
+void RepeatedRefusals::forgetOldest()
 {
     const auto oldest = oldestFirst_.begin();
     const auto counted = kinds_.find(oldest->second);
-    if (counted->since > 0)
-        now.append(summaryOf(counted->first, counted->first.Text, counted->since, periodText));
+    if (counted->since > 0) {
+        if (Peer *peer = peerOf(counted->first.IP)) {
+            peer->forgotten += counted->since;
+        } else {
+            if (otherPeers_ == 0)
+                otherPeersFirst_ = counted->first;
+            otherPeers_ += counted->since;
+        }
+    }
     kinds_.erase(counted);
     oldestFirst_.erase(oldest);
 }
@@ -64,7 +63,19 @@ DuvaEvent RepeatedRefusals::summaryOf(const DuvaEvent &first, const QString &tex
     summary.Method = first.Method;
     summary.IP = first.IP;
     summary.Text = QStringLiteral("%1 (%2 more within %3)").arg(text).arg(count).arg(periodText);
+    summary.Repeats = count;
     return summary;
+}
+
+DuvaEvent RepeatedRefusals::peerSummary(const QString &address, const QString &text, qint64 count,
+                                        const QString &periodText)
+{
+    DuvaEvent first;
+    first.EventType = DuvaEvent::Request;
+    first.EventSubtype = DuvaEvent::Closed;
+    first.Method = QStringLiteral("ERROR");
+    first.IP = address;
+    return summaryOf(first, text, count, periodText);
 }
 
 QList<DuvaEvent> RepeatedRefusals::takeSummaries(const QString &periodText)
@@ -82,15 +93,12 @@ QList<DuvaEvent> RepeatedRefusals::takeSummaries(const QString &periodText)
         ++counted;
     }
     for (auto peer = peers_.cbegin(); peer != peers_.cend(); ++peer) {
-        if (peer->beyond == 0)
-            continue;
-        DuvaEvent first;
-        first.EventType = DuvaEvent::Request;
-        first.EventSubtype = DuvaEvent::Closed;
-        first.Method = QStringLiteral("ERROR");
-        first.IP = peer.key();
-        summaries.append(summaryOf(first, QStringLiteral("Refusals beyond %1 lines a peer").arg(MaxLinesPerPeer),
-                                   peer->beyond, periodText));
+        if (peer->forgotten > 0)
+            summaries.append(peerSummary(peer.key(), QStringLiteral("Refusals of texts forgotten to make room"),
+                                         peer->forgotten, periodText));
+        if (peer->beyond > 0)
+            summaries.append(peerSummary(peer.key(), QStringLiteral("Refusals beyond %1 lines a peer").arg(MaxLinesPerPeer),
+                                         peer->beyond, periodText));
     }
     peers_.clear();
     if (otherPeers_ > 0) {

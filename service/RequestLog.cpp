@@ -68,6 +68,9 @@ RequestLog::RequestLog()
 {
     retry_.setInterval(1000);
     QObject::connect(&retry_, &QTimer::timeout, [this] { flush(); });
+    budgetPeriod_.setSingleShot(true);
+    budgetPeriod_.setInterval(BudgetPeriodMs);
+    QObject::connect(&budgetPeriod_, &QTimer::timeout, [this] { writeBudgetCounts(); });
 }
 
 RequestLog::~RequestLog()
@@ -93,6 +96,7 @@ void RequestLog::close()
 {
     QObject::disconnect(beforeWait_);
     QObject::disconnect(afterPoll_);
+    writeBudgetCounts();
     flush();
     retry_.stop();
     if (!pending_.isEmpty()) {
@@ -116,11 +120,42 @@ void RequestLog::write(const DuvaEvent &event, int clientIndex, const QString &l
         return;
     }
     // Targets arrive one character per byte; Latin-1 gives the client's bytes back as sent.
+    const qsizetype lineStart = pending_.size();
     appendLine(pending_, event, clientIndex, latestDynamicPath);
     pending_ += "\r\n";
+    if (!budget_.admit(event, pending_.size() - lineStart)) {
+        pending_.truncate(lineStart);
+        return;
+    }
+    if (!budgetPeriod_.isActive())
+        budgetPeriod_.start();
     // Outside the event loop (starting up, closing down) no end of a turn is to come.
     if (QThread::currentThread()->loopLevel() == 0)
         flush();
+}
+
+void RequestLog::writeBudgetCounts()
+{
+    budgetPeriod_.stop();
+    const QList<DuvaEvent> counts = budget_.takeCounts(LogBudget::periodText(budgetPeriod_.interval()));
+    if (!file_.isOpen())
+        return;
+    for (const DuvaEvent &count : counts) {
+        appendLine(pending_, count, -1, {});
+        pending_ += "\r\n";
+    }
+    if (!counts.isEmpty() && QThread::currentThread()->loopLevel() == 0)
+        flush();
+}
+
+QString RequestLog::quoted(const QString &text, qsizetype limit)
+{
+    const qsizetype cause = QStringView(text).left(MaxCauseCharacters + 2).indexOf(QLatin1String(": "));
+    const qsizetype quoteStart = cause < 0 ? 0 : cause + 2;
+    const qsizetype beyond = text.size() - quoteStart - limit;
+    if (beyond <= 0)
+        return text;
+    return text.left(quoteStart + limit) + QStringLiteral("... (%1 more characters)").arg(beyond);
 }
 
 void RequestLog::writeDocumentLine(bool warning, const QString &text, const QString &latestDynamicPath)
@@ -188,11 +223,15 @@ void RequestLog::appendLine(QByteArray &bytes, const DuvaEvent &event, int clien
         stampText = event.Timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss, ")).toLatin1();
     }
     // ":1237" is a fixed part of the line, whatever port the server listens on.
+    // What a client sent is quoted, never written whole; the service's own lines are
+    // the program's.
+    const qsizetype limit = event.EventType == DuvaEvent::Document ? MaxDocumentCharacters : MaxQuotedCharacters;
+    const bool own = event.EventType == DuvaEvent::Service;
     LineBytes line(bytes);
     line << QByteArrayView(stampText) << clientIndex << ", , " << event.EventType << ", " << event.EventSubtype << ", ";
-    line.escaped(event.Method) << ", ";
+    line.escaped(own ? event.Method : quoted(event.Method)) << ", ";
     line.escaped(event.IP) << ":1237";
-    line.escaped(latestDynamicPath, true).escaped(event.Text);
+    line.escaped(quoted(latestDynamicPath), true).escaped(own ? event.Text : quoted(event.Text, limit));
 }
 
 QString RequestLog::line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/DuvaEvent.h"
+#include "service/LogBudget.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,9 +22,19 @@
 // error, and is tried again every second and at each turn: the file goes on exactly where
 // the write stopped, so lines stay whole and in order. While the file takes nothing, up
 // to MaxPendingBytes wait; lines beyond that are counted as lost.
+//
+// No client can fill the log: every line quotes at most MaxQuotedCharacters of each text
+// a client sent (the method, the latest dynamic path, the target or what a refusal
+// quotes), and every line passes the LogBudget of its minute (BudgetPeriodMs), whose
+// counts of the lines left out are written as the minute ends and when the log closes.
 class RequestLog {
 public:
     static constexpr qsizetype MaxPendingBytes = 16 * 1024 * 1024;
+    static constexpr qsizetype MaxQuotedCharacters = 200;
+    // A document's failure is the program's own account, which may quote a value a client
+    // sent (the database names the value it could not read).
+    static constexpr qsizetype MaxDocumentCharacters = 1000;
+    static constexpr int BudgetPeriodMs = 60000;
 
     RequestLog();
     RequestLog(const RequestLog &) = delete;
@@ -44,6 +55,13 @@ public:
     void writeDocumentLine(bool warning, const QString &text, const QString &latestDynamicPath);
     // Writes the lines gathered so far to the file.
     void flush();
+    // How long a period of the budget lasts (a shorter one for tests).
+    void setBudgetPeriodMs(int ms) { budgetPeriod_.setInterval(ms); }
+
+    // The text with what it quotes cut to limit characters, and how many it left out
+    // said after it: what follows a cause's ": " (one within the first MaxCauseCharacters),
+    // or else the whole text.
+    static QString quoted(const QString &text, qsizetype limit = MaxQuotedCharacters);
 
     // The line as it is written, one character per byte, without its CR LF:
     // "YYYY-MM-DD HH:NN:SS, index, , type, subtype, method, " then IP, ":1237", the latest
@@ -58,8 +76,13 @@ private:
 
     void reportFailure();
     void reportRecovery();
+    void writeBudgetCounts();
+
+    static constexpr qsizetype MaxCauseCharacters = 100;
 
     QFile file_;
+    LogBudget budget_;
+    QTimer budgetPeriod_;
     QByteArray pending_;
     bool failing_ = false;
     qsizetype lostLines_ = 0;

@@ -610,6 +610,7 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
 
     for (const auto &row : files) {
         SCOPED_TRACE(row.name);
+        const bool firstRow = &row == &files[0];
         events.clear();
         const QByteArray target = QByteArray("/") + row.name;
         const int requests = 200;
@@ -637,8 +638,9 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
 
         // The others stalled at other moments, so their time runs out a little later.
         const QString tookNoMore = QStringLiteral("Client took no more of the answer for 1.5 s");
+        // Giving way is counted as refusals are: the second time only counted.
         const QList<LoggedEvent> gaveWay = closings(QStringLiteral("Slowest connection closed to make room for a new one"));
-        EXPECT_EQ(gaveWay.size(), 1);
+        EXPECT_EQ(gaveWay.size(), firstRow ? 1 : 0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return closings(tookNoMore).size() == server.MaxConnections() - 1; }, limitMs))
             << closings(tookNoMore).size();
         expectClosingForm(closings(tookNoMore));
@@ -647,6 +649,8 @@ TEST_F(InProcessServer, ClosesPipeliningClientsThatTakeNoMoreOfTheirAnswers)
             filesServed += logged.event.Text == QLatin1String(target);
         EXPECT_LT(filesServed, qsizetype(requests) * server.MaxConnections() / 2);
     }
+    server.StopListening();
+    EXPECT_EQ(closings(QStringLiteral("Slowest connection closed to make room for a new one (1 more within 1 min)")).size(), 1);
 }
 
 // A client refused again and again (a hostile page in a loop) gets one line for its
@@ -668,8 +672,8 @@ TEST_F(InProcessServer, LogsARepeatedRefusalOnceAndThenHowOftenItCame)
     EXPECT_EQ(closings(refused).size(), 1);
     EXPECT_EQ(closings(QStringLiteral("Origin not served: http://other.example")).size(), 1);
     expectClosingForm(closings(refused));
-    // The request lines go with their refusals' lines.
-    EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 4);
+    // A refused request has its refusal's line alone.
+    EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 2);
 
     const QString counted = refused + QStringLiteral(" (29 more within 0.4 s)");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closings(counted).isEmpty(); }, Patience::UntilHungMs));
@@ -677,7 +681,7 @@ TEST_F(InProcessServer, LogsARepeatedRefusalOnceAndThenHowOftenItCame)
     EXPECT_EQ(closings(counted).first().event.IP.toStdString(), "127.0.0.1");
     QTest::qWait(1000);
     EXPECT_EQ(closings(counted).size(), 1);
-    EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 5);
+    EXPECT_EQ(eventsOfType(DuvaEvent::Request).size(), 3);
     ASSERT_EQ(client->get("/x?y", "Origin: http://evil.example\r\n").statusLine.toStdString(), "HTTP/1.1 403 Forbidden");
     EXPECT_EQ(closings(refused).size(), 2);
 }

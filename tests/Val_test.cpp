@@ -54,6 +54,15 @@ TEST(Val, CopiesAreTheNumberReadRoundedToA16BitWholeNumber)
     }
     for (const char *outside : {"32768", "-32769", "1e10", "&H8000"})
         EXPECT_THROW(WholeNumber16(Val(QString::fromLatin1(outside))), Failure) << outside;
+    // Past the range of a double, whatever its spelling, is past every whole number's.
+    const QString fourHundredDigits = QStringLiteral("1") + QString(400, u'0');
+    for (const QString &outside : {QStringLiteral("1e400"), QStringLiteral("-1e400"), QStringLiteral("1D999"),
+                                   QStringLiteral("9.9e308"), QStringLiteral(" 1 e 4 0 0"), fourHundredDigits}) {
+        EXPECT_THROW(WholeNumber16(Val(outside)), Failure) << outside.left(20).toStdString();
+        EXPECT_THROW(WholeNumber32(Val(outside)), Failure) << outside.left(20).toStdString();
+    }
+    // Too small to tell from 0 is 0.
+    EXPECT_EQ(WholeNumber16(Val(QStringLiteral("1e-400"))), 0);
 }
 
 TEST(Val, WholeNumber32RoundsHalvesToEvenWithinThe32BitRange)

@@ -76,9 +76,11 @@ double Val(const QString &text)
             read += QLatin1Char('e') + number.mid(end + 1, digitsEnd - end - 1);
     }
 
+    // A number past the range of a double reads as an infinity, which no whole number
+    // holds: the conversion reports it as a failure, but it is no text without a number.
     bool ok = false;
     const double value = read.toDouble(&ok);
-    return ok ? value : 0;
+    return ok || std::isinf(value) ? value : 0;
 }
 
 qint16 WholeNumber16(double value)

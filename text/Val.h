@@ -7,7 +7,8 @@
 // line feeds are skipped wherever they stand, then an optional sign, digits with at most
 // one "." and an optional exponent (E or D, an optionally signed whole number) are read
 // up to the first character that fits none of them; "&H" and "&O" begin a hexadecimal
-// or octal whole number. A text with no number at its start reads 0. The decimal point
+// or octal whole number. A text with no number at its start reads 0; a number beyond the
+// range of a double (1e400, 400 digits) reads as an infinity of its sign. The decimal point
 // is always ".", whatever the workstation's regional settings.
 double Val(const QString &text);
 

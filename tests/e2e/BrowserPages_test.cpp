@@ -7,6 +7,7 @@
 #include "tests/support/Patience.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -181,4 +182,38 @@ fetch("%1").then(answer => answer.text()).then(text => { document.title = "read:
     const QStringList printed = printedTexts(QStringLiteral("KartuPasien"));
     ASSERT_EQ(printed.size(), 1);
     EXPECT_TRUE(printed.first().contains(QStringLiteral("AHMAD FAUZI")));
+}
+
+// A script or a picture a page includes lends the page what it holds (a script's values,
+// a picture's size): the hospital application's page and the program's own page have the
+// program's static files, a page of another origin none of them.
+TEST_F(BrowserPages, OnlyTheApplicationsAndTheProgramsOwnPagesReadItsStaticFiles)
+{
+    program.writeFile(QStringLiteral("VDir/data.js"), "window.tolvaneValue = 'kept';");
+    ASSERT_TRUE(QImage(7, 3, QImage::Format_RGB32).save(program.vdir() + QStringLiteral("/picture.png")));
+    const auto includingPage = [&](const QString &server) {
+        return QStringLiteral(R"(<script src="%1/data.js"></script><img id="p" src="%1/picture.png">
+<script>window.onload = () => {
+  document.title = "value:" + (window.tolvaneValue || "none") + " width:" + document.getElementById("p").naturalWidth;
+};</script>)")
+            .arg(server);
+    };
+    const QString program1237 = QStringLiteral("http://localhost:%1").arg(program.port());
+    writePage(pages.path(), QStringLiteral("includes.html"), includingPage(program1237));
+    writePage(program.vdir(), QStringLiteral("own.htm"), includingPage({}));
+    const struct {
+        const char *page;
+        QString address;
+        const char *title;
+    } cases[] = {
+        {"the application's page", webOrigin + QStringLiteral("/includes.html"), "value:kept width:7"},
+        {"the program's own page", program1237 + QStringLiteral("/own.htm"), "value:kept width:7"},
+        {"a page of another origin", QStringLiteral("http://127.0.0.1:%1/includes.html").arg(webPort), "value:none width:0"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.page);
+        EXPECT_EQ(titleAfterLoading(row.address).toStdString(), row.title);
+    }
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Referer not of the served origin: http://127.0.0.1:%1/").arg(webPort))
+                     .isEmpty());
 }

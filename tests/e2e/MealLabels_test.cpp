@@ -98,6 +98,8 @@ TEST_F(MealLabels, QtyGivesWholeSetsOfTheOrdersInOneJob)
         {"3.5", {"A", "B", "A", "B", "A", "B"}},
         // Beyond the 16-bit count nothing prints.
         {"40000", {}},
+        {"1e400", {}},
+        {"-1e400", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.qty);

@@ -59,10 +59,11 @@ TEST_F(OriginRule, LogsARefusalThatComesAgainAndAgainOnce)
     for (int i = 0; i < 300; ++i)
         ASSERT_EQ(client.get("/printvb/query?cetak", "Origin: http://evil.example\r\n").statusLine.toStdString(),
                   "HTTP/1.1 403 Forbidden");
-    ASSERT_TRUE(program.waitForLogLines(linesBefore + 2));
+    // The refused request's line is its refusal's.
+    ASSERT_TRUE(program.waitForLogLines(linesBefore + 1));
     ASSERT_EQ(client.get("/printvb/query?cetak").statusLine.toStdString(), "HTTP/1.1 200 ok");
-    ASSERT_TRUE(program.waitForLogLines(linesBefore + 3));
+    ASSERT_TRUE(program.waitForLogLines(linesBefore + 2));
     const QStringList lines = program.logLines();
-    EXPECT_EQ(lines.size(), linesBefore + 3);
+    EXPECT_EQ(lines.size(), linesBefore + 2);
     EXPECT_EQ(lines.filter(QStringLiteral("Origin not served: http://evil.example")).size(), 1);
 }

@@ -139,12 +139,16 @@ TEST_F(PatientLabels, ACountBeyondTheLimitPrintsNothingTheSheetsTellingTheOperat
             useLabelPrinter();
         else
             usePrinterFolder(QStringLiteral("LabelPasien"));
-        const qsizetype before = program.output().count(QStringLiteral("] 6 "));
-        EXPECT_EQ(ask(layout.key, "2403050001", "40000"), Answer);
-        EXPECT_TRUE(printedTexts(QString::fromLatin1(ZT410)).isEmpty());
-        EXPECT_TRUE(printedTexts(QStringLiteral("LabelPasien")).isEmpty());
-        EXPECT_EQ(program.output().count(QStringLiteral("] 6 ")), before + (layout.told ? 1 : 0))
-            << program.output().toStdString();
+        // Past the range whatever the spelling, a double's own range included.
+        for (const QByteArray qty : {QByteArray("40000"), QByteArray("1e400"), QByteArray("-1e400")}) {
+            SCOPED_TRACE(qty.constData());
+            const qsizetype before = program.output().count(QStringLiteral("] 6 "));
+            EXPECT_EQ(ask(layout.key, "2403050001", qty), Answer);
+            EXPECT_TRUE(printedTexts(QString::fromLatin1(ZT410)).isEmpty());
+            EXPECT_TRUE(printedTexts(QStringLiteral("LabelPasien")).isEmpty());
+            EXPECT_EQ(program.output().count(QStringLiteral("] 6 ")), before + (layout.told ? 1 : 0))
+                << program.output().toStdString();
+        }
     }
 }
 

@@ -161,8 +161,14 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideClientsThatKeepReque
     }
     std::printf("slowest normal answer beside %d pipelining clients: %lld ms, %d of them closed and back\n",
                 Pipeliners, static_cast<long long>(slowest), reconnects.load());
-    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Slowest connection closed to make room for a new one"))
-                     .isEmpty());
+    // They gave way to the normal client: closed, and back. Their flood of answers spends
+    // the log's budget of their address at once, so the line of giving way is counted
+    // with the rest, not written.
+    QElapsedTimer waitedForReconnect;
+    waitedForReconnect.start();
+    while (reconnects == 0 && waitedForReconnect.elapsed() < Patience::UntilHungMs)
+        ::usleep(10 * 1000);
+    EXPECT_GT(reconnects, 0);
 }
 
 // Connections of one other machine hold at most eight handlers: the ninth takes the

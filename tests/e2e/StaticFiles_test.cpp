@@ -392,6 +392,42 @@ TEST_F(StaticFiles, AnswerOnlyForAHostOfThisServer)
                      .isEmpty());
 }
 
+// A page of another site that includes a static file (a script puts its values into the
+// page, a style sheet its properties, a picture its size) gets 403 and none of it; the
+// hospital's page, this server's own pages, a typed address and a program get the file.
+TEST_F(StaticFiles, GiveAFileOnlyToTheServedPagesTypedAddressesAndPrograms)
+{
+    const QByteArray host = "Host: localhost:" + QByteArray::number(program.port()) + "\r\n";
+    const QByteArray own = "http://localhost:" + QByteArray::number(program.port()) + "/index.htm";
+    const struct {
+        const char *kind;
+        QByteArray headers;
+        bool served;
+    } cases[] = {
+        {"hospital page's script", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: no-cors\r\nReferer: http://localhost/rs/\r\n",
+         true},
+        {"own page's style sheet", "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: style\r\nReferer: " + own + "\r\n", true},
+        {"typed address", "Sec-Fetch-Site: none\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n", true},
+        {"program", "User-Agent: curl/7.88.1\r\n", true},
+        {"hostile page's script", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\nReferer: http://evil.example/\r\n",
+         false},
+        {"hostile page's picture without a Referer", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: image\r\n", false},
+        {"hostile page's fetch", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: cors\r\nOrigin: http://evil.example\r\n", false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.kind);
+        for (const QByteArray method : {QByteArray("GET"), QByteArray("HEAD")}) {
+            client.send(method + " /css/site.css HTTP/1.1\r\n" + host + row.headers + "\r\n");
+            const HttpResponse response = client.readResponse(method == "GET");
+            EXPECT_EQ(response.statusLine.toStdString(), row.served ? "HTTP/1.1 200 Ok" : "HTTP/1.1 403 Forbidden");
+            if (method == "GET")
+                EXPECT_EQ(response.body.contains("p{}"), row.served);
+        }
+    }
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("127.0.0.1:1237Referer not of the served origin: http://evil.example/"))
+                     .isEmpty());
+}
+
 // Anyone who may rename in the drive root can put a link, or a folder of their own, where
 // VDir was: a link serves nothing, whatever it leads to, not even from memory; a real
 // folder in its place serves its own files.

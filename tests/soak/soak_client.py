@@ -7,10 +7,12 @@ Phase 1 sends the first 1,000 requests over 32 keep-alive connections and reads 
 program's resident memory; phase 2 sends the rest of the keep-alive requests; phase 3
 opens the short connections one after another: plain requests, malformed ones, and
 connections cut in the middle of a request or of an answer. Every answer is checked
-against the file or the JSON it must carry, every malformed request must see the
-connection closed without a byte, and the request log must account for every request
-that reached the server whole: a line each, and a refusal that came again by the count of
-its folded line, which the program writes as it is stopped at the end. The last line
+against the file or the JSON it must carry, a Content-Length that is no number must get
+400 and a closed connection, every other malformed request must see the connection closed
+without a byte, and the request log must account for every request that reached the
+server whole: a line each, a refusal that came again by the count of its folded line, and
+the lines beyond the log's budget by the count of its line, which the program writes as
+it is stopped at the end. The last line
 printed is the figure; the exit status is 0 only when nothing was lost.
 """
 
@@ -211,10 +213,17 @@ def short_connection(port, kind, files, totals):
             status, body = reader.answer()
             check(status, body, 200, files["big.bin"], "short static file")
             totals.add(answered=1, logged=1)
-        elif kind in ("bad-line", "bad-length", "put"):
+        elif kind == "bad-length":
+            sock.sendall(b"POST /x HTTP/1.1\r\n" + HOST + b"Content-Length: 12z\r\n\r\n")
+            status, _ = reader.answer()
+            if status != 400:
+                raise Failure(f"bad-length: status {status}, expected 400")
+            if not reader.closed_silently():
+                raise Failure("bad-length: left open after its 400")
+            totals.add(closed=1, logged=1)
+        elif kind in ("bad-line", "put"):
             request = {
                 "bad-line": b"GET /nothing-after-the-target\r\n\r\n",
-                "bad-length": b"POST /x HTTP/1.1\r\n" + HOST + b"Content-Length: 12z\r\n\r\n",
                 "put": b"PUT /x HTTP/1.1\r\n" + HOST + b"\r\n",
             }[kind]
             sock.sendall(request)
@@ -243,17 +252,22 @@ SHORT_KINDS = ["plain", "static", "bad-line", "plain", "cut-request", "bad-lengt
 
 # A refusal that came again is logged once, and its repeats as one line with their count.
 FOLDED = re.compile(rb"\((\d+) more within [^)]*\)$")
+# Lines beyond the log's budget of a peer, or of all peers, are left out and counted.
+BEYOND_BUDGET = re.compile(rb"\(\d+ lines, \d+ bytes, (\d+) requests and refusals within [^)]*\)$")
 
 
 def request_lines(log_path):
-    """The requests the log accounts for: a line each, a folded line its count."""
+    """The requests the log accounts for: a line each, a folded line its count, and the
+    requests and refusals a line of the budget counts."""
     count = 0
     with open(log_path, "rb") as log:
         for line in log:
             if line.split(b", ")[3:4] != [b"2"]:
                 continue
-            folded = FOLDED.search(line.rstrip(b"\r\n"))
-            count += int(folded.group(1)) if folded else 1
+            line = line.rstrip(b"\r\n")
+            beyond = BEYOND_BUDGET.search(line)
+            folded = FOLDED.search(line)
+            count += int(beyond.group(1)) if beyond else int(folded.group(1)) if folded else 1
     return count
 
 
