@@ -201,13 +201,14 @@ TEST(WorkbookTemplates, EveryCellOfEveryFormHoldsItsLinesFilledOrNot)
 TEST(WorkbookTemplates, ACountStandsAMillimetreClearOfTheTextInTheNextColumn)
 {
     // Where a count's cell (right-aligned) has a text beside it on its right (left-aligned), the
-    // paper between them: the two cells' margins (2 pixels each), the indents (three blanks of
-    // the default font each, Calibri's narrow blank), at the scale the body prints at.
+    // paper between them: the two cells' margins (2 pixels each) and the indents (three blanks of
+    // the default font each, Calibri's narrow blank), at the smallest scale the forms allow, the
+    // body at 7 pt, at which LibreOffice printed RL 3.9's two blocks (0.67 mm without an indent).
     const char *const Gaps = R"py(
 import sys
 from openpyxl import load_workbook
 sheet = load_workbook(sys.argv[1]).active
-scale = float(sys.argv[2]) / 11
+scale = 7 / 11
 blank = 0.226 * 11
 merged = {(c.min_row, c.min_col) for cells in sheet.merged_cells.ranges for c in [cells]}
 covered = {(r, c) for cells in sheet.merged_cells.ranges for r in range(cells.min_row, cells.max_row + 1)
@@ -225,8 +226,7 @@ for row in sheet.iter_rows():
     for (const char *form : EveryForm) {
         SCOPED_TRACE(form);
         const QString workbook = workbookTemplate(QLatin1String(form));
-        const QString body = runPython(BodyPoints, {workbook}).trimmed();
-        for (const QString &gap : runPython(Gaps, {workbook, body}).split(u'\n', Qt::SkipEmptyParts))
+        for (const QString &gap : runPython(Gaps, {workbook}).split(u'\n', Qt::SkipEmptyParts))
             EXPECT_GE(gap.section(u' ', 1).toDouble(), 1.0) << gap.toStdString();
     }
 }
