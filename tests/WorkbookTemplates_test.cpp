@@ -179,7 +179,7 @@ TEST(WorkbookTemplates, EveryCellOfEveryFormHoldsItsLinesFilledOrNot)
     // A name of 120 characters, as long as a profile's names come, in every identity cell; the
     // form's own labels and headings as they are.
     const QString longest = QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH "
-                                           "(BADAN LAYANAN UMUM DAERAH) KELAS B");
+                                           "(BADAN LAYANAN UMUM DAERAH) KELAS B PLUS");
     ASSERT_GE(longest.size(), 120);
     QTemporaryDir folder;
     for (const char *form : EveryForm) {

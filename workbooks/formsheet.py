@@ -41,7 +41,7 @@ UPRIGHT_ALLOWANCE = 1.1
 # A name as long as a hospital's profile holds them (120 characters): the name's row is as
 # tall as the lines it wraps to in its cells, before the program fills it.
 LONGEST_HOSPITAL_NAME = ("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH "
-                         "(BADAN LAYANAN UMUM DAERAH) KELAS B")
+                         "(BADAN LAYANAN UMUM DAERAH) KELAS B PLUS")
 # What every printed page says at its foot, and atop every page but the first (which has
 # the title block): the page's number of the count and the form's name.
 PAGE_FOOTER = "Halaman &P dari &N"

@@ -19,7 +19,9 @@ constexpr double PointsPerPixel = 0.75;
 constexpr double MarginPixels = 5;
 constexpr double PointsPerLinePerPoint = 15.0 / 11.0;
 constexpr double DefaultRowPoints = 15;
-constexpr double DefaultColumnPixels = 64;
+// A column of no width of its own: 9.14 units (8.43 digits and the padding), as openpyxl and
+// Excel leave it.
+constexpr double DefaultColumnPixels = 63;
 constexpr double Tolerance = 0.01;
 
 struct ColumnSpan {
@@ -104,9 +106,16 @@ Geometry readGeometry(const QString &xml, const XlsxCellWrites &writes, const QS
     return geometry;
 }
 
+// The wider of the font's and DejaVu Sans's: LibreOffice sets a font the machine lacks in
+// DejaVu Sans, which the machine that fills the workbook may measure in another stand-in.
+// Without kerning, which a spreadsheet program may not apply.
 double points(const QString &text, const QFont &font)
 {
-    return TextMeasure::width(text, font) * 72 / 25.4;
+    QFont plain = font;
+    plain.setKerning(false);
+    QFont widest = plain;
+    widest.setFamily(QStringLiteral("DejaVu Sans"));
+    return qMax(TextMeasure::width(text, plain), TextMeasure::width(text, widest)) * 72 / 25.4;
 }
 
 } // namespace

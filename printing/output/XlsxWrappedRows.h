@@ -13,8 +13,8 @@ class XlsxCellStyles;
 // no row for a merged cell, and a row a template gave a height of its own grows for nothing,
 // so without this the lines of a long value print over each other and over the next row.
 // The words are measured in the cell's font at the width Excel gives the columns, the
-// narrowest a spreadsheet program lays them out; a font the machine lacks is measured in the
-// one that stands in for it, which prints no narrower.
+// narrowest a spreadsheet program lays them out, in the font or in DejaVu Sans, where that is
+// wider (the face LibreOffice sets a font in that the machine lacks).
 class XlsxWrappedRows {
 public:
     // Row number to the height in points it needs, for the rows that must grow.

@@ -305,7 +305,8 @@ TEST_F(CashierReceipts, TheCashiersNameStandsAMillimetreClearOfThePageCount)
         givenRows(QStringLiteral("UPDATE pegawai_m SET namalengkap = '%1' WHERE id = 5;").arg(QLatin1String(cashier)));
         const QString folder = printerFolder(QStringLiteral("Kwitansi"));
         removePdfs(folder);
-        printOne(QStringLiteral("cetak-kwitansi=1&no=2403010001&view=false"));
+        EXPECT_EQ(request("/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false").toStdString(),
+                  R"({"Status":"Cetak Kwitansi"})");
         const QFileInfoList pdfs = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
         ASSERT_EQ(pdfs.size(), 1);
         const PrintedWords printed = PrintedWords::of(pdfs.first().filePath());
@@ -315,7 +316,7 @@ TEST_F(CashierReceipts, TheCashiersNameStandsAMillimetreClearOfThePageCount)
                 continue;
             ++names;
             for (const PrintedWords::Word &count : printed.words()) {
-                if (count.page != name.page || !count.object.startsWith(QLatin1String("PageFooter/")))
+                if (count.page != name.page || !count.object.contains(QLatin1String("Halaman")))
                     continue;
                 ++counts;
                 const double across = qMax(0.0, qMax(count.box.left() - name.box.right(), name.box.left() - count.box.right()));

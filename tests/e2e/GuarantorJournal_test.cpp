@@ -124,7 +124,7 @@ TEST_F(GuarantorJournal, ADiscountOnACancelledBillCountsNowhere)
                              "UPDATE pelayananpasien_t SET strukfk = 'b1x' WHERE norec = 's1';"
                              "UPDATE pelayananpasien_t SET strukfk = 'b4' WHERE norec = 's4';"));
     const QStringList lines = printedLines("cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=18&r=&p=Dewi+Lestari&view=false");
-    for (const QString &day : {QStringLiteral("2024-03-08 300.000,00 200.000,00 0,00 600.000,00"),
-                               QStringLiteral("2024-03-09 500.000,00 400.000,00 3.000,00 900.000,00")})
+    for (const QString &day : {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 0,00 600.000,00"),
+                               QStringLiteral("2024-03-09 0,00 500.000,00 400.000,00 3.000,00 900.000,00")})
         EXPECT_TRUE(lines.contains(day)) << day.toStdString() << "\n" << lines.join(u'\n').toStdString();
 }

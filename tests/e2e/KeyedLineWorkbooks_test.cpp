@@ -76,7 +76,7 @@ TEST_F(KeyedLineWorkbooks, AHospitalNameOfUpTo120CharactersPrintsWholeInItsRow)
          {QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL PROVINSI JAWA TENGAH UNIT "
                          "PELAYANAN UTAMA Kl B"),
           QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH "
-                         "(BADAN LAYANAN UMUM DAERAH) KELAS B")}) {
+                         "(BADAN LAYANAN UMUM DAERAH) KELAS B PLUS")}) {
         SCOPED_TRACE(name.size());
         givenRows(QStringLiteral("DELETE FROM profile_m;"
                                  "INSERT INTO profile_m (id, namalengkap, kodeexternal) VALUES (1, '%1', '0012');")
