@@ -316,7 +316,9 @@ TEST_F(CashierReceipts, TheCashiersNameStandsAMillimetreClearOfThePageCount)
                 continue;
             ++names;
             for (const PrintedWords::Word &count : printed.words()) {
-                if (count.page != name.page || !count.object.contains(QLatin1String("Halaman")))
+                if (count.page != name.page
+                    || (!count.object.contains(QLatin1String("Halaman")) && count.text != QLatin1String("Halaman")
+                        && count.text != QLatin1String("dari")))
                     continue;
                 ++counts;
                 const double across = qMax(0.0, qMax(count.box.left() - name.box.right(), name.box.left() - count.box.right()));
