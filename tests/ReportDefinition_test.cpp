@@ -6,6 +6,7 @@
 #include "printing/engine/ReportLayout.h"
 #include "printing/engine/ReportPage.h"
 #include "printing/engine/ReportSection.h"
+#include "printing/engine/SectionComposer.h"
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/TextMeasure.h"
 #include "tests/support/CollectedPages.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -527,6 +529,84 @@ TEST_F(ReportDefinitionTest, EveryLetterheadPrintsTheHospitalOfTheSettings)
         << addresses.join(" | ").toStdString();
 }
 
+// Every different include of a letterhead part in the program's definitions ("part" and the
+// include's own font), as JSON.
+QSet<QString> letterheadIncludes()
+{
+    QSet<QString> includes;
+    const std::function<void(const QJsonValue &)> visit = [&](const QJsonValue &value) {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray())
+                visit(item);
+            return;
+        }
+        const QJsonObject object = value.toObject();
+        if (object.value("kind") == "part" && object.value("part").toString().endsWith("Letterhead")) {
+            QJsonObject include{{"kind", "part"}, {"part", object.value("part")}, {"prefix", "Kop"}, {"x", 0}, {"y", 0}};
+            if (object.contains("font"))
+                include.insert("font", object.value("font"));
+            includes.insert(QString::fromUtf8(QJsonDocument(include).toJson(QJsonDocument::Compact)));
+        }
+        for (const QJsonValue &item : object)
+            visit(item);
+    };
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QString &definition : reports.entryList({"*.json"}, QDir::Files)) {
+        QFile file(reports.filePath(definition));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        visit(QJsonDocument::fromJson(file.readAll()).object());
+    }
+    return includes;
+}
+
+TEST_F(ReportDefinitionTest, EveryLetterheadSetsALongNameWholeNoSmallerThanItsAddressAndAboveIt)
+{
+    ProgramPaths::setAppDir(folder.path());
+    const QString name = "RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL PROVINSI JAWA TENGAH (BADAN LAYANAN "
+                         "UMUM DAERAH)";
+    ASSERT_GE(name.size(), 103);
+    WriteAppSetting("Setting.ini", "RumahSakit", "Nama", name);
+    WriteAppSetting("Setting.ini", "RumahSakit", "Alamat", "Jl. Laut Banda No. 21, Kelurahan Kebondalem");
+    WriteAppSetting("Setting.ini", "RumahSakit", "Kota", "Kendal");
+    WriteAppSetting("Setting.ini", "RumahSakit", "Telepon", "Telp. (0294) 381433");
+    const QSet<QString> includes = letterheadIncludes();
+    EXPECT_GE(includes.size(), 4);
+    int each = 0;
+    for (const QString &include : includes) {
+        SCOPED_TRACE(include.toStdString());
+        const QString path = write(QStringLiteral("crKop%1").arg(++each), R"({"page":{"size":"A4","orientation":"landscape"},"sections":[)"
+                                            R"({"name":"Kepala","kind":"reportHeader","height":30,"objects":[)" +
+                                                include +
+                                                R"(,{"name":"Judul","kind":"text","text":"JUDUL","x":0,"y":25,)"
+                                                R"("width":60,"height":4}]}]})");
+        const auto report = DefinitionReader::readFile(path);
+        CollectedPages sink;
+        ReportLayout(*report, sink).run();
+        ASSERT_EQ(sink.pages.size(), 1u);
+        const PageItem *nameItem = nullptr, *address = nullptr, *title = nullptr;
+        for (const PageItem &item : sink.pages.front().items) {
+            if (item.kind != PageItem::Kind::Text)
+                continue;
+            if (item.object.endsWith("NamaRS"))
+                nameItem = &item;
+            else if (item.object.endsWith("AlamatRS"))
+                address = &item;
+            else if (item.text == "JUDUL")
+                title = &item;
+        }
+        ASSERT_TRUE(nameItem && title);
+        EXPECT_EQ(nameItem->text, name);
+        const QRectF nameBox = nameItem->rect;
+        const double nameHeight = TextMeasure::height(name, nameItem->font, nameBox.width(), nameItem->flags);
+        EXPECT_LE(nameHeight, nameBox.height() + 0.01) << "the name's lines stand in its box";
+        if (address) {
+            EXPECT_GE(nameItem->font.pointSizeF(), address->font.pointSizeF());
+            EXPECT_GE(address->rect.top(), nameBox.bottom() - 0.01) << "the address below the name";
+        }
+        EXPECT_GE(title->rect.top(), (address ? address->rect : nameBox).bottom()) << "what follows pushed down";
+    }
+}
+
 TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
 {
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
@@ -535,6 +615,24 @@ TEST_F(ReportDefinitionTest, EveryDefinitionOfTheProgramLoadsWithTheParts)
     for (const QString &definition : definitions) {
         SCOPED_TRACE(definition.toStdString());
         EXPECT_NO_THROW(DefinitionReader::readFile(reports.filePath(definition)));
+    }
+}
+
+TEST_F(ReportDefinitionTest, EveryTextOfTheProgramsDefinitionsIsSetNoSmallerThanTextsShrinkTo)
+{
+    // A build tag or a note of 6 pt beside texts that never go below 6.5 pt is print no one reads.
+    using Kind = DesignObject::Kind;
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(definition.toStdString());
+        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
+        const NamedCollection<DesignObject> objects = report->ReportObjects();
+        for (const DesignObject *object : objects.items()) {
+            const Kind kind = object->kind();
+            if (kind == Kind::Text || kind == Kind::Field || kind == Kind::Summary || kind == Kind::Special)
+                EXPECT_GE(object->design().font.pointSizeF(), SectionComposer::SmallestPointSize)
+                    << object->name().toStdString();
+        }
     }
 }
 

@@ -1,6 +1,10 @@
 // The statistics forms' templates as the build makes them, read back with openpyxl.
+#include "printing/output/XlsxWorkbook.h"
 #include "tests/support/Python.h"
+#include "tests/support/WorkbookPaper.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +90,21 @@ from openpyxl import load_workbook
 print(load_workbook(sys.argv[1]).active.print_title_rows or "")
 )py";
 
+// The cells of the active sheet kept as text (the identity cells the program fills), as
+// "row column" lines.
+const char *const TextCells = R"py(
+import sys
+from openpyxl import load_workbook
+sheet = load_workbook(sys.argv[1]).active
+for row in sheet.iter_rows():
+    for cell in row:
+        if cell.number_format == "@":
+            print(cell.row, cell.column)
+)py";
+
+const char *const EveryForm[] = {"1.1", "1.3", "2", "3.2", "3.3", "3.6", "3.7", "3.8", "3.9", "3.10", "3.11", "3.12",
+                                 "3.13", "3.14", "3.15"};
+
 } // namespace
 
 TEST(WorkbookTemplates, EveryFormPrintsItsBodyAtSevenPointsOrMoreAndWideOnesTurned)
@@ -115,8 +134,7 @@ print(load_workbook(sys.argv[1]).active.page_setup.orientation)
 
 TEST(WorkbookTemplates, EveryFormKeepsItsCellsInsideItsPaperAndCountsItsPages)
 {
-    for (const char *form : {"1.1", "1.3", "2", "3.2", "3.3", "3.6", "3.7", "3.8", "3.9", "3.10", "3.11", "3.12",
-                             "3.13", "3.14", "3.15"}) {
+    for (const char *form : EveryForm) {
         SCOPED_TRACE(form);
         EXPECT_EQ(runPython(PaperFaults, {workbookTemplate(QLatin1String(form))}).trimmed().toStdString(), "");
     }
@@ -127,7 +145,7 @@ TEST(WorkbookTemplates, FormsOfSeveralPagesRepeatTheirColumnHeadingsOnEach)
     // The rows of the column headings ("No" and what stands beside and under it).
     const struct {
         const char *form, *rows;
-    } cases[] = {{"2", "$12:$13"}, {"3.8", "$13:$14"}, {"1.3", "$12:$13"}, {"3.12", "$11:$13"}};
+    } cases[] = {{"2", "$12:$13"}, {"3.8", "$13:$14"}, {"1.3", "$12:$13"}, {"3.12", "$11:$13"}, {"1.1", "$9:$9"}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.form);
         EXPECT_EQ(runPython(TitleRows, {workbookTemplate(QLatin1String(row.form))}).trimmed().toStdString(), row.rows);
@@ -153,5 +171,62 @@ TEST(WorkbookTemplates, RowsOfWrappedHeadingsAreAsTallAsTheirLines)
         const QString height = runPython(RowsHeight, {workbookTemplate(QLatin1String(row.form)),
                                                       QString::number(row.firstRow), QString::number(row.lastRow)});
         EXPECT_GE(height.trimmed().toDouble(), 15.0 * row.lines) << height.toStdString();
+    }
+}
+
+TEST(WorkbookTemplates, EveryCellOfEveryFormHoldsItsLinesFilledOrNot)
+{
+    // A name of 120 characters, as long as a profile's names come, in every identity cell; the
+    // form's own labels and headings as they are.
+    const QString longest = QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH "
+                                           "(BADAN LAYANAN UMUM DAERAH) KELAS B PLUS");
+    ASSERT_GE(longest.size(), 120);
+    QTemporaryDir folder;
+    for (const char *form : EveryForm) {
+        SCOPED_TRACE(form);
+        const QString blank = workbookTemplate(QLatin1String(form));
+        EXPECT_EQ(workbookPaperFaults(blank).toStdString(), "") << "as built";
+        const QString filled = folder.filePath(QLatin1String(form) + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(QFile::copy(blank, filled));
+        XlsxWorkbook workbook(filled);
+        const QStringList cells = runPython(TextCells, {blank}).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(cells.isEmpty());
+        for (const QString &cell : cells)
+            workbook.setText(cell.section(u' ', 0, 0).toInt(), cell.section(u' ', 1, 1).toInt(), longest);
+        workbook.save();
+        EXPECT_EQ(workbookPaperFaults(filled).toStdString(), "") << "filled";
+    }
+}
+
+TEST(WorkbookTemplates, ACountStandsAMillimetreClearOfTheTextInTheNextColumn)
+{
+    // Where a count's cell (right-aligned) has a text beside it on its right (left-aligned), the
+    // paper between them: the two cells' margins (2 pixels each) and the indents (three blanks of
+    // the default font each, Calibri's narrow blank), at the smallest scale the forms allow, the
+    // body at 7 pt, at which LibreOffice printed RL 3.9's two blocks (0.67 mm without an indent).
+    const char *const Gaps = R"py(
+import sys
+from openpyxl import load_workbook
+sheet = load_workbook(sys.argv[1]).active
+scale = 7 / 11
+blank = 0.226 * 11
+merged = {(c.min_row, c.min_col) for cells in sheet.merged_cells.ranges for c in [cells]}
+covered = {(r, c) for cells in sheet.merged_cells.ranges for r in range(cells.min_row, cells.max_row + 1)
+           for c in range(cells.min_col, cells.max_col + 1)} - merged
+for row in sheet.iter_rows():
+    for cell in row:
+        beside = sheet.cell(row=cell.row, column=cell.column + 1)
+        if cell.alignment.horizontal != "right" or (beside.row, beside.column) in covered:
+            continue
+        if beside.value is None or beside.alignment.horizontal not in ("left", None):
+            continue
+        points = 4 * 0.75 + 3 * blank * ((cell.alignment.indent or 0) + (beside.alignment.indent or 0))
+        print("%s|%s %.2f" % (cell.coordinate, beside.coordinate, points * scale * 25.4 / 72))
+)py";
+    for (const char *form : EveryForm) {
+        SCOPED_TRACE(form);
+        const QString workbook = workbookTemplate(QLatin1String(form));
+        for (const QString &gap : runPython(Gaps, {workbook}).split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_GE(gap.section(u' ', 1).toDouble(), 1.0) << gap.toStdString();
     }
 }

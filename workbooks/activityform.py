@@ -8,6 +8,10 @@ from formsheet import (COUNT_FORMAT, GROUP_FILL, HEADING_FILL, box, boxed_range,
                        set_print_area)
 
 HEADING = "heading"
+# A line's number stands in from its cell's left edge (an indent is three blanks wide), so
+# that a count of a table beside it, which stands at its own cell's right edge, never reads
+# as one figure with it.
+NUMBER_INDENT = 1
 
 
 def activity_form(form, title, widths, value_columns=(4, 8)):
@@ -29,7 +33,8 @@ def lines_table(sheet, first_row, entries, number_column, label_columns, value_c
         group = entry[0] == HEADING
         fill = GROUP_FILL if group else None
         number, label = (None, entry[1]) if group else entry
-        box(sheet.cell(row=row, column=number_column, value=number), fill=fill, bold=group, horizontal="left")
+        box(sheet.cell(row=row, column=number_column, value=number), fill=fill, bold=group, horizontal="left",
+            indent=NUMBER_INDENT)
         boxed_range(sheet, row, label_columns[0], label_columns[1], label, fill=fill, bold=group)
         for column in value_columns:
             box(sheet.cell(row=row, column=column), number_format=COUNT_FORMAT, fill=fill, horizontal="right")
@@ -43,7 +48,8 @@ def spare_lines(count):
 
 
 def total_row(sheet, row, first_row, number_column, label_columns, value_columns):
-    box(sheet.cell(row=row, column=number_column, value="99"), fill=HEADING_FILL, bold=True, horizontal="left")
+    box(sheet.cell(row=row, column=number_column, value="99"), fill=HEADING_FILL, bold=True, horizontal="left",
+        indent=NUMBER_INDENT)
     boxed_range(sheet, row, label_columns[0], label_columns[1], "TOTAL", fill=HEADING_FILL, bold=True)
     for column in value_columns:
         letter = get_column_letter(column)

@@ -3,7 +3,9 @@ value column boxed, group lines in bold, and A4 page setup. Each form's module l
 its own lines with these."""
 
 import math
+import subprocess
 
+from fontTools.ttLib import TTFont
 from openpyxl import Workbook
 from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 from openpyxl.utils import get_column_letter
@@ -17,9 +19,14 @@ COUNT_FORMAT = "#,##0"
 # A line of the default 11 pt font as LibreOffice and Excel space it, in points; a row of no
 # height of its own is one line high.
 LINE_HEIGHT = 15
-# Column widths count the default font's digits; a bold letter takes about this many.
-BOLD_LETTER = 1.15
 DEFAULT_COLUMN_WIDTH = 8.43
+# Wrapped texts are measured in DejaVu Sans, which LibreOffice sets the default font in where
+# a machine lacks it, and which is wider than that font and than its stand-in Carlito, across
+# a cell as Excel lays it out: 7 pixels a unit of a column's width, 5 of them kept for the
+# margins and the grid line, at 96 pixels an inch.
+MEASURING_FACE = "DejaVu Sans"
+PIXELS_PER_WIDTH_UNIT = 7
+MARGIN_PIXELS = 5
 # The body's font, and the least size it may print at once the table is fitted to the paper.
 BODY_POINTS = 11
 LEAST_PRINTED_POINTS = 7
@@ -31,9 +38,10 @@ WIDEST_SPREADSHEET = 1.2
 # where it counts 7.3; its header and footer take of the page too): an upright page keeps a
 # tenth in hand.
 UPRIGHT_ALLOWANCE = 1.1
-# The longest name a hospital's profile holds (86 characters): the name's row is as tall as
-# the lines it wraps to in its cells.
-LONGEST_HOSPITAL_NAME = "RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH (BLUD)"
+# A name as long as a hospital's profile holds them (120 characters): the name's row is as
+# tall as the lines it wraps to in its cells, before the program fills it.
+LONGEST_HOSPITAL_NAME = ("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH "
+                         "(BADAN LAYANAN UMUM DAERAH) KELAS B PLUS")
 # What every printed page says at its foot, and atop every page but the first (which has
 # the title block): the page's number of the count and the form's name.
 PAGE_FOOTER = "Halaman &P dari &N"
@@ -52,7 +60,7 @@ def new_form(sheet_title, title_lines, widths):
     return book, sheet
 
 
-def box(cell, number_format=None, fill=None, bold=False, horizontal=None):
+def box(cell, number_format=None, fill=None, bold=False, horizontal=None, indent=0):
     cell.border = BOX
     if number_format:
         cell.number_format = number_format
@@ -60,31 +68,57 @@ def box(cell, number_format=None, fill=None, bold=False, horizontal=None):
         cell.fill = fill
     if bold:
         cell.font = Font(bold=True)
-    cell.alignment = Alignment(horizontal=horizontal, vertical="center", wrap_text=True)
+    cell.alignment = Alignment(horizontal=horizontal, vertical="center", wrap_text=True, indent=indent)
     return cell
 
 
-def boxed_range(sheet, row, first_column, last_column, value, **style):
-    """A merged, boxed cell over first_column..last_column of a row."""
+def boxed_range(sheet, row, first_column, last_column, value, fit=True, **style):
+    """A merged, boxed cell over first_column..last_column of a row, its row as tall as the
+    text's lines (unless the caller fits the rows the cell will span)."""
     for column in range(first_column, last_column + 1):
         box(sheet.cell(row=row, column=column), **style)
     if last_column > first_column:
         sheet.merge_cells(start_row=row, start_column=first_column, end_row=row, end_column=last_column)
     sheet.cell(row=row, column=first_column, value=value)
+    if fit:
+        fit_rows(sheet, [row], first_column, last_column, value, bool(style.get("bold")))
     return sheet.cell(row=row, column=first_column)
 
 
-def wrapped_lines(text, width, bold):
-    """The lines a text wraps to at its words in a cell width digits wide."""
-    room = max(1, int((width - 1) / (BOLD_LETTER if bold else 1)))
-    lines, used = 1, 0
+_advances = {}
+
+
+def advance(bold):
+    """A character's advance, in ems, in the measuring face."""
+    if bold not in _advances:
+        pattern = MEASURING_FACE + (":bold" if bold else "")
+        path = subprocess.run(["fc-match", "-f", "%{file}", pattern], capture_output=True, text=True,
+                              check=True).stdout
+        font = TTFont(path, fontNumber=0)
+        cmap, metrics, em = font.getBestCmap(), font["hmtx"], font["head"].unitsPerEm
+        _advances[bold] = lambda ch: metrics[cmap.get(ord(ch), ".notdef")][0] / em
+    return _advances[bold]
+
+
+def wrapped_lines(text, room, bold, points=BODY_POINTS):
+    """The lines a text wraps to at its words in a cell room points across."""
+    measure = advance(bold)
+    width = lambda word: sum(measure(ch) for ch in word) * points
+    lines, used = 1, None
     for word in str(text).split():
-        if used and used + 1 + len(word) > room:
-            lines, used = lines + 1, 0
-        used += (1 if used else 0) + len(word)
+        if used is not None and used + width(" ") + width(word) > room:
+            lines, used = lines + 1, None
+        used = width(word) if used is None else used + width(" ") + width(word)
         while used > room:
             lines, used = lines + 1, used - room
     return lines
+
+
+def cell_room(sheet, first_column, last_column):
+    """The points across a cell over first_column..last_column that its text takes."""
+    pixels = sum(int((sheet.column_dimensions[get_column_letter(column)].width or DEFAULT_COLUMN_WIDTH)
+                     * PIXELS_PER_WIDTH_UNIT) for column in range(first_column, last_column + 1))
+    return (pixels - MARGIN_PIXELS) * 0.75
 
 
 def fit_rows(sheet, rows, first_column, last_column, text, bold):
@@ -92,9 +126,7 @@ def fit_rows(sheet, rows, first_column, last_column, text, bold):
     does not grow for a merged cell in LibreOffice, so its lines would print over each other."""
     if not text:
         return
-    width = sum(sheet.column_dimensions[get_column_letter(column)].width or DEFAULT_COLUMN_WIDTH
-                for column in range(first_column, last_column + 1))
-    needed = wrapped_lines(text, width, bold) * LINE_HEIGHT
+    needed = wrapped_lines(text, cell_room(sheet, first_column, last_column), bold) * LINE_HEIGHT
     heights = [sheet.row_dimensions[row].height or LINE_HEIGHT for row in rows]
     if needed > sum(heights):
         for row in rows:
@@ -107,18 +139,16 @@ def mark_heading_row(sheet, row):
 
 
 def heading(sheet, row, first_column, last_column, text):
-    """A column heading of the table over first_column..last_column of a row, its row as tall
-    as its lines."""
+    """A column heading of the table over first_column..last_column of a row."""
     mark_heading_row(sheet, row)
-    cell = boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
-    fit_rows(sheet, [row], first_column, last_column, text, bold=True)
-    return cell
+    return boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
 
 
 def tall_heading(sheet, row, first_column, last_column, text):
     """A column heading over two rows, row and the one below."""
     mark_heading_row(sheet, row)
-    boxed_range(sheet, row, first_column, last_column, text, fill=HEADING_FILL, bold=True, horizontal="center")
+    boxed_range(sheet, row, first_column, last_column, text, fit=False, fill=HEADING_FILL, bold=True,
+                horizontal="center")
     heading(sheet, row + 1, first_column, last_column, None)
     sheet.merge_cells(start_row=row, start_column=first_column, end_row=row + 1, end_column=last_column)
     fit_rows(sheet, [row, row + 1], first_column, last_column, text, bold=True)

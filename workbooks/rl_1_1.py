@@ -2,7 +2,7 @@
 column H of its row (the rows the program fills), the year in D7. The lines of bed and
 staff numbers are totalled in their group lines."""
 
-from formsheet import (COUNT_FORMAT, GROUP_FILL, HEADING_FILL, TEXT_FORMAT, box, boxed_range, fit_name_row, new_form,
+from formsheet import (COUNT_FORMAT, GROUP_FILL, TEXT_FORMAT, box, boxed_range, fit_name_row, heading, new_form,
                        set_print_area)
 
 VALUE_COLUMN = 8
@@ -75,14 +75,14 @@ def build():
     boxed_range(sheet, 7, 2, 3, "Tahun", bold=True)
     box(sheet.cell(row=7, column=4), number_format=TEXT_FORMAT, horizontal="center")
 
-    box(sheet.cell(row=9, column=2, value="No"), fill=HEADING_FILL, bold=True, horizontal="center")
-    boxed_range(sheet, 9, 3, 7, "Uraian", fill=HEADING_FILL, bold=True, horizontal="center")
-    box(sheet.cell(row=9, column=VALUE_COLUMN, value="Isian"), fill=HEADING_FILL, bold=True, horizontal="center")
+    heading(sheet, 9, 2, 2, "No")
+    heading(sheet, 9, 3, 7, "Uraian")
+    heading(sheet, 9, VALUE_COLUMN, VALUE_COLUMN, "Isian")
 
     for row, number, label, kind in LINES:
-        heading = kind == "group" or kind.startswith("=")
-        box(sheet.cell(row=row, column=2, value=number), bold=heading, horizontal="left")
-        boxed_range(sheet, row, 3, 7, label, bold=heading)
+        group_line = kind == "group" or kind.startswith("=")
+        box(sheet.cell(row=row, column=2, value=number), bold=group_line, horizontal="left")
+        boxed_range(sheet, row, 3, 7, label, bold=group_line)
         value = sheet.cell(row=row, column=VALUE_COLUMN)
         if kind == "group":
             box(value, fill=GROUP_FILL)
@@ -91,8 +91,8 @@ def build():
             if label == "Nama Rumah Sakit":
                 fit_name_row(sheet, row, VALUE_COLUMN, VALUE_COLUMN)
         else:
-            box(value, number_format=COUNT_FORMAT, bold=heading, horizontal="right")
-            if heading:
+            box(value, number_format=COUNT_FORMAT, bold=group_line, horizontal="right")
+            if group_line:
                 value.value = kind
     set_print_area(sheet, VALUE_COLUMN, 64)
     return book

@@ -17,6 +17,9 @@ protected:
     using ReportWindow::ReportWindow;
 
     static void showAmount(ReportDesigner &report, const QString &field, const DecimalAmount &amount);
+    // A letter's date line, txtTanggalSurat: the place name and today as "dd MMMM yyyy",
+    // as the staff letters date theirs.
+    static void dateLetter(ReportDesigner &report);
 
     // One document per item, each printed or shown on its own: the first on this window,
     // every further one on a fresh window of the same class (a window holds one report,

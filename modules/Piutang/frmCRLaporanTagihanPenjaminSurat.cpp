@@ -33,5 +33,6 @@ void frmCRLaporanTagihanPenjaminSurat::letterTo(const GuarantorPosting::Company 
         {QStringLiteral("txtGrandTotal"), ReportTexts::AmountFigures(grandTotal)},
         {QStringLiteral("txtTerbilang"), WordsOfWhole(grandTotal)},
     });
+    dateLetter(report);
     printOrPreview(view, QStringLiteral("LaporanTagihanPenjamin"));
 }

@@ -23,5 +23,6 @@ void frmCRLaporanTagihanSuratPasien::CetakLaporanTagihanPenjaminSurat(const QStr
         {QStringLiteral("txtTerbilang"), WordsOfWhole(amount)},
     });
     showAmount(report, QStringLiteral("fldJumlah"), bill.share);
+    dateLetter(report);
     printOrPreview(view, QStringLiteral("LaporanTagihanPenjamin"));
 }

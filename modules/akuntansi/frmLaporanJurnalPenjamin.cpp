@@ -20,7 +20,7 @@ void frmLaporanJurnalPenjamin::CetakLaporanJurnal(const QString & /*idKasir*/, c
             setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
                               {QStringLiteral("txtTanggal"), DateFormat::apply(start, QStringLiteral("dd/MM/yyyy"))},
                               {QStringLiteral("txtBulan"), DateFormat::apply(start, QStringLiteral("MM-yyyy"))}});
-            for (int label = 1; label <= 5; ++label)
+            for (int label = 1; label <= 6; ++label)
                 report.ReportObjects().Item(QStringLiteral("lblPendapatan%1").arg(label)).SetText(care);
             // The heading names the day being laid out, "R. Jalan" whatever the department.
             report.Sections().Item(QStringLiteral("Section1")).onFormat([&report] {

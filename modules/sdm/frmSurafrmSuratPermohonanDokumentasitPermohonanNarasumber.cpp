@@ -5,10 +5,14 @@
 
 namespace {
 
-// Equal rows come once: grouped by every source column shown. Agenda lines by date, then
-// agenda, then the rest of what tells two lines apart.
+// Equal rows come once: grouped by every source column shown. The head's positions come in
+// one text, so that a head of two positions does not list each agenda line twice. Agenda lines
+// by date, then agenda, then the rest of what tells two lines apart.
 const QString AgendaLines = QStringLiteral(
-    ", kp.namalengkap AS kepalainstalasi, jb.namajabatan AS jabataninstalasi, kp.nippns AS nipkpi,"
+    ", kp.namalengkap AS kepalainstalasi,"
+    " (SELECT string_agg(jb.namajabatan, ', ' ORDER BY mj.objectjabatanfk, mj.id)"
+    "  FROM mappegawaijabatantounitkerja_m mj JOIN jabatan_m jb ON jb.id = mj.objectjabatanfk"
+    "  WHERE mj.objectpegawaifk = kp.id) AS jabataninstalasi, kp.nippns AS nipkpi,"
     " ns.id AS narasumberfk, ns.namalengkap AS narasumber, ag.norec, ad.tglpelatihan AS \"tglPelatihan\","
     " ad.sesikegiatan, ad.keterangan, ad.jpl"
     " FROM strukplanning_t sp");
@@ -16,16 +20,16 @@ const QString AgendaJoins = QStringLiteral(" LEFT JOIN strukagenda_t ag ON ag.no
                                            " LEFT JOIN strukagendadetail_t ad ON ad.strukagendafk = ag.norec");
 const QString DocumentationLetterGrouping = QStringLiteral(
     " GROUP BY sp.tglpengajuan, sp.namaplanning, sp.deskripsiplanning, sp.tempat, sp.keteranganlainnya,"
-    " sp.tglsiklusawal, sp.tglsiklusakhir, kp.namalengkap, jb.namajabatan, kp.nippns, ns.id, ns.namalengkap,"
+    " sp.tglsiklusawal, sp.tglsiklusakhir, kp.id, kp.namalengkap, kp.nippns, ns.id, ns.namalengkap,"
     " ag.norec, ad.tglpelatihan, ad.sesikegiatan, ad.keterangan, ad.jpl"
-    " ORDER BY ad.tglpelatihan, ag.norec, ad.sesikegiatan, ad.keterangan, ad.jpl, jb.namajabatan");
+    " ORDER BY ad.tglpelatihan, ag.norec, ad.sesikegiatan, ad.keterangan, ad.jpl");
 
 } // namespace
 
 void frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber::Cetak(const QString &view, const QString &noPlanning)
 {
     const QString query = QStringLiteral("SELECT ") + TrainingLetterWindow::planColumns(true) + AgendaLines +
-                          AgendaJoins + frmSuratPermohonanNarasumber::headAndSpeakerJoins() + planCondition() +
+                          AgendaJoins + frmSuratPermohonanNarasumber::unitHeadAndSpeakerJoins() + planCondition() +
                           DocumentationLetterGrouping;
     printLetter(QStringLiteral("crSuratPermohonanDokumentasi"), query, noPlanning, view,
                 [](const FirstRow &first, const QDate &) {
@@ -42,7 +46,6 @@ void frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber::Cetak(const QStr
                             {QStringLiteral("fldNamaPlanning"), QStringLiteral("namaplanning")},
                             {QStringLiteral("fldTempat"), QStringLiteral("tempat")},
                             {QStringLiteral("fldTglPelatihan"), QStringLiteral("tglPelatihan")},
-                            {QStringLiteral("fldAgenda"), QStringLiteral("norec")},
                             {QStringLiteral("fldSesi"), QStringLiteral("sesikegiatan")},
                             {QStringLiteral("fldJabatanKepala"), QStringLiteral("jabataninstalasi")},
                             {QStringLiteral("fldKepala"), QStringLiteral("kepalainstalasi")},

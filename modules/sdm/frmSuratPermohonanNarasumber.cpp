@@ -3,13 +3,18 @@
 #include "printing/compose/ReportTexts.h"
 #include "text/DateWords.h"
 
-QString frmSuratPermohonanNarasumber::headAndSpeakerJoins()
+QString frmSuratPermohonanNarasumber::unitHeadAndSpeakerJoins()
 {
     return QStringLiteral(" LEFT JOIN ruangan_m ru ON ru.id = sp.objectruanganfk"
                           " LEFT JOIN pegawai_m kp ON kp.id = ru.objectpegawaikepalafk"
-                          " LEFT JOIN mappegawaijabatantounitkerja_m mj ON mj.objectpegawaifk = kp.id"
-                          " LEFT JOIN jabatan_m jb ON jb.id = mj.objectjabatanfk"
                           " LEFT JOIN narasumber_m ns ON ns.id = sp.narasumberfk");
+}
+
+QString frmSuratPermohonanNarasumber::headAndSpeakerJoins()
+{
+    return unitHeadAndSpeakerJoins() +
+           QStringLiteral(" LEFT JOIN mappegawaijabatantounitkerja_m mj ON mj.objectpegawaifk = kp.id"
+                          " LEFT JOIN jabatan_m jb ON jb.id = mj.objectjabatanfk");
 }
 
 void frmSuratPermohonanNarasumber::Cetak(const QString &view, const QString &noPlanning)

@@ -11,4 +11,6 @@ public:
 
     // The unit's head with each position held and the plan's speaker, joined to the plan.
     static QString headAndSpeakerJoins();
+    // The same with the head once, whatever the positions held.
+    static QString unitHeadAndSpeakerJoins();
 };

@@ -129,22 +129,30 @@ SheetData readSheetData(const QString &xml, const QString &partName)
     return data;
 }
 
-// "<row ...>" of a row that gets writes: its span of columns would no longer hold.
-QString openingOf(const Row &row)
+// "<row ...>" of a row that gets writes: its span of columns would no longer hold; a height
+// it must grow to (0 for none) replaces its own.
+QString openingOf(const Row *row, int number, double height)
 {
     static const QRegularExpression spans(QStringLiteral("\\s+spans\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
-    QString tag = row.startTag;
+    static const QRegularExpression ownHeight(
+        QStringLiteral("\\s+(ht|customHeight)\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QString tag = row ? row->startTag : QStringLiteral("<row r=\"%1\">").arg(number);
     tag.remove(spans);
+    if (height > 0)
+        tag.remove(ownHeight);
     if (tag.endsWith(QLatin1String("/>")))
         tag.chop(2);
     else
         tag.chop(1);
-    return tag.trimmed() + u'>';
+    tag = tag.trimmed();
+    if (height > 0)
+        tag += QStringLiteral(" ht=\"%1\" customHeight=\"1\"").arg(numberText(height));
+    return tag + u'>';
 }
 
-QString writtenRow(const Row *row, int number, const QMap<int, QVariant> &writes)
+QString writtenRow(const Row *row, int number, const QMap<int, QVariant> &writes, double height)
 {
-    QString text = row ? openingOf(*row) : QStringLiteral("<row r=\"%1\">").arg(number);
+    QString text = openingOf(row, number, height);
     auto write = writes.cbegin();
     const QList<Cell> cells = row ? row->cells : QList<Cell>();
     for (const Cell &cell : cells) {
@@ -164,7 +172,8 @@ QString writtenRow(const Row *row, int number, const QMap<int, QVariant> &writes
 
 } // namespace
 
-QString XlsxCells::apply(const QString &sheetXml, const XlsxCellWrites &writes, const QString &partName)
+QString XlsxCells::apply(const QString &sheetXml, const XlsxCellWrites &writes, const QString &partName,
+                         const QMap<int, double> &rowHeights)
 {
     if (writes.isEmpty())
         return sheetXml;
@@ -179,16 +188,16 @@ QString XlsxCells::apply(const QString &sheetXml, const XlsxCellWrites &writes, 
     auto write = writes.cbegin();
     for (const Row &row : data.rows) {
         for (; write != writes.cend() && write.key() < row.number; ++write)
-            body += writtenRow(nullptr, write.key(), write.value());
+            body += writtenRow(nullptr, write.key(), write.value(), rowHeights.value(write.key()));
         if (write != writes.cend() && write.key() == row.number) {
-            body += writtenRow(&row, row.number, write.value());
+            body += writtenRow(&row, row.number, write.value(), rowHeights.value(row.number));
             ++write;
         } else {
             body += row.text;
         }
     }
     for (; write != writes.cend(); ++write)
-        body += writtenRow(nullptr, write.key(), write.value());
+        body += writtenRow(nullptr, write.key(), write.value(), rowHeights.value(write.key()));
 
     return sheetXml.left(data.start) + opening + body + QStringLiteral("</sheetData>") + sheetXml.mid(data.end);
 }

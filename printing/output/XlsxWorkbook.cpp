@@ -1,6 +1,8 @@
 #include "printing/output/XlsxWorkbook.h"
 
+#include "printing/output/XlsxCellStyles.h"
 #include "printing/output/XlsxParts.h"
+#include "printing/output/XlsxWrappedRows.h"
 #include "printing/output/ZipArchive.h"
 #include "text/Failure.h"
 
@@ -10,6 +12,7 @@ const QString WorkbookPart = QStringLiteral("xl/workbook.xml");
 const QString WorkbookRelsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
 const QString ContentTypesPart = QStringLiteral("[Content_Types].xml");
 const QString CalcChainType = QStringLiteral("/calcChain");
+const QString StylesType = QStringLiteral("/styles");
 
 } // namespace
 
@@ -68,8 +71,12 @@ void XlsxWorkbook::set(int row, int column, const QVariant &value)
 
 void XlsxWorkbook::save()
 {
-    for (auto sheet = writes_.cbegin(); sheet != writes_.cend(); ++sheet)
-        archive_->write(sheet.key(), XlsxCells::apply(text(sheet.key()), sheet.value(), sheet.key()).toUtf8());
+    const XlsxCellStyles styles = cellStyles();
+    for (auto sheet = writes_.cbegin(); sheet != writes_.cend(); ++sheet) {
+        const QString xml = text(sheet.key());
+        const QMap<int, double> heights = XlsxWrappedRows::heights(xml, styles, sheet.value(), sheet.key());
+        archive_->write(sheet.key(), XlsxCells::apply(xml, sheet.value(), sheet.key(), heights).toUtf8());
+    }
     dropCalculationChain();
     archive_->write(WorkbookPart, XlsxParts::recalculatedOnLoad(workbookXml_).toUtf8());
     archive_->commit();
@@ -78,6 +85,16 @@ void XlsxWorkbook::save()
 QString XlsxWorkbook::text(const QString &part) const
 {
     return QString::fromUtf8(archive_->read(part));
+}
+
+XlsxCellStyles XlsxWorkbook::cellStyles() const
+{
+    for (const XlsxParts::Relationship &relationship : XlsxParts::relationships(text(WorkbookRelsPart)))
+        if (relationship.type.endsWith(StylesType)) {
+            const QString part = XlsxParts::workbookPartPath(relationship.target);
+            return XlsxCellStyles(text(part), part);
+        }
+    return {};
 }
 
 void XlsxWorkbook::dropCalculationChain()

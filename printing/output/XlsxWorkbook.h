@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class XlsxCellStyles;
 class ZipArchive;
 
 // A workbook file filled cell by cell: the caller opens a copy of a template, chooses the
@@ -16,6 +17,7 @@ class ZipArchive;
 // and changes nothing else, but that the calculation chain goes (a formula written over
 // would leave it pointing at nothing) and the formulas are recalculated when the workbook
 // is opened, so the copy opens without a repair and shows its totals of the new figures.
+// A row grows to the lines of the texts written into its wrapping cells (XlsxWrappedRows).
 // Failures are Failures naming the file and what could not be done.
 class XlsxWorkbook {
 public:
@@ -40,6 +42,7 @@ private:
 
     void set(int row, int column, const QVariant &value);
     QString text(const QString &part) const;
+    XlsxCellStyles cellStyles() const;
     void dropCalculationChain();
 
     QString path_;

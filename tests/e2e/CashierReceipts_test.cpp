@@ -1,9 +1,13 @@
 // The cashier's receipts, voucher, service receipt and discharge card, asked for over
 // HTTP as the cashier's pages ask, read back from the printed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -290,4 +294,39 @@ TEST_F(CashierReceipts, PrintsTheDischargeCard)
                     .isEmpty());
     ASSERT_EQ(previewTexts().size(), 1);
     EXPECT_TRUE(previewTexts().first().contains(QStringLiteral("KARTU IZIN PULANG")));
+}
+
+TEST_F(CashierReceipts, TheCashiersNameStandsAMillimetreClearOfThePageCount)
+{
+    // The name signs the receipt above the page count at the right of the foot.
+    constexpr double Millimetre = 72 / 25.4;
+    for (const char *cashier : {"Administrator", "Theresia Avila Kusumawardhani Setyaningrum"}) {
+        SCOPED_TRACE(cashier);
+        givenRows(QStringLiteral("UPDATE pegawai_m SET namalengkap = '%1' WHERE id = 5;").arg(QLatin1String(cashier)));
+        const QString folder = printerFolder(QStringLiteral("Kwitansi"));
+        removePdfs(folder);
+        EXPECT_EQ(request("/printvb/kasir?cetak-kwitansi=1&no=2403010001&view=false").toStdString(),
+                  R"({"Status":"Cetak Kwitansi"})");
+        const QFileInfoList pdfs = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        const PrintedWords printed = PrintedWords::of(pdfs.first().filePath());
+        int names = 0, counts = 0;
+        for (const PrintedWords::Word &name : printed.words()) {
+            if (!name.object.endsWith(QLatin1String("/txtKasir")))
+                continue;
+            ++names;
+            for (const PrintedWords::Word &count : printed.words()) {
+                if (count.page != name.page
+                    || (!count.object.contains(QLatin1String("Halaman")) && count.text != QLatin1String("Halaman")
+                        && count.text != QLatin1String("dari")))
+                    continue;
+                ++counts;
+                const double across = qMax(0.0, qMax(count.box.left() - name.box.right(), name.box.left() - count.box.right()));
+                const double down = qMax(0.0, qMax(count.box.top() - name.box.bottom(), name.box.top() - count.box.bottom()));
+                EXPECT_GE(std::hypot(across, down), Millimetre) << name.text.toStdString() << " and " << count.text.toStdString();
+            }
+        }
+        EXPECT_GT(names, 0);
+        EXPECT_GT(counts, 0);
+    }
 }

@@ -3,6 +3,10 @@
 #include "tests/support/DocumentTest.h"
 #include "tests/support/TextExpectations.h"
 
+#include "printing/engine/DateFormat.h"
+
+#include <QDateTime>
+
 namespace {
 
 const char *const Surat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
@@ -14,6 +18,7 @@ protected:
     {
         givenRows(sharedFixture(QStringLiteral("guarantor_postings.sql")));
         usePrinterFolder(QStringLiteral("LaporanTagihanPenjamin"));
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Wenhaven"));
         DocumentTest::SetUp();
     }
 
@@ -159,4 +164,19 @@ TEST_F(GuarantorBilling, TheReportOfAPostingWithoutVerifiedSharesHasNoLinesAndNo
     expectTexts(oneLine(report), {"LAPORAN TAGIHAN PENJAMIN", "Total tagihan penjamin Rp. 0,00",
                          "Biaya administrasi penagihan Rp. 0,00", "Jumlah tagihan Rp. 0,00", "# NOL RUPIAH #"});
     EXPECT_FALSE(report.contains(QStringLiteral("rm-0")));
+}
+
+TEST_F(GuarantorBilling, BothLettersAreDatedAtTheHospitalsPlace)
+{
+    const QString dated = QStringLiteral("Wenhaven, ")
+                          + DateFormat::apply(QDateTime::currentDateTime(), QStringLiteral("dd MMMM yyyy"))
+                          + QStringLiteral(" Hormat kami,");
+    for (const char *query : {"cetak-LaporanTagihanPenjaminSurat=1&noPosting=PST-1&namaPrinted=&view=false",
+                              "cetak-LaporanTagihanSuratPasien=1&Noregistrasi=R-01&view=false"}) {
+        SCOPED_TRACE(query);
+        const QStringList letters = printAll(query, Surat);
+        ASSERT_FALSE(letters.isEmpty());
+        for (const QString &letter : letters)
+            EXPECT_TRUE(oneLine(letter).contains(dated)) << oneLine(letter).toStdString();
+    }
 }

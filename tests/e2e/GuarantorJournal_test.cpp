@@ -62,27 +62,28 @@ TEST_F(GuarantorJournal, EachDayShowsItsBillsByPayerOnceAndItsDiscounts)
 {
     const struct {
         QByteArray query;
-        // Perusahaan, BPJS, diskon, total.
+        // Umum, perusahaan, BPJS, diskon, total: the payers' columns add up to the total.
         QStringList days;
         QString totals;
         QString labels;
     } cases[] = {
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=&r=&p=Dewi+Lestari&view=false",
-         {QStringLiteral("2024-03-08 300.000,00 200.000,00 20.000,00 600.000,00"),
-          QStringLiteral("2024-03-09 500.000,00 1.000.000,00 8.000,00 1.500.000,00")},
-         QStringLiteral("800.000,00 1.200.000,00 28.000,00 2.100.000,00"), QStringLiteral("Pendapatan R.Jalan")},
+         {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 20.000,00 600.000,00"),
+          QStringLiteral("2024-03-09 0,00 500.000,00 1.000.000,00 8.000,00 1.500.000,00")},
+         QStringLiteral("100.000,00 800.000,00 1.200.000,00 28.000,00 2.100.000,00"), QStringLiteral("Pendapatan R.Jalan")},
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=18&r=&p=Dewi+Lestari&view=false",
-         {QStringLiteral("2024-03-08 300.000,00 200.000,00 20.000,00 600.000,00"),
-          QStringLiteral("2024-03-09 500.000,00 400.000,00 3.000,00 900.000,00")},
-         QStringLiteral("800.000,00 600.000,00 23.000,00 1.500.000,00"), QStringLiteral("Pendapatan R.Jalan")},
+         {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 20.000,00 600.000,00"),
+          QStringLiteral("2024-03-09 0,00 500.000,00 400.000,00 3.000,00 900.000,00")},
+         QStringLiteral("100.000,00 800.000,00 600.000,00 23.000,00 1.500.000,00"), QStringLiteral("Pendapatan R.Jalan")},
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
-         {QStringLiteral("2024-03-09 0,00 600.000,00 5.000,00 600.000,00")}, QStringLiteral("0,00 600.000,00 5.000,00 600.000,00"),
+         {QStringLiteral("2024-03-09 0,00 0,00 600.000,00 5.000,00 600.000,00")},
+         QStringLiteral("0,00 0,00 600.000,00 5.000,00 600.000,00"),
          QStringLiteral("Pendapatan R.Inap")},
         // The room keeps the revenue of its registrations; every discount stays.
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=&r=304&p=Dewi+Lestari&view=false",
-         {QStringLiteral("2024-03-08 300.000,00 0,00 20.000,00 300.000,00"),
-          QStringLiteral("2024-03-09 0,00 400.000,00 8.000,00 400.000,00")},
-         QStringLiteral("300.000,00 400.000,00 28.000,00 700.000,00"), QStringLiteral("Pendapatan R.Jalan")},
+         {QStringLiteral("2024-03-08 0,00 300.000,00 0,00 20.000,00 300.000,00"),
+          QStringLiteral("2024-03-09 0,00 0,00 400.000,00 8.000,00 400.000,00")},
+         QStringLiteral("0,00 300.000,00 400.000,00 28.000,00 700.000,00"), QStringLiteral("Pendapatan R.Jalan")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query.toStdString());
@@ -123,7 +124,7 @@ TEST_F(GuarantorJournal, ADiscountOnACancelledBillCountsNowhere)
                              "UPDATE pelayananpasien_t SET strukfk = 'b1x' WHERE norec = 's1';"
                              "UPDATE pelayananpasien_t SET strukfk = 'b4' WHERE norec = 's4';"));
     const QStringList lines = printedLines("cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=18&r=&p=Dewi+Lestari&view=false");
-    for (const QString &day : {QStringLiteral("2024-03-08 300.000,00 200.000,00 0,00 600.000,00"),
-                               QStringLiteral("2024-03-09 500.000,00 400.000,00 3.000,00 900.000,00")})
+    for (const QString &day : {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 0,00 600.000,00"),
+                               QStringLiteral("2024-03-09 0,00 500.000,00 400.000,00 3.000,00 900.000,00")})
         EXPECT_TRUE(lines.contains(day)) << day.toStdString() << "\n" << lines.join(u'\n').toStdString();
 }

@@ -1,4 +1,5 @@
 // Form RL 1.1, the hospital's basic data, filled over HTTP as the web application asks for it.
+#include "tests/support/WorkbookPaper.h"
 #include "tests/support/WorkbookTest.h"
 
 #include <QDate>
@@ -78,6 +79,25 @@ TEST_F(HospitalBasicDataWorkbook, FillsTheHospitalsIdentityBedsAndStaffIntoACopy
         // Beside the value column nothing is written.
         {"B12", R"("3")"}, {"C12", R"("Nama Rumah Sakit")"}, {"I12", "null"},
     });
+}
+
+TEST_F(HospitalBasicDataWorkbook, LongValuesGrowTheirRowsAndPrintInsideTheirCells)
+{
+    // A director of 68 characters, an owner of 79, an address of 105 and a permit's signer of 74.
+    givenRows(QStringLiteral(
+        "INSERT INTO v_rl_1_1new VALUES ('3324011', '14-05-2019',"
+        " 'RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH (BLUD)',"
+        " 'Rumah Sakit Umum', 'B', 'dr. Wulan Prameswari Kusumaningtyas, Sp.A(K)., M.Kes., MARS., FISQua',"
+        " 'Pemerintah Kabupaten Kendal cq. Dinas Kesehatan Kabupaten Kendal, Prov. Jateng.',"
+        " 'Jl. Laut No. 21 RT 003 RW 005, Kelurahan Langenharjo, Kecamatan Kendal Kota, Kabupaten Kendal, Jateng 513',"
+        " 'Kabupaten Kendal', '51314', '0294-381433', '0294-381434', 'rsud@kendalkab.go.id',"
+        " 'https://rsud.kendalkab.go.id', '445/1021/DPMPTSP/2019',"
+        " 'Kepala Dinas Penanaman Modal dan Pelayanan Terpadu Satu Pintu Kab. Kendal.', 'Tetap', '2029',"
+        " 'Paripurna', 'Terakreditasi Paripurna');"));
+    const QString workbook = fill(HospitalBasicDataWorkbookRequest, QStringLiteral("1.1"));
+    expectCells(workbook, {{"H15", R"("dr. Wulan Prameswari Kusumaningtyas, Sp.A(K)., M.Kes., MARS., FISQua")"},
+                           {"H32", R"("Tetap")"}});
+    EXPECT_EQ(workbookPaperFaults(workbook).toStdString(), "");
 }
 
 TEST_F(HospitalBasicDataWorkbook, EmptyViewsLeaveTheirRowsAndCountNoStaffAndNullsAreEmpty)

@@ -1,6 +1,7 @@
 // The yearly activity forms of keyed lines (RL 3.14 referrals, RL 3.12 family planning),
 // filled over HTTP as the web application asks for them.
 #include "tests/support/ActivityWorkbookTest.h"
+#include "tests/support/WorkbookPaper.h"
 
 namespace {
 
@@ -65,5 +66,26 @@ TEST_F(KeyedLineWorkbooks, AYearTheDatabaseCannotReadShowsOneMessageAndOpensNoth
     for (const KeyedLineWorkbooksForm &form : {Referrals, FamilyPlanning}) {
         SCOPED_TRACE(form.number);
         expectOneMessageAndNoWorkbook(requestOf(form, "20a4"), QStringLiteral("20a4"));
+    }
+}
+
+TEST_F(KeyedLineWorkbooks, AHospitalNameOfUpTo120CharactersPrintsWholeInItsRow)
+{
+    // 103 characters, three lines in the name's cells, and 120.
+    for (const QString &name :
+         {QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL PROVINSI JAWA TENGAH UNIT "
+                         "PELAYANAN UTAMA Kl B"),
+          QStringLiteral("RUMAH SAKIT UMUM DAERAH dr. H. SOEWONDO KABUPATEN KENDAL - PROVINSI JAWA TENGAH "
+                         "(BADAN LAYANAN UMUM DAERAH) KELAS B PLUS")}) {
+        SCOPED_TRACE(name.size());
+        givenRows(QStringLiteral("DELETE FROM profile_m;"
+                                 "INSERT INTO profile_m (id, namalengkap, kodeexternal) VALUES (1, '%1', '0012');")
+                      .arg(name));
+        for (const KeyedLineWorkbooksForm &form : {Referrals, FamilyPlanning}) {
+            SCOPED_TRACE(form.number);
+            const QString workbook = fillForm(form, "2024");
+            expectCells(workbook, {{"D8", QStringLiteral("\"%1\"").arg(name)}});
+            EXPECT_EQ(workbookPaperFaults(workbook).toStdString(), "");
+        }
     }
 }

@@ -220,12 +220,15 @@ TEST_F(TrainingLetters, TheDocumentationRequestListsEachDistinctAgendaLineByDate
     EXPECT_TRUE(text.contains(QStringLiteral("Hari / Tanggal : Jumat, 28 Maret 2025"))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Tanggal pelatihan : 28 s.d. 02 Maret 2025"))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Mulai tanggal : 28-03-2025"))) << shown;
-    // The line held twice comes once per position of the unit's head.
-    EXPECT_EQ(text.count(QStringLiteral("28-03-2025 AG-0001 Pembukaan")), 2) << shown;
-    EXPECT_EQ(text.count(QStringLiteral("29-03-2025 AG-0001 Praktik resusitasi jantung paru pada manekin dewasa dan "
-                                        "anak")),
-              2)
+    // The line held twice comes once, though the unit's head holds two positions, and the
+    // agenda's record key is not printed.
+    EXPECT_EQ(text.count(QStringLiteral("28-03-2025 Pembukaan")), 1) << shown;
+    EXPECT_EQ(text.count(QStringLiteral("29-03-2025 Praktik resusitasi jantung paru pada manekin dewasa dan anak")), 1)
         << shown;
+    EXPECT_FALSE(text.contains(QStringLiteral("AG-0001"))) << shown;
+    EXPECT_TRUE(text.contains(QStringLiteral("Tanggal Sesi Kegiatan"))) << shown;
+    // The head signs once, with both positions.
+    EXPECT_TRUE(text.contains(QStringLiteral("Kepala Instalasi Pendidikan dan Pelatihan, Ketua Komite Medik"))) << shown;
     EXPECT_TRUE(inOrder(text, {QStringLiteral("Pembukaan"), QStringLiteral("Praktik resusitasi")})) << shown;
 
     // Without an agenda, speaker or unit: one empty agenda line.
@@ -324,7 +327,7 @@ TEST_F(TrainingLetters, ALongListRepeatsItsHeadingsAndNamesTheTrainingOnEveryLat
         {Assignment, QStringLiteral("Surat Tugas, pelatihan : ") + training.toUpper(),
          QStringLiteral("ID Pegawai Nama Pegawai Pendidikan Terakhir")},
         {DocumentationRequest, QStringLiteral("Permohonan dokumentasi pelatihan : ") + training.toUpper(),
-         QStringLiteral("Tanggal Kode Agenda Sesi Kegiatan")},
+         QStringLiteral("Tanggal Sesi Kegiatan")},
         {OrganiserEvaluation, QStringLiteral("Evaluasi Penyelenggaraan Pelatihan : Kegawatdaruratan kardiovaskular"),
          QStringLiteral("Persiapan")},
     };
