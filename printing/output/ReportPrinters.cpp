@@ -1,5 +1,7 @@
 #include "printing/output/ReportPrinters.h"
 
+#include "printing/output/CupsQueue.h"
+
 #include <QPrinterInfo>
 
 namespace {
@@ -28,5 +30,5 @@ QString ReportPrinters::folderOf(const QString &printerName)
 
 QString ReportPrinters::defaultName()
 {
-    return QPrinterInfo::defaultPrinterName();
+    return CupsQueue::defaultPrinter().name;
 }
