@@ -1,7 +1,6 @@
 // Clients on other machines of the hospital's network, beside the workstation's own: the
 // test runs in a network of its own, where addresses added to its loopback interface
 // stand in for other machines (the program tells them by address, as it does a LAN peer).
-#include "tests/support/Patience.h"
 #include "tests/support/PeerSockets.h"
 #include "tests/support/PrivateNetwork.h"
 #include "tests/support/ProgramUnderTest.h"
@@ -100,7 +99,7 @@ TEST_F(OtherMachines, ReachTheEndpointsOnlyUnderAConfiguredName)
 TEST_F(OtherMachines, ANormalClientIsAnsweredBesideTricklersFromSeveralAddresses)
 {
     constexpr int Tricklers = 1000;
-    constexpr qint64 TricklersDeadlineMs = 10'000;
+    constexpr int TricklersDeadlineMs = 10'000;
     const std::vector<in_addr_t> sources{ipv4("10.77.0.1"), ipv4("10.77.0.2"), ipv4("10.77.0.3"),
                                          ipv4("10.77.0.4"), ipv4("127.0.0.2"), ipv4("127.0.0.3")};
     const quint16 port = program.port();
@@ -114,13 +113,7 @@ TEST_F(OtherMachines, ANormalClientIsAnsweredBesideTricklersFromSeveralAddresses
         }
     });
     // The program's handlers are full of tricklers once it closes some to make room.
-    const auto waitForReconnects = [&](int count) {
-        QElapsedTimer waited;
-        waited.start();
-        while (reconnects <= count && waited.elapsed() < Patience::UntilHungMs)
-            ::usleep(10 * 1000);
-    };
-    waitForReconnects(0);
+    ASSERT_TRUE(waitForReconnectsBeyond(reconnects, 0));
 
     constexpr int Requests = 60;
     int answered = 0;
@@ -140,7 +133,7 @@ TEST_F(OtherMachines, ANormalClientIsAnsweredBesideTricklersFromSeveralAddresses
         ::usleep(20 * 1000);
     }
     // Every trickler was closed and came back at least once on average.
-    waitForReconnects(Tricklers);
+    waitForReconnectsBeyond(reconnects, Tricklers);
     std::printf("%d of %d normal requests answered beside the tricklers, the slowest in %lld ms; %d peers closed "
                 "and back\n",
                 answered, Requests, static_cast<long long>(slowest), reconnects.load());
