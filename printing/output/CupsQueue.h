@@ -25,16 +25,6 @@ public:
     // What the scheduler says now of the queue a printer name means.
     static CupsQueue ask(const QString &printerName);
 
-    // The printer a document goes to when it chooses none: the one LPDEST or PRINTER names,
-    // else the user's or the machine's default of lpoptions, else the scheduler's default,
-    // asked over the program's connection within its bound. Empty name when there is none;
-    // unanswered says why when the scheduler could not be asked.
-    struct Default {
-        QString name;
-        QString unanswered;
-    };
-    static Default defaultPrinter();
-
     // Asks about the target's queue, then takes the job (take()).
     static void submit(const PrintTarget &target, const Send &send);
     // Runs send, which hands the job to the scheduler (CupsJob) on this queue. Throws

@@ -199,7 +199,7 @@ void PlainTextPrinter::endDoc()
     // long once more.
     QString unanswered;
     if (deviceName_.isEmpty() && (!chosenQueue || chosenQueue->answered())) {
-        const CupsQueue::Default standard = CupsQueue::defaultPrinter();
+        const ReportPrinters::Default standard = ReportPrinters::defaultPrinter();
         deviceName_ = standard.name;
         unanswered = standard.unanswered;
     }
