@@ -757,14 +757,20 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         EXPECT_EQ(state.group, users) << path.toStdString();
         EXPECT_EQ(QString::number(state.mode, 8).toStdString(), QFileInfo(path).isDir() ? "3770" : "660") << path.toStdString();
     }
-    // So neither user removes or renames the label the other printed.
+    // So the second user neither removes nor renames the label the first printed (the
+    // first, who made the folder, may still: a sticky folder leaves that to its owner).
+    const uid_t firstUser = ::getpwnam(first.name().toLocal8Bit().constData())->pw_uid;
+    EXPECT_EQ(stateOf(printed).owner, firstUser);
+    int firstsLabels = 0;
     for (const QString &pdf : QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-        const bool firstOwns = stateOf(printed + u'/' + pdf).owner == ::getpwnam(first.name().toLocal8Bit().constData())->pw_uid;
-        const DesktopUser &other = firstOwns ? second : first;
+        if (stateOf(printed + u'/' + pdf).owner != firstUser)
+            continue;
+        ++firstsLabels;
         for (const QStringList &command : {QStringList{QStringLiteral("rm"), QStringLiteral("-f"), printed + u'/' + pdf},
                                            QStringList{QStringLiteral("mv"), printed + u'/' + pdf, printed + QStringLiteral("/moved.pdf")}})
-            EXPECT_NE(other.runAs(command).exitCode, 0) << command.join(u' ').toStdString();
+            EXPECT_NE(second.runAs(command).exitCode, 0) << command.join(u' ').toStdString();
     }
+    EXPECT_EQ(firstsLabels, 1);
     const FileState appSettingsAfter = stateOf(appSettings);
     EXPECT_EQ(appSettingsAfter.owner, appSettingsBefore.owner);
     EXPECT_EQ(appSettingsAfter.group, appSettingsBefore.group);
