@@ -4,6 +4,7 @@
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "data/RuntimeFolder.h"
+#include "data/SharedFolder.h"
 #include "printing/output/LeftoverFiles.h"
 #include "service/ServerIdentity.h"
 #include "service/windows/WidgetOperator.h"
@@ -56,6 +57,10 @@ int main(int argc, char **argv)
     if (!options.driveRoot.isEmpty())
         ProgramPaths::setDriveRoot(options.driveRoot);
     LeftoverFiles::removeAtStart();
+    // What every user's program serves and prints from: a folder this account made there by
+    // hand becomes sticky, as the program makes its own.
+    for (const char *shared : {"VDir", "reports"})
+        SharedFolder::makeOwnSticky(ProgramPaths::atDriveRoot(QLatin1String(shared)));
 
     WidgetOperator widgetOperator;
     if (!options.headless)

@@ -42,12 +42,17 @@ QString connectOptions(int connectTimeoutSeconds)
     const int network = networkTimeoutSeconds();
     // The server takes settings of a session's start in "options"; a RESET or DISCARD ALL
     // goes back to them.
+    // The system's own timers give up on the network at twice the timeout, so that a
+    // request's wait is ended by its deadline (DatabaseWait) first, which cuts the request
+    // off and says how long it waited, even when the last packet came a while before the
+    // wait began; they end the waits outside a request and an idle login. Three probes
+    // after the timeout, each a third of it.
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
                           "keepalives_count=3;tcp_user_timeout=%4;options=-cstatement_timeout=%5")
         .arg(std::min(connectTimeoutSeconds, network))
-        .arg(std::max(1, network / 2))
-        .arg(std::max(1, network / 6))
-        .arg(qint64(network) * 1000)
+        .arg(network)
+        .arg(std::max(1, network / 3))
+        .arg(qint64(network) * 2000)
         .arg(qint64(statementTimeoutSeconds()) * 1000);
 }
 

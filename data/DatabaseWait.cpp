@@ -101,6 +101,13 @@ Watch &watch()
 }
 
 bool cutOff = false;
+// What the wait that cut the request off said, for its later waits to say again.
+QString cutOffBecause;
+
+QString noAnswerWithin(qint64 deadlineMs)
+{
+    return QStringLiteral("the database gave no answer within %1 s, the wait was ended").arg(deadlineMs / 1000.0);
+}
 
 int socketOf(const QSqlDatabase &database)
 {
@@ -133,8 +140,10 @@ DatabaseWait::~DatabaseWait()
     if (!begun_)
         return;
     watch().end(serial_);
-    if (watch().ended(serial_))
+    if (watch().ended(serial_) && !cutOff) {
         cutOff = true;
+        cutOffBecause = noAnswerWithin(deadlineMs_);
+    }
 }
 
 bool DatabaseWait::ended() const
@@ -145,10 +154,9 @@ bool DatabaseWait::ended() const
 QString DatabaseWait::failureOf(const QSqlError &error) const
 {
     if (begun_ && ended())
-        return QStringLiteral("the database gave no answer within %1 s, the wait was ended")
-            .arg(deadlineMs_ / 1000.0);
+        return noAnswerWithin(deadlineMs_);
     if (ended())
-        return QStringLiteral("an earlier wait on the database was ended at its deadline");
+        return QStringLiteral("an earlier wait of this request: ") + cutOffBecause;
     const QString text = error.text().trimmed();
     return text.isEmpty() ? QStringLiteral("the database connection is not open") : text;
 }
@@ -161,6 +169,7 @@ bool DatabaseWait::requestCutOff()
 void DatabaseWait::beginRequest()
 {
     cutOff = false;
+    cutOffBecause.clear();
 }
 
 qint64 DatabaseWait::deadlineMs()

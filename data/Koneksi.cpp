@@ -129,11 +129,17 @@ void OpenConnection()
     try {
         const ConnectionSettings settings = readConnectionSettings();
         connectionText() = connectionTextOf(settings);
-        if (!session().resume(settings) && !session().logIn(settings)) {
-            // The driver's message names the server and the user, never the password.
-            writeConnectionFailure(settings.database, session().failure());
-            tellConnectionFailed();
-            return;
+        if (!session().resume(settings)) {
+            // The kept login's first exchange ran out of time: a fresh login would
+            // stretch the deadline, and the request's queries fail naming that wait.
+            if (DatabaseWait::requestCutOff())
+                return;
+            if (!session().logIn(settings)) {
+                // The driver's message names the server and the user, never the password.
+                writeConnectionFailure(settings.database, session().failure());
+                tellConnectionFailed();
+                return;
+            }
         }
     } catch (const std::exception &error) {
         writeConnectionFailure(QString(), QString::fromStdString(error.what()));

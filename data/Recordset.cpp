@@ -10,11 +10,14 @@
 void Recordset::open(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
     close();
+    const DatabaseWait wait(database);
     if (!database.isOpen())
-        throw Failure(QStringLiteral("The database connection is closed"), Closed);
+        // A request cut off at a wait's deadline says which wait ended, and after how long.
+        throw Failure(DatabaseWait::requestCutOff() ? wait.failureOf(QSqlError())
+                                                    : QStringLiteral("The database connection is closed"),
+                      Closed);
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    const DatabaseWait wait(database);
     if (wait.ended() || !query.prepare(sql))
         throw Failure(wait.failureOf(query.lastError()));
     for (const QVariant &value : values)

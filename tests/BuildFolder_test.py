@@ -82,6 +82,15 @@ with tempfile.TemporaryDirectory() as folder:
         check(f'{what}: configured {configures()} times in all, not {configured}', configures() == configured)
     check('the bench was built', (tree / 'build' / 'bench-built').exists())
 
+    # A configuration that misses a required module names it where the newcomer reads.
+    (tree / 'CMakeLists.txt').write_text(CMAKELISTS + 'find_package(PkgConfig REQUIRED)\n'
+                                         'pkg_check_modules(ABSENT REQUIRED tolvane-absent-module)\n')
+    (tree / 'scripts' / 'packages').write_text('library-dev  build\nabsent-dev  build\n')
+    built = build()
+    check(f'a missing module: the build succeeded:\n{built.stdout}', built.returncode != 0)
+    check(f'a missing module is not named:\n{built.stderr}',
+          "Package 'tolvane-absent-module', required by 'virtual:world', not found" in built.stderr)
+
 for failure in failures:
     print('FAIL:', failure)
 sys.exit(1 if failures else 0)

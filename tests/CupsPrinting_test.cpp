@@ -581,6 +581,41 @@ TEST_F(CupsPrinting, AJobTheSchedulerStopsAnsweringFailsAfterTheTimeoutAndTheNex
     EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, title, 1));
 }
 
+// The plain-text printer asks the scheduler nothing until a document needs the default
+// printer: a card on a "file:" printer prints beside a hung scheduler, which gets no
+// connection, and a document without a printer of its own fails after the one wait of the
+// connection's timeout, saying that the scheduler gave no answer.
+TEST_F(CupsPrinting, APlainTextDocumentWaitsOnAHungSchedulerOnlyForTheDefaultPrinterAndWithinTheTimeout)
+{
+    HungScheduler hung;
+    ASSERT_TRUE(hung.listening());
+    cupsSetServer(hung.path().constData());
+    const auto sharedScheduler = qScopeGuard([] { cupsSetServer(nullptr); });
+    CupsConnection::setTimeoutSeconds(1);
+    const auto defaultWait = qScopeGuard([] { CupsConnection::setTimeoutSeconds(CupsConnection::TimeoutSeconds); });
+    QTemporaryDir folder;
+
+    PlainTextPrinter card;
+    ASSERT_TRUE(card.chooseByName(QStringLiteral("file:") + folder.path()));
+    card.printLine(QStringLiteral("KARTU PASIEN"));
+    card.endDoc();
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+    EXPECT_EQ(hung.accepted(), 0);
+
+    PlainTextPrinter ticket;
+    ticket.setDocumentName(uniqueTitle("tanpa-printer"));
+    ticket.printLine(QStringLiteral("A-007"));
+    try {
+        ticket.endDoc();
+        ADD_FAILURE() << "printed";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.description().endsWith(
+            QStringLiteral("the print scheduler %1 gave no answer for 1 s").arg(QString::fromUtf8(hung.path()))))
+            << failure.description().toStdString();
+    }
+    EXPECT_EQ(hung.accepted(), 1);
+}
+
 // A scheduler that hangs (its process stopped) still has its connections taken by the
 // system, but reads and answers nothing: a job of each kind on it fails after one wait,
 // saying that the scheduler gave no answer, not that the printer is not installed; once the

@@ -14,7 +14,6 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QScopeGuard>
 
 #include <utility>
@@ -48,7 +47,7 @@ PlainTextPrinter &PlainTextPrinter::current()
     return printer;
 }
 
-PlainTextPrinter::PlainTextPrinter() : deviceName_(QPrinterInfo::defaultPrinterName()) {}
+PlainTextPrinter::PlainTextPrinter() = default;
 
 bool PlainTextPrinter::chooseByName(const QString &deviceName)
 {
@@ -194,6 +193,16 @@ void PlainTextPrinter::endDoc()
         printerKey_.clear();
         filePaper_ = DefaultFilePaper;
     });
+    // The default printer is asked for when a document first needs it, not before: a
+    // "file:" printer never waits on the scheduler. Not right after the scheduler gave no
+    // answer about the printer the document asked for, which would hold the document as
+    // long once more.
+    QString unanswered;
+    if (deviceName_.isEmpty() && (!chosenQueue || chosenQueue->answered())) {
+        const ReportPrinters::Default standard = ReportPrinters::defaultPrinter();
+        deviceName_ = standard.name;
+        unanswered = standard.unanswered;
+    }
     const PrintTarget target{documentName_, deviceName_, printerKey_};
     if (deviceName_.isEmpty() && !notChosen.isEmpty()) {
         // Without a printer to stay on, the printer the document asked for is the reason,
@@ -205,7 +214,8 @@ void PlainTextPrinter::endDoc()
         throw asked.printerFailure(QStringLiteral("is not installed"));
     }
     if (deviceName_.isEmpty())
-        throw target.failure(QStringLiteral("no printer is installed"));
+        throw target.failure(unanswered.isEmpty() ? QStringLiteral("no printer is installed")
+                                                   : QStringLiteral("no printer is chosen, and ") + unanswered);
     if (ReportPrinters::isFolder(deviceName_)) {
         writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
         CheckedFile file(writtenFile_);

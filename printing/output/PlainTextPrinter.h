@@ -18,7 +18,7 @@ struct ReportPage;
 
 // The printer that plain-text documents (the patient card, the queue tickets) write to
 // line by line, as a workstation's one current printer: it starts as the system's
-// default printer, and a document that chooses another by name changes it for every
+// default printer (asked for when the first document without a choice ends), and a document that chooses another by name changes it for every
 // later plain-text document of the process until another choice is made. The font and
 // the current position belong to the printer too and stay as the last document left
 // them; a printer starts with Arial 10, not bold, at the top-left corner.
@@ -48,7 +48,7 @@ public:
     static PlainTextPrinter &current();
 
     // A printer of its own, starting on the system's default printer (tests use one
-    // apart from the process's).
+    // apart from the process's). The scheduler is not asked here.
     PlainTextPrinter();
 
     // Makes the first installed printer (in the system's order) whose device name equals
@@ -56,7 +56,8 @@ public:
     // stands. False, and the printer unchanged, when no printer has that name; when the
     // print scheduler gave no answer, the document then fails at its end for that reason.
     bool chooseByName(const QString &deviceName);
-    // "" while the system has no printer and none was chosen.
+    // "" while none was chosen and no document has needed the system's default yet, or the
+    // system has none.
     QString deviceName() const { return deviceName_; }
 
     // Windows face names (Tahoma, Arial, ...) print in their metric-compatible faces.

@@ -1,5 +1,6 @@
 #include "printing/output/UniquePdfFile.h"
 
+#include "data/SharedFolder.h"
 #include "printing/output/PartFile.h"
 #include "text/Failure.h"
 
@@ -11,8 +12,8 @@
 QString UniquePdfFile::create(const QString &folder, const QString &documentName, const QString &suffix)
 {
     static int counter = 0;
-    QDir dir(folder);
-    if (!dir.mkpath("."))
+    const QDir dir(folder);
+    if (!SharedFolder::make(folder))
         throw Failure(QStringLiteral("the folder \"%1\" cannot be made").arg(folder));
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
     for (int attempt = 0; attempt < 1000; ++attempt) {

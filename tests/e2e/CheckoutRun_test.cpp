@@ -34,8 +34,10 @@ protected:
             std::cerr << "scripts/run wrote:\n" << run_.readAll().toStdString() << std::endl;
     }
 
-    // A throwaway checkout: the scripts and presets of this one, and this build as its build
-    // folder, which scripts/build finds configured with them.
+    // A throwaway checkout: the scripts and presets of this one, and a project of its own
+    // whose one target links this build's program into the checkout's build folder. So
+    // scripts/build configures and builds it as it would a real checkout, whenever its
+    // stamp asks (a package installed while the suite runs), and never touches this build.
     QString makeCheckout() const
     {
         const QString checkout = program.root() + QStringLiteral("/checkout");
@@ -43,7 +45,13 @@ protected:
         EXPECT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral(TOLVANE_SOURCE_DIR "/scripts"),
                                                            QStringLiteral(TOLVANE_SOURCE_DIR "/CMakePresets.json"), checkout}),
                   0);
-        EXPECT_TRUE(QFile::link(QFileInfo(QStringLiteral(TOLVANE_BINARY)).absolutePath(), checkout + QStringLiteral("/build")));
+        QFile project(checkout + QStringLiteral("/CMakeLists.txt"));
+        EXPECT_TRUE(project.open(QIODevice::WriteOnly));
+        project.write("cmake_minimum_required(VERSION 3.25)\n"
+                      "project(Checkout NONE)\n"
+                      "add_custom_target(tolvane ALL COMMAND \"${CMAKE_COMMAND}\" -E create_symlink \"" TOLVANE_BINARY
+                      "\" \"${CMAKE_BINARY_DIR}/tolvane\")\n"
+                      "add_custom_target(tolvane_workbook_templates)\n");
         return checkout;
     }
 

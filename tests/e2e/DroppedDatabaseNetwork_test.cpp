@@ -78,3 +78,24 @@ TEST_F(DroppedDatabaseNetwork, TheWaitEndsAfterTheTimeoutAndTheRequestCutOffPrin
     EXPECT_EQ(request(Card), R"({"Status":"Sedang Dicetak!!"})");
     EXPECT_EQ(printedTexts(QStringLiteral("KartuPasien")).size(), 2) << program.log().toStdString();
 }
+
+// The network drops while the login kept from the last request is idle: the next request's
+// first exchange on it is its wait, ended at the timeout; no fresh login follows, whose own
+// wait would come on top, and the document's line names the wait that ended. The request
+// after it logs in again.
+TEST_F(DroppedDatabaseNetwork, UnderAKeptLoginTheRequestFailsNamingItsWaitAndLogsInNoMore)
+{
+    EXPECT_EQ(request(Card), R"({"Status":"Sedang Dicetak!!"})");
+    ASSERT_EQ(printedTexts(QStringLiteral("KartuPasien")).size(), 1) << program.log().toStdString();
+
+    ASSERT_TRUE(network->drop()) << network->failure().toStdString();
+    request(Card);
+    const QString failedLine = program.waitForLogLineWith(QStringLiteral(", 5, 0, FAILED, :1237/printvb/Pendaftaran "));
+    EXPECT_TRUE(failedLine.contains(QStringLiteral("the database gave no answer within %1 s").arg(NetworkTimeoutSeconds)))
+        << program.log().toStdString();
+    EXPECT_FALSE(failedLine.contains(QStringLiteral("connection to server"))) << failedLine.toStdString();
+
+    ASSERT_TRUE(network->restore()) << network->failure().toStdString();
+    EXPECT_EQ(request(Card), R"({"Status":"Sedang Dicetak!!"})");
+    EXPECT_EQ(printedTexts(QStringLiteral("KartuPasien")).size(), 2) << program.log().toStdString();
+}

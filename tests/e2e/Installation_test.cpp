@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -575,6 +576,8 @@ public:
                        QStringLiteral("--drive-root"), driveRoot, QStringLiteral("--port"), QString::number(port)});
     }
 
+    const QString &name() const { return name_; }
+
 private:
     QString name_, home_;
     bool added_ = false;
@@ -613,6 +616,12 @@ QString leaveWhatAnEarlierVersionLeft(const QString &driveRoot, const QString &e
         EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
     for (const QString &file : {earlier, driveRoot + QStringLiteral("/log.txt")})
         EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+    // Root's own folder of scripts in VDir, as an administrator copied it there.
+    const QString scripts = driveRoot + QStringLiteral("/VDir/js");
+    EXPECT_TRUE(QDir().mkpath(scripts));
+    rewrite(scripts + QStringLiteral("/app.js"), "// the hospital's page\n");
+    EXPECT_EQ(::chmod(QFile::encodeName(scripts).constData(), 02755), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(scripts + QStringLiteral("/app.js")).constData(), 0644), 0);
     for (const char *name : {"linked", "named"}) {
         const QString outside = elsewhere + QStringLiteral("/outside-") + QLatin1String(name);
         rewrite(outside, "root's own\n");
@@ -741,14 +750,27 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
                                 driveRoot + QStringLiteral("/VDir/index.htm")})
         EXPECT_TRUE(path == driveRoot || shared.contains(path)) << path.toStdString() << " not found";
     EXPECT_EQ(QDir(printed).entryList(QDir::Files).size(), 2);
-    // The drive root and the folders every program serves and prints from are sticky as well.
-    const QStringList sticky{driveRoot, driveRoot + QStringLiteral("/VDir"), driveRoot + QStringLiteral("/reports")};
+    // Every folder is sticky, as the drive root is: what the package made, what the earlier
+    // version left and what the programs made.
     for (const QString &path : shared + QStringList{driveRoot}) {
         const FileState state = stateOf(path);
         EXPECT_EQ(state.group, users) << path.toStdString();
-        const char *mode = !QFileInfo(path).isDir() ? "660" : sticky.contains(path) ? "3770" : "2770";
-        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), mode) << path.toStdString();
+        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), QFileInfo(path).isDir() ? "3770" : "660") << path.toStdString();
     }
+    // So the second user neither removes nor renames the label the first printed (the
+    // first, who made the folder, may still: a sticky folder leaves that to its owner).
+    const uid_t firstUser = ::getpwnam(first.name().toLocal8Bit().constData())->pw_uid;
+    EXPECT_EQ(stateOf(printed).owner, firstUser);
+    int firstsLabels = 0;
+    for (const QString &pdf : QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        if (stateOf(printed + u'/' + pdf).owner != firstUser)
+            continue;
+        ++firstsLabels;
+        for (const QStringList &command : {QStringList{QStringLiteral("rm"), QStringLiteral("-f"), printed + u'/' + pdf},
+                                           QStringList{QStringLiteral("mv"), printed + u'/' + pdf, printed + QStringLiteral("/moved.pdf")}})
+            EXPECT_NE(second.runAs(command).exitCode, 0) << command.join(u' ').toStdString();
+    }
+    EXPECT_EQ(firstsLabels, 1);
     const FileState appSettingsAfter = stateOf(appSettings);
     EXPECT_EQ(appSettingsAfter.owner, appSettingsBefore.owner);
     EXPECT_EQ(appSettingsAfter.group, appSettingsBefore.group);
@@ -787,6 +809,28 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
                       .exitCode,
                   0)
             << file;
+    // Folders the first user makes by hand, open to the group as a desktop's umask makes
+    // them, with a part of the definitions and a script of the page: sticky once the first
+    // user's program has started.
+    for (const char *file : {"reports/parts/BillHeader.json", "VDir/js/app.js"})
+        ASSERT_EQ(first.runAs({QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("umask 002 && mkdir -p \"${0%/*}\" && printf '{}' > \"$0\""), at(file)})
+                      .exitCode,
+                  0)
+            << file;
+    {
+        QProcess process;
+        RawHttpClient client;
+        QString startOutput;
+        ASSERT_TRUE(first.serve(process, client, destdir.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, startOutput))
+            << startOutput.toStdString();
+        process.terminate();
+        process.waitForFinished(Patience::UntilHungMs);
+    }
+    ASSERT_EQ(second.runAs({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf 'other' > \"$0\""),
+                            at("reports/parts/Other.json")})
+                  .exitCode,
+              0);
 
     const struct {
         QStringList command;
@@ -800,6 +844,10 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
         {{QStringLiteral("ln"), QStringLiteral("-sfn"), QStringLiteral("/etc/hostname"), at("VDir/first.htm")}, false},
         {{QStringLiteral("mv"), at("VDir/index.htm"), at("VDir/old.htm")}, false},
         {{QStringLiteral("mv"), at("reports/Cr_first.json"), at("reports/Cr_moved.json")}, false},
+        {{QStringLiteral("mv"), QStringLiteral("-f"), at("reports/parts/Other.json"), at("reports/parts/BillHeader.json")}, false},
+        {{QStringLiteral("rm"), QStringLiteral("-f"), at("reports/parts/BillHeader.json")}, false},
+        {{QStringLiteral("ln"), QStringLiteral("-sfn"), QStringLiteral("/etc/hostname"), at("VDir/js/app.js")}, false},
+        {{QStringLiteral("mv"), at("VDir/js"), at("VDir/js.old")}, false},
         // What is the second user's own stays theirs to add and change.
         {{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf '<p>second</p>' > \"$0\""), at("VDir/second.htm")}, true},
         {{QStringLiteral("mv"), at("VDir/second.htm"), at("VDir/mine.htm")}, true},
@@ -811,6 +859,8 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
     }
     EXPECT_FALSE(QFileInfo(at("VDir")).isSymLink());
     EXPECT_FALSE(QFileInfo(at("VDir/first.htm")).isSymLink());
+    EXPECT_FALSE(QFileInfo(at("VDir/js/app.js")).isSymLink());
+    EXPECT_EQ(contentOf(at("reports/parts/BillHeader.json")), "{}");
 
     // The first user's program serves what each put there, and nothing else.
     QProcess process;

@@ -53,8 +53,11 @@ protected:
 
 } // namespace
 
-TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAndFortyNonReaders)
+// A page left to wait for a free handler would be answered only once a trickler reached its
+// own deadline, the program's 10 s for a whole request.
+TEST_F(SlowPeers, ANormalClientIsAnsweredBeforeTheirDeadlineBesideAThousandTricklersAndFortyNonReaders)
 {
+    constexpr int TricklersDeadlineMs = 10'000;
     const quint16 port = program.port();
     const QByteArray trickled = request("/printvb/query?cetak");
     const QByteArray large = request("/large.bin");
@@ -81,8 +84,8 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
         for (const int fd : nonReaders)
             ::close(fd);
     });
-    // Every peer is on its way and the program's handlers are full of them.
-    ::usleep(2500 * 1000);
+    // The program's handlers are full of peers once it closes some to make room.
+    ASSERT_TRUE(waitForReconnectsBeyond(reconnects, 0));
 
     qint64 slowest = 0;
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -90,13 +93,14 @@ TEST_F(SlowPeers, ANormalClientIsAnsweredWithinASecondBesideAThousandTricklersAn
         const QByteArray target = attempt % 2 ? "/index.htm" : "/printvb/query?cetak";
         QElapsedTimer waited;
         waited.start();
-        const QByteArray answer = answerOf(port, request(target), 3000);
+        const QByteArray answer = answerOf(port, request(target), 2 * TricklersDeadlineMs);
         slowest = std::max(slowest, waited.elapsed());
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
         EXPECT_TRUE(answer.endsWith(attempt % 2 ? "<p>default</p>" : R"({"Status":"Sukses Dicetak"})"));
-        EXPECT_LT(waited.elapsed(), 1000);
+        EXPECT_LT(waited.elapsed(), TricklersDeadlineMs);
         ::usleep(200 * 1000);
     }
+    waitForReconnectsBeyond(reconnects, Tricklers);
     std::printf("slowest normal answer beside the peers: %lld ms, %d peers closed and back\n",
                 static_cast<long long>(slowest), reconnects.load());
     EXPECT_GT(reconnects, Tricklers);

@@ -71,3 +71,26 @@ TEST_F(StoppedDatabaseBackend, FailsItsDocumentAtTheDeadlineWhileOtherRequestsAr
     EXPECT_EQ(printedTexts(QStringLiteral("KartuPasien")).size(), 1);
     EXPECT_EQ(program.logLines().filter(failed).size(), 1) << program.log().toStdString();
 }
+
+// The backend of the login kept from the last request stops while it is idle: the next
+// request's first exchange on it ends at the deadline, and the document's line names that
+// wait and its seconds. The request after it logs in again.
+TEST_F(StoppedDatabaseBackend, OfAnIdleKeptLoginFailsTheNextDocumentNamingTheWait)
+{
+    EXPECT_EQ(request(Card), R"({"Status":"Sedang Dicetak!!"})");
+    const QVariantList kept = database.column(QStringLiteral(
+        "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+    ASSERT_EQ(kept.size(), 1);
+    const int backend = kept.first().toInt();
+    ASSERT_EQ(::kill(backend, SIGSTOP), 0);
+    const auto goOn = qScopeGuard([backend] { ::kill(backend, SIGCONT); });
+
+    request(Card);
+    const QString line = program.waitForLogLineWith(QStringLiteral(", 5, 0, FAILED, "), Patience::UntilHungMs);
+    EXPECT_TRUE(line.contains(QStringLiteral("the database gave no answer within %1 s").arg(NetworkTimeoutSeconds)))
+        << program.log().toStdString();
+
+    ::kill(backend, SIGCONT);
+    EXPECT_EQ(request(Card), R"({"Status":"Sedang Dicetak!!"})");
+    EXPECT_EQ(printedTexts(QStringLiteral("KartuPasien")).size(), 2) << program.log().toStdString();
+}

@@ -1,4 +1,5 @@
 #include "tests/support/PeerSockets.h"
+#include "tests/support/Patience.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -67,6 +68,15 @@ QByteArray answerOf(quint16 port, const QByteArray &request, int timeoutMs, in_a
     }
     ::close(fd);
     return answer;
+}
+
+bool waitForReconnectsBeyond(const std::atomic<int> &reconnects, int count)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (reconnects <= count && waited.elapsed() < Patience::UntilHungMs)
+        ::usleep(10 * 1000);
+    return reconnects > count;
 }
 
 void allowOpenFiles(int count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QByteArray>
 
 #include <vector>
@@ -24,6 +26,10 @@ QByteArray answerOf(quint16 port, const QByteArray &request, int timeoutMs, in_a
 
 // Raises the test's own limit of open files to at least count, as far as it may.
 void allowOpenFiles(int count);
+
+// Waits until the peers the program closed, counted by another thread, are more than
+// count (as long as only a hang takes); whether they are.
+bool waitForReconnectsBeyond(const std::atomic<int> &reconnects, int count);
 
 // Peers that hold connections without ever sending a whole request: each sends the next
 // byte of the first 20 of request a round. Closed when destroyed.
