@@ -40,10 +40,12 @@ QString companyPayment(const QString &alias)
 QString counterReceiptOf(const QString &bill)
 {
     const QString receipt = QStringLiteral("counter");
-    return QStringLiteral("(SELECT %2.norec FROM strukbuktipenerimaan_t %2 WHERE %2.nostrukfk = %1.norec AND %3"
+    // The last receipt counts even where it names no bill of its own, as the bill names it.
+    return QStringLiteral("(SELECT %2.norec FROM strukbuktipenerimaan_t %2"
+                          " WHERE (%2.nostrukfk = %1.norec OR %2.norec = %1.nosbmlastfk) AND %3 AND %4"
                           " ORDER BY (%2.norec = %1.nosbmlastfk) IS TRUE DESC, %2.tglsbm DESC NULLS LAST, %2.norec DESC"
                           " LIMIT 1)")
-        .arg(bill, receipt, atCounter(receipt));
+        .arg(bill, receipt, atCounter(receipt), standing(bill));
 }
 
 QString joinCounterReceipt(const QString &bill, const QString &receipt)

@@ -25,7 +25,8 @@ QString atCounter(const QString &alias = QStringLiteral("sbm"));
 QString companyPayment(const QString &alias = QStringLiteral("sbm"));
 
 // The record key of bill alias's counter receipt: its last receipt (`nosbmlastfk`) where
-// that one is atCounter(), else the latest of its receipts that are; NULL without any. A
+// that one is atCounter(), else the latest of its receipts that are; NULL without any and
+// for a cancelled bill. A
 // company's transfer or a cancelled receipt never takes the bill from the counter receipt,
 // its cashier or its date.
 QString counterReceiptOf(const QString &bill = QStringLiteral("sp"));

@@ -32,7 +32,7 @@ QString select(const QString &amounts, const QString &moreJoins)
 
 QString billOfRow()
 {
-    return QStringLiteral(" LEFT JOIN LATERAL (SELECT b.norec, b.nosbmlastfk FROM strukpelayanan_t b"
+    return QStringLiteral(" LEFT JOIN LATERAL (SELECT b.norec, b.nosbmlastfk, b.statusenabled FROM strukpelayanan_t b"
                           " WHERE b.noregistrasifk = pd.norec"
                           " ORDER BY (b.norec = pp.strukfk) IS TRUE DESC, %1 DESC, b.tglstruk DESC NULLS LAST, b.norec DESC"
                           " LIMIT 1) sp ON TRUE")

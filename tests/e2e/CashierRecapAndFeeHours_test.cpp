@@ -345,8 +345,6 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     const QStringList expected[] = {
         // A receipt of two methods once; the medicine's fee is of no kind.
         {"06/03/2024 09:00", "REG-A", "AHMAD", "Poli Penyakit Dalam", "dr. Ratna", "0,00 0,00 100.000,00 0,00 0,00 v -"},
-        // The cancelled bill too, without a receipt: no cashier, not cash.
-        {"06/03/2024 10:00", "REG-A", "AHMAD", "0,00 0,00 999.000,00 0,00 0,00 v -"},
         {"REG-B", "SITI", "Poli Penyakit Dalam", "0,00 0,00 80.000,00 0,00 0,00 - -"},
         {"REG-B", "SITI", "Poli Anak", "dr. Hendra", "0,00 0,00 0,00 60.000,00 2.500,00 - -"},
         {"REG-E", "JOKO", "0,00 0,00 50.000,00 0,00 0,00 - v"},
@@ -365,8 +363,10 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     EXPECT_FALSE(lineWith(lines, {"Jumlah Budi Santoso", "0,00 0,00 130.000,00 60.000,00 2.500,00"}).isEmpty())
         << text.toStdString();
     EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi Lestari", "0,00 0,00 100.000,00 0,00 0,00"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"Jumlah -", "0,00 0,00 1.044.000,00 0,00 0,00"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0,00 0,00 1.274.000,00 60.000,00 2.500,00"}).isEmpty());
+    // The cancelled bill's 999,000 earned nothing.
+    EXPECT_FALSE(text.contains(QStringLiteral("999.000,00"))) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah -", "0,00 0,00 45.000,00 0,00 0,00"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0,00 0,00 275.000,00 60.000,00 2.500,00"}).isEmpty());
 
     expectListed(feeList("cetak-laporan-penerimaan-remun", "", "", "5").join(u'\n'), {"REG-A"});
 }
@@ -402,14 +402,23 @@ TEST_F(CashierRecapAndFeeHours, TheRecapCountsEachReceiptOfABillInEveryMethodItW
 TEST_F(CashierRecapAndFeeHours, TheRecapCountsNeitherACancelledReceiptNorACompanysPayment)
 {
     givenRows(sharedFixture(QStringLiteral("unusual_receipts.sql")));
-    const QStringList lines = print(RecapKey,
-                                    "cetak-rekap-penerimaan=&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
-                                    "&idRuangan=&idDokter=&NamaKasir=&view=false",
-                                    RecapStatus);
-    const QString text = lines.join(u'\n');
-    // Counts CH KK JM, then cash, other methods, guarantor: REG-CNCL's card receipt alone.
-    EXPECT_FALSE(lineWith(lines, {"REG-CNCL", "Nina Kartika", "0 1 0 0,00 40.000,00 0,00"}).isEmpty())
-        << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"REG-FIRM1", "0 0 1 0,00 0,00 1.000.000,00"}).isEmpty()) << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0 1 2 0,00 40.000,00 2.000.000,00"}).isEmpty()) << text.toStdString();
+    // Whether the company bills' last receipt is the counter's or the company's transfer (in
+    // the period for REG-FIRM1, after it for REG-FIRM2): the bill stays with its cashier.
+    for (const char *last : {"the counter's receipt", "the company's transfer"}) {
+        SCOPED_TRACE(last);
+        const QStringList lines = print(RecapKey,
+                                        "cetak-rekap-penerimaan=&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
+                                        "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                                        RecapStatus);
+        const QString text = lines.join(u'\n');
+        // Counts CH KK JM, then cash, other methods, guarantor: REG-CNCL's card receipt alone.
+        EXPECT_FALSE(lineWith(lines, {"REG-CNCL", "Nina Kartika", "0 1 0 0,00 40.000,00 0,00"}).isEmpty())
+            << text.toStdString();
+        for (const char *firm : {"REG-FIRM1", "REG-FIRM2"})
+            EXPECT_FALSE(lineWith(lines, {firm, "Nina Kartika", "0 0 1 0,00 0,00 1.000.000,00"}).isEmpty())
+                << firm << "\n" << text.toStdString();
+        EXPECT_FALSE(lineWith(lines, {"TOTAL", "0 1 2 0,00 40.000,00 2.000.000,00"}).isEmpty()) << text.toStdString();
+        givenRows(QStringLiteral("UPDATE strukpelayanan_t SET nosbmlastfk = nosbmlastfk || 'c'"
+                                 " WHERE norec IN ('sp-firm1', 'sp-firm2')"));
+    }
 }

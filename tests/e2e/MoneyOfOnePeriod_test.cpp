@@ -176,7 +176,7 @@ protected:
 
     QStringList unitRevenue(const QString &printer, const QByteArray &key)
     {
-        return cashier(printer, key + "=1&tglAwal=2024-10-01&tglAkhir=2024-10-31&idRuangan=&idKelompok=&idPegawai=Rina&view=false",
+        return cashier(printer, key + "=1&tglAwal=2024-10-01&tglAkhir=2024-10-31&idRuangan=&idKelompok=&idPegawai=9931&view=false",
                        R"({"Status":")" + QByteArray(printer == UnitPrinter ? "Cetak Laporan Pendapatan Ruangan"
                                                                              : "Cetak Laporan Pendapatan Ruangan Detail") +
                            R"("})");
@@ -460,7 +460,7 @@ TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
     const Cents received = fromDatabase(QStringLiteral(
         "SELECT SUM(totaldibayar) FROM strukbuktipenerimaan_t WHERE objectkelompoktransaksifk = 76"
         " AND tglsbm BETWEEN '2024-10-01' AND '2024-10-31 23:59:59'"));
-    ASSERT_EQ(received, 150000000);
+    ASSERT_EQ(received, 225000000);
     const QStringList list = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&" + October +
                                                             "&idPerusahaan=&noCollecting=&namaPrinted=&view=false");
     const QStringList recap = receivable(PaymentPrinter, "cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&" +
