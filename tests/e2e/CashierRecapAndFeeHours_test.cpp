@@ -282,8 +282,6 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     const QStringList inExpected[] = {
         // Paid two ways: one line, not cash. The medicine and the paramedic fee are not listed.
         {"REG-A", "RM-0001", "AHMAD", "Umum", "Poli Penyakit Dalam", "0,00 0,00 100.000,00 0,00 0,00 v - v v"},
-        // The cancelled bill's row too: these lists have no condition on the bill.
-        {"REG-A", "AHMAD", "0,00 0,00 999.000,00 0,00 0,00 - - v -"},
         {"REG-B", "SITI", "Poli Penyakit Dalam", "0,00 0,00 80.000,00 0,00 0,00 - - v v"},
         {"REG-B", "SITI", "Poli Anak", "0,00 0,00 0,00 60.000,00 2.500,00 - - v v"},
         {"REG-E", "JOKO", "Perusahaan", "0,00 0,00 50.000,00 0,00 0,00 - v v v"},
@@ -291,13 +289,15 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     };
     for (const QStringList &parts : inExpected)
         EXPECT_FALSE(lineWith(inHours, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << inText.toStdString();
-    EXPECT_EQ(inText.count(QStringLiteral("AHMAD")), 2);
+    // The cancelled bill's 999,000 earned nothing.
+    EXPECT_EQ(inText.count(QStringLiteral("AHMAD")), 1);
+    EXPECT_FALSE(inText.contains(QStringLiteral("999.000,00"))) << inText.toStdString();
     const qsizetype hendra = inHours.indexOf(QStringLiteral("Dokter : dr. Hendra Gunawan"));
     ASSERT_GE(hendra, 0) << inText.toStdString();
     EXPECT_GT(inHours.indexOf(QStringLiteral("Dokter : dr. Ratna Wulandari, Sp.PD")), hendra);
     EXPECT_FALSE(lineWith(inHours, {"Jumlah dr. Hendra Gunawan", "0,00 0,00 50.000,00 60.000,00 2.500,00"}).isEmpty())
         << inText.toStdString();
-    EXPECT_FALSE(lineWith(inHours, {"TOTAL", "0,00 0,00 1.274.000,00 60.000,00 2.500,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(inHours, {"TOTAL", "0,00 0,00 275.000,00 60.000,00 2.500,00"}).isEmpty());
 
     const QStringList offHours = feeList("cetak-laporan-pendapatan-ffs", "", "");
     const QString offText = offHours.join(u'\n');

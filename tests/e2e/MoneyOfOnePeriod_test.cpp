@@ -793,7 +793,7 @@ TEST_F(MoneyOfOnePeriod, TheRevenueReportAndTheFinanceRecapCountTheFeesOfRevenue
     for (qsizetype i = 0; i < 12; ++i)
         EXPECT_EQ(rupiah(revenueFees.value(i, -1)), rupiah(doctorFees[i]))
             << "revenue report's tallies against revenue by doctor's summary: " << fees[i];
-    EXPECT_EQ(doctorFees[0], 44750000) << "revenue by doctor's summary against the fee rows of the period: medical fee";
+    EXPECT_EQ(doctorFees[0], 65750000) << "revenue by doctor's summary against the fee rows of the period: medical fee";
 
     // The revenue report's TOTAL: karcis, embos, konsul, tindakan and discount; the finance
     // recap's: general and guarantor revenue, then the medical and paramedic fee.
