@@ -2,27 +2,40 @@
 
 #include <QString>
 
-// Which payment receipts (strukbuktipenerimaan_t) are money, and whose: the one
-// definition every document that counts receipts shares, so an unusual receipt changes
-// all of them alike.
+// Which bills (strukpelayanan_t) and payment receipts (strukbuktipenerimaan_t) are money,
+// and which receipt is a bill's own at the counter: the one definition every money
+// document shares, so an unusual bill or receipt changes all of them alike.
 namespace CountedReceipts {
 
 // The transaction group of a company's payment of its receivable.
 inline constexpr int CompanyPaymentGroup = 76;
 
-// Whether receipt alias stands: a cancelled receipt (`statusenabled` false or 0), and so
-// its payment-method rows, counts nowhere. A receipt without a status stands.
+// Whether bill or receipt alias stands: a cancelled one (`statusenabled` false or 0)
+// counts nowhere. Without a status, or with true, it stands.
 QString standing(const QString &alias = QStringLiteral("sbm"));
 
-// Whether receipt alias is the counter's takings: it stands and is no company's payment,
-// which is receivables money.
+// Whether receipt alias is money: it stands and was not taken on a cancelled bill.
+QString standingReceipt(const QString &alias = QStringLiteral("sbm"));
+
+// Whether receipt alias is the counter's takings: a standingReceipt() that is no
+// company's payment, which is receivables money.
 QString atCounter(const QString &alias = QStringLiteral("sbm"));
 
 // Whether receipt alias is a company's payment of its receivable that stands.
 QString companyPayment(const QString &alias = QStringLiteral("sbm"));
 
+// The record key of bill alias's counter receipt: its last receipt (`nosbmlastfk`) where
+// that one is atCounter(), else the latest of its receipts that are; NULL without any and
+// for a cancelled bill. A
+// company's transfer or a cancelled receipt never takes the bill from the counter receipt,
+// its cashier or its date.
+QString counterReceiptOf(const QString &bill = QStringLiteral("sp"));
+
+// A left join of bill's counterReceiptOf() as receipt.
+QString joinCounterReceipt(const QString &bill = QStringLiteral("sp"), const QString &receipt = QStringLiteral("sbm"));
+
 // Whether service row alias (pelayananpasien_t) is on no cancelled bill: a cancelled bill
-// (`statusenabled` false or 0) earned nothing. A service not billed yet counts.
+// earned nothing. A service not billed yet counts.
 QString serviceOfStandingBill(const QString &alias = QStringLiteral("pp"));
 
 } // namespace CountedReceipts

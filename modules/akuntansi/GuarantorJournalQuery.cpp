@@ -28,7 +28,7 @@ QueryBuilder of(const QString &tglAwal, const QString &tglAkhir, const QString &
                                         " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                                         " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"));
     revenue.period(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
-        .where(QStringLiteral("sp.statusenabled IS NULL"));
+        .where(CountedReceipts::standing(QStringLiteral("sp")));
     JournalDepartment::filter(revenue, QStringLiteral("ru.objectdepartemenfk"), idDepartemen);
     revenue.filter(QStringLiteral("pd.objectruanganlastfk = ?"), idRuangan)
         .tail(QStringLiteral("GROUP BY pd.tglregistrasi"));

@@ -88,7 +88,7 @@ QueryBuilder summary(Care care, const QString &tglAwal, const QString &tglAkhir)
                                       PayerGroup::descriptionOf(Group), PayerGroup::accountOf(Group)) +
                           Bills)
                  .where(QStringLiteral("sp.totalprekanan IS NOT NULL"))
-                 .where(QStringLiteral("sp.statusenabled IS NULL")))
+                 .where(CountedReceipts::standing(QStringLiteral("sp"))))
         .add(QueryBuilder(summaryLine(QStringLiteral("pp.tglpelayanan"), Discount, QStringLiteral("mm.namaperkiraan"),
                                       QStringLiteral("mm.kdperkiraan")) +
                           Services + DiscountAccount)
@@ -129,7 +129,7 @@ QueryBuilder detail(Care care, const QString &tglAwal, const QString &tglAkhir, 
     sources
         .add(QueryBuilder(claimsLine + Bills + Patient)
                  .period(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
-                 .where(QStringLiteral("sp.statusenabled IS NULL"))
+                 .where(CountedReceipts::standing(QStringLiteral("sp")))
                  .where(QStringLiteral("sp.totalprekanan <> 0"))
                  .where(careOf(care, QStringLiteral("ru.objectdepartemenfk")))
                  .filter(QStringLiteral("pd.objectruanganlastfk = ?"), idRuangan)

@@ -1,5 +1,6 @@
 #include "modules/bills/RecapBillWindow.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "modules/bills/BillEvents.h"
 
@@ -8,11 +9,11 @@ namespace {
 const QString Receivables = QStringLiteral(
     "SELECT 'Piutang' AS jenis, sp.nostruk, rk.namarekanan, sp.tglstruk, spd.totalppenjamin::text AS totalppenjamin"
     " FROM pasiendaftar_t pd"
-    " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec AND sp.statusenabled IS NULL"
+    " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec AND %1"
     " INNER JOIN strukpelayananpenjamindetail_t spd ON spd.nostrukfk = sp.norec"
     " INNER JOIN rekanan_m rk ON rk.id = spd.kdrekananpenjamin"
     " WHERE pd.noregistrasi = ?"
-    " ORDER BY sp.tglstruk, sp.nostruk, spd.totalppenjamin");
+    " ORDER BY sp.tglstruk, sp.nostruk, spd.totalppenjamin").arg(CountedReceipts::standing(QStringLiteral("sp")));
 
 } // namespace
 

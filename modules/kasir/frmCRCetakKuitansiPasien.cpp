@@ -18,7 +18,7 @@ const QString Payments = QStringLiteral(
     " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
     " INNER JOIN pegawai_m pg ON pg.id = sbp.objectpegawaipenerimafk"
     " WHERE pd.noregistrasi = ? AND %1"
-    " ORDER BY sbp.tglsbm, sbp.norec").arg(CountedReceipts::standing(QStringLiteral("sbp")));
+    " ORDER BY sbp.tglsbm, sbp.norec").arg(CountedReceipts::standingReceipt(QStringLiteral("sbp")));
 
 } // namespace
 

@@ -21,8 +21,13 @@ struct Kind {
     bool total = false;
 };
 
-const QString PaymentColumns = QStringLiteral(
-    " to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tanggal, sbp.nosbm AS nobayar");
+// A receipt looked up by its number may have been cancelled (or taken on a cancelled bill):
+// it is reprinted marked so, never as money received.
+QString paymentColumns()
+{
+    return QStringLiteral(" to_char(sbp.tglsbm, 'DD-MM-YYYY') AS tanggal, sbp.nosbm AS nobayar, NOT %1 AS dibatalkan")
+        .arg(CountedReceipts::standingReceipt(QStringLiteral("sbp")));
+}
 
 const QString Cashier = QStringLiteral(
     " INNER JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
@@ -33,7 +38,7 @@ QString registrationPayments(const QString &corona)
     return QStringLiteral(
                "SELECT pd.noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien, ps.nocm,"
                " ru.namaruangan, pg.namalengkap,")
-           + PaymentColumns + QStringLiteral(", %1.iscorona::int AS iscorona"
+           + paymentColumns() + QStringLiteral(", %1.iscorona::int AS iscorona"
                                              " FROM pasiendaftar_t pd"
                                              " INNER JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec"
                                              " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec"
@@ -48,7 +53,7 @@ const QString ByPayment = QStringLiteral(" ORDER BY sbp.tglsbm, sbp.norec");
 // A registration's or bill's receipt adds the payments that stand: a cancelled one took nothing.
 QString standingPayment()
 {
-    return QStringLiteral(" AND ") + CountedReceipts::standing(QStringLiteral("sbp"));
+    return QStringLiteral(" AND ") + CountedReceipts::standingReceipt(QStringLiteral("sbp"));
 }
 
 Kind registration(const QString &number)
@@ -90,7 +95,7 @@ Kind nonServicePayment(const QString &number)
             QStringLiteral("SELECT sp.nostruk AS noregistrasi, sp.totalharusdibayar::text AS totaldibayar,"
                            " sp.namapasien_klien AS namapasien, 'Tindakan Non Layanan' AS namaruangan, '-' AS nocm,"
                            " pg.namalengkap,")
-                + PaymentColumns
+                + paymentColumns()
                 + QStringLiteral(", sbp.iscorona::int AS iscorona FROM strukpelayanan_t sp"
                                  " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec")
                 + Cashier + " WHERE sbp.nosbm = ?" + ByPayment,
@@ -105,7 +110,7 @@ Kind deposit(const QString &number, bool refund)
               QStringLiteral("SELECT %1 AS noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien,"
                              " ps.nocm, sbp.keteranganlainnya AS namaruangan, pg.namalengkap,")
                       .arg(receiptNumber)
-                  + PaymentColumns
+                  + paymentColumns()
                   + QStringLiteral(", sbp.iscorona::int AS iscorona FROM strukpelayanan_t sp"
                                    " INNER JOIN strukbuktipenerimaan_t sbp ON sbp.nostrukfk = sp.norec"
                                    " LEFT JOIN loginuser_s lu ON lu.id = sbp.objectpegawaipenerimafk"
@@ -123,7 +128,7 @@ Kind instalment(const QString &number)
     return {Group::Service,
             QStringLiteral("SELECT pd.noregistrasi, sbp.totaldibayar::text AS totaldibayar, ps.namapasien, ps.nocm,"
                            " ru.namaruangan, pg.namalengkap,")
-                + PaymentColumns
+                + paymentColumns()
                 + QStringLiteral(", sbp.iscorona::int AS iscorona FROM strukbuktipenerimaan_t sbp"
                                  " INNER JOIN strukpelayanan_t sp ON sp.norec = sbp.nostrukfk"
                                  " INNER JOIN pasien_m ps ON ps.id = sp.nocmfk"
@@ -148,7 +153,7 @@ Kind totalReceipt(const QString &number, const QString &amount, const QString &l
               QStringLiteral("SELECT pd.noregistrasi, CAST(? AS numeric)::text AS totaldibayar, ps.namapasien,"
                              " ps.nocm, ru.namaruangan, CAST(? AS text) AS namalengkap, '' AS tanggal,"
                              " CASE WHEN pd.nosbmlastfk IS NULL THEN '' ELSE sbp.nosbm END AS nobayar,"
-                             " sbp.iscorona::int AS iscorona FROM pasiendaftar_t pd"
+                             " sbp.iscorona::int AS iscorona, false AS dibatalkan FROM pasiendaftar_t pd"
                              " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                              " LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk"
                              " LEFT JOIN strukbuktipenerimaan_t sbp ON sbp.norec = pd.nosbmlastfk"
@@ -243,6 +248,8 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
                                            + noregistrasi + "/ " + outbreak)
                                               .toUpper()},
         {QStringLiteral("txtPrintedBy"), strIdPegawai},
+        {QStringLiteral("txtDibatalkan"),
+         rows.field(QStringLiteral("dibatalkan")).toBool() ? QStringLiteral("DIBATALKAN") : QString()},
     });
     printOrPreview(view, QStringLiteral("Kwitansi"));
 }

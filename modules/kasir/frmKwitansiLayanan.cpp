@@ -34,7 +34,7 @@ const QString Payment = QStringLiteral(
     " LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
     " WHERE sbp.nostrukfk = ? AND %1"
     " GROUP BY sbp.tglsbm, pg.namalengkap, sbp.nosbm"
-    " ORDER BY sbp.tglsbm, sbp.nosbm").arg(CountedReceipts::standing(QStringLiteral("sbp")));
+    " ORDER BY sbp.tglsbm, sbp.nosbm").arg(CountedReceipts::standingReceipt(QStringLiteral("sbp")));
 
 QString orNull(const char *column)
 {

@@ -1,5 +1,6 @@
 #include "modules/laporanpelayanan/InpatientRevenueQuery.h"
 
+#include "data/CountedReceipts.h"
 #include "text/Failure.h"
 #include "text/NumberText.h"
 
@@ -88,7 +89,8 @@ QueryBuilder volumeQuery(const QString &head, const QString &classJoin, const QS
                        + classJoin);
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
-        .where(QStringLiteral("pro.id <> 402611"));
+        .where(QStringLiteral("pro.id <> 402611"))
+        .where(CountedReceipts::serviceOfStandingBill());
     addDepartmentGroup(query, idDepartemen);
     query.filter(QStringLiteral("ru.id = ?"), idRuangan).filter(QStringLiteral("kps.id = ?"), idKelompok);
     return query;
@@ -146,6 +148,7 @@ QueryBuilder InpatientRevenueQuery::recap(const QString &tglAwal, const QString 
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(QStringLiteral("jp.id IN (25, 99, 101, 102, 27666, 100)"))
+        .where(CountedReceipts::serviceOfStandingBill())
         .filter(QStringLiteral("dp.id = ?"), idDepartemen)
         .filter(QStringLiteral("ru.id = ?"), idRuangan)
         .tail(QStringLiteral("ORDER BY ru.namaruangan, ru.id, pd.noregistrasi, pp.norec"));
@@ -167,6 +170,7 @@ QueryBuilder InpatientRevenueQuery::detail(const QString &tglAwal, const QString
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(QStringLiteral("pro.id NOT IN (10011572, 10011571, 402611)"))
+        .where(CountedReceipts::serviceOfStandingBill())
         .filterByItems(QStringLiteral("pd.noregistrasi = ANY(?::text[])"), strNoReg, u'|')
         .filter(QStringLiteral("dp.id = ?"), idDepartemen)
         .filter(QStringLiteral("ru.id = ?"), idRuangan)
@@ -209,7 +213,7 @@ QueryBuilder InpatientRevenueQuery::staffGroups(const QString &tglAwal, const QS
                          " INNER JOIN kelompokstafmedik_m ksm ON ksm.id = mksm.objectkelompokstafmedikfk"));
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
-        .where(QStringLiteral("sp.statusenabled IS NULL"))
+        .where(CountedReceipts::standing(QStringLiteral("sp")))
         .where(QStringLiteral("pp.hargajual <> 0"));
     if (!productGroups.isEmpty())
         query.where(productGroups);

@@ -1,5 +1,6 @@
 #include "modules/laporanpelayanan/PoliRevenueWindow.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
 #include "printing/compose/AgeColumn.h"
@@ -53,6 +54,7 @@ void PoliRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
     QueryBuilder query(PoliRevenueWindowHead.arg(RevenueColumns::quantitiesAndAmounts()));
     query.periodAsSent(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
         .where(QStringLiteral("(apd.statusenabled IS NULL OR apd.statusenabled::int = 1)"))
+        .where(CountedReceipts::serviceOfStandingBill())
         .filterByNumber(strIdDepartemen, {{18, kind.outpatientCare}}, QStringLiteral("dp.id = ?"))
         .filter(QStringLiteral("apd.objectruanganfk = ?"), strIdRuangan)
         .filter(QStringLiteral("pd.objectkelompokpasienlastfk = ?"), strIdKelompokPasien)

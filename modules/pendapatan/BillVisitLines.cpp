@@ -1,5 +1,6 @@
 #include "modules/pendapatan/BillVisitLines.h"
 
+#include "data/CountedReceipts.h"
 #include "modules/pendapatan/ReceiptJoins.h"
 
 namespace BillVisitLines {
@@ -19,8 +20,7 @@ QString select(const QString &amounts, const QString &moreJoins, const Line &lin
                " CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN '-' ELSE 'v' END AS pj"
                " FROM strukpelayanan_t sp"
                " INNER JOIN pelayananpasien_t pp ON pp.strukfk = sp.norec"
-               " LEFT JOIN strukbuktipenerimaan_t sbm ON sp.nosbmlastfk = sbm.norec"
-               "%2"
+               "%5%2"
                " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
                " LEFT JOIN pegawai_m pg2 ON pg2.id = lu.objectpegawaifk"
                " LEFT JOIN ruangan_m ru2 ON ru2.id = sbm.objectruanganfk"
@@ -33,7 +33,7 @@ QString select(const QString &amounts, const QString &moreJoins, const Line &lin
                " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
                " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
                " INNER JOIN pasien_m ps ON ps.id = sp.nocmfk%3")
-        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins, line.moment);
+        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins, line.moment, CountedReceipts::joinCounterReceipt());
 }
 
 QString byCashier(const Line &line)

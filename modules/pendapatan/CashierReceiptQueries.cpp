@@ -9,6 +9,10 @@ namespace {
 
 const QString Text = QStringLiteral("::text");
 
+// The column by which the totals take each bill's amount due once, however many of its
+// receipts are listed; NULL where each row is a part of its own (the paid services).
+const QString AmountDueOnce = QStringLiteral("norec_sp");
+
 // The counter's receipts of the period: a cancelled one and a company's payment are
 // listed nowhere here.
 QueryBuilder &inPeriod(QueryBuilder &query, const Filters &filters)
@@ -34,7 +38,7 @@ QueryBuilder receiptRows(const Filters &filters)
                        " COALESCE(kp.kelompokpasien, 'Non Layanan') AS kelompokpasien, ru.namaruangan,"
                        " pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir, sbm.totaldibayar::text AS totaldibayar,"
                        " COALESCE(sp.totalprekanan, 0)::text AS hutangPenjamin,"
-                       " sp.totalharusdibayar::text AS totalharusdibayar,"
+                       " sp.totalharusdibayar::text AS totalharusdibayar, sp.norec AS %4,"
                        " lu.namaexternal AS namaLogin"
                        " FROM strukbuktipenerimaan_t sbm%2"
                        " INNER JOIN strukpelayanan_t sp ON sp.norec = sbm.nostrukfk%3"
@@ -44,7 +48,7 @@ QueryBuilder receiptRows(const Filters &filters)
                        " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
             .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
-                 ReceiptJoins::receivingCashier()));
+                 ReceiptJoins::receivingCashier(), AmountDueOnce));
     inPeriod(rows, filters);
     byRoom(rows, filters).tail(byCashier() + QStringLiteral(", sbm.norec"));
     return rows;
@@ -64,13 +68,13 @@ UnionQuery paidServices(const Filters &filters)
                        " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
                        " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec AND pp.strukfk IS NOT NULL"
                        " INNER JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
-                       " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk%2%3"
+                       " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = %6%2%3"
                        " LEFT JOIN pasien_m ps ON ps.id = sp.nocmfk"
                        " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                        " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
             .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
-                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::billColumns()),
+                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::billColumns(), CountedReceipts::counterReceiptOf()),
         {QueryBuilder::moment(filters.tglAkhir)});
     inPeriod(services, filters);
     byRoom(services, filters);
@@ -82,10 +86,11 @@ UnionQuery paidServices(const Filters &filters)
                                        " x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                        " x.namaruangan, x.namalengkap, x.idkasir, x.kasir,"
                                        " SUM(x.totaldibayar)::text AS totaldibayar, x.hutangPenjamin::text AS hutangPenjamin,"
-                                       " SUM(x.totalharusdibayar)::text AS totalharusdibayar, x.namaLogin"
+                                       " SUM(x.totalharusdibayar)::text AS totalharusdibayar, NULL::text AS %4,"
+                                       " x.namaLogin"
                                        " FROM (%1) x")
                             .arg(services.text(), ReceiptJoins::billCashShare(paid, whole, x),
-                                 ReceiptJoins::billOtherShare(paid, whole, x)),
+                                 ReceiptJoins::billOtherShare(paid, whole, x), AmountDueOnce),
                         services.values());
     summed.tail(QStringLiteral("GROUP BY x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin,"
@@ -95,11 +100,11 @@ UnionQuery paidServices(const Filters &filters)
     QueryBuilder withoutRegistration(
         QStringLiteral("SELECT %1, sp.nostruk, sbm.tglsbm, '-', sp.namapasien_klien, 'Non Layanan', '-', '-',"
                        " pg2.id, pg2.namaexternal, sbm.totaldibayar::text, COALESCE(sp.totalprekanan, 0)::text,"
-                       " sp.totalharusdibayar::text, lu.namaexternal"
+                       " sp.totalharusdibayar::text, sp.norec, lu.namaexternal"
                        " FROM strukpelayanan_t sp"
-                       " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk%2%3")
+                       " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = %4%2%3")
             .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
-                 ReceiptJoins::receivingCashier()));
+                 ReceiptJoins::receivingCashier(), CountedReceipts::counterReceiptOf()));
     withoutRegistration.where(QStringLiteral("sp.noregistrasifk IS NULL"));
     inPeriod(withoutRegistration, filters);
 

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/FeeReceiptWindow.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
 #include "printing/compose/ReportTexts.h"
@@ -18,12 +19,12 @@ void FeeReceiptWindow::print(const List &list, const QString &idKasir, const QSt
 {
     ReportDesigner &report = newReport(list.definition);
 
-    // The bill's time decides the period, the registration's time the hours. Cancelled
-    // bills are not left out: the lists cover every bill of the period.
+    // The bill's time decides the period, the registration's time the hours.
     QueryBuilder lines(BillVisitLines::select(
         RevenueColumns::componentAmounts(),
         QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"), list.line));
     lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+        .where(CountedReceipts::standing(QStringLiteral("sp")))
         .filter(QStringLiteral("pg2.id = ?"), idKasir)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)

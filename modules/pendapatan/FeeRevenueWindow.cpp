@@ -1,5 +1,6 @@
 #include "modules/pendapatan/FeeRevenueWindow.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
 #include "modules/pendapatan/ServiceRowLines.h"
@@ -24,6 +25,7 @@ void FeeRevenueWindow::print(const QString &definition, const QString &hours, co
         QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec")));
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
+        .where(CountedReceipts::serviceOfStandingBill())
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .where(hours)

@@ -72,13 +72,13 @@ QString billReceipts()
     const QString amount = QStringLiteral("sbm.totaldibayar");
     return QStringLiteral(" LEFT JOIN (SELECT sbm.nostrukfk, COUNT(*) AS receipts, SUM(%1) AS cash, SUM(%2) AS other,"
                           " bool_or(%3) AS payscash, bool_or(%4) AS paysother,"
-                          " bool_or(sbm.norec = lastof.nosbmlastfk) AS withlast"
+                          " bool_or(sbm.norec = %7) AS withlast"
                           " FROM strukbuktipenerimaan_t sbm%5"
                           " INNER JOIN strukpelayanan_t lastof ON lastof.norec = sbm.nostrukfk"
                           " WHERE %6 AND COALESCE(sbm.tglsbm <= CAST(? AS timestamp), true)"
                           " GROUP BY sbm.nostrukfk) bills ON bills.nostrukfk = sp.norec")
         .arg(cashPart(amount), otherPart(amount), paysCash(), paysOther(), paymentMethod(),
-             CountedReceipts::atCounter());
+             CountedReceipts::atCounter(), CountedReceipts::counterReceiptOf(QStringLiteral("lastof")));
 }
 
 namespace {

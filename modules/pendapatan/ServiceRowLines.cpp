@@ -1,5 +1,6 @@
 #include "modules/pendapatan/ServiceRowLines.h"
 
+#include "data/CountedReceipts.h"
 #include "modules/pendapatan/ReceiptJoins.h"
 
 namespace ServiceRowLines {
@@ -31,11 +32,12 @@ QString select(const QString &amounts, const QString &moreJoins)
 
 QString billOfRow()
 {
-    return QStringLiteral(" LEFT JOIN LATERAL (SELECT b.norec, b.nosbmlastfk FROM strukpelayanan_t b"
+    return QStringLiteral(" LEFT JOIN LATERAL (SELECT b.norec, b.nosbmlastfk, b.statusenabled FROM strukpelayanan_t b"
                           " WHERE b.noregistrasifk = pd.norec"
-                          " ORDER BY (b.norec = pp.strukfk) IS TRUE DESC, b.tglstruk DESC NULLS LAST, b.norec DESC"
-                          " LIMIT 1) sp ON TRUE"
-                          " LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk");
+                          " ORDER BY (b.norec = pp.strukfk) IS TRUE DESC, %1 DESC, b.tglstruk DESC NULLS LAST, b.norec DESC"
+                          " LIMIT 1) sp ON TRUE")
+               .arg(CountedReceipts::standing(QStringLiteral("b")))
+           + CountedReceipts::joinCounterReceipt();
 }
 
 QString byDoctor(const QString &rowKey)

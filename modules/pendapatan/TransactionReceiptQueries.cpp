@@ -22,7 +22,8 @@ QString receiptColumns(const QString &payerClass)
     return QStringLiteral("%1, COALESCE(pd.noregistrasi, sp.nostruk) AS noregistrasi, sbm.tglsbm, ps.nocm,"
                           " COALESCE(ps.namapasien, sp.namapasien_klien) AS namapasien,"
                           " COALESCE(kp.kelompokpasien, '%2') AS kelompokpasien, ru.namaruangan, pg.namalengkap,"
-                          " pg2.id AS idkasir, pg2.namalengkap AS kasir, sbm.totaldibayar::text AS totaldibayar,")
+                          " pg2.id AS idkasir, pg2.namalengkap AS kasir, sbm.totaldibayar::text AS totaldibayar,"
+                          " sp.norec AS norec_sp,")
         .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), QStringLiteral("::text")), payerClass);
 }
 

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/UnitRevenueWindow.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
 #include "printing/compose/PatientTypeText.h"
@@ -53,6 +54,7 @@ void UnitRevenueWindow::print(const Kind &kind, const QString &tglAwal, const QS
     QueryBuilder query(UnitRevenueWindowHead.arg(RevenueColumns::quantitiesAndAmounts(),
                                 kind.perRegistration ? PerRegistrationColumns : QString()));
     query.period(QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir)
+        .where(CountedReceipts::serviceOfStandingBill())
         .filter(QStringLiteral("apd.objectruanganfk = ?"), strIdRuangan)
         .filter(QStringLiteral("pd.objectkelompokpasienlastfk = ?"), strIdKelompokPasien)
         .tail(kind.perRegistration ? DetailTail : SummaryTail);

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmCRLaporanPendapatan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/FeeTallies.h"
@@ -69,7 +70,7 @@ QueryBuilder &filtered(QueryBuilder &query, const Filters &filters)
 QueryBuilder notCancelled(const QueryBuilder &inner, const QString &order = QString())
 {
     QueryBuilder outer(QStringLiteral("SELECT x.* FROM (%1) x").arg(inner.text()), inner.values());
-    outer.where(QStringLiteral("x.statusenabled IS NULL"));
+    outer.where(CountedReceipts::standing(QStringLiteral("x")));
     if (!order.isEmpty())
         outer.tail(QStringLiteral("ORDER BY ") + order);
     return outer;
@@ -83,7 +84,7 @@ FeeComponentSum feeOf(int component, const Filters &filters, void (*open)(const 
     filtered(inner, filters);
     // The paramedic fee also leaves out the cancelled bills inside, as it always has.
     if (component == 25)
-        inner.where(QStringLiteral("sp.statusenabled IS NULL"));
+        inner.where(CountedReceipts::standing(QStringLiteral("sp")));
     const QueryBuilder query = notCancelled(inner);
     open(query.text(), query.values());
     FeeComponentSum sum;

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmCRLaporanPenerimaan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
@@ -22,7 +23,6 @@ const QString Bills = QStringLiteral(
     " THEN COALESCE(sp.totalprekanan, 0) + COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_JM,"
     " (%2)::text AS M_jasa, (%3)::text AS Pr_Jasa"
     " FROM strukpelayanan_t sp"
-    " LEFT JOIN strukbuktipenerimaan_t sbm ON sp.nosbmlastfk = sbm.norec"
     "%1"
     " INNER JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk");
 
@@ -44,12 +44,12 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
     const QString billed = QStringLiteral("sp.totalharusdibayar");
     const QueryBuilder medical = BillFees::feeOfVisitsPassing(35, idDokter, idRuangan);
     const QueryBuilder paramedic = BillFees::feeOfVisitsPassing(25, idDokter, idRuangan);
-    QueryBuilder bills(Bills.arg(ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), medical.text(),
+    QueryBuilder bills(Bills.arg(CountedReceipts::joinCounterReceipt() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), medical.text(),
                                  paramedic.text(), ReceiptJoins::billCashPart(billed),
                                  ReceiptJoins::billOtherPart(billed)),
                        medical.values() + paramedic.values() + QVariantList{QueryBuilder::moment(tglAkhir)});
     bills.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
-        .where(QStringLiteral("sp.statusenabled IS NULL"))
+        .where(CountedReceipts::standing(QStringLiteral("sp")))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())
         .tail(QStringLiteral("ORDER BY sp.norec"));
     Koneksi::OpenRecordset3(bills.text(), bills.values());
@@ -81,7 +81,7 @@ void frmCRLaporanPenerimaan::CetakLaporanPenerimaan(const QString &idKasir, cons
 
     QueryBuilder lines(BillVisitLines::select(RevenueColumns::amounts()));
     lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
-        .where(QStringLiteral("sp.statusenabled IS NULL"))
+        .where(CountedReceipts::standing(QStringLiteral("sp")))
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("pg2.id = ?"), idKasir)

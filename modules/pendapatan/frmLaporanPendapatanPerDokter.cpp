@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmLaporanPendapatanPerDokter.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "data/RevenueColumns.h"
@@ -48,7 +49,8 @@ QueryBuilder componentQuery(int component, const QString &tglAwal, const QString
 {
     QueryBuilder rows(ComponentRows);
     rows.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
-        .where(QStringLiteral("ppd.komponenhargafk = %1").arg(component));
+        .where(QStringLiteral("ppd.komponenhargafk = %1").arg(component))
+        .where(CountedReceipts::serviceOfStandingBill());
     visitFilters(rows, idRuangan, idDokter).tail(QStringLiteral("ORDER BY ppd.norec"));
     return rows;
 }
@@ -64,7 +66,8 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
                                             methods),
                          {QueryBuilder::moment(tglAkhir)});
     perBill.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
-        .where(QStringLiteral("djp.objectjenisprodukfk <> 97"));
+        .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
+        .where(CountedReceipts::serviceOfStandingBill());
     visitFilters(perBill, idRuangan, idDokter)
         .tail(QStringLiteral("GROUP BY sp.norec, sbm.norec, sbm.totaldibayar, ") + methods);
     const QString billNet = QStringLiteral("x.net");
@@ -105,6 +108,7 @@ void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(QStringLiteral("kps.id NOT IN (4, 2)"))
+        .where(CountedReceipts::serviceOfStandingBill())
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("kps.id = ?"), idKelompok)

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmRekapPendapatan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/RegistrationCount.h"
 #include "printing/compose/ReportTexts.h"
@@ -84,6 +85,7 @@ void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tg
     QueryBuilder rows(RekapPendapatanComponentRows.arg(RegistrationCount::visitColumns()));
     rows.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
+        .where(CountedReceipts::serviceOfStandingBill())
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
         .filterByNumber(idKelompok, {{153, QStringLiteral("kps.id IN (1, 3, 5)")}}, QStringLiteral("kps.id = ?"))

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmRekapPendapatanKeuangan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/RegistrationCount.h"
 #include "modules/pendapatan/ServiceRowLines.h"
@@ -49,9 +50,12 @@ QString countedLines(const QString &lines)
 }
 
 // A registration counts when it has no bill or a bill that is not cancelled.
-const QString BillNotCancelled = QStringLiteral(
-    "(NOT EXISTS (SELECT 1 FROM strukpelayanan_t sp WHERE sp.noregistrasifk = pd.norec)"
-    " OR EXISTS (SELECT 1 FROM strukpelayanan_t sp WHERE sp.noregistrasifk = pd.norec AND sp.statusenabled IS NULL))");
+QString billNotCancelled()
+{
+    return QStringLiteral("(NOT EXISTS (SELECT 1 FROM strukpelayanan_t sp WHERE sp.noregistrasifk = pd.norec)"
+                          " OR EXISTS (SELECT 1 FROM strukpelayanan_t sp WHERE sp.noregistrasifk = pd.norec AND %1))")
+        .arg(CountedReceipts::standing(QStringLiteral("sp")));
+}
 
 } // namespace
 
@@ -68,7 +72,7 @@ void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(const QString &, c
         QueryBuilder query(lines());
         query.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
             .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
-            .where(BillNotCancelled)
+            .where(billNotCancelled())
             .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)
             .filterByNumber(idKelompok, {{0, QStringLiteral("kps.id IN (1, 3, 5)")}}, QStringLiteral("kps.id = ?"));
         ReportDesigner &report = newReport(QStringLiteral("crRekapPendapatanKeuangan"));

@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmRekapPenerimaan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "modules/pendapatan/BillFees.h"
 #include "modules/pendapatan/ReceiptJoins.h"
@@ -29,7 +30,6 @@ const QString RekapPenerimaanLines = QStringLiteral(
     " COALESCE((%2), 0) AS visitmedical, COALESCE((%8), 0) AS billmedical,"
     " COALESCE((%3), 0) AS visitparamedic, COALESCE((%9), 0) AS billparamedic"
     " FROM strukpelayanan_t sp"
-    " LEFT JOIN strukbuktipenerimaan_t sbm ON sp.nosbmlastfk = sbm.norec"
     "%1"
     " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
     " LEFT JOIN pegawai_m pg2 ON pg2.id = lu.objectpegawaifk"
@@ -77,13 +77,14 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
         ReportDesigner &report = newReport(ReceiptRecapDefinition);
         const QString billed = QStringLiteral("sp.totalharusdibayar");
         QueryBuilder lines(RekapPenerimaanLines.arg(
-            ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), BillFees::feeOfVisit(35),
+            CountedReceipts::joinCounterReceipt() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
+            BillFees::feeOfVisit(35),
             BillFees::feeOfVisit(25), ReceiptJoins::billPaysCash(), ReceiptJoins::billPaysOther(),
             ReceiptJoins::billCashPart(billed), ReceiptJoins::billOtherPart(billed), BillFees::feeOfNoVisit(35),
             BillFees::feeOfNoVisit(25)),
             {QueryBuilder::moment(tglAkhir)});
         lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
-            .where(QStringLiteral("sp.statusenabled IS NULL"))
+            .where(CountedReceipts::standing(QStringLiteral("sp")))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)
             .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
             .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)

@@ -1,5 +1,6 @@
 #include "modules/pharmacyreports/frmKwitansiApotik.h"
 
+#include "data/CountedReceipts.h"
 #include "data/UnionQuery.h"
 #include "modules/pharmacyreports/PharmacyQuery.h"
 
@@ -27,7 +28,7 @@ const QString KwitansiApotikPrescriptions = QStringLiteral(
     " LEFT JOIN pegawai_m pg ON pg.id = sr.penulisresepfk"
     " LEFT JOIN ruangan_m ru ON ru.id = sr.ruanganfk"
     " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
-    " INNER JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
+    " INNER JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk AND %1"
     " LEFT JOIN LATERAL (SELECT sr2.norec FROM strukresep_t sr2"
     " WHERE EXISTS (SELECT 1 FROM pelayananpasien_t pp2 WHERE pp2.strukresepfk = sr2.norec AND pp2.strukfk = sp.norec)"
     " ORDER BY sr2.tglresep, sr2.noresep, sr2.norec LIMIT 1) firstofbill ON TRUE");
@@ -38,7 +39,7 @@ const QString WalkInSales = QStringLiteral(
     " sp.tglstruk"
     " FROM strukpelayanan_t sp"
     " LEFT JOIN pegawai_m pg ON pg.id = sp.objectpegawaipenanggungjawabfk"
-    " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
+    "%1"
     " LEFT JOIN ruangan_m ru ON ru.id = sp.objectruanganfk");
 
 // Only sales with lines.
@@ -47,7 +48,7 @@ const QString RegisteredSales = QStringLiteral(
     " upper(jk.reportdisplay), 'Umum/Pribadi'::text, COALESCE(pg.namalengkap, '-'), ru.namaruangan,"
     " sp.totalharusdibayar, 0, sp.tglstruk"
     " FROM strukpelayanan_t sp"
-    " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sp.nosbmlastfk"
+    "%1"
     " LEFT JOIN pasien_m ps ON ps.nocm = sp.nostruk_intern"
     " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk"
     " LEFT JOIN pegawai_m pg ON pg.id = sp.objectpegawaipenanggungjawabfk"
@@ -59,6 +60,12 @@ const QString Receipts = QStringLiteral(
 const QString ReceiptsGrouping = QStringLiteral(
     ") x GROUP BY tglresep, noresep, noregistrasi, nocm, namapasien, jeniskelamin, kelompokpasien, namalengkap,"
     " ruanganapotik ORDER BY kelompokpasien, min(waktu), noresep");
+
+// A sale is listed when a receipt of it stands: one whose only receipt was cancelled took nothing.
+QString paidAtCounter()
+{
+    return QStringLiteral(" INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = ") + CountedReceipts::counterReceiptOf();
+}
 
 QueryBuilder kwitansiApotikSales(const QString &select, const QString &internalNumber, const QString &tglAwal,
                    const QString &tglAkhir, const QString &idRuangan, const QString &idPegawai)
@@ -79,13 +86,13 @@ void frmKwitansiApotik::Cetak(const QString &namaPrinted, const QString &tglAwal
                               const QString &idRuangan, const QString &idKelompokPasien, const QString &idPegawai,
                               const QString &view)
 {
-    QueryBuilder prescriptions(KwitansiApotikPrescriptions);
+    QueryBuilder prescriptions(KwitansiApotikPrescriptions.arg(CountedReceipts::standing(QStringLiteral("sp"))));
     PharmacyQuery::prescriptionFilters(prescriptions, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai},
                                        QStringLiteral("ru.id"), QStringLiteral("pd.objectkelompokpasienlastfk"));
     UnionQuery receipts;
     receipts.add(prescriptions)
-        .add(kwitansiApotikSales(WalkInSales, QStringLiteral("sp.nostruk_intern = '-'"), tglAwal, tglAkhir, idRuangan, idPegawai))
-        .add(kwitansiApotikSales(RegisteredSales,
+        .add(kwitansiApotikSales(WalkInSales.arg(paidAtCounter()), QStringLiteral("sp.nostruk_intern = '-'"), tglAwal, tglAkhir, idRuangan, idPegawai))
+        .add(kwitansiApotikSales(RegisteredSales.arg(paidAtCounter()),
                    QStringLiteral("sp.nostruk_intern <> '-'"
                                   " AND EXISTS (SELECT 1 FROM strukpelayanandetail_t spd WHERE spd.nostrukfk = sp.norec)"),
                    tglAwal, tglAkhir, idRuangan, idPegawai));

@@ -282,8 +282,6 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     const QStringList inExpected[] = {
         // Paid two ways: one line, not cash. The medicine and the paramedic fee are not listed.
         {"REG-A", "RM-0001", "AHMAD", "Umum", "Poli Penyakit Dalam", "0,00 0,00 100.000,00 0,00 0,00 v - v v"},
-        // The cancelled bill's row too: these lists have no condition on the bill.
-        {"REG-A", "AHMAD", "0,00 0,00 999.000,00 0,00 0,00 - - v -"},
         {"REG-B", "SITI", "Poli Penyakit Dalam", "0,00 0,00 80.000,00 0,00 0,00 - - v v"},
         {"REG-B", "SITI", "Poli Anak", "0,00 0,00 0,00 60.000,00 2.500,00 - - v v"},
         {"REG-E", "JOKO", "Perusahaan", "0,00 0,00 50.000,00 0,00 0,00 - v v v"},
@@ -291,13 +289,15 @@ TEST_F(CashierRecapAndFeeHours, TheRevenueListsListEachMedicalFeeRowOnceOfTheirH
     };
     for (const QStringList &parts : inExpected)
         EXPECT_FALSE(lineWith(inHours, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << inText.toStdString();
-    EXPECT_EQ(inText.count(QStringLiteral("AHMAD")), 2);
+    // The cancelled bill's 999,000 earned nothing.
+    EXPECT_EQ(inText.count(QStringLiteral("AHMAD")), 1);
+    EXPECT_FALSE(inText.contains(QStringLiteral("999.000,00"))) << inText.toStdString();
     const qsizetype hendra = inHours.indexOf(QStringLiteral("Dokter : dr. Hendra Gunawan"));
     ASSERT_GE(hendra, 0) << inText.toStdString();
     EXPECT_GT(inHours.indexOf(QStringLiteral("Dokter : dr. Ratna Wulandari, Sp.PD")), hendra);
     EXPECT_FALSE(lineWith(inHours, {"Jumlah dr. Hendra Gunawan", "0,00 0,00 50.000,00 60.000,00 2.500,00"}).isEmpty())
         << inText.toStdString();
-    EXPECT_FALSE(lineWith(inHours, {"TOTAL", "0,00 0,00 1.274.000,00 60.000,00 2.500,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(inHours, {"TOTAL", "0,00 0,00 275.000,00 60.000,00 2.500,00"}).isEmpty());
 
     const QStringList offHours = feeList("cetak-laporan-pendapatan-ffs", "", "");
     const QString offText = offHours.join(u'\n');
@@ -345,8 +345,6 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     const QStringList expected[] = {
         // A receipt of two methods once; the medicine's fee is of no kind.
         {"06/03/2024 09:00", "REG-A", "AHMAD", "Poli Penyakit Dalam", "dr. Ratna", "0,00 0,00 100.000,00 0,00 0,00 v -"},
-        // The cancelled bill too, without a receipt: no cashier, not cash.
-        {"06/03/2024 10:00", "REG-A", "AHMAD", "0,00 0,00 999.000,00 0,00 0,00 v -"},
         {"REG-B", "SITI", "Poli Penyakit Dalam", "0,00 0,00 80.000,00 0,00 0,00 - -"},
         {"REG-B", "SITI", "Poli Anak", "dr. Hendra", "0,00 0,00 0,00 60.000,00 2.500,00 - -"},
         {"REG-E", "JOKO", "0,00 0,00 50.000,00 0,00 0,00 - v"},
@@ -365,8 +363,10 @@ TEST_F(CashierRecapAndFeeHours, TheInHoursReceiptsListTheMedicalFeeOfEachBillAnd
     EXPECT_FALSE(lineWith(lines, {"Jumlah Budi Santoso", "0,00 0,00 130.000,00 60.000,00 2.500,00"}).isEmpty())
         << text.toStdString();
     EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi Lestari", "0,00 0,00 100.000,00 0,00 0,00"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"Jumlah -", "0,00 0,00 1.044.000,00 0,00 0,00"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0,00 0,00 1.274.000,00 60.000,00 2.500,00"}).isEmpty());
+    // The cancelled bill's 999,000 earned nothing.
+    EXPECT_FALSE(text.contains(QStringLiteral("999.000,00"))) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"Jumlah -", "0,00 0,00 45.000,00 0,00 0,00"}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0,00 0,00 275.000,00 60.000,00 2.500,00"}).isEmpty());
 
     expectListed(feeList("cetak-laporan-penerimaan-remun", "", "", "5").join(u'\n'), {"REG-A"});
 }
@@ -402,14 +402,23 @@ TEST_F(CashierRecapAndFeeHours, TheRecapCountsEachReceiptOfABillInEveryMethodItW
 TEST_F(CashierRecapAndFeeHours, TheRecapCountsNeitherACancelledReceiptNorACompanysPayment)
 {
     givenRows(sharedFixture(QStringLiteral("unusual_receipts.sql")));
-    const QStringList lines = print(RecapKey,
-                                    "cetak-rekap-penerimaan=&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
-                                    "&idRuangan=&idDokter=&NamaKasir=&view=false",
-                                    RecapStatus);
-    const QString text = lines.join(u'\n');
-    // Counts CH KK JM, then cash, other methods, guarantor: REG-CNCL's card receipt alone.
-    EXPECT_FALSE(lineWith(lines, {"REG-CNCL", "Nina Kartika", "0 1 0 0,00 40.000,00 0,00"}).isEmpty())
-        << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"REG-FIRM1", "0 0 1 0,00 0,00 1.000.000,00"}).isEmpty()) << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "0 1 2 0,00 40.000,00 2.000.000,00"}).isEmpty()) << text.toStdString();
+    // Whether the company bills' last receipt is the counter's or the company's transfer (in
+    // the period for REG-FIRM1, after it for REG-FIRM2): the bill stays with its cashier.
+    for (const char *last : {"the counter's receipt", "the company's transfer"}) {
+        SCOPED_TRACE(last);
+        const QStringList lines = print(RecapKey,
+                                        "cetak-rekap-penerimaan=&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
+                                        "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                                        RecapStatus);
+        const QString text = lines.join(u'\n');
+        // Counts CH KK JM, then cash, other methods, guarantor: REG-CNCL's card receipt alone.
+        EXPECT_FALSE(lineWith(lines, {"REG-CNCL", "Nina Kartika", "0 1 0 0,00 40.000,00 0,00"}).isEmpty())
+            << text.toStdString();
+        for (const char *firm : {"REG-FIRM1", "REG-FIRM2"})
+            EXPECT_FALSE(lineWith(lines, {firm, "Nina Kartika", "0 0 1 0,00 0,00 1.000.000,00"}).isEmpty())
+                << firm << "\n" << text.toStdString();
+        EXPECT_FALSE(lineWith(lines, {"TOTAL", "0 1 2 0,00 40.000,00 2.000.000,00"}).isEmpty()) << text.toStdString();
+        givenRows(QStringLiteral("UPDATE strukpelayanan_t SET nosbmlastfk = nosbmlastfk || 'c'"
+                                 " WHERE norec IN ('sp-firm1', 'sp-firm2')"));
+    }
 }

@@ -105,8 +105,9 @@ TEST_F(CashierReceiptReports, TheReceiptReportListsEachReceiptOfABillOnceUnderIt
     EXPECT_GT(lines.indexOf(QStringLiteral("Kasir : Dewi L.")), budi);
     EXPECT_FALSE(lineWith(lines, {"Jumlah Budi S.", "20.000,00 5.000,00 75.000,00 300.000,00 375.000,00"}).isEmpty())
         << text.toStdString();
-    EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi L.", "115.000,00 175.000,00 290.000,00 0,00 565.000,00"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 940.000,00"}).isEmpty());
+    // "Harus Dibayar" takes RC-1's bill of 275,000 once for its two receipts.
+    EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi L.", "115.000,00 175.000,00 290.000,00 0,00 290.000,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 665.000,00"}).isEmpty());
 }
 
 TEST_F(CashierReceiptReports, ThePaidServiceReportSumsTheServicesOfEachBillsLastReceiptPerRoom)
@@ -162,7 +163,7 @@ TEST_F(CashierReceiptReports, TheOlderLayoutListsTheReceiptsWithoutRoomAndDoctor
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Poli Penyakit Dalam")));
     EXPECT_FALSE(text.contains(QStringLiteral("dr. Ratna")));
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 940.000,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 665.000,00"}).isEmpty());
     EXPECT_TRUE(printedTexts(CashierReceiptReportsListKey).isEmpty());
 }
 
@@ -242,18 +243,25 @@ TEST_F(CashierReceiptReports, ACancelledReceiptAndACompanysPaymentAreNoneOfTheCa
          QStringLiteral("1.250.000,00 0,00 1.250.000,00 1.000.000,00 1.250.000,00"),
          QStringLiteral("2.500.000,00 40.000,00 2.540.000,00")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.key);
-        const QStringList lines = print(c.printKey,
-                                        QByteArray(c.key) + "=77&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
-                                                            "&p=&d=&r=&dr=&view=false",
-                                        Status);
-        const QString text = lines.join(u'\n');
-        EXPECT_FALSE(lineWith(lines, {"REG-CNCL", cancelled}).isEmpty()) << text.toStdString();
-        EXPECT_EQ(text.count(QStringLiteral("REG-CNCL")), 1) << text.toStdString();
-        for (const char *firm : {"REG-FIRM1", "REG-FIRM2"})
-            EXPECT_FALSE(lineWith(lines, {firm, c.company}).isEmpty()) << firm << "\n" << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("700.000,00"))) << text.toStdString();
-        EXPECT_FALSE(lineWith(lines, {"TOTAL", c.total}).isEmpty()) << text.toStdString();
+    // Whether a bill's last receipt is the counter's or the company's transfer (in the period
+    // for REG-FIRM1, after it for REG-FIRM2), the bill stays with the counter's receipt.
+    for (const char *last : {"the counter's receipt", "the company's transfer"}) {
+        SCOPED_TRACE(last);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.key);
+            const QStringList lines = print(c.printKey,
+                                            QByteArray(c.key) + "=77&tglAwal=2024-09-01+00:00:00&tglAkhir=2024-09-30+23:59:59"
+                                                                "&p=&d=&r=&dr=&view=false",
+                                            Status);
+            const QString text = lines.join(u'\n');
+            EXPECT_FALSE(lineWith(lines, {"REG-CNCL", cancelled}).isEmpty()) << text.toStdString();
+            EXPECT_EQ(text.count(QStringLiteral("REG-CNCL")), 1) << text.toStdString();
+            for (const char *firm : {"REG-FIRM1", "REG-FIRM2"})
+                EXPECT_FALSE(lineWith(lines, {firm, c.company}).isEmpty()) << firm << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("700.000,00"))) << text.toStdString();
+            EXPECT_FALSE(lineWith(lines, {"TOTAL", c.total}).isEmpty()) << text.toStdString();
+        }
+        givenRows(QStringLiteral("UPDATE strukpelayanan_t SET nosbmlastfk = nosbmlastfk || 'c'"
+                                 " WHERE norec IN ('sp-firm1', 'sp-firm2')"));
     }
 }

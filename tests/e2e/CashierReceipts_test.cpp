@@ -183,6 +183,40 @@ TEST_F(CashierReceipts, ACancelledPaymentIsNoPartOfItsRegistrationsReceipt)
     }
 }
 
+TEST_F(CashierReceipts, AReceiptReprintedByItsNumberIsMarkedCancelledWhereItIsNoMoney)
+{
+    // A receipt of 50.000 left standing on a cancelled bill of registration 2403010001.
+    givenRows(QStringLiteral(
+        "INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, totalharusdibayar, iscorona, statusenabled)"
+        " VALUES ('sp-x', 'SP2403000099', 'pd1', 1, 50000, false, false);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectpegawaipenerimafk, iscorona) VALUES ('sbm-x3', 'BKM2403000092', 'sp-x', '2024-03-02 13:00', 50000,"
+        " 'Pembayaran Tagihan Pasien', 5, false);"));
+    const struct {
+        const char *identifier;
+        const char *amount;
+        bool cancelled;
+    } cases[] = {
+        {"CICILANTAGIHANBKM2403000091", "Rp. 888.888,00", true},
+        {"CICILANTAGIHANBKM2403000092", "Rp. 50.000,00", true},
+        {"CICILANTAGIHANBKM2403000006", "Rp. 75.000,00", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.identifier);
+        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
+                                          .arg(QLatin1String(c.identifier)));
+        cashierReceiptsExpectTexts(text, {c.amount});
+        EXPECT_EQ(text.contains(QStringLiteral("DIBATALKAN")), c.cancelled) << text.toStdString();
+    }
+    // The registration's receipts add neither the cancelled receipt nor the cancelled bill's.
+    for (const char *key : {"cetak-kwitansiv2=1&no=2403010001&p=kasir1&std=&view=false", "cetak-kwitansi=1&no=2403010001&view=false"}) {
+        SCOPED_TRACE(key);
+        const QString text = printOne(QString::fromLatin1(key));
+        cashierReceiptsExpectTexts(text, {"Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #"});
+        EXPECT_FALSE(text.contains(QStringLiteral("DIBATALKAN"))) << text.toStdString();
+    }
+}
+
 TEST_F(CashierReceipts, PrintsNothingForAnIdentifierOfNoKnownShape)
 {
     for (const char *identifier : {"240301000", "24030100011", "2403010001AB", "240301000123", "DEPOSITBKM24030", "deposit2403010001x",

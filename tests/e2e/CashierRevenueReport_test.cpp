@@ -54,7 +54,7 @@ INSERT INTO strukpelayanan_t (norec, noregistrasifk, nocmfk, tglstruk, totalharu
   ('sp1', 'pd1', 1, '2024-03-06 09:00', 175000, 'sbm1', NULL), ('sp2', 'pd2', 2, '2024-03-06 14:00', 140000, 'sbm2', NULL),
   ('sp3', 'pd3', 3, '2024-03-06 15:00', 200000, 'sbm3', NULL), ('sp4', 'pd4', 4, '2024-03-09 10:00', 150000, NULL, NULL),
   ('sp5', 'pd5', 5, '2024-03-04 08:00', 100000, 'sbm5', NULL), ('sp6', 'pd6', 6, '2024-03-04 11:00', 150000, 'sbm6', NULL),
-  ('sp7', 'pd6', 6, '2024-03-04 12:00', 200000, NULL, true), ('sp8', 'pd7', 7, '2024-03-06 10:00', 70000, NULL, true);
+  ('sp7', 'pd6', 6, '2024-03-04 12:00', 200000, NULL, false), ('sp8', 'pd7', 7, '2024-03-06 10:00', 70000, NULL, false);
 INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, objectpegawaipenerimafk, objectruanganfk) VALUES
   ('sbm1', 'sp1', 5, 40), ('sbm2', 'sp2', 6, 40), ('sbm3', 'sp3', 5, 40), ('sbm5', 'sp5', 6, 40), ('sbm6', 'sp6', 5, 40);
 INSERT INTO strukbuktipenerimaancarabayar_t VALUES

@@ -263,11 +263,12 @@ TEST_F(CashierRevenue, RevenueByDoctorListsEachServiceRowOnceUnderItsDoctorAndSu
         {"REG-F", "WATI", "0,00 0,00 150.000,00 0,00 0,00 v -"},
         // Without a bill or a receipt, not cash.
         {"REG-E", "JOKO", "0,00 0,00 150.000,00 0,00 0,00 - -"},
-        {"REG-A", "AHMAD", "999.000,00 0,00 0,00 0,00 0,00 - -"},
     };
     for (const QStringList &parts : expected)
         EXPECT_FALSE(lineWith(lines, parts).isEmpty()) << parts.join(u' ').toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("WATI")), 2);
+    // A cancelled bill's karcis of 999,000 is no revenue.
+    EXPECT_FALSE(text.contains(QStringLiteral("999.000,00"))) << text.toStdString();
     // The insurer's patients and the medicine are not listed.
     EXPECT_FALSE(text.contains(QStringLiteral("RINA")));
     EXPECT_EQ(text.count(QStringLiteral("JOKO")), 1);
@@ -279,8 +280,8 @@ TEST_F(CashierRevenue, RevenueByDoctorListsEachServiceRowOnceUnderItsDoctorAndSu
     EXPECT_FALSE(lineWith(lines, {"Jumlah dr. Hendra Gunawan", "50.000,00 0,00 150.000,00 400.000,00 5.000,00"}).isEmpty())
         << text.toStdString();
     EXPECT_FALSE(
-        lineWith(lines, {"Jumlah dr. Ratna Wulandari, Sp.PD", "1.024.000,00 15.000,00 450.000,00 0,00 0,00"}).isEmpty());
-    EXPECT_FALSE(lineWith(lines, {"TOTAL", "1.074.000,00 15.000,00 600.000,00 400.000,00 5.000,00"}).isEmpty());
+        lineWith(lines, {"Jumlah dr. Ratna Wulandari, Sp.PD", "25.000,00 15.000,00 450.000,00 0,00 0,00"}).isEmpty());
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "75.000,00 15.000,00 600.000,00 400.000,00 5.000,00"}).isEmpty());
 
     // Cash 190,000 + 350,000 + 25,000; other methods 220,000 + 150,000; guarantors'
     // billed services 350,000 + 175,000. Medical fee 600,000.10, 300,000.10 of it in

@@ -141,14 +141,15 @@ TEST_F(GroupedBills, ListTheActiveBillsReceivablesOrOmitTheTable)
 {
     for (const Bill &bill : {GroupedBillsRecap, Inpatient}) {
         SCOPED_TRACE(bill.name);
+        // A bill whose status is true stands as one without a status does; SP2402000004 was cancelled.
         groupedBillsExpectInOrder(print(bill, "2402010001"),
-                      {"PIUTANG PENJAMIN", "Piutang SP2402000002 PT Asuransi Sehat Sentosa 02/02/2024 125.000,50",
+                      {"PIUTANG PENJAMIN", "Piutang SP2402000003 BPJS Kesehatan 01/02/2024 999.999,00",
+                       "Piutang SP2402000002 PT Asuransi Sehat Sentosa 02/02/2024 125.000,50",
                        "Piutang SP2402000001 BPJS Kesehatan 03/02/2024 300.000,00"});
         for (const char *registration : {"2402010002", "2402010003"}) {
             const QString text = print(bill, registration);
             EXPECT_FALSE(text.contains(QStringLiteral("PIUTANG"))) << registration << text.toStdString();
         }
-        EXPECT_FALSE(print(bill, "2402010001").contains(QStringLiteral("SP2402000003")));
     }
 }
 

@@ -29,6 +29,8 @@ const QString OrderPrinter = QStringLiteral("BuktiLayananRuangan");
 const QString InpatientPrinter = QStringLiteral("LaporanPedapatan");
 const QString DrugRecapPrinter = QStringLiteral("LaporanRekapPenjualanObat");
 const QString JournalPrinter = QStringLiteral("LaporanJurnal");
+const QString UnitPrinter = QStringLiteral("LaporanPendapatanRuangan");
+const QString UnitDetailPrinter = QStringLiteral("LaporanPendapatanRuanganDetail");
 const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLiteral("dr. Maya Sari, Sp.A")};
 const QByteArrayList DoctorIds = {"9932", "9933"};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
@@ -44,11 +46,16 @@ Cents centsOf(const QString &amount)
 }
 
 // The amounts a printed line holds, in order (counts and dates are none).
-QList<Cents> amountsOf(const QString &line)
+const QRegularExpression &amountPattern()
 {
     static const QRegularExpression amount(QStringLiteral("-?\\d[\\d.]*,\\d\\d(?!\\d)"));
+    return amount;
+}
+
+QList<Cents> amountsOf(const QString &line)
+{
     QList<Cents> amounts;
-    for (const QRegularExpressionMatch &match : amount.globalMatch(line))
+    for (const QRegularExpressionMatch &match : amountPattern().globalMatch(line))
         amounts << centsOf(match.captured());
     return amounts;
 }
@@ -78,6 +85,22 @@ QList<Cents> columnSums(const QStringList &lines)
             sums[i] += amounts[i];
     }
     return sums;
+}
+
+// The amounts of each line that prints some, keyed by the line with its amounts left out
+// (and its place among lines alike), so two printings of a document compare row by row.
+QMap<QString, QList<Cents>> figuresOf(const QStringList &lines)
+{
+    QMap<QString, QList<Cents>> figures;
+    QMap<QString, int> seen;
+    for (const QString &line : lines) {
+        const QList<Cents> amounts = amountsOf(line);
+        if (amounts.isEmpty())
+            continue;
+        const QString row = QString(line).replace(amountPattern(), QStringLiteral("…"));
+        figures.insert(QStringLiteral("%1 (%2)").arg(row).arg(++seen[row]), amounts);
+    }
+    return figures;
 }
 
 // The cash and non-cash takings a document prints; -1 where it prints none.
@@ -113,7 +136,7 @@ protected:
         givenRows(sharedFixture(QStringLiteral("money_period.sql")));
         for (const QString &key : {ListPrinter, CashierPrinter, RecapPrinter, CardPrinter, BalancePrinter, PaymentPrinter,
                                    PharmacyPrinter, DispensingPrinter, RegisterPrinter, LetterPrinter, RemunerationPrinter, OrderPrinter,
-                                   InpatientPrinter, DrugRecapPrinter, JournalPrinter})
+                                   InpatientPrinter, DrugRecapPrinter, JournalPrinter, UnitPrinter, UnitDetailPrinter})
             usePrinterFolder(key);
         CashierReportTest::SetUp();
     }
@@ -141,6 +164,81 @@ protected:
     {
         return print(printer, query, status);
     }
+
+    QStringList revenueRecapByDoctor()
+    {
+        EXPECT_EQ(request("/printvb/kasir?cetak-rekap-pendapatan=&" + October +
+                          "&idDepartemen=&idRuangan=&idDokter=&PrintBy=Rina&idKelompok=&NamaKasir=Rina")
+                      .toStdString(),
+                  R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})");
+        return newPreviewLines();
+    }
+
+    QStringList unitRevenue(const QString &printer, const QByteArray &key)
+    {
+        return cashier(printer, key + "=1&tglAwal=2024-10-01&tglAkhir=2024-10-31&idRuangan=&idKelompok=&idPegawai=9931&view=false",
+                       R"({"Status":")" + QByteArray(printer == UnitPrinter ? "Cetak Laporan Pendapatan Ruangan"
+                                                                             : "Cetak Laporan Pendapatan Ruangan Detail") +
+                           R"("})");
+    }
+
+    // Every money document of the period, as printed.
+    QMap<QString, QStringList> everyMoneyDocument()
+    {
+        const QByteArray receipts = "=77&" + October + "&p=&d=&r=&dr=&view=false";
+        const QByteArray byCashier = "=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false";
+        const QByteArray byDoctor = "=&" + October + "&idRuangan=&idDokter=&nama=&view=false";
+        const QByteArray pharmacy = "=Rina+Marlina&a=2024-10-01+00:00:00&b=2024-10-31+23:59:59&r=&k=&p=&view=false";
+        const auto journal = [this](const QByteArray &key, const QByteArray &period) {
+            return printed(JournalPrinter, "/printvb/akuntansi?" + key + "=1&" + period + "&d=&r=&p=Rina&view=false",
+                           R"({"Status":"Cetak Jurnal"})");
+        };
+        return {
+            {"cashier receipt report", cashier(ListPrinter, "cetak-laporan-penerimaan" + byCashier)},
+            {"receipt recap", cashier(RecapPrinter, "cetak-rekap-penerimaan" + byCashier, RecapStatus)},
+            {"in-hours receipts", cashier(ListPrinter, "cetak-laporan-penerimaan-remun" + byCashier)},
+            {"off-hours receipts", cashier(ListPrinter, "cetak-laporan-penerimaan-ffs" + byCashier)},
+            {"in-hours revenue", cashier(ListPrinter, "cetak-laporan-pendapatan-remun" + byDoctor)},
+            {"off-hours revenue", cashier(ListPrinter, "cetak-laporan-pendapatan-ffs" + byDoctor)},
+            {"revenue recap by doctor", revenueRecapByDoctor()},
+            {"revenue by unit", unitRevenue(UnitPrinter, "cetak-LaporanPendapatanRuangan")},
+            {"revenue by unit in detail", unitRevenue(UnitDetailPrinter, "cetak-LaporanPendapatanRuanganDetail")},
+            {"revenue by doctor", cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
+                                                           "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false")},
+            {"revenue report", cashier(ListPrinter, "cetak-laporan-pendapatan=&" + October +
+                                                        "&idDepartemen=&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false")},
+            {"finance revenue recap",
+             cashier(RecapPrinter, "cetak-rekap-pendapatan-keuangan=&" + October + "&idRuangan=&idKelompok=&NamaKasir=Rina&view=false",
+                     R"({"Status":"Cetak Rekap Pendapatan","by":"ul@norwik"})")},
+            {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts)},
+            {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts)},
+            {"paid services list", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts)},
+            {"receipts per transaction",
+             cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=")},
+            {"receipts per transaction in detail",
+             cashier(ListPrinter, "cetak-lapporan-detailkasir-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=",
+                     DetailStatus)},
+            {"pharmacy receipts", printed(DispensingPrinter, "/printvb/farmasi?cetak-KwitansiApotik" + pharmacy,
+                                          R"({"Status":"Cetak Detail Penjualan Obat"})")},
+            {"daily revenue journal", journal("cetak-jurnal", October)},
+            {"non-cash journal", journal("cetak-jurnal-balik", "tglAwal=2024-10-01&tglAkhir=2024-10-31")},
+            {"guarantor journal", journal("cetak-jurnal-penjamin", "tglAwal=2024-10-01&tglAkhir=2024-10-31")},
+        };
+    }
+
+    // The database as it stood at the period's end: the companies' payments dated after it
+    // not made yet, each bill's last receipt the one before them.
+    void withoutTheCompaniesLaterPayments()
+    {
+        const QString later = QStringLiteral("SELECT norec FROM strukbuktipenerimaan_t"
+                                             " WHERE objectkelompoktransaksifk = 76 AND tglsbm > '2024-10-31 23:59:59'");
+        database.execute(QStringLiteral("DELETE FROM strukbuktipenerimaancarabayar_t WHERE nosbmfk IN (%1)").arg(later));
+        database.execute(QStringLiteral(
+            "UPDATE strukpelayanan_t sp SET nosbmlastfk = (SELECT sbm.norec FROM strukbuktipenerimaan_t sbm"
+            " WHERE sbm.nostrukfk = sp.norec AND sbm.norec NOT IN (%1) ORDER BY sbm.tglsbm DESC LIMIT 1)"
+            " WHERE sp.nosbmlastfk IN (%1)").arg(later));
+        database.execute(QStringLiteral("DELETE FROM strukbuktipenerimaan_t WHERE norec IN (%1)").arg(later));
+    }
 };
 
 } // namespace
@@ -151,7 +249,9 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
     // out): neither a cancelled one nor a company's payment of its receivable.
     const QString counter = QStringLiteral(
         " FROM strukbuktipenerimaancarabayar_t sbmc JOIN strukbuktipenerimaan_t sbm ON sbm.norec = sbmc.nosbmfk"
-        " WHERE sbm.statusenabled IS DISTINCT FROM false AND sbm.objectkelompoktransaksifk IS DISTINCT FROM 76");
+        " JOIN strukpelayanan_t b ON b.norec = sbm.nostrukfk"
+        " WHERE sbm.statusenabled IS DISTINCT FROM false AND b.statusenabled IS DISTINCT FROM false"
+        " AND sbm.objectkelompoktransaksifk IS DISTINCT FROM 76");
     const QString inPeriod = QStringLiteral(" BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59'");
     const QString ofReceipts = QStringLiteral("SELECT COALESCE(SUM(sbmc.totaldibayar), 0)") + counter +
                                QStringLiteral(" AND sbm.tglsbm") + inPeriod + QStringLiteral(" AND sbmc.objectcarabayarfk %1");
@@ -160,12 +260,13 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
     const QString ofGeneralBills =
         ofReceipts + QStringLiteral(" AND sbm.nostrukfk IN (SELECT sp.norec FROM strukpelayanan_t sp"
                                     " JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk"
-                                    " WHERE sp.statusenabled IS NULL AND pd.objectkelompokpasienlastfk = 1 AND sp.tglstruk") +
+                                    " WHERE sp.statusenabled IS DISTINCT FROM false AND pd.objectkelompokpasienlastfk = 1"
+                                    " AND sp.tglstruk") +
         inPeriod + u')';
     // The paid services and revenue by doctor count a bill's services, split as its counter
     // receipts up to the period's end split what they took by method; the paid services those
-    // of the bills whose last receipt is of the period, revenue by doctor those of the
-    // registrations of the period.
+    // of the bills whose last counter receipt is of the period (a company's payment is none),
+    // revenue by doctor those of the registrations of the period.
     const QString ofServices = QStringLiteral(
         "SELECT COALESCE(SUM(ROUND(s.net * COALESCE(m.part, 0) / NULLIF(m.whole, 0), 2)), 0) FROM"
         " (SELECT pp.strukfk AS bill, SUM((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah) AS net"
@@ -175,14 +276,14 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
         " GROUP BY sbm.nostrukfk) m ON m.bill = s.bill"
         " JOIN strukpelayanan_t sp ON sp.norec = s.bill JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk WHERE %2");
     const QString lastReceiptInPeriod = QStringLiteral(
-        "EXISTS (SELECT 1 FROM strukbuktipenerimaan_t l WHERE l.norec = sp.nosbmlastfk AND l.tglsbm") + inPeriod + u')';
+        "(SELECT MAX(sbm.tglsbm)") + counter + QStringLiteral(" AND sbm.nostrukfk = sp.norec)") + inPeriod;
     const QString registeredInPeriod = QStringLiteral("pd.tglregistrasi") + inPeriod;
     const auto truth = [this](const QString &sql) {
         return Takings{fromDatabase(sql.arg(QStringLiteral("= 1"))), fromDatabase(sql.arg(QStringLiteral("> 1")))};
     };
     const Takings receiptRows = truth(ofReceipts);
-    ASSERT_EQ(receiptRows.cash, 116500000);
-    ASSERT_EQ(receiptRows.other, 10000000);
+    ASSERT_EQ(receiptRows.cash, 150500000);
+    ASSERT_EQ(receiptRows.other, 30000000);
     const Takings generalBills = truth(ofGeneralBills);
     const Takings paidServices = truth(ofServices.arg(QStringLiteral("%1"), lastReceiptInPeriod));
     const Takings registered = truth(ofServices.arg(QStringLiteral("%1"), registeredInPeriod));
@@ -253,18 +354,28 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
 TEST_F(MoneyOfOnePeriod, EveryCashierListsTotalIsTheSumOfItsGroupsAndOfItsRows)
 {
     const QByteArray receipts = "=77&" + October + "&p=&d=&r=&dr=&view=false";
+    // The receipt lists add a bill's amount due (their fifth amount) once however many of its
+    // receipts they list; their other columns add up as the rows print.
+    constexpr qsizetype DueOnce = 4;
     const struct {
         const char *document;
         QStringList lines;
+        qsizetype dueOnce = -1;
     } documents[] = {
         {"receipt recap",
          cashier(RecapPrinter, "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false",
                  RecapStatus)},
-        {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts)},
-        {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts)},
+        {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts), DueOnce},
+        {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts),
+         DueOnce},
         {"paid services list", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts)},
         {"receipts per transaction",
-         cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=")},
+         cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai="), DueOnce},
+    };
+    const auto withoutDue = [](QList<Cents> amounts, qsizetype dueOnce) {
+        if (dueOnce >= 0 && dueOnce < amounts.size())
+            amounts.removeAt(dueOnce);
+        return amounts;
     };
     for (const auto &document : documents) {
         SCOPED_TRACE(document.document);
@@ -272,7 +383,8 @@ TEST_F(MoneyOfOnePeriod, EveryCashierListsTotalIsTheSumOfItsGroupsAndOfItsRows)
         ASSERT_FALSE(total.isEmpty()) << document.lines.join(u'\n').toStdString();
         EXPECT_EQ(columnSums(linesWith(document.lines, {QStringLiteral("Jumlah ")})), amountsOf(total))
             << document.document << ": the groups' Jumlah rows against the TOTAL";
-        EXPECT_EQ(columnSums(linesWith(document.lines, {QStringLiteral("REG-")})), amountsOf(total))
+        EXPECT_EQ(withoutDue(columnSums(linesWith(document.lines, {QStringLiteral("REG-")})), document.dueOnce),
+                  withoutDue(amountsOf(total), document.dueOnce))
             << document.document << ": the registrations' rows against the TOTAL";
     }
 }
@@ -302,7 +414,8 @@ TEST_F(MoneyOfOnePeriod, EachDoctorsFeesAreTheSameInTheReceiptRecapAndTheFeeList
     EXPECT_EQ(rupiah(all), rupiah(fromDatabase(QStringLiteral(
                                "SELECT SUM((hargajual - COALESCE(hargadiscount, 0)) * jumlah) FROM pelayananpasiendetail_t"
                                " WHERE komponenhargafk = 35 AND strukfk IN (SELECT norec FROM strukpelayanan_t"
-                               " WHERE tglstruk BETWEEN '2024-10-01' AND '2024-10-31 23:59:59')"))))
+                               " WHERE tglstruk BETWEEN '2024-10-01' AND '2024-10-31 23:59:59'"
+                               " AND statusenabled IS DISTINCT FROM false)"))))
         << "receipt recap against the bills' fee rows: medical fee";
     const QList<Cents> summary = summaryOf(
         cashier(ListPrinter, "cetak-laporan-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false"));
@@ -347,7 +460,7 @@ TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
     const Cents received = fromDatabase(QStringLiteral(
         "SELECT SUM(totaldibayar) FROM strukbuktipenerimaan_t WHERE objectkelompoktransaksifk = 76"
         " AND tglsbm BETWEEN '2024-10-01' AND '2024-10-31 23:59:59'"));
-    ASSERT_EQ(received, 150000000);
+    ASSERT_EQ(received, 225000000);
     const QStringList list = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&" + October +
                                                             "&idPerusahaan=&noCollecting=&namaPrinted=&view=false");
     const QStringList recap = receivable(PaymentPrinter, "cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&" +
@@ -680,7 +793,7 @@ TEST_F(MoneyOfOnePeriod, TheRevenueReportAndTheFinanceRecapCountTheFeesOfRevenue
     for (qsizetype i = 0; i < 12; ++i)
         EXPECT_EQ(rupiah(revenueFees.value(i, -1)), rupiah(doctorFees[i]))
             << "revenue report's tallies against revenue by doctor's summary: " << fees[i];
-    EXPECT_EQ(doctorFees[0], 44750000) << "revenue by doctor's summary against the fee rows of the period: medical fee";
+    EXPECT_EQ(doctorFees[0], 65750000) << "revenue by doctor's summary against the fee rows of the period: medical fee";
 
     // The revenue report's TOTAL: karcis, embos, konsul, tindakan and discount; the finance
     // recap's: general and guarantor revenue, then the medical and paramedic fee.
@@ -695,7 +808,7 @@ TEST_F(MoneyOfOnePeriod, TheRevenueReportAndTheFinanceRecapCountTheFeesOfRevenue
         " JOIN produk_m pr ON pr.id = pp.produkfk JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
         " LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk"
         " WHERE pd.tglregistrasi BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59'"
-        " AND djp.objectjenisprodukfk <> 97 AND sp.statusenabled IS NULL"));
+        " AND djp.objectjenisprodukfk <> 97 AND sp.statusenabled IS DISTINCT FROM false"));
     EXPECT_EQ(rupiah(listed[0] + listed[1] + listed[2] + listed[3] - listed[4]), rupiah(recapped[0] + recapped[1]))
         << "revenue report against the finance recap: TOTAL net revenue";
     EXPECT_EQ(rupiah(recapped[0] + recapped[1]), rupiah(net))
@@ -752,7 +865,7 @@ TEST_F(MoneyOfOnePeriod, TheJournalsBookWhatTheRevenueDocumentsCountAndNoCancell
     // registration's day, so REG-P6's ward discount stands on 22 October in one and on the
     // 21st in the other; the month's totals are what they share.
     const Cents shares = fromDatabase(QStringLiteral(
-        "SELECT SUM(totalprekanan) FROM strukpelayanan_t WHERE statusenabled IS NULL AND tglstruk%1").arg(inOctober));
+        "SELECT SUM(totalprekanan) FROM strukpelayanan_t WHERE statusenabled IS DISTINCT FROM false AND tglstruk%1").arg(inOctober));
     const Cents discounts = fromDatabase(QStringLiteral(
         "SELECT SUM(pp.hargadiscount * pp.jumlah) FROM pelayananpasien_t pp LEFT JOIN strukpelayanan_t sp"
         " ON sp.norec = pp.strukfk WHERE sp.statusenabled IS NOT false AND pp.tglpelayanan%1").arg(inOctober));
@@ -773,4 +886,93 @@ TEST_F(MoneyOfOnePeriod, TheJournalsBookWhatTheRevenueDocumentsCountAndNoCancell
         EXPECT_TRUE(linesWith(*document, {QStringLiteral("REG-P9 ")}).isEmpty())
             << (document == &daily ? "daily revenue journal" : "administration-fee journal")
             << " against the cancelled bill of REG-P9: a line";
+}
+
+TEST_F(MoneyOfOnePeriod, EveryMoneyDocumentPrintsThePeriodAlikeWhetherOrNotTheCompaniesHavePaidSince)
+{
+    // REG-C5's company paid in November, REG-C3's partly: neither payment is the counter's,
+    // so none moves a bill, its cashier or its period.
+    const QMap<QString, QStringList> paidSince = everyMoneyDocument();
+    withoutTheCompaniesLaterPayments();
+    const QMap<QString, QStringList> notYet = everyMoneyDocument();
+    for (auto document = paidSince.cbegin(); document != paidSince.cend(); ++document) {
+        const std::string name = document.key().toStdString();
+        const QMap<QString, QList<Cents>> after = figuresOf(document.value());
+        const QMap<QString, QList<Cents>> before = figuresOf(notYet.value(document.key()));
+        EXPECT_FALSE(before.isEmpty()) << name << " printed no figure";
+        QStringList rows = after.keys() + before.keys();
+        rows.removeDuplicates();
+        for (const QString &row : rows)
+            EXPECT_EQ(after.value(row), before.value(row))
+                << name << " with the companies' November payments against " << name << " without them: row \""
+                << row.toStdString() << "\"";
+    }
+}
+
+TEST_F(MoneyOfOnePeriod, TheFeeListsAndRecapsCountTheFeesOfTheReceiptReportAndTheRecap)
+{
+    const QByteArray byCashier = "=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false";
+    const QStringList recap = cashier(RecapPrinter, "cetak-rekap-penerimaan" + byCashier, RecapStatus);
+    const QStringList report = cashier(ListPrinter, "cetak-laporan-penerimaan" + byCashier);
+    // A fee list's line: karcis, embos, konsul, tindakan and discount.
+    const auto fee = [](const QString &line) {
+        const QList<Cents> amounts = amountsOf(line);
+        return amounts.size() == 5 ? amounts[0] + amounts[1] + amounts[2] + amounts[3] - amounts[4] : -1;
+    };
+    const QList<Cents> recapTotal = amountsOf(lineWith(recap, {QStringLiteral("TOTAL")}));
+    ASSERT_EQ(recapTotal.size(), 5) << recap.join(u'\n').toStdString();
+    const QStringList inHours = cashier(ListPrinter, "cetak-laporan-penerimaan-remun" + byCashier);
+    const QStringList offHours = cashier(ListPrinter, "cetak-laporan-penerimaan-ffs" + byCashier);
+    EXPECT_EQ(rupiah(fee(lineWith(inHours, {QStringLiteral("TOTAL")})) + fee(lineWith(offHours, {QStringLiteral("TOTAL")}))),
+              rupiah(recapTotal[3]))
+        << "in-hours and off-hours receipts together against the receipt recap: TOTAL medical fee";
+
+    // The revenue documents by registration count the medical fee of the receipt report's
+    // bills: this period's registrations are its bills'.
+    const Cents medical = summaryOf(report).value(4, -1);
+    const QList<Cents> byDoctor = summaryOf(cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
+                                                                     "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false"));
+    EXPECT_EQ(rupiah(byDoctor.value(4, -1)), rupiah(medical))
+        << "revenue by doctor against the cashier receipt report: summary medical fee";
+    const QStringList doctorRecap = revenueRecapByDoctor();
+    const QList<Cents> doctorRecapTotal = amountsOf(lineWith(doctorRecap, {QStringLiteral("TOTAL")}));
+    EXPECT_TRUE(doctorRecapTotal.contains(medical))
+        << "revenue recap by doctor against the cashier receipt report: TOTAL medical fee " << rupiah(medical) << "\n"
+        << doctorRecap.join(u'\n').toStdString();
+    // The cancelled bill of REG-P14 earned nothing in any of them.
+    const QStringList unitDetail = unitRevenue(UnitDetailPrinter, "cetak-LaporanPendapatanRuanganDetail");
+    for (const auto &[name, lines] : {std::pair{"revenue recap by doctor", doctorRecap}, std::pair{"revenue by unit in detail", unitDetail},
+                                      std::pair{"in-hours receipts", inHours}, std::pair{"off-hours receipts", offHours},
+                                      std::pair{"receipt recap", recap}, std::pair{"cashier receipt report", report}})
+        EXPECT_TRUE(linesWith(lines, {QStringLiteral("REG-P14")}).isEmpty())
+            << name << " against the cancelled bill of REG-P14: a row\n" << lines.join(u'\n').toStdString();
+    // The bill whose status is true stands in each.
+    for (const auto &[name, lines] : {std::pair{"receipt recap", recap}, std::pair{"cashier receipt report", report},
+                                      std::pair{"revenue by unit in detail", unitDetail}})
+        EXPECT_FALSE(linesWith(lines, {QStringLiteral("REG-P15")}).isEmpty())
+            << name << " against the standing bill of REG-P15: no row\n" << lines.join(u'\n').toStdString();
+}
+
+TEST_F(MoneyOfOnePeriod, TheReceiptListsTotalAmountDueTakesEachListedBillOnce)
+{
+    const QByteArray receipts = "=77&" + October + "&p=&d=&r=&dr=&view=false";
+    // The bills of the counter's receipts of the period, each once.
+    const Cents due = fromDatabase(QStringLiteral(
+        "SELECT SUM(sp.totalharusdibayar) FROM strukpelayanan_t sp WHERE COALESCE(sp.statusenabled, true)"
+        " AND EXISTS (SELECT 1 FROM strukbuktipenerimaan_t sbm WHERE sbm.nostrukfk = sp.norec"
+        " AND COALESCE(sbm.statusenabled, true) AND sbm.objectkelompoktransaksifk IS DISTINCT FROM 76"
+        " AND sbm.tglsbm BETWEEN '2024-10-01 00:00:00' AND '2024-10-31 23:59:59')"));
+    const struct {
+        const char *document;
+        QStringList lines;
+    } documents[] = {
+        {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts)},
+        {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts)},
+        {"receipts per transaction",
+         cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=")},
+    };
+    for (const auto &document : documents)
+        EXPECT_EQ(rupiah(amountsOf(lineWith(document.lines, {QStringLiteral("TOTAL")})).value(4, -1)), rupiah(due))
+            << document.document << " against the bills of the counter's receipts, each once: TOTAL Harus Dibayar\n"
+            << document.lines.join(u'\n').toStdString();
 }

@@ -174,6 +174,22 @@ TEST_F(PharmacySalesDetail, ListTheSalesByDoctorWithTheFirstPatientsAge)
     EXPECT_TRUE(none.contains(QStringLiteral("Umur : -"))) << none.toStdString();
 }
 
+TEST_F(PharmacySalesDetail, TheReceiptsReportListsASaleOnlyWhileAReceiptOfItStands)
+{
+    // OB-0005's only receipt was cancelled; OB-0006's last one was, its first stands.
+    givenRows(QStringLiteral(
+        "INSERT INTO strukpelayanan_t (norec, nostruk, namapasien_klien, tglstruk, nostruk_intern,"
+        " objectpegawaipenanggungjawabfk, objectruanganfk, nosbmlastfk, totalharusdibayar, totalprekanan) VALUES"
+        " ('sp5', 'OB-0005', 'batal', '2024-03-01 12:30', '-', 31, 41, 'sbm5', 4444, 0),"
+        " ('sp6', 'OB-0006', 'ulang', '2024-03-01 12:45', '-', 31, 41, 'sbm6b', 5555, 0);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, objectpegawaipenerimafk, statusenabled) VALUES"
+        " ('sbm5', 'sp5', '2024-03-01 12:35', 1, false), ('sbm6a', 'sp6', '2024-03-01 12:50', 1, NULL),"
+        " ('sbm6b', 'sp6', '2024-03-01 12:55', 1, false);"));
+    const QString text = print(QStringLiteral("cetak-KwitansiApotik"), Detail, PharmacySalesDetailDetailKey);
+    expectParts(text, {"01-03-2024 OB-0006 - ULANG 5.555,00 0,00", "TOTAL 42.555,00 40.000,00"});
+    expectNone(text, {"OB-0005", "4.444,00"});
+}
+
 TEST_F(PharmacySalesDetail, CountEachReceiptOnceInCashOrByItsGuarantor)
 {
     // RS-0005 has its line on RS-0001's bill.
