@@ -442,6 +442,40 @@ QStringList PrintedWords::pagesNotNamingWhose() const
     return pages;
 }
 
+QStringList PrintedWords::pagesNotNamingTheDocument() const
+{
+    const auto bare = [](const QString &word) { return withoutEndingPunctuation(word).toLower(); };
+    QStringList title;
+    QSet<QString> numbers;
+    for (const Word &word : words_) {
+        if (word.page != 0)
+            continue;
+        const QString object = word.object.section(QLatin1Char('/'), -1);
+        if (object == QLatin1String("txtJudul") || object == QLatin1String("lblJudul"))
+            title << bare(word.text);
+        if (isIdentifying(word.text))
+            numbers.insert(withoutEndingPunctuation(word.text));
+    }
+    const bool ofOne = !numbers.isEmpty() && numbers.size() <= 4;
+    QStringList pages;
+    for (int page = 1; page < pages_.size(); ++page) {
+        QStringList words;
+        bool namesANumber = false;
+        for (const Word &word : words_) {
+            if (word.page != page)
+                continue;
+            words << bare(word.text);
+            namesANumber = namesANumber || (ofOne && numbers.contains(withoutEndingPunctuation(word.text)));
+        }
+        bool namesTheTitle = false;
+        for (qsizetype at = 0; !title.isEmpty() && at + title.size() <= words.size() && !namesTheTitle; ++at)
+            namesTheTitle = words.mid(at, title.size()) == title;
+        if (!namesANumber && !namesTheTitle)
+            pages << QStringLiteral("page %1").arg(page + 1);
+    }
+    return pages;
+}
+
 QStringList PrintedWords::pagesWithoutTheirCount() const
 {
     QStringList pages;
