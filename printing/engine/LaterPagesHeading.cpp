@@ -59,7 +59,7 @@ std::unique_ptr<DesignObject> headingText(const ReportDesigner &report, const QS
     design.name = name;
     design.rect = rect;
     design.font = report.defaultFont();
-    design.font.setHeadingPointSizeF(HeadingPointSize);
+    design.font.setPointSizeF(HeadingPointSize);
     design.font.setBold(bold);
     design.alignment = alignment | Qt::AlignTop;
     design.canGrow = true;
