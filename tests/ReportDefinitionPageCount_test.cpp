@@ -251,16 +251,17 @@ bool namesWhoseOnTheFirstPageOnly(const ReportDesigner &report)
 }
 
 // What a definition's later pages say of the document: the heading the layout gives them (its
-// title and period), or a page header of its own that prints a value of the document on them (a
-// field, a text its window sets or a page header repeats: the patient, the number); "" where
-// they print nothing but fixed texts.
+// title and period), or a page header or footer of its own that prints a value of the document
+// on them (a field, a text its window sets or a page header repeats: the patient, the number, a
+// letter's subject); "" where they print nothing but fixed texts.
 QString namingOfLaterPages(const ReportDesigner &report)
 {
     if (const auto heading = LaterPagesHeading::of(report))
         return heading->name();
     const QList<ReportSection *> sections = report.Sections().items();
     for (const ReportSection *section : sections) {
-        if (section->kind() != SectionKind::PageHeader || section->isSuppressed())
+        if ((section->kind() != SectionKind::PageHeader && section->kind() != SectionKind::PageFooter)
+            || section->isSuppressed())
             continue;
         const QList<DesignObject *> objects = section->ReportObjects().items();
         for (const DesignObject *object : objects)

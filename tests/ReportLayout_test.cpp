@@ -235,7 +235,8 @@ TEST_F(ReportLayoutTest, EveryLaterPageOfAListBeginsWithItsTitleAndPeriod)
             report->ReportObjects().Item(object).SetText(text);
         const auto pages = layOut(*report);
         ASSERT_GT(pages.size(), 2u);
-        EXPECT_EQ(itemWithText(pages[0], c.title), nullptr) << "the first page names it in its report header";
+        for (const PageItem &item : pages[0].items)
+            EXPECT_FALSE(item.object.startsWith("Lanjutan/")) << "the first page names it in its report header";
         for (std::size_t at = 1; at < pages.size(); ++at) {
             const ReportPage &page = pages[at];
             SCOPED_TRACE(page.number);
