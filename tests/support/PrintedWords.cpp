@@ -2,6 +2,7 @@
 
 #include "tests/support/PrintedObjects.h"
 
+#include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -446,7 +447,8 @@ QStringList PrintedWords::pagesNotNamingTheDocument() const
 {
     const auto bare = [](const QString &word) { return withoutEndingPunctuation(word).toLower(); };
     QStringList title;
-    QSet<QString> numbers;
+    // The first page's numbers, each with the objects that printed it there.
+    QHash<QString, QSet<QString>> numbers;
     for (const Word &word : words_) {
         if (word.page != 0)
             continue;
@@ -454,9 +456,8 @@ QStringList PrintedWords::pagesNotNamingTheDocument() const
         if (object == QLatin1String("txtJudul") || object == QLatin1String("lblJudul"))
             title << bare(word.text);
         if (isIdentifying(word.text))
-            numbers.insert(withoutEndingPunctuation(word.text));
+            numbers[withoutEndingPunctuation(word.text)].insert(word.object);
     }
-    const bool ofOne = !numbers.isEmpty() && numbers.size() <= 4;
     QStringList pages;
     for (int page = 1; page < pages_.size(); ++page) {
         QStringList words;
@@ -465,7 +466,10 @@ QStringList PrintedWords::pagesNotNamingTheDocument() const
             if (word.page != page)
                 continue;
             words << bare(word.text);
-            namesANumber = namesANumber || (ofOne && numbers.contains(withoutEndingPunctuation(word.text)));
+            // Printed again by another object than on the first page: a header's, not a row
+            // of a list that goes on with the same patient.
+            const auto number = numbers.constFind(withoutEndingPunctuation(word.text));
+            namesANumber = namesANumber || (number != numbers.cend() && !number->contains(word.object));
         }
         bool namesTheTitle = false;
         for (qsizetype at = 0; !title.isEmpty() && at + title.size() <= words.size() && !namesTheTitle; ++at)

@@ -81,9 +81,9 @@ public:
     // is. A first page of more than four such numbers is a list's, and names no one.
     QStringList pagesNotNamingWhose() const;
     // The pages after the first that name neither the document's title (the words the first
-    // page's title object, `txtJudul` or `lblJudul`, printed, in their order) nor, where the
-    // first page is of one patient or document (one to four record, registration or document
-    // numbers), one of the first page's numbers: a loose page that does not say what it is.
+    // page's title object, `txtJudul` or `lblJudul`, printed, in their order) nor one of the
+    // first page's record, registration or document numbers, printed by another object than
+    // there (a header's, not a list's row): a loose page that does not say what it is.
     QStringList pagesNotNamingTheDocument() const;
     // The pages of a document of more than one page that do not print their number with the
     // count ("Halaman 2 dari 3").
