@@ -53,6 +53,7 @@ TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
         {"on more lines", printed.onMoreLinesThan({QStringLiteral("AINI PUTRI SARI")}, 2),
          QStringLiteral("\"AINI\" (Kaki/Tinggi) on 3 lines on page 2")},
         {"naming no number", pages.pagesNotNamingWhose(), QStringLiteral("page 2")},
+        {"naming not the document", pages.pagesNotNamingTheDocument(), QStringLiteral("page 2")},
         {"no page count", {pages.pagesWithoutTheirCount().join(QStringLiteral(", "))}, QStringLiteral("page 1, page 2")},
     };
     EXPECT_TRUE(printed.onMoreLinesThan({QStringLiteral("AINI PUTRI SARI")}, 3).isEmpty());
@@ -61,4 +62,16 @@ TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
         ASSERT_EQ(c.found.size(), 1) << c.found.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(c.found.first().contains(c.expected)) << c.found.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A list's later page that the layout heads with its title and period says what it lists.
+TEST(PrintedWords, ALaterPageHeadedWithTheTitleAndPeriodNamesTheDocument)
+{
+    QTemporaryDir folder;
+    const QString pdf = printedPdf(folder, QStringLiteral("titledList"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const PrintedWords printed = PrintedWords::of(pdf);
+    ASSERT_EQ(printed.pages().size(), 2);
+    EXPECT_EQ(printed.pagesNotNamingTheDocument().join(", ").toStdString(), "");
+    EXPECT_EQ(printed.pagesNotNamingThePeriod().join(", ").toStdString(), "");
 }

@@ -1,6 +1,7 @@
 // Every definition of the program whose body repeats, or whose texts or fields grow with their
 // values, counts its pages on each of them.
 #include "printing/engine/DefinitionReader.h"
+#include "printing/engine/LaterPagesHeading.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
 
@@ -188,7 +189,7 @@ QString columnOf(const DesignObject &field)
 // page header, by the name of the text it repeats: "nocm", "nokwitansi".
 QString valueOf(const DesignObject &text)
 {
-    const QString name = text.design().textOf.isEmpty() ? text.name() : text.design().textOf;
+    const QString name = text.design().textOf.isEmpty() ? text.name() : text.design().textOf.constFirst();
     return name.startsWith(QLatin1String("txt"), Qt::CaseInsensitive) ? name.mid(3).toLower() : QString();
 }
 
@@ -249,6 +250,56 @@ bool namesWhoseOnTheFirstPageOnly(const ReportDesigner &report)
     return first && !later;
 }
 
+// What a definition's later pages say of the document: the heading the layout gives them (its
+// title and period), or a page header or footer of its own that prints a value of the document
+// on them (a field, a text its window sets or a page header repeats: the patient, the number, a
+// letter's subject); "" where they print nothing but fixed texts.
+QString namingOfLaterPages(const ReportDesigner &report)
+{
+    if (const auto heading = LaterPagesHeading::of(report))
+        return heading->name();
+    const QList<ReportSection *> sections = report.Sections().items();
+    for (const ReportSection *section : sections) {
+        if ((section->kind() != SectionKind::PageHeader && section->kind() != SectionKind::PageFooter)
+            || section->isSuppressed())
+            continue;
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (!object->isSuppressed()
+                && (object->kind() == ObjectKind::Field
+                    || (object->kind() == ObjectKind::Text
+                        && (!object->design().textOf.isEmpty() || object->name().startsWith(QLatin1String("txt"))))))
+                return section->name() + u'/' + object->name();
+    }
+    return QString();
+}
+
+// The report header's texts of a period, a date or a month ("txtPeriode", "txtTanggal",
+// "txtBulan") that the layout's heading of the later pages leaves out.
+QStringList periodsNotOnLaterPages(const ReportDesigner &report)
+{
+    static const QRegularExpression period(QStringLiteral("^txt(Periode|Tanggal|Bulan|Tahun)\\d*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto heading = LaterPagesHeading::of(report);
+    if (!heading)
+        return {};
+    QStringList repeated;
+    for (const auto &object : heading->objects())
+        repeated << object->design().textOf;
+    QStringList left;
+    const QList<ReportSection *> sections = report.Sections().items();
+    for (const ReportSection *section : sections) {
+        if (section->kind() != SectionKind::ReportHeader)
+            continue;
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (!object->isSuppressed() && period.match(object->name()).hasMatch()
+                && !repeated.contains(object->name(), Qt::CaseInsensitive))
+                left << object->name();
+    }
+    return left;
+}
+
 // The definitions a page count is asked of, each read once.
 QList<QPair<QString, std::shared_ptr<ReportDesigner>>> repeatingDefinitions()
 {
@@ -298,5 +349,14 @@ TEST(ReportDefinitionPageCount, AListsColumnHeadingsStandInAPageHeaderSoThatEver
     for (const auto &[definition, report] : repeatingDefinitions()) {
         const QStringList headings = headingsInTheReportHeader(*report);
         EXPECT_TRUE(headings.isEmpty()) << definition.toStdString() << ": " << headings.join(", ").toStdString();
+    }
+}
+
+TEST(ReportDefinitionPageCount, EveryLaterPageNamesTheDocumentByItsTitleAndPeriodItsNumberOrThePatient)
+{
+    for (const auto &[definition, report] : repeatingDefinitions()) {
+        SCOPED_TRACE(definition.toStdString());
+        EXPECT_FALSE(namingOfLaterPages(*report).isEmpty()) << "its later pages print only fixed texts";
+        EXPECT_EQ(periodsNotOnLaterPages(*report).join(", ").toStdString(), "") << "left off its later pages";
     }
 }

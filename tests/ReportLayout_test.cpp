@@ -199,6 +199,66 @@ TEST_F(ReportLayoutTest, ALaterPagesHeaderRepeatsTheTitleAndPeriodAsTheFirstPage
     }
 }
 
+// A list without a page header of its own for its later pages: each of them begins with the
+// report header's title and period, on one line where they fit and on as many as they take
+// where they do not, above the column headings; the first page prints them once.
+TEST_F(ReportLayoutTest, EveryLaterPageOfAListBeginsWithItsTitleAndPeriod)
+{
+    const QString longTitle = QStringLiteral("LAPORAN PENERIMAAN KASIR PER TRANSAKSI RAWAT JALAN DAN RAWAT INAP");
+    const QString longPeriod = QStringLiteral("01/12/2026 00:00:00  s/d  31/12/2026 23:59:59");
+    const struct {
+        const char *fixture;
+        QList<QPair<QString, QString>> texts;
+        QString title, period;
+    } cases[] = {
+        {"laterPagesHeading",
+         {{"txtJudul", "DAFTAR LAYANAN"}, {"txtPeriode", "01/12/2026 s/d 31/12/2026"}},
+         "DAFTAR LAYANAN",
+         "Periode : 01/12/2026 s/d 31/12/2026"},
+        {"laterPagesHeading", {{"txtJudul", longTitle}, {"txtPeriode", longPeriod}}, longTitle, "Periode : " + longPeriod},
+        // Named by the report header: a title of two texts, a date and a month with their captions.
+        {"laterPagesHeadingNamed",
+         {{"txtJudul", "RAWAT JALAN"}, {"txtTanggal", "18/12/2026"}, {"txtBulan", "Desember 2026"}},
+         "JURNAL HARIAN, RAWAT JALAN",
+         "Tanggal : 18/12/2026, Bulan : Desember 2026"},
+        // A text the window left empty is left out, with its caption.
+        {"laterPagesHeadingNamed", {{"txtTanggal", "18/12/2026"}}, "JURNAL HARIAN", "Tanggal : 18/12/2026"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fixture + (" " + c.title).toStdString());
+        auto report = reportLayoutFixture(QString::fromLatin1(c.fixture));
+        QList<QVariantList> rows;
+        for (int line = 1; line <= 20; ++line)
+            rows << QVariantList{QStringLiteral("Layanan %1").arg(line)};
+        report->Database().setRows(ReportRows({"layanan"}, rows));
+        for (const auto &[object, text] : c.texts)
+            report->ReportObjects().Item(object).SetText(text);
+        const auto pages = layOut(*report);
+        ASSERT_GT(pages.size(), 2u);
+        for (const PageItem &item : pages[0].items)
+            EXPECT_FALSE(item.object.startsWith("Lanjutan/")) << "the first page names it in its report header";
+        for (std::size_t at = 1; at < pages.size(); ++at) {
+            const ReportPage &page = pages[at];
+            SCOPED_TRACE(page.number);
+            const QStringList texts = textsOf(page);
+            EXPECT_EQ(texts.count(c.title), 1) << texts.join(" | ").toStdString();
+            EXPECT_EQ(texts.count(c.period), 1) << texts.join(" | ").toStdString();
+            const PageItem *title = itemWithText(page, c.title);
+            const PageItem *period = itemWithText(page, c.period);
+            const PageItem *heading = itemWithText(page, "Layanan");
+            ASSERT_TRUE(title && period && heading);
+            EXPECT_TRUE(title->font.bold());
+            EXPECT_DOUBLE_EQ(title->rect.top(), 5.5);
+            EXPECT_DOUBLE_EQ(period->rect.top(), 5.5);
+            // Inside the body, side by side, and the column headings under both.
+            EXPECT_GE(title->rect.left(), 5 - 0.01);
+            EXPECT_LE(title->rect.right(), period->rect.left());
+            EXPECT_LE(period->rect.right(), 95 + 0.01);
+            EXPECT_GE(heading->rect.top(), qMax(title->rect.bottom(), period->rect.bottom()));
+        }
+    }
+}
+
 TEST_F(ReportLayoutTest, AGrandTotalThatDoesNotFitTakesTheLastRowAlong)
 {
     // A page holds seven rows under its header; the total needs room of its own.

@@ -57,6 +57,9 @@ void frmCRCetakSensus::CetakSensus(const QString &tglAwal, const QString &tglAkh
     bindFieldsOrDash(report, {QStringLiteral("dokter")});
 
     const auto objects = report.ReportObjects();
+    // The census counts to the minute, and its period says so.
+    objects.Item(QStringLiteral("txtPeriode"))
+        .SetText(ReportTexts::PeriodBetween(tglAwal, tglAkhir, QStringLiteral("dd/MM/yyyy HH:mm")));
     objects.Item(QStringLiteral("txtPrintedBy")).SetText(ReportTexts::PrintedByName(strIdPegawai));
     objects.Item(QStringLiteral("txtTipePasien")).SetText(PatientTypeText(strIdKelompokPasien));
 

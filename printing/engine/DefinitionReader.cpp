@@ -220,9 +220,17 @@ private:
                 node.fail(QStringLiteral("only a group header repeats"));
             design.continuedMarkObject = node.child("repeat", node.where() + ": repeat", {"mark"}).requiredText("mark");
         }
-        design.laterPagesOnly = node.flag("laterPages");
-        if (design.laterPagesOnly && design.kind != SectionKind::PageHeader)
-            node.fail(QStringLiteral("only a page header prints on the later pages alone"));
+        if (design.kind == SectionKind::ReportHeader && node.has("laterPages")) {
+            const DefinitionNode later = node.child("laterPages", node.where() + ": laterPages", {"title", "period"});
+            design.laterPagesTitle = textList(later, "title");
+            design.laterPagesPeriod = textList(later, "period");
+            if (design.laterPagesTitle.isEmpty())
+                later.fail(QStringLiteral("\"title\" names no object"));
+        } else {
+            design.laterPagesOnly = node.flag("laterPages");
+            if (design.laterPagesOnly && design.kind != SectionKind::PageHeader)
+                node.fail(QStringLiteral("only a page header prints on the later pages alone"));
+        }
 
         auto section = std::make_unique<ReportSection>(design, report.owner());
         QList<ColumnText> columnTexts;
@@ -230,6 +238,7 @@ private:
                     {report.owner(), report.defaultFont(), folder_, QString(), QPointF(), {}, {}, &columns, &columnTexts},
                     objectNames, groupColumns);
         checkColumnTexts(columnTexts, node);
+        checkLaterPagesObjects(*section, node);
         const QJsonArray series = node.array("series");
         for (int i = 0; i < series.size(); ++i) {
             if (!series[i].isObject())
@@ -239,6 +248,22 @@ private:
         if (!design.continuedMarkObject.isEmpty())
             checkMarkedObject(*section, node);
         return section;
+    }
+
+    // What a report header repeats on the later pages are texts of its own.
+    static void checkLaterPagesObjects(const ReportSection &section, const DefinitionNode &node)
+    {
+        for (const QString &name : section.design().laterPagesTitle + section.design().laterPagesPeriod) {
+            const auto &objects = section.objects();
+            const auto found = std::find_if(objects.cbegin(), objects.cend(), [&](const auto &object) {
+                return object->name().compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (found == objects.cend())
+                node.fail(QStringLiteral("\"laterPages\" names \"%1\", which the section lacks").arg(name));
+            const Kind kind = (*found)->design().kind;
+            if (kind != Kind::Text && kind != Kind::Field && kind != Kind::Summary)
+                node.fail(QStringLiteral("\"laterPages\" names \"%1\", which prints no text").arg(name));
+        }
     }
 
     // The continued mark follows a text of the section's own.
@@ -468,7 +493,8 @@ private:
             node.fail(QStringLiteral("a text that grows does not give way"));
         design.wrap = node.flag("wrap", design.canGrow || design.givesWay);
         design.text = origin.texts.value(json["name"].toString().toLower(), node.text("text"));
-        design.textOf = node.text("textOf");
+        if (node.has("textOf"))
+            design.textOf = QStringList{node.text("textOf")};
         design.source = node.text("source");
         design.format = node.text("format");
         design.nullText = node.text("nullText");

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -45,7 +46,9 @@ public:
         QColor fill;                 // boxes; invalid for none
         double lineWidth = 0.2;      // millimetres
         QString text;                // design text of a text object
-        QString textOf;              // a page header's text that prints another object's text
+        // A page header's text that prints the texts of other objects, joined (the blank after
+        // a caption's ":", else ", "): a later page's title and period.
+        QStringList textOf;
         QString source;              // field and summary source, "" when unbound
         // A field the definition gives no source: it reads the column of its own name, and
         // prints nothing where the rows have no such column, until it is bound to another.

@@ -42,9 +42,28 @@ NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
 
 void ReportDesigner::repeatTexts(const ReportSection &section) const
 {
-    for (const auto &object : section.objects())
-        if (!object->design().textOf.isEmpty())
-            object->SetText(ReportObjects().Item(object->design().textOf).displayText());
+    for (const auto &object : section.objects()) {
+        const QStringList &names = object->design().textOf;
+        if (names.isEmpty())
+            continue;
+        // Of several texts, a caption ("Tanggal :") whose value is empty goes with it.
+        const auto isCaption = [&](const QString &text) { return names.size() > 1 && text.endsWith(u':'); };
+        QStringList texts;
+        for (const QString &name : names) {
+            const DesignObject &named = ReportObjects().Item(name);
+            const QString text = named.isSuppressed() ? QString() : named.displayText().trimmed();
+            if (text.isEmpty() && !texts.isEmpty() && isCaption(texts.last()))
+                texts.removeLast();
+            if (!text.isEmpty())
+                texts << text;
+        }
+        if (!texts.isEmpty() && isCaption(texts.last()))
+            texts.removeLast();
+        QString joined;
+        for (const QString &text : texts)
+            joined += (joined.isEmpty() ? QString() : joined.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(", ")) + text;
+        object->SetText(joined);
+    }
 }
 
 ReportDesigner &ReportDesigner::OpenSubreport(const QString &subreportName) const

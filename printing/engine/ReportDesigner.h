@@ -34,8 +34,8 @@ public:
     NamedCollection<ReportSection> Sections() const;
     // Every object of every section, by name.
     NamedCollection<DesignObject> ReportObjects() const;
-    // Gives the section's texts that print another object's ("textOf") its text as it stands:
-    // a page header's title and period, set by the window or a Format handler before.
+    // Gives the section's texts that print other objects' ("textOf") their texts as they stand,
+    // joined: a page header's title and period, set by the window or a Format handler before.
     void repeatTexts(const ReportSection &section) const;
     // The report a subreport object lays out, to be bound and set like this one.
     ReportDesigner &OpenSubreport(const QString &subreportName) const;

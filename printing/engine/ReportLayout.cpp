@@ -1,5 +1,6 @@
 #include "printing/engine/ReportLayout.h"
 
+#include "printing/engine/LaterPagesHeading.h"
 #include "printing/engine/PageCount.h"
 #include "printing/engine/PageSink.h"
 #include "printing/engine/ReportBands.h"
@@ -30,6 +31,7 @@ int ReportLayout::run()
     for (const auto &section : report_.sections())
         if (section->kind() == ReportSection::Kind::ContinuedHeader)
             continuedHeaders_ << section.get();
+    laterPagesHeading_ = LaterPagesHeading::of(report_);
     // The page count is not known while the pages are laid out: its texts go to the
     // sink as placeholders, and the sink is told the count at the end.
     report_.cursor().pageCount = 0;
@@ -248,7 +250,8 @@ double ReportLayout::growRoom(const ReportSection &section) const
 void ReportLayout::placePageHeaders()
 {
     pageHeadersPending_ = false;
-    const double left = report_.pageSetup().margins.left();
+    if (laterPagesHeading_ && page_.number > 1)
+        placePageHeader(*laterPagesHeading_);
     for (const auto &section : report_.sections()) {
         if (section->kind() != ReportSection::Kind::PageHeader)
             continue;
@@ -257,15 +260,20 @@ void ReportLayout::placePageHeaders()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        report_.repeatTexts(*section);
-        const SectionBlock block = SectionComposer::compose(*section, left);
-        for (PageItem item : block.items) {
-            item.rect.translate(0, y_);
-            page_.items << std::move(item);
-        }
-        y_ += block.height;
+        placePageHeader(*section);
     }
     placeContinuedHeaders();
+}
+
+void ReportLayout::placePageHeader(const ReportSection &section)
+{
+    report_.repeatTexts(section);
+    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left());
+    for (PageItem item : block.items) {
+        item.rect.translate(0, y_);
+        page_.items << std::move(item);
+    }
+    y_ += block.height;
 }
 
 // The headers of the groups that go on from the page before, each marked as continued.

@@ -4,6 +4,8 @@
 #include "printing/engine/ReportSection.h"
 #include "printing/engine/SectionBlock.h"
 
+#include <memory>
+
 class PageSink;
 class ReportDesigner;
 
@@ -32,6 +34,7 @@ private:
     void startPage();
     void finishPage();
     void placePageHeaders();
+    void placePageHeader(const ReportSection &section);
     void placeContinuedHeaders();
     // Whether the block went on one page, whole. A block not of the body (the report
     // header) is not counted among the page's blocks.
@@ -86,6 +89,8 @@ private:
     ReportDesigner &report_;
     PageSink &sink_;
     QList<ReportSection *> continuedHeaders_;
+    // What the later pages begin with where the definition has no page header for them.
+    std::unique_ptr<ReportSection> laterPagesHeading_;
     ReportPage page_;
     bool pageOpen_ = false;
     bool pageHeadersPending_ = false;

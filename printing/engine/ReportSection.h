@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,11 @@ public:
         // A page header that the first page goes without: what a loose later page must
         // say (whose bill or sheet it is) and the first page says in its own header.
         bool laterPagesOnly = false;
+        // A report header's objects that name the document on each later page, where no page
+        // header of the later pages does (LaterPagesHeading): its title, and its period (or
+        // date, or number). Empty: the title and period objects of the usual names.
+        QStringList laterPagesTitle;
+        QStringList laterPagesPeriod;
     };
 
     ReportSection(Design design, QString owner);

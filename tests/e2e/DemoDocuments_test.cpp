@@ -6,8 +6,9 @@
 // paper is too small and the cut is marked, every long value whole wherever it begins, no
 // word of one split over two lines and every long number in one word; no quantity or amount
 // so close to an amount that the two read as one number, no two columns' texts less than
-// 1 mm apart, no line drawn through a text; every page after the first naming a record or
-// document number of the first, every page of a document of several its number and count;
+// 1 mm apart, no line drawn through a text; every page after the first naming the document's
+// title (and the period the first names) or a record or document number of the first, every
+// page of a document of several its number and count;
 // and the hospital named as the installation names it, with its address on every full page. A failure names the words
 // and the section and object of the definition that printed each ("Details/txtNama").
 #include "tests/support/DocumentTest.h"
@@ -561,8 +562,9 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_TRUE(struck.isEmpty()) << "a line through: " << struck.join(", ").toStdString();
         // A slip's or a label's pages are each a slip or a label of its own.
         if (!printed.pages().isEmpty() && printed.pages().first().width() > SlipWidth) {
-            const QStringList notNaming = printed.pagesNotNamingWhose();
-            EXPECT_TRUE(notNaming.isEmpty()) << "naming no record or document number: " << notNaming.join(", ").toStdString();
+            const QStringList notNaming = printed.pagesNotNamingTheDocument();
+            EXPECT_TRUE(notNaming.isEmpty())
+                << "naming neither the title nor the record or document number: " << notNaming.join(", ").toStdString();
             const QStringList uncounted = FormSets.contains(document.name()) ? QStringList() : printed.pagesWithoutTheirCount();
             EXPECT_TRUE(uncounted.isEmpty()) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
             const QStringList withoutPeriod = printed.pagesNotNamingThePeriod();

@@ -37,9 +37,11 @@ TEST_F(RegistrationLists, EachListKeyPrintsItsListOnItsPrinter)
     const struct {
         const char *key, *printerKey;
         bool printsDatabaseAge; // the insured-patient census lists no age
-    } cases[] = {{"cetak-pasiendaftar", "PasienDaftar", false},
-                 {"cetak-sensus", "Sensus", true},
-                 {"cetak-sensusbpjs", "SensusBPJS", false}};
+        // The census chooses its rows to the minute, the others by whole days.
+        const char *period;
+    } cases[] = {{"cetak-pasiendaftar", "PasienDaftar", false, "01/03/2024 00:00:00\\s+s/d\\s+01/03/2024 23:59:59"},
+                 {"cetak-sensus", "Sensus", true, "01/03/2024 00:00\\s+s/d\\s+01/03/2024 23:59(?!:)"},
+                 {"cetak-sensusbpjs", "SensusBPJS", false, "01/03/2024 00:00:00\\s+s/d\\s+01/03/2024 23:59:59"}};
     for (const auto &row : cases) {
         SCOPED_TRACE(row.key);
         const QByteArray answer = request("/printvb/Pendaftaran?" + QByteArray(row.key)
@@ -49,6 +51,8 @@ TEST_F(RegistrationLists, EachListKeyPrintsItsListOnItsPrinter)
         ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
         EXPECT_TRUE(printed.first().contains(QStringLiteral("AHMAD")));
         EXPECT_TRUE(printed.first().contains(QStringLiteral("SEMUA TIPE PASIEN")));
+        EXPECT_TRUE(printed.first().contains(QRegularExpression(QString::fromLatin1(row.period))))
+            << printed.first().toStdString();
         if (row.printsDatabaseAge) {
             // The age as every document writes it, not the database's English interval.
             const QDate born(1980, 3, 2);

@@ -2,6 +2,7 @@
 
 #include "tests/support/PrintedObjects.h"
 
+#include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -437,6 +438,43 @@ QStringList PrintedWords::pagesNotNamingWhose() const
             return word.page == page && isIdentifying(word.text);
         });
         if (!named)
+            pages << QStringLiteral("page %1").arg(page + 1);
+    }
+    return pages;
+}
+
+QStringList PrintedWords::pagesNotNamingTheDocument() const
+{
+    const auto bare = [](const QString &word) { return withoutEndingPunctuation(word).toLower(); };
+    QStringList title;
+    // The first page's numbers, each with the objects that printed it there.
+    QHash<QString, QSet<QString>> numbers;
+    for (const Word &word : words_) {
+        if (word.page != 0)
+            continue;
+        const QString object = word.object.section(QLatin1Char('/'), -1);
+        if (object == QLatin1String("txtJudul") || object == QLatin1String("lblJudul"))
+            title << bare(word.text);
+        if (isIdentifying(word.text))
+            numbers[withoutEndingPunctuation(word.text)].insert(word.object);
+    }
+    QStringList pages;
+    for (int page = 1; page < pages_.size(); ++page) {
+        QStringList words;
+        bool namesANumber = false;
+        for (const Word &word : words_) {
+            if (word.page != page)
+                continue;
+            words << bare(word.text);
+            // Printed again by another object than on the first page: a header's, not a row
+            // of a list that goes on with the same patient.
+            const auto number = numbers.constFind(withoutEndingPunctuation(word.text));
+            namesANumber = namesANumber || (number != numbers.cend() && !number->contains(word.object));
+        }
+        bool namesTheTitle = false;
+        for (qsizetype at = 0; !title.isEmpty() && at + title.size() <= words.size() && !namesTheTitle; ++at)
+            namesTheTitle = words.mid(at, title.size()) == title;
+        if (!namesANumber && !namesTheTitle)
             pages << QStringLiteral("page %1").arg(page + 1);
     }
     return pages;

@@ -80,6 +80,11 @@ public:
     // or document number that name no such number: a later page that does not say whose it
     // is. A first page of more than four such numbers is a list's, and names no one.
     QStringList pagesNotNamingWhose() const;
+    // The pages after the first that name neither the document's title (the words the first
+    // page's title object, `txtJudul` or `lblJudul`, printed, in their order) nor one of the
+    // first page's record, registration or document numbers, printed by another object than
+    // there (a header's, not a list's row): a loose page that does not say what it is.
+    QStringList pagesNotNamingTheDocument() const;
     // The pages of a document of more than one page that do not print their number with the
     // count ("Halaman 2 dari 3").
     QStringList pagesWithoutTheirCount() const;
