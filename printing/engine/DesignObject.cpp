@@ -2,6 +2,7 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/JpegSources.h"
+#include "printing/engine/NumberFormat.h"
 #include "printing/engine/PageCount.h"
 #include "printing/engine/ReportCursor.h"
 #include "printing/engine/ReportRows.h"
@@ -199,5 +200,9 @@ void DesignObject::accumulate()
     if (value.isNull() || !value.isValid() || countedBefore())
         return;
     ++count_;
-    sum_ += ValueFormat::amount(value);
+    // A total that prints decimals adds each row as a row field of its pattern prints it, so
+    // rows with fractions of a cent (a fee by percent) add up to the total beneath them.
+    const DecimalAmount amount = ValueFormat::amount(value);
+    const int decimals = NumberFormat::decimals(design_.format);
+    sum_ += decimals > 0 ? amount.rounded(decimals) : amount;
 }
