@@ -11,7 +11,8 @@
 #include "text/Failure.h"
 
 DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
-    : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner))
+    : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner)),
+      summedDecimals_(design_.kind == Kind::Summary ? NumberFormat::decimals(design_.format) : 0)
 {
     if (!design_.source.isEmpty())
         bindSource(design_.source);
@@ -203,6 +204,5 @@ void DesignObject::accumulate()
     // A total that prints decimals adds each row as a row field of its pattern prints it, so
     // rows with fractions of a cent (a fee by percent) add up to the total beneath them.
     const DecimalAmount amount = ValueFormat::amount(value);
-    const int decimals = NumberFormat::decimals(design_.format);
-    sum_ += decimals > 0 ? amount.rounded(decimals) : amount;
+    sum_ += summedDecimals_ > 0 ? amount.rounded(summedDecimals_) : amount;
 }
