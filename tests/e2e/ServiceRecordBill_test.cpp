@@ -178,7 +178,7 @@ TEST_F(ServiceRecordBill, WordsTheTotalItPrintsCentsIncluded)
         {"2401010006",
          {"Total : 148.749,50",
           "Terbilang : SERATUS EMPAT PULUH DELAPAN RIBU TUJUH RATUS EMPAT PULUH SEMBILAN KOMA LIMA PULUH RUPIAH"}},
-        {"2401010007", {"500,01 Subtotal 1.000,02 Total : 1.000,02", "Terbilang : SERIBU KOMA DUA RUPIAH"}},
+        {"2401010007", {"500,01", "Subtotal 1.000,02", "Total : 1.000,02", "Terbilang : SERIBU KOMA DUA RUPIAH"}},
         {"2401010008", {"Total : 0,50", "Terbilang : NOL KOMA LIMA PULUH RUPIAH"}},
     };
     for (const auto &c : cases) {
