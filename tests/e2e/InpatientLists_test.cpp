@@ -216,7 +216,7 @@ TEST_F(InpatientLists, TheInCareTotalsAddTheRowsAsTheyPrint)
     const QStringList rows = listed(lines);
     ASSERT_EQ(rows.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(rows[0].endsWith(QLatin1String("1.053.001,04 0,00 0,00 1.053.001,04"))) << rows[0].toStdString();
-    EXPECT_TRUE(lines.filter(QStringLiteral("RM-0015")).value(0).endsWith(QLatin1String("633.000,53 0,00 0,00 633.000,53")))
+    EXPECT_TRUE(lines.filter(QStringLiteral("2403100015")).value(0).endsWith(QLatin1String("633.000,53 0,00 0,00 633.000,53")))
         << lines.join(u'\n').toStdString();
     EXPECT_EQ(line(lines, QStringLiteral("TOTAL")).toStdString(), "TOTAL 1.686.001,57 0,00 0,00 1.686.001,57");
 }
