@@ -176,7 +176,7 @@ TEST_F(StaffSales, ACustomerOfTwoAddressesHasEachSaleLineOnceUnderTheFirst)
 TEST_F(StaffSales, ATinyDiscountAndATwelveDigitSubtotalPrintAsTwoFigures)
 {
     givenRows(QStringLiteral(
-        "UPDATE strukpelayanandetail_t SET qtyproduk = 1, hargasatuan = 123456789012.34, hargadiscount = 0.01"
+        "UPDATE strukpelayanandetail_t SET qtyproduk = 1000, hargasatuan = 123456789.01234, hargadiscount = 0.01"
         " WHERE norec = 'spd1';"));
     EXPECT_EQ(request("/printvb/farmasi?cetak-DetailPengeluaranObatBebas=Dewi&a=2024-03-01+00:00:00"
                       "&b=2024-03-01+23:59:59&r=&k=&p=&karyawan=&view=false")
