@@ -101,6 +101,10 @@ TEST(AmountTextInWords, ReadsTheDecimalsAsTwoDigits)
         {"1000.5", "SERIBU  KOMA LIMA PULUH  RUPIAH"},
         {"1000.05", "SERIBU  KOMA LIMA  RUPIAH"},
         {"3001.1", "TIGA RIBU SATU  KOMA SEPULUH  RUPIAH"},
+        // Below one rupiah the whole part reads "NOL".
+        {"0.50", "NOL  KOMA LIMA PULUH  RUPIAH"},
+        {".05", "NOL  KOMA LIMA  RUPIAH"},
+        {"0.995", "SATU   RUPIAH"},
         {"12.0", "DUA BELAS   RUPIAH"},
         {"1000.00", "SERIBU   RUPIAH"},
         {"1000.", "SERIBU   RUPIAH"},
@@ -127,6 +131,7 @@ TEST(AmountTextInWords, WithoutAModeReadsTheDecimalsDigitByDigit)
     const TextCase cases[] = {
         {"1000.50", "SERIBU KOMA LIMA NOL  RUPIAH"},
         {"1000.999", "SERIBU KOMA SEMBILAN SEMBILAN SEMBILAN  RUPIAH"},
+        {"0.5", "NOL KOMA LIMA  RUPIAH"},
         {"1000", "SERIBU  RUPIAH"},
         {"0", "NOL RUPIAH"},
         {"1.000.50", "(maksimal 15 digit)"},

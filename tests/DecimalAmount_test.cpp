@@ -156,3 +156,30 @@ TEST_F(IndonesianMarks, ReportFieldsAndSumsKeepEveryDigitOfTheDriversDecimalText
         texts << item.text;
     EXPECT_EQ(texts, (QStringList{"1.234.567.890.123.456,78", "0,01", "", "0,10", "1.234.567.890.123.456,89"}));
 }
+
+TEST_F(IndonesianMarks, ASumAddsItsRowsToTheCentAsTheyPrint)
+{
+    // A 5 % fee leaves fractions of a cent on each row; the total is the sum of the printed rows.
+    const struct {
+        QStringList rows;
+        QStringList printed;
+    } cases[] = {
+        {{"633530.525", "1053001.035"}, {"633.530,53", "1.053.001,04", "1.686.531,57"}},
+        {{"0.005", "0.005", "0.005"}, {"0,01", "0,01", "0,01", "0,03"}},
+        {{"100.004", "-0.005"}, {"100,00", "-0,01", "99,99"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows.join(u' ').toStdString());
+        auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/amounts.json"));
+        QList<QVariantList> rows;
+        for (const QString &row : c.rows)
+            rows << QVariantList{row};
+        report->Database().setRows(ReportRows({QStringLiteral("jumlah")}, rows));
+        CollectedPages sink;
+        ReportLayout(*report, sink).run();
+        QStringList texts;
+        for (const PageItem &item : sink.pages.at(0).items)
+            texts << item.text;
+        EXPECT_EQ(texts, c.printed);
+    }
+}

@@ -65,15 +65,18 @@ TEST(ReportTexts, RupiahGroupsThousandsAndRoundsToTwoDecimals)
     RegionalFormat::unpin();
 }
 
-TEST(ReportTexts, ReceiptWordsReadTheDecimalsAsCentsAndANegativeAmountAsNone)
+TEST(ReportTexts, ReceiptWordsReadTheDecimalsAsCentsOneBlankApartAndANegativeAmountAsNone)
 {
     const struct {
         const char *amount;
         const char *words;
     } cases[] = {
-        {"150000", "SERATUS LIMA PULUH RIBU  RUPIAH"},
-        {"25000.5", "DUA PULUH LIMA RIBU  KOMA LIMA PULUH  RUPIAH"},
-        {"1.995", "DUA  RUPIAH"},
+        {"150000", "SERATUS LIMA PULUH RIBU RUPIAH"},
+        {"25000.5", "DUA PULUH LIMA RIBU KOMA LIMA PULUH RUPIAH"},
+        {"10.05", "SEPULUH KOMA LIMA RUPIAH"},
+        {"1.995", "DUA RUPIAH"},
+        {"0.5", "NOL KOMA LIMA PULUH RUPIAH"},
+        {"0", "NOL RUPIAH"},
         {"-10000", ""},
     };
     for (const auto &c : cases) {

@@ -159,13 +159,20 @@ std::pair<QString, QString> roundedToCents(QString head, const QString &tail)
     return {digits.left(digits.size() - 2), digits.right(2)};
 }
 
+// The whole part before decimals: below one rupiah it is "nol ", so the words do not
+// begin with "koma".
+QString wholeInWords(const QString &digits)
+{
+    return digits.count(u'0') == digits.size() ? DigitWords.at(0) : digitsInWords(digits);
+}
+
 std::optional<QString> decimalAmountInWords(const QString &head, const QString &tail, bool asNumber)
 {
     // A second decimal point makes the tail no number.
     if (tail.contains(u','))
         return std::nullopt;
     if (!asNumber) {
-        QString words = digitsInWords(head) + QStringLiteral("koma ");
+        QString words = wholeInWords(head) + QStringLiteral("koma ");
         for (const QChar digit : tail)
             words += DigitWords.at(digit.digitValue());
         return words;
@@ -180,7 +187,7 @@ std::optional<QString> decimalAmountInWords(const QString &head, const QString &
     // An empty tail ("1000.") has no decimals to read, like ".00".
     if (cents.toULongLong() == 0)
         return digitsInWords(wholeDigits) + u' ' + digitsInWords(cents);
-    return digitsInWords(wholeDigits) + QStringLiteral(" koma ") + digitsInWords(cents);
+    return wholeInWords(wholeDigits) + QStringLiteral(" koma ") + digitsInWords(cents);
 }
 
 } // namespace

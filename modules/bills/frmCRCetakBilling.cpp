@@ -3,7 +3,8 @@
 #include "data/Koneksi.h"
 #include "data/PatientNameWithSex.h"
 #include "modules/bills/BillWindow.h"
-#include "text/AmountInWords.h"
+#include "printing/compose/ReportTexts.h"
+#include "printing/engine/ValueFormat.h"
 #include "text/Failure.h"
 #include "text/Protected.h"
 
@@ -70,7 +71,6 @@ void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &vie
     const Recordset &grandTotal = Koneksi::rsKoneksi3;
     if (grandTotal.field(QStringLiteral("total")).isNull())
         throw Failure(QStringLiteral("printer key %1: the registration has no service line").arg(BillingPrinterKey));
-    const QString words = AmountInWords(grandTotal.amount(QStringLiteral("total")).plainText().toDouble());
     bindCommand(bill, BillingLines, {strNoregistrasi});
 
     const auto objects = bill.ReportObjects();
@@ -80,6 +80,11 @@ void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &vie
     for (const char *column : BillingHeaderColumnsOrDash)
         objects.Item(QStringLiteral("hdr_") + QLatin1String(column))
             .SetUnboundFieldSource(BillWindow::orDashSource(QLatin1String(column)));
-    objects.Item(QStringLiteral("txtTerbilang")).SetText(words);
+    // The words say the Total printed above them, cents included.
+    bill.Sections().Item(QStringLiteral("Section11")).onFormat([&bill] {
+        const auto objects = bill.ReportObjects();
+        objects.Item(QStringLiteral("txtTerbilang"))
+            .SetText(ReportTexts::RupiahInWords(ValueFormat::amount(objects.Item(QStringLiteral("GrandTotal")).Value())));
+    });
     printOrPreview(view, BillingPrinterKey);
 }

@@ -73,7 +73,9 @@ QString RupiahInWords(const DecimalAmount &amount)
 {
     if (amount.isNegative())
         return QString();
-    return wordsOfCents(amount);
+    // The words routine leaves a second blank where a group ends ("SEPULUH  KOMA", "LIMA
+    // RUPIAH" with two); a receipt prints one between every two words.
+    return wordsOfCents(amount).simplified();
 }
 
 QString FramedWords(const QString &words)

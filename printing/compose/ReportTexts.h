@@ -38,8 +38,8 @@ QString AmountFigures(const DecimalAmount &amount);
 // The same after "Rp. ": "Rp. 1.234.567,50", "Rp. -10.000,00".
 QString Rupiah(const DecimalAmount &amount);
 
-// The receipts' amount in upper-case words ending in "RUPIAH", the decimals rounded to
-// cents and read as cents (",5" is "LIMA PULUH"). A negative amount has no words: the
+// The receipts' amount in upper-case words ending in "RUPIAH", one blank between words, the
+// decimals rounded to cents and read as cents (",5" is "LIMA PULUH"). A negative amount has no words: the
 // words routine would tell the operator in a box, and a receipt prints unattended.
 QString RupiahInWords(const DecimalAmount &amount);
 // Words between the marks the documents frame them with: "# " + words + " #".

@@ -2,6 +2,7 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/JpegSources.h"
+#include "printing/engine/NumberFormat.h"
 #include "printing/engine/PageCount.h"
 #include "printing/engine/ReportCursor.h"
 #include "printing/engine/ReportRows.h"
@@ -10,7 +11,8 @@
 #include "text/Failure.h"
 
 DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
-    : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner))
+    : design_(std::move(design)), cursor_(cursor), owner_(std::move(owner)),
+      summedDecimals_(design_.kind == Kind::Summary ? NumberFormat::decimals(design_.format) : 0)
 {
     if (!design_.source.isEmpty())
         bindSource(design_.source);
@@ -199,5 +201,8 @@ void DesignObject::accumulate()
     if (value.isNull() || !value.isValid() || countedBefore())
         return;
     ++count_;
-    sum_ += ValueFormat::amount(value);
+    // A total that prints decimals adds each row as a row field of its pattern prints it, so
+    // rows with fractions of a cent (a fee by percent) add up to the total beneath them.
+    const DecimalAmount amount = ValueFormat::amount(value);
+    sum_ += summedDecimals_ > 0 ? amount.rounded(summedDecimals_) : amount;
 }

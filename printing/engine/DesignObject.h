@@ -117,6 +117,8 @@ private:
     mutable const void *resolvedRows_ = nullptr;
     mutable int column_ = -1;
     mutable int elseColumn_ = -1;
+    // The decimals a summary prints, to which it rounds each row it takes in; 0 for none.
+    int summedDecimals_ = 0;
     // Exact, so a column of amounts totals to the rupiah.
     DecimalAmount sum_;
     qint64 count_ = 0;

@@ -115,3 +115,8 @@ QString NumberFormat::apply(const DecimalAmount &value, const QString &patternTe
     const QString digits = value.scaledDigits(pattern.maxDecimals);
     return formatted(pattern, value.isNegative() && digits.count(u'0') != digits.size(), digits);
 }
+
+int NumberFormat::decimals(const QString &pattern)
+{
+    return parse(pattern).maxDecimals;
+}

@@ -13,4 +13,6 @@ public:
     static QString apply(double value, const QString &pattern);
     // Exact: an amount read from the database prints the digits it holds.
     static QString apply(const DecimalAmount &value, const QString &pattern);
+    // How many decimals the pattern prints at most ("##,##0.00" and "#,##0.##" 2, "#,##0" 0).
+    static int decimals(const QString &pattern);
 };

@@ -200,6 +200,27 @@ TEST_F(InpatientLists, ListsPatientsInCareWithFeesStampDutyAndOpenBalance)
     EXPECT_TRUE(lines.contains(QStringLiteral("Periode : 2024-03-01 s/d 2024-03-31")));
 }
 
+TEST_F(InpatientLists, TheInCareTotalsAddTheRowsAsTheyPrint)
+{
+    // The 5 % fee leaves half a cent on each of two rows (1.053.001,0395 and 633.000,525): the
+    // TOTAL and "Sisa Tagihan" add the rows printed, not the fractions under them.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasien_m (id, nocm, namapasien) VALUES (15, 'RM-0015', 'Oki');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk,"
+        " objectkelompokpasienlastfk) VALUES ('r15', '2403100015', 15, '2024-03-10 10:00', 35, 1);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('ar15', 'r15', 35);"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajual) VALUES"
+        " ('l18', 'ar15', 501, 1, 600000.50);"));
+    const QStringList lines =
+        print(InCareKey, QStringLiteral("2024-03-10&b=2024-03-11&c=&d=&e=&f=&g=&h=Kasir+Dua&i=false"), InCareAnswer);
+    const QStringList rows = listed(lines);
+    ASSERT_EQ(rows.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QLatin1String("1.053.001,04 0,00 0,00 1.053.001,04"))) << rows[0].toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("2403100015")).value(0).endsWith(QLatin1String("633.000,53 0,00 0,00 633.000,53")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(line(lines, QStringLiteral("TOTAL")).toStdString(), "TOTAL 1.686.001,57 0,00 0,00 1.686.001,57");
+}
+
 TEST_F(InpatientLists, FailsOnARoomThatIsNoNumber)
 {
     const qsizetype before = printedTexts(QStringLiteral("LaporanPenerimaan")).size();

@@ -155,3 +155,36 @@ TEST_F(ServiceRecordBill, ThePreviewShowsWhatPrints)
         QDir(QDir(program.driveRoot()).filePath(QStringLiteral("preview"))).removeRecursively();
     }
 }
+
+TEST_F(ServiceRecordBill, WordsTheTotalItPrintsCentsIncluded)
+{
+    // Half a unit at 1.000,01 leaves a fraction of a cent on each line: the Total adds the
+    // lines as they print, and the words say that Total.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk) VALUES"
+        " ('pd5', '2401010005', 1, '2024-01-01 07:30', 2), ('pd6', '2401010006', 1, '2024-01-01 07:30', 2),"
+        " ('pd7', '2401010007', 1, '2024-01-01 07:30', 2), ('pd8', '2401010008', 1, '2024-01-01 07:30', 2);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES"
+        " ('apd7', 'pd5', 2), ('apd8', 'pd6', 2), ('apd9', 'pd7', 2), ('apd10', 'pd8', 2);"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES"
+        " ('pp9', 'apd7', 1, '2024-01-02 10:00', 1, 1000.25), ('pp10', 'apd8', 1, '2024-01-02 10:00', 1, 148749.50),"
+        " ('pp11', 'apd9', 1, '2024-01-02 10:00', 0.5, 1000.01), ('pp12', 'apd9', 1, '2024-01-02 11:00', 0.5, 1000.01),"
+        " ('pp13', 'apd10', 1, '2024-01-02 10:00', 1, 0.50);"));
+    const struct {
+        const char *registration;
+        QStringList texts;
+    } cases[] = {
+        {"2401010005", {"Total : 1.000,25", "Terbilang : SERIBU KOMA DUA PULUH LIMA RUPIAH"}},
+        {"2401010006",
+         {"Total : 148.749,50",
+          "Terbilang : SERATUS EMPAT PULUH DELAPAN RIBU TUJUH RATUS EMPAT PULUH SEMBILAN KOMA LIMA PULUH RUPIAH"}},
+        {"2401010007", {"500,01", "Subtotal 1.000,02", "Total : 1.000,02", "Terbilang : SERIBU KOMA DUA RUPIAH"}},
+        {"2401010008", {"Total : 0,50", "Terbilang : NOL KOMA LIMA PULUH RUPIAH"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.registration);
+        const QStringList printed = print(c.registration);
+        ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
+        expectTexts(printed.first(), c.texts, {});
+    }
+}

@@ -1,6 +1,7 @@
 // The over-the-counter sales detail and the staff sales recap, asked for over HTTP with
 // the staff-sale selector and read back from the printed PDF.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -170,4 +171,20 @@ TEST_F(StaffSales, ACustomerOfTwoAddressesHasEachSaleLineOnceUnderTheFirst)
     EXPECT_FALSE(detail.text.contains(QStringLiteral("Jl. Melati 3")));
     EXPECT_EQ(detail.text.count(QStringLiteral("OB-0002")), 1);
     EXPECT_TRUE(detail.text.contains(QStringLiteral("TOTAL 11 30.000,00 1.000,00 1.000,00"))) << detail.text.toStdString();
+}
+
+TEST_F(StaffSales, ATinyDiscountAndATwelveDigitSubtotalPrintAsTwoFigures)
+{
+    givenRows(QStringLiteral(
+        "UPDATE strukpelayanandetail_t SET qtyproduk = 1000, hargasatuan = 123456789.01234, hargadiscount = 0.01"
+        " WHERE norec = 'spd1';"));
+    EXPECT_EQ(request("/printvb/farmasi?cetak-DetailPengeluaranObatBebas=Dewi&a=2024-03-01+00:00:00"
+                      "&b=2024-03-01+23:59:59&r=&k=&p=&karyawan=&view=false")
+                  .toStdString(),
+              DetailAnswer);
+    const QStringList pdfs = QDir(printerFolder(StaffSalesPrintKey)).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    const PrintedWords printed = PrintedWords::of(QDir(printerFolder(StaffSalesPrintKey)).filePath(pdfs.first()));
+    EXPECT_TRUE(printed.text().contains(QStringLiteral("0,01 123.456.789.012,34"))) << printed.text().toStdString();
+    EXPECT_TRUE(printed.crowdedFigures(1).isEmpty()) << printed.crowdedFigures(1).join(", ").toStdString();
 }
