@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString LongestHospital = QStringLiteral("RUMAH SAKIT UMUM DAERAH DR. H. ABDUL MOELOEK PROVINSI LAMPUNG, RUMAH "
@@ -121,7 +123,12 @@ QStringList fixedStockDefinitions()
     for (const QFileInfo &file : reports.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile definition(file.filePath());
         if (definition.open(QIODevice::ReadOnly)
-            && QJsonDocument::fromJson(definition.readAll()).object().value("page").toObject().value("fixedStock").toBool())
+            && QJsonDocument::fromJson(definition.readAll())
+                   .object()
+                   .value(QLatin1String("page"))
+                   .toObject()
+                   .value(QLatin1String("fixedStock"))
+                   .toBool())
             names << file.completeBaseName();
     }
     return names;
