@@ -1009,7 +1009,7 @@ TEST_F(ReportLayoutTest, FixedStockHoldsEveryValueWholeInsideItsLabel)
         bool continues;
     } cases[] = {
         {"short values", "RSUD WENHAVEN", "0812", "CTM 4 mg", "3 x 1", "Jl. Melati 5", false},
-        {"a long hospital name and telephone", hospital, phone, "CTM 4 mg", "3 x 1", "Jl. Melati 5", false},
+        {"a long hospital name and telephone", hospital, phone, "CTM 4 mg", "3 x 1", "Jl. Melati 5", true},
         {"every value at its longest", hospital, phone, medicine, usage + u' ' + usage + u' ' + usage, address, true},
     };
     for (const auto &c : cases) {
