@@ -62,7 +62,7 @@ PageSetup readPage(const DefinitionNode &root)
     PageSetup page;
     if (!root.has("page"))
         return page;
-    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins", "roll"});
+    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins", "roll", "fixedStock", "smallestFontSize"});
     const QString size = node.text("size", "A4");
     if (size == "A4")
         page.paper = {210.0, 297.0};
@@ -89,6 +89,14 @@ PageSetup readPage(const DefinitionNode &root)
     page.roll = node.flag("roll");
     if (page.roll && (size != "custom" || page.landscape))
         node.fail(QStringLiteral("\"roll\" belongs to a custom size in portrait"));
+    page.fixedStock = node.flag("fixedStock");
+    if (node.has("smallestFontSize")) {
+        if (!page.fixedStock)
+            node.fail(QStringLiteral("\"smallestFontSize\" belongs to fixed stock"));
+        page.smallestPointSize = node.requiredNumber("smallestFontSize");
+        if (page.smallestPointSize < 5 || page.smallestPointSize > 6.5)
+            node.fail(QStringLiteral("\"smallestFontSize\" lies between 5 and 6.5"));
+    }
     return page;
 }
 

@@ -37,7 +37,7 @@ LaidText::LaidText(const QString &text, const QFont &font, const QPaintDevice *d
     double height = -leading;
     // Between words a line breaks only at blanks, not at the punctuation inside a word.
     const bool betweenWords = flags & Qt::TextWordWrap;
-    const LineBreaker breaker(layout, lineWidth, anywhere, metrics);
+    const LineBreaker breaker(layout, lineWidth, anywhere, metrics, flags & KeepGroups);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         if (betweenWords)

@@ -24,6 +24,9 @@ class LaidText {
 public:
     // Wrapping flags: between words, and inside a word only where it is wider than the box.
     static constexpr int WordsOrAnywhere = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+    // A wrapping text on fixed stock: a short group in parentheses ("(5 ml)") and a number with
+    // its unit ("500 mg") stay on one line where they fit one (a bit no Qt flag takes).
+    static constexpr int KeepGroups = 0x01000000;
 
     // flags: Qt text flags; only the wrapping and justification ones shape the lines,
     // the alignment is applied when painting.

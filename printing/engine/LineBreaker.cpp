@@ -1,6 +1,7 @@
 #include "printing/engine/LineBreaker.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <cmath>
@@ -10,9 +11,27 @@ namespace {
 // A width no line reaches: a word wider than its box that stands whole past it.
 constexpr double Unbounded = double(0x01000000);
 
-bool endsAtBlank(const QString &text, int end)
+// The blanks inside the groups that move whole: a group in parentheses of up to 30 characters,
+// and a number with its unit; only where the group fits the line's width.
+QList<bool> joiningBlanks(const QString &text, double width, const QFontMetricsF &metrics)
 {
-    return end >= text.size() || LineBreaker::isBlank(text[end - 1]) || text[end - 1] == QChar::LineSeparator;
+    static const QRegularExpression groups(
+        QStringLiteral(R"(\([^()\n\x{2028}]{1,28}\)|(?<![\w.,])\d+(?:[.,]\d+)? +(?:mg|mcg|µg|g|gr|kg|ml|cc|l|iu|unit|meq|mmol|%|)"
+                       R"(tetes|tablet|tab|kapsul|kaps|kaplet|sachet|ampul|vial|botol|tube|pcs|kkal|kcal)(?!\w))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QList<bool> joins;
+    auto found = groups.globalMatch(text);
+    while (found.hasNext()) {
+        const auto match = found.next();
+        const QString group = match.captured();
+        if (!group.contains(u' ') || metrics.horizontalAdvance(group) > width)
+            continue;
+        if (joins.isEmpty())
+            joins.resize(text.size(), false);
+        for (qsizetype at = match.capturedStart(); at < match.capturedEnd(); ++at)
+            joins[at] = text[at] == u' ';
+    }
+    return joins;
 }
 
 // Lays a line out with the layout in another wrap mode, and sets the layout's back.
@@ -30,9 +49,17 @@ void inWrapMode(QTextLayout &layout, QTextOption::WrapMode mode, LayOut layOut)
 
 } // namespace
 
-LineBreaker::LineBreaker(QTextLayout &layout, double width, bool anywhere, const QFontMetricsF &metrics)
+LineBreaker::LineBreaker(QTextLayout &layout, double width, bool anywhere, const QFontMetricsF &metrics,
+                         bool keepGroups)
     : layout_(layout), width_(width), anywhere_(anywhere), slack_(std::abs(metrics.minRightBearing()) + 1.0)
 {
+    if (keepGroups)
+        joins_ = joiningBlanks(layout.text(), width, metrics);
+}
+
+bool LineBreaker::endsAtBreak(const QString &text, int end) const
+{
+    return end >= text.size() || breaksAfter(text, end - 1) || text[end - 1] == QChar::LineSeparator;
 }
 
 void LineBreaker::fill(QTextLine &line) const
@@ -41,11 +68,12 @@ void LineBreaker::fill(QTextLine &line) const
     const QString text = layout_.text();
     const int from = line.textStart();
     const int end = from + line.textLength();
-    if (end == from || endsAtBlank(text, end))
+    if (end == from || endsAtBreak(text, end))
         return;
-    // Qt ended the line inside a word, at its punctuation or (wrapping anywhere) at a character.
+    // Qt ended the line inside a word, at its punctuation or (wrapping anywhere) at a character,
+    // or inside a group kept whole.
     int wordStart = end;
-    while (wordStart > from && !isBlank(text[wordStart - 1]))
+    while (wordStart > from && !breaksAfter(text, wordStart - 1))
         --wordStart;
     int firstLetter = from;
     while (firstLetter < wordStart && isBlank(text[firstLetter]))
@@ -58,7 +86,7 @@ void LineBreaker::fill(QTextLine &line) const
     }
     // The word begins the line: it takes the line with the blanks after it.
     int wordEnd = end;
-    while (wordEnd < text.size() && !isBlank(text[wordEnd]) && text[wordEnd] != QChar::LineSeparator)
+    while (wordEnd < text.size() && !breaksAfter(text, wordEnd) && text[wordEnd] != QChar::LineSeparator)
         ++wordEnd;
     while (wordEnd < text.size() && isBlank(text[wordEnd]))
         ++wordEnd;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 
 class QFontMetricsF;
 class QTextLayout;
@@ -24,13 +25,20 @@ public:
     }
 
     // width: the line's, in the layout's units; anywhere: a word wider than that breaks at a
-    // character rather than standing whole past it; metrics: the layout's font's.
-    LineBreaker(QTextLayout &layout, double width, bool anywhere, const QFontMetricsF &metrics);
+    // character rather than standing whole past it; metrics: the layout's font's; keepGroups:
+    // a short group in parentheses ("Sendok Takar (5 ml)") and a number with its unit
+    // ("500 mg") move to the next line whole, as one word, where they fit a line.
+    LineBreaker(QTextLayout &layout, double width, bool anywhere, const QFontMetricsF &metrics,
+                bool keepGroups = false);
 
     // Lays out a line the layout has just created.
     void fill(QTextLine &line) const;
 
 private:
+    // Whether a line may end after the character at `at`: a blank that parts words, not one
+    // inside a group kept whole.
+    bool breaksAfter(const QString &text, int at) const { return isBlank(text[at]) && !joins_.value(at); }
+    bool endsAtBreak(const QString &text, int end) const;
     // Lays the line out to end at `end`; false where its width does not let it.
     bool layTo(QTextLine &line, int end, double width) const;
     // Lays the line out to end at `end` however wide that makes it.
@@ -42,4 +50,6 @@ private:
     // What a line that fits may take beyond its width to end where it was measured to: a
     // glyph's ink past its advance counts against the width only at the line's end.
     double slack_;
+    // The blanks inside the groups kept whole, by position in the text.
+    QList<bool> joins_;
 };

@@ -13,6 +13,12 @@ struct PageSetup {
     // Paper cut from a roll: a page is as long as what it holds, never shorter than the
     // paper's height.
     bool roll = false;
+    // A label, a card or a ticket: the paper does not grow, so every text on it wraps at its
+    // words, shrinks down to `smallestPointSize` where it must, moves down what stands below it,
+    // and a section the label cannot hold goes on to further labels of the same stock; nothing
+    // is cut.
+    bool fixedStock = false;
+    double smallestPointSize = 6.5;
 
     QSizeF pageSize() const { return landscape ? paper.transposed() : paper; }
     QRectF body() const { return QRectF(QPointF(0, 0), pageSize()).marginsRemoved(margins); }

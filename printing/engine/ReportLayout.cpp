@@ -250,6 +250,7 @@ double ReportLayout::growRoom(const ReportSection &section) const
 void ReportLayout::placePageHeaders()
 {
     pageHeadersPending_ = false;
+    const double top = y_;
     if (laterPagesHeading_ && page_.number > 1)
         placePageHeader(*laterPagesHeading_);
     for (const auto &section : report_.sections()) {
@@ -262,13 +263,14 @@ void ReportLayout::placePageHeaders()
             continue;
         placePageHeader(*section);
     }
+    pageHeadersHeight_ = y_ - top;
     placeContinuedHeaders();
 }
 
 void ReportLayout::placePageHeader(const ReportSection &section)
 {
     report_.repeatTexts(section);
-    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left());
+    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom());
     for (PageItem item : block.items) {
         item.rect.translate(0, y_);
         page_.items << std::move(item);
@@ -285,7 +287,7 @@ void ReportLayout::placeContinuedHeaders()
         group.header->raiseFormat();
         if (group.header->isSuppressed())
             continue;
-        const SectionBlock block = SectionComposer::compose(*group.header, left, true);
+        const SectionBlock block = SectionComposer::compose(*group.header, left, true, stockRoom());
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);
             page_.items << std::move(item);
@@ -308,7 +310,7 @@ void ReportLayout::finishPage()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        footers << SectionComposer::compose(*section, left, false, SectionRoom{0.0, 0.0});
+        footers << SectionComposer::compose(*section, left, false, stockRoom(0.0, 0.0));
         height += footers.last().height;
     }
     if (setup.roll)
@@ -338,8 +340,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
     for (;;) {
         ensurePage();
         const double room = bodyBottom_ - y_;
-        if (block.height > room + Tolerance && !pageHasBody_ && block.breakPoints.isEmpty()
-            && !continuedHeaders_.isEmpty()) {
+        if (block.height > room + Tolerance && !pageHasBody_ && block.breakPoints.isEmpty() && continuesSections()) {
             placeInParts(std::move(block), body);
             return false;
         }
@@ -382,10 +383,14 @@ bool ReportLayout::place(SectionBlock block, bool body)
 SectionBlock ReportLayout::composeBody(const ReportSection &section) const
 {
     const double left = report_.pageSetup().margins.left();
-    const double room = growRoom(section);
-    if (continuedHeaders_.isEmpty())
+    const PageSetup &setup = report_.pageSetup();
+    double room = growRoom(section);
+    if (!continuesSections())
         return SectionComposer::compose(section, left, false, SectionRoom{room, room});
-    SectionRoom whole{std::numeric_limits<double>::infinity(), room};
+    // On fixed stock a section has the room under the page headers as this page prints them.
+    if (setup.fixedStock && !setup.roll)
+        room = qMax(0.0, bodyBottom_ - setup.margins.top() - pageHeadersHeight_ - section.design().height);
+    SectionRoom whole = stockRoom(std::numeric_limits<double>::infinity(), room);
     SectionBlock block = SectionComposer::compose(section, left, false, whole);
     double largest = 0.0;
     for (const PageItem &item : block.items)
@@ -393,7 +398,7 @@ SectionBlock ReportLayout::composeBody(const ReportSection &section) const
             largest = qMax(largest, item.font.pointSizeF());
     const double body = section.design().height + room;
     for (double size = largest - 0.25;
-         block.height > body + Tolerance && size >= SectionComposer::SmallestPointSize - Tolerance; size -= 0.25) {
+         block.height > body + Tolerance && size >= whole.smallestPointSize - Tolerance; size -= 0.25) {
         whole.largestPointSize = size;
         block = SectionComposer::compose(section, left, false, whole);
     }
@@ -408,10 +413,14 @@ SectionBlock ReportLayout::composeBody(const ReportSection &section) const
 void ReportLayout::placeInParts(SectionBlock block, bool body)
 {
     const SectionBlock heading = continuedHeading();
-    double laterRoom = bodyBottom_ - report_.pageSetup().margins.top() - heading.height;
+    // Page headers as tall as they print here (a hospital's name on two lines), at least as
+    // tall as designed.
+    double designed = 0.0;
     for (const auto &section : report_.sections())
         if (section->kind() == ReportSection::Kind::PageHeader && !section->isSuppressed())
-            laterRoom -= section->design().height;
+            designed += section->design().height;
+    const double laterRoom =
+        bodyBottom_ - report_.pageSetup().margins.top() - heading.height - qMax(designed, pageHeadersHeight_);
     const QList<SectionBlock> parts = SectionParts::split(std::move(block), bodyBottom_ - y_, laterRoom);
     for (qsizetype part = 0; part < parts.size(); ++part) {
         if (part > 0) {
@@ -435,10 +444,25 @@ SectionBlock ReportLayout::continuedHeading()
     for (ReportSection *section : continuedHeaders_) {
         section->raiseFormat();
         if (!section->isSuppressed())
-            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left()), heading.height);
+            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left(), false, stockRoom()),
+                           heading.height);
     }
     heading.breakPoints.clear();
     return heading;
+}
+
+SectionRoom ReportLayout::stockRoom(double grow, double givingWay) const
+{
+    SectionRoom room{grow, givingWay};
+    room.fixedStock = report_.pageSetup().fixedStock;
+    if (room.fixedStock)
+        room.smallestPointSize = report_.pageSetup().smallestPointSize;
+    return room;
+}
+
+bool ReportLayout::continuesSections() const
+{
+    return !continuedHeaders_.isEmpty() || report_.pageSetup().fixedStock;
 }
 
 void ReportLayout::append(const SectionBlock &block)

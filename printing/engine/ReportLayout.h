@@ -3,6 +3,9 @@
 #include "printing/engine/ReportPage.h"
 #include "printing/engine/ReportSection.h"
 #include "printing/engine/SectionBlock.h"
+#include "printing/engine/SectionComposer.h"
+
+#include <limits>
 
 #include <memory>
 
@@ -18,9 +21,9 @@ class ReportDesigner;
 // footer (a grand total, a signature block) or group footer (a subtotal) that does not
 // fit takes the last row with it, with the group headers just above that row and the
 // footers after it, so it never stands alone on a page. In a report with continued headers,
-// a section too tall for a page is set smaller down to 6.5 pt, and where even that does not
-// fit, continues between two lines of its texts on further pages under those headers
-// (SectionParts). A report is laid out once: the texts
+// and on fixed stock (labels, cards, tickets), a section too tall for a page is set smaller
+// down to 6.5 pt (the stock's own floor), and where even that does not fit, continues between
+// two lines of its texts on further pages under those headers (SectionParts). A report is laid out once: the texts
 // of its page count reach the sink as placeholders, and the sink learns the count at the end.
 class ReportLayout {
 public:
@@ -50,6 +53,11 @@ private:
     double footerReserve() const;
     // How much taller than its design a body section may become: a whole page's body.
     double growRoom(const ReportSection &section) const;
+    // What every section of the report is composed with: the stock's rule and floor.
+    SectionRoom stockRoom(double grow = std::numeric_limits<double>::infinity(),
+                          double givingWay = std::numeric_limits<double>::infinity()) const;
+    // Whether a section too tall for an empty page goes on to further pages, every text whole.
+    bool continuesSections() const;
 
     // A block laid on the current page: its items begin at firstItem, its top at top; the
     // section it is an instance of, with its group level and the row it was laid out at.
@@ -98,6 +106,8 @@ private:
     int pagesDone_ = 0;
     double y_ = 0.0;
     double bodyBottom_ = 0.0;
+    // The height the page headers took on the current page.
+    double pageHeadersHeight_ = 0.0;
     // The blocks on the current page but the report header: a page that would hold only
     // that header besides what moves on is a page left blank.
     int blocksOnPage_ = 0;

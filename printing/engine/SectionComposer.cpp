@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double SectionComposerTolerance = 0.01;
+// Objects whose tops lie closer than this stand on one line.
+constexpr double SameLine = 0.3;
 
 using Kind = DesignObject::Kind;
 
@@ -46,6 +48,8 @@ struct Placed {
     // A text that gives way pushes nothing until it has been cut to the room the others
     // left it.
     bool yielding = false;
+    // The smallest size it shrinks to.
+    double floor = SectionComposer::SmallestPointSize;
 
     double push() const
     {
@@ -54,8 +58,6 @@ struct Placed {
         return overflows ? qMax(0.0, grow - freeBelow) : qMax(0.0, grow);
     }
 };
-
-constexpr double SmallestPointSize = SectionComposer::SmallestPointSize;
 
 // Whether every word of the text passes the test; the words are taken one by one, and the
 // first that fails ends the look. The words are those between the blanks a line breaks at,
@@ -91,22 +93,22 @@ bool mayBreakInside(const QString &word)
     return figure.match(word).hasMatch();
 }
 
-// The largest size from the font's own down to 6.5 pt, a quarter point at a time, at which
+// The largest size from the font's own down to the floor, a quarter point at a time, at which
 // the text fits; none when it does not fit even there.
-std::optional<QFont> largestFitting(const QFont &font, const std::function<bool(const QFont &)> &fits)
+std::optional<QFont> largestFitting(const QFont &font, double floor, const std::function<bool(const QFont &)> &fits)
 {
     for (QFont size = font;; size.setPointSizeF(size.pointSizeF() - 0.25)) {
         if (fits(size))
             return size;
-        if (size.pointSizeF() - 0.25 < SmallestPointSize - SectionComposerTolerance)
+        if (size.pointSizeF() - 0.25 < floor - SectionComposerTolerance)
             return std::nullopt;
     }
 }
 
-QFont smallestOf(const QFont &font)
+QFont smallestOf(const QFont &font, double floor)
 {
     QFont smallest = font;
-    smallest.setPointSizeF(qMin(font.pointSizeF(), SmallestPointSize));
+    smallest.setPointSizeF(qMin(font.pointSizeF(), floor));
     return smallest;
 }
 
@@ -133,11 +135,12 @@ void fitWords(Placed &entry, double width)
 {
     if (entry.text.isEmpty() || clearlyWithinTheBox(entry, width) || wordsFit(entry.text, entry.font, width))
         return;
-    if (const auto font = largestFitting(entry.font, [&](const QFont &f) { return wordsFit(entry.text, f, width); })) {
+    if (const auto font =
+            largestFitting(entry.font, entry.floor, [&](const QFont &f) { return wordsFit(entry.text, f, width); })) {
         entry.font = *font;
         return;
     }
-    entry.font = smallestOf(entry.font);
+    entry.font = smallestOf(entry.font, entry.floor);
     const bool wholeWords = !everyWord(entry.text, [&](const QString &word) {
         return TextMeasure::width(word, entry.font) <= width + SectionComposerTolerance || mayBreakInside(word);
     });
@@ -198,7 +201,7 @@ void fitToBox(Placed &entry)
     if (entry.text.isEmpty())
         return;
     const auto fitting = [&](int flags) {
-        return largestFitting(entry.font, [&](const QFont &font) { return fitsIn(entry.text, font, flags); });
+        return largestFitting(entry.font, entry.floor, [&](const QFont &font) { return fitsIn(entry.text, font, flags); });
     };
     auto font = fitting(entry.flags);
     if (!font && !(entry.flags & Qt::TextWordWrap)) {
@@ -209,7 +212,7 @@ void fitToBox(Placed &entry)
         entry.font = *font;
         return;
     }
-    entry.font = smallestOf(entry.font);
+    entry.font = smallestOf(entry.font, entry.floor);
     fitWords(entry, box.width());
     entry.overflows = true;
     entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, box.width(), entry.flags) - box.height());
@@ -319,6 +322,20 @@ void cutTo(Placed &entry, double height)
     entry.grow = entry.yielding ? grow : qMax(0.0, grow);
 }
 
+// On fixed stock nothing is cut: a text that gives way shrinks to the height it has, down to its
+// floor, and takes the lines it needs there.
+void shrinkTo(Placed &entry, double height)
+{
+    const double width = entry.rect.width();
+    const auto fits = [&](const QFont &font) {
+        return TextMeasure::height(entry.text, font, width, entry.flags) <= height + SectionComposerTolerance
+               && wordsFit(entry.text, font, width);
+    };
+    if (!entry.text.isEmpty() && !fits(entry.font))
+        entry.font = largestFitting(entry.font, entry.floor, fits).value_or(smallestOf(entry.font, entry.floor));
+    entry.grow = TextMeasure::height(entry.text, entry.font, width, entry.flags) - entry.rect.height();
+}
+
 } // namespace
 
 SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued, SectionRoom room)
@@ -357,12 +374,18 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             entry.font.setPointSizeF(room.largestPointSize);
         entry.flags = textFlags(design);
         entry.yielding = design.givesWay;
+        entry.floor = room.smallestPointSize;
         if (isTextual(design.kind)) {
             entry.text = object->displayText();
             if (!marked.isEmpty() && object->name().compare(marked, Qt::CaseInsensitive) == 0)
                 entry.text += ContinuedMark;
+            if (room.fixedStock) {
+                entry.flags |= LaidText::KeepGroups;
+                if (design.canGrow)
+                    entry.flags |= Qt::TextWordWrap;
+            }
             if (design.canGrow) {
-                if (design.wrap)
+                if (entry.flags & Qt::TextWordWrap)
                     fitWords(entry, design.rect.width());
                 entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, design.rect.width(), entry.flags)
                                            - design.rect.height());
@@ -394,9 +417,22 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     // An object moves down by as much as the growing objects that end above it in its own
     // column pushed, and what stands on its line moves with it; a box grows with what it
     // encloses, and pushes in turn what lies below it, so this runs until nothing moves.
-    const auto settle = [&placed] {
-        // Nothing moves where nothing grew.
-        bool moved = std::any_of(placed.begin(), placed.end(), [](const Placed &entry) { return entry.grow > 0.0; });
+    // On fixed stock a text pushes down whatever stands lower in its column that its lines
+    // reach, also where its box was drawn over it: a hospital's name on two lines moves the
+    // line under it.
+    const auto inkBottom = [&](const Placed &entry) {
+        if (!room.fixedStock || entry.yielding || !entry.object || !isTextual(entry.object->design().kind)
+            || entry.text.isEmpty())
+            return -std::numeric_limits<double>::infinity();
+        const double laid = (entry.flags & (Qt::AlignVCenter | Qt::AlignBottom))
+                                ? entry.rect.height() + entry.grow
+                                : TextMeasure::height(entry.text, entry.font, entry.rect.width(), entry.flags);
+        return entry.rect.top() + entry.shift + laid;
+    };
+    const auto settle = [&placed, &inkBottom, &room] {
+        // Nothing moves where nothing grew, nor, off fixed stock, where no text overflowed.
+        bool moved = room.fixedStock
+                     || std::any_of(placed.begin(), placed.end(), [](const Placed &entry) { return entry.grow > 0.0; });
         for (int round = 0; moved && round <= placed.size(); ++round) {
             moved = false;
             for (Placed &shape : placed) {
@@ -420,11 +456,13 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
                     if (j < i && other.push() + other.shift > 0
                         && other.rect.bottom() <= rect.top() + SectionComposerTolerance && sideBySide(other.rect, rect))
                         shift = qMax(shift, other.shift + other.push());
+                    if (j < i && other.rect.top() + SameLine < rect.top() && sideBySide(other.rect, rect))
+                        shift = qMax(shift, inkBottom(other) - rect.top());
                     // What is set on the line of an object that moved (its caption) moves with it;
                     // what stands on top of the other (of no height) is pushed, not carried.
                     const bool stacked = other.rect.bottom() <= rect.top() + SectionComposerTolerance
                                          || rect.bottom() <= other.rect.top() + SectionComposerTolerance;
-                    if (other.shift > shift && !stacked && qAbs(other.rect.top() - rect.top()) < 0.3)
+                    if (other.shift > shift && !stacked && qAbs(other.rect.top() - rect.top()) < SameLine)
                         shift = other.shift;
                 }
                 if (shift > placed[i].shift + SectionComposerTolerance) {
@@ -444,7 +482,11 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
             continue;
         const double top = entry.rect.top() + entry.shift;
         const double oneLine = TextMeasure::height(QStringLiteral(" "), entry.font, entry.rect.width(), entry.flags);
-        cutTo(entry, qMax(oneLine, designHeight + room.givingWay - top));
+        const double height = qMax(oneLine, designHeight + room.givingWay - top);
+        if (room.fixedStock)
+            shrinkTo(entry, height);
+        else
+            cutTo(entry, height);
         entry.yielding = false;
         gaveWay = true;
     }

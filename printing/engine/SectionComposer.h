@@ -17,6 +17,12 @@ struct SectionRoom {
     double grow = std::numeric_limits<double>::infinity();
     double givingWay = std::numeric_limits<double>::infinity();
     double largestPointSize = std::numeric_limits<double>::infinity();
+    // Fixed stock (a label, a card, a ticket): every text wraps at its words, keeps a group in
+    // parentheses and a number with its unit on one line, pushes down whatever its lines reach
+    // over below it, and a text that gives way shrinks rather than being cut.
+    bool fixedStock = false;
+    // The smallest size a text shrinks to.
+    double smallestPointSize = 6.5;
 };
 
 // Lays out one instance of a section from its objects as they stand now (after its

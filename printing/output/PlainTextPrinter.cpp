@@ -136,9 +136,15 @@ ReportPage PlainTextPrinter::pageOn(const QSizeF &paper, const QRectF &printable
         for (size_t j = 0; j < items_.size(); ++j)
             if (places[j].y() > at.y() && (!items_[j].text.isEmpty() || !items_[j].picture.isNull()))
                 below = qMin(below, places[j].y());
-        const int wrapping = Qt::AlignLeft | Qt::AlignTop | LaidText::WordsOrAnywhere;
+        // A line never shrinks below the text printed under it: a ticket's hospital name stays
+        // as large as the city under it, and takes more lines instead.
+        double smallest = PlainTextPrinter::SmallestPointSize;
+        for (size_t j = 0; j < items_.size(); ++j)
+            if (places[j].y() > at.y() && qAbs(places[j].y() - below) < 0.01 && !items_[j].text.isEmpty())
+                smallest = qMax(smallest, qMin(item.font.pointSizeF(), items_[j].font.pointSizeF()));
+        const int wrapping = Qt::AlignLeft | Qt::AlignTop | LaidText::WordsOrAnywhere | LaidText::KeepGroups;
         QFont font = item.font;
-        while (font.pointSizeF() - 0.25 >= PlainTextPrinter::SmallestPointSize
+        while (font.pointSizeF() - 0.25 >= smallest - 0.001
                && TextMeasure::height(item.text, font, room, wrapping) > below - at.y())
             font.setPointSizeF(font.pointSizeF() - 0.25);
         const double height = TextMeasure::height(item.text, font, room, wrapping);
