@@ -194,7 +194,9 @@ TEST_F(InpatientRevenueReports, TheVolumeListGroupsByRoomAndCategoryAndTotalsVal
     EXPECT_TRUE(hasLine(lines, {"Kategori : -"}));
     EXPECT_TRUE(hasLine(lines, {"REG-3 Umum Visite Bidan 40.000,00 1 40.000,00"}));
     EXPECT_TRUE(hasLine(lines, {"Jumlah Radiologi", "3 180.000,00"}));
-    EXPECT_TRUE(hasLine(lines, {"TOTAL", "15 1.220.000,00"})) << text.toStdString();
+    // The consultation of 80,000 on a cancelled bill counts nowhere.
+    EXPECT_FALSE(text.contains(QStringLiteral("80.000,00")));
+    EXPECT_TRUE(hasLine(lines, {"TOTAL", "14 1.140.000,00"})) << text.toStdString();
 
     // The room narrows it like the other reports.
     const QString icu = report(Window::Volume, {}, QStringLiteral("37")).join(u'\n');
@@ -234,8 +236,8 @@ TEST_F(InpatientRevenueReports, TheRecapGivesEachRoomOneLineOfValuesAndVolumesPe
     EXPECT_TRUE(hasLine(lines, {"Ruang Melati 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 20.000,00"})) << text.toStdString();
     EXPECT_TRUE(hasLine(lines, {"ICU 0 0,00 0 0,00 1 120.000,00 0 0,00 3 150.000,00 0,00"}));
     EXPECT_TRUE(hasLine(lines, {"Radiologi 0 0,00 0 0,00 0 0,00 3 180.000,00 0 0,00 0,00"}));
-    EXPECT_TRUE(hasLine(lines, {"Poli Penyakit Dalam 1 25.000,00 0 0,00 1 80.000,00 0 0,00 0 0,00 0,00"}));
-    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 20.000,00"})) << text.toStdString();
+    EXPECT_TRUE(hasLine(lines, {"Poli Penyakit Dalam 1 25.000,00 0 0,00 0 0,00 0 0,00 0 0,00 0,00"}));
+    EXPECT_TRUE(hasLine(lines, {"TOTAL 2 375.000,00 2 200.000,00 1 120.000,00 5 255.000,00 3 150.000,00 20.000,00"})) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AHMAD")));
 
     const QString radiology = report(Window::Recap, {}, QStringLiteral("36")).join(u'\n');
@@ -249,7 +251,7 @@ TEST_F(InpatientRevenueReports, TheDetailListsEachPatientUnderTheRoomsAndTakesAL
     EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 Melati 01 1 350.000,00 2 200.000,00 0 0,00 2 75.000,00 0 0,00 20.000,00"}))
         << all.join(u'\n').toStdString();
     EXPECT_TRUE(hasLine(all, {"RM-0001 AHMAD REG-1 - 0 0,00 0 0,00 0 0,00 1 60.000,00 0 0,00 0,00"}));
-    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000,00 2 200.000,00 2 200.000,00 5 255.000,00 3 150.000,00 20.000,00"}))
+    EXPECT_TRUE(hasLine(all, {"TOTAL 2 375.000,00 2 200.000,00 1 120.000,00 5 255.000,00 3 150.000,00 20.000,00"}))
         << all.join(u'\n').toStdString();
 
     const struct {

@@ -204,7 +204,9 @@ TEST_F(PeriodPatientLists, TheCensusListsEachDiagnosisAndADashWithoutOne)
     EXPECT_TRUE(text.contains(QStringLiteral("Umum Batuk")) && text.contains(QStringLiteral("Umum Demam")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("RINA [^\\n]* -\\n")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Dicetak oleh : DEWI LESTARI")));
-    EXPECT_FALSE(text.contains(QStringLiteral("s/d")));
+    // The census names its period to the minute.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("01/03/2024 00:00\\s+s/d\\s+02/03/2024 00:00"))))
+        << text.toStdString();
 }
 
 TEST_F(PeriodPatientLists, TheInsuredCensusTakesTheVisitDateAndMarksInpatients)

@@ -869,15 +869,16 @@ TEST_F(MoneyOfOnePeriod, TheJournalsBookWhatTheRevenueDocumentsCountAndNoCancell
     const Cents discounts = fromDatabase(QStringLiteral(
         "SELECT SUM(pp.hargadiscount * pp.jumlah) FROM pelayananpasien_t pp LEFT JOIN strukpelayanan_t sp"
         " ON sp.norec = pp.strukfk WHERE sp.statusenabled IS NOT false AND pp.tglpelayanan%1").arg(inOctober));
+    // Umum, Perusahaan, BPJS, Diskon, Total.
     const QList<Cents> guaranteed = amountsOf(lineWith(guarantors, {QStringLiteral("Jumlah Pendapatan")}));
-    ASSERT_EQ(guaranteed.size(), 4) << guarantors.join(u'\n').toStdString();
+    ASSERT_EQ(guaranteed.size(), 5) << guarantors.join(u'\n').toStdString();
     EXPECT_EQ(rupiah(columnSums(linesWith(nonCash, {QStringLiteral(" Piutang Perusahaan ")})).value(0)), rupiah(shares))
         << "non-cash journal against the guarantor shares of October's bills: Piutang Perusahaan";
-    EXPECT_EQ(rupiah(guaranteed[0]), rupiah(shares))
+    EXPECT_EQ(rupiah(guaranteed[1]), rupiah(shares))
         << "guarantor journal against the guarantor shares of October's bills: Jumlah Perusahaan";
     EXPECT_EQ(rupiah(columnSums(linesWith(nonCash, {QStringLiteral(" Potongan ")})).value(0)), rupiah(discounts))
         << "non-cash journal against October's discounts, no cancelled bill's: Potongan\n" << nonCash.join(u'\n').toStdString();
-    EXPECT_EQ(rupiah(guaranteed[2]), rupiah(discounts))
+    EXPECT_EQ(rupiah(guaranteed[3]), rupiah(discounts))
         << "guarantor journal against October's discounts, no cancelled bill's: Jumlah Diskon\n"
         << guarantors.join(u'\n').toStdString();
     EXPECT_EQ(rupiah(journalled(nonCash)), rupiah(shares + discounts))
