@@ -3,6 +3,7 @@
 #include "printing/engine/DefinitionReader.h"
 #include "printing/engine/DesignObject.h"
 #include "printing/engine/FieldSource.h"
+#include "printing/engine/LaterPagesHeading.h"
 #include "printing/engine/PageCount.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/ReportSection.h"
@@ -76,6 +77,10 @@ HandRegister::HandRegister(const QString &period, const QString &printedBy)
         default:
             break;
         }
+    }
+    if (!laterPagesHeader_) {
+        laterPagesHeading_ = LaterPagesHeading::of(*report_);
+        laterPagesHeader_ = laterPagesHeading_.get();
     }
     report_->ReportObjects().Item(QStringLiteral("txtPeriode")).SetText(period);
     report_->ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(printedBy);

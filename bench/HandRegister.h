@@ -48,8 +48,10 @@ private:
     std::unique_ptr<ReportDesigner> report_;
     const ReportSection *reportHeader_ = nullptr;
     const ReportSection *pageHeader_ = nullptr;
-    // The header of the pages after the first: the list's title and period.
+    // The header of the pages after the first: the list's title and period, the engine's
+    // own heading where the definition has none.
     const ReportSection *laterPagesHeader_ = nullptr;
+    std::unique_ptr<ReportSection> laterPagesHeading_;
     const ReportSection *detail_ = nullptr;
     const ReportSection *reportFooter_ = nullptr;
     const ReportSection *pageFooter_ = nullptr;
