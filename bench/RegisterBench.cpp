@@ -164,10 +164,11 @@ int main(int argc, char **argv)
     ProgramPaths::setDriveRoot(dir.path());
     database.writeConnectionSettings(dir.path());
     // Under callgrind the printing runs a hundred times slower, and reading the 50,000 rows
-    // outlasts a database wait's usual deadline: the bench's own server always answers.
+    // outlasts a database wait's usual deadline: the bench's own server always answers. An
+    // hour, as the keepalive's idle time (half of it) may not pass nine hours.
     const SettingFile settings(dir.filePath(QStringLiteral("Setting.ini")));
     settings.write(QStringLiteral("Koneksi"), QStringLiteral("StatementTimeout"), QStringLiteral("0"));
-    settings.write(QStringLiteral("Koneksi"), QStringLiteral("NetworkTimeout"), QStringLiteral("2000000"));
+    settings.write(QStringLiteral("Koneksi"), QStringLiteral("NetworkTimeout"), QStringLiteral("3600"));
     const QString printed = dir.filePath(QStringLiteral("printed"));
     QFile printers(dir.filePath(QStringLiteral("Setting.ini")));
     printers.open(QIODevice::Append);
