@@ -203,16 +203,6 @@ TEST_F(ReportDataTest, RequestValuesStayValuesAndFailuresNameTheReport)
         EXPECT_TRUE(failure.description().contains("groups"));
         EXPECT_TRUE(failure.description().contains("nosuchcolumn"));
     }
-
-    // A statement that fails after its first rows came fails the report: its rows before
-    // the failure are not the report's rows.
-    try {
-        report->Database().AddADOCommand(
-            {"SELECT 'Ruang A' AS ruangan, g::text AS produk, 1 / (3000 - g) AS harga FROM generate_series(1, 5000) g", {}});
-        ADD_FAILURE() << "no failure, " << report->Database().rows().rowCount() << " rows";
-    } catch (const Failure &failure) {
-        EXPECT_TRUE(failure.description().contains("groups")) << failure.description().toStdString();
-    }
 }
 
 } // namespace

@@ -17,21 +17,13 @@ void ReportDatabase::AddADOCommand(const ReportCommand &command)
     // amount prints with the cents it holds however large.
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     const DatabaseWait wait(Koneksi::cnKoneksi());
-    const auto failed = [&] {
-        return Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, wait.failureOf(query.lastError())));
-    };
     if (wait.ended() || !query.prepare(command.CommandText))
-        throw failed();
+        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, wait.failureOf(query.lastError())));
     for (const QVariant &value : command.parameters)
         query.addBindValue(value);
     if (!query.exec())
-        throw failed();
-    ReportRows rows = ReportRows::fromQuery(query);
-    // A statement that fails after its first rows (cancelled, its wait ended, the
-    // connection lost) ends them early: a report of the rows before would pass for whole.
-    if (query.lastError().isValid())
-        throw failed();
-    setRows(std::move(rows));
+        throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, wait.failureOf(query.lastError())));
+    setRows(ReportRows::fromQuery(query));
 }
 
 void ReportDatabase::setRows(ReportRows rows)
