@@ -13,6 +13,7 @@
 #include "data/Koneksi.h"
 #include "data/ProgramPaths.h"
 #include "data/RuntimeFolder.h"
+#include "data/SettingFile.h"
 #include "modules/laporanpelayanan/frmCRCetakBukuRegisterPelayanan.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/engine/PaintedPageSink.h"
@@ -162,6 +163,12 @@ int main(int argc, char **argv)
     ProgramPaths::setAppDir(dir.path());
     ProgramPaths::setDriveRoot(dir.path());
     database.writeConnectionSettings(dir.path());
+    // Under callgrind the printing runs a hundred times slower, and reading the 50,000 rows
+    // outlasts a database wait's usual deadline: the bench's own server always answers. An
+    // hour, as the keepalive's idle time (half of it) may not pass nine hours.
+    const SettingFile settings(dir.filePath(QStringLiteral("Setting.ini")));
+    settings.write(QStringLiteral("Koneksi"), QStringLiteral("StatementTimeout"), QStringLiteral("0"));
+    settings.write(QStringLiteral("Koneksi"), QStringLiteral("NetworkTimeout"), QStringLiteral("3600"));
     const QString printed = dir.filePath(QStringLiteral("printed"));
     QFile printers(dir.filePath(QStringLiteral("Setting.ini")));
     printers.open(QIODevice::Append);

@@ -24,21 +24,21 @@ const QImage &measuringDevice()
 // The flags that change how a text breaks into lines; the alignment only moves them.
 constexpr int ShapingFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignJustify | Qt::TextJustificationForced;
 
+// What a text's layout depends on besides its font.
 struct LayoutKey {
-    QFont font;
     double widthMm = 0.0; // 0 for a text on one line
     int flags = 0;
     QString text;
 
     bool operator==(const LayoutKey &other) const
     {
-        return widthMm == other.widthMm && flags == other.flags && text == other.text && font == other.font;
+        return widthMm == other.widthMm && flags == other.flags && text == other.text;
     }
 };
 
 size_t qHash(const LayoutKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.widthMm, key.flags, key.font);
+    return qHashMulti(seed, key.text, key.widthMm, key.flags);
 }
 
 // What was measured lately, bounded: a lookup finds the recent generation, else the one
@@ -74,36 +74,71 @@ private:
     QHash<Key, Value> before_;
 };
 
+// What was measured lately, font by font: a report measures the texts of its fields row
+// after row in a few fonts, and finding the font by comparing it (at once where it is the
+// same font) and then the rest of the key costs far less than hashing the font again for
+// every text. Two generations per font, and the fonts used least lately give way.
+template <typename Key, typename Value>
+class FontByFont {
+public:
+    std::optional<Value> find(const QFont &font, const Key &key) { return of(font).find(key); }
+    void insert(const QFont &font, const Key &key, Value value) { of(font).insert(key, std::move(value)); }
+
+private:
+    struct OfFont {
+        QFont font;
+        Generations<Key, Value> measured;
+    };
+
+    // The font's values, brought to the front of the fonts.
+    Generations<Key, Value> &of(const QFont &font)
+    {
+        auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const OfFont &f) { return f.font == font; });
+        if (found == fonts_.end()) {
+            if (fonts_.size() >= Fonts)
+                fonts_.pop_back();
+            fonts_.push_front(OfFont{font, {}});
+        } else if (found != fonts_.begin()) {
+            fonts_.splice(fonts_.begin(), fonts_, found);
+        }
+        return fonts_.front().measured;
+    }
+
+    static constexpr size_t Fonts = 16;
+    std::list<OfFont> fonts_;
+};
+
 // The layouts, and the one asked for last apart: the layout of a report asks for a growing
 // text's layout to see whether its words fit and then at once for its height, and comparing
-// the key (the same font and the same text, at once where they are shared) costs far less than
-// hashing it again.
+// the key (the same font and the same text, at once where they are shared) costs less still.
 class LayoutCache {
 public:
-    std::optional<std::shared_ptr<const LaidText>> find(const LayoutKey &key)
+    std::optional<std::shared_ptr<const LaidText>> find(const QFont &font, const LayoutKey &key)
     {
-        if (last_ && key == lastKey_)
+        if (last_ && key == lastKey_ && font == lastFont_)
             return last_;
-        auto found = layouts_.find(key);
+        auto found = layouts_.find(font, key);
         if (found)
-            remember(key, *found);
+            remember(font, key, *found);
         return found;
     }
 
-    void insert(const LayoutKey &key, const std::shared_ptr<const LaidText> &laid)
+    void insert(const QFont &font, const LayoutKey &key, const std::shared_ptr<const LaidText> &laid)
     {
-        layouts_.insert(key, laid);
-        remember(key, laid);
+        layouts_.insert(font, key, laid);
+        remember(font, key, laid);
     }
 
 private:
-    void remember(const LayoutKey &key, const std::shared_ptr<const LaidText> &laid)
+    void remember(const QFont &font, const LayoutKey &key, const std::shared_ptr<const LaidText> &laid)
     {
+        lastFont_ = font;
         lastKey_ = key;
         last_ = laid;
     }
 
-    Generations<LayoutKey, std::shared_ptr<const LaidText>> layouts_;
+    FontByFont<LayoutKey, std::shared_ptr<const LaidText>> layouts_;
+    QFont lastFont_;
     LayoutKey lastKey_;
     std::shared_ptr<const LaidText> last_;
 };
@@ -114,43 +149,10 @@ LayoutCache &cache()
     return layouts;
 }
 
-// The widths of texts on one line measured lately, font by font: a report measures the
-// words of its fields row after row in a few fonts, and finding the font by comparing it
-// (at once where it is the same font) and then the text costs far less than hashing the
-// font again for every word. Bounded like the layouts: two generations per font, and the
-// fonts used least lately give way.
-class WidthCache {
-public:
-    std::optional<double> find(const QFont &font, const QString &text) { return of(font).find(text); }
-    void insert(const QFont &font, const QString &text, double width) { of(font).insert(text, width); }
-
-private:
-    struct Widths {
-        QFont font;
-        Generations<QString, double> measured;
-    };
-
-    // The font's widths, brought to the front of the fonts.
-    Generations<QString, double> &of(const QFont &font)
-    {
-        auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const Widths &w) { return w.font == font; });
-        if (found == fonts_.end()) {
-            if (fonts_.size() >= Fonts)
-                fonts_.pop_back();
-            fonts_.push_front(Widths{font, {}});
-        } else if (found != fonts_.begin()) {
-            fonts_.splice(fonts_.begin(), fonts_, found);
-        }
-        return fonts_.front().measured;
-    }
-
-    static constexpr size_t Fonts = 16;
-    std::list<Widths> fonts_;
-};
-
-WidthCache &widths()
+// The widths of texts on one line measured lately.
+FontByFont<QString, double> &widths()
 {
-    static WidthCache measured;
+    static FontByFont<QString, double> measured;
     return measured;
 }
 
@@ -160,11 +162,11 @@ std::shared_ptr<const LaidText> TextMeasure::layout(const QString &text, const Q
 {
     const int shaping = flags & ShapingFlags;
     const bool wraps = shaping & (Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced);
-    LayoutKey key{font, wraps ? widthMm : 0.0, shaping, text};
-    if (auto laid = cache().find(key))
+    const LayoutKey key{wraps ? widthMm : 0.0, shaping, text};
+    if (auto laid = cache().find(font, key))
         return *laid;
     auto laid = std::make_shared<const LaidText>(text, font, &measuringDevice(), key.widthMm * DotsPerMm, shaping);
-    cache().insert(key, laid);
+    cache().insert(font, key, laid);
     return laid;
 }
 

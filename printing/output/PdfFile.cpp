@@ -34,16 +34,27 @@ void PdfFile::write(int object, const QByteArray &body)
 
 void PdfFile::writeStream(int object, const QByteArray &entries, const QByteArray &data)
 {
-    writeCompressedStream(object, entries, deflated(data));
+    // A stream of a few hundred bytes (a page's count drawn in its form) would save a few
+    // dozen of them deflated, for a compressor's reset that costs more than the rest of it.
+    constexpr qsizetype SmallestDeflated = 512;
+    if (data.size() < SmallestDeflated)
+        writeStreamAsIs(object, entries, data, {});
+    else
+        writeCompressedStream(object, entries, deflated(data));
 }
 
 void PdfFile::writeCompressedStream(int object, const QByteArray &entries, const QByteArray &deflated,
                                     const QByteArray &filter)
 {
+    writeStreamAsIs(object, entries, deflated, " /Filter " + filter);
+}
+
+void PdfFile::writeStreamAsIs(int object, const QByteArray &entries, const QByteArray &bytes, const QByteArray &filterEntry)
+{
     offsets_[object] = position_;
-    put(QByteArray::number(object) + " 0 obj\n<<" + entries + " /Filter " + filter + " /Length "
-        + QByteArray::number(deflated.size()) + ">>\nstream\n");
-    put(deflated);
+    put(QByteArray::number(object) + " 0 obj\n<<" + entries + filterEntry + " /Length " + QByteArray::number(bytes.size())
+        + ">>\nstream\n");
+    put(bytes);
     put("\nendstream\nendobj\n");
 }
 

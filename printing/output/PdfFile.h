@@ -16,7 +16,7 @@ public:
     int reserve();
     void write(int object, const QByteArray &body);
     // A stream with its dictionary's entries (without the brackets); compressed with
-    // Flate unless the data already is (filter names its filter then).
+    // Flate unless the data already is (filter names its filter then) or is short.
     void writeStream(int object, const QByteArray &entries, const QByteArray &data);
     void writeCompressedStream(int object, const QByteArray &entries, const QByteArray &deflated,
                                const QByteArray &filter = "/FlateDecode");
@@ -32,6 +32,8 @@ public:
 
 private:
     void put(const QByteArray &bytes);
+    // The stream with filterEntry (" /Filter …", or nothing) in its dictionary.
+    void writeStreamAsIs(int object, const QByteArray &entries, const QByteArray &bytes, const QByteArray &filterEntry);
 
     QIODevice &device_;
     qint64 position_ = 0;
