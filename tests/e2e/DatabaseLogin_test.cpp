@@ -97,6 +97,14 @@ TEST_F(DatabaseLogin, ASettingChangedBetweenTwoRequestsTakesEffectOnTheSecond)
 
 // A login that cannot even be tried, and the documents' queries on the connection that did
 // not open: every line of the failure says why.
+// The longest network timeout the setting takes still logs in: the system's probe times
+// have a limit of their own below it.
+TEST_F(DatabaseLogin, TheLongestNetworkTimeoutStillLogsIn)
+{
+    setAppSetting(QStringLiteral("Koneksi"), QStringLiteral("NetworkTimeout"), QStringLiteral("2000000"));
+    EXPECT_FALSE(printReceipt().isEmpty()) << program.log().toStdString();
+}
+
 TEST_F(DatabaseLogin, EveryFailedLineOfAnUnopenedConnectionSaysWhy)
 {
     setAppSetting(QStringLiteral("Koneksi"), QStringLiteral("b"), QStringLiteral("abc"));
