@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -46,15 +47,16 @@ QString connectOptions(int connectTimeoutSeconds)
     // request's wait is ended by its deadline (DatabaseWait) first, which cuts the request
     // off and says how long it waited, even when the last packet came a while before the
     // wait began; they end the waits outside a request and an idle login. Three probes
-    // after the timeout, each a third of it. The system takes no probe time above 32767 s
-    // and refuses the connection for it.
+    // after the timeout, each a third of it. The system takes no probe time above 32767 s,
+    // and the client library no user timeout past a signed 32-bit number of milliseconds:
+    // either would refuse the connection.
     constexpr int LongestProbeSeconds = 32767;
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
                           "keepalives_count=3;tcp_user_timeout=%4;options=-cstatement_timeout=%5")
         .arg(std::min(connectTimeoutSeconds, network))
         .arg(std::min(network, LongestProbeSeconds))
         .arg(std::clamp(network / 3, 1, LongestProbeSeconds))
-        .arg(qint64(network) * 2000)
+        .arg(std::min<qint64>(qint64(network) * 2000, std::numeric_limits<int>::max()))
         .arg(qint64(statementTimeoutSeconds()) * 1000);
 }
 

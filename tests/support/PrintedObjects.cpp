@@ -40,6 +40,9 @@ QByteArray streamOf(const QByteArray &pdf, const QByteArray &number)
     if (!found.hasMatch())
         return {};
     const QByteArray deflated = pdf.mid(start + found.capturedEnd(), found.captured(1).toLongLong());
+    // A short stream is written as it is.
+    if (!pdf.mid(start, found.capturedStart()).contains("/FlateDecode"))
+        return deflated;
     // qUncompress takes the size it may grow to first.
     QByteArray sized(4, '\0');
     qToBigEndian<quint32>(quint32(deflated.size() * 20 + 1024), sized.data());
