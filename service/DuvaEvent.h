@@ -35,4 +35,16 @@ struct DuvaEvent {
     QDateTime Timestamp = currentLocalSecond();
     // How many events the line stands for: a line that counts repeats stands for them.
     qint64 Repeats = 1;
+
+    // A line of the server's closing (method "ERROR") for the client at address.
+    static DuvaEvent closing(const QString &address, const QString &text)
+    {
+        DuvaEvent event;
+        event.EventType = Request;
+        event.EventSubtype = Closed;
+        event.Method = QStringLiteral("ERROR");
+        event.IP = address;
+        event.Text = text;
+        return event;
+    }
 };

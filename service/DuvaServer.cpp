@@ -196,13 +196,8 @@ qsizetype DuvaServer::handlersHeld(const Among &among) const
 
 void DuvaServer::refuseConnection(ClientSocket *connection, const QString &reason)
 {
-    DuvaEvent event;
-    event.EventType = DuvaEvent::Request;
-    event.EventSubtype = DuvaEvent::Closed;
-    event.Method = QStringLiteral("ERROR");
-    event.IP = connection->clientAddress();
+    DuvaEvent event = DuvaEvent::closing(connection->clientAddress(), reason);
     event.Port = connection->clientPort();
-    event.Text = reason;
     connection->abort();
     connection->deleteLater();
     logRefusal(event, -1);

@@ -87,18 +87,13 @@ QList<DuvaEvent> LogBudget::takeCounts(const QString &periodText)
 DuvaEvent LogBudget::countLine(const QString &address, const QString &whose, const Spent &beyond,
                                const QString &periodText)
 {
-    DuvaEvent line;
-    line.EventType = DuvaEvent::Request;
-    line.EventSubtype = DuvaEvent::Closed;
-    line.Method = QStringLiteral("ERROR");
-    line.IP = address;
-    line.Text = QStringLiteral("Lines beyond the budget of %1 (%2 lines, %3 bytes, %4 requests and refusals within %5)")
-                    .arg(whose)
-                    .arg(beyond.lines)
-                    .arg(beyond.bytes)
-                    .arg(beyond.events)
-                    .arg(periodText);
-    return line;
+    return DuvaEvent::closing(
+        address, QStringLiteral("Lines beyond the budget of %1 (%2 lines, %3 bytes, %4 requests and refusals within %5)")
+                     .arg(whose)
+                     .arg(beyond.lines)
+                     .arg(beyond.bytes)
+                     .arg(beyond.events)
+                     .arg(periodText));
 }
 
 QString LogBudget::periodText(int ms)

@@ -70,12 +70,7 @@ DuvaEvent RepeatedRefusals::summaryOf(const DuvaEvent &first, const QString &tex
 DuvaEvent RepeatedRefusals::peerSummary(const QString &address, const QString &text, qint64 count,
                                         const QString &periodText)
 {
-    DuvaEvent first;
-    first.EventType = DuvaEvent::Request;
-    first.EventSubtype = DuvaEvent::Closed;
-    first.Method = QStringLiteral("ERROR");
-    first.IP = address;
-    return summaryOf(first, text, count, periodText);
+    return summaryOf(DuvaEvent::closing(address, {}), text, count, periodText);
 }
 
 QList<DuvaEvent> RepeatedRefusals::takeSummaries(const QString &periodText)
