@@ -28,13 +28,14 @@ bool DocumentQueue::answer(Document document)
 {
     const std::lock_guard lock(mutex_);
     answered_.push_back(std::move(document));
-    return !std::exchange(answersAwaited_, true);
+    return std::exchange(serverWaits_, false);
 }
 
-void DocumentQueue::takeAnswers(std::vector<Document> &answers)
+void DocumentQueue::takeAnswers(std::vector<Document> &answers, bool goingToWait)
 {
     answers.clear();
     const std::lock_guard lock(mutex_);
-    answersAwaited_ = false;
+    serverWaits_ = goingToWait;
     answers.swap(answered_);
 }
+

@@ -15,10 +15,10 @@
 class DuvaClient;
 
 // The way of the documents between the server's thread and the thread that runs them, and
-// of their answers back. Each side is woken only when it has nothing left of the other's:
-// while documents wait, the documents' thread goes from one to the next, and answers that
-// come while the server's thread has others to take join them, so that a busy moment
-// costs neither thread a wake-up a request.
+// of their answers back. The documents' thread is woken only when it has nothing left to
+// run, and goes from one document to the next while they wait; the server's thread only
+// while it waits for events, since it takes the answers as each turn of its loop ends. So
+// a busy moment costs neither thread a wake-up a request.
 class DocumentQueue {
 public:
     struct Document {
@@ -39,16 +39,19 @@ public:
     // thread is then woken for the next one added.
     std::optional<Document> next();
     // On the documents' thread: a document that ran (or whose turn was not taken). True
-    // when the server's thread is to be woken for it.
+    // when the server's thread is to be woken for it: only when it waits for events, since
+    // it takes the answers itself before it waits again.
     bool answer(Document document);
     // On the server's thread: the documents answered since the last call, in place of
-    // those of the call before (the room of both lists stays from call to call).
-    void takeAnswers(std::vector<Document> &answers);
+    // those of the call before (the room of both lists stays from call to call). With
+    // goingToWait, the server's thread waits for events next, and an answer that comes
+    // then wakes it.
+    void takeAnswers(std::vector<Document> &answers, bool goingToWait);
 
 private:
     std::mutex mutex_;
     std::deque<Document> waiting_;
     std::vector<Document> answered_;
     bool documentsAwake_ = false;
-    bool answersAwaited_ = false;
+    bool serverWaits_ = false;
 };

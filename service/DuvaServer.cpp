@@ -35,8 +35,8 @@ DuvaServer::DuvaServer(const ServerIdentity &identity, QObject *parent)
     // waits says aboutToBlock, one that only polls says awake, and neither is inside a
     // socket's own signal. This costs no wake-up of the loop per request.
     if (auto *dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &DuvaServer::endTurn);
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &DuvaServer::endTurn);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { endTurn(true); });
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { endTurn(false); });
     }
     // The order the bytes came in is taken before the first socket of a turn reads them:
     // the system lists only sockets with bytes still unread.
@@ -53,10 +53,11 @@ bool DuvaServer::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-void DuvaServer::endTurn()
+void DuvaServer::endTurn(bool goingToWait)
 {
     ++turns_;
     arrivalsTaken_ = false;
+    takeAnswers(goingToWait);
     serveReadyClients();
 }
 
@@ -292,7 +293,16 @@ void DuvaServer::RaiseDynamicRequest(DocumentQueue::Document document)
 {
     // The document's context outlives the server, and the server outlives its answers
     // only while its thread runs: answers posted to a server gone are dropped with it.
-    if (documents_->add(std::move(document)))
+    documentsToWake_ = documents_->add(std::move(document)) || documentsToWake_;
+    if (!serving_)
+        wakeDocuments();
+}
+
+void DuvaServer::wakeDocuments()
+{
+    // Once for all the documents a turn handed over: woken at the first, the documents'
+    // thread would take that one alone while the turn goes on.
+    if (std::exchange(documentsToWake_, false))
         QMetaObject::invokeMethod(documentContext_, [this] { runDocuments(); }, Qt::QueuedConnection);
 }
 
@@ -303,16 +313,22 @@ void DuvaServer::runDocuments()
         if (document->ran)
             emit DynamicRequest(document->args);
         if (documents_->answer(std::move(*document)))
-            QMetaObject::invokeMethod(this, &DuvaServer::takeAnswers, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { takeAnswers(false); }, Qt::QueuedConnection);
     }
 }
 
-void DuvaServer::takeAnswers()
+void DuvaServer::takeAnswers(bool goingToWait)
 {
-    documents_->takeAnswers(answers_);
+    documents_->takeAnswers(answers_, goingToWait);
+    if (answers_.empty())
+        return;
     for (const DocumentQueue::Document &document : answers_)
         documentDone(document);
     answers_.clear();
+    // Handlers answered, with the next request of their clients still to be served, may
+    // give way to connections that wait for one, before those requests take them again.
+    if (wskRequest.hasPendingConnections())
+        acceptPendingConnections();
 }
 
 void DuvaServer::documentDone(const DocumentQueue::Document &document)
@@ -387,6 +403,7 @@ void DuvaServer::serveReadyClients()
     while (!readyClients_.isEmpty() && readyClients_.head()->arrival() <= turnBegan)
         readyClients_.dequeue()->ProcessRequest();
     serving_ = false;
+    wakeDocuments();
     // Nothing else may wake the event loop for those that wait.
     if (!readyClients_.isEmpty())
         QMetaObject::invokeMethod(this, &DuvaServer::serveReadyClients, Qt::QueuedConnection);

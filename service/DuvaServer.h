@@ -148,12 +148,13 @@ private:
     void summarizeRefusals();
     void refuseConnection(ClientSocket *connection, const QString &reason);
     void onListenerError(QAbstractSocket::SocketError error);
-    void endTurn();
+    void endTurn(bool goingToWait);
     void takeArrivals();
     void serveReadyClients();
     // On the documents' thread: runs the documents that wait, one after the other.
     void runDocuments();
-    void takeAnswers();
+    void takeAnswers(bool goingToWait);
+    void wakeDocuments();
     void documentDone(const DocumentQueue::Document &document);
     // Lets the connection's notifiers tell the server before a socket reads its bytes,
     // where no filter of the application's sees them (a thread other than the main one).
@@ -173,6 +174,7 @@ private:
     quint64 arrivalCount_ = 0;
     bool arrivalsTaken_ = false;
     bool serving_ = false;
+    bool documentsToWake_ = false;
     // Shared with the documents' thread, which may still hold it when the server has gone.
     std::shared_ptr<DocumentQueue> documents_ = std::make_shared<DocumentQueue>();
     std::vector<DocumentQueue::Document> answers_;
