@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -90,6 +91,17 @@ void ProgramUnderTest::setEnvironment(const QString &name, const QString &value)
 
 quint16 ProgramUnderTest::freePort()
 {
+    // Below the system's range of ports for outgoing connections: a port of that range can
+    // become the local port of another test's connection before the program binds it.
+    constexpr int lowest = 20000;
+    int outgoingLow = 32768;
+    if (QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range")); range.open(QIODevice::ReadOnly))
+        outgoingLow = QString::fromLatin1(range.readAll()).simplified().section(u' ', 0, 0).toInt();
+    for (int attempt = 0; outgoingLow > lowest + 1000 && attempt < 200; ++attempt) {
+        const auto candidate = static_cast<quint16>(QRandomGenerator::global()->bounded(lowest, outgoingLow));
+        if (QTcpServer probe; probe.listen(QHostAddress::Any, candidate))
+            return candidate;
+    }
     QTcpServer probe;
     probe.listen(QHostAddress::Any, 0);
     return probe.serverPort();
