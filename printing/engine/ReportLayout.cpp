@@ -23,6 +23,7 @@ ReportLayout::ReportLayout(ReportDesigner &report, PageSink &sink) : report_(rep
 int ReportLayout::run()
 {
     report_.cursor().printMoment = QDateTime::currentDateTime();
+    repeated_.clear();
     pageOpen_ = false;
     pagesDone_ = 0;
     open_.clear();
@@ -270,7 +271,7 @@ void ReportLayout::placePageHeaders()
 void ReportLayout::placePageHeader(const ReportSection &section)
 {
     report_.repeatTexts(section);
-    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom());
+    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom(), &repeated_);
     for (PageItem item : block.items) {
         item.rect.translate(0, y_);
         page_.items << std::move(item);
@@ -287,7 +288,7 @@ void ReportLayout::placeContinuedHeaders()
         group.header->raiseFormat();
         if (group.header->isSuppressed())
             continue;
-        const SectionBlock block = SectionComposer::compose(*group.header, left, true, stockRoom());
+        const SectionBlock block = SectionComposer::compose(*group.header, left, true, stockRoom(), &repeated_);
         for (PageItem item : block.items) {
             item.rect.translate(0, y_);
             page_.items << std::move(item);
@@ -310,7 +311,7 @@ void ReportLayout::finishPage()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        footers << SectionComposer::compose(*section, left, false, stockRoom(0.0, 0.0));
+        footers << SectionComposer::compose(*section, left, false, stockRoom(0.0, 0.0), &repeated_);
         height += footers.last().height;
     }
     if (setup.roll)
@@ -386,12 +387,12 @@ SectionBlock ReportLayout::composeBody(const ReportSection &section) const
     const PageSetup &setup = report_.pageSetup();
     double room = growRoom(section);
     if (!continuesSections())
-        return SectionComposer::compose(section, left, false, SectionRoom{room, room});
+        return SectionComposer::compose(section, left, false, SectionRoom{room, room}, &repeated_);
     // On fixed stock a section has the room under the page headers as this page prints them.
     if (setup.fixedStock && !setup.roll)
         room = qMax(0.0, bodyBottom_ - setup.margins.top() - pageHeadersHeight_ - section.design().height);
     SectionRoom whole = stockRoom(std::numeric_limits<double>::infinity(), room);
-    SectionBlock block = SectionComposer::compose(section, left, false, whole);
+    SectionBlock block = SectionComposer::compose(section, left, false, whole, &repeated_);
     double largest = 0.0;
     for (const PageItem &item : block.items)
         if (item.kind == PageItem::Kind::Text)
@@ -400,12 +401,12 @@ SectionBlock ReportLayout::composeBody(const ReportSection &section) const
     for (double size = largest - 0.25;
          block.height > body + Tolerance && size >= whole.smallestPointSize - Tolerance; size -= 0.25) {
         whole.largestPointSize = size;
-        block = SectionComposer::compose(section, left, false, whole);
+        block = SectionComposer::compose(section, left, false, whole, &repeated_);
     }
     // What continues on a further page has room there for the texts that give way, too.
     if (block.height > body + Tolerance) {
         whole.givingWay = std::numeric_limits<double>::infinity();
-        block = SectionComposer::compose(section, left, false, whole);
+        block = SectionComposer::compose(section, left, false, whole, &repeated_);
     }
     return block;
 }
@@ -444,7 +445,7 @@ SectionBlock ReportLayout::continuedHeading()
     for (ReportSection *section : continuedHeaders_) {
         section->raiseFormat();
         if (!section->isSuppressed())
-            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left(), false, stockRoom()),
+            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left(), false, stockRoom(), &repeated_),
                            heading.height);
     }
     heading.breakPoints.clear();

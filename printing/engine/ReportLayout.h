@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/RepeatedTexts.h"
 #include "printing/engine/ReportSection.h"
 #include "printing/engine/SectionBlock.h"
 #include "printing/engine/SectionComposer.h"
@@ -96,6 +97,8 @@ private:
 
     ReportDesigner &report_;
     PageSink &sink_;
+    // Composing is const: what the objects printed last is kept beside it.
+    mutable RepeatedTexts repeated_;
     QList<ReportSection *> continuedHeaders_;
     // What the later pages begin with where the definition has no page header for them.
     std::unique_ptr<ReportSection> laterPagesHeading_;
