@@ -271,12 +271,7 @@ void ReportLayout::placePageHeaders()
 void ReportLayout::placePageHeader(const ReportSection &section)
 {
     report_.repeatTexts(section);
-    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom(), &repeated_);
-    for (PageItem item : block.items) {
-        item.rect.translate(0, y_);
-        page_.items << std::move(item);
-    }
-    y_ += block.height;
+    append(SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom(), &repeated_));
 }
 
 // The headers of the groups that go on from the page before, each marked as continued.
@@ -288,12 +283,7 @@ void ReportLayout::placeContinuedHeaders()
         group.header->raiseFormat();
         if (group.header->isSuppressed())
             continue;
-        const SectionBlock block = SectionComposer::compose(*group.header, left, true, stockRoom(), &repeated_);
-        for (PageItem item : block.items) {
-            item.rect.translate(0, y_);
-            page_.items << std::move(item);
-        }
-        y_ += block.height;
+        append(SectionComposer::compose(*group.header, left, true, stockRoom(), &repeated_));
     }
 }
 
@@ -346,11 +336,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
             return false;
         }
         if (block.height <= room + Tolerance || (!pageHasBody_ && block.breakPoints.isEmpty())) {
-            for (PageItem item : block.items) {
-                item.rect.translate(0, y_);
-                page_.items << std::move(item);
-            }
-            y_ += block.height;
+            append(block);
             pageHasBody_ = true;
             blocksOnPage_ += body;
             return whole;
@@ -369,10 +355,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
         if (splits) {
             whole = false;
             SectionBlock rest = block.splitAt(split);
-            for (PageItem item : block.items) {
-                item.rect.translate(0, y_);
-                page_.items << std::move(item);
-            }
+            putOnPage(block.items);
             pageHasBody_ = true;
             blocksOnPage_ += body;
             block = rest;
@@ -468,9 +451,14 @@ bool ReportLayout::continuesSections() const
 
 void ReportLayout::append(const SectionBlock &block)
 {
-    for (PageItem item : block.items) {
-        item.rect.translate(0, y_);
-        page_.items << item;
-    }
+    putOnPage(block.items);
     y_ += block.height;
+}
+
+void ReportLayout::putOnPage(const QList<PageItem> &items)
+{
+    for (const PageItem &item : items) {
+        page_.items << item;
+        page_.items.last().rect.translate(0, y_);
+    }
 }

@@ -50,7 +50,10 @@ private:
     void placeInParts(SectionBlock block, bool body);
     // The continued headers of the report stacked, as the next page prints them.
     SectionBlock continuedHeading();
+    // The block's items on the page at the current height, which then moves below it.
     void append(const SectionBlock &block);
+    // The items on the page at the current height.
+    void putOnPage(const QList<PageItem> &items);
     double footerReserve() const;
     // How much taller than its design a body section may become: a whole page's body.
     double growRoom(const ReportSection &section) const;
