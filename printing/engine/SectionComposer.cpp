@@ -32,6 +32,14 @@ int textFlags(const DesignObject::Design &design)
     return int(design.alignment) | (design.wrap ? int(Qt::TextWordWrap) : 0);
 }
 
+// The font an entry holds until it takes its object's: a copy of one font made once costs
+// less than a font made anew, which copies the application's, for each object of each row.
+const QFont &noFont()
+{
+    static const QFont font;
+    return font;
+}
+
 // An object, or an answer series (no object) with its list laid out in `nested`.
 struct Placed {
     const DesignObject *object;
@@ -40,7 +48,7 @@ struct Placed {
     SectionBlock nested;
     double grow = 0.0;
     double shift = 0.0;
-    QFont font;
+    QFont font = noFont();
     int flags = 0;
     // A text that does not grow by design but needs more lines than its box holds: it takes
     // the room below it in its column first (freeBelow), and pushes down only what it needs
