@@ -125,6 +125,9 @@ TEST_F(ReportDataTest, ManyRowsComeBackFromTheirFileAsTheDatabaseGaveThem)
         " timestamp '2024-03-01 08:00' + n * interval '1 minute' AS moment, date '2024-03-01' + n AS day,"
         " n % 2 = 0 AS even, CASE WHEN n % 3 = 0 THEN NULL ELSE 'x' END AS sometimes, NULL::integer AS never,"
         " decode(lpad(to_hex(n), 8, '0'), 'hex') AS bytes,"
+        // Values that rows repeat from the row before, and texts of one length that differ.
+        " 'Kunjungan ' || n / 10 AS visit, timestamp '2024-03-01 08:00' + n / 10 * interval '1 day' AS visited,"
+        " CASE WHEN n % 10 < 5 THEN 'Poli Anak' ELSE 'Poli Gigi' END AS room,"
         // Notes long enough that the rows pass through the file's write buffer several times.
         " repeat('Catatan dokter ' || n || '. ', n % 97) AS note"
         " FROM generate_series(1, %1) n ORDER BY n").arg(ReportRows::RowsInMemory * 3 + 7);

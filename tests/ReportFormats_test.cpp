@@ -5,6 +5,8 @@
 #include "printing/engine/ValueFormat.h"
 #include "text/Failure.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,42 @@ TEST_F(ReportFormatsTest, NumberPatternsUseTheWorkstationMarks)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " of " + std::to_string(c.value));
         EXPECT_EQ(NumberFormat::apply(c.value, c.pattern).toStdString(), c.expected);
+    }
+}
+
+// A field printing a value identical to the one it printed last prints the text it printed then.
+TEST_F(ReportFormatsTest, IdenticalValuesAreTheSameValueOfTheSameType)
+{
+    const QDate day(2024, 3, 5);
+    const QTime time(14, 7, 9);
+    const struct {
+        const char *what;
+        QVariant a;
+        QVariant b;
+        bool identical;
+    } cases[] = {
+        {"one text", QStringLiteral("Anggrek"), QStringLiteral("Anggrek"), true},
+        {"two texts", QStringLiteral("Anggrek"), QStringLiteral("Anggre"), false},
+        {"a number as text and as an integer", QStringLiteral("1"), 1, false},
+        {"an integer and a double", 1, 1.0, false},
+        {"two integers", qlonglong(9000000000), qlonglong(9000000000), true},
+        {"two doubles", 2.675, 2.675, true},
+        {"zero and zero with a sign", 0.0, -0.0, false},
+        {"NULL and an empty text", QVariant(QMetaType::fromType<QString>()), QString(""), false},
+        {"two NULLs", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>()), true},
+        {"NULLs of two types", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<double>()), false},
+        {"one local moment", QDateTime(day, time), QDateTime(day, time), true},
+        {"two local moments", QDateTime(day, time), QDateTime(day, time.addSecs(1)), false},
+        {"a local and a UTC moment", QDateTime(day, time), QDateTime(day, time, Qt::UTC), false},
+        {"two dates", day, day, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ValueFormat::identical(c.a, c.b), c.identical);
+        EXPECT_EQ(ValueFormat::identical(c.b, c.a), c.identical);
+        if (c.identical)
+            for (const char *pattern : {"", "##,##0.00", "dd/MM/yyyy HH:mm"})
+                EXPECT_EQ(ValueFormat::display(c.a, pattern, "-"), ValueFormat::display(c.b, pattern, "-")) << pattern;
     }
 }
 

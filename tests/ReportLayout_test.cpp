@@ -639,6 +639,53 @@ TEST_F(ReportLayoutTest, AFixedBoxShrinksItsTextBeforeItBreaksAWord)
 // The measures the layout keeps are those of Qt's own text drawing at the PDF writer's
 // resolution, measured anew, however often a text is asked for and in whichever order; a
 // word wider than its box breaks where Qt breaks a text that wraps anywhere.
+// Rows repeat most of their values from the row before; a row prints and fits each text as a
+// row of its own would, whether it repeats the value before it or not.
+TEST_F(ReportLayoutTest, ARowLaysOutItsTextsAsARowOfItsOwnWhetherItRepeatsTheRowBeforeOrNot)
+{
+    const QString shrinks = QStringLiteral("ABDURRAHMAN WICAKSONO HADI");
+    const QString overflows = QStringLiteral("MUHAMMAD ABDURRAHMAN WICAKSONO HADIKUSUMO SAPUTRA PRAWIRANEGARA");
+    const QString address = QStringLiteral("Jl. Merdeka 12 RT 003 RW 011 Kelurahan Sukamaju Kecamatan Cibeunying");
+    const QList<QVariantList> rows = {
+        {QStringLiteral("AHMAD FAUZI"), QStringLiteral("-")},
+        {shrinks, address},
+        {shrinks, address},
+        {QStringLiteral("AHMAD FAUZI"), QStringLiteral("-")},
+        {overflows, address},
+        {overflows, QStringLiteral("-")},
+        {QStringLiteral("AHMAD FAUZI"), address},
+        {QVariant(), QVariant()},
+        {QStringLiteral("AHMAD FAUZI"), QStringLiteral("-")},
+    };
+    const auto objectItems = [](const std::vector<ReportPage> &pages) {
+        QMap<QString, QList<PageItem>> items;
+        for (const ReportPage &page : pages)
+            for (const PageItem &item : page.items)
+                items[item.object] << item;
+        return items;
+    };
+    auto report = reportLayoutFixture("fitting");
+    report->Database().setRows(ReportRows({"nama", "alamat"}, rows));
+    const auto laidTogether = objectItems(layOut(*report));
+    for (int row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row + 1));
+        auto alone = reportLayoutFixture("fitting");
+        alone->Database().setRows(ReportRows({"nama", "alamat"}, {rows[row]}));
+        const auto laidAlone = objectItems(layOut(*alone));
+        for (const QString &object : {QStringLiteral("Rincian/Nama"), QStringLiteral("Rincian/Alamat")}) {
+            SCOPED_TRACE(object.toStdString());
+            ASSERT_EQ(laidTogether.value(object).size(), rows.size());
+            ASSERT_EQ(laidAlone.value(object).size(), 1);
+            const PageItem together = laidTogether.value(object)[row];
+            const PageItem own = laidAlone.value(object)[0];
+            EXPECT_EQ(together.text.toStdString(), own.text.toStdString());
+            EXPECT_EQ(together.font.pointSizeF(), own.font.pointSizeF());
+            EXPECT_EQ(together.flags, own.flags);
+            EXPECT_NEAR(together.rect.height(), own.rect.height(), 1e-9);
+        }
+    }
+}
+
 TEST_F(ReportLayoutTest, KeptMeasuresAreThoseOfTheTextMeasuredAnew)
 {
     QImage device(1, 1, QImage::Format_Mono);

@@ -186,6 +186,9 @@ DecimalAmount DecimalAmount::percent(const DecimalAmount &rate) const
 
 DecimalAmount DecimalAmount::rounded(int decimals) const
 {
+    // No more places than that: already the amount rounded, as a total adds each row's.
+    if (scale_ <= decimals)
+        return *this;
     DecimalAmount amount = *this;
     amount.digits_ = scaledDigits(decimals);
     amount.scale_ = decimals;

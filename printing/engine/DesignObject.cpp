@@ -150,6 +150,7 @@ QString DesignObject::displayText() const
     case Kind::Text:
         return design_.text;
     case Kind::Field:
+        return fieldText(sourceValue());
     case Kind::Summary:
         return ValueFormat::display(Value(), design_.format, design_.nullText);
     case Kind::Special:
@@ -163,6 +164,11 @@ QString DesignObject::displayText() const
     default:
         return QString();
     }
+}
+
+QString DesignObject::fieldText(const QVariant &value) const
+{
+    return ValueFormat::display(value, design_.format, design_.nullText);
 }
 
 void DesignObject::resetSummary()

@@ -88,6 +88,8 @@ public:
     QVariant Value() const;
     // What the object prints now.
     QString displayText() const;
+    // What a field prints for that value of its source.
+    QString fieldText(const QVariant &value) const;
 
     // Summaries: start again, and take in the current row (once per value of its
     // distinctBy column since it started; every row whose distinctBy value is NULL).

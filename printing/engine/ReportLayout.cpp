@@ -23,6 +23,7 @@ ReportLayout::ReportLayout(ReportDesigner &report, PageSink &sink) : report_(rep
 int ReportLayout::run()
 {
     report_.cursor().printMoment = QDateTime::currentDateTime();
+    repeated_.clear();
     pageOpen_ = false;
     pagesDone_ = 0;
     open_.clear();
@@ -270,12 +271,7 @@ void ReportLayout::placePageHeaders()
 void ReportLayout::placePageHeader(const ReportSection &section)
 {
     report_.repeatTexts(section);
-    const SectionBlock block = SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom());
-    for (PageItem item : block.items) {
-        item.rect.translate(0, y_);
-        page_.items << std::move(item);
-    }
-    y_ += block.height;
+    append(SectionComposer::compose(section, report_.pageSetup().margins.left(), false, stockRoom(), &repeated_));
 }
 
 // The headers of the groups that go on from the page before, each marked as continued.
@@ -287,12 +283,7 @@ void ReportLayout::placeContinuedHeaders()
         group.header->raiseFormat();
         if (group.header->isSuppressed())
             continue;
-        const SectionBlock block = SectionComposer::compose(*group.header, left, true, stockRoom());
-        for (PageItem item : block.items) {
-            item.rect.translate(0, y_);
-            page_.items << std::move(item);
-        }
-        y_ += block.height;
+        append(SectionComposer::compose(*group.header, left, true, stockRoom(), &repeated_));
     }
 }
 
@@ -310,7 +301,7 @@ void ReportLayout::finishPage()
         section->raiseFormat();
         if (section->isSuppressed())
             continue;
-        footers << SectionComposer::compose(*section, left, false, stockRoom(0.0, 0.0));
+        footers << SectionComposer::compose(*section, left, false, stockRoom(0.0, 0.0), &repeated_);
         height += footers.last().height;
     }
     if (setup.roll)
@@ -345,11 +336,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
             return false;
         }
         if (block.height <= room + Tolerance || (!pageHasBody_ && block.breakPoints.isEmpty())) {
-            for (PageItem item : block.items) {
-                item.rect.translate(0, y_);
-                page_.items << std::move(item);
-            }
-            y_ += block.height;
+            append(block);
             pageHasBody_ = true;
             blocksOnPage_ += body;
             return whole;
@@ -368,10 +355,7 @@ bool ReportLayout::place(SectionBlock block, bool body)
         if (splits) {
             whole = false;
             SectionBlock rest = block.splitAt(split);
-            for (PageItem item : block.items) {
-                item.rect.translate(0, y_);
-                page_.items << std::move(item);
-            }
+            putOnPage(block.items);
             pageHasBody_ = true;
             blocksOnPage_ += body;
             block = rest;
@@ -386,12 +370,12 @@ SectionBlock ReportLayout::composeBody(const ReportSection &section) const
     const PageSetup &setup = report_.pageSetup();
     double room = growRoom(section);
     if (!continuesSections())
-        return SectionComposer::compose(section, left, false, SectionRoom{room, room});
+        return SectionComposer::compose(section, left, false, SectionRoom{room, room}, &repeated_);
     // On fixed stock a section has the room under the page headers as this page prints them.
     if (setup.fixedStock && !setup.roll)
         room = qMax(0.0, bodyBottom_ - setup.margins.top() - pageHeadersHeight_ - section.design().height);
     SectionRoom whole = stockRoom(std::numeric_limits<double>::infinity(), room);
-    SectionBlock block = SectionComposer::compose(section, left, false, whole);
+    SectionBlock block = SectionComposer::compose(section, left, false, whole, &repeated_);
     double largest = 0.0;
     for (const PageItem &item : block.items)
         if (item.kind == PageItem::Kind::Text)
@@ -400,12 +384,12 @@ SectionBlock ReportLayout::composeBody(const ReportSection &section) const
     for (double size = largest - 0.25;
          block.height > body + Tolerance && size >= whole.smallestPointSize - Tolerance; size -= 0.25) {
         whole.largestPointSize = size;
-        block = SectionComposer::compose(section, left, false, whole);
+        block = SectionComposer::compose(section, left, false, whole, &repeated_);
     }
     // What continues on a further page has room there for the texts that give way, too.
     if (block.height > body + Tolerance) {
         whole.givingWay = std::numeric_limits<double>::infinity();
-        block = SectionComposer::compose(section, left, false, whole);
+        block = SectionComposer::compose(section, left, false, whole, &repeated_);
     }
     return block;
 }
@@ -444,7 +428,7 @@ SectionBlock ReportLayout::continuedHeading()
     for (ReportSection *section : continuedHeaders_) {
         section->raiseFormat();
         if (!section->isSuppressed())
-            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left(), false, stockRoom()),
+            heading.append(SectionComposer::compose(*section, report_.pageSetup().margins.left(), false, stockRoom(), &repeated_),
                            heading.height);
     }
     heading.breakPoints.clear();
@@ -467,9 +451,14 @@ bool ReportLayout::continuesSections() const
 
 void ReportLayout::append(const SectionBlock &block)
 {
-    for (PageItem item : block.items) {
-        item.rect.translate(0, y_);
-        page_.items << item;
-    }
+    putOnPage(block.items);
     y_ += block.height;
+}
+
+void ReportLayout::putOnPage(const QList<PageItem> &items)
+{
+    for (const PageItem &item : items) {
+        page_.items << item;
+        page_.items.last().rect.translate(0, y_);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/engine/ReportPage.h"
+#include "printing/engine/RepeatedTexts.h"
 #include "printing/engine/ReportSection.h"
 #include "printing/engine/SectionBlock.h"
 #include "printing/engine/SectionComposer.h"
@@ -49,7 +50,10 @@ private:
     void placeInParts(SectionBlock block, bool body);
     // The continued headers of the report stacked, as the next page prints them.
     SectionBlock continuedHeading();
+    // The block's items on the page at the current height, which then moves below it.
     void append(const SectionBlock &block);
+    // The items on the page at the current height.
+    void putOnPage(const QList<PageItem> &items);
     double footerReserve() const;
     // How much taller than its design a body section may become: a whole page's body.
     double growRoom(const ReportSection &section) const;
@@ -96,6 +100,8 @@ private:
 
     ReportDesigner &report_;
     PageSink &sink_;
+    // Composing is const: what the objects printed last is kept beside it.
+    mutable RepeatedTexts repeated_;
     QList<ReportSection *> continuedHeaders_;
     // What the later pages begin with where the definition has no page header for them.
     std::unique_ptr<ReportSection> laterPagesHeading_;

@@ -152,6 +152,32 @@ QVariant decode(const char *&at)
     }
 }
 
+// Whether the value at is that value, as decode would give it; only texts and moments are
+// looked at, which cost the most to make.
+bool decodesTo(const char *at, const QVariant &value)
+{
+    switch (*at++) {
+    case Text: {
+        const qint32 size = take<qint32>(at);
+        if (value.metaType().id() != QMetaType::QString)
+            return false;
+        const QString &text = *static_cast<const QString *>(value.constData());
+        return text.size() == size && std::memcmp(text.constData(), at, size_t(size) * sizeof(QChar)) == 0;
+    }
+    case Moment: {
+        const qint64 day = take<qint64>(at);
+        const qint32 time = take<qint32>(at);
+        if (value.metaType().id() != QMetaType::QDateTime)
+            return false;
+        const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
+        return moment.timeSpec() == Qt::LocalTime && moment.date().toJulianDay() == day
+               && moment.time().msecsSinceStartOfDay() == time;
+    }
+    default:
+        return false;
+    }
+}
+
 // Passes over one value.
 void skip(const char *&at)
 {
@@ -267,7 +293,12 @@ const QVariant &RowSpool::decoded(ReadRow &row, int column) const
 {
     if (!row.decoded[column]) {
         const char *at = row.bytes.constData() + row.starts[column];
-        row.values[column] = decode(at);
+        if (lastDecoded_.size() <= column)
+            lastDecoded_.resize(column + 1);
+        QVariant &last = lastDecoded_[column];
+        if (!decodesTo(at, last))
+            last = decode(at);
+        row.values[column] = last;
         row.decoded[column] = true;
     }
     return row.values[column];

@@ -62,4 +62,8 @@ private:
     // The two rows read last, so that a row and the one before it are both at hand.
     mutable ReadRow read_[2];
     mutable int nextSlot_ = 0;
+    // Each column's text or moment decoded last: a row gives most of the values of the row
+    // before again (a visit's patient, room and date over its service lines), which are
+    // then shared rather than made again.
+    mutable QVariantList lastDecoded_;
 };

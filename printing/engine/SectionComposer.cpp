@@ -1,9 +1,11 @@
 #include "printing/engine/SectionComposer.h"
 
 #include "printing/engine/LineBreaker.h"
+#include "printing/engine/RepeatedTexts.h"
 #include "printing/engine/ReportBands.h"
 #include "printing/engine/ReportDesigner.h"
 #include "printing/engine/TextMeasure.h"
+#include "printing/engine/ValueFormat.h"
 
 #include <QRegularExpression>
 #include <QVarLengthArray>
@@ -30,6 +32,14 @@ int textFlags(const DesignObject::Design &design)
     return int(design.alignment) | (design.wrap ? int(Qt::TextWordWrap) : 0);
 }
 
+// The font an entry holds until it takes its object's: a copy of one font made once costs
+// less than a font made anew, which copies the application's, for each object of each row.
+const QFont &noFont()
+{
+    static const QFont font;
+    return font;
+}
+
 // An object, or an answer series (no object) with its list laid out in `nested`.
 struct Placed {
     const DesignObject *object;
@@ -38,7 +48,7 @@ struct Placed {
     SectionBlock nested;
     double grow = 0.0;
     double shift = 0.0;
-    QFont font;
+    QFont font = noFont();
     int flags = 0;
     // A text that does not grow by design but needs more lines than its box holds: it takes
     // the room below it in its column first (freeBelow), and pushes down only what it needs
@@ -336,9 +346,60 @@ void shrinkTo(Placed &entry, double height)
     entry.grow = TextMeasure::height(entry.text, entry.font, width, entry.flags) - entry.rect.height();
 }
 
+// What the object prints now: a field printing the value it printed last gives the text
+// it gave then.
+QString printedText(const DesignObject &object, RepeatedTexts::Last *last)
+{
+    if (!last || object.kind() != Kind::Field)
+        return object.displayText();
+    QVariant value = object.Value();
+    if (!last->hasValue || !ValueFormat::identical(last->value, value)) {
+        last->shown = object.fieldText(value);
+        last->value = std::move(value);
+        last->hasValue = true;
+    }
+    return last->shown;
+}
+
+// A text that grows takes the lines its words need; one that does not keeps to its box.
+void fitText(Placed &entry)
+{
+    const auto &design = entry.object->design();
+    if (design.canGrow) {
+        if (entry.flags & Qt::TextWordWrap)
+            fitWords(entry, design.rect.width());
+        entry.grow =
+            qMax(0.0, TextMeasure::height(entry.text, entry.font, design.rect.width(), entry.flags) - design.rect.height());
+    } else {
+        fitToBox(entry);
+    }
+}
+
+// The text fitted as it was last, where it is the text fitted last in the same room.
+void fitAsBefore(Placed &entry, RepeatedTexts::Last *last, const RepeatedTexts::Room &room)
+{
+    if (!last) {
+        fitText(entry);
+        return;
+    }
+    if (last->fitted && last->room == room && last->text == entry.text) {
+        entry.font = last->fit.font;
+        entry.flags = last->fit.flags;
+        entry.grow = last->fit.grow;
+        entry.overflows = last->fit.overflows;
+        return;
+    }
+    fitText(entry);
+    last->fitted = true;
+    last->text = entry.text;
+    last->room = room;
+    last->fit = {entry.font, entry.flags, entry.grow, entry.overflows};
+}
+
 } // namespace
 
-SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued, SectionRoom room)
+SectionBlock SectionComposer::compose(const ReportSection &section, double left, bool continued, SectionRoom room,
+                                      RepeatedTexts *repeated)
 {
     const QString marked = continued ? section.design().continuedMarkObject : QString();
     const double designHeight = section.design().height;
@@ -361,6 +422,8 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     for (qsizetype at = 0; at < order.size(); ++at)
         placeOf[qsizetype(order[at])] = at;
     QList<Placed> placed(order.size());
+    std::vector<RepeatedTexts::Last> *lastTexts = repeated ? &repeated->of(section) : nullptr;
+    const RepeatedTexts::Room fitRoom{room.largestPointSize, room.smallestPointSize, room.fixedStock};
     for (size_t i = 0; i < objectCount; ++i) {
         if (placeOf[qsizetype(i)] < 0)
             continue;
@@ -376,7 +439,8 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         entry.yielding = design.givesWay;
         entry.floor = room.smallestPointSize;
         if (isTextual(design.kind)) {
-            entry.text = object->displayText();
+            RepeatedTexts::Last *last = lastTexts ? &(*lastTexts)[i] : nullptr;
+            entry.text = printedText(*object, last);
             if (!marked.isEmpty() && object->name().compare(marked, Qt::CaseInsensitive) == 0)
                 entry.text += ContinuedMark;
             if (room.fixedStock) {
@@ -384,14 +448,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
                 if (design.canGrow)
                     entry.flags |= Qt::TextWordWrap;
             }
-            if (design.canGrow) {
-                if (entry.flags & Qt::TextWordWrap)
-                    fitWords(entry, design.rect.width());
-                entry.grow = qMax(0.0, TextMeasure::height(entry.text, entry.font, design.rect.width(), entry.flags)
-                                           - design.rect.height());
-            } else {
-                fitToBox(entry);
-            }
+            fitAsBefore(entry, last, fitRoom);
         } else if (design.kind == Kind::Subreport && object->subreport()) {
             entry.nested = composeSubreport(*object->subreport(), left + design.rect.x());
             entry.grow = qMax(0.0, entry.nested.height - design.rect.height());

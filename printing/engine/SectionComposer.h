@@ -7,6 +7,7 @@
 #include <limits>
 
 class ReportDesigner;
+class RepeatedTexts;
 class ReportSection;
 
 // How much taller than its design a section may become: for a text that needs more lines
@@ -40,9 +41,10 @@ public:
 
     // continued: the section is a group header repeated where its group goes on, so its
     // marked object prints the continued mark after its text. room: what the paper has
-    // beyond the section.
+    // beyond the section. repeated: what its objects printed last in this layout, kept up
+    // to date; none where the section is composed once.
     static SectionBlock compose(const ReportSection &section, double left, bool continued = false,
-                                SectionRoom room = {});
+                                SectionRoom room = {}, RepeatedTexts *repeated = nullptr);
     // A subreport's bands stacked one under the other, each a place the block may break.
     static SectionBlock composeSubreport(ReportDesigner &subreport, double left);
 };

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <cstring>
+
 namespace {
 
 bool isNumeric(const QVariant &value)
@@ -51,6 +53,12 @@ QString plainText(const QVariant &value)
     }
 }
 
+template <typename T>
+const T &held(const QVariant &value)
+{
+    return *static_cast<const T *>(value.constData());
+}
+
 } // namespace
 
 QString ValueFormat::display(const QVariant &value, const QString &pattern, const QString &nullText)
@@ -84,6 +92,33 @@ QString ValueFormat::display(const QVariant &value, const QString &pattern, cons
     bool ok = false;
     const double amount = text.trimmed().toDouble(&ok);
     return ok ? NumberFormat::apply(amount, pattern) : text;
+}
+
+bool ValueFormat::identical(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
+        return false;
+    if (a.isNull())
+        return true;
+    switch (a.metaType().id()) {
+    case QMetaType::QString:
+        return held<QString>(a) == held<QString>(b);
+    case QMetaType::Int:
+        return held<int>(a) == held<int>(b);
+    case QMetaType::LongLong:
+        return held<qlonglong>(a) == held<qlonglong>(b);
+    case QMetaType::Double:
+        // Bit for bit: -0.0 prints its sign where 0.0 does not.
+        return std::memcmp(a.constData(), b.constData(), sizeof(double)) == 0;
+    case QMetaType::QDateTime: {
+        // A moment prints its date and time as they stand, whatever its offset from UTC.
+        const QDateTime &x = held<QDateTime>(a);
+        const QDateTime &y = held<QDateTime>(b);
+        return x.timeSpec() == y.timeSpec() && x.date() == y.date() && x.time() == y.time();
+    }
+    default:
+        return false;
+    }
 }
 
 DecimalAmount ValueFormat::amount(const QVariant &value)

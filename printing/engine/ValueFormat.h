@@ -12,6 +12,10 @@
 class ValueFormat {
 public:
     static QString display(const QVariant &value, const QString &pattern, const QString &nullText = QString());
+    // Whether two values are the same value of the same type, so that they print alike in
+    // any pattern. False where that is not cheap to tell (a type other than a text, an
+    // integer, a double or a moment).
+    static bool identical(const QVariant &a, const QVariant &b);
     // The value as a number (0 for NULL or text that is not a number), as summaries
     // and section events read amounts.
     static double number(const QVariant &value);
