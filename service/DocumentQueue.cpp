@@ -38,4 +38,3 @@ void DocumentQueue::takeAnswers(std::vector<Document> &answers, bool goingToWait
     serverWaits_ = goingToWait;
     answers.swap(answered_);
 }
-
