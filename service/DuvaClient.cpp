@@ -69,6 +69,7 @@ void DuvaClient::onDataArrival()
     const QByteArray bytes = wskClient->readAll();
     if (bytes.isEmpty())
         return;
+    ++readsTaken_;
     wskClient->countMoved(bytes.size());
     if (!request_.append(bytes)) {
         closeRefusing(QStringLiteral("Too much data before the answer"));

@@ -63,6 +63,9 @@ public:
             arrival_ = place;
     }
     quint64 arrival() const { return arrival_; }
+    // How many times bytes were read from the connection: the server tells by it whether a
+    // socket it was told of has been read since.
+    quint64 readsTaken() const { return readsTaken_; }
 
     // Holds a connection that has no part of a request yet and no answer to send.
     bool isIdle() const;
@@ -137,6 +140,7 @@ private:
     QPointer<ClientSocket> wskClient;
     qintptr watchedDescriptor_ = -1;
     quint64 arrival_ = 0;
+    quint64 readsTaken_ = 0;
     quint64 acceptedInTurn_ = 0;
     quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
     QString remoteAddress_;

@@ -63,7 +63,21 @@ void DuvaServer::endTurn(bool goingToWait)
 
 void DuvaServer::takeArrivals()
 {
-    arrivals_.take([this](DuvaClient *client) { client->noteArrival(++arrivalCount_); });
+    arrivals_.take([this](DuvaClient *client) {
+        client->noteArrival(++arrivalCount_);
+        notedBeforeReading_.emplace_back(client, client->readsTaken());
+    });
+}
+
+void DuvaServer::readNotedArrivals()
+{
+    // Bytes that came after the event loop looked at the sockets are on the list all the
+    // same, and the list tells of them only once: read them now, or they would wait for
+    // the loop's next look, a whole turn later.
+    for (const auto &[client, readsWhenNoted] : notedBeforeReading_)
+        if (client->readsTaken() == readsWhenNoted)
+            client->takeWaitingBytes();
+    notedBeforeReading_.clear();
 }
 
 void DuvaServer::setMaxConnections(int count)
@@ -382,7 +396,10 @@ void DuvaServer::clientIdle(DuvaClient *client)
 
 void DuvaServer::serveReadyClients()
 {
-    if (serving_ || readyClients_.isEmpty())
+    if (serving_)
+        return;
+    readNotedArrivals();
+    if (readyClients_.isEmpty())
         return;
     serving_ = true;
     // Earliest bytes first, whichever socket they came on. Bytes that came while the

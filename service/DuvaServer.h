@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The HTTP server: one listening socket and a pool of connection handlers that grows on
@@ -150,6 +151,7 @@ private:
     void onListenerError(QAbstractSocket::SocketError error);
     void endTurn(bool goingToWait);
     void takeArrivals();
+    void readNotedArrivals();
     void serveReadyClients();
     // On the documents' thread: runs the documents that wait, one after the other.
     void runDocuments();
@@ -173,6 +175,7 @@ private:
     ArrivalOrder arrivals_;
     quint64 arrivalCount_ = 0;
     bool arrivalsTaken_ = false;
+    std::vector<std::pair<DuvaClient *, quint64>> notedBeforeReading_;
     bool serving_ = false;
     bool documentsToWake_ = false;
     // Shared with the documents' thread, which may still hold it when the server has gone.

@@ -5,6 +5,8 @@
 #include "tests/support/SystemSocketClient.h"
 #include "text/Failure.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -12,7 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -294,6 +298,62 @@ TEST_F(InProcessServer, ServesRequestsThatWaitTogetherInTheOrderTheyCame)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 5; }, Patience::UntilHungMs));
     EXPECT_EQ(served.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
+// Calls `act` at the first socket activity the event loop reports after it is armed,
+// before the server's own look at that activity.
+class AtFirstSocketActivity : public QObject {
+public:
+    explicit AtFirstSocketActivity(std::function<void()> act) : act_(std::move(act))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~AtFirstSocketActivity() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void arm() { armed_ = true; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::SockAct && std::exchange(armed_, false))
+            act_();
+        return false;
+    }
+
+private:
+    std::function<void()> act_;
+    bool armed_ = false;
+};
+
+// A request that comes after the event loop has looked at the sockets, but before the
+// turn has taken the order of their bytes, is served in that turn: its document runs right
+// behind the one before, with no further turn of the loop in between.
+TEST_F(InProcessServer, ServesARequestThatCameAsTheTurnBeganInThatTurn)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "only Linux tells in which order the sockets' bytes came";
+#endif
+    listen();
+    SystemSocketClient first(port);
+    SystemSocketClient second(port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 2; }, Patience::UntilHungMs));
+    const QByteArray host = RawHttpClient::hostLine(port);
+    AtFirstSocketActivity whileTheTurnBegins(
+        [&] { EXPECT_TRUE(second.send("GET /second?x HTTP/1.1\r\n" + host + "\r\n")); });
+    int loopTurns = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &server,
+                     [&] { ++loopTurns; });
+    QStringList served;
+    QList<int> turnsWhenServed;
+    answer = [&](DynamicRequestArgs &args) {
+        served.append(args.URI);
+        turnsWhenServed.append(loopTurns);
+        args.RespStatus = 200;
+    };
+    whileTheTurnBegins.arm();
+    ASSERT_TRUE(first.send("GET /first?x HTTP/1.1\r\n" + host + "\r\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 2; }, Patience::UntilHungMs));
+    EXPECT_EQ(served.join(u' ').toStdString(), "\\first \\second");
+    EXPECT_EQ(turnsWhenServed.first(), turnsWhenServed.last());
 }
 
 // Documents that wait for one that runs take their turns in the order their requests'
