@@ -406,10 +406,18 @@ void DuvaServer::serveReadyClients()
     // requests before were served are read now, so that a request they complete takes its
     // place before the next of a client that sent many at once, whatever order the event
     // loop would read the sockets in.
-    arrivals_.take([this](DuvaClient *client) {
-        client->noteArrival(++arrivalCount_);
-        client->takeWaitingBytes();
-    });
+    // Reading them takes a while, in which more may come: the list is taken again until it
+    // tells of none, a few times at most.
+    for (int round = 0; round < ArrivalRounds; ++round) {
+        bool arrived = false;
+        arrivals_.take([this, &arrived](DuvaClient *client) {
+            arrived = true;
+            client->noteArrival(++arrivalCount_);
+            client->takeWaitingBytes();
+        });
+        if (!arrived)
+            break;
+    }
     std::stable_sort(readyClients_.begin(), readyClients_.end(),
                      [](const DuvaClient *a, const DuvaClient *b) { return a->arrival() < b->arrival(); });
     // Only the requests that were ready when the turn began: one that completes meanwhile

@@ -72,6 +72,8 @@ public:
     // room for them have not had their first chance yet.
     static constexpr int FirstChanceRetryMs = 5;
     static constexpr int ListenBacklog = 4096;
+    // How many times a turn takes the list of sockets that bytes came to before it serves.
+    static constexpr int ArrivalRounds = 4;
 
     explicit DuvaServer(const ServerIdentity &identity = {}, QObject *parent = nullptr);
 
