@@ -10,7 +10,7 @@ QDateTime currentLocalSecond()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (now != second) {
         second = now;
-        local = QDateTime::fromSecsSinceEpoch(now, Qt::LocalTime);
+        local = QDateTime::fromSecsSinceEpoch(now);
     }
     return local;
 }

@@ -85,12 +85,13 @@ protected:
     static QByteArray receiveServed(SystemSocketClient &client)
     {
         QByteArray bytes;
-        QTest::qWaitFor(
+        const bool came = QTest::qWaitFor(
             [&] {
                 bytes = client.receive(10);
                 return !bytes.isEmpty() || client.closedByServer();
             },
-            5000);
+            Patience::UntilHungMs);
+        EXPECT_TRUE(came) << "the server neither sent anything nor closed the connection";
         return bytes;
     }
 

@@ -6,6 +6,7 @@
 #include "text/Failure.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(ReportFormatsTest, IdenticalValuesAreTheSameValueOfTheSameType)
         {"NULLs of two types", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<double>()), false},
         {"one local moment", QDateTime(day, time), QDateTime(day, time), true},
         {"two local moments", QDateTime(day, time), QDateTime(day, time.addSecs(1)), false},
-        {"a local and a UTC moment", QDateTime(day, time), QDateTime(day, time, Qt::UTC), false},
+        {"a local and a UTC moment", QDateTime(day, time), QDateTime(day, time, QTimeZone::utc()), false},
         {"two dates", day, day, false},
     };
     for (const auto &c : cases) {

@@ -50,7 +50,9 @@ const Recordset &openInto(int slot, const QString &sql, const QVariantList &valu
 
 SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
 {
-    const Recordset &rows = openInto(recordsetSlot, queryOf(key), {id});
+    const QString sql = queryOf(key);
+    const QVariantList values{id};
+    const Recordset &rows = openInto(recordsetSlot, sql, values);
     if (rows.eof())
         return {QStringLiteral("-"), QStringLiteral("NIP. -"), QString()};
     const QVariant name = rows.field(QStringLiteral("namalengkap"));

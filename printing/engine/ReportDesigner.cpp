@@ -42,6 +42,7 @@ NamedCollection<DesignObject> ReportDesigner::ReportObjects() const
 
 void ReportDesigner::repeatTexts(const ReportSection &section) const
 {
+    const auto objects = ReportObjects();
     for (const auto &object : section.objects()) {
         const QStringList &names = object->design().textOf;
         if (names.isEmpty())
@@ -50,7 +51,7 @@ void ReportDesigner::repeatTexts(const ReportSection &section) const
         const auto isCaption = [&](const QString &text) { return names.size() > 1 && text.endsWith(u':'); };
         QStringList texts;
         for (const QString &name : names) {
-            const DesignObject &named = ReportObjects().Item(name);
+            const DesignObject &named = objects.Item(name);
             const QString text = named.isSuppressed() ? QString() : named.displayText().trimmed();
             if (text.isEmpty() && !texts.isEmpty() && isCaption(texts.last()))
                 texts.removeLast();

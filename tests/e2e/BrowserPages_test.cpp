@@ -29,7 +29,7 @@ protected:
         browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         if (browser.isEmpty())
             GTEST_SKIP() << "chromium is not installed (scripts/setup test installs it)";
-        startWebServer();
+        ASSERT_NO_FATAL_FAILURE(startWebServer());
         webOrigin = QStringLiteral("http://localhost:%1").arg(webPort);
         givenRows(QString::fromUtf8(CardRows));
         usePrinterFolder(QStringLiteral("KartuPasien"));
@@ -52,12 +52,13 @@ protected:
                                                   QStringLiteral("127.0.0.1")});
             if (!web.waitForStarted(Patience::UntilHungMs))
                 return;
-            QTest::qWaitFor(
+            const bool settled = QTest::qWaitFor(
                 [&] {
                     RawHttpClient probe;
                     return web.state() == QProcess::NotRunning || probe.connectTo(webPort, 100);
                 },
                 Patience::UntilHungMs);
+            ASSERT_TRUE(settled) << "the web server on port " << webPort << " neither took a connection nor ended";
             if (web.state() != QProcess::NotRunning)
                 return;
         }
