@@ -72,7 +72,7 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
                                     QStringLiteral("kotakabupaten"), QStringLiteral("nocm"), QStringLiteral("tgllahir"),
                                     QStringLiteral("jeniskelamin")});
     } else {
-        const auto text = [&stay](const char *column) { return stay.field(QLatin1String(column)).toString(); };
+        const auto text = [&](const char *column) { return stay.field(QLatin1String(column)).toString(); };
         const QString unit = text("namaruangan");
         const QString stayClass = text("namakelas");
 

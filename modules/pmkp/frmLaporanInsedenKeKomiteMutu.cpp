@@ -71,7 +71,7 @@ void frmLaporanInsedenKeKomiteMutu::Cetak(const QString &norec, const QString &v
         texts.append({object, row.field(column).toString()});
     for (const auto &[object, column] : DashTexts)
         texts.append({object, ReportTexts::ValueOrDash(row.field(column))});
-    for (const QString &box : IncidentMarkBoxes::marked([&row](const QString &column) { return row.field(column); }))
+    for (const QString &box : IncidentMarkBoxes::marked([&](const QString &column) { return row.field(column); }))
         texts.append({box, ReportTexts::PrintedMark(QStringLiteral("P"))});
     setTexts(report, texts);
 
