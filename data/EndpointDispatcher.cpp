@@ -114,3 +114,18 @@ void EndpointDispatcher::statement(const QString &what, const std::function<void
     else
         step();
 }
+
+EndpointDispatcher::Row EndpointDispatcher::Row::withDemo(QStringList requests, QString printedOn) const
+{
+    Row row = *this;
+    row.demoRequests = std::move(requests);
+    row.printerKey = std::move(printedOn);
+    return row;
+}
+
+EndpointDispatcher::Row EndpointDispatcher::Row::giving(Output instead) const
+{
+    Row row = *this;
+    row.output = instead;
+    return row;
+}

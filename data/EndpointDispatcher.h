@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,18 @@
 // A module describes its endpoint as a table of rows; the router calls dispatch().
 class EndpointDispatcher {
 public:
+    // What a key's member gives.
+    enum class Output {
+        // Printed pages (a PDF where the printer is a folder), which the demo prints and checks.
+        Pages,
+        // A window on the workstation (the photo, the radiology viewer, the dental chart).
+        Window,
+        // A file for another program: a workbook the desktop opens, an export, a PACS order.
+        File,
+        // Label-printer commands, sent to the label printer as they are.
+        LabelCommands,
+    };
+
     struct Row {
         QString key;
         // The "Status" text, answered whether or not the calls succeeded; none builds
@@ -33,6 +46,19 @@ public:
         // Where set, the "Status" text chosen by the request's values (a key whose members
         // answer texts of their own); where it fails to read its values, status is answered.
         std::function<QString(const QueryValues &values)> statusWhen = {};
+        // The requests of the demo (db/demo.sql) that print this key's documents, as the web
+        // application sends them after the endpoint's "?", with the stand-ins for the demo's
+        // dates that scripts/demo-documents explains; scripts/print-all and the demo-wide
+        // document check print each. A row that calls a member has at least one, unless its
+        // output is one the demo's checks of printed pages cannot read.
+        QStringList demoRequests = {};
+        // The [Printer] key the demo's documents of this key print on; none where they
+        // only preview, or print on a key their request chooses.
+        QString printerKey = {};
+        Output output = Output::Pages;
+
+        Row withDemo(QStringList requests, QString printedOn = {}) const;
+        Row giving(Output instead) const;
     };
 
     enum class FailureHandling {

@@ -4,10 +4,12 @@
 #include "data/QueryValues.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <concepts>
 #include <functional>
+#include <vector>
 
 // Runs a member call on the arguments read for it; the program's invoker calls the
 // member, a test's records the call instead.
@@ -22,6 +24,8 @@ public:
 
     KeyCall(MemberCall call);
     KeyCall(QString name, Step step);
+    // A step that calls one of the members it chooses among.
+    KeyCall(const std::vector<MemberCall> &choices, Step step);
     // A step that calls no member.
     template <typename F>
         requires std::invocable<F, const QueryValues &>
@@ -31,6 +35,8 @@ public:
 
     // The member's name, for standard error; empty for a step that calls no single member.
     const QString &name() const { return name_; }
+    // The members the statement may call ("Window.Member"), as the index of documents names them.
+    const QStringList &members() const { return members_; }
     void run(const QueryValues &values, const Invoker &invoker) const { step_(values, invoker); }
 
     // Calls a member: reads its arguments, then hands them to the invoker.
@@ -40,5 +46,6 @@ public:
 
 private:
     QString name_;
+    QStringList members_;
     Step step_;
 };

@@ -56,8 +56,10 @@ with tempfile.TemporaryDirectory(prefix="index-scripts-") as folder:
 
     # The key table: two keys the demo prints, one it does not; the members' files.
     lister = checkout / "lister"
-    write(lister, "#!/bin/sh\nprintf 'kasir\\tcetak-kwitansi\\tfrmKwitansi.Cetak\\n"
-                  "kasir\\tcetak-billing\\tfrmBilling.Cetak\\nkasir\\tcetak-lain\\tfrmLain.Cetak\\n'\n")
+    # cetak-lain prints pages and the row holds no demo request: the check names it.
+    write(lister, "#!/bin/sh\nprintf 'kasir\\tcetak-kwitansi\\tfrmKwitansi.Cetak\\tcetak-kwitansi=1&view=false\\tKwitansi\\tpages\\n"
+                  "kasir\\tcetak-billing\\tfrmBilling.Cetak\\tcetak-billing=1&view=false cetak-billing=2&view=false\\tBilling\\tpages\\n"
+                  "kasir\\tcetak-lain\\tfrmLain.Cetak\\t\\t\\tpages\\n'\n")
     lister.chmod(0o755)
     write(checkout / "modules" / "kasir" / "frmKwitansi.cpp", 'void frmKwitansi::Cetak() { newReport("crKwitansiLama"); }\n')
     write(checkout / "modules" / "kasir" / "frmBilling.cpp", "void frmBilling::Cetak() { printForm(); }\n")
@@ -72,14 +74,22 @@ with tempfile.TemporaryDirectory(prefix="index-scripts-") as folder:
     result = run(checkout, "documents", "--from", str(run_folder), str(lister))
     expect("documents names the definition in no row", result.returncode, 1)
     # crKwitansiLama: its member's file names it, but the demo printed that key from another.
-    expect("documents says which", [line.split(" is in no row")[0] for line in result.stderr.splitlines()],
-           ["docs/DOCUMENTS.md: reports/crKwitansiLama.json", "docs/DOCUMENTS.md: reports/crTakTerpakai.json"])
+    expect("documents says which", [line.split(" is in no row")[0].split(": its row")[0] for line in result.stderr.splitlines()],
+           ["key tables: endpoint kasir, key cetak-lain", "docs/DOCUMENTS.md: reports/crKwitansiLama.json",
+            "docs/DOCUMENTS.md: reports/crTakTerpakai.json"])
+    expect("documents writes the demo's requests from the rows",
+           [line for line in (checkout / "scripts" / "demo-documents").read_text(encoding="utf-8").splitlines()
+            if line and not line.startswith("#")],
+           ["kasir cetak-kwitansi=1&view=false", "kasir cetak-billing=1&view=false", "kasir cetak-billing=2&view=false"])
     index = (checkout / "docs" / "DOCUMENTS.md").read_text(encoding="utf-8")
     expect("documents rows", [row.split(" | ")[3] for row in table_rows(index, "## kasir")],
            ["`crKwitansi`", "`crBilling`, `crBillingKelas`", "`crLain`"])
     expect("documents --check on what it wrote", run(checkout, "documents", "--check", str(lister)).returncode, 1)
     for unused in ("crTakTerpakai", "crKwitansiLama"):
         (checkout / "reports" / f"{unused}.json").unlink()
+    # A row whose member gives a file, not pages, needs no demo request.
+    lister.write_text(lister.read_text(encoding="utf-8").replace("frmLain.Cetak\\t\\t\\tpages", "frmLain.Cetak\\t\\t\\tfile"),
+                      encoding="utf-8")
     expect("documents --check once every definition has its row",
            run(checkout, "documents", "--check", str(lister)).returncode, 0)
 

@@ -139,6 +139,10 @@ TEST_F(ReportDefinitionTest, MalformedDefinitionsNameTheFileAndTheObject)
         {withColumns(R"({"name":"Harga","fill":0})", ""), {"column \"Harga\"", "\"fill\" is a share of the room left, more than 0"}},
         {withColumns(R"({"name":"Harga","width":188},{"name":"Nama","fill":1})", ""),
          {"column \"Nama\"", "nothing left to fill: the other columns end 190 mm from the left margin, of the 190 mm"}},
+        // 190 - 140 - 2 leaves the name 48 mm of the 50 it needs.
+        {withColumns(R"({"name":"Harga","width":140},{"name":"Nama","fill":1,"minWidth":50})", ""),
+         {"column \"Nama\"", "the other columns leave this filling column 48 mm, less than its \"minWidth\" of 50 mm"}},
+        {withColumns(R"({"name":"Harga","width":140,"minWidth":50})", ""), {"column \"Harga\"", "only a filling column has a \"minWidth\""}},
         {withColumns(R"({"name":"Harga","x":0,"width":5})",
                      R"({"name":"Sub","kind":"subreport","x":0,"y":0,"width":5,"height":5,"report":{"columns":[{"name":"Isi","fill":1}],
                           "sections":[{"name":"S","kind":"detail","height":5,"objects":[]}]}})"),
@@ -339,6 +343,9 @@ TEST_F(ReportDefinitionTest, WideningAListsColumnMovesEveryObjectUpToTheColumnTh
                 change[i] = -5;
             if (!column.contains("fill"))
                 column["width"] = column["width"].toDouble() + change[i];
+            // 5 mm is more than the name column can give and still hold the longest names
+            // (its "minWidth"): here it gives them to show the moves.
+            column.remove("minWidth");
             columns[i] = column;
         }
         definition["columns"] = columns;

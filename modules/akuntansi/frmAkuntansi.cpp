@@ -46,7 +46,7 @@ bool isInpatient(const QueryValues &values)
 // outpatient one.
 Row byDepartment(const char *key, const MemberCall &outpatient, const MemberCall &inpatient)
 {
-    return akuntansiRow(key, {KeyCall(QString(), [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
+    return akuntansiRow(key, {KeyCall({outpatient, inpatient}, [outpatient, inpatient](const QueryValues &values, const Invoker &invoker) {
                    KeyCall::call(isInpatient(values) ? inpatient : outpatient, values, invoker);
                })});
 }
@@ -60,7 +60,7 @@ Row inpatientOnly(const char *key, const MemberCall &inpatient)
         return department && *department != 16;
     };
     Row chosen =
-        akuntansiRow(key, {KeyCall(QString(), [inpatient, otherDepartment](const QueryValues &values, const Invoker &invoker) {
+        akuntansiRow(key, {KeyCall({inpatient}, [inpatient, otherDepartment](const QueryValues &values, const Invoker &invoker) {
                 if (otherDepartment(values))
                     throw Failure(QStringLiteral("no administration-fee journal for department %1").arg(values.at(3)));
                 KeyCall::call(inpatient, values, invoker);
@@ -78,25 +78,36 @@ QList<Row> rows()
     nonCash.statusWhen = [](const QueryValues &values) {
         return isInpatient(values) ? QStringLiteral("Cetak Jurnal Inap") : Journal;
     };
+    nonCash = nonCash.withDemo({"cetak-jurnal-balik=1&tglAwal={yesterday}&tglAkhir={yesterday}&idDepartemen=18&idRuangan=&namaPrinted=Dewi+Lestari&view=false",
+                                "cetak-jurnal-balik=1&tglAwal={yesterday}&tglAkhir={yesterday}&idDepartemen=16&idRuangan=&namaPrinted=Dewi+Lestari&view=false"},
+                               "LaporanJurnal");
     return {
         byDepartment("cetak-jurnal", PRINT_MEMBER(frmLaporanJurnalHarian, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6),
-                     PRINT_MEMBER(frmLaporanJurnalHarian, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
+                     PRINT_MEMBER(frmLaporanJurnalHarian, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6))
+            .withDemo({"cetak-jurnal=1&tglAwal={yesterday}+00:00:00&tglAkhir={yesterday}+23:59:59&idDepartemen=18&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal=1&tglAwal={yesterday}+00:00:00&tglAkhir={yesterday}+23:59:59&idDepartemen=16&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
         byDepartment("cetak-jurnal-detail",
                      PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6),
-                     PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
+                     PRINT_MEMBER(frmLaporanJurnalDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6))
+            .withDemo({"cetak-jurnal-detail=1&tglAwal={yesterday}+00:00:00&tglAkhir={yesterday}+23:59:59&idDepartemen=&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal-detail=1&tglAwal={yesterday}+00:00:00&tglAkhir={yesterday}+23:59:59&idDepartemen=16&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
         akuntansiRow("cetak-jurnal-penjamin",
-            {PRINT_MEMBER(frmLaporanJurnalPenjamin, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmLaporanJurnalPenjamin, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)})
+            .withDemo({"cetak-jurnal-penjamin=1&tglAwal={yesterday}&tglAkhir={today}&idDepartemen=&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
         nonCash,
         byDepartment("cetak-jurnal-balik-detail",
                      PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetail)(0, 1, 2, 3, 4, 5, 6),
-                     PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetailInap)(0, 1, 2, 3, 4, 5, 6)),
+                     PRINT_MEMBER(frmLaporanJurnalBalikDetail, CetakLaporanJurnalBalikDetailInap)(0, 1, 2, 3, 4, 5, 6))
+            .withDemo({"cetak-jurnal-balik-detail=1&tglAwal={yesterday}&tglAkhir={yesterday}&idDepartemen=18&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal-balik-detail=1&tglAwal={yesterday}&tglAkhir={yesterday}&idDepartemen=16&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
         inpatientOnly("cetak-jurnal-administrasi",
-                      PRINT_MEMBER(frmLaporanJurnaAdmin, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
+                      PRINT_MEMBER(frmLaporanJurnaAdmin, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6))
+            .withDemo({"cetak-jurnal-administrasi=1&tglAwal={yesterday}+00:00:00&tglAkhir={yesterday}+23:59:59&idDepartemen=16&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
         inpatientOnly("cetak-jurnal-administrasi-detail",
-                      PRINT_MEMBER(frmLaporanJurnalAdminDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6)),
-        akuntansiRow("cetak-jurnal-rev", {PRINT_MEMBER(frmLaporanJurnalRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
+                      PRINT_MEMBER(frmLaporanJurnalAdminDetail, CetakLaporanJurnalInap)(0, 1, 2, 3, 4, 5, 6))
+            .withDemo({"cetak-jurnal-administrasi-detail=1&tglAwal={yesterday}+00:00:00&tglAkhir={yesterday}+23:59:59&idDepartemen=16&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
+        akuntansiRow("cetak-jurnal-rev", {PRINT_MEMBER(frmLaporanJurnalRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)})
+            .withDemo({"cetak-jurnal-rev=ACC7PN-9701-00001&tglAwal={yesterday}&tglAkhir={yesterday}&deskripsi=Jurnal+Pendapatan+Harian+Rawat+Jalan+dan+Penjualan+Obat+Bebas+Apotek+Rawat+Jalan&noPosted=PST-2412-970001&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
         akuntansiRow("cetak-jurnal-detail-rev",
-            {PRINT_MEMBER(frmLaporanJurnalDetailRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)}),
+            {PRINT_MEMBER(frmLaporanJurnalDetailRev, CetakLaporanJurnal)(0, 1, 2, 3, 4, 5, 6)})
+            .withDemo({"cetak-jurnal-detail-rev=ACC7PN-9701-00001&tglAwal={yesterday}&tglAkhir={yesterday}&typeDetail=&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal-detail-rev=ACC7PN-9701-00001&tglAwal={yesterday}&tglAkhir={yesterday}&typeDetail=BEDAHARGA&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal-detail-rev=ACC7PN-9701-00003&tglAwal={yesterday}&tglAkhir={yesterday}&typeDetail=&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal-detail-rev=ACC7KS-9701-00001&tglAwal={yesterday}&tglAkhir={yesterday}&typeDetail=&idRuangan=&namaPrinted=Dewi+Lestari&view=false", "cetak-jurnal-detail-rev=ACC7RS-9701-00001&tglAwal={yesterday}&tglAkhir={yesterday}&typeDetail=&idRuangan=&namaPrinted=Dewi+Lestari&view=false"}, "LaporanJurnal"),
     };
 }
 

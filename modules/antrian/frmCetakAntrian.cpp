@@ -14,27 +14,7 @@
 
 namespace {
 
-using Row = EndpointDispatcher::Row;
-
 const QString Status = QStringLiteral("Sedang Dicetak!!");
-
-const EndpointDispatcher &walkInEndpoint()
-{
-    static const EndpointDispatcher endpoint(
-        QStringLiteral("cetak-antrian"),
-        {Row{QStringLiteral("cetak"), Status, std::nullopt,
-             {PRINT_MEMBER(frmCetakAntrian, cetakTiketAntrian)(1, Copies{0})}}});
-    return endpoint;
-}
-
-const EndpointDispatcher &onlineEndpoint()
-{
-    static const EndpointDispatcher endpoint(
-        QStringLiteral("cetak-antrian-online"),
-        {Row{QStringLiteral("cetak"), Status, std::nullopt,
-             {PRINT_MEMBER(frmCetakAntrian, cetakTiketAntrianOnline)(1, Copies{0}, 2)}}});
-    return endpoint;
-}
 
 // The ticket's entry as the desk's queue holds it; without one the number stays empty.
 struct Entry {
@@ -128,6 +108,26 @@ void printCopies(PlainTextPrinter &printer, qint16 copies, Lines linesOfCopy)
 }
 
 } // namespace
+
+const EndpointDispatcher &frmCetakAntrian::walkInEndpoint()
+{
+    static const EndpointDispatcher endpoint(
+        QStringLiteral("cetak-antrian"),
+        {EndpointDispatcher::Row{QStringLiteral("cetak"), Status, std::nullopt,
+             {PRINT_MEMBER(frmCetakAntrian, cetakTiketAntrian)(1, Copies{0})}}
+             .withDemo({"cetak=1&norec=ar-0002"}, "CetakAntrian")});
+    return endpoint;
+}
+
+const EndpointDispatcher &frmCetakAntrian::onlineEndpoint()
+{
+    static const EndpointDispatcher endpoint(
+        QStringLiteral("cetak-antrian-online"),
+        {EndpointDispatcher::Row{QStringLiteral("cetak"), Status, std::nullopt,
+             {PRINT_MEMBER(frmCetakAntrian, cetakTiketAntrianOnline)(1, Copies{0}, 2)}}
+             .withDemo({"cetak=1&norec=apr-rsv-0104&noreservasi=RSV-0104"}, "CetakAntrian")});
+    return endpoint;
+}
 
 QByteArray frmCetakAntrian::CetakAntrian(const QString &QueryText)
 {

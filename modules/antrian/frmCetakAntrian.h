@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/EndpointDispatcher.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -11,6 +13,8 @@ class frmCetakAntrian {
 public:
     static QByteArray CetakAntrian(const QString &QueryText);
     static QByteArray CetakAntrianOnline(const QString &QueryText);
+    static const EndpointDispatcher &walkInEndpoint();
+    static const EndpointDispatcher &onlineEndpoint();
 
     // copies tickets of the queue entry norec, one print job each; below 1 prints none.
     static void cetakTiketAntrian(const QString &norec, qint16 copies);

@@ -41,11 +41,13 @@ QList<EndpointDispatcher::Row> bridgingRows()
     return {
         EndpointDispatcher::connectionCheck(),
         // kind, order header (or service line), accession "0".
-        {QStringLiteral("cetak-pacs-order"), QStringLiteral("Sedang Dicetak!!"), Author,
-         {withFixedArgument(writePacsFile(1, 2, 2), 2, QStringLiteral("0"))}},
+        EndpointDispatcher::Row{QStringLiteral("cetak-pacs-order"), QStringLiteral("Sedang Dicetak!!"), Author,
+         {withFixedArgument(writePacsFile(1, 2, 2), 2, QStringLiteral("0"))}}
+            .giving(EndpointDispatcher::Output::File),
         // kind "report", service line, accession.
-        {QStringLiteral("cetak-pacs-report"), QStringLiteral("Sedang Dicetak!!"), Author,
-         {withFixedArgument(writePacsFile(2, 2, 3), 0, QStringLiteral("report"))}},
+        EndpointDispatcher::Row{QStringLiteral("cetak-pacs-report"), QStringLiteral("Sedang Dicetak!!"), Author,
+         {withFixedArgument(writePacsFile(2, 2, 3), 0, QStringLiteral("report"))}}
+            .giving(EndpointDispatcher::Output::File),
     };
 }
 

@@ -18,13 +18,18 @@ QList<EndpointDispatcher::Row> farmasiApotikRows()
     // take counterId, the key's own value, last.
     return {
         EndpointDispatcher::connectionCheck(),
-        {"cetak-strukresep", Printing, tbo, {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResep)(1, 2, 3, 0)}},
-        {"cetak-strukresep_old", Printing, tbo, {PRINT_MEMBER(frmCetakFarmasiApotik, cetakStrukResep)(1, 2, 3)}},
-        {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
+        EndpointDispatcher::Row{"cetak-strukresep", Printing, tbo, {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResep)(1, 2, 3, 0)}}
+            .withDemo({"cetak-strukresep=Loket+2&nores=sr-0001&view=false&user=Rina+Apriyani"}, "CetakResep"),
+        EndpointDispatcher::Row{"cetak-strukresep_old", Printing, tbo, {PRINT_MEMBER(frmCetakFarmasiApotik, cetakStrukResep)(1, 2, 3)}}
+            .withDemo({"cetak-strukresep_old=Loket+2&nores=NonLayanansp-ob-0001&view=false&user=Rina+Apriyani"}, "CetakResep"),
+        EndpointDispatcher::Row{"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}}
+            .withDemo({"cetak-struk-retur=1&nores=srt-0001&view=false&user=Rina+Apriyani"}, "CetakResep"),
         // The prescription's record number and the copies of each label.
-        {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmFarmasiApotik, cetakLabelEtiket)(1, Copies{2})}},
-        {"cetak-strukresep-ok", Printing, tbo,
-         {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResepOK)(1, 2, 3, 0)}},
+        EndpointDispatcher::Row{"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmFarmasiApotik, cetakLabelEtiket)(1, Copies{2})}}
+            .giving(EndpointDispatcher::Output::LabelCommands),
+        EndpointDispatcher::Row{"cetak-strukresep-ok", Printing, tbo,
+         {PRINT_MEMBER(frmCetakBuktiLayananFarmasi, cetakStrukResepOK)(1, 2, 3, 0)}}
+            .withDemo({"cetak-strukresep-ok=Loket+2&nores=sr-0002&view=false&user=Rina+Apriyani"}, "CetakResep"),
     };
 }
 

@@ -10,8 +10,9 @@ QList<EndpointDispatcher::Row> giziRows()
     return {
         EndpointDispatcher::connectionCheck(),
         // Noregistrasi (the key's own value), view, qty.
-        {"cetak-label-gizi", QStringLiteral("Cetak Label Gizi"), QStringLiteral("tbo@norwik"),
-         {PRINT_MEMBER(frmCetakLabelGizi, Cetak)(0, 1, 2)}},
+        EndpointDispatcher::Row{"cetak-label-gizi", QStringLiteral("Cetak Label Gizi"), QStringLiteral("tbo@norwik"),
+         {PRINT_MEMBER(frmCetakLabelGizi, Cetak)(0, 1, 2)}}
+            .withDemo({"cetak-label-gizi=,'op-gz-0001','op-gz-0002'&view=false&qty=2"}, "LabelGizi"),
     };
 }
 

@@ -18,7 +18,8 @@ QList<Row> jenazahRows()
     return {
         EndpointDispatcher::connectionCheck(),
         // The registration number; without it nothing is shown.
-        documentRow("cetak-surat-keterangan-meninggal", {PRINT_MEMBER(frmCetakDaftarPasienMeninggal, Cetak)(1)}),
+        documentRow("cetak-surat-keterangan-meninggal", {PRINT_MEMBER(frmCetakDaftarPasienMeninggal, Cetak)(1)})
+            .withDemo({"cetak-surat-keterangan-meninggal=1&noregistrasi=MJ-0001"}),
         documentRow("cetak-surat-serah-terima-jenazah"),
         documentRow("cetak-surat-permohonan-tindakan-pada-jenazah"),
         documentRow("cetak-daftar-jenazah"),

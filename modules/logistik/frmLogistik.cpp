@@ -37,33 +37,54 @@ QList<EndpointDispatcher::Row> logistikRows()
     // The goods proofs of rows 3 to 5 take the key's own value first.
     return {
         EndpointDispatcher::connectionCheck(),
-        {"cetak-rincian-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang, Cetak)(1, 2, 3)}},
-        {"cetak-bukti-penerimaan", Printing, tbo,
-         {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang2, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
-        {"cetak-bukti-pengeluaran", Printing, tbo,
-         {PRINT_MEMBER(frmCetakBuktiPengeluaranBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}},
-        {"cetak-bukti-order", Printing, tbo,
-         {PRINT_MEMBER(frmCetakBuktiOrderBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)}},
-        {"cetak-rekap-pengeluaran", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPengeluaranBarang, Cetak)(1, 2, 3, 4)}},
-        {"cetak-rekap-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPenerimaanBarang, Cetak)(1, 2, 3, 4)}},
-        {"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}},
-        {"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}},
-        {"cetak-stokopname", Printing, tbo, {PRINT_MEMBER(frmCetakStokOpname, Cetak)(1, 2, 3, 4, 5)}},
-        {"cetak-SPPB", Printing, tbo, {PRINT_MEMBER(frmCetakSPPB, Cetak)(1, 2)}},
-        {"cetak-usulanpermintaanbarang", Printing, tbo, {PRINT_MEMBER(frmCetakUsulanPermintaanBarang, Cetak)(1, 2)}},
-        {"cetak-rekap-amprahan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapAmprah, Cetak)(1, 2, 3, 4)}},
-        {"upload-file-so", Printing, tbo, {PRINT_MEMBER(frmLogistik, uploadFileSo)()}},
-        {"cetak-usulanpelaksanaankegiatan", Printing, tbo,
-         {PRINT_MEMBER(frmCetakUsulanPelaksanaanKegiatan, Cetak)(1, 2)}},
-        {"cetak-hps", Printing, tbo, {PRINT_MEMBER(frmCetakHargaPerkiraanSendiri, Cetak)(1, 2)}},
-        {"cetak-riwayatpersediaan", Printing, tbo,
-         {PRINT_MEMBER(frmCetakRiwayatPenerimaandanPengeluaran, Cetak)(1, 2, 3, 4, 5)}},
-        {"cetak-spk", Printing, tbo, {PRINT_MEMBER(frmCetakSPK, Cetak)(1, 2)}},
-        {"cetak-rekappersediaan", Printing, tbo, {PRINT_MEMBER(frmCetakLaporanPersediaan, Cetak)(1, 2, 3, 4, 5)}},
-        {"cetak-stokruangan", Printing, tbo, {PRINT_MEMBER(frmCetakStokRuangan, Cetak)(1, 2, 3)}},
-        {"cetak-stokopname2", Printing, tbo, {PRINT_MEMBER(frmCetakStokOpnameRev, Cetak)(1, 2, 3, 4, 5)}},
-        {"cetak-daftar-pengeluaran-barang", Printing, tbo,
-         {PRINT_MEMBER(frmCetakDaftarPengeluaranBarang, Cetak)(1, 2, 3, 4, 5, 6, 7)}},
+        EndpointDispatcher::Row{"cetak-rincian-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang, Cetak)(1, 2, 3)}}
+            .withDemo({"cetak-rincian-penerimaan=1&norec=sp-log-0001&view=false&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-bukti-penerimaan", Printing, tbo,
+         {PRINT_MEMBER(frmCetakBuktiPenerimaanBarang2, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}}
+            .withDemo({"cetak-bukti-penerimaan=false&norec=sp-log-0001&penerima=8102&penyerah=8103&mengetahui=8101&j1=Petugas+Penerima+Barang&j2=Perwakilan+Penyedia+Barang&jm=Kepala+Instalasi+Farmasi+dan+Perbekalan+Kesehatan&test=&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-bukti-pengeluaran", Printing, tbo,
+         {PRINT_MEMBER(frmCetakBuktiPengeluaranBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)}}
+            .withDemo({"cetak-bukti-pengeluaran=false&norec=sk-lg63-0001&penyerah=95101&mengetahui=8101&penerima=95102&jpenyerah=Petugas+Gudang+Farmasi+dan+Perbekalan+Kesehatan&jmengetahui=Kepala+Instalasi+Farmasi+dan+Perbekalan+Kesehatan&jpenerima=Kepala+Ruang+Rawat+Inap+Anggrek&test=&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-bukti-order", Printing, tbo,
+         {PRINT_MEMBER(frmCetakBuktiOrderBarang, Cetak)(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)}}
+            .withDemo({"cetak-bukti-order=x&norec=so-log-0001&setuju=8101&minta=8102&jsetuju=Kepala+Instalasi+Farmasi+dan+Perbekalan+Kesehatan&jminta=Penanggung+Jawab+Depo+Farmasi+Rawat+Inap&m1=8103&m2=&j1=Kepala+Sub+Bagian+Umum+dan+Perlengkapan&j2=Petugas+Gudang&view=false&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-rekap-pengeluaran", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPengeluaranBarang, Cetak)(1, 2, 3, 4)}}
+            .withDemo({"cetak-rekap-pengeluaran=1&awal=2024-12-01+00:00&akhir=2024-12-31+23:59&view=false&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-rekap-penerimaan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapPenerimaanBarang, Cetak)(1, 2, 3, 4)}}
+            .withDemo({"cetak-rekap-penerimaan=1&awal=2024-12-01&akhir=2024-12-31+23:59:59&view=false&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-struk-retur", Printing, ul, {PRINT_MEMBER(frmCetakFarmasiRetur, cetakStrukRetur)(1, 2, 3)}}
+            .withDemo({"cetak-struk-retur=1&nores=srt-0001&view=false&user=Rina+Apriyani"}, "CetakResep"),
+        EndpointDispatcher::Row{"cetak-label-etiket", Printing, ul, {PRINT_MEMBER(frmLogistik, cetakLabelEtiket)(1, Copies{2})}}
+            .giving(EndpointDispatcher::Output::LabelCommands),
+        EndpointDispatcher::Row{"cetak-stokopname", Printing, tbo, {PRINT_MEMBER(frmCetakStokOpname, Cetak)(1, 2, 3, 4, 5)}}
+            .withDemo({"cetak-stokopname=1&awal=2024-12-01&akhir=2024-12-31+23:59:59&ruangan=&view=false&user=Agus+Setiawan+Prawiranegara,+A.Md.Farm."}, "LaporanPedapatan"),
+        EndpointDispatcher::Row{"cetak-SPPB", Printing, tbo, {PRINT_MEMBER(frmCetakSPPB, Cetak)(1, 2)}}
+            .withDemo({"cetak-SPPB=1&norec=so-log-0002&view=false"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-usulanpermintaanbarang", Printing, tbo, {PRINT_MEMBER(frmCetakUsulanPermintaanBarang, Cetak)(1, 2)}}
+            .withDemo({"cetak-usulanpermintaanbarang=1&norec=so-log-0002&view=false"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-rekap-amprahan", Printing, tbo, {PRINT_MEMBER(frmCetakRekapAmprah, Cetak)(1, 2, 3, 4)}}
+            .withDemo({"cetak-rekap-amprahan=1&awal=2024-12-01&akhir=2024-12-31+23:59:59&view=false&user=Agus+Setiawan"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"upload-file-so", Printing, tbo, {PRINT_MEMBER(frmLogistik, uploadFileSo)()}}
+            .giving(EndpointDispatcher::Output::File),
+        EndpointDispatcher::Row{"cetak-usulanpelaksanaankegiatan", Printing, tbo,
+         {PRINT_MEMBER(frmCetakUsulanPelaksanaanKegiatan, Cetak)(1, 2)}}
+            .withDemo({"cetak-usulanpelaksanaankegiatan=1&norec=so-log-0002&view=false"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-hps", Printing, tbo, {PRINT_MEMBER(frmCetakHargaPerkiraanSendiri, Cetak)(1, 2)}}
+            .withDemo({"cetak-hps=1&norec=so-log-0002&view=false"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-riwayatpersediaan", Printing, tbo,
+         {PRINT_MEMBER(frmCetakRiwayatPenerimaandanPengeluaran, Cetak)(1, 2, 3, 4, 5)}}
+            .withDemo({"cetak-riwayatpersediaan=1&awal=2024-12-01&akhir=2024-12-31&id=lg65-rw-0001&view=false&user=Agus+Setiawan+Prawiranegara,+A.Md.Farm."}, "LaporanPedapatan"),
+        EndpointDispatcher::Row{"cetak-spk", Printing, tbo, {PRINT_MEMBER(frmCetakSPK, Cetak)(1, 2)}}
+            .withDemo({"cetak-spk=1&norec=so-log-0002&view=false"}, "Logistik_A4"),
+        EndpointDispatcher::Row{"cetak-rekappersediaan", Printing, tbo, {PRINT_MEMBER(frmCetakLaporanPersediaan, Cetak)(1, 2, 3, 4, 5)}}
+            .withDemo({"cetak-rekappersediaan=1&awal=2024-12-01&akhir=2024-12-31+23:59:59&ruangan=&view=false&user=Agus+Setiawan+Prawiranegara,+A.Md.Farm."}, "LaporanPedapatan"),
+        EndpointDispatcher::Row{"cetak-stokruangan", Printing, tbo, {PRINT_MEMBER(frmCetakStokRuangan, Cetak)(1, 2, 3)}}
+            .withDemo({"cetak-stokruangan=1&ruangan=&view=false&user=Agus+Setiawan+Prawiranegara,+A.Md.Farm."}, "LaporanPedapatan"),
+        EndpointDispatcher::Row{"cetak-stokopname2", Printing, tbo, {PRINT_MEMBER(frmCetakStokOpnameRev, Cetak)(1, 2, 3, 4, 5)}}
+            .withDemo({"cetak-stokopname2=1&awal=2024-12-01&akhir=2024-12-31+23:59:59&ruangan=&view=false&user=Agus+Setiawan+Prawiranegara,+A.Md.Farm."}, "LaporanPedapatan"),
+        EndpointDispatcher::Row{"cetak-daftar-pengeluaran-barang", Printing, tbo,
+         {PRINT_MEMBER(frmCetakDaftarPengeluaranBarang, Cetak)(1, 2, 3, 4, 5, 6, 7)}}
+            .withDemo({"cetak-daftar-pengeluaran-barang=1&awal=2024-12-01&akhir=2024-12-31+23:59:59&asal=&tujuan=&jenis=&view=false&user=Agus+Setiawan"}, "Logistik_A4"),
     };
 }
 

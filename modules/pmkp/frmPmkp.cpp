@@ -27,17 +27,22 @@ QList<Row> pmkpRows()
     return {
         EndpointDispatcher::connectionCheck(),
         pmkpRow("cetak-lap-sensus-keselamatan-bulanan", CensusBy,
-            PRINT_MEMBER(frmLaporanSensusBulananKeselamatan, Cetak)(1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmLaporanSensusBulananKeselamatan, Cetak)(1, 2, 3, 4, 5))
+            .withDemo({"cetak-lap-sensus-keselamatan-bulanan=1&tglAwal={yesterday}&tglAkhir={today}&idRuangan=&user=Dewi+Lestari&view=false"}, "PasienDaftar"),
         pmkpRow("cetak-lap-sensus-keselamatan-tahunan", CensusBy,
-            PRINT_MEMBER(frmLaporanSensusTahunanKeselamatan, Cetak)(1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmLaporanSensusTahunanKeselamatan, Cetak)(1, 2, 3, 4, 5))
+            .withDemo({"cetak-lap-sensus-keselamatan-tahunan=1&tglAwal={yesterday}&tglAkhir={yesterday}&idRuangan=&user=Dewi+Lestari&view=false"}, "PasienDaftar"),
         pmkpRow("cetak-lap-sensus-keselamatan-Harian", CensusBy,
-            PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5)),
+            PRINT_MEMBER(frmLaporanSensusHarianKeselamatan, Cetak)(1, 2, 3, 4, 5))
+            .withDemo({"cetak-lap-sensus-keselamatan-Harian=1&tglAwal={yesterday}&tglAkhir={yesterday}&idRuangan=&user=Dewi+Lestari&view=false"}, "PasienDaftar"),
         // norec, view
         pmkpRow("cetak-lap-insiden-keomite-mutu", CommitteeBy,
-            PRINT_MEMBER(frmLaporanInsedenKeKomiteMutu, Cetak)(1, 2)),
+            PRINT_MEMBER(frmLaporanInsedenKeKomiteMutu, Cetak)(1, 2))
+            .withDemo({"cetak-lap-insiden-keomite-mutu=1&norec=li-0001&view=false"}, "PasienDaftar"),
         // tanggal, strIdDept, strIdRuangan, view
         pmkpRow("cetak-lap-sensus-indikator-mutu", CensusBy,
-            PRINT_MEMBER(frmLaporanSensusHarianIndikatorMutu, Cetak)(1, 2, 3, 4)),
+            PRINT_MEMBER(frmLaporanSensusHarianIndikatorMutu, Cetak)(1, 2, 3, 4))
+            .withDemo({"cetak-lap-sensus-indikator-mutu=1&tanggal={today}&idDept=&idRuangan=&view=false"}, "PasienDaftar"),
     };
 }
 

@@ -10,11 +10,12 @@ QList<EndpointDispatcher::Row> rajalRows()
 {
     return {
         // norec_apd, dokter, IdUser; the names of their pairs are never read.
-        {QStringLiteral("form-odontogram"),
+        EndpointDispatcher::Row{QStringLiteral("form-odontogram"),
          QStringLiteral("Cetak Billing!!"),
          std::nullopt,
          {KeyCall([](const QueryValues &) { Operator::current().showWindow(sharedWindow<frmDiagramOdonto>()); }),
-          PRINT_MEMBER(frmDiagramOdonto, LoadDataPasien)(1, 2, 3)}},
+          PRINT_MEMBER(frmDiagramOdonto, LoadDataPasien)(1, 2, 3)}}
+            .giving(EndpointDispatcher::Output::Window),
     };
 }
 

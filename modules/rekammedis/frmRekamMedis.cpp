@@ -35,41 +35,59 @@ QList<Row> rekamMedisRows()
     return {
         EndpointDispatcher::connectionCheck(),
         // The medical-record number travels as the key's own value.
-        {QStringLiteral("cetak-resume-rj"), RekamMedisPrinting, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}},
-        {QStringLiteral("cetak-resume-ri"), RekamMedisPrinting, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}},
-        {QStringLiteral("cetak-data-dasar-rumah-sakit"), RekamMedisPrinting, WorkbookBy,
-         {PRINT_MEMBER(frmCetakDataDasarRumahSakit, Cetak)()}},
-        {QStringLiteral("cetak-data-fasilitas-tempat-tidur"), RekamMedisPrinting, WorkbookBy,
-         {PRINT_MEMBER(frmCetakDataFasilitasTempatTidur, Cetak)()}},
-        {QStringLiteral("cetak-ketenagaan"), RekamMedisPrinting, WorkbookBy, {PRINT_MEMBER(frmCetakDataKetenagaan, Cetak)()}},
+        Row{QStringLiteral("cetak-resume-rj"), RekamMedisPrinting, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatJalan, Cetak)(0, 1)}}
+            .withDemo({"cetak-resume-rj=00012345&view=false"}, "PasienDaftar"),
+        Row{QStringLiteral("cetak-resume-ri"), RekamMedisPrinting, ResumeBy, {PRINT_MEMBER(frmCrResumeRawatInap, Cetak)(0, 1, 2)}}
+            .withDemo({"cetak-resume-ri=00012348&norec=RI-0001&view=false"}, "PasienDaftar"),
+        Row{QStringLiteral("cetak-data-dasar-rumah-sakit"), RekamMedisPrinting, WorkbookBy,
+         {PRINT_MEMBER(frmCetakDataDasarRumahSakit, Cetak)()}}
+            .giving(EndpointDispatcher::Output::File),
+        Row{QStringLiteral("cetak-data-fasilitas-tempat-tidur"), RekamMedisPrinting, WorkbookBy,
+         {PRINT_MEMBER(frmCetakDataFasilitasTempatTidur, Cetak)()}}
+            .giving(EndpointDispatcher::Output::File),
+        Row{QStringLiteral("cetak-ketenagaan"), RekamMedisPrinting, WorkbookBy, {PRINT_MEMBER(frmCetakDataKetenagaan, Cetak)()}}
+            .giving(EndpointDispatcher::Output::File),
         // The year travels as the second value.
-        {QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), RekamMedisPrinting, WorkbookBy,
-         {PRINT_MEMBER(frmCetakCaraBayar, Cetak)(1)}},
+        Row{QStringLiteral("cetak-data-kegiatan-pelayanan-rs-cara-bayar"), RekamMedisPrinting, WorkbookBy,
+         {PRINT_MEMBER(frmCetakCaraBayar, Cetak)(1)}}
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-rujukan",
-                       PRINT_MEMBER(frmCetakKegiatanRujukan, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakKegiatanRujukan, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-rawat-darurat",
-                       PRINT_MEMBER(frmCetakDataKegiatanPelayananRawatdarurat, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakDataKegiatanPelayananRawatdarurat, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-radiologi",
-                       PRINT_MEMBER(frmCetakKegiatanRadiologi, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakKegiatanRadiologi, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-jiwa",
-                       PRINT_MEMBER(frmCetakKegiatanKesehatanJiwa, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakKegiatanKesehatanJiwa, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pelayanan-khusus",
-                       PRINT_MEMBER(frmCetakKegiatanPelayananKhusus, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakKegiatanPelayananKhusus, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pelayanan-rehabilitasi-medik",
-                       PRINT_MEMBER(frmCetakPelayananRehabilitasiMedik, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakPelayananRehabilitasiMedik, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pemeriksaan-laboratorium",
-                       PRINT_MEMBER(frmCetakPemeriksaanLaboratorium, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakPemeriksaanLaboratorium, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-kesehatan-gigi-mulut",
-                       PRINT_MEMBER(frmCetakKegiatanKesehatanGigiMulut, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakKegiatanKesehatanGigiMulut, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-pembedahan",
-                       PRINT_MEMBER(frmCetakKegiatanPembedahan, Cetak)(1)),
+                       PRINT_MEMBER(frmCetakKegiatanPembedahan, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-pengadaan-obat-penulisan-pelayanan-resep",
-                       PRINT_MEMBER(frmPengadaanObatPenulisanPelayananResep, Cetak)(1)),
+                       PRINT_MEMBER(frmPengadaanObatPenulisanPelayananResep, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         workbookOfYear("cetak-data-kegiatan-pelayanan-rs-kegiatan-keluarga-berencana",
-                       PRINT_MEMBER(frmKegiatanKeluargaBerencana, Cetak)(1)),
+                       PRINT_MEMBER(frmKegiatanKeluargaBerencana, Cetak)(1))
+            .giving(EndpointDispatcher::Output::File),
         // tglAwal, tglAkhir, view
-        {QStringLiteral("cetak-lap-sensus-harian"), QStringLiteral("Cetak Laporan Sensus Harian"), std::nullopt,
-         {PRINT_MEMBER(frmCetakLapSensusHarian, Cetak)(1, 2, 3)}},
+        Row{QStringLiteral("cetak-lap-sensus-harian"), QStringLiteral("Cetak Laporan Sensus Harian"), std::nullopt,
+         {PRINT_MEMBER(frmCetakLapSensusHarian, Cetak)(1, 2, 3)}}
+            .withDemo({"cetak-lap-sensus-harian=1&tglAwal={today}&tglAkhir={today}&view=false"}, "EMR-SuratPernyataanPenolakan"),
     };
 }
 

@@ -23,13 +23,19 @@ QList<Row> sdmRows()
     // Each Cetak takes view (pair 0) and noPlanning (pair 1).
     return {
         EndpointDispatcher::connectionCheck(),
-        printing("cetak-undangan-pelatihan", PRINT_MEMBER(frmUndanganPesertaPelatihan, Cetak)(0, 1)),
-        printing("cetak-evaluasi-narasumber", PRINT_MEMBER(frmEvaluasiNarasumber, Cetak)(0, 1)),
-        printing("cetak-surat-tugas", PRINT_MEMBER(frmSuratTugas, Cetak)(0, 1)),
-        printing("cetak-permohonan-narasumber", PRINT_MEMBER(frmSuratPermohonanNarasumber, Cetak)(0, 1)),
+        printing("cetak-undangan-pelatihan", PRINT_MEMBER(frmUndanganPesertaPelatihan, Cetak)(0, 1))
+            .withDemo({"cetak-undangan-pelatihan=false&noPlanning=PL-0001"}, "PasienDaftar"),
+        printing("cetak-evaluasi-narasumber", PRINT_MEMBER(frmEvaluasiNarasumber, Cetak)(0, 1))
+            .withDemo({"cetak-evaluasi-narasumber=false&noPlanning=PL-0001"}, "PasienDaftar"),
+        printing("cetak-surat-tugas", PRINT_MEMBER(frmSuratTugas, Cetak)(0, 1))
+            .withDemo({"cetak-surat-tugas=false&noPlanning=PL-0001"}, "PasienDaftar"),
+        printing("cetak-permohonan-narasumber", PRINT_MEMBER(frmSuratPermohonanNarasumber, Cetak)(0, 1))
+            .withDemo({"cetak-permohonan-narasumber=false&noPlanning=PL-0001"}, "PasienDaftar"),
         printing("cetak-permohonan-mc",
-                 PRINT_MEMBER(frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber, Cetak)(0, 1)),
-        printing("cetak-evaluasi-penyelenggara", PRINT_MEMBER(frmEvaluasiPenyelenggara, Cetak)(0, 1)),
+                 PRINT_MEMBER(frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber, Cetak)(0, 1))
+            .withDemo({"cetak-permohonan-mc=false&noPlanning=PL-0001"}, "PasienDaftar"),
+        printing("cetak-evaluasi-penyelenggara", PRINT_MEMBER(frmEvaluasiPenyelenggara, Cetak)(0, 1))
+            .withDemo({"cetak-evaluasi-penyelenggara=false&noPlanning=PL-0001"}, "PasienDaftar"),
     };
 }
 

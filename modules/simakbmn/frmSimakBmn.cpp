@@ -10,8 +10,9 @@ QList<EndpointDispatcher::Row> simakBmnRows()
     return {
         EndpointDispatcher::connectionCheck(),
         // tglAwal, tglAkhir, view: the export runs only when all three are sent.
-        {QStringLiteral("cetak-simak-txt"), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"),
-         {PRINT_MEMBER(frmLaporanSimakBMN, CetakLaporan)(1, 2, 3)}},
+        EndpointDispatcher::Row{QStringLiteral("cetak-simak-txt"), QStringLiteral("Sedang Dicetak!!"), QStringLiteral("tbo@norwik"),
+         {PRINT_MEMBER(frmLaporanSimakBMN, CetakLaporan)(1, 2, 3)}}
+            .giving(EndpointDispatcher::Output::File),
     };
 }
 

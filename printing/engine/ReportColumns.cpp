@@ -28,6 +28,7 @@ ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<do
         double gap;
         double width; // a filling column's share of the room left, until it is placed
         bool fills;
+        double minWidth; // what a filling column needs of the room left
     };
     QList<Declared> declared;
     const double reportGap = report.number("gap", DefaultGap);
@@ -39,7 +40,7 @@ ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<do
         const DefinitionNode node(columns[i].toObject(),
                                   report.where() + (name.isEmpty() ? QStringLiteral(": column %1").arg(i + 1)
                                                                    : QStringLiteral(": column \"%1\"").arg(name)),
-                                  {"name", "x", "gap", "width", "fill", "align"});
+                                  {"name", "x", "gap", "width", "fill", "minWidth", "align"});
         node.requiredText("name");
         if (std::any_of(declared.cbegin(), declared.cend(), [&](const Declared &d) { return d.name.compare(name, Qt::CaseInsensitive) == 0; }))
             node.fail(QStringLiteral("a second column of this name"));
@@ -53,7 +54,9 @@ ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<do
         const double width = fills ? node.requiredNumber("fill") : node.requiredNumber("width");
         if (fills && width <= 0)
             node.fail(QStringLiteral("\"fill\" is a share of the room left, more than 0"));
-        declared.append({name, node, node.number("gap", i == 0 ? 0.0 : reportGap), width, fills});
+        if (!fills && node.has("minWidth"))
+            node.fail(QStringLiteral("only a filling column has a \"minWidth\": a column of a \"width\" keeps it"));
+        declared.append({name, node, node.number("gap", i == 0 ? 0.0 : reportGap), width, fills, node.number("minWidth", 0.0)});
     }
     const auto place = [&](const auto &widthOf) {
         ReportColumns placed;
@@ -84,6 +87,15 @@ ReportColumns ReportColumns::read(const DefinitionNode &report, std::optional<do
                                 .arg(end)
                                 .arg(*bodyWidth));
         read = place([&](const Declared &d) { return d.fills ? std::floor(room * d.width / shares * 1000.0) / 1000.0 : d.width; });
+        // A filling column is sized for what it must hold (the longest names on two lines):
+        // widening another column may take its room only down to that.
+        for (qsizetype i = 0; i < declared.size(); ++i) {
+            const double width = read.columns_.at(i).second.width;
+            if (declared.at(i).fills && width < declared.at(i).minWidth - ColumnTolerance)
+                declared.at(i).node.fail(QStringLiteral("the other columns leave this filling column %1 mm, less than its \"minWidth\" of %2 mm")
+                                             .arg(width)
+                                             .arg(declared.at(i).minWidth));
+        }
     }
     for (qsizetype i = 0; i < declared.size(); ++i) {
         const Column &column = read.columns_.at(i).second;

@@ -223,8 +223,7 @@ void PlainTextPrinter::endDoc()
         throw target.failure(unanswered.isEmpty() ? QStringLiteral("no printer is installed")
                                                    : QStringLiteral("no printer is chosen, and ") + unanswered);
     if (ReportPrinters::isFolder(deviceName_)) {
-        writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_);
-        CheckedFile file(writtenFile_);
+        CheckedFile file(UniquePdfFile::create(ReportPrinters::folderOf(deviceName_), documentName_));
         writePdf(file, target,
                  QPageLayout(QPageSize(filePaper_, QPageSize::Millimeter), QPageLayout::Portrait,
                              QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm), QPageLayout::Millimeter));

@@ -104,8 +104,6 @@ public:
     // job; the pending output is dropped then as well, so it never joins another
     // document. A stopped queue takes the job (CupsQueue).
     void endDoc();
-    // The PDF the last job into a "file:" folder wrote.
-    QString writtenFile() const { return writtenFile_; }
 
 private:
     static inline const QString DefaultDocumentName = QStringLiteral("Tolvane");
@@ -144,5 +142,4 @@ private:
     double currentX_ = 0;
     double currentY_ = 0;
     std::vector<Item> items_;
-    QString writtenFile_;
 };

@@ -64,8 +64,7 @@ void ReportPrintJob::print(const QString &printerName)
         throw target.failure(QStringLiteral("no printer is set"));
 
     if (ReportPrinters::isFolder(printerName)) {
-        writtenFile_ = UniquePdfFile::create(ReportPrinters::folderOf(printerName), report_.definitionName());
-        CheckedFile file(writtenFile_);
+        CheckedFile file(UniquePdfFile::create(ReportPrinters::folderOf(printerName), report_.definitionName()));
         writePdf(file, target);
         return;
     }

@@ -38,8 +38,6 @@ public:
     // Writes the job as a PDF file at that path; throws Failure when the file does not
     // take all of it (and then leaves no file).
     void writePdf(const QString &path);
-    // The PDF the last print into a folder wrote.
-    const QString &writtenFile() const { return writtenFile_; }
 
 private:
     PrintTarget targetOn(const QString &printerName) const;
@@ -54,5 +52,4 @@ private:
     int firstPage_ = 0;
     int lastPage_ = 0;
     QString printerKey_;
-    QString writtenFile_;
 };

@@ -228,13 +228,17 @@ TEST_F(ServiceRegister, AHospitalsCopyWhoseColumnsOverlapFailsNamingTheFileAndBo
     ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
     QJsonObject definition = QJsonDocument::fromJson(builtIn.readAll()).object();
     QJsonArray columns = definition.value("columns").toArray();
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].toObject().value("name") == "ruanganTindakan") {
-            QJsonObject room = columns[i].toObject();
-            room.remove("gap");
-            room.insert("x", 60);
-            columns[i] = room;
+    for (int i = 0; i < columns.size(); ++i) {
+        QJsonObject column = columns[i].toObject();
+        if (column.value("name") == "ruanganTindakan") {
+            column.remove("gap");
+            column.insert("x", 60);
         }
+        // The room over the names leaves the name column less than its minimum: the overlap
+        // is what this copy is to show.
+        column.remove("minWidth");
+        columns[i] = column;
+    }
     definition.insert("columns", columns);
     program.writeFile(QStringLiteral("drive/reports/crBukuRegisterPelayananPasien.json"), QJsonDocument(definition).toJson());
 
