@@ -35,6 +35,9 @@ struct DuvaEvent {
     QDateTime Timestamp = currentLocalSecond();
     // How many events the line stands for: a line that counts repeats stands for them.
     qint64 Repeats = 1;
+    // Text quotes what a client sent already (RequestLog::quoted), and is written as it
+    // stands: quoted again, a count after the quote would be cut off.
+    bool TextQuoted = false;
 
     // A line of the server's closing (method "ERROR") for the client at address.
     static DuvaEvent closing(const QString &address, const QString &text)

@@ -34,9 +34,24 @@ QString LogBudget::peerKey(const QString &address)
     return QHostAddress(bytes).toString() + QStringLiteral("/64");
 }
 
+bool LogBudget::alwaysWritten(const DuvaEvent &event)
+{
+    switch (event.EventType) {
+    case DuvaEvent::Service:
+    case DuvaEvent::Document:
+        return true;
+    case DuvaEvent::Request:
+        // Only the request of a document that ran is logged with this subtype; a refused
+        // one is logged as its refusal.
+        return event.EventSubtype == DuvaEvent::DynamicGet;
+    default:
+        return false;
+    }
+}
+
 bool LogBudget::admit(const DuvaEvent &event, qint64 bytes)
 {
-    if (event.EventType == DuvaEvent::Service)
+    if (alwaysWritten(event))
         return true;
     Peer *peer = nullptr;
     if (!event.IP.isEmpty()) {

@@ -6,20 +6,26 @@
 #include <QList>
 #include <QString>
 
-// What peers may make the request log write in one period (a minute), whatever kind of
-// line it is: each peer at most PeerLines lines and PeerBytes bytes, and all lines
-// together at most AllLines and AllBytes. A peer is the client's address, or the /64
-// network of an IPv6 address (one machine may hold any number of those); lines without
-// an address (the program's own, a document's) count towards all lines only, and the
-// service's start and stop are never held back. The lines beyond are left out and
+// What peers may make the request log write in one period (a minute) of the lines of
+// requests that printed nothing (refusals, static files, other methods, closings, the
+// counts of repeated refusals): each peer at most PeerLines lines and PeerBytes bytes, and
+// all such lines together at most AllLines and AllBytes. A peer is the client's address,
+// or the /64 network of an IPv6 address (one machine may hold any number of those); lines
+// without an address count towards all lines only. The lines beyond are left out and
 // counted: at the end of the period one line for each of at most MaxPeerCountLines peers,
 // and one line for all the rest, say how many lines and bytes were left out, and how many
 // requests and refusals they stood for.
 //
-// Both budgets lie far above a workstation's busiest minute (a few prints, a page loading
-// its static files): a flood from one address adds at most one budget and a line a
-// minute, one of a thousand addresses the budget of all and some hundred lines, and
-// memory holds at most MaxPeers peers.
+// The log is where a person looks for a print, and the hospital's page shares its
+// addresses (127.0.0.1, ::1, the workstation's own) with any other page in the browser:
+// the line of a request whose document ran, a document's failure or warning, and the
+// service's start and stop are always written and spend nothing of the budget. Documents
+// run one at a time, so those lines come only as fast as documents do.
+//
+// Both budgets lie far above a workstation's busiest minute (a page loading its static
+// files): a flood from one address adds at most one budget and a line a minute, one of a
+// thousand addresses the budget of all and some hundred lines, and memory holds at most
+// MaxPeers peers.
 class LogBudget {
 public:
     static constexpr qint64 PeerLines = 300;
@@ -32,6 +38,8 @@ public:
     // True when the event's line, bytes long, is to be written; false when it was
     // counted instead.
     bool admit(const DuvaEvent &event, qint64 bytes);
+    // The line is written whatever any peer sent, and counts towards no budget.
+    static bool alwaysWritten(const DuvaEvent &event);
     // The count lines of the period that ends here, over periodText; the next begins.
     QList<DuvaEvent> takeCounts(const QString &periodText);
     // Nothing was written or left out since the period began.

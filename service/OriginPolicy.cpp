@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -45,6 +46,25 @@ const QStringList &loopbackNames()
 
 } // namespace
 
+OriginPolicy::Asker OriginPolicy::askerOf(const HeaderCollection &headers)
+{
+    if (headers.contains(QStringLiteral("SEC-PURPOSE")))
+        return Asker::Browser;
+    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
+    if (headers.contains(QStringLiteral("ORIGIN")) || (referer && !referer->isEmpty()))
+        return Asker::Page;
+    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
+    if (fetchSite == QLatin1String("none")) {
+        const bool person = headerValue(headers, QStringLiteral("SEC-FETCH-USER")) == QLatin1String("?1")
+                         && headerValue(headers, QStringLiteral("SEC-FETCH-MODE")) == QLatin1String("navigate");
+        return person ? Asker::Person : Asker::Browser;
+    }
+    const bool fetchMetadata = std::any_of(headers.keyBegin(), headers.keyEnd(), [](const QString &name) {
+        return name.startsWith(QLatin1String("SEC-FETCH-"));
+    });
+    return fetchMetadata ? Asker::Page : Asker::Program;
+}
+
 QString OriginPolicy::hostRefusal(const QString &host, bool loopbackHost, bool fromLoopback) const
 {
     if (loopbackHost && !fromLoopback)
@@ -54,58 +74,64 @@ QString OriginPolicy::hostRefusal(const QString &host, bool loopbackHost, bool f
     return {};
 }
 
+QString OriginPolicy::refusal(const HeaderCollection &headers, bool fromLoopback) const
+{
+    return refusalOf(headers, fromLoopback, Wanted::Endpoint);
+}
+
 QString OriginPolicy::staticRefusal(const HeaderCollection &headers, bool fromLoopback) const
 {
+    return refusalOf(headers, fromLoopback, Wanted::StaticFile);
+}
+
+QString OriginPolicy::refusalOf(const HeaderCollection &headers, bool fromLoopback, Wanted wanted) const
+{
     const std::optional<QString> host = headerValue(headers, QStringLiteral("HOST"));
-    if (!host)
-        return fromLoopback ? pageRefusal(headers, {}) : QStringLiteral("No Host header from another machine");
-    if (const QString refused = hostRefusal(*host, namesOneOf(*host, loopbackNames(), port), fromLoopback);
-        !refused.isEmpty())
-        return refused;
-    return pageRefusal(headers, originOf(QStringLiteral("http://") + *host));
+    bool loopbackHost = true;
+    QString ownOrigin;
+    if (host || wanted == Wanted::Endpoint) {
+        loopbackHost = namesOneOf(host.value_or(QString()), loopbackNames(), port);
+        if (const QString refused = hostRefusal(host.value_or(QString()), loopbackHost, fromLoopback);
+            !refused.isEmpty())
+            return refused;
+        if (wanted == Wanted::StaticFile)
+            ownOrigin = originOf(QStringLiteral("http://") + *host);
+    } else if (!fromLoopback) {
+        return QStringLiteral("No Host header from another machine");
+    }
+    switch (askerOf(headers)) {
+    case Asker::Browser:
+        if (const auto purpose = headerValue(headers, QStringLiteral("SEC-PURPOSE")))
+            return QStringLiteral("Request the browser makes ahead: Sec-Purpose: ") + *purpose;
+        return QStringLiteral("Browser request no person made: Sec-Fetch-Site: none");
+    case Asker::Page:
+        if (wanted == Wanted::StaticFile
+            && headerValue(headers, QStringLiteral("SEC-FETCH-SITE")) == QLatin1String("same-origin"))
+            return {};
+        return pageRefusal(headers, ownOrigin);
+    case Asker::Person:
+    case Asker::Program:
+        // A browser sends no fetch metadata to a name it does not count as trustworthy (a
+        // LAN name or address), so a page's request through it with no-referrer looks
+        // like a program's: programs and typed addresses use a loopback name.
+        if (!loopbackHost)
+            return QStringLiteral("Neither Origin nor Referer for host: ") + *host;
+        return {};
+    }
+    return {};
 }
 
 QString OriginPolicy::pageRefusal(const HeaderCollection &headers, const QString &ownOrigin) const
 {
-    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
-    if (fetchSite == QLatin1String("same-origin"))
-        return {};
     const auto served = [&](const QString &origin) {
         return origin == servedOrigin || (!ownOrigin.isEmpty() && origin == ownOrigin);
     };
     if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN")))
         return served(*origin) ? QString() : QStringLiteral("Origin not served: ") + *origin;
-    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
-    if (referer && !referer->isEmpty())
-        return served(originOf(*referer)) ? QString() : QStringLiteral("Referer not of the served origin: ") + *referer;
-    if (fetchSite && *fetchSite != QLatin1String("none"))
-        return QStringLiteral("Page request without Origin or Referer: Sec-Fetch-Site: ") + *fetchSite;
-    return {};
-}
-
-QString OriginPolicy::refusal(const HeaderCollection &headers, bool fromLoopback) const
-{
-    const QString host = headerValue(headers, QStringLiteral("HOST")).value_or(QString());
-    const bool loopbackHost = namesOneOf(host, loopbackNames(), port);
-    if (const QString refused = hostRefusal(host, loopbackHost, fromLoopback); !refused.isEmpty())
-        return refused;
-    if (const auto origin = headerValue(headers, QStringLiteral("ORIGIN"))) {
-        if (*origin != servedOrigin)
-            return QStringLiteral("Origin not served: ") + *origin;
-        return {};
-    }
     // Old browsers and privacy settings send a page's address without its origin or the
-    // fetch marks; an empty Referer names no page.
-    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
-    if (referer && !referer->isEmpty()) {
-        if (originOf(*referer) != servedOrigin)
-            return QStringLiteral("Referer not of the served origin: ") + *referer;
-        return {};
-    }
-    if (!loopbackHost)
-        return QStringLiteral("Neither Origin nor Referer for host: ") + host;
-    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
-    if (fetchSite && *fetchSite != QLatin1String("none"))
-        return QStringLiteral("Page request without Origin or Referer: Sec-Fetch-Site: ") + *fetchSite;
-    return {};
+    // fetch marks.
+    if (const auto referer = headerValue(headers, QStringLiteral("REFERER")); referer && !referer->isEmpty())
+        return served(originOf(*referer)) ? QString() : QStringLiteral("Referer not of the served origin: ") + *referer;
+    return QStringLiteral("Page request without Origin or Referer: Sec-Fetch-Site: ")
+         + headerValue(headers, QStringLiteral("SEC-FETCH-SITE")).value_or(QString());
 }

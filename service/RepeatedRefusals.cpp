@@ -5,6 +5,7 @@
 bool RepeatedRefusals::admit(DuvaEvent &refusal)
 {
     refusal.Text = RequestLog::quoted(refusal.Text);
+    refusal.TextQuoted = true;
     const QString key = refusal.IP + u'\n' + refusal.Text;
     if (const auto counted = kinds_.find(key); counted != kinds_.end()) {
         ++counted->since;
@@ -64,6 +65,7 @@ DuvaEvent RepeatedRefusals::summaryOf(const DuvaEvent &first, const QString &tex
     summary.IP = first.IP;
     summary.Text = QStringLiteral("%1 (%2 more within %3)").arg(text).arg(count).arg(periodText);
     summary.Repeats = count;
+    summary.TextQuoted = true;
     return summary;
 }
 

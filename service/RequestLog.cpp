@@ -231,7 +231,7 @@ void RequestLog::appendLine(QByteArray &bytes, const DuvaEvent &event, int clien
     line << QByteArrayView(stampText) << clientIndex << ", , " << event.EventType << ", " << event.EventSubtype << ", ";
     line.escaped(own ? event.Method : quoted(event.Method)) << ", ";
     line.escaped(event.IP) << ":1237";
-    line.escaped(quoted(latestDynamicPath), true).escaped(own ? event.Text : quoted(event.Text, limit));
+    line.escaped(quoted(latestDynamicPath), true).escaped(own || event.TextQuoted ? event.Text : quoted(event.Text, limit));
 }
 
 QString RequestLog::line(const DuvaEvent &event, int clientIndex, const QString &latestDynamicPath)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
 {
     const OriginPolicy policy{QStringLiteral("http://localhost"), {QStringLiteral("ws-07.rs.example")}, 1237};
@@ -32,7 +34,8 @@ TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
         {"Host: localhost:1237\r\nOrigin: http://localhost:8080", "Origin not served: http://localhost:8080"},
         {"Host: localhost:1237\r\nOrigin: http://evil.example\r\nReferer: http://localhost/x",
          "Origin not served: http://evil.example"},
-        {"Host: localhost:1237\r\nSec-Fetch-Site: none", ""},  // typed into the address bar
+        {"Host: localhost:1237\r\nSec-Fetch-Site: none\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1", ""},  // typed
+        {"Host: localhost:1237\r\nSec-Fetch-Site: none", "Browser request no person made: Sec-Fetch-Site: none"},
         {"Host: localhost:1237\r\nSec-Fetch-Site: cross-site",
          "Page request without Origin or Referer: Sec-Fetch-Site: cross-site"},
         {"Host: localhost:1237\r\nSec-Fetch-Site: cross-site\r\nReferer: http://localhost/rs/kasir?x=1", ""},
@@ -95,6 +98,11 @@ TEST(OriginPolicy, GivesStaticFilesOnlyToTheServedPagesTypedAddressesAndPrograms
         {"own page without a Referer", "Host: [::1]:1237\r\nSec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: image", ""},
         {"own page, old browser", "Host: LOCALHOST:1237\r\nReferer: http://localhost:1237/index.htm", ""},
         {"own page under a host name", "Host: ws-07.rs.example:1237\r\nReferer: http://ws-07.rs.example:1237/", ""},
+        {"hospital page under a host name", "Host: ws-07.rs.example:1237\r\nReferer: http://localhost/", ""},
+        // A browser sends no fetch metadata to a name it does not count as trustworthy: a
+        // page's script with no-referrer looks like a program there.
+        {"program or page under a host name", "Host: ws-07.rs.example:1237",
+         "Neither Origin nor Referer for host: ws-07.rs.example:1237"},
         {"typed address", "Host: localhost:1237\r\nSec-Fetch-Site: none\r\nSec-Fetch-Mode: navigate\r\n"
          "Sec-Fetch-User: ?1\r\nSec-Fetch-Dest: document", ""},
         {"program", "Host: localhost:1237\r\nUser-Agent: curl/7.88.1", ""},
@@ -124,4 +132,95 @@ TEST(OriginPolicy, GivesStaticFilesOnlyToTheServedPagesTypedAddressesAndPrograms
         const HeaderCollection headers = RequestCollector::parseHeaders(QString::fromLatin1(row.headers));
         EXPECT_EQ(policy.staticRefusal(headers, true).toStdString(), row.refusal);
     }
+}
+
+// The exact headers Chromium sends with each kind of request to a loopback name, from the
+// hospital's page (http://localhost, same-site with the port 1237), from a hostile page
+// and from the browser itself: only the hospital's page, a person's own navigation and a
+// program print; the browser's own requests (speculation rules, prefetch, prerender) get
+// nothing, whoever's page asked for them.
+TEST(OriginPolicy, DecidesEachKindOfBrowserRequestByTheHeadersItSends)
+{
+    using Asker = OriginPolicy::Asker;
+    const OriginPolicy policy{QStringLiteral("http://localhost"), {QStringLiteral("ws-07.rs.example")}, 1237};
+    const char *const byHostile = "Referer not of the served origin: http://evil.example/";
+    const char *const withoutReferer = "Page request without Origin or Referer: Sec-Fetch-Site: cross-site";
+    const char *const prefetch = "Request the browser makes ahead: Sec-Purpose: prefetch";
+    const char *const prerender = "Request the browser makes ahead: Sec-Purpose: prefetch;prerender";
+    const struct {
+        const char *kind;
+        const char *headers;
+        Asker asker;
+        const char *endpointRefusal;
+        const char *staticRefusal;
+    } cases[] = {
+        {"typed navigation", "Sec-Fetch-Site: none\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nUpgrade-Insecure-Requests: 1", Asker::Person, "", ""},
+        {"hospital's link click", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nReferer: http://localhost/", Asker::Page, "", ""},
+        {"hostile link click", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nReferer: http://evil.example/", Asker::Page, byHostile, byHostile},
+        {"hostile link, noreferrer", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document", Asker::Page, withoutReferer, withoutReferer},
+        {"hospital's form", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nReferer: http://localhost/", Asker::Page, "", ""},
+        {"hostile form sent by script", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\n"
+         "Sec-Fetch-Dest: document\r\nReferer: http://evil.example/", Asker::Page, byHostile, byHostile},
+        {"hostile form posted", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nOrigin: http://evil.example\r\nReferer: http://evil.example/", Asker::Page,
+         "Origin not served: http://evil.example", "Origin not served: http://evil.example"},
+        {"speculation prefetch, no-referrer", "Sec-Purpose: prefetch\r\nSec-Fetch-Site: none\r\n"
+         "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document", Asker::Browser, prefetch, prefetch},
+        {"speculation prerender, no-referrer", "Sec-Purpose: prefetch;prerender\r\nSec-Fetch-Site: none\r\n"
+         "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document", Asker::Browser, prerender, prerender},
+        {"hospital's speculation prerender", "Sec-Purpose: prefetch;prerender\r\nSec-Fetch-Site: same-site\r\n"
+         "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document\r\nReferer: http://localhost/", Asker::Browser,
+         prerender, prerender},
+        {"browser's navigation no person made", "Sec-Fetch-Site: none\r\nSec-Fetch-Mode: navigate\r\n"
+         "Sec-Fetch-Dest: document", Asker::Browser, "Browser request no person made: Sec-Fetch-Site: none",
+         "Browser request no person made: Sec-Fetch-Site: none"},
+        {"hospital's picture", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n"
+         "Referer: http://localhost/", Asker::Page, "", ""},
+        {"hostile script", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: script\r\n"
+         "Referer: http://evil.example/", Asker::Page, byHostile, byHostile},
+        {"hostile picture, no-referrer", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\n"
+         "Sec-Fetch-Dest: image", Asker::Page, withoutReferer, withoutReferer},
+        {"hospital's cors fetch", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: cors\r\nSec-Fetch-Dest: empty\r\n"
+         "Origin: http://localhost\r\nReferer: http://localhost/", Asker::Page, "", ""},
+        {"hostile cors fetch", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: cors\r\nSec-Fetch-Dest: empty\r\n"
+         "Origin: http://evil.example\r\nReferer: http://evil.example/", Asker::Page,
+         "Origin not served: http://evil.example", "Origin not served: http://evil.example"},
+        {"hostile no-cors fetch", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: empty\r\n"
+         "Referer: http://evil.example/", Asker::Page, byHostile, byHostile},
+        {"hostile no-cors fetch, no-referrer", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\n"
+         "Sec-Fetch-Dest: empty", Asker::Page, withoutReferer, withoutReferer},
+        {"hospital's keepalive fetch", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: no-cors\r\n"
+         "Sec-Fetch-Dest: empty\r\nReferer: http://localhost/", Asker::Page, "", ""},
+        {"hostile keepalive fetch, no-referrer", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\n"
+         "Sec-Fetch-Dest: empty", Asker::Page, withoutReferer, withoutReferer},
+        {"hostile service worker's fetch", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: cors\r\n"
+         "Sec-Fetch-Dest: empty\r\nOrigin: http://evil.example\r\nReferer: http://evil.example/sw.js", Asker::Page,
+         "Origin not served: http://evil.example", "Origin not served: http://evil.example"},
+        {"own page's service worker script", "Service-Worker: script\r\nSec-Fetch-Site: same-origin\r\n"
+         "Sec-Fetch-Mode: same-origin\r\nSec-Fetch-Dest: serviceworker\r\nReferer: http://localhost:1237/index.htm",
+         Asker::Page, "Referer not of the served origin: http://localhost:1237/index.htm", ""},
+        {"hospital's popup", "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nReferer: http://localhost/", Asker::Page, "", ""},
+        {"hostile popup", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-User: ?1\r\n"
+         "Sec-Fetch-Dest: document\r\nReferer: http://evil.example/", Asker::Page, byHostile, byHostile},
+        {"hostile popup through an open redirect, noreferrer", "Sec-Fetch-Site: cross-site\r\n"
+         "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document", Asker::Page, withoutReferer, withoutReferer},
+        {"program", "User-Agent: curl/8.5.0\r\nAccept: */*", Asker::Program, "", ""},
+    };
+    std::set<Asker> askers;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.kind);
+        const HeaderCollection headers =
+            RequestCollector::parseHeaders(QStringLiteral("Host: localhost:1237\r\n") + QString::fromLatin1(row.headers));
+        EXPECT_EQ(OriginPolicy::askerOf(headers), row.asker);
+        EXPECT_EQ(policy.refusal(headers, true).toStdString(), row.endpointRefusal);
+        EXPECT_EQ(policy.staticRefusal(headers, true).toStdString(), row.staticRefusal);
+        askers.insert(row.asker);
+    }
+    EXPECT_EQ(askers.size(), 4u);  // every kind of asker
 }

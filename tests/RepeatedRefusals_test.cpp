@@ -1,4 +1,5 @@
 #include "service/RepeatedRefusals.h"
+#include "service/RequestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ TEST(RepeatedRefusals, LogsAFewLinesOfOnePeerAndCountsTheRest)
                                       QStringLiteral("Referer not of the served origin: ") + QString(250, u'x') + QString::number(i).rightJustified(3, u'0'));
         logged += refusals.admit(sameQuote);
         if (i == 0)
-            EXPECT_TRUE(sameQuote.Text.endsWith(QStringLiteral("... (53 more characters)"))) << sameQuote.Text.toStdString();
+            EXPECT_TRUE(RequestLog::line(sameQuote, 0, {}).endsWith(QString(200, u'x') + QStringLiteral("... (53 more characters)")))
+                << sameQuote.Text.toStdString();
     }
     EXPECT_EQ(logged, 1);
     for (int i = 0; i < 1000; ++i) {
@@ -48,7 +50,8 @@ TEST(RepeatedRefusals, LogsAFewLinesOfOnePeerAndCountsTheRest)
     EXPECT_TRUE(refusals.admit(another));
     EXPECT_LE(refusals.kindCount(), RepeatedRefusals::MaxLinesPerPeer + 1);
 
-    const QStringList summaries = textsOf(refusals.takeSummaries(QStringLiteral("1 min")));
+    const QList<DuvaEvent> counted = refusals.takeSummaries(QStringLiteral("1 min"));
+    const QStringList summaries = textsOf(counted);
     const QString beyond = QStringLiteral("10.0.0.9 Refusals beyond %1 lines a peer (%2 more within 1 min)")
                                .arg(RepeatedRefusals::MaxLinesPerPeer)
                                .arg(1000 - (RepeatedRefusals::MaxLinesPerPeer - 1));
@@ -56,6 +59,9 @@ TEST(RepeatedRefusals, LogsAFewLinesOfOnePeerAndCountsTheRest)
               (QStringList{QStringLiteral("10.0.0.9 Referer not of the served origin: ") + QString(200, u'x')
                                + QStringLiteral("... (53 more characters) (99 more within 1 min)"),
                            beyond}));
+    // Written to the log, the quote and the count stay as they are.
+    EXPECT_TRUE(RequestLog::line(counted.first(), -1, {})
+                    .endsWith(QString(200, u'x') + QStringLiteral("... (53 more characters) (99 more within 1 min)")));
     // The next period logs new texts of the address again.
     DuvaEvent later = refusal(QStringLiteral("10.0.0.9"), QStringLiteral("Host not served: later.example:1237"));
     EXPECT_TRUE(refusals.admit(later));

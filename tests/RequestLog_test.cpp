@@ -411,3 +411,49 @@ TEST(RequestLog, WritesTheCountOfItsMinuteAsTheMinuteEnds)
     EXPECT_EQ(accounted.lines, 2 * LogBudget::PeerLines);
     EXPECT_EQ(accounted.leftOut, 51);
 }
+
+// The hospital's page shares its addresses with any other page in the browser: a flood
+// of preflights from 127.0.0.1, ::1 and a thousand other addresses spends every budget,
+// and still every print and every failure beside it is written, and takes nothing of
+// what the flood may write.
+TEST(RequestLog, WritesEveryPrintAndFailureWhateverPeersSend)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const QString path2 = QStringLiteral("\\printvb\\Pendaftaran");
+    const int floodLines = 20000;
+    const int every = 800;
+    QStringList prints;
+    QStringList failures;
+    {
+        RequestLog log;
+        ASSERT_TRUE(log.open(path));
+        for (int i = 0; i < floodLines; ++i) {
+            const QString from = i % 3 == 0   ? QStringLiteral("127.0.0.1")
+                                 : i % 3 == 1 ? QStringLiteral("::1")
+                                              : QStringLiteral("10.9.%1.%2").arg(i % 1000 / 250).arg(i % 250);
+            log.write(event(2, -1, QStringLiteral("OPTIONS"), from, QStringLiteral("/printvb/Pendaftaran?id=%1").arg(i)),
+                      i % 32, path2);
+            if (i % every != every - 1)
+                continue;
+            const DuvaEvent print = event(2, 1, QStringLiteral("GET"), i / every % 2 ? QStringLiteral("::1") : QStringLiteral("127.0.0.1"),
+                                          QStringLiteral("/printvb/Pendaftaran?cetak-kartupasien=1&id=%1").arg(i));
+            log.write(print, 1, path2);
+            prints << RequestLog::line(print, 1, path2);
+            const QString failure = QStringLiteral("crKartuPasien: invalid input syntax for type bigint: \"abc%1\"").arg(i);
+            log.writeDocumentLine(false, failure, path2);
+            failures << failure;
+        }
+    }
+    const QString written = QString::fromLatin1(QByteArray::fromStdString(fileText(path)));
+    for (const QString &print : std::as_const(prints))
+        EXPECT_TRUE(written.contains(print + QStringLiteral("\r\n"))) << print.toStdString();
+    for (const QString &failure : std::as_const(failures))
+        EXPECT_TRUE(written.contains(QStringLiteral(", 5, 0, FAILED, :1237/printvb/Pendaftaran ") + failure + QStringLiteral("\r\n")))
+            << failure.toStdString();
+    const Accounted accounted = accountFor(path);
+    const qint64 ownLines = prints.size() + failures.size();
+    EXPECT_EQ(ownLines, 2 * floodLines / every);
+    EXPECT_EQ(accounted.lines - ownLines, LogBudget::AllLines);
+    EXPECT_EQ(accounted.lines - ownLines + accounted.leftOut, floodLines);
+}

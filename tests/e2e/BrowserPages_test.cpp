@@ -1,7 +1,7 @@
 // What pages in a real browser (headless Chromium) can make the program print: those of
 // another web origin nothing, by whatever name they reach the workstation, a name that
-// rebinds to it included; the hospital application's own page on its configured origin
-// prints and reads its answer.
+// rebinds to it included, nor any page's speculation rules; the hospital application's own
+// page on its configured origin prints and reads its answer.
 #include "tests/support/DocumentTest.h"
 #include "tests/support/NetworkAddress.h"
 #include "tests/support/Patience.h"
@@ -34,6 +34,7 @@ protected:
         givenRows(QString::fromUtf8(CardRows));
         usePrinterFolder(QStringLiteral("KartuPasien"));
         setAppSetting(QStringLiteral("Server"), QStringLiteral("Origin"), webOrigin);
+        setAppSetting(QStringLiteral("Server"), QStringLiteral("HostNames"), QStringLiteral("ws-07.rs.example"));
         DocumentTest::SetUp();
         ASSERT_EQ(web.state(), QProcess::Running) << web.readAll().toStdString();
     }
@@ -171,18 +172,64 @@ TEST_F(BrowserPages, APageOfAnotherOriginPrintsNothingByAnyNameOfTheWorkstation)
     EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Origin not served: http://127.0.0.1:%1").arg(webPort)).isEmpty());
 }
 
+// Through every loopback name and a name of [Server] HostNames (which the browser does not
+// count as trustworthy, and sends no fetch metadata to), by a fetch that reads its answer, a
+// picture and a keepalive fetch.
 TEST_F(BrowserPages, TheApplicationsOwnPageOnItsOriginPrintsAndReadsTheAnswer)
 {
+    const QStringList names{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("[::1]"),
+                            QStringLiteral("ws-07.rs.example")};
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << u'"' + cardAddress(name) + u'"';
     writePage(pages.path(), QStringLiteral("own.html"), QStringLiteral(R"(<script>
-fetch("%1").then(answer => answer.text()).then(text => { document.title = "read:" + text; })
-  .catch(error => { document.title = "failed"; });
+const asked = [];
+for (const address of [%1]) {
+  asked.push(fetch(address + "&cors").then(answer => answer.text()).then(text => "read:" + text).catch(() => "failed"));
+  const picture = new Image();
+  asked.push(new Promise(done => { picture.onload = picture.onerror = () => done(null); picture.src = address + "&img"; }));
+  asked.push(fetch(address + "&keepalive", {keepalive: true, mode: "no-cors"}).then(() => null).catch(() => "failed"));
+}
+Promise.all(asked).then(results => { document.title = results.filter(result => result).join(" "); });
 </script>)")
-                                                            .arg(cardAddress(QStringLiteral("localhost"))));
+                                                            .arg(quoted.join(u',')));
+    const QString read = QStringLiteral(R"(read:{"Status":"Sedang Dicetak!!"})");
     EXPECT_EQ(titleAfterLoading(webOrigin + QStringLiteral("/own.html")).toStdString(),
-              R"(read:{"Status":"Sedang Dicetak!!"})");
+              QStringList(names.size(), read).join(u' ').toStdString());
     const QStringList printed = printedTexts(QStringLiteral("KartuPasien"));
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(printed.first().contains(QStringLiteral("AHMAD FAUZI")));
+    EXPECT_EQ(printed.size(), names.size() * 3);
+    for (const QString &card : printed)
+        EXPECT_TRUE(card.contains(QStringLiteral("AHMAD FAUZI")));
+}
+
+// A page's speculation rules have the browser prefetch and prerender what they name, with
+// no Origin and no Referer, as if a person had typed it: from another origin's page and
+// from the hospital's own, through each loopback name, nothing prints.
+TEST_F(BrowserPages, ASpeculationRulePrintsNothingFromAnyPage)
+{
+    // Each rule names addresses of its own: the browser prerenders what it prefetched already
+    // without asking again.
+    const auto rule = [&](const QString &kind) {
+        QStringList addresses;
+        for (const char *name : {"localhost", "127.0.0.1", "[::1]"})
+            addresses << u'"' + cardAddress(QString::fromLatin1(name)) + u'&' + kind + u'"';
+        return QStringLiteral(R"("%1": [{"source": "list", "urls": [%2], "referrer_policy": "no-referrer"}])")
+            .arg(kind, addresses.join(u','));
+    };
+    const QString rules = QStringLiteral(R"(<script type="speculationrules">{%1, %2}</script>
+<script>setTimeout(() => { document.title = "done"; }, 3000);</script>)")
+                              .arg(rule(QStringLiteral("prerender")), rule(QStringLiteral("prefetch")));
+    writePage(pages.path(), QStringLiteral("speculation.html"), rules);
+    for (const QString &page : {QStringLiteral("http://127.0.0.1:%1/speculation.html").arg(webPort),
+                                webOrigin + QStringLiteral("/speculation.html")}) {
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(titleAfterLoading(page).toStdString(), "done");
+    }
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Request the browser makes ahead: Sec-Purpose: prefetch;prerender"))
+                     .isEmpty());
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Request the browser makes ahead: Sec-Purpose: prefetch")).isEmpty());
+    EXPECT_TRUE(printedTexts(QStringLiteral("KartuPasien")).isEmpty());
+    EXPECT_TRUE(program.logLines().filter(QStringLiteral(", 2, 1, GET, ")).isEmpty());
 }
 
 // A script or a picture a page includes lends the page what it holds (a script's values,
@@ -192,29 +239,44 @@ TEST_F(BrowserPages, OnlyTheApplicationsAndTheProgramsOwnPagesReadItsStaticFiles
 {
     program.writeFile(QStringLiteral("VDir/data.js"), "window.tolvaneValue = 'kept';");
     ASSERT_TRUE(QImage(7, 3, QImage::Format_RGB32).save(program.vdir() + QStringLiteral("/picture.png")));
-    const auto includingPage = [&](const QString &server) {
-        return QStringLiteral(R"(<script src="%1/data.js"></script><img id="p" src="%1/picture.png">
+    // With no-referrer a page's request through a name the browser does not count as
+    // trustworthy carries no header that tells it from a program's.
+    const auto includingPage = [&](const QString &server, const QString &referrerPolicy = {}) {
+        return QStringLiteral(R"(<script src="%1/data.js"%2></script><img id="p" src="%1/picture.png"%2>
 <script>window.onload = () => {
   document.title = "value:" + (window.tolvaneValue || "none") + " width:" + document.getElementById("p").naturalWidth;
 };</script>)")
-            .arg(server);
+            .arg(server, referrerPolicy.isEmpty() ? QString() : QStringLiteral(" referrerpolicy=\"%1\"").arg(referrerPolicy));
     };
     const QString program1237 = QStringLiteral("http://localhost:%1").arg(program.port());
+    const QString byName = QStringLiteral("http://ws-07.rs.example:%1").arg(program.port());
     writePage(pages.path(), QStringLiteral("includes.html"), includingPage(program1237));
+    writePage(pages.path(), QStringLiteral("includes-by-name.html"), includingPage(byName));
+    writePage(pages.path(), QStringLiteral("includes-by-name-unreferred.html"), includingPage(byName, QStringLiteral("no-referrer")));
     writePage(program.vdir(), QStringLiteral("own.htm"), includingPage({}));
+    const QString foreign = QStringLiteral("http://127.0.0.1:%1").arg(webPort);
     const struct {
         const char *page;
         QString address;
         const char *title;
     } cases[] = {
         {"the application's page", webOrigin + QStringLiteral("/includes.html"), "value:kept width:7"},
+        {"the application's page through a host name", webOrigin + QStringLiteral("/includes-by-name.html"),
+         "value:kept width:7"},
         {"the program's own page", program1237 + QStringLiteral("/own.htm"), "value:kept width:7"},
-        {"a page of another origin", QStringLiteral("http://127.0.0.1:%1/includes.html").arg(webPort), "value:none width:0"},
+        {"a page of another origin", foreign + QStringLiteral("/includes.html"), "value:none width:0"},
+        {"a page of another origin through a host name", foreign + QStringLiteral("/includes-by-name.html"),
+         "value:none width:0"},
+        {"a page of another origin through a host name, no-referrer",
+         foreign + QStringLiteral("/includes-by-name-unreferred.html"), "value:none width:0"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.page);
         EXPECT_EQ(titleAfterLoading(row.address).toStdString(), row.title);
     }
+    EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Neither Origin nor Referer for host: ws-07.rs.example:%1")
+                                                .arg(program.port()))
+                     .isEmpty());
     EXPECT_FALSE(program.waitForLogLineWith(QStringLiteral("Referer not of the served origin: http://127.0.0.1:%1/").arg(webPort))
                      .isEmpty());
 }

@@ -10,6 +10,8 @@
 
 #include <arpa/inet.h>
 
+#include <functional>
+
 namespace {
 
 // The program's resident memory, in kB.
@@ -45,6 +47,17 @@ qint64 requestsAccountedFor(const QStringList &lines)
     return count;
 }
 
+// Sends the requests from..from+count at once on the client, and reads that each is refused.
+void sendRefused(RawHttpClient &client, const std::function<QByteArray(int)> &request, int from, int count)
+{
+    QByteArray requests;
+    for (int i = from; i < from + count; ++i)
+        requests += request(i);
+    client.send(requests);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(client.readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden") << from + i;
+}
+
 } // namespace
 
 TEST(RefusalFlood, TenThousandVaryingRefusalsCostAFewLinesAndNoMemory)
@@ -71,13 +84,7 @@ TEST(RefusalFlood, TenThousandVaryingRefusalsCostAFewLinesAndNoMemory)
     }
     qint64 memoryAfterWarmUp = 0;
     for (int sent = 0; sent < total; sent += batch) {
-        RawHttpClient &client = *clients[(sent / batch) % clients.size()];
-        QByteArray requests;
-        for (int i = sent; i < sent + batch; ++i)
-            requests += request(i);
-        client.send(requests);
-        for (int i = 0; i < batch; ++i)
-            ASSERT_EQ(client.readResponse().statusLine.toStdString(), "HTTP/1.1 403 Forbidden") << sent + i;
+        ASSERT_NO_FATAL_FAILURE(sendRefused(*clients[(sent / batch) % clients.size()], request, sent, batch));
         if (sent + batch == 1000)
             memoryAfterWarmUp = residentKb(program.processId());
     }
@@ -93,6 +100,38 @@ TEST(RefusalFlood, TenThousandVaryingRefusalsCostAFewLinesAndNoMemory)
     EXPECT_EQ(lines.filter(QStringLiteral("127.0.0.1:1237Refusals beyond 20 lines a peer (9980 more within 1 min)")).size(), 1)
         << program.log().right(2000).toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral("more characters)")).size(), 20);
+}
+
+// Refusals whose texts vary beyond what is quoted (a 3,900-byte Referer or Host with a
+// counter at its end) and within it, from one client: at a stop, the lines the log holds
+// stand for every one of them.
+TEST(RefusalFlood, EveryRefusalIsCountedInSomeLine)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.start()) << program.output().toStdString();
+    const QByteArray port = QByteArray::number(program.port());
+    const QByteArray filler(3900, 'x');
+    const auto request = [&](int i) {
+        const QByteArray counter = QByteArray::number(i);
+        switch (i % 3) {
+        case 0:
+            return "GET /printvb/query?cetak HTTP/1.1\r\nHost: localhost:" + port + "\r\nReferer: http://evil.example/"
+                 + filler + counter + "\r\n\r\n";
+        case 1:
+            return "GET /data.js HTTP/1.1\r\nHost: h" + filler + counter + ".example:" + port + "\r\n\r\n";
+        default:
+            return "GET /data.js HTTP/1.1\r\nHost: localhost:" + port + "\r\nSec-Fetch-Site: cross-site\r\nReferer: http://evil"
+                 + counter + ".example/" + filler + "\r\n\r\n";
+        }
+    };
+    const int total = 6000;
+    const int batch = 20;
+    RawHttpClient client;
+    ASSERT_TRUE(client.connectTo(program.port()));
+    for (int sent = 0; sent < total; sent += batch)
+        ASSERT_NO_FATAL_FAILURE(sendRefused(client, request, sent, batch));
+    program.stop();
+    EXPECT_EQ(requestsAccountedFor(program.logLines()), total) << program.log().right(3000).toStdString();
 }
 
 // Every kind of request a peer can send, with long targets, methods and texts that vary
