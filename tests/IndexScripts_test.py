@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-# IndexScripts_test.py ROOT: scripts/printer-keys and scripts/documents, run in a small checkout
-# of their own, take from a print-all run only what it printed and keep the rest: the printer keys
-# and definitions of the requests it printed change, those of the demo's other requests stay, a
-# request gone from scripts/demo-documents goes. A key the demo does not ask for shows what its
-# member's file names, and the check names a definition of reports/ that no row names.
+# IndexScripts_test.py ROOT: scripts/documents, run in a small checkout of its own, takes from a
+# print-all run only what it printed and keeps the rest: the definitions of the requests it
+# printed change, those of the demo's other requests stay. A key the demo does not ask for shows
+# what its member's file names, and the check names a definition of reports/ that no row names
+# and a row that prints pages without a demo request. The demo's list of requests and the
+# reference's table of printer keys are written from the rows.
 import shutil
 import subprocess
 import sys
@@ -35,24 +36,15 @@ def table_rows(text, heading):
 
 with tempfile.TemporaryDirectory(prefix="index-scripts-") as folder:
     checkout = Path(folder)
-    for script in ("printer-keys", "documents"):
-        write(checkout / "scripts" / script, (root / "scripts" / script).read_text(encoding="utf-8"))
-        shutil.copymode(root / "scripts" / script, checkout / "scripts" / script)
+    write(checkout / "scripts" / "documents", (root / "scripts" / "documents").read_text(encoding="utf-8"))
+    shutil.copymode(root / "scripts" / "documents", checkout / "scripts" / "documents")
     write(checkout / "scripts" / "demo-documents",
           "kasir cetak-kwitansi=1&view=false\nkasir cetak-billing=1&view=false\nkasir cetak-billing=2&view=false\n")
     write(checkout / "scripts" / "demo-printer-keys", "Kwitansi\nBilling\n")
     write(checkout / "docs" / "REFERENCE.md", "# Reference\n\n## Printer keys\n\nThe keys.\n\n| key | documents |\n|---|---|\n"
           "| `Billing` | `kasir cetak-billing`, `kasir cetak-lama` |\n| `Kwitansi` | `kasir cetak-kwitansi` |\n\n## After\n")
     run_folder = checkout / "run"
-    write(run_folder / "printed-on.txt", "kasir cetak-billing\tKwitansi\nkasir cetak-billing\tBilling\n")
     write(run_folder / "definitions.txt", "kasir cetak-billing\tcrBilling\nkasir cetak-billing\tcrBillingKelas\n")
-
-    result = run(checkout, "printer-keys", "--from", str(run_folder))
-    expect("printer-keys exits", result.returncode, 0)
-    reference = (checkout / "docs" / "REFERENCE.md").read_text(encoding="utf-8")
-    expect("printer-keys rows", table_rows(reference, "## Printer keys"),
-           ["| `Billing` | `kasir cetak-billing` |", "| `Kwitansi` | `kasir cetak-kwitansi`, `kasir cetak-billing` |"])
-    expect("printer-keys keeps the rest", reference.endswith("\n\n## After\n"), True)
 
     # The key table: two keys the demo prints, one it does not; the members' files.
     lister = checkout / "lister"
@@ -77,6 +69,10 @@ with tempfile.TemporaryDirectory(prefix="index-scripts-") as folder:
     expect("documents says which", [line.split(" is in no row")[0].split(": its row")[0] for line in result.stderr.splitlines()],
            ["key tables: endpoint kasir, key cetak-lain", "docs/DOCUMENTS.md: reports/crKwitansiLama.json",
             "docs/DOCUMENTS.md: reports/crTakTerpakai.json"])
+    reference = (checkout / "docs" / "REFERENCE.md").read_text(encoding="utf-8")
+    expect("documents writes the printer keys from the rows", table_rows(reference, "## Printer keys"),
+           ["| `Billing` | `kasir cetak-billing` |", "| `Kwitansi` | `kasir cetak-kwitansi` |"])
+    expect("documents keeps the rest of the reference", reference.endswith("\n\n## After\n"), True)
     expect("documents writes the demo's requests from the rows",
            [line for line in (checkout / "scripts" / "demo-documents").read_text(encoding="utf-8").splitlines()
             if line and not line.startswith("#")],
@@ -93,5 +89,5 @@ with tempfile.TemporaryDirectory(prefix="index-scripts-") as folder:
     expect("documents --check once every definition has its row",
            run(checkout, "documents", "--check", str(lister)).returncode, 0)
 
-print("\n".join(failures) if failures else "printer-keys and documents keep what no run printed")
+print("\n".join(failures) if failures else "documents keeps what no run printed and writes what the rows hold")
 sys.exit(1 if failures else 0)

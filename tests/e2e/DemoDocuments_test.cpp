@@ -370,7 +370,8 @@ QStringList demoPrinterKeys()
 }
 
 // The rows of the table that follows the heading "## Printer keys" in docs/REFERENCE.md: each key
-// with the requests listed on it ("endpoint key"). scripts/printer-keys writes it.
+// with the requests listed on it ("endpoint key"). scripts/documents writes it from the printer
+// keys of the key tables' rows.
 QList<QPair<QString, QStringList>> referencePrinterKeys()
 {
     const QString reference = sourceFile(QStringLiteral("docs/REFERENCE.md"));
@@ -590,7 +591,8 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
     for (const DemoDocument &other : demoDocuments())
         requestsOfItsName += other.request() == document.request();
     printedOn.sort(Qt::CaseInsensitive);
-    const std::string stale = "docs/REFERENCE.md, \"Printer keys\", is not current: run scripts/printer-keys";
+    const std::string stale = "the document prints on another printer key than its key-table row says (withDemo), "
+                              "or docs/REFERENCE.md, \"Printer keys\", is not current: run scripts/documents";
     if (requestsOfItsName == 1)
         EXPECT_EQ(listedOn.join(' ').toStdString(), printedOn.join(' ').toStdString()) << stale;
     for (const QString &key : printedOn)
@@ -618,5 +620,5 @@ TEST(DemoPrinterKeys, HaveTheirRowsInTheReference)
     for (const auto &[key, requests] : referencePrinterKeys())
         keys << key;
     EXPECT_EQ(keys.join(' ').toStdString(), demoPrinterKeys().join(' ').toStdString())
-        << "docs/REFERENCE.md, \"Printer keys\": run scripts/printer-keys";
+        << "docs/REFERENCE.md, \"Printer keys\": run scripts/documents";
 }
