@@ -232,6 +232,9 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
     // A start that keeps failing is not tried forever.
     EXPECT_TRUE(unitText.contains("\nStartLimitBurst=3\n"));
     EXPECT_TRUE(unitText.contains("\nEnvironment=LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8\n"));
+    // systemd-analyze needs its folder in /run, which only root makes where systemd is not running.
+    if (!QFileInfo::exists(QStringLiteral("/run/systemd")) && ::access("/run", W_OK) != 0)
+        GTEST_SKIP() << "systemd-analyze verify needs /run/systemd/, which systemd is not running to make and this user may not";
     const QString verifiable = destdir.filePath(QStringLiteral("tolvane.service"));
     QFile copy(verifiable);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
