@@ -312,6 +312,8 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
                                 QStringLiteral("/etc/systemd/user/tolvane.service")})
         EXPECT_TRUE(contents.output.contains(QStringLiteral(" .") + file + QLatin1Char('\n'))) << file.toStdString();
     EXPECT_FALSE(contents.output.contains(QStringLiteral("Setting.ini")));
+    // /opt is the system's (base-files makes it): the package holds only its folder there.
+    EXPECT_FALSE(contents.output.contains(QStringLiteral(" ./opt/\n"))) << contents.output.toStdString();
 
     // Debian's checks: none fails but that the program folder is in /opt.
     if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
@@ -368,12 +370,14 @@ TEST(Installation, APackageOfAFolderFirstConfiguredWithoutItsPackagesLivesInTheP
 
 namespace {
 
-// A workstation's root of its own for dpkg (--root): its package database, with the
-// package's scripts run from outside it (DPKG_ROOT), since it holds no shell.
+// A workstation's root of its own for dpkg (--root): its package database and the /opt
+// base-files makes, with the package's scripts run from outside it (DPKG_ROOT), since it
+// holds no shell.
 class DpkgRoot {
 public:
     DpkgRoot()
     {
+        EXPECT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("opt"))));
         for (const char *folder : {"info", "updates", "triggers"})
             EXPECT_TRUE(QDir().mkpath(adminDir() + QLatin1Char('/') + QLatin1String(folder)));
         for (const char *file : {"status", "available"})
@@ -414,6 +418,10 @@ QString withLaterVersion(const QString &deb, const QString &folder)
     const QString later = folder + QStringLiteral("/later.deb");
     const Finished built = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--root-owner-group"), QStringLiteral("--build"), tree, later});
     EXPECT_EQ(built.exitCode, 0) << built.output.toStdString();
+    // As the build packs it: without an entry of /opt.
+    const Finished dropped = run(QStringLiteral("python3"), {QStringLiteral(TOLVANE_SOURCE_DIR "/packaging/drop-folder-entry.py"), later,
+                                                             QStringLiteral("./opt/")});
+    EXPECT_EQ(dropped.exitCode, 0) << dropped.output.toStdString();
     return later;
 }
 
@@ -449,8 +457,9 @@ TEST(Installation, AnUpgradeKeepsTheAdministratorsEditOfTheAutostartEntryAndTheU
 
     const Finished purged = root.dpkg({QStringLiteral("--purge"), QStringLiteral("tolvane")});
     ASSERT_EQ(purged.exitCode, 0) << purged.output.toStdString();
-    for (const QString &gone : {entry, unit, root.path() + QStringLiteral("/var/lib/tolvane")})
+    for (const QString &gone : {entry, unit, root.path() + QStringLiteral("/var/lib/tolvane"), root.path() + Prefix})
         EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    EXPECT_TRUE(QFileInfo(root.path() + QStringLiteral("/opt")).isDir()) << "the purge removed /opt";
 }
 
 namespace {
