@@ -105,7 +105,8 @@ protected:
             " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
             "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
             " ('p1', '2403050001', 1, '2024-03-05 08:15');"));
-        usePrinterFolder(QStringLiteral("LabelPasien"));
+        for (const char *key : {"LabelPasien", "BuktiPendaftaran"})
+            usePrinterFolder(QLatin1String(key));
         program.useInstalledProgram(programFolder() + QStringLiteral("/tolvane"));
         DocumentTest::SetUp();
     }
@@ -141,6 +142,25 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
     const QStringList again = printedTexts(QStringLiteral("LabelPasien"));
     ASSERT_EQ(again.size(), 2) << program.output().toStdString();
     EXPECT_TRUE(again[1].contains(QStringLiteral("1980-03-02"))) << again[1].toStdString();
+}
+
+// A part the hospital changed at the drive root is what the definitions the program ships
+// print, though its own folder has every part beside them.
+TEST_F(InstalledProgram, APartChangedAtTheDriveRootServesTheShippedDefinitions)
+{
+    const QString shipped = programFolder() + QStringLiteral("/reports/parts/SlipLetterhead.json");
+    ASSERT_TRUE(QFile::exists(shipped));
+    const QString hospitals = program.driveRoot() + QStringLiteral("/reports/parts");
+    ASSERT_TRUE(QDir().mkpath(hospitals));
+    ASSERT_TRUE(QFile::copy(shipped, hospitals + QStringLiteral("/SlipLetterhead.json")));
+    replaceIn(hospitals + QStringLiteral("/SlipLetterhead.json"), R"("text": "RSUD WENHAVEN")", R"("text": "RSUD KOTA LAMA")");
+    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-buktipendaftaran=1&norec=2403050001&petugas=&view=false"),
+              R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+    const QStringList printed = printedTexts(QStringLiteral("BuktiPendaftaran"));
+    ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("BUKTI PENDAFTARAN"))) << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("RSUD KOTA LAMA"))) << printed[0].toStdString();
+    EXPECT_FALSE(printed[0].contains(QStringLiteral("RSUD WENHAVEN"))) << printed[0].toStdString();
 }
 
 // A second copy on the same workstation (the autostart entry and the user unit both on):
