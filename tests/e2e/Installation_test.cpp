@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -445,6 +446,13 @@ QString withLaterVersion(const QString &deb, const QString &folder)
     return later;
 }
 
+// This build's package and the next commit's, in a folder of their own.
+struct TwoVersions {
+    QTemporaryDir folder;
+    QString deb = packInto(folder.path());
+    QString later = deb.isEmpty() ? QString() : withLaterVersion(deb, folder.path());
+};
+
 } // namespace
 
 // The autostart entry and the user unit are the administrator's: an edit (autostart turned
@@ -453,13 +461,11 @@ TEST(Installation, AnUpgradeKeepsTheAdministratorsEditOfTheAutostartEntryAndTheU
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "dpkg installs with the package's owners: run the tests as root for it";
-    QTemporaryDir packages;
-    const QString deb = packInto(packages.path());
-    ASSERT_FALSE(deb.isEmpty());
-    const QString later = withLaterVersion(deb, packages.path());
-
+    const TwoVersions packages;
+    ASSERT_FALSE(packages.later.isEmpty());
+    const QString &later = packages.later;
     const DpkgRoot root;
-    const Finished installed = root.dpkg({QStringLiteral("--install"), deb});
+    const Finished installed = root.dpkg({QStringLiteral("--install"), packages.deb});
     ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
     const QString entry = root.path() + QStringLiteral("/etc/xdg/autostart/tolvane.desktop");
     const QString unit = root.path() + QStringLiteral("/etc/systemd/user/tolvane.service");
@@ -687,6 +693,26 @@ void configure(const QString &destdir)
     ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
 }
 
+// Every way another desktop user might write into a file that is not theirs, and a rename:
+// each is refused, and the file stays as it was.
+void expectNoWriteBy(const DesktopUser &other, const QString &file)
+{
+    const QByteArray before = contentOf(file);
+    ASSERT_FALSE(before.isEmpty()) << file.toStdString();
+    const QStringList attempts[] = {
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf OTHER | dd of=\"$0\" bs=1 seek=2 conv=notrunc"), file},
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf OTHER > \"$0\""), file},
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf OTHER >> \"$0\""), file},
+        {QStringLiteral("truncate"), QStringLiteral("-s"), QStringLiteral("0"), file},
+        {QStringLiteral("mv"), file, file + QStringLiteral(".moved")},
+    };
+    for (const QStringList &attempt : attempts) {
+        const Finished done = other.runAs(attempt);
+        EXPECT_NE(done.exitCode, 0) << attempt.join(u' ').toStdString() << ": " << done.output.toStdString();
+    }
+    EXPECT_EQ(contentOf(file), before) << file.toStdString();
+}
+
 // Every file and folder under the drive root but links and files with a second name.
 QStringList sharedEntriesUnder(const QString &driveRoot)
 {
@@ -782,13 +808,30 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
                                 driveRoot + QStringLiteral("/VDir/index.htm")})
         EXPECT_TRUE(path == driveRoot || shared.contains(path)) << path.toStdString() << " not found";
     EXPECT_EQ(QDir(printed).entryList(QDir::Files).size(), 2);
-    // Every folder is sticky, as the drive root is: what the package made, what the earlier
-    // version left and what the programs made.
-    for (const QString &path : shared + QStringList{driveRoot}) {
-        const FileState state = stateOf(path);
-        EXPECT_EQ(state.group, users) << path.toStdString();
-        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), QFileInfo(path).isDir() ? "3770" : "660") << path.toStdString();
-    }
+    for (const QString &path : shared + QStringList{driveRoot})
+        EXPECT_EQ(stateOf(path).group, users) << path.toStdString();
+    // The drive root is closed to other accounts. A file is written by its owner alone but
+    // for the log and the settings; a folder the group writes to is sticky. What the
+    // earlier version left loses the group's write, and its folder becomes sticky.
+    QStringList pdfs;
+    for (const QString &pdf : QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        pdfs << printed + u'/' + pdf;
+    const struct {
+        QStringList paths;
+        const char *mode;
+    } modes[] = {
+        {{driveRoot, printed, driveRoot + QStringLiteral("/reports")}, "3770"},
+        {pdfs, "640"},
+        {{driveRoot + QStringLiteral("/Setting.ini")}, "660"},
+        {{driveRoot + QStringLiteral("/log.txt")}, "664"},
+        {{earlier, driveRoot + QStringLiteral("/VDir/index.htm"), driveRoot + QStringLiteral("/VDir/js/app.js")}, "644"},
+        {{driveRoot + QStringLiteral("/preview")}, "3775"},
+        // The administrator's, who made VDir/ for its scripts: nobody else adds to them.
+        {{driveRoot + QStringLiteral("/VDir"), driveRoot + QStringLiteral("/VDir/js")}, "2755"},
+    };
+    for (const auto &expected : modes)
+        for (const QString &path : expected.paths)
+            EXPECT_EQ(QString::number(stateOf(path).mode, 8).toStdString(), expected.mode) << path.toStdString();
     // So the second user neither removes nor renames the label the first printed (the
     // first, who made the folder, may still: a sticky folder leaves that to its owner).
     const uid_t firstUser = ::getpwnam(first.name().toLocal8Bit().constData())->pw_uid;
@@ -798,9 +841,8 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         if (stateOf(printed + u'/' + pdf).owner != firstUser)
             continue;
         ++firstsLabels;
-        for (const QStringList &command : {QStringList{QStringLiteral("rm"), QStringLiteral("-f"), printed + u'/' + pdf},
-                                           QStringList{QStringLiteral("mv"), printed + u'/' + pdf, printed + QStringLiteral("/moved.pdf")}})
-            EXPECT_NE(second.runAs(command).exitCode, 0) << command.join(u' ').toStdString();
+        EXPECT_NE(second.runAs({QStringLiteral("rm"), QStringLiteral("-f"), printed + u'/' + pdf}).exitCode, 0);
+        expectNoWriteBy(second, printed + u'/' + pdf);
     }
     EXPECT_EQ(firstsLabels, 1);
     const FileState appSettingsAfter = stateOf(appSettings);
@@ -823,6 +865,8 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
     const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
     const QString elsewhere = destdir.path() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(driveRoot));
+    // As an earlier version left it, open to the group.
+    ASSERT_EQ(::chmod(QFile::encodeName(driveRoot).constData(), 02775), 0);
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     ASSERT_TRUE(QFile::link(elsewhere, driveRoot + QStringLiteral("/VDir")));
     configure(destdir.path());
@@ -889,6 +933,13 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
         const Finished done = second.runAs(attempt.command);
         EXPECT_EQ(done.exitCode == 0, attempt.allowed) << done.output.toStdString();
     }
+    // Nor writes into them: not what the first put there by hand, though it was open to the
+    // group (a desktop's umask 002), nor the package's start page.
+    for (const char *file : {"VDir/first.htm", "reports/Cr_first.json", "reports/parts/BillHeader.json", "VDir/js/app.js",
+                             "VDir/index.htm"}) {
+        SCOPED_TRACE(file);
+        expectNoWriteBy(second, at(file));
+    }
     EXPECT_FALSE(QFileInfo(at("VDir")).isSymLink());
     EXPECT_FALSE(QFileInfo(at("VDir/first.htm")).isSymLink());
     EXPECT_FALSE(QFileInfo(at("VDir/js/app.js")).isSymLink());
@@ -906,4 +957,92 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
     EXPECT_EQ(client.get("/hostname").statusLine.toStdString(), "HTTP/1.1 404 Not Found");
     process.terminate();
     process.waitForFinished(Patience::UntilHungMs);
+}
+
+namespace {
+
+// The owner, group and mode of the drive root and of everything under it but links and
+// files with a second name.
+QMap<QString, QString> statesUnder(const QString &driveRoot)
+{
+    QMap<QString, QString> states;
+    for (const QString &path : sharedEntriesUnder(driveRoot) + QStringList{driveRoot}) {
+        const FileState state = stateOf(path);
+        states.insert(path, QStringLiteral("%1:%2 %3").arg(state.owner).arg(state.group).arg(state.mode, 0, 8));
+    }
+    return states;
+}
+
+} // namespace
+
+// The package installed, upgraded and installed again with dpkg, on a workstation where
+// one desktop user's program has run and that user put a part of the definitions there by
+// hand (README step 8), and an administrator a folder of scripts for the page: after each,
+// another desktop user writes into none of their files, nor into the package's start page,
+// and adds nothing to the administrator's folder. An upgrade and a reinstall change no mode.
+TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrAReinstall)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "dpkg installs with the package's owners and the test makes throwaway users: run the tests as root for it";
+    const TwoVersions packages;
+    ASSERT_FALSE(packages.later.isEmpty());
+    const QString &later = packages.later;
+    const DpkgRoot root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const Finished installed = root.dpkg({QStringLiteral("--install"), packages.deb});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
+
+    const QString driveRoot = root.path() + QStringLiteral("/var/lib/tolvane");
+    const auto at = [&](const char *name) { return driveRoot + u'/' + QLatin1String(name); };
+    QTemporaryDir homes;
+    ASSERT_EQ(::chmod(QFile::encodeName(homes.path()).constData(), 0755), 0);
+    const QString stamp = QString::number(QCoreApplication::applicationPid());
+    const DesktopUser first(QStringLiteral("tolvane-e") + stamp, homes.filePath(QStringLiteral("e")));
+    const DesktopUser second(QStringLiteral("tolvane-f") + stamp, homes.filePath(QStringLiteral("f")));
+    {
+        QProcess process;
+        RawHttpClient client;
+        QString startOutput;
+        ASSERT_TRUE(first.serve(process, client, root.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, startOutput))
+            << startOutput.toStdString();
+        process.terminate();
+        process.waitForFinished(Patience::UntilHungMs);
+    }
+    const QString shippedPart = root.path() + Prefix + QStringLiteral("/reports/parts/ListLetterhead.json");
+    ASSERT_EQ(first.runAs({QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("umask 022 && mkdir -p \"${1%/*}\" && cp \"$0\" \"$1\""), shippedPart,
+                           at("reports/parts/ListLetterhead.json")})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QDir().mkpath(at("VDir/js")));
+    rewrite(at("VDir/js/app.js"), "// the hospital's page\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(at("VDir/js")).constData(), 02755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(at("VDir/js/app.js")).constData(), 0644), 0);
+    const QMap<QString, QString> states = statesUnder(driveRoot);
+    EXPECT_EQ(states.value(at("log.txt")).section(u' ', 1), QStringLiteral("660"));
+
+    const struct {
+        const char *step;
+        QStringList arguments;
+    } steps[] = {
+        {"installed", {}},
+        {"upgraded", {QStringLiteral("--install"), later}},
+        {"installed again", {QStringLiteral("--install"), later}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        if (!step.arguments.isEmpty()) {
+            const Finished done = root.dpkg(step.arguments);
+            ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+        }
+        EXPECT_EQ(statesUnder(driveRoot), states);
+        for (const char *file : {"reports/parts/ListLetterhead.json", "VDir/index.htm", "VDir/js/app.js"}) {
+            SCOPED_TRACE(file);
+            expectNoWriteBy(second, at(file));
+        }
+        EXPECT_NE(second.runAs({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf x > \"$0\""), at("VDir/js/second.js")})
+                      .exitCode,
+                  0);
+    }
+    EXPECT_EQ(root.installedVersion(), QStringLiteral(TOLVANE_VERSION ".1"));
 }
