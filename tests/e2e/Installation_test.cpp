@@ -91,6 +91,14 @@ QStringList filesUnder(const QString &folder, const QStringList &patterns)
     return files;
 }
 
+// One patient's registration, whose label each test prints.
+const char *const OneRegistration = "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
+                                    "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
+                                    " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
+                                    "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
+                                    " ('p1', '2403050001', 1, '2024-03-05 08:15');";
+const char *const LabelRequest = "/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1";
+
 const QStringList DefinitionFiles{QStringLiteral("*.json"), QStringLiteral("*.png"), QStringLiteral("*.jpg"),
                                   QStringLiteral("*.bmp")};
 
@@ -100,12 +108,7 @@ protected:
     {
         ASSERT_TRUE(destdir_.isValid());
         installInto(destdir_.path());
-        givenRows(QStringLiteral(
-            "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
-            "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
-            " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
-            "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
-            " ('p1', '2403050001', 1, '2024-03-05 08:15');"));
+        givenRows(QLatin1String(OneRegistration));
         for (const char *key : {"LabelPasien", "BuktiPendaftaran"})
             usePrinterFolder(QLatin1String(key));
         program.useInstalledProgram(programFolder() + QStringLiteral("/tolvane"));
@@ -126,7 +129,7 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
 
     // A hospital's edit of an installed definition is what prints.
     replaceIn(reports + QStringLiteral("/Cr_cetakLabel.json"), R"("format": "dd/MM/yyyy")", R"("format": "yyyy.MM.dd")");
-    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1"),
+    EXPECT_EQ(request(LabelRequest),
               R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
     const QStringList printed = printedTexts(QStringLiteral("LabelPasien"));
     ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
@@ -138,7 +141,7 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
     ASSERT_TRUE(QDir().mkpath(hospitals));
     ASSERT_TRUE(QFile::copy(reports + QStringLiteral("/Cr_cetakLabel.json"), hospitals + QStringLiteral("/Cr_cetakLabel.json")));
     replaceIn(hospitals + QStringLiteral("/Cr_cetakLabel.json"), R"("format": "yyyy.MM.dd")", R"("format": "yyyy-MM-dd")");
-    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1"),
+    EXPECT_EQ(request(LabelRequest),
               R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
     const QStringList again = printedTexts(QStringLiteral("LabelPasien"));
     ASSERT_EQ(again.size(), 2) << program.output().toStdString();
@@ -693,6 +696,19 @@ void configure(const QString &destdir)
     ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
 }
 
+// Connects the workstation installed under root to the test database holding one
+// registration, with the settings given besides in the program folder's Setting.ini, and
+// its label printer writing PDFs into printed/ at the drive root.
+void connectWorkstation(TestDatabase &database, const QString &root, const QByteArray &besides = {})
+{
+    database.execute(QLatin1String(OneRegistration));
+    QTemporaryDir connection;
+    database.writeConnectionSettings(connection.path());
+    rewrite(root + Prefix + QStringLiteral("/Setting.ini"), contentOf(connection.filePath(QStringLiteral("Setting.ini"))) + besides);
+    rewrite(root + QStringLiteral("/var/lib/tolvane/Setting.ini"),
+            "[Printer]\nLabelPasien=file:" + QFile::encodeName(root) + "/var/lib/tolvane/printed~\n");
+}
+
 // Every way another desktop user might write into a file that is not theirs, and a rename:
 // each is refused, and the file stays as it was.
 void expectNoWriteBy(const DesktopUser &other, const QString &file)
@@ -761,17 +777,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     }
 
     TestDatabase database;
-    database.execute(QStringLiteral(
-        "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
-        "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
-        " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
-        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
-        " ('p1', '2403050001', 1, '2024-03-05 08:15');"));
-    QTemporaryDir connection;
-    database.writeConnectionSettings(connection.path());
-    rewrite(appSettings, contentOf(connection.filePath(QStringLiteral("Setting.ini")))
-                             + "[RIS]\nBrowser=/bin/true~\nServer=http://pacs.rs.local~\nPassword=rahasia~\n");
-    rewrite(driveRoot + QStringLiteral("/Setting.ini"), "[Printer]\nLabelPasien=file:" + printed.toUtf8() + "~\n");
+    connectWorkstation(database, destdir.path(), "[RIS]\nBrowser=/bin/true~\nServer=http://pacs.rs.local~\nPassword=rahasia~\n");
     const FileState appSettingsBefore = stateOf(appSettings);
 
     QTemporaryDir homes;
@@ -784,7 +790,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         RawHttpClient client;
         QString startOutput;
         ASSERT_TRUE(user->serve(process, client, programFile, driveRoot, startOutput)) << startOutput.toStdString();
-        EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
+        EXPECT_EQ(client.get(LabelRequest).body,
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
         if (user == &first) {
             client.get("/printvb/Pendaftaran?RIS=1&PID=123&VTYPE=CT");
@@ -976,10 +982,11 @@ QMap<QString, QString> statesUnder(const QString &driveRoot)
 } // namespace
 
 // The package installed, upgraded and installed again with dpkg, on a workstation where
-// one desktop user's program has run and that user put a part of the definitions there by
-// hand (README step 8), and an administrator a folder of scripts for the page: after each,
-// another desktop user writes into none of their files, nor into the package's start page,
-// and adds nothing to the administrator's folder. An upgrade and a reinstall change no mode.
+// one desktop user's program has printed a label and that user put a part of the
+// definitions there by hand (README step 8), and an administrator a folder of scripts for
+// the page: after each, another desktop user writes into none of their files, nor into the
+// package's start page, and adds nothing to the administrator's folder. An upgrade and a
+// reinstall change no mode.
 TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrAReinstall)
 {
     if (::geteuid() != 0)
@@ -999,15 +1006,21 @@ TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrA
     const QString stamp = QString::number(QCoreApplication::applicationPid());
     const DesktopUser first(QStringLiteral("tolvane-e") + stamp, homes.filePath(QStringLiteral("e")));
     const DesktopUser second(QStringLiteral("tolvane-f") + stamp, homes.filePath(QStringLiteral("f")));
+    TestDatabase database;
+    connectWorkstation(database, root.path());
     {
         QProcess process;
         RawHttpClient client;
         QString startOutput;
         ASSERT_TRUE(first.serve(process, client, root.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, startOutput))
             << startOutput.toStdString();
+        EXPECT_EQ(client.get(LabelRequest).body, R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
         process.terminate();
         process.waitForFinished(Patience::UntilHungMs);
     }
+    const QStringList labels = QDir(at("printed")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(labels.size(), 1);
+    const QString label = QStringLiteral("printed/") + labels[0];
     const QString shippedPart = root.path() + Prefix + QStringLiteral("/reports/parts/ListLetterhead.json");
     ASSERT_EQ(first.runAs({QStringLiteral("sh"), QStringLiteral("-c"),
                            QStringLiteral("umask 022 && mkdir -p \"${1%/*}\" && cp \"$0\" \"$1\""), shippedPart,
@@ -1020,6 +1033,7 @@ TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrA
     ASSERT_EQ(::chmod(QFile::encodeName(at("VDir/js/app.js")).constData(), 0644), 0);
     const QMap<QString, QString> states = statesUnder(driveRoot);
     EXPECT_EQ(states.value(at("log.txt")).section(u' ', 1), QStringLiteral("660"));
+    EXPECT_EQ(states.value(driveRoot + u'/' + label).section(u' ', 1), QStringLiteral("640"));
 
     const struct {
         const char *step;
@@ -1036,9 +1050,10 @@ TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrA
             ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
         }
         EXPECT_EQ(statesUnder(driveRoot), states);
-        for (const char *file : {"reports/parts/ListLetterhead.json", "VDir/index.htm", "VDir/js/app.js"}) {
-            SCOPED_TRACE(file);
-            expectNoWriteBy(second, at(file));
+        for (const QString &file : {label, QStringLiteral("reports/parts/ListLetterhead.json"), QStringLiteral("VDir/index.htm"),
+                                    QStringLiteral("VDir/js/app.js")}) {
+            SCOPED_TRACE(file.toStdString());
+            expectNoWriteBy(second, driveRoot + u'/' + file);
         }
         EXPECT_NE(second.runAs({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf x > \"$0\""), at("VDir/js/second.js")})
                       .exitCode,
