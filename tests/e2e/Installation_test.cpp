@@ -985,8 +985,8 @@ QMap<QString, QString> statesUnder(const QString &driveRoot)
 // one desktop user's program has printed a label and that user put a part of the
 // definitions there by hand (README step 8), and an administrator a folder of scripts for
 // the page: after each, another desktop user writes into none of their files, nor into the
-// package's start page, and adds nothing to the administrator's folder. An upgrade and a
-// reinstall change no mode.
+// package's start page, and adds nothing to the administrator's folder, and an account
+// outside the group reads nothing there. An upgrade and a reinstall change no mode.
 TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrAReinstall)
 {
     if (::geteuid() != 0)
@@ -1058,6 +1058,13 @@ TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrA
         EXPECT_NE(second.runAs({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf x > \"$0\""), at("VDir/js/second.js")})
                       .exitCode,
                   0);
+        // An account outside the group reads nothing there.
+        for (const QString &file : {label, QStringLiteral("log.txt"), QStringLiteral("Setting.ini"), QStringLiteral("VDir/index.htm")}) {
+            const Finished read = run(QStringLiteral("setpriv"), {QStringLiteral("--reuid"), QStringLiteral("nobody"), QStringLiteral("--regid"),
+                                                                  QStringLiteral("nogroup"), QStringLiteral("--clear-groups"),
+                                                                  QStringLiteral("cat"), driveRoot + u'/' + file});
+            EXPECT_NE(read.exitCode, 0) << file.toStdString();
+        }
     }
     EXPECT_EQ(root.installedVersion(), QStringLiteral(TOLVANE_VERSION ".1"));
 }
