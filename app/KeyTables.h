@@ -10,7 +10,7 @@
 // them, and the tests that hold every row to its record read them here.
 struct KeyTable {
     QString endpoint;
-    QList<EndpointDispatcher::Row> rows;
+    const EndpointDispatcher *dispatcher;
 };
 
 QList<KeyTable> KeyTables();

@@ -34,7 +34,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     for (const KeyTable &table : KeyTables())
-        for (const EndpointDispatcher::Row &row : table.rows) {
+        for (const EndpointDispatcher::Row &row : table.dispatcher->rows()) {
             QStringList members;
             for (const KeyCall &call : row.calls)
                 members << call.members();

@@ -119,7 +119,7 @@ QList<EndpointDispatcher::Row> PendaftaranKeyTable::rows()
     };
 }
 
-QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
+const EndpointDispatcher &PendaftaranKeyTable::endpoint()
 {
     EndpointDispatcher::Options options;
     options.pairsSplitBeforeKey = 4;
@@ -127,6 +127,11 @@ QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
         RequestWindow<frmPendaftaran>::unload();
         RequestWindow<frmFoto>::unload();
     };
-    static const EndpointDispatcher endpoint(QStringLiteral("Pendaftaran"), PendaftaranKeyTable::rows(), options);
-    return endpoint.dispatch(QueryText);
+    static const EndpointDispatcher endpoint(QStringLiteral("Pendaftaran"), rows(), options);
+    return endpoint;
+}
+
+QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
+{
+    return PendaftaranKeyTable::endpoint().dispatch(QueryText);
 }

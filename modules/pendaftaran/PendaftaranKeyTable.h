@@ -10,6 +10,8 @@
 class PendaftaranKeyTable {
 public:
     static QList<EndpointDispatcher::Row> rows();
+    // The endpoint that runs them, with the registration window's options.
+    static const EndpointDispatcher &endpoint();
 
     // Whether the labels go to the label printer's layout: the upper-cased printer name
     // of "LabelPasien" holds "ZT410".
