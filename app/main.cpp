@@ -25,11 +25,11 @@
 int main(int argc, char **argv)
 {
 #ifdef Q_OS_UNIX
-    // The files the program makes at the drive root (log.txt, printed and preview files,
-    // workbooks, exports) are shared by every desktop user of the workstation: the folder
-    // is the group's (setgid), and each file must stay writable for the group's next user.
-    // They hold patient data, so no other account may read them: 0660 files, 2770 folders.
-    ::umask(007);
+    // What the program makes for its user (printed and preview files, workbooks, exports)
+    // the group of the drive root reads and only its maker writes: 0640. No other account
+    // may read it: it holds patient data. The folders it makes, the log and the settings
+    // files are the group's to write on purpose (data/SharedFolder.h, data/SharedFile.h).
+    ::umask(027);
 #endif
     RuntimeFolder::provideIfMissing();
     if (ProgramOptions::needsNoWindows(argc, argv)) {
@@ -58,9 +58,10 @@ int main(int argc, char **argv)
         ProgramPaths::setDriveRoot(options.driveRoot);
     LeftoverFiles::removeAtStart();
     // What every user's program serves and prints from: a folder this account made there by
-    // hand becomes sticky, as the program makes its own.
+    // hand becomes sticky, as the program makes its own, and a file it put there is written
+    // by it alone.
     for (const char *shared : {"VDir", "reports"})
-        SharedFolder::makeOwnSticky(ProgramPaths::atDriveRoot(QLatin1String(shared)));
+        SharedFolder::keepOwnToThisAccount(ProgramPaths::atDriveRoot(QLatin1String(shared)));
 
     WidgetOperator widgetOperator;
     if (!options.headless)

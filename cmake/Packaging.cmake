@@ -84,4 +84,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${CMAKE_BINARY_DIR}/packaging/postinst;${CMAKE_BINARY_DIR}/packaging/postrm;${CMAKE_BINARY_DIR}/packaging/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The package owns its program folder, not /opt above it: a purge leaves /opt to the system.
+set(CPACK_TOLVANE_DROP_FOLDER_ENTRY "${TOLVANE_PYTHON3};${CMAKE_SOURCE_DIR}/packaging/drop-folder-entry.py")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/PackageOwnsOnlyItsFolder.cmake")
 include(CPack)

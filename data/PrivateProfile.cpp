@@ -1,5 +1,7 @@
 #include "data/PrivateProfile.h"
 
+#include "data/SharedFile.h"
+
 #include <QByteArrayList>
 #include <QFile>
 #include <QDebug>
@@ -141,13 +143,15 @@ bool failed(QString *error, const QString &why)
     return false;
 }
 
-// A new file gets the mode the process makes new files with (shared with the group at
-// the drive root); one that cannot be written whole is not left behind.
+// A new file gets the mode the process makes new files with, or the group's write too
+// where it is a settings file every user's program saves; one that cannot be written whole
+// is not left behind.
 bool createWhole(const QString &path, const QByteArray &content, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return failed(error, file.errorString());
+    SharedFile::shareIfMade(file, true);
     if (file.write(content) == content.size() && file.flush())
         return true;
     const QString why = file.errorString();

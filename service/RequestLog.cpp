@@ -1,6 +1,9 @@
 #include "service/RequestLog.h"
 
+#include "data/SharedFile.h"
+
 #include <QAbstractEventDispatcher>
+#include <QFileInfo>
 #include <QThread>
 
 #include <charconv>
@@ -82,8 +85,10 @@ bool RequestLog::open(const QString &path)
 {
     close();
     file_.setFileName(path);
+    const bool made = !QFileInfo::exists(path);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    SharedFile::shareIfMade(file_, made);
     if (auto *dispatcher = QAbstractEventDispatcher::instance()) {
         // A loop that waits says aboutToBlock first, one that only polls says awake.
         beforeWait_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { flush(); });

@@ -73,6 +73,9 @@ with tempfile.TemporaryDirectory() as folder:
          lambda: (tree / 'CMakePresets.json').write_text(
              (source / 'CMakePresets.json').read_text().replace('"CMAKE_UNITY_BUILD": "ON"', '"CMAKE_UNITY_BUILD": "OFF"')),
          (), True, 5),
+        ('removing the library configures again, and the bench is no target again',
+         lambda: ((tree / 'usr' / 'include' / 'library.h').unlink(), (tree / 'installed').write_text('')),
+         ('library_bench',), False, 6),
     ]
     for what, change, targets, succeeds, configured in steps:
         change()
@@ -81,6 +84,22 @@ with tempfile.TemporaryDirectory() as folder:
               (built.returncode == 0) == succeeds)
         check(f'{what}: configured {configures()} times in all, not {configured}', configures() == configured)
     check('the bench was built', (tree / 'build' / 'bench-built').exists())
+
+    # A module found by an earlier configuration and removed since is named as missing.
+    (tree / 'pc').mkdir()
+    (tree / 'pc' / 'tolvane-present.pc').write_text('Name: present\nDescription: present\nVersion: 1.0\n')
+    environment['PKG_CONFIG_PATH'] = str(tree / 'pc')
+    (tree / 'CMakeLists.txt').write_text(CMAKELISTS + 'find_package(PkgConfig REQUIRED)\n'
+                                         'pkg_check_modules(PRESENT REQUIRED tolvane-present)\n')
+    (tree / 'installed').write_text('present-dev 1.0 install ok installed\n')
+    built = build()
+    check(f'a module that is there: the build failed:\n{built.stdout}{built.stderr}', built.returncode == 0)
+    (tree / 'pc' / 'tolvane-present.pc').unlink()
+    (tree / 'installed').write_text('')
+    built = build()
+    check(f'a removed module: the build succeeded:\n{built.stdout}', built.returncode != 0)
+    check(f'a removed module is not named:\n{built.stderr}',
+          "Package 'tolvane-present', required by 'virtual:world', not found" in built.stderr)
 
     # A configuration that misses a required module names it where the newcomer reads.
     (tree / 'CMakeLists.txt').write_text(CMAKELISTS + 'find_package(PkgConfig REQUIRED)\n'

@@ -1,6 +1,10 @@
 #include "data/PrivateProfile.h"
 
+#include "data/ProgramPaths.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -180,4 +184,34 @@ TEST_F(PrivateProfileTest, ReadsAndWritesAFileWhoseLinesEndDifferently)
     ASSERT_TRUE(profile.writeString(QStringLiteral("Koneksi"), QStringLiteral("b"), QStringLiteral("6543~")));
     ASSERT_TRUE(profile.writeString(QStringLiteral("Printer"), QStringLiteral("Tracer1"), QStringLiteral("Zebra~")));
     EXPECT_EQ(fileContent().toStdString(), "[Koneksi]\na=db~\nb=6543~\r\n[Printer]\r\nKwitansi=EPSON~\r\nTracer1=Zebra~\r\n");
+}
+
+// A settings file the program makes where every user's program saves it (the drive root's
+// and the program folder's Setting.ini) the group may write; any other is made with the
+// process's umask, which leaves the group reading it.
+TEST_F(PrivateProfileTest, ANewFileIsTheGroupsToWriteOnlyWhereEveryUserSavesIt)
+{
+    ProgramPaths::setDriveRoot(dir.filePath(QStringLiteral("drive")));
+    ProgramPaths::setAppDir(dir.filePath(QStringLiteral("app")));
+    const struct {
+        const char *file;
+        mode_t mode;
+    } cases[] = {
+        {"drive/Setting.ini", 0660},
+        {"app/Setting.ini", 0660},
+        {"drive/preview/Setting.ini", 0640},
+        {"drive/Other.ini", 0640},
+    };
+    const mode_t umask = ::umask(027);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QString why;
+        EXPECT_TRUE(PrivateProfile(file).writeString("Printer", "Kwitansi", "A~", &why)) << why.toStdString();
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+    }
+    ::umask(umask);
 }

@@ -474,20 +474,47 @@ TEST_F(ReportDefinitionTest, EditedDefinitionsPartsAndSettingsAreReadAgain)
     EXPECT_EQ(texts(), QStringList({"KWITANSI PEMBAYARAN", "Kota Wenhaven Utara", "RSUD BARU WENHAVEN"}));
 }
 
-TEST_F(ReportDefinitionTest, PartsComeFromTheProgramsReportsFolderElseFromTheProgram)
+// Every definition the program has, in its folder or built into it, takes a part from the
+// drive root first, then from the program's folder, then the one built in; a definition of
+// a folder of its own takes the part beside it first.
+TEST_F(ReportDefinitionTest, PartsComeFromTheDriveRootElseFromTheProgramsFolderElseFromTheProgram)
 {
-    ProgramPaths::setAppDir(folder.path());
-    ASSERT_TRUE(QDir(folder.path()).mkpath("reports/parts"));
-    write("reports/parts/Letterhead", R"({"objects":[{"name":"NamaRS","kind":"text","text":"RS DI FOLDER","x":0,"y":0,"width":5,"height":5}]})");
-    write("reports/crKop", withObject(R"({"kind":"part","part":"Letterhead","prefix":"Folder","x":0,"y":0},
-                                         {"kind":"part","part":"SlipLetterhead","prefix":"Program","x":0,"y":0})"));
-    auto report = DefinitionReader::readNamed("crKop");
-    EXPECT_EQ(report->ReportObjects().Item("FolderNamaRS").design().text, "RS DI FOLDER");
-    EXPECT_EQ(report->ReportObjects().Item("ProgramNamaRS").design().text, "RSUD WENHAVEN");
+    ProgramPaths::setAppDir(folder.filePath("app"));
+    ProgramPaths::setDriveRoot(folder.filePath("drive"));
+    const auto part = [](const char *name) {
+        return R"({"objects":[{"name":"NamaRS","kind":"text","text":")" + QString::fromLatin1(name)
+               + R"(","x":0,"y":0,"width":5,"height":5}]})";
+    };
+    for (const char *parts : {"app/reports/parts", "drive/reports/parts", "own/parts"})
+        ASSERT_TRUE(QDir(folder.path()).mkpath(parts));
+    write("drive/reports/parts/Letterhead", part("RS DI DRIVE"));
+    write("app/reports/parts/Letterhead", part("RS DI FOLDER"));
+    write("app/reports/parts/ListLetterhead", part("DAFTAR DI FOLDER"));
+    write("own/parts/Letterhead", part("RS SENDIRI"));
+    const QString includes = withObject(R"({"kind":"part","part":"Letterhead","prefix":"Kop","x":0,"y":0},
+                                           {"kind":"part","part":"ListLetterhead","prefix":"Daftar","x":0,"y":0},
+                                           {"kind":"part","part":"SlipLetterhead","prefix":"Slip","x":0,"y":0})");
+    write("app/reports/crKop", includes);
+    const QString own = write("own/crKop", includes);
+
+    const struct {
+        std::unique_ptr<ReportDesigner> report;
+        const char *kop;
+        const char *daftar;
+    } cases[] = {
+        {DefinitionReader::readNamed("crKop"), "RS DI DRIVE", "DAFTAR DI FOLDER"},
+        {DefinitionReader::readFile(own), "RS SENDIRI", "DAFTAR DI FOLDER"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.report->sourceFile().toStdString());
+        EXPECT_EQ(c.report->ReportObjects().Item("KopNamaRS").design().text, c.kop);
+        EXPECT_EQ(c.report->ReportObjects().Item("DaftarNamaRS").design().text, c.daftar);
+        EXPECT_EQ(c.report->ReportObjects().Item("SlipNamaRS").design().text, "RSUD WENHAVEN");
+    }
 
     auto builtIn = DefinitionReader::readNamed("Cr_cetakbuktilayanan");
     ASSERT_TRUE(builtIn->sourceFile().startsWith(ProgramPaths::builtInReports()));
-    EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI FOLDER");
+    EXPECT_EQ(builtIn->ReportObjects().Item("KopNamaRS").design().text, "RS DI DRIVE");
 }
 
 // The texts of every object of a report and its subreports whose name ends so, but for

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace DefinitionFile {
 
 QJsonObject read(const QString &path, const QString &owner)
@@ -29,11 +31,15 @@ QString locatePart(const QString &partName, const QString &definitionFolder, QSt
 {
     if (partName.contains(u'/') || partName.contains(u'\\'))
         return QString();
+    // A definition of the program's own folders takes its parts in their order, so that a
+    // part the hospital changed at the drive root serves the definitions the program ships.
+    const QStringList reportFolders = ProgramPaths::reportFolders();
+    const bool ofTheProgram = std::any_of(reportFolders.begin(), reportFolders.end(),
+                                          [&](const QString &reports) { return QDir(definitionFolder) == QDir(reports); });
     QStringList folders;
-    const bool builtIn = QDir(definitionFolder) == QDir(ProgramPaths::builtInReports());
-    if (!builtIn)
+    if (!ofTheProgram)
         folders << QDir(definitionFolder).filePath(QStringLiteral("parts"));
-    for (const QString &reports : ProgramPaths::reportFolders())
+    for (const QString &reports : reportFolders)
         folders << QDir(reports).filePath(QStringLiteral("parts"));
     for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(partName + QStringLiteral(".json"));

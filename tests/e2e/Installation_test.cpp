@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -90,6 +91,14 @@ QStringList filesUnder(const QString &folder, const QStringList &patterns)
     return files;
 }
 
+// One patient's registration, whose label each test prints.
+const char *const OneRegistration = "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
+                                    "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
+                                    " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
+                                    "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
+                                    " ('p1', '2403050001', 1, '2024-03-05 08:15');";
+const char *const LabelRequest = "/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1";
+
 const QStringList DefinitionFiles{QStringLiteral("*.json"), QStringLiteral("*.png"), QStringLiteral("*.jpg"),
                                   QStringLiteral("*.bmp")};
 
@@ -99,13 +108,9 @@ protected:
     {
         ASSERT_TRUE(destdir_.isValid());
         installInto(destdir_.path());
-        givenRows(QStringLiteral(
-            "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
-            "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
-            " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
-            "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
-            " ('p1', '2403050001', 1, '2024-03-05 08:15');"));
-        usePrinterFolder(QStringLiteral("LabelPasien"));
+        givenRows(QLatin1String(OneRegistration));
+        for (const char *key : {"LabelPasien", "BuktiPendaftaran"})
+            usePrinterFolder(QLatin1String(key));
         program.useInstalledProgram(programFolder() + QStringLiteral("/tolvane"));
         DocumentTest::SetUp();
     }
@@ -124,7 +129,7 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
 
     // A hospital's edit of an installed definition is what prints.
     replaceIn(reports + QStringLiteral("/Cr_cetakLabel.json"), R"("format": "dd/MM/yyyy")", R"("format": "yyyy.MM.dd")");
-    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1"),
+    EXPECT_EQ(request(LabelRequest),
               R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
     const QStringList printed = printedTexts(QStringLiteral("LabelPasien"));
     ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
@@ -136,11 +141,30 @@ TEST_F(InstalledProgram, PrintsWithTheDefinitionsOfItsOwnFolder)
     ASSERT_TRUE(QDir().mkpath(hospitals));
     ASSERT_TRUE(QFile::copy(reports + QStringLiteral("/Cr_cetakLabel.json"), hospitals + QStringLiteral("/Cr_cetakLabel.json")));
     replaceIn(hospitals + QStringLiteral("/Cr_cetakLabel.json"), R"("format": "yyyy.MM.dd")", R"("format": "yyyy-MM-dd")");
-    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1"),
+    EXPECT_EQ(request(LabelRequest),
               R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
     const QStringList again = printedTexts(QStringLiteral("LabelPasien"));
     ASSERT_EQ(again.size(), 2) << program.output().toStdString();
     EXPECT_TRUE(again[1].contains(QStringLiteral("1980-03-02"))) << again[1].toStdString();
+}
+
+// A part the hospital changed at the drive root is what the definitions the program ships
+// print, though its own folder has every part beside them.
+TEST_F(InstalledProgram, APartChangedAtTheDriveRootServesTheShippedDefinitions)
+{
+    const QString shipped = programFolder() + QStringLiteral("/reports/parts/SlipLetterhead.json");
+    ASSERT_TRUE(QFile::exists(shipped));
+    const QString hospitals = program.driveRoot() + QStringLiteral("/reports/parts");
+    ASSERT_TRUE(QDir().mkpath(hospitals));
+    ASSERT_TRUE(QFile::copy(shipped, hospitals + QStringLiteral("/SlipLetterhead.json")));
+    replaceIn(hospitals + QStringLiteral("/SlipLetterhead.json"), R"("text": "RSUD WENHAVEN")", R"("text": "RSUD KOTA LAMA")");
+    EXPECT_EQ(request("/printvb/Pendaftaran?cetak-buktipendaftaran=1&norec=2403050001&petugas=&view=false"),
+              R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+    const QStringList printed = printedTexts(QStringLiteral("BuktiPendaftaran"));
+    ASSERT_EQ(printed.size(), 1) << program.output().toStdString();
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("BUKTI PENDAFTARAN"))) << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("RSUD KOTA LAMA"))) << printed[0].toStdString();
+    EXPECT_FALSE(printed[0].contains(QStringLiteral("RSUD WENHAVEN"))) << printed[0].toStdString();
 }
 
 // A second copy on the same workstation (the autostart entry and the user unit both on):
@@ -232,6 +256,9 @@ TEST(Installation, AutostartEntryAndUserUnitAreValid)
     // A start that keeps failing is not tried forever.
     EXPECT_TRUE(unitText.contains("\nStartLimitBurst=3\n"));
     EXPECT_TRUE(unitText.contains("\nEnvironment=LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8\n"));
+    // systemd-analyze needs its folder in /run, which only root makes where systemd is not running.
+    if (!QFileInfo::exists(QStringLiteral("/run/systemd")) && ::access("/run", W_OK) != 0)
+        GTEST_SKIP() << "systemd-analyze verify needs /run/systemd/, which systemd is not running to make and this user may not";
     const QString verifiable = destdir.filePath(QStringLiteral("tolvane.service"));
     QFile copy(verifiable);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
@@ -309,6 +336,8 @@ TEST(Installation, PackageDependsOnWhatTheProgramNeedsAndHoldsItsFiles)
                                 QStringLiteral("/etc/systemd/user/tolvane.service")})
         EXPECT_TRUE(contents.output.contains(QStringLiteral(" .") + file + QLatin1Char('\n'))) << file.toStdString();
     EXPECT_FALSE(contents.output.contains(QStringLiteral("Setting.ini")));
+    // /opt is the system's (base-files makes it): the package holds only its folder there.
+    EXPECT_FALSE(contents.output.contains(QStringLiteral(" ./opt/\n"))) << contents.output.toStdString();
 
     // Debian's checks: none fails but that the program folder is in /opt.
     if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
@@ -365,12 +394,14 @@ TEST(Installation, APackageOfAFolderFirstConfiguredWithoutItsPackagesLivesInTheP
 
 namespace {
 
-// A workstation's root of its own for dpkg (--root): its package database, with the
-// package's scripts run from outside it (DPKG_ROOT), since it holds no shell.
+// A workstation's root of its own for dpkg (--root): its package database and the /opt
+// base-files makes, with the package's scripts run from outside it (DPKG_ROOT), since it
+// holds no shell.
 class DpkgRoot {
 public:
     DpkgRoot()
     {
+        EXPECT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("opt"))));
         for (const char *folder : {"info", "updates", "triggers"})
             EXPECT_TRUE(QDir().mkpath(adminDir() + QLatin1Char('/') + QLatin1String(folder)));
         for (const char *file : {"status", "available"})
@@ -411,8 +442,19 @@ QString withLaterVersion(const QString &deb, const QString &folder)
     const QString later = folder + QStringLiteral("/later.deb");
     const Finished built = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--root-owner-group"), QStringLiteral("--build"), tree, later});
     EXPECT_EQ(built.exitCode, 0) << built.output.toStdString();
+    // As the build packs it: without an entry of /opt.
+    const Finished dropped = run(QStringLiteral("python3"), {QStringLiteral(TOLVANE_SOURCE_DIR "/packaging/drop-folder-entry.py"), later,
+                                                             QStringLiteral("./opt/")});
+    EXPECT_EQ(dropped.exitCode, 0) << dropped.output.toStdString();
     return later;
 }
+
+// This build's package and the next commit's, in a folder of their own.
+struct TwoVersions {
+    QTemporaryDir folder;
+    QString deb = packInto(folder.path());
+    QString later = deb.isEmpty() ? QString() : withLaterVersion(deb, folder.path());
+};
 
 } // namespace
 
@@ -422,13 +464,11 @@ TEST(Installation, AnUpgradeKeepsTheAdministratorsEditOfTheAutostartEntryAndTheU
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "dpkg installs with the package's owners: run the tests as root for it";
-    QTemporaryDir packages;
-    const QString deb = packInto(packages.path());
-    ASSERT_FALSE(deb.isEmpty());
-    const QString later = withLaterVersion(deb, packages.path());
-
+    const TwoVersions packages;
+    ASSERT_FALSE(packages.later.isEmpty());
+    const QString &later = packages.later;
     const DpkgRoot root;
-    const Finished installed = root.dpkg({QStringLiteral("--install"), deb});
+    const Finished installed = root.dpkg({QStringLiteral("--install"), packages.deb});
     ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
     const QString entry = root.path() + QStringLiteral("/etc/xdg/autostart/tolvane.desktop");
     const QString unit = root.path() + QStringLiteral("/etc/systemd/user/tolvane.service");
@@ -446,8 +486,9 @@ TEST(Installation, AnUpgradeKeepsTheAdministratorsEditOfTheAutostartEntryAndTheU
 
     const Finished purged = root.dpkg({QStringLiteral("--purge"), QStringLiteral("tolvane")});
     ASSERT_EQ(purged.exitCode, 0) << purged.output.toStdString();
-    for (const QString &gone : {entry, unit, root.path() + QStringLiteral("/var/lib/tolvane")})
+    for (const QString &gone : {entry, unit, root.path() + QStringLiteral("/var/lib/tolvane"), root.path() + Prefix})
         EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    EXPECT_TRUE(QFileInfo(root.path() + QStringLiteral("/opt")).isDir()) << "the purge removed /opt";
 }
 
 namespace {
@@ -655,6 +696,39 @@ void configure(const QString &destdir)
     ASSERT_EQ(postinst.exitCode(), 0) << postinst.readAll().toStdString();
 }
 
+// Connects the workstation installed under root to the test database holding one
+// registration, with the settings given besides in the program folder's Setting.ini, and
+// its label printer writing PDFs into printed/ at the drive root.
+void connectWorkstation(TestDatabase &database, const QString &root, const QByteArray &besides = {})
+{
+    database.execute(QLatin1String(OneRegistration));
+    QTemporaryDir connection;
+    database.writeConnectionSettings(connection.path());
+    rewrite(root + Prefix + QStringLiteral("/Setting.ini"), contentOf(connection.filePath(QStringLiteral("Setting.ini"))) + besides);
+    rewrite(root + QStringLiteral("/var/lib/tolvane/Setting.ini"),
+            "[Printer]\nLabelPasien=file:" + QFile::encodeName(root) + "/var/lib/tolvane/printed~\n");
+}
+
+// Every way another desktop user might write into a file that is not theirs, and a rename:
+// each is refused, and the file stays as it was.
+void expectNoWriteBy(const DesktopUser &other, const QString &file)
+{
+    const QByteArray before = contentOf(file);
+    ASSERT_FALSE(before.isEmpty()) << file.toStdString();
+    const QStringList attempts[] = {
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf OTHER | dd of=\"$0\" bs=1 seek=2 conv=notrunc"), file},
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf OTHER > \"$0\""), file},
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf OTHER >> \"$0\""), file},
+        {QStringLiteral("truncate"), QStringLiteral("-s"), QStringLiteral("0"), file},
+        {QStringLiteral("mv"), file, file + QStringLiteral(".moved")},
+    };
+    for (const QStringList &attempt : attempts) {
+        const Finished done = other.runAs(attempt);
+        EXPECT_NE(done.exitCode, 0) << attempt.join(u' ').toStdString() << ": " << done.output.toStdString();
+    }
+    EXPECT_EQ(contentOf(file), before) << file.toStdString();
+}
+
 // Every file and folder under the drive root but links and files with a second name.
 QStringList sharedEntriesUnder(const QString &driveRoot)
 {
@@ -703,17 +777,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
     }
 
     TestDatabase database;
-    database.execute(QStringLiteral(
-        "INSERT INTO jeniskelamin_m VALUES (1, 'Laki-laki', 'L');"
-        "INSERT INTO pasien_m (id, nocm, namapasien, objectjeniskelaminfk, tgllahir) VALUES"
-        " (1, '000101', 'Ahmad Fauzi', 1, '1980-03-02');"
-        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi) VALUES"
-        " ('p1', '2403050001', 1, '2024-03-05 08:15');"));
-    QTemporaryDir connection;
-    database.writeConnectionSettings(connection.path());
-    rewrite(appSettings, contentOf(connection.filePath(QStringLiteral("Setting.ini")))
-                             + "[RIS]\nBrowser=/bin/true~\nServer=http://pacs.rs.local~\nPassword=rahasia~\n");
-    rewrite(driveRoot + QStringLiteral("/Setting.ini"), "[Printer]\nLabelPasien=file:" + printed.toUtf8() + "~\n");
+    connectWorkstation(database, destdir.path(), "[RIS]\nBrowser=/bin/true~\nServer=http://pacs.rs.local~\nPassword=rahasia~\n");
     const FileState appSettingsBefore = stateOf(appSettings);
 
     QTemporaryDir homes;
@@ -726,7 +790,7 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         RawHttpClient client;
         QString startOutput;
         ASSERT_TRUE(user->serve(process, client, programFile, driveRoot, startOutput)) << startOutput.toStdString();
-        EXPECT_EQ(client.get("/printvb/Pendaftaran?cetak-labelpasien=1&norec=2403050001&view=false&qty=1").body,
+        EXPECT_EQ(client.get(LabelRequest).body,
                   R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
         if (user == &first) {
             client.get("/printvb/Pendaftaran?RIS=1&PID=123&VTYPE=CT");
@@ -750,13 +814,30 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
                                 driveRoot + QStringLiteral("/VDir/index.htm")})
         EXPECT_TRUE(path == driveRoot || shared.contains(path)) << path.toStdString() << " not found";
     EXPECT_EQ(QDir(printed).entryList(QDir::Files).size(), 2);
-    // Every folder is sticky, as the drive root is: what the package made, what the earlier
-    // version left and what the programs made.
-    for (const QString &path : shared + QStringList{driveRoot}) {
-        const FileState state = stateOf(path);
-        EXPECT_EQ(state.group, users) << path.toStdString();
-        EXPECT_EQ(QString::number(state.mode, 8).toStdString(), QFileInfo(path).isDir() ? "3770" : "660") << path.toStdString();
-    }
+    for (const QString &path : shared + QStringList{driveRoot})
+        EXPECT_EQ(stateOf(path).group, users) << path.toStdString();
+    // The drive root is closed to other accounts. A file is written by its owner alone but
+    // for the log and the settings; a folder the group writes to is sticky. What the
+    // earlier version left loses the group's write, and its folder becomes sticky.
+    QStringList pdfs;
+    for (const QString &pdf : QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        pdfs << printed + u'/' + pdf;
+    const struct {
+        QStringList paths;
+        const char *mode;
+    } modes[] = {
+        {{driveRoot, printed, driveRoot + QStringLiteral("/reports")}, "3770"},
+        {pdfs, "640"},
+        {{driveRoot + QStringLiteral("/Setting.ini")}, "660"},
+        {{driveRoot + QStringLiteral("/log.txt")}, "664"},
+        {{earlier, driveRoot + QStringLiteral("/VDir/index.htm"), driveRoot + QStringLiteral("/VDir/js/app.js")}, "644"},
+        {{driveRoot + QStringLiteral("/preview")}, "3775"},
+        // The administrator's, who made VDir/ for its scripts: nobody else adds to them.
+        {{driveRoot + QStringLiteral("/VDir"), driveRoot + QStringLiteral("/VDir/js")}, "2755"},
+    };
+    for (const auto &expected : modes)
+        for (const QString &path : expected.paths)
+            EXPECT_EQ(QString::number(stateOf(path).mode, 8).toStdString(), expected.mode) << path.toStdString();
     // So the second user neither removes nor renames the label the first printed (the
     // first, who made the folder, may still: a sticky folder leaves that to its owner).
     const uid_t firstUser = ::getpwnam(first.name().toLocal8Bit().constData())->pw_uid;
@@ -766,9 +847,8 @@ TEST(Installation, DesktopUsersOfTheGroupShareTheWorkstationOneAfterTheOther)
         if (stateOf(printed + u'/' + pdf).owner != firstUser)
             continue;
         ++firstsLabels;
-        for (const QStringList &command : {QStringList{QStringLiteral("rm"), QStringLiteral("-f"), printed + u'/' + pdf},
-                                           QStringList{QStringLiteral("mv"), printed + u'/' + pdf, printed + QStringLiteral("/moved.pdf")}})
-            EXPECT_NE(second.runAs(command).exitCode, 0) << command.join(u' ').toStdString();
+        EXPECT_NE(second.runAs({QStringLiteral("rm"), QStringLiteral("-f"), printed + u'/' + pdf}).exitCode, 0);
+        expectNoWriteBy(second, printed + u'/' + pdf);
     }
     EXPECT_EQ(firstsLabels, 1);
     const FileState appSettingsAfter = stateOf(appSettings);
@@ -791,6 +871,8 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
     const QString driveRoot = destdir.path() + QStringLiteral("/var/lib/tolvane");
     const QString elsewhere = destdir.path() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(driveRoot));
+    // As an earlier version left it, open to the group.
+    ASSERT_EQ(::chmod(QFile::encodeName(driveRoot).constData(), 02775), 0);
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     ASSERT_TRUE(QFile::link(elsewhere, driveRoot + QStringLiteral("/VDir")));
     configure(destdir.path());
@@ -857,6 +939,13 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
         const Finished done = second.runAs(attempt.command);
         EXPECT_EQ(done.exitCode == 0, attempt.allowed) << done.output.toStdString();
     }
+    // Nor writes into them: not what the first put there by hand, though it was open to the
+    // group (a desktop's umask 002), nor the package's start page.
+    for (const char *file : {"VDir/first.htm", "reports/Cr_first.json", "reports/parts/BillHeader.json", "VDir/js/app.js",
+                             "VDir/index.htm"}) {
+        SCOPED_TRACE(file);
+        expectNoWriteBy(second, at(file));
+    }
     EXPECT_FALSE(QFileInfo(at("VDir")).isSymLink());
     EXPECT_FALSE(QFileInfo(at("VDir/first.htm")).isSymLink());
     EXPECT_FALSE(QFileInfo(at("VDir/js/app.js")).isSymLink());
@@ -874,4 +963,108 @@ TEST(Installation, NoDesktopUserRenamesOrReplacesWhatAnotherPutInTheDriveRoot)
     EXPECT_EQ(client.get("/hostname").statusLine.toStdString(), "HTTP/1.1 404 Not Found");
     process.terminate();
     process.waitForFinished(Patience::UntilHungMs);
+}
+
+namespace {
+
+// The owner, group and mode of the drive root and of everything under it but links and
+// files with a second name.
+QMap<QString, QString> statesUnder(const QString &driveRoot)
+{
+    QMap<QString, QString> states;
+    for (const QString &path : sharedEntriesUnder(driveRoot) + QStringList{driveRoot}) {
+        const FileState state = stateOf(path);
+        states.insert(path, QStringLiteral("%1:%2 %3").arg(state.owner).arg(state.group).arg(state.mode, 0, 8));
+    }
+    return states;
+}
+
+} // namespace
+
+// The package installed, upgraded and installed again with dpkg, on a workstation where
+// one desktop user's program has printed a label and that user put a part of the
+// definitions there by hand (README step 8), and an administrator a folder of scripts for
+// the page: after each, another desktop user writes into none of their files, nor into the
+// package's start page, and adds nothing to the administrator's folder, and an account
+// outside the group reads nothing there. An upgrade and a reinstall change no mode.
+TEST(Installation, NoDesktopUserWritesIntoAnothersFileAfterAnInstallAnUpgradeOrAReinstall)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "dpkg installs with the package's owners and the test makes throwaway users: run the tests as root for it";
+    const TwoVersions packages;
+    ASSERT_FALSE(packages.later.isEmpty());
+    const QString &later = packages.later;
+    const DpkgRoot root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const Finished installed = root.dpkg({QStringLiteral("--install"), packages.deb});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
+
+    const QString driveRoot = root.path() + QStringLiteral("/var/lib/tolvane");
+    const auto at = [&](const char *name) { return driveRoot + u'/' + QLatin1String(name); };
+    QTemporaryDir homes;
+    ASSERT_EQ(::chmod(QFile::encodeName(homes.path()).constData(), 0755), 0);
+    const QString stamp = QString::number(QCoreApplication::applicationPid());
+    const DesktopUser first(QStringLiteral("tolvane-e") + stamp, homes.filePath(QStringLiteral("e")));
+    const DesktopUser second(QStringLiteral("tolvane-f") + stamp, homes.filePath(QStringLiteral("f")));
+    TestDatabase database;
+    connectWorkstation(database, root.path());
+    {
+        QProcess process;
+        RawHttpClient client;
+        QString startOutput;
+        ASSERT_TRUE(first.serve(process, client, root.path() + Prefix + QStringLiteral("/tolvane"), driveRoot, startOutput))
+            << startOutput.toStdString();
+        EXPECT_EQ(client.get(LabelRequest).body, R"({"Status":"Sedang Dicetak!!","by":"tbo@norwik"})");
+        process.terminate();
+        process.waitForFinished(Patience::UntilHungMs);
+    }
+    const QStringList labels = QDir(at("printed")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(labels.size(), 1);
+    const QString label = QStringLiteral("printed/") + labels[0];
+    const QString shippedPart = root.path() + Prefix + QStringLiteral("/reports/parts/ListLetterhead.json");
+    ASSERT_EQ(first.runAs({QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("umask 022 && mkdir -p \"${1%/*}\" && cp \"$0\" \"$1\""), shippedPart,
+                           at("reports/parts/ListLetterhead.json")})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QDir().mkpath(at("VDir/js")));
+    rewrite(at("VDir/js/app.js"), "// the hospital's page\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(at("VDir/js")).constData(), 02755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(at("VDir/js/app.js")).constData(), 0644), 0);
+    const QMap<QString, QString> states = statesUnder(driveRoot);
+    EXPECT_EQ(states.value(at("log.txt")).section(u' ', 1), QStringLiteral("660"));
+    EXPECT_EQ(states.value(driveRoot + u'/' + label).section(u' ', 1), QStringLiteral("640"));
+
+    const struct {
+        const char *step;
+        QStringList arguments;
+    } steps[] = {
+        {"installed", {}},
+        {"upgraded", {QStringLiteral("--install"), later}},
+        {"installed again", {QStringLiteral("--install"), later}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        if (!step.arguments.isEmpty()) {
+            const Finished done = root.dpkg(step.arguments);
+            ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+        }
+        EXPECT_EQ(statesUnder(driveRoot), states);
+        for (const QString &file : {label, QStringLiteral("reports/parts/ListLetterhead.json"), QStringLiteral("VDir/index.htm"),
+                                    QStringLiteral("VDir/js/app.js")}) {
+            SCOPED_TRACE(file.toStdString());
+            expectNoWriteBy(second, driveRoot + u'/' + file);
+        }
+        EXPECT_NE(second.runAs({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf x > \"$0\""), at("VDir/js/second.js")})
+                      .exitCode,
+                  0);
+        // An account outside the group reads nothing there.
+        for (const QString &file : {label, QStringLiteral("log.txt"), QStringLiteral("Setting.ini"), QStringLiteral("VDir/index.htm")}) {
+            const Finished read = run(QStringLiteral("setpriv"), {QStringLiteral("--reuid"), QStringLiteral("nobody"), QStringLiteral("--regid"),
+                                                                  QStringLiteral("nogroup"), QStringLiteral("--clear-groups"),
+                                                                  QStringLiteral("cat"), driveRoot + u'/' + file});
+            EXPECT_NE(read.exitCode, 0) << file.toStdString();
+        }
+    }
+    EXPECT_EQ(root.installedVersion(), QStringLiteral(TOLVANE_VERSION ".1"));
 }
