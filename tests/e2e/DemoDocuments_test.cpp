@@ -24,6 +24,7 @@
 #include <QSet>
 
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -251,7 +252,7 @@ const std::pair<const char *, const char *> BarcodeValues[] = {
 
 int yearsOld(const QDate &birth, const QDate &today)
 {
-    return today.year() - birth.year() - (QPair(today.month(), today.day()) < QPair(birth.month(), birth.day()));
+    return today.year() - birth.year() - (std::pair(today.month(), today.day()) < std::pair(birth.month(), birth.day()));
 }
 
 struct DemoDocument {
