@@ -311,6 +311,17 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
     }
 }
 
+TEST_F(CashierReceipts, TheDischargeCardPrintsAHospitalNameOfTwoLinesWhole)
+{
+    const QString name = QStringLiteral("RUMAH SAKIT UMUM DAERAH DR. SOEKARDJO KOTA TASIKMALAYA, UNIT PELAKSANA TEKNIS"
+                                        " DAERAH DINAS KESEHATAN PROVINSI");
+    setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), name);
+    const QString card = printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=Petugas Jaga&view=false"),
+                                  R"({"Status":"Cetak Kartu Pulang Pasien"})");
+    cashierReceiptsExpectTexts(card, {name + QStringLiteral(" KARTU IZIN PULANG"), "Petugas Jaga Halaman 1 dari 1"});
+    EXPECT_FALSE(card.contains(QStringLiteral("…"))) << card.toStdString();
+}
+
 TEST_F(CashierReceipts, PrintsTheDischargeCard)
 {
     cashierReceiptsExpectTexts(printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=Petugas Jaga&view=false"),
