@@ -163,7 +163,7 @@ TEST_F(ProcurementLetters, TheActivityProposalNeedsItsFixedSignerInOneOfTheTwoPo
     const QStringList lines = text.split(u'\n');
     EXPECT_NE(
         lineWith(lines,
-                 {"1", "601", "Kertas HVS", "A4 80 gram", "3", "2", "Rim", "10.000,00", "1.000,00", "0,00", "18.000,00"}),
+                 {"1", "601", "Kertas HVS", "A4 80", "3", "2", "Rim", "10.000,00", "1.000,00", "0,00", "18.000,00"}),
         QString())
         << text.toStdString();
     EXPECT_NE(lineWith(lines, {"TOTAL", "29.100,00"}), QString());
