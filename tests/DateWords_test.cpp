@@ -86,22 +86,22 @@ TEST(DateWords, WeekdayAndDateJoinsTheWeekdayAndTheDateWithACommaAndABlank)
     }
 }
 
-TEST(DateWords, DayRangeComparesTheDaysOfTheMonthAloneAndNamesTheStartsMonthAndYear)
+TEST(DateWords, DayRangeNamesEveryMonthAndYearItsTwoDatesDoNotShare)
 {
     const struct {
         const char *start;
         const char *end;
         const char *range;
     } cases[] = {
-        {"03-03-2025", "05-03-2025", "03  s.d. 05 Maret 2025"},
+        {"03-03-2025", "05-03-2025", "03 s.d. 05 Maret 2025"},
         {"03-03-2025", "03-03-2025", "03 Maret 2025"},
-        // Equal days of two months, even of two years: the start date alone.
-        {"05-03-2025", "05-04-2025", "05 Maret 2025"},
-        {"05-12-2025", "05-01-2026", "05 Desember 2025"},
-        // An end day below the start day still comes after " s.d. ", under the start's month and year.
-        {"28-12-2025", "02-01-2026", "28  s.d. 02 Desember 2025"},
-        // No end: nothing between " s.d. " and the month's blank.
-        {"09-06-2025", "", "09  s.d.  Juni 2025"},
+        // Equal days of two months, or of two years, are two days.
+        {"05-03-2025", "05-04-2025", "05 Maret s.d. 05 April 2025"},
+        {"05-12-2025", "05-12-2026", "05 Desember 2025 s.d. 05 Desember 2026"},
+        {"28-03-2025", "02-04-2025", "28 Maret s.d. 02 April 2025"},
+        {"31-12-2026", "01-01-2027", "31 Desember 2026 s.d. 01 Januari 2027"},
+        // No end: the month follows " s.d. ".
+        {"09-06-2025", "", "09 s.d. Juni 2025"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.end);

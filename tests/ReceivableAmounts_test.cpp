@@ -62,19 +62,22 @@ TEST(ReceivableAmounts, TheGrandTotalIsWholeWithHalvesGoingToTheEvenNeighbour)
     }
 }
 
-TEST(ReceivableAmounts, WordsOfAWholeAmountStandBetweenTheMarks)
+TEST(ReceivableAmounts, WordsOfAnAmountStandBetweenTheMarksOneBlankApartWithTheirCents)
 {
     const struct {
         const char *whole;
         const char *words;
     } cases[] = {
-        {"1006000", "# SATU JUTA ENAM RIBU  RUPIAH #"},
+        {"1006000", "# SATU JUTA ENAM RIBU RUPIAH #"},
+        {"1094", "# SERIBU SEMBILAN PULUH EMPAT RUPIAH #"},
+        {"125287458243.50", "# SERATUS DUA PULUH LIMA MILYAR DUA RATUS DELAPAN PULUH TUJUH JUTA EMPAT RATUS LIMA PULUH "
+                            "DELAPAN RIBU DUA RATUS EMPAT PULUH TIGA KOMA LIMA PULUH RUPIAH #"},
         {"0", "# NOL RUPIAH #"},
         // A negative amount has no words.
         {"-6000", "#  #"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.whole);
-        EXPECT_EQ(WordsOfWhole(receivableAmountsAmount(c.whole)).toStdString(), c.words);
+        EXPECT_EQ(AmountWordsOf(receivableAmountsAmount(c.whole)).toStdString(), c.words);
     }
 }

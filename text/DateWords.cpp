@@ -65,9 +65,16 @@ QString DayRangeInWords(const QString &startText, const QString &endText)
 {
     const QDate start = DateOfText(startText);
     const QString startDay = start.toString(QStringLiteral("dd"));
-    const QString endDay = endText.isEmpty() ? QString() : DateOfText(endText).toString(QStringLiteral("dd"));
-    if (startDay == endDay)
+    const QString monthAndYear = MonthName(start) + u' ' + start.toString(QStringLiteral("yyyy"));
+    if (endText.isEmpty())
+        return startDay + QStringLiteral(" s.d. ") + monthAndYear;
+    const QDate end = DateOfText(endText);
+    if (end == start)
         return DateInWords(start);
-    return startDay + QStringLiteral("  s.d. ") + endDay + u' ' + MonthName(start) + u' ' +
-           start.toString(QStringLiteral("yyyy"));
+    const QString endWords = DateInWords(end);
+    if (end.year() != start.year())
+        return DateInWords(start) + QStringLiteral(" s.d. ") + endWords;
+    // One year: it stands once, at the end; a month stands after each day it is not the other's.
+    const QString startWords = end.month() == start.month() ? startDay : startDay + u' ' + MonthName(start);
+    return startWords + QStringLiteral(" s.d. ") + endWords;
 }

@@ -23,8 +23,9 @@ QString DateInWords(const QString &dateText);
 // The weekday name, ", " and the date in words: "Minggu, 05 Januari 2025".
 QString WeekdayAndDate(const QString &dateText);
 
-// The days a training runs, from two date texts: the start date in words when the two days
-// of the month are equal (months and years are not compared); otherwise the start day,
-// " ", " s.d. ", the end day, " ", then the month name and the year of the start date. An
-// empty end text has no end day; a start that is no date raises a Failure.
+// The days a training runs, from two date texts: the start date in words when both are the
+// same day; otherwise the start, " s.d. " and the end date in words, where the start leaves
+// out what it shares with the end, from the year on ("03 s.d. 05 Maret 2025", "28 Maret s.d.
+// 02 April 2025", "31 Desember 2026 s.d. 01 Januari 2027"). An empty end text has no end day
+// ("09 s.d. Juni 2025"); a start that is no date raises a Failure.
 QString DayRangeInWords(const QString &startText, const QString &endText);

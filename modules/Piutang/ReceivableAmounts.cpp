@@ -1,7 +1,6 @@
 #include "modules/Piutang/ReceivableAmounts.h"
 
 #include "printing/compose/ReportTexts.h"
-#include "text/AmountInWords.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ DecimalAmount GrandTotalOf(const DecimalAmount &total, int surcharge)
     return grand.wholeHalfToEven();
 }
 
-QString WordsOfWhole(const DecimalAmount &whole)
+QString AmountWordsOf(const DecimalAmount &amount)
 {
-    // A whole number of rupiah below 10^15 is exact as a double.
-    return ReportTexts::FramedWords(AmountInWords(whole.plainText().toDouble()));
+    return ReportTexts::FramedWords(ReportTexts::RupiahInWords(amount));
 }

@@ -13,5 +13,6 @@ int SurchargeFor(const DecimalAmount &total);
 // The total with its surcharge, rounded to whole rupiah, a half going to the even neighbour.
 DecimalAmount GrandTotalOf(const DecimalAmount &total, int surcharge);
 
-// "# " + the whole amount's words + " #": "NOL RUPIAH" for 0, and no words for a negative amount.
-QString WordsOfWhole(const DecimalAmount &whole);
+// "# " + the amount's words + " #", one blank between words, its cents read as cents ("KOMA
+// LIMA PULUH RUPIAH"): "NOL RUPIAH" for 0, and no words for a negative amount.
+QString AmountWordsOf(const DecimalAmount &amount);

@@ -11,6 +11,12 @@ namespace {
 
 const QString Card = QStringLiteral("crKartuPiutangPerusahaan");
 
+// "Desember 2024": the recap's month by our own month names, with its year.
+QString monthAndYear(const QDate &date)
+{
+    return MonthName(date) + u' ' + date.toString(QStringLiteral("yyyy"));
+}
+
 } // namespace
 
 frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan() : ReceivableWindow(QStringLiteral("LaporanPenerimaan")) {}
@@ -50,7 +56,7 @@ void frmCRKartuPiutangPerusahaan::cetakRekapSaldo(const QString &tglAwal, const 
            QStringLiteral("saldo"),
            [&](ReportDesigner &report) {
                setTexts(report, {{QStringLiteral("txtPeriode"),
-                                  QStringLiteral("Periode : ") + MonthName(DateOfText(tglAwal))}});
+                                  QStringLiteral("Periode : ") + monthAndYear(DateOfText(tglAwal))}});
            },
            QStringLiteral("LaporanRekapSaldoPiutangPerusahaan")},
           namaPrinted, view);
@@ -66,7 +72,7 @@ void frmCRKartuPiutangPerusahaan::print(const Document &document, const QString 
         const DecimalAmount balance = totalOf(Koneksi::rsKoneksi1, document.balanceColumn);
         bindCommand(report, query.text(), query.values());
         setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
-                          {QStringLiteral("txtTerbilang"), WordsOfWhole(balance.wholeHalfToEven())}});
+                          {QStringLiteral("txtTerbilang"), AmountWordsOf(balance)}});
         document.fill(report);
         printOrPreview(view, document.printKey);
     } catch (const std::exception &failure) {

@@ -2,7 +2,10 @@
 
 #include "modules/Piutang/GuarantorPosting.h"
 #include "modules/Piutang/ReceivableAmounts.h"
+#include "printing/engine/ReportRows.h"
 #include "printing/shell/FailureBox.h"
+
+#include <QDateTime>
 
 namespace {
 
@@ -47,6 +50,30 @@ QString reportQuery()
                           " ORDER BY pd.tglregistrasi, spp.norec, pp.norec");
 }
 
+// The posting number and the days of the registrations it bills, which the later pages
+// repeat under the title.
+QString postingAndPeriod(const QString &noPosting, const ReportRows &rows)
+{
+    QString text = QStringLiteral("No. Posting : ") + noPosting;
+    const int column = rows.columnIndex(QStringLiteral("tglregistrasi"));
+    QDateTime first;
+    QDateTime last;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QDateTime registered = rows.value(row, column).toDateTime();
+        if (!registered.isValid())
+            continue;
+        if (!first.isValid() || registered < first)
+            first = registered;
+        if (!last.isValid() || registered > last)
+            last = registered;
+    }
+    if (first.isValid()) {
+        const QString format = QStringLiteral("dd-MM-yyyy");
+        text += QStringLiteral("    Periode : ") + first.toString(format) + QStringLiteral(" s.d. ") +
+                last.toString(format);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -63,10 +90,12 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(const QString &, c
         const DecimalAmount grandTotal = GrandTotalOf(posting.total, surcharge);
         bindCommand(report, reportQuery(), {noPosting});
         report.ReportObjects().Item(QStringLiteral("txtPrintedBy")).SetText(namaPrinted);
+        report.ReportObjects().Item(QStringLiteral("txtPeriode")).SetText(
+            postingAndPeriod(noPosting, report.Database().rows()));
         showAmount(report, QStringLiteral("fldBiayaTambahan"), DecimalAmount::fromDouble(surcharge));
         showAmount(report, QStringLiteral("fldTotal"), posting.total);
         showAmount(report, QStringLiteral("fldGrandTotal"), grandTotal);
-        report.ReportObjects().Item(QStringLiteral("txtTerbilang")).SetText(WordsOfWhole(grandTotal));
+        report.ReportObjects().Item(QStringLiteral("txtTerbilang")).SetText(AmountWordsOf(grandTotal));
         printOrPreview(view, QStringLiteral("LaporanTagihanPenjamin"));
     } catch (const std::exception &failure) {
         if (!isVisible())

@@ -31,7 +31,7 @@ void frmCRLaporanTagihanPenjaminSurat::letterTo(const GuarantorPosting::Company 
     setTexts(report, {
         {QStringLiteral("txtPerusahaan"), company.namarekanan},
         {QStringLiteral("txtGrandTotal"), ReportTexts::AmountFigures(grandTotal)},
-        {QStringLiteral("txtTerbilang"), WordsOfWhole(grandTotal)},
+        {QStringLiteral("txtTerbilang"), AmountWordsOf(grandTotal)},
     });
     dateLetter(report);
     printOrPreview(view, QStringLiteral("LaporanTagihanPenjamin"));

@@ -20,7 +20,7 @@ void frmCRLaporanTagihanSuratPasien::CetakLaporanTagihanPenjaminSurat(const QStr
         {QStringLiteral("txtNoRegistrasi"), bill.noregistrasi},
         {QStringLiteral("txtPerusahaan"), bill.namarekanan},
         {QStringLiteral("txtJumlah"), ReportTexts::AmountFigures(amount)},
-        {QStringLiteral("txtTerbilang"), WordsOfWhole(amount)},
+        {QStringLiteral("txtTerbilang"), AmountWordsOf(amount)},
     });
     showAmount(report, QStringLiteral("fldJumlah"), bill.share);
     dateLetter(report);

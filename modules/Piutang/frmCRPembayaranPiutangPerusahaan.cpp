@@ -127,7 +127,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
         setTexts(report, {
             {QStringLiteral("txtPrintedBy"), namaPrinted},
             {QStringLiteral("txtPeriode"), period},
-            {QStringLiteral("txtTerbilang"), WordsOfWhole(paid.wholeHalfToEven())},
+            {QStringLiteral("txtTerbilang"), AmountWordsOf(paid.wholeHalfToEven())},
         });
         printOrPreview(view, PembayaranPiutangPerusahaanPrintKey);
     } catch (const std::exception &failure) {

@@ -29,7 +29,7 @@ void frmCetakKuitansiPiutangPenjamin::receiptFor(const GuarantorPosting::Company
         {QStringLiteral("txtNoPosting"), company.noposting},
         {QStringLiteral("txtPenjamin"), company.namarekanan},
         {QStringLiteral("txtGrandTotal"), ReportTexts::AmountFigures(grandTotal)},
-        {QStringLiteral("txtTerbilang"), WordsOfWhole(grandTotal)},
+        {QStringLiteral("txtTerbilang"), AmountWordsOf(grandTotal)},
     });
     showAmount(report, QStringLiteral("fldTotalPenjamin"), company.total);
     showAmount(report, QStringLiteral("fldBiayaTambahan"), DecimalAmount::fromDouble(surcharge));

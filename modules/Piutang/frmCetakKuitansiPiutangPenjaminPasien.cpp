@@ -21,7 +21,7 @@ void frmCetakKuitansiPiutangPenjaminPasien::CetakKuitansiPiutangPenjamin(const Q
         {QStringLiteral("txtPasien"), bill.pasien},
         {QStringLiteral("txtPenjamin"), bill.namarekanan},
         {QStringLiteral("txtGrandTotal"), ReportTexts::AmountFigures(grandTotal)},
-        {QStringLiteral("txtTerbilang"), WordsOfWhole(grandTotal)},
+        {QStringLiteral("txtTerbilang"), AmountWordsOf(grandTotal)},
     });
     showAmount(report, QStringLiteral("fldTotalPenjamin"), bill.share);
     printOrPreview(view, QStringLiteral("Kwitansi"));

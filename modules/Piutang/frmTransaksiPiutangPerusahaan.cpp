@@ -58,7 +58,7 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QStri
     setTexts(report, {
         {QStringLiteral("txtPrintedBy"), namaPrinted},
         {QStringLiteral("txtPeriode"), ReportTexts::PeriodAsSent(tglAwal, tglAkhir)},
-        {QStringLiteral("txtTerbilang"), WordsOfWhole(balance.wholeHalfToEven())},
+        {QStringLiteral("txtTerbilang"), AmountWordsOf(balance.wholeHalfToEven())},
     });
     printOrPreview(view, QStringLiteral("LaporanPembayaranPiutangPerusahaan"));
 }

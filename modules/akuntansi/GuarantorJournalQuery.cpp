@@ -3,14 +3,26 @@
 #include "data/CountedReceipts.h"
 #include "data/UnionQuery.h"
 #include "modules/akuntansi/JournalDepartment.h"
+#include "modules/akuntansi/PayerGroup.h"
 
 namespace GuarantorJournalQuery {
 
 namespace {
 
-QString revenueOf(const QString &groups)
+const QString BillAmount = QStringLiteral("COALESCE(sp.totalprekanan, 0)");
+
+QString revenueOf(const QString &column)
 {
-    return QStringLiteral("sum(CASE WHEN kp.id IN (%1) THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END)").arg(groups);
+    return QStringLiteral("sum(%1)").arg(PayerGroup::shareOf(column, QStringLiteral("kp.id"), BillAmount));
+}
+
+// The general patients' column takes every bill that is no company's or insurer's, one of
+// no payer group too, as the non-cash journal books those on the contract patients' account:
+// so each row's columns add up to its total.
+QString generalRevenue()
+{
+    return QStringLiteral("sum(%1) - %2 - %3")
+        .arg(BillAmount, revenueOf(QStringLiteral("perusahaan")), revenueOf(QStringLiteral("bpjs")));
 }
 
 } // namespace
@@ -19,9 +31,9 @@ QueryBuilder of(const QString &tglAwal, const QString &tglAkhir, const QString &
 {
     // A bill counts once: its visits and guarantor shares are not joined, as they give no column.
     QueryBuilder revenue(QStringLiteral("SELECT to_char(pd.tglregistrasi, 'YYYY-MM-DD') AS tgl, ") +
-                         revenueOf(QStringLiteral("1")) + QStringLiteral(" AS umum, ") +
-                         revenueOf(QStringLiteral("3, 5")) + QStringLiteral(" AS perusahaan, ") +
-                         revenueOf(QStringLiteral("2, 4")) +
+                         generalRevenue() + QStringLiteral(" AS umum, ") +
+                         revenueOf(QStringLiteral("perusahaan")) + QStringLiteral(" AS perusahaan, ") +
+                         revenueOf(QStringLiteral("bpjs")) +
                          QStringLiteral(" AS bpjs, 0 AS diskon, sum(COALESCE(sp.totalprekanan, 0)) AS total"
                                         " FROM pasiendaftar_t pd"
                                         " LEFT JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec"

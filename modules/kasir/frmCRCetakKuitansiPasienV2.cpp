@@ -241,7 +241,7 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
         {QStringLiteral("txtRuangan"), room},
         {QStringLiteral("txtNoCM"), nocm},
         {QStringLiteral("txtNoCM2"), nocm},
-        {QStringLiteral("txtTanggal"), text(rows, QStringLiteral("tanggal"))},
+        {QStringLiteral("txtTanggal"), ReportTexts::PlaceAndDate(text(rows, QStringLiteral("tanggal")))},
         {QStringLiteral("lblKasir"), signerCaption},
         {QStringLiteral("txtKasir"), signer},
         {QStringLiteral("txtKeterangan"), (QStringLiteral("NAMA/MR/No.REG/KET  : ") + namapasien + "/ " + nocm + "/ "

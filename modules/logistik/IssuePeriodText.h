@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// The period of the goods issue reports: each bound's date as "dd-MM-yyyy", joined by
+// The period of the goods issue and receipt reports: each bound's date as "dd-MM-yyyy", joined by
 // "  s.d  ". A bound that is no date raises a Failure.
 QString IssuePeriodText(const QString &start, const QString &end);

@@ -17,6 +17,21 @@ QString ProcurementColumns::vat()
     return QStringLiteral("COALESCE(op.hargappn, 0)");
 }
 
+QString ProcurementColumns::discountAmount()
+{
+    return QStringLiteral("(%1 * %2 / 100)").arg(price(), discount());
+}
+
+QString ProcurementColumns::vatAmount()
+{
+    return QStringLiteral("(%1 * %2 / 100)").arg(price(), vat());
+}
+
+QString ProcurementColumns::lineAmount(const QString &quantity)
+{
+    return QStringLiteral("((%1 - %2 + %3) * %4)").arg(price(), discountAmount(), vatAmount(), quantity);
+}
+
 QString ProcurementColumns::proposal(const QString &afterEmployee, const QString &afterRooms, const QString &joins)
 {
     return QStringLiteral(

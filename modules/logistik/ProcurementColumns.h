@@ -11,6 +11,13 @@ QString price();
 QString discount();
 QString vat();
 
+// What every letter of an order prints of a line, so that they agree: the discount and the VAT
+// of one unit as amounts (the stored figures are percentages of the price), and the line's
+// amount, its quantity at the price less that discount plus that VAT.
+QString discountAmount();
+QString vatAmount();
+QString lineAmount(const QString &quantity);
+
 // A proposal's query for one order (bound), one row per line by the line's key: the
 // header's columns with the proposal's own after the ordering employee (afterEmployee,
 // may be empty) and after the rooms (afterRooms), the lines numbered, the order with its lines, their

@@ -1,6 +1,7 @@
 #include "modules/logistik/frmCetakHargaPerkiraanSendiri.h"
 
 #include "modules/logistik/LineNumberColumn.h"
+#include "modules/logistik/ProcurementColumns.h"
 #include "printing/compose/ReportTexts.h"
 
 namespace {
@@ -14,7 +15,8 @@ const QString PriceEstimate = QStringLiteral(
     " ru.id AS ruid, ru2.namaruangan AS ruangantujuan, ru2.id AS ruidtujuan,"
     " so.totalhargasatuan::text AS totalhargasatuan, so.status, pr.kdproduk, pr.namaproduk, ss.satuanstandar,"
     " op.qtyproduk, op.hargasatuan::text AS hargasatuan, op.hargadiscount::text AS hargadiscount,"
-    " COALESCE(op.hargappn, 0)::text AS hargappn, (op.qtyproduk * COALESCE(op.hargasatuan, 0))::text AS total,"
+    " COALESCE(op.hargappn, 0)::text AS hargappn, %2::text AS persendisc, %3::text AS persenppn,"
+    " %4::text AS total,"
     " op.tglpelayananakhir AS tglkebutuhan2, op.deskripsiprodukquo AS spesifikasi, pr.id AS prid,"
     " sv.noverifikasi AS noconfirm, sv.tglverifikasi AS tglconfirm, sv.objectpegawaipjawabfk AS pegawaiupkid,"
     " hps.namalengkap AS pegawaihps, hps.nippns"
@@ -29,7 +31,9 @@ const QString PriceEstimate = QStringLiteral(
     " LEFT JOIN strukverifikasi_t sv ON sv.norec = so.objectsrukverifikasifk"
     " WHERE so.norec = ?"
     " ORDER BY op.norec")
-                                  .arg(LineNumberColumn(QStringLiteral("op.norec"), QStringLiteral("op.norec")));
+                                  .arg(LineNumberColumn(QStringLiteral("op.norec"), QStringLiteral("op.norec")),
+                                       ProcurementColumns::discountAmount(), ProcurementColumns::vatAmount(),
+                                       ProcurementColumns::lineAmount(QStringLiteral("op.qtyproduk")));
 
 } // namespace
 

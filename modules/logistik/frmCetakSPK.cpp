@@ -18,9 +18,7 @@ const QString WorkOrder =
         " pr.namaproduk, so.totalbiayakirim::text AS totalbiayakirim, ss.satuanstandar,"
         " op.hargasatuan::text AS hargasatuan, op.qtyproduk, op.hargadiscount::text AS hargadiscount,"
         " op.hargappn::text AS hargappn, so.tglkontrak,"
-        " (CASE WHEN %2 <> 0 THEN %1 * op.qtyproduk / %2 ELSE 0 END)::text AS persendisc,"
-        " (CASE WHEN %3 <> 0 THEN %1 * op.qtyproduk / %3 ELSE 0 END)::text AS persenppn,"
-        " (%1 * op.qtyproduk - (%2 + %3))::text AS total,"
+        " %1::text AS persendisc, %2::text AS persenppn, %3::text AS total,"
         " pg.namalengkap, spk.namalengkap AS pegawaispk, COALESCE(pg.nippns, '-') AS nippns,"
         " COALESCE(spk.nippns, '-') AS nippns_spk, rk.namarekanan, rk.alamatlengkap, op.deskripsiprodukquo,"
         " COALESCE(mj.objectjabatanppkfk::text, '-') AS objectjabatanppkfk,"
@@ -37,7 +35,8 @@ const QString WorkOrder =
         " LEFT JOIN jabatan_m jb ON jb.id = spk.objectjabatanstrukturalfk"
         " WHERE so.norec = ?"
         " ORDER BY op.norec, jp.id")
-        .arg(ProcurementColumns::price(), ProcurementColumns::discount(), ProcurementColumns::vat(),
+        .arg(ProcurementColumns::discountAmount(), ProcurementColumns::vatAmount(),
+             ProcurementColumns::lineAmount(QStringLiteral("op.qtyproduk")),
              LineNumberColumn(QStringLiteral("op.norec"), QStringLiteral("op.norec, jp.id")));
 
 } // namespace

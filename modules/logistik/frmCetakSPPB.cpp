@@ -15,9 +15,7 @@ const QString OrderLetter =
         " so.alamat, so.alamattempattujuan, so.keteranganorder || ' elmb rk thn ' || so.noorderrfq AS judul,"
         " pr.namaproduk, ss.satuanstandar, op.hargasatuan::text AS hargasatuan, op.qtyproduk,"
         " op.hargadiscount::text AS hargadiscount, op.hargappn::text AS hargappn,"
-        " (CASE WHEN %2 <> 0 THEN %1 * %2 / 100 ELSE 0 END)::text AS persendisc,"
-        " (CASE WHEN %3 <> 0 THEN %1 * %3 / 100 ELSE 0 END)::text AS persenppn,"
-        " ((%1 - %2 * %3 / 100 + %1 * %3 / 100) * op.qtyproduk)::text AS total,"
+        " %1::text AS persendisc, %2::text AS persenppn, %3::text AS total,"
         " pg.namalengkap, COALESCE(pg.nippns, '-') AS nippns, COALESCE(jp.namajabatan, '-') AS namajabatan"
         " FROM strukorder_t so"
         " LEFT JOIN orderpelayanan_t op ON op.strukorderfk = so.norec"
@@ -28,7 +26,8 @@ const QString OrderLetter =
         " LEFT JOIN jabatanppk_m jp ON jp.id = mj.objectjabatanppkfk"
         " WHERE so.norec = ?"
         " ORDER BY op.norec, jp.id")
-        .arg(ProcurementColumns::price(), ProcurementColumns::discount(), ProcurementColumns::vat(),
+        .arg(ProcurementColumns::discountAmount(), ProcurementColumns::vatAmount(),
+             ProcurementColumns::lineAmount(QStringLiteral("op.qtyproduk")),
              LineNumberColumn(QStringLiteral("op.norec"), QStringLiteral("op.norec, jp.id")));
 
 // The officer's number in the login order; none for 0 or when it was never set.

@@ -17,11 +17,14 @@ const QString ActivityProposal = ProcurementColumns::proposal(
         "op.hargasatuan::text AS hargasatuan, op.hargadiscount::text AS hargadiscount, ru2.id AS ruidtujuan,"
         " so.totalhargasatuan::text AS totalhargasatuan, so.status, pr.kdproduk, pr.namaproduk, ss.satuanstandar,"
         " op.qtyproduk, op.qtyprodukkonfirmasi, COALESCE(op.hargappn, 0)::text AS hargappn,"
-        " (op.qtyproduk * COALESCE(op.hargasatuan, 0))::text AS total, op.hargappn::text AS hargappn2,"
-        " (op.qtyprodukkonfirmasi * COALESCE(op.hargasatuan, 0))::text AS totalkonfirmasi,"
+        " %3::text AS total, op.hargappn::text AS hargappn2, %4::text AS totalkonfirmasi,"
+        " %1::text AS persendisc, %2::text AS persenppn,"
         " op.tglpelayananakhir AS tglkebutuhan2, op.deskripsiprodukquo AS spesifikasi, pr.id AS prid,"
         " sv.noverifikasi AS noconfirm, sv.tglverifikasi AS tglconfirm, sv.objectpegawaipjawabfk AS pegawaiupkid,"
-        " upk.namalengkap AS pegawaiupk, upk.nippns"),
+        " upk.namalengkap AS pegawaiupk, upk.nippns")
+        .arg(ProcurementColumns::discountAmount(), ProcurementColumns::vatAmount(),
+             ProcurementColumns::lineAmount(QStringLiteral("op.qtyproduk")),
+             ProcurementColumns::lineAmount(QStringLiteral("op.qtyprodukkonfirmasi"))),
     QStringLiteral("LEFT JOIN strukverifikasi_t sv ON sv.norec = so.objectsrukverifikasifk"
                    " LEFT JOIN pegawai_m upk ON upk.id = sv.objectpegawaipjawabfk"));
 

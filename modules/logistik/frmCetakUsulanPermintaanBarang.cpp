@@ -12,9 +12,12 @@ const QString RequestProposal = ProcurementColumns::proposal(
     QStringLiteral(
         "ru2.id AS ruidtujuan, so.totalhargasatuan::text AS totalhargasatuan, so.status, pr.kdproduk, pr.namaproduk,"
         " ss.satuanstandar, op.qtyproduk, op.hargasatuan::text AS hargasatuan, op.hargadiscount::text AS hargadiscount,"
-        " COALESCE(op.hargappn, 0)::text AS hargappn, (op.qtyproduk * COALESCE(op.hargasatuan, 0))::text AS total,"
+        " COALESCE(op.hargappn, 0)::text AS hargappn, %1::text AS persendisc, %2::text AS persenppn,"
+        " %3::text AS total,"
         " op.tglpelayananakhir AS tglkebutuhan2, op.deskripsiprodukquo AS spesifikasi, pr.id AS prid,"
-        " pt.namalengkap, COALESCE(pt.nippns, '') AS nippetugas, COALESCE(jb.namajabatan, '') AS namajabatan"),
+        " pt.namalengkap, COALESCE(pt.nippns, '') AS nippetugas, COALESCE(jb.namajabatan, '') AS namajabatan")
+        .arg(ProcurementColumns::discountAmount(), ProcurementColumns::vatAmount(),
+             ProcurementColumns::lineAmount(QStringLiteral("op.qtyproduk"))),
     QStringLiteral("LEFT JOIN pegawai_m pt ON pt.id = so.objectpetugasfk"
                    " LEFT JOIN jabatan_m jb ON jb.id = pt.objectjabatanstrukturalfk"));
 

@@ -39,11 +39,11 @@ QString IncidentCensusWindow::dateText(const QString &date, const QString &patte
     return DateFormat::apply(DateTimeOfText(date), pattern);
 }
 
-QString IncidentCensusWindow::monthName(const QString &date)
+QString IncidentCensusWindow::monthAndYear(const QString &date)
 {
     if (date.isEmpty())
         return {};
-    return RegionalFormat::monthName(DateTimeOfText(date).date().month());
+    return RegionalFormat::monthAndYear(DateTimeOfText(date).date());
 }
 
 void IncidentCensusWindow::bindTypeCounts(ReportDesigner &report, const QList<IncidentTypeCounts::Column> &columns,

@@ -19,8 +19,9 @@ protected:
     static std::optional<QDate> countedDate(const QString &tglAwal, const QString &tglAkhir);
     // A date text in pattern; an empty text stays empty.
     static QString dateText(const QString &date, const QString &pattern);
-    // The full name of the date's month in the workstation's language; an empty text stays empty.
-    static QString monthName(const QString &date);
+    // The full name of the date's month in the workstation's language and its year ("Desember
+    // 2024"); an empty text stays empty.
+    static QString monthAndYear(const QString &date);
 
     // The counts per incident type as the report's rows, each column bound to its field.
     void bindTypeCounts(ReportDesigner &report, const QList<IncidentTypeCounts::Column> &columns,

@@ -26,6 +26,6 @@ void frmLaporanSensusHarianIndikatorMutu::Cetak(const QString &tanggal, const QS
     const std::optional<QDate> month = QualityIndicatorCensus::monthOf(tanggal);
     setTexts(report, {{QStringLiteral("txtPeriode"),
                        QStringLiteral("BULAN ")
-                           + (month ? RegionalFormat::monthName(month->month()) : QString())}});
+                           + (month ? RegionalFormat::monthAndYear(*month) : QString())}});
     printOrPreview(view, SensusHarianIndikatorMutuPrinterKey);
 }

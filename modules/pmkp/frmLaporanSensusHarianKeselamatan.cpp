@@ -28,5 +28,5 @@ void frmLaporanSensusHarianKeselamatan::Cetak(const QString &tglAwal, const QStr
     }
     bindTypeCounts(report, sensusHarianKeselamatanDayColumns(), period, strIdRuangan);
 
-    finish(report, QStringLiteral("BULAN ") + monthName(tglAwal), strUser, view);
+    finish(report, QStringLiteral("BULAN ") + monthAndYear(tglAwal), strUser, view);
 }

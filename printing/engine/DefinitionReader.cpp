@@ -199,7 +199,7 @@ private:
         design.name = json["name"].toString();
         const DefinitionNode node(json, design.name.isEmpty() ? where : report.owner() + ": section \"" + design.name + "\"",
                         {"name", "kind", "group", "height", "suppress", "newPageBefore", "newPageAfter", "repeat",
-                                   "laterPages", "objects", "series"});
+                                   "laterPages", "flowsAfterRows", "objects", "series"});
         node.requiredText("name");
         if (sectionNames.contains(design.name.toLower()))
             node.fail(QStringLiteral("a second section of this name"));
@@ -223,6 +223,9 @@ private:
         design.suppressed = node.flag("suppress");
         design.newPageBefore = node.flag("newPageBefore");
         design.newPageAfter = node.flag("newPageAfter");
+        design.flowsAfterRows = node.flag("flowsAfterRows");
+        if (design.flowsAfterRows && design.kind != SectionKind::ReportFooter)
+            node.fail(QStringLiteral("only a report footer flows after the rows"));
         if (node.has("repeat")) {
             if (design.kind != SectionKind::GroupHeader)
                 node.fail(QStringLiteral("only a group header repeats"));

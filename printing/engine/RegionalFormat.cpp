@@ -57,6 +57,11 @@ QString RegionalFormat::dayMonthYear(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString RegionalFormat::monthAndYear(const QDate &date)
+{
+    return monthName(date.month()) + u' ' + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
 QString RegionalFormat::shortDate(const QDate &date)
 {
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));

@@ -23,6 +23,8 @@ public:
     // Indonesian workstation, "08 March 2024" on an English one); the documents' own "MMMM" stays
     // Indonesian whatever the workstation.
     static QString dayMonthYear(const QDate &date);
+    // "MMMM yyyy" the same way: "Desember 2024" on an Indonesian workstation.
+    static QString monthAndYear(const QDate &date);
     // A date in the workstation's short date form with a four-digit year ("21/07/2016" on an
     // Indonesian workstation): a hospital workstation is set to write four digits, where the
     // locale's own form keeps two.

@@ -75,14 +75,16 @@ void ReportLayout::visit(ReportSection &section)
     const SectionBlock block = composeBody(section);
     const PlacedBlock candidate{block, 0, 0.0, &section, level, row};
     double room = bodyBottom_ - y_ + Tolerance;
+    const bool flows = section.design().flowsAfterRows;
     if (kind == Kind::ReportFooter) {
         open_.clear();
         continuing_.clear();
         // The report footers after it (a signature block after the total) keep with it.
-        room -= reportFootersAfter(section);
+        if (!flows)
+            room -= reportFootersAfter(section);
     }
     // Rows that are all the page holds stay: moving them would leave the page empty.
-    if (followsLastRows(candidate) && block.height > room && blocksOnPage_ > lastRows_.size())
+    if (!flows && followsLastRows(candidate) && block.height > room && blocksOnPage_ > lastRows_.size())
         lastRows_ = carryOver(lastRows_, lastRowsContinuing_);
     else if (!pendingHeaders_.isEmpty() && !fitsAnyOf(block) && blocksOnPage_ > pendingHeaders_.size())
         pendingHeaders_ = carryOver(pendingHeaders_, openGroups(false));
@@ -112,7 +114,11 @@ void ReportLayout::record(const PlacedBlock &placed)
     if (kind == Kind::ReportHeader)
         return;
     const bool follows = followsLastRows(placed);
-    if (follows) {
+    if (kind == Kind::ReportFooter && placed.section->design().flowsAfterRows) {
+        // What comes after it keeps with it, not with the rows above it, whose groups it ends.
+        lastRows_ = {placed};
+        lastRowsContinuing_.clear();
+    } else if (follows) {
         lastRows_ << placed;
     } else if (kind == Kind::ReportFooter) {
         lastRows_.clear();

@@ -40,6 +40,10 @@ public:
         bool suppressed = false;
         bool newPageBefore = false;
         bool newPageAfter = false;
+        // A report footer that is part of a form rather than its close (a sheet's medicines
+        // under its diagnoses): it begins under the last rows, where there is room, rather
+        // than take them to the next page with it; the report footers after it keep with it.
+        bool flowsAfterRows = false;
         // A group header that is printed again at the top of each page its group goes on
         // to: the object whose text the continued mark follows there. Empty: it is not.
         QString continuedMarkObject;

@@ -124,7 +124,7 @@ TEST_F(CashierReceipts, PrintsEveryKindOfPatientReceiptByItsIdentifier)
         // A registration's payments add up; number and date come from the first.
         {"2403010001", "",
          {"No. Kwitansi : 2403010001", "BKM2403000001", "Sudah terima dari : AHMAD FAUZI",
-          "BIAYA LAYANAN POLI DALAM", "Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #", "02-03-2024",
+          "BIAYA LAYANAN POLI DALAM", "Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #", "Wenhaven, 02-03-2024",
           "Dewi Lestari", "NAMA/MR/NO.REG/KET : AHMAD FAUZI/ 00012345/ 2403010001/ -", "Dicetak oleh : kasir1"}},
         // A ten-digit amount with its cents, and the outbreak mark.
         {"2403010002", "Keluarga Pasien",
@@ -236,8 +236,10 @@ TEST_F(CashierReceipts, TheSecondReceiptOfARequestSeesTheTotalsAmountUsedUp)
               R"({"Status":"Cetak Kwitansi"})");
     ASSERT_EQ(receipts.size(), 2) << program.output().toStdString();
     // No login "tamu" has a staff member: the total is signed "-".
-    cashierReceiptsExpectTexts(receipts[0], {"Rp. 150.000,00", "Kasir, -"});
-    cashierReceiptsExpectTexts(receipts[1], {"Sudah terima dari : SITI O'NEIL", "Rp. 1.000.000,00"});
+    // The total's receipt has no date of its own: its place stands before the gap for one.
+    cashierReceiptsExpectTexts(receipts[0], {"Rp. 150.000,00", "Kasir, -", "Wenhaven,"});
+    cashierReceiptsExpectTexts(receipts[1],
+                               {"Sudah terima dari : SITI O'NEIL", "Rp. 1.000.000,00", "Wenhaven, 01-03-2024"});
 }
 
 TEST_F(CashierReceipts, PrintsTheRegistrationReceiptOfWhatItsPaymentsPaid)
@@ -307,6 +309,17 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
                                                                      "Jenis Kelamin : -", "Dibayar : Rp. 1.234.642.890,50",
                                                                      "BKM2403000003", "DEWI"});
     }
+}
+
+TEST_F(CashierReceipts, TheDischargeCardPrintsAHospitalNameOfTwoLinesWhole)
+{
+    const QString name = QStringLiteral("RUMAH SAKIT UMUM DAERAH DR. SOEKARDJO KOTA TASIKMALAYA, UNIT PELAKSANA TEKNIS"
+                                        " DAERAH DINAS KESEHATAN PROVINSI");
+    setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), name);
+    const QString card = printOne(QStringLiteral("cetak-kip-pasien=1&no=2403010001&p=Petugas Jaga&view=false"),
+                                  R"({"Status":"Cetak Kartu Pulang Pasien"})");
+    cashierReceiptsExpectTexts(card, {name + QStringLiteral(" KARTU IZIN PULANG"), "Petugas Jaga Halaman 1 dari 1"});
+    EXPECT_FALSE(card.contains(QStringLiteral("…"))) << card.toStdString();
 }
 
 TEST_F(CashierReceipts, PrintsTheDischargeCard)

@@ -82,12 +82,13 @@ TEST_F(CompanyReceivableCard, TheCardCountsEachShareOnceHoweverManyReceiptsItsBi
           QStringLiteral("02-04-2024 10:00 PST-B KPS - 1 PT Maju Jaya Transfer April II 200.000,00 0,00 200.000,00"), inactive,
           april},
          {QStringLiteral("Jumlah 1.300.999,50 600.000,00 700.999,50"),
-          QStringLiteral("# TUJUH RATUS SATU RIBU RUPIAH #"), QStringLiteral("Dicetak oleh : Ani")},
+          QStringLiteral("# TUJUH RATUS RIBU SEMBILAN RATUS SEMBILAN PULUH SEMBILAN KOMA LIMA PULUH RUPIAH #"),
+          QStringLiteral("Dicetak oleh : Ani")},
          {QStringLiteral("menjumlahkan")}},
-        // 200,000.50 is worded as the even 200,000.
+        // A balance is worded with its cents.
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=2&noPosting=&namaPrinted=Ani&view=false",
          {partly, otherGroup},
-         {QStringLiteral("Jumlah 300.000,50 100.000,00 200.000,50"), QStringLiteral("# DUA RATUS RIBU RUPIAH #")},
+         {QStringLiteral("Jumlah 300.000,50 100.000,00 200.000,50"), QStringLiteral("# DUA RATUS RIBU KOMA LIMA PULUH RUPIAH #")},
          {QStringLiteral("PT Maju Jaya")}},
         {"cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=PST-D&namaPrinted=Ani&view=false",
          {april},
@@ -170,7 +171,7 @@ TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideT
     expectTexts(detail,
                 {"10-03-2024 09:00 PST-A 1 PT Maju Jaya Posting Maret 500.000,00 500.000,00 0,00",
                  "10-03-2024 09:00 PST-A 2 PT Sehat Selalu Posting Maret 300.000,50 100.000,00 200.000,50",
-                 "Jumlah 1.200.000,50 600.000,00 600.000,50", "# ENAM RATUS RIBU RUPIAH #", "Dicetak oleh : Ani",
+                 "Jumlah 1.200.000,50 600.000,00 600.000,50", "# ENAM RATUS RIBU KOMA LIMA PULUH RUPIAH #", "Dicetak oleh : Ani",
                  "Jumlah menjumlahkan baris posting saja",
                  "baris penerimaan mengulang bagian penjamin dari tagihan yang dibayarnya, dengan pembayaran dan saldonya."},
                 {"PST-C", "PST-D", "Bayar tunai", "KPS"});
@@ -187,12 +188,12 @@ TEST_F(CompanyReceivableCard, TheRecapGivesEachCompanysBalanceOfEveryPostingInTh
         QStringList present;
         QStringList absent;
     } cases[] = {
-        // 700,999.50 is worded as the even 701,000.
         {"cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2024-03-01&tglAkhir=2024-04-30+23:59:59&idPerusahaan="
          "&noPosting=&namaPrinted=Ani&view=false",
-         {"Periode : Maret", "KPS - 1 PT Maju Jaya 500.999,00", "KPS - 2 PT Sehat Selalu 200.000,50",
-          "Jumlah 700.999,50", "# TUJUH RATUS SATU RIBU RUPIAH #", "Dicetak oleh : Ani"},
-         {"April", "2024"}},
+         {"Periode : Maret 2024", "KPS - 1 PT Maju Jaya 500.999,00", "KPS - 2 PT Sehat Selalu 200.000,50",
+          "Jumlah 700.999,50", "# TUJUH RATUS RIBU SEMBILAN RATUS SEMBILAN PULUH SEMBILAN KOMA LIMA PULUH RUPIAH #",
+          "Dicetak oleh : Ani"},
+         {"April"}},
         // An end date alone is that day's first instant: PST-C of 15 March 10:00 is left out.
         {"cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2024-03-01&tglAkhir=2024-03-15&idPerusahaan="
          "&noPosting=&namaPrinted=Ani&view=false",

@@ -171,8 +171,9 @@ TEST_F(GoodsDocuments, TheRecapTakesTheReceiptsNumberedRsInEitherCaseOnBothBound
         EXPECT_TRUE(text.contains(QLatin1String(number))) << number << text.toStdString();
     for (const char *number : {"PB-004", "RS-005", "RS-006"})
         EXPECT_FALSE(text.contains(QLatin1String(number))) << number;
+    // Each line with its amount, the price less discount plus VAT times the quantity.
     EXPECT_NE(lineWith(lines, {"01/03/2024", "RS-001", "F-001", "PT Sumber Sehat", "GF - Gudang Farmasi", "APBD",
-                               "B-601 - Betadine 60 ml", "Botol", "9.900,00", "2"}),
+                               "B-601 - Betadine 60 ml", "Botol", "9.900,00", "2", "19.800,00"}),
               QString())
         << text.toStdString();
     EXPECT_NE(lineWith(lines, {"31/03/2024", "rs-002", "F-002", "-", "-", "-", "A-602 - Amoxicillin 500 mg", "Tablet",
@@ -183,6 +184,17 @@ TEST_F(GoodsDocuments, TheRecapTakesTheReceiptsNumberedRsInEitherCaseOnBothBound
     EXPECT_NE(lineWith(lines, {"Total penerimaan", "rs-002", "700,00"}), QString());
     EXPECT_NE(lineWith(lines, {"TOTAL", "9", "50.500,00"}), QString());
     EXPECT_TRUE(text.contains(QStringLiteral("Dewi Lestari")));
+}
+
+TEST_F(GoodsDocuments, EveryPageOfTheRecapNamesItsPeriod)
+{
+    givenRows(QStringLiteral("INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, hargasatuan)"
+                             " SELECT 'many' || n, 'sp3', 602, 1, 100 FROM generate_series(1, 60) n"));
+    printedLines("cetak-rekap-penerimaan=1&awal=2024-03-01&akhir=2024-03-31+23:59:59&view=false&user=Dewi");
+    const QStringList pages = pagesOf(printedTexts(PrintKey));
+    ASSERT_GT(pages.size(), 1);
+    for (const QString &page : pages)
+        EXPECT_TRUE(page.contains(QStringLiteral("01-03-2024 s.d 31-03-2024"))) << page.toStdString();
 }
 
 TEST_F(GoodsDocuments, AnyViewButFalseWritesThePreview)

@@ -119,7 +119,8 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
     const QString report = print("cetak-LaporanTagihanPenjamin=1&noPosting=PST-1&namaPrinted=Dewi+Lestari&view=false",
                                  Tagihan);
     const QStringList lines = linesOf(report);
-    expectTexts(oneLine(report), {"Dicetak oleh : Dewi Lestari"});
+    expectTexts(oneLine(report),
+                {"Dicetak oleh : Dewi Lestari", "No. Posting : PST-1 Periode : 01-03-2024 s.d. 02-03-2024"});
     // A line per service line as the database holds it, the two alike infusions both; the
     // unverified bill's none. Each bill's amounts stand once, under its last line, so that
     // their columns add up to the totals as printed.
@@ -146,6 +147,18 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
         << report.toStdString();
     expectTexts(oneLine(report), {"Total tagihan penjamin Rp. 1.040.000,50", "Biaya administrasi penagihan Rp. 6.000,00",
                          "Jumlah tagihan Rp. 1.046.000,00", "# SATU JUTA EMPAT PULUH ENAM RIBU RUPIAH #"});
+}
+
+TEST_F(GuarantorBilling, EveryPageOfTheReportNamesItsPostingAndPeriod)
+{
+    givenRows(QStringLiteral("INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajual, strukfk)"
+                             " SELECT 'many' || n, 'ap1', 501, 1, 1000 + n, 'sp1' FROM generate_series(1, 80) n"));
+    const QStringList pages = pagesOf(
+        printAll("cetak-LaporanTagihanPenjamin=1&noPosting=PST-1&namaPrinted=ani&view=false", Tagihan));
+    ASSERT_GT(pages.size(), 1);
+    for (const QString &page : pages)
+        EXPECT_TRUE(page.contains(QStringLiteral("No. Posting : PST-1 Periode : 01-03-2024 s.d. 02-03-2024")))
+            << page.toStdString();
 }
 
 TEST_F(GuarantorBilling, TheReportBillsTheSurchargesTheCompaniesLettersBill)

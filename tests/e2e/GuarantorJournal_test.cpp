@@ -9,7 +9,7 @@ namespace {
 const QString GuarantorJournalPrintKey = QStringLiteral("LaporanJurnal");
 
 // Registrations of 8 and 9 March 2024 (and one of the 10th) at two clinics (18) and the
-// Melati ward (16), of payer groups 1 to 5: a bill with two guarantor shares on a
+// Melati ward (16), of payer groups 1 to 5 and of none: a bill with two guarantor shares on a
 // registration of two visits, a cancelled bill, and discounts on both days.
 const char *const Rows = R"sql(
 INSERT INTO departemen_m VALUES (16, 'Rawat Inap'), (18, 'Rawat Jalan');
@@ -22,10 +22,11 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, objectruanganlas
   ('pd1', 'RJ001', '2024-03-08 08:00', 301, 1), ('pd2', 'RJ002', '2024-03-08 09:00', 301, 2),
   ('pd3', 'RJ003', '2024-03-08 10:00', 304, 3), ('pd4', 'RJ004', '2024-03-09 08:00', 304, 4),
   ('pd5', 'RJ005', '2024-03-09 09:00', 301, 5), ('pd6', 'RI006', '2024-03-09 10:00', 303, 2),
-  ('pd7', 'RJ007', '2024-03-10 08:00', 301, 1);
+  ('pd7', 'RJ007', '2024-03-10 08:00', 301, 1), ('pd8', 'RJ008', '2024-03-09 11:00', 301, NULL);
 INSERT INTO strukpelayanan_t (norec, noregistrasifk, totalprekanan, statusenabled) VALUES
   ('b1', 'pd1', 100000, NULL), ('b2', 'pd2', 200000, NULL), ('b3', 'pd3', 300000, NULL), ('b3x', 'pd3', 999000, false),
-  ('b4', 'pd4', 400000, NULL), ('b5', 'pd5', 500000, NULL), ('b6', 'pd6', 600000, NULL), ('b7', 'pd7', 700000, NULL);
+  ('b4', 'pd4', 400000, NULL), ('b5', 'pd5', 500000, NULL), ('b6', 'pd6', 600000, NULL), ('b7', 'pd7', 700000, NULL),
+  ('b8', 'pd8', 290000, NULL);
 INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk) VALUES ('g1', 'b2'), ('g2', 'b2');
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
   ('v1', 'pd1', 301), ('v2a', 'pd2', 301), ('v2b', 'pd2', 304), ('v4', 'pd4', 304), ('v6', 'pd6', 303);
@@ -62,19 +63,20 @@ TEST_F(GuarantorJournal, EachDayShowsItsBillsByPayerOnceAndItsDiscounts)
 {
     const struct {
         QByteArray query;
-        // Umum, perusahaan, BPJS, diskon, total: the payers' columns add up to the total.
+        // Umum, perusahaan, BPJS, diskon, total: the payers' columns add up to the total, a
+        // bill without a payer group under Umum.
         QStringList days;
         QString totals;
         QString labels;
     } cases[] = {
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 20.000,00 600.000,00"),
-          QStringLiteral("2024-03-09 0,00 500.000,00 1.000.000,00 8.000,00 1.500.000,00")},
-         QStringLiteral("100.000,00 800.000,00 1.200.000,00 28.000,00 2.100.000,00"), QStringLiteral("Pendapatan R.Jalan")},
+          QStringLiteral("2024-03-09 290.000,00 500.000,00 1.000.000,00 8.000,00 1.790.000,00")},
+         QStringLiteral("390.000,00 800.000,00 1.200.000,00 28.000,00 2.390.000,00"), QStringLiteral("Pendapatan R.Jalan")},
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=18&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 20.000,00 600.000,00"),
-          QStringLiteral("2024-03-09 0,00 500.000,00 400.000,00 3.000,00 900.000,00")},
-         QStringLiteral("100.000,00 800.000,00 600.000,00 23.000,00 1.500.000,00"), QStringLiteral("Pendapatan R.Jalan")},
+          QStringLiteral("2024-03-09 290.000,00 500.000,00 400.000,00 3.000,00 1.190.000,00")},
+         QStringLiteral("390.000,00 800.000,00 600.000,00 23.000,00 1.790.000,00"), QStringLiteral("Pendapatan R.Jalan")},
         {"cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=16&r=&p=Dewi+Lestari&view=false",
          {QStringLiteral("2024-03-09 0,00 0,00 600.000,00 5.000,00 600.000,00")},
          QStringLiteral("0,00 0,00 600.000,00 5.000,00 600.000,00"),
@@ -125,6 +127,6 @@ TEST_F(GuarantorJournal, ADiscountOnACancelledBillCountsNowhere)
                              "UPDATE pelayananpasien_t SET strukfk = 'b4' WHERE norec = 's4';"));
     const QStringList lines = printedLines("cetak-jurnal-penjamin=1" + GuarantorJournalPeriod + "&d=18&r=&p=Dewi+Lestari&view=false");
     for (const QString &day : {QStringLiteral("2024-03-08 100.000,00 300.000,00 200.000,00 0,00 600.000,00"),
-                               QStringLiteral("2024-03-09 0,00 500.000,00 400.000,00 3.000,00 900.000,00")})
+                               QStringLiteral("2024-03-09 290.000,00 500.000,00 400.000,00 3.000,00 1.190.000,00")})
         EXPECT_TRUE(lines.contains(day)) << day.toStdString() << "\n" << lines.join(u'\n').toStdString();
 }

@@ -88,7 +88,7 @@ TEST_F(IncidentCensuses, TheDailyCensusCountsEachIncidentOnceOnItsDayOfTheMonthA
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const std::string text = lines.join(u'\n').toStdString();
 
-    EXPECT_TRUE(hasLine(lines, QStringLiteral("BULAN Maret"))) << text;
+    EXPECT_TRUE(hasLine(lines, QStringLiteral("BULAN Maret 2024"))) << text;
     EXPECT_EQ(lines.filter(QStringLiteral("Dewi Lestari")).size(), 2) << text;
     // One row per type under its class; March 2023 and the report without a worksheet do
     // not count, two worksheets count once.
@@ -206,5 +206,5 @@ TEST_F(IncidentCensuses, OnAnEnglishWorkstationTheDailyCensusNamesItsMonthInEngl
 {
     restartWithLocale(QStringLiteral("C.UTF-8"));
     const QStringList lines = print(Daily, "2024-03-01", "2024-03-31");
-    EXPECT_TRUE(hasLine(lines, QStringLiteral("BULAN March"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(hasLine(lines, QStringLiteral("BULAN March 2024"))) << lines.join(u'\n').toStdString();
 }

@@ -224,6 +224,34 @@ TEST_F(MedicalRecordForms, TheAdmissionSheetsLaterPageNamesThePatientAndContinue
     EXPECT_TRUE(has(pages[1], "Halaman\\s+2\\s+dari\\s+2"));
 }
 
+TEST_F(MedicalRecordForms, TheAdmissionSheetKeepsItsDiagnosesOnThePageTheMedicinesLeave)
+{
+    const struct {
+        int medicines;
+        int pages;
+    } cases[] = {{7, 1}, {25, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.medicines);
+        givenRows(QStringLiteral("DELETE FROM pelayananpasien_t WHERE norec LIKE 'm%';"
+                                 "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, strukresepfk)"
+                                 " SELECT 'm' || n, 'v1', 601, '2024-03-06 08:00'::timestamp + n * interval '1 minute', 's1'"
+                                 " FROM generate_series(4, %1) n;")
+                      .arg(c.medicines));
+        const QString sheet = printed("cetak-lembarmasukkeluar-byNorec=1&norec=v1&umur=33+thn&view=false", "CetakRMK");
+        const QStringList pages = sheet.split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(pages.size(), c.pages) << sheet.toStdString();
+        // Both diagnoses stand on the first page; a second page goes on with the medicines, and
+        // no diagnosis heading stands there without a diagnosis under it.
+        EXPECT_TRUE(has(pages[0], "A91\\s+Demam berdarah dengue")) << pages[0].toStdString();
+        EXPECT_TRUE(has(pages[0], "I10\\s+Hipertensi esensial")) << pages[0].toStdString();
+        if (c.pages == 2) {
+            EXPECT_FALSE(pages[1].contains(QStringLiteral("Kode ICD-10"))) << pages[1].toStdString();
+            EXPECT_TRUE(has(pages[1], "OBAT-OBATAN")) << pages[1].toStdString();
+            EXPECT_TRUE(has(pages[1], "DATA KELUAR")) << pages[1].toStdString();
+        }
+    }
+}
+
 TEST_F(MedicalRecordForms, TheAdmissionSheetPrintsTheCallersAgeAndWhereThePatientCameFrom)
 {
     const struct {

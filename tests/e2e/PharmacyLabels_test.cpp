@@ -2,6 +2,7 @@
 // patient identity label of a registration, asked over HTTP and read back from the
 // printed or previewed PDFs, one label a page.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
 #include <QDir>
 
@@ -108,6 +109,15 @@ TEST_F(PharmacyLabels, EachItemOfThePrescriptionGetsALabelInOneJob)
         }
     }
     EXPECT_TRUE(program.output().contains(QStringLiteral("no prescription record number"))) << output();
+}
+
+TEST_F(PharmacyLabels, TheIdentityLabelKeepsALongPhoneNumberAMillimetreFromTheDate)
+{
+    givenRows(QStringLiteral("UPDATE pasien_m SET notelepon = '081234567890123' WHERE id = 1;"));
+    ask("cetak-LabelIdentitasPasien=2403050001&view=false&user=Dewi", Identity);
+    const QDir printed(printerFolder(Identity));
+    const PrintedWords words = PrintedWords::of(printed.filePath(printed.entryList({QStringLiteral("*.pdf")}).value(0)));
+    EXPECT_GE(words.apart(QStringLiteral("081234567890123"), QStringLiteral("Tgl.")), 1.0) << words.text().toStdString();
 }
 
 TEST_F(PharmacyLabels, TheIdentityLabelShowsTheFirstAddressOrADashAndAlwaysPrints)

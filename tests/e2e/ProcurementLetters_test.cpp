@@ -8,7 +8,8 @@ namespace {
 
 // Order so1 has two lines, one without VAT, the other without discount; so2 has no lines,
 // its login number is 0, its contract number was never entered, and its signers have no
-// number or position. Employee 41 is the proposals' signer.
+// number or position; so3 has a line with both a discount and VAT. Employee 41 is the
+// proposals' signer.
 const char *const ProcurementLettersFixture = R"(
 INSERT INTO jabatan_m (id, namajabatan) VALUES (5, 'Kepala Bagian Umum');
 INSERT INTO jabatanppk_m (id, namajabatan) VALUES (1, 'Pejabat Pengadaan');
@@ -18,8 +19,9 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objec
 INSERT INTO mapjabatanppktopegawai_m (objectpegawaifk, objectjabatanppkfk) VALUES (1, 1);
 INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES (7, 'PT Maju Jaya', 'Jl. Kenanga 7');
 INSERT INTO ruangan_m (id, namaruangan) VALUES (1, 'Bagian Umum'), (2, 'Gudang Umum');
-INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Rim'), (2, 'Buah');
-INSERT INTO produk_m (id, namaproduk) VALUES (601, 'Kertas HVS'), (602, 'Pulpen');
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Rim'), (2, 'Buah'), (3, 'Box'), (4, 'Vial');
+INSERT INTO produk_m (id, namaproduk) VALUES (601, 'Kertas HVS'), (602, 'Pulpen'), (603, 'Handscoon Latex M'),
+  (604, 'Ceftriaxone 1 g');
 INSERT INTO strukverifikasi_t (norec, noverifikasi, tglverifikasi) VALUES ('sv1', 'VER-001', '2024-03-04');
 INSERT INTO strukorder_t (norec, noorder, noorderintern, noorderrfq, noorderhps, nokontrakspk, nourutlogin,
                           tglorder, tglvalidasi, tglhps, tglkontrak, keteranganorder, keterangankeperluan,
@@ -30,12 +32,17 @@ INSERT INTO strukorder_t (norec, noorder, noorderintern, noorderrfq, noorderhps,
    '2024-03-03', 'Pengadaan ATK', 'Kebutuhan kantor', 'Segera', 'Sales Maju', 'Jl. Melati 1', 'Gudang Umum',
    15000, 'ok', 1, 1, 1, 1, 7, 1, 2, 'sv1'),
   ('so2', 'SPPB-002', 'INT-002', 'RFQ-10', 'HPS-002', NULL, 0, '2024-03-01', NULL, NULL, NULL, 'Tanpa barang',
-   NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, 2, 2, 2, NULL, 1, 2, NULL);
+   NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, 2, 2, 2, NULL, 1, 2, NULL),
+  ('so3', 'SPPB-003', 'INT-003', 'RFQ-11', 'HPS-003', 'KTR-78', 6, '2024-12-02', '2024-12-05', '2024-12-03',
+   '2024-12-04', 'Pengadaan BMHP', 'Kebutuhan ruang rawat', NULL, 'Sales Maju', 'Jl. Melati 1', 'Gudang Farmasi',
+   0, 'ok', 1, 1, 1, 1, 7, 1, 2, 'sv1');
 INSERT INTO orderpelayanan_t (norec, strukorderfk, objectprodukfk, objectsatuanstandarfk, qtyproduk,
                               qtyprodukkonfirmasi, hargasatuan, hargadiscount, hargappn, deskripsiprodukquo,
                               tglpelayananakhir) VALUES
   ('op1', 'so1', 601, 1, 3, 2, 10000, 10, NULL, 'A4 80 gram', '2024-03-20'),
-  ('op2', 'so1', 602, 2, 4, 4, 2500, NULL, 11, 'Tinta hitam', '2024-03-21');
+  ('op2', 'so1', 602, 2, 4, 4, 2500, NULL, 11, 'Tinta hitam', '2024-03-21'),
+  ('op3', 'so3', 603, 3, 60, 60, 65000, 5, 11, 'Bebas bedak', '2024-12-20'),
+  ('op4', 'so3', 604, 4, 200, 200, 12500, NULL, NULL, 'Serbuk injeksi', '2024-12-20');
 )";
 
 class ProcurementLetters : public LogistikDocumentTest {
@@ -61,12 +68,13 @@ TEST_F(ProcurementLetters, TheDeliveryRequestCountsEveryLineInItsAmountAndWords)
 {
     const QString text = printed(letter("cetak-SPPB", "so1"));
     const QStringList lines = text.split(u'\n');
-    // Discount and VAT are read as the ordering pages store them; one never entered counts 0.
-    EXPECT_NE(lineWith(lines, {"1", "Kertas HVS", "3", "Rim", "10.000,00", "1.000,00", "0,00", "30.000,00"}), QString())
+    // Discount and VAT are percentages of the price as the ordering pages store them; one
+    // never entered counts 0.
+    EXPECT_NE(lineWith(lines, {"1", "Kertas HVS", "3", "Rim", "10.000,00", "1.000,00", "0,00", "27.000,00"}), QString())
         << text.toStdString();
     EXPECT_NE(lineWith(lines, {"2", "Pulpen", "4", "Buah", "2.500,00", "0,00", "275,00", "11.100,00"}), QString());
-    EXPECT_NE(lineWith(lines, {"TOTAL", "41.100,00"}), QString());
-    expectParts(text, {"# EMPAT PULUH SATU RIBU SERATUS RUPIAH #", "SPPB-001", "INT-001", "KTR-77", "RFQ-9",
+    EXPECT_NE(lineWith(lines, {"TOTAL", "38.100,00"}), QString());
+    expectParts(text, {"# TIGA PULUH DELAPAN RIBU SERATUS RUPIAH #", "SPPB-001", "INT-001", "KTR-77", "RFQ-9",
                        "05 Maret 2024", "Kebutuhan kantor", "Sales Maju", "Jl. Melati 1", "Gudang Umum",
                        "Pengadaan ATK", "Segera", "Ani Susanti", "198001012005012001", "Pejabat Pengadaan"});
     EXPECT_NE(lineWith(lines, {"No. Urut", ":", "5"}), QString());
@@ -76,12 +84,15 @@ TEST_F(ProcurementLetters, TheWorkOrderTakesItsSignerAndContractWithTheirFallBac
 {
     const QString text = printed(letter("cetak-spk", "so1"));
     const QStringList lines = text.split(u'\n');
-    EXPECT_NE(lineWith(lines, {"1", "Kertas HVS", "A4 80 gram", "3", "Rim", "10.000,00", "29.990,00"}), QString())
+    EXPECT_NE(lineWith(lines, {"1", "Kertas HVS", "A4 80 gram", "3", "Rim", "10.000,00", "1.000,00", "0,00",
+                               "27.000,00"}),
+              QString())
         << text.toStdString();
-    EXPECT_NE(lineWith(lines, {"2", "Pulpen", "Tinta hitam", "4", "Buah", "2.500,00", "11,00", "9.989,00"}), QString());
-    EXPECT_NE(lineWith(lines, {"TOTAL", "39.979,00"}), QString());
+    EXPECT_NE(lineWith(lines, {"2", "Pulpen", "Tinta hitam", "4", "Buah", "2.500,00", "0,00", "275,00", "11.100,00"}),
+              QString());
+    EXPECT_NE(lineWith(lines, {"TOTAL", "38.100,00"}), QString());
     EXPECT_NE(lineWith(lines, {"Nomor", "KTR-77"}), QString());
-    expectParts(text, {"# TIGA PULUH SEMBILAN RIBU SEMBILAN RATUS TUJUH PULUH SEMBILAN RUPIAH #",
+    expectParts(text, {"# TIGA PULUH DELAPAN RIBU SERATUS RUPIAH #",
                        "PT Maju Jaya", "Jl. Kenanga 7", "HPS-001", "15.000,00", "Ani Susanti",
                        "NIP : 198001012005012001", "Kepala Bagian Umum", "03 Maret 2024"});
 
@@ -113,12 +124,14 @@ TEST_F(ProcurementLetters, ThePriceEstimateListsItsLinesWithTheEstimatingOfficer
 {
     const QString text = printed(letter("cetak-hps", "so1"));
     const QStringList lines = text.split(u'\n');
-    EXPECT_NE(lineWith(lines, {"1", "601", "Kertas HVS", "A4 80 gram", "3", "Rim", "10.000,00", "0,00", "30.000,00"}),
+    EXPECT_NE(lineWith(lines, {"1", "601", "Kertas HVS", "A4 80 gram", "3", "Rim", "10.000,00", "1.000,00", "0,00",
+                               "27.000,00"}),
               QString())
         << text.toStdString();
-    EXPECT_NE(lineWith(lines, {"2", "602", "Pulpen", "Tinta hitam", "4", "Buah", "2.500,00", "11,00", "10.000,00"}),
+    EXPECT_NE(lineWith(lines, {"2", "602", "Pulpen", "Tinta hitam", "4", "Buah", "2.500,00", "0,00", "275,00",
+                               "11.100,00"}),
               QString());
-    EXPECT_NE(lineWith(lines, {"TOTAL", "40.000,00"}), QString());
+    EXPECT_NE(lineWith(lines, {"TOTAL", "38.100,00"}), QString());
     expectParts(text, {"HPS-001", "02 Maret 2024", "INT-001", "Pengadaan ATK", "Ani Susanti", "198001012005012001"});
 
     EXPECT_NE(lineWith(printed(letter("cetak-hps", "so2")).split(u'\n'), {"NIP :", "-"}), QString());
@@ -130,9 +143,10 @@ TEST_F(ProcurementLetters, TheGoodsRequestProposalIsSignedByTheOrdersOfficer)
 {
     const QString text = printed(letter("cetak-usulanpermintaanbarang", "so1"));
     const QStringList lines = text.split(u'\n');
-    EXPECT_NE(lineWith(lines, {"1", "601", "Kertas HVS", "A4 80 gram", "3", "Rim", "10.000,00", "0,00"}), QString())
+    EXPECT_NE(lineWith(lines, {"1", "601", "Kertas HVS", "A4 80 gram", "3", "Rim", "10.000,00", "1.000,00", "0,00"}),
+              QString())
         << text.toStdString();
-    EXPECT_NE(lineWith(lines, {"TOTAL", "40.000,00"}), QString());
+    EXPECT_NE(lineWith(lines, {"TOTAL", "38.100,00"}), QString());
     expectParts(text, {"INT-001", "01 Maret 2024", "05 Maret 2024", "Bagian Umum", "Gudang Umum", "Pengadaan ATK",
                        "Segera", "Ani Susanti", "NIP : 198001012005012001", "Kepala Bagian Umum"});
 
@@ -148,10 +162,11 @@ TEST_F(ProcurementLetters, TheActivityProposalNeedsItsFixedSignerInOneOfTheTwoPo
     const QString text = printed(letter("cetak-usulanpelaksanaankegiatan", "so1"));
     const QStringList lines = text.split(u'\n');
     EXPECT_NE(
-        lineWith(lines, {"1", "601", "Kertas HVS", "A4 80 gram", "3", "2", "Rim", "10.000,00", "0,00", "20.000,00"}),
+        lineWith(lines,
+                 {"1", "601", "Kertas HVS", "A4 80", "3", "2", "Rim", "10.000,00", "1.000,00", "0,00", "18.000,00"}),
         QString())
         << text.toStdString();
-    EXPECT_NE(lineWith(lines, {"TOTAL", "30.000,00"}), QString());
+    EXPECT_NE(lineWith(lines, {"TOTAL", "29.100,00"}), QString());
     expectParts(text, {"VER-001", "04 Maret 2024", "Yang bertanda tangan di bawah ini, dr. Rahmat Hidayat",
                        "197505052003121004"});
     EXPECT_EQ(text.count(QStringLiteral("dr. Rahmat Hidayat")), 2);
@@ -168,6 +183,24 @@ TEST_F(ProcurementLetters, TheActivityProposalNeedsItsFixedSignerInOneOfTheTwoPo
         EXPECT_EQ(printed(letter("cetak-usulanpelaksanaankegiatan", "so1")), QString());
         EXPECT_TRUE(program.output().contains(QStringLiteral("neither functional position")));
         EXPECT_FALSE(program.output().contains(QStringLiteral("Harus karakter angka!")));
+    }
+}
+
+TEST_F(ProcurementLetters, EveryLetterOfAnOrderPrintsTheSameLinesAndTotalFromItsColumns)
+{
+    // 5 % off 65.000 and 11 % VAT of it, for 60 boxes: (65.000 - 3.250 + 7.150) x 60.
+    for (const char *key : {"cetak-SPPB", "cetak-spk", "cetak-hps", "cetak-usulanpermintaanbarang",
+                            "cetak-usulanpelaksanaankegiatan"}) {
+        SCOPED_TRACE(key);
+        const QString text = printed(letter(key, "so3"));
+        const QStringList lines = text.split(u'\n');
+        EXPECT_NE(lineWith(lines, {"Handscoon Latex M", "60", "Box", "65.000,00", "3.250,00", "7.150,00",
+                                   "4.134.000,00"}),
+                  QString())
+            << text.toStdString();
+        EXPECT_NE(lineWith(lines, {"Ceftriaxone 1 g", "200", "Vial", "12.500,00", "0,00", "0,00", "2.500.000,00"}),
+                  QString());
+        EXPECT_NE(lineWith(lines, {"TOTAL", "6.634.000,00"}), QString());
     }
 }
 

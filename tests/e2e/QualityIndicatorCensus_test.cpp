@@ -71,7 +71,7 @@ TEST_F(QualityIndicatorCensus, EachIndicatorHasItsNumeratorAndDenominatorByDayOf
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const std::string text = lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("LAPORAN SENSUS HARIAN INDIKATOR MUTU"))) << text;
-    EXPECT_TRUE(lines.contains(QStringLiteral("BULAN Maret"))) << text;
+    EXPECT_TRUE(lines.contains(QStringLiteral("BULAN Maret 2024"))) << text;
 
     // In indicator order: equal values once, different ones added, the day of tgl whatever
     // the month of tglnilai, a label of its own on its own row, the inactive indicator's
@@ -100,15 +100,15 @@ TEST_F(QualityIndicatorCensus, TheMonthDepartmentAndRoomChooseTheRowsAndValues)
         QStringList listed, absent;
     } cases[] = {
         // A department keeps its active indicators and its values.
-        {"2024-03", "18", "", "BULAN Maret",
+        {"2024-03", "18", "", "BULAN Maret 2024",
          {row(SiteMarking, "DENUM", {{5, 11}, {31, 10}}), row(SiteMarking, "NUM", {{5, 4}, {31, 8}})},
          {Hygiene, Waiting}},
         // A room narrows the values; every indicator keeps its zero rows.
-        {"2024-03", "", "31", "BULAN Maret",
+        {"2024-03", "", "31", "BULAN Maret 2024",
          {row(SiteMarking, "DENUM", {{5, 5}, {31, 10}}), row(Hygiene, "NUM"), row(Waiting, "NUM")},
          {"Sampel"}},
         // A full date names its month.
-        {"2024-03-15", "", "", "BULAN Maret", {row(SiteMarking, "NUM", {{5, 4}, {31, 8}})}, {}},
+        {"2024-03-15", "", "", "BULAN Maret 2024", {row(SiteMarking, "NUM", {{5, 4}, {31, 8}})}, {}},
         // Every month, the inactive indicator's values too.
         {"", "", "", "BULAN",
          {row(SiteMarking, "NUM", {{5, 6}, {31, 8}}), row(Waiting, "NUM", {{12, 9}}),
@@ -139,5 +139,5 @@ TEST_F(QualityIndicatorCensus, OnAnEnglishWorkstationTheMonthIsNamedInEnglish)
 {
     restartWithLocale(QStringLiteral("C.UTF-8"));
     const QStringList lines = census("2024-03");
-    EXPECT_TRUE(lines.contains(QStringLiteral("BULAN March"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("BULAN March 2024"))) << lines.join(u'\n').toStdString();
 }

@@ -1,6 +1,7 @@
 // The recap labels of a prescription, by intake slot, by checklist and for the outpatient
 // pharmacy, asked over HTTP and read back from the printed or previewed PDFs.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/PrintedWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,26 @@ TEST_F(RecapLabels, TheSlotRecapListsTheLinesOfItsSlot)
         EXPECT_TRUE(pages(QByteArray("cetak-LabelFarmasiRekap=r1&waktu=") + slot + "&view=true", RecapLabelsRecap, true).isEmpty());
     }
     EXPECT_TRUE(program.output().contains(QStringLiteral("no intake slot named \"pagi\""))) << program.output().toStdString();
+}
+
+TEST_F(RecapLabels, TheSlotRecapKeepsItsColumnsAMillimetreApart)
+{
+    givenRows(QStringLiteral("UPDATE satuanstandar_m SET satuanstandar = 'Tablet Salut' WHERE id = 1;"
+                             "INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (3, 'Botol');"
+                             "UPDATE pelayananpasien_t SET aturanpakai = '4x1' WHERE norec = 'l1';"
+                             "UPDATE pelayananpasien_t SET aturanpakai = '3x5 ml', satuanviewfk = 3,"
+                             " keteranganpakai = 'Kocok dahulu sebelum diminum' WHERE norec = 'l2';"));
+    ASSERT_EQ(pages("cetak-LabelFarmasiRekap=r1&waktu=Pagi&view=false", RecapLabelsRecap).size(), 1);
+    const QDir printed(printerFolder(RecapLabelsRecap));
+    const PrintedWords words = PrintedWords::of(printed.filePath(printed.entryList({QStringLiteral("*.pdf")}).value(0)));
+    const struct {
+        const char *first, *next;
+    } neighbours[] = {{"Salut", "4"}, {"Botol", "Kocok"}};
+    for (const auto &pair : neighbours) {
+        SCOPED_TRACE(std::string(pair.first) + " " + pair.next);
+        EXPECT_GE(words.apart(QString::fromLatin1(pair.first), QString::fromLatin1(pair.next)), 1.0)
+            << words.text().toStdString();
+    }
 }
 
 TEST_F(RecapLabels, TheSlotRecapPreviewsUnlessViewIsFalseAndTheChecklistAlwaysPrints)

@@ -14,7 +14,7 @@ namespace {
 // holds one line twice. Its first speaker evaluation names another speaker (2) and has two
 // score rows with fractions; a second evaluation follows.
 // PL-02: inactive. PL-03: no speaker, no unit, no agenda, no last day. PL-04: no
-// participants, a speaker missing from narasumber_m. PL-05: an evaluation without date,
+// participants, a speaker missing from narasumber_m, a training into the next year. PL-05: an evaluation without date,
 // total, suggestion and material.
 const char *const TrainingLettersFixture = R"(
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectpendidikanterakhirfk) VALUES
@@ -43,7 +43,7 @@ VALUES
   ('sp3', 'PL-03', true, '2025-05-01', 'Pelatihan Pencegahan Infeksi', 'Komite PPI', 'Ruang Rapat 2', NULL,
    '2025-06-09 08:00', NULL, NULL, NULL),
   ('sp4', 'PL-04', true, '2025-05-01', 'Seminar Gizi', 'Instalasi Gizi', 'Aula', NULL,
-   '2025-07-05', '2025-08-05', NULL, 99),
+   '2026-12-31', '2027-01-01', NULL, 99),
   ('sp5', 'PL-05', true, '2025-05-01', 'Lokakarya', 'Diklat', 'Aula', NULL, '2025-07-05', '2025-07-05', NULL, 1);
 INSERT INTO strukplanningdetail_t (norec, noplanningfk, pegawaifk, asalprodukfk) VALUES
   ('d1', 'sp1', 21, 1), ('d2', 'sp1', 22, 1), ('d3', 'sp1', 23, NULL), ('d4', 'sp2', 22, 1), ('d5', 'sp3', 22, 1);
@@ -157,8 +157,8 @@ TEST_F(TrainingLetters, TheAssignmentLetterGivesTheTitleInCapitalsThePeriodAndEa
                                         "KARDIOVASKULAR BAGI TENAGA KESEHATAN")),
               2)
         << shown;
-    // The end day is below the start day: month and year are the start's.
-    EXPECT_EQ(text.count(QStringLiteral("28 s.d. 02 Maret 2025")), 2) << shown;
+    // Into the next month: both months named.
+    EXPECT_EQ(text.count(QStringLiteral("28 Maret s.d. 02 April 2025")), 2) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Sampai dengan : 02-04-2025"))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("S2 Keperawatan Medikal Bedah"))) << shown;
     EXPECT_EQ(text.count(QStringLiteral("S2 Keperawatan")), 2) << shown;
@@ -194,7 +194,7 @@ TEST_F(TrainingLetters, TheSpeakerRequestIsSignedOnceForEachPositionOfTheUnitsHe
         << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("No. Narasumber : 1"))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Sampai dengan : 02 April 2025"))) << shown;
-    EXPECT_EQ(text.count(QStringLiteral("28 s.d. 02 Maret 2025")), 2) << shown;
+    EXPECT_EQ(text.count(QStringLiteral("28 Maret s.d. 02 April 2025")), 2) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Keterangan : Peserta membawa laptop"))) << shown;
     EXPECT_TRUE(inOrder(text, {QStringLiteral("Kepala Instalasi Pendidikan dan Pelatihan"),
                                QStringLiteral("dr. Maria Goretti Sulistyaningsih Wibowo, Sp.PD-KKV, FINASIM"),
@@ -202,11 +202,13 @@ TEST_F(TrainingLetters, TheSpeakerRequestIsSignedOnceForEachPositionOfTheUnitsHe
                                QStringLiteral("dr. Maria Goretti"), QStringLiteral("NIP. 196703121995032001")}))
         << shown;
 
-    // A speaker missing from the speakers: empty speaker fields. No last day: no letter.
+    // A speaker missing from the speakers: empty speaker fields; into the next year: both
+    // years named. No last day: no letter.
     const QString missing = print(SpeakerRequest, "PL-04");
     ASSERT_FALSE(missing.isEmpty());
     EXPECT_TRUE(missing.contains(QStringLiteral("Kepada Yth. No. Narasumber : di tempat"))) << missing.toStdString();
-    EXPECT_TRUE(missing.contains(QStringLiteral("05 Juli 2025"))) << missing.toStdString();
+    EXPECT_EQ(missing.count(QStringLiteral("31 Desember 2026 s.d. 01 Januari 2027")), 2) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("Sampai dengan : 01 Januari 2027"))) << missing.toStdString();
     EXPECT_TRUE(print(SpeakerRequest, "PL-03").isEmpty());
     EXPECT_TRUE(print(SpeakerRequest, "PL-02").isEmpty());
 }
@@ -218,7 +220,7 @@ TEST_F(TrainingLetters, TheDocumentationRequestListsEachDistinctAgendaLineByDate
     const std::string shown = text.toStdString();
     EXPECT_FALSE(text.contains(today())) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Hari / Tanggal : Jumat, 28 Maret 2025"))) << shown;
-    EXPECT_TRUE(text.contains(QStringLiteral("Tanggal pelatihan : 28 s.d. 02 Maret 2025"))) << shown;
+    EXPECT_TRUE(text.contains(QStringLiteral("Tanggal pelatihan : 28 Maret s.d. 02 April 2025"))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("Mulai tanggal : 28-03-2025"))) << shown;
     // The line held twice comes once, though the unit's head holds two positions, and the
     // agenda's record key is not printed.

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -399,6 +400,24 @@ QStringList PrintedWords::closerThan(double gapMm) const
         }
     }
     return pairs;
+}
+
+double PrintedWords::apart(const QString &first, const QString &next) const
+{
+    std::optional<double> nearest;
+    for (const Word &a : words_) {
+        // Drawn so close that they read as one word ("Salut4"): nothing apart.
+        if (!a.gluedTo.isEmpty() && a.text.startsWith(first) && a.text.mid(first.size()).startsWith(next))
+            return 0;
+        if (a.text != first)
+            continue;
+        for (const Word &b : words_) {
+            const double gap = b.box.left() - a.box.right();
+            if (b.text == next && b.object != a.object && onOneLine(a, b) && gap > -0.5 && (!nearest || gap < *nearest))
+                nearest = gap;
+        }
+    }
+    return nearest ? qMax(0.0, *nearest) * 25.4 / 72 : -1;
 }
 
 QStringList PrintedWords::struckThrough() const

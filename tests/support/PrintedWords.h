@@ -74,6 +74,10 @@ public:
     // one phrase set a blank apart ("Halaman" "2" "dari" "3") read as they should; a
     // caption's ":" is no word of its own, while the "-" of a missing value is.
     QStringList closerThan(double gapMm) const;
+    // The fewest millimetres from the end of a word printed as first to the beginning of a
+    // word printed as next after it on its line by another object (0 where the two read as
+    // one word); -1 when no such pair stands side by side.
+    double apart(const QString &first, const QString &next) const;
     // The words a line or a box's edge is drawn through.
     QStringList struckThrough() const;
     // The pages after the first of a document whose first page names a record, registration
