@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// The definitions whose money columns do not yet hold fifteen digits at the size texts shrink
+// to (the largest total a hospital's lists reach, "9.999.999.999.999,99" at 6.5 pt): laid out
+// for the ten-digit amounts of a line at their own size, with no room beside them that a
+// neighbour could give without its own values taking more lines or rows than their checks
+// allow. Their amounts still print whole (they stand past their box rather than break or be
+// cut), but twelve digits and more come closer than a millimetre to the figure beside them.
+// Each is widened when its columns are laid out again; the definition check and the stretched
+// demo check hold every other definition to it.
+inline const QSet<QString> NarrowMoneyColumns = {
+    QStringLiteral("Cr_cetakbuktilayananruangan"),
+    QStringLiteral("Cr_cetakbuktilayananruanganbedah"),
+    QStringLiteral("Cr_cetakbuktilayananruanganpertindakan"),
+    QStringLiteral("Cr_cetakbuktilayananruanganpertindakanJasa"),
+    QStringLiteral("crBilling"),
+    QStringLiteral("crBukuRegisterPelayananPasien"),
+    QStringLiteral("crDetailPemkaianVaksin"),
+    QStringLiteral("crDetailReturObatAlkes"),
+    QStringLiteral("crHargaPerkiraanSendiri"),
+    QStringLiteral("crLaporanHarianKasBank"),
+    QStringLiteral("crLaporanJurnalDetail"),
+    QStringLiteral("crLaporanPasienPulang2"),
+    QStringLiteral("crLaporanPendapatan"),
+    QStringLiteral("crLaporanPendapatanFFS"),
+    QStringLiteral("crLaporanPendapatanPerDokter"),
+    QStringLiteral("crLaporanPendapatanPoli"),
+    QStringLiteral("crLaporanPendapatanRemun"),
+    QStringLiteral("crLaporanPenerimaan"),
+    QStringLiteral("crLaporanPenerimaanFFS"),
+    QStringLiteral("crLaporanPenerimaanRemun"),
+    QStringLiteral("crLaporanSuratPermintaanPengirimanBarang"),
+    QStringLiteral("crLaporanTagihanPenjamin"),
+    QStringLiteral("crLaporanffsIBS"),
+    QStringLiteral("crLaporanffsIGD"),
+    QStringLiteral("crLaporanffsPenunjang"),
+    QStringLiteral("crLaporanffsPenunjangRad"),
+    QStringLiteral("crLaporanffsRI"),
+    QStringLiteral("crLaporanffsRJ"),
+    QStringLiteral("crPenerimaanKasir1"),
+    QStringLiteral("crPenerimaanKasir2"),
+    QStringLiteral("crPenerimaanPertransaksi"),
+    QStringLiteral("crPenerimaanPertransaksiDetail"),
+    QStringLiteral("crPenjualanHarianFarmasi"),
+    QStringLiteral("crPenjualanObatDetail"),
+    QStringLiteral("crRekapBilling"),
+    QStringLiteral("crRincianBiayaPelayanan"),
+    QStringLiteral("crRincianBiayaPelayananBPJS"),
+    QStringLiteral("crRincianBiayaPelayanan_kelasdijamin"),
+    QStringLiteral("crRncianPendapatanHarianPerkelas"),
+    QStringLiteral("crSuratPerintahKerja"),
+    QStringLiteral("crUsulanPelaksanaanKegiatan"),
+    QStringLiteral("crUsulanPermintaanBarangJasa"),
+    QStringLiteral("cr_DaftarPengeluaranBarang"),
+    QStringLiteral("cr_LaporanPersediaan"),
+    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
+    QStringLiteral("cr_RekapPenerimaanBarang2"),
+    QStringLiteral("cr_RekapPengeluaranBarang2"),
+};
