@@ -741,7 +741,9 @@ QStringList amountsTooClose(const ReportDesigner &report, const WidestAmounts &w
                     beside.setLeft(besideLeft);
                     beside.setRight(besideRight);
                 }
-                if (beside.right() > left - clearance && beside.left() < right + clearance)
+                // To a hundredth: columns placed one after another by their widths add up
+                // with the error of their fractions.
+                if (beside.right() > left - clearance + 0.005 && beside.left() < right + clearance - 0.005)
                     tooClose << where + QStringLiteral(" beside ") + neighbour->name();
             }
         }
