@@ -44,7 +44,6 @@ inline const QSet<QString> NarrowMoneyColumns = {
     QStringLiteral("crPenerimaanPertransaksi"),
     QStringLiteral("crPenerimaanPertransaksiDetail"),
     QStringLiteral("crPenjualanHarianFarmasi"),
-    QStringLiteral("crPenjualanObatDetail"),
     QStringLiteral("crRekapBilling"),
     QStringLiteral("crRincianBiayaPelayanan"),
     QStringLiteral("crRincianBiayaPelayananBPJS"),
