@@ -262,6 +262,12 @@ const struct {
      "its visit table goes on to a second page, whose header is the later pages' rule of forms and slips"},
     {"sdm-cetak-permohonan-narasumber", "naming", "a letter whose second page is laid out with the letters"},
     {"farmasi-cetak-LabelFarmasiRekap", "crowded", "a label's dose and usage where the label continues"},
+    {"logistik-cetak-SPPB", "overlapping",
+     "its discount and VAT columns print percentages the query computes from two amounts, which twelve digits each "
+     "make twenty-four"},
+    {"logistik-cetak-SPPB", "crowded",
+     "its discount and VAT columns print percentages the query computes from two amounts, which twelve digits each "
+     "make twenty-four"},
     {"laporanpelayanan-cetak-detailpendapatanruangan", "crowded",
      "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
     {"laporanpelayanan-cetak-rekapLaboratorium", "crowded",
