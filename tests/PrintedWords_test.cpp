@@ -45,6 +45,9 @@ TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
         {"cut", printed.cut(), QStringLiteral("(Kepala/Alamat)")},
         {"broken numbers", printed.brokenNumbers({QStringLiteral("0000012345")}),
          QStringLiteral("\"000001\" (Kepala/NoRM) \"2345\" (Kepala/NoRM)")},
+        // A list's number, a code of groups, a date and a figure in brackets are no amounts.
+        {"broken amounts", printed.brokenAmounts(),
+         QStringLiteral("\"1.370.370.367.037,\" (Kaki/Jumlah) \"02\" (Kaki/Jumlah)")},
         {"split inside a word", printed.splitInside({QStringLiteral("MUHAMMAD ABDURRAHMAN")}),
          QStringLiteral("\"ABDURRAHM\" (Kepala/Pecah)|\"AN\" (Kepala/Pecah)")},
         {"closer than 1 mm", printed.closerThan(1),

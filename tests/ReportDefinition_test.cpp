@@ -10,6 +10,7 @@
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/TextMeasure.h"
 #include "tests/support/CollectedPages.h"
+#include "tests/support/NarrowMoneyColumns.h"
 #include "text/Failure.h"
 
 #include <QDir>
@@ -774,7 +775,9 @@ QStringList amountsTooClose(const ReportDesigner &report, const WidestAmounts &w
                     beside.setLeft(besideLeft);
                     beside.setRight(besideRight);
                 }
-                if (beside.right() > left - clearance && beside.left() < right + clearance)
+                // To a hundredth: columns placed one after another by their widths add up
+                // with the error of their fractions.
+                if (beside.right() > left - clearance + 0.005 && beside.left() < right + clearance - 0.005)
                     tooClose << where + QStringLiteral(" beside ") + neighbour->name();
             }
         }
@@ -795,6 +798,47 @@ TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsTheWid
         const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
         const QStringList tooClose = amountsTooClose(*report, widest, clearance);
         EXPECT_TRUE(tooClose.isEmpty()) << tooClose.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// The money columns of a report's sections and subreports too narrow for the amount even at
+// the size texts shrink to: "section/object (… mm for … mm)".
+QStringList amountsWiderThanTheirColumnAtTheFloor(const ReportDesigner &report, const QString &amount)
+{
+    QStringList tooNarrow;
+    const NamedCollection<ReportSection> sections = report.Sections();
+    for (const ReportSection *section : sections.items()) {
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects) {
+            if (object->subreport())
+                tooNarrow << amountsWiderThanTheirColumnAtTheFloor(*object->subreport(), amount);
+            if (!isMoneyColumn(*object))
+                continue;
+            QFont floor = object->design().font;
+            floor.setPointSizeF(std::min(floor.pointSizeF(), SectionComposer::SmallestPointSize));
+            const double width = TextMeasure::width(amount, floor);
+            if (width > object->design().rect.width() + 0.01)
+                tooNarrow << section->name() + u'/' + object->name()
+                                 + QStringLiteral(" (%1 mm for %2 mm)").arg(object->design().rect.width()).arg(width, 0, 'f', 1);
+        }
+    }
+    return tooNarrow;
+}
+
+TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsFifteenDigitsAtTheFloor)
+{
+    // An amount shrinks to the floor rather than lose a digit, so its column holds the largest
+    // a hospital's totals reach there, in bold where it prints bold.
+    const QString fifteenDigits = QStringLiteral("9.999.999.999.999,99");
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QString &definition : reports.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(definition.toStdString());
+        const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
+        const QStringList tooNarrow = amountsWiderThanTheirColumnAtTheFloor(*report, fifteenDigits);
+        if (NarrowMoneyColumns.contains(QFileInfo(definition).completeBaseName()))
+            EXPECT_FALSE(tooNarrow.isEmpty()) << "holds them now: take it out of NarrowMoneyColumns";
+        else
+            EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -533,21 +533,22 @@ TEST_F(ReportLayoutTest, AFixedBoxOnALabelTakesTheLinesLeftBelowItThenEndsInAnEl
     EXPECT_GT(linesOf(*printedNote), 1);
 }
 
-// A word is never broken inside: the text shrinks until its words fit, and a word wider than
-// its box even at 6.5 pt prints whole past the box (the column's fault, which the document
-// checks find); only a figure with separators, an amount, breaks where it has no other way.
-TEST_F(ReportLayoutTest, AWordWiderThanItsBoxShrinksAndIsNeverBrokenButAnAmount)
+// A word is never broken inside, an amount no more than a name: the text shrinks until its
+// words fit, and a word wider than its box even at 6.5 pt prints whole past the box (the
+// column's fault, which the document checks find), never cut by it.
+TEST_F(ReportLayoutTest, AWordWiderThanItsBoxShrinksAndIsNeverBroken)
 {
     const struct {
         const char *fixture, *column, *object;
         QString value;
-        bool shrinks, breaksInside;
+        bool shrinks;
     } cases[] = {
-        {"growth", "catatan", "Catatan", QStringLiteral("KUSUMAWARDHANA PRAMESWARI"), true, false},
-        {"growth", "catatan", "Catatan", QStringLiteral("No. 0000012345678901234567890123 lunas"), true, false},
-        {"growth", "catatan", "Catatan", QStringLiteral("9.876.543.210.987.654.321.987.654.321,00"), true, true},
-        {"fitting", "alamat", "Alamat", QStringLiteral("RT012RW005KELURAHANSUKAJADIKECAMATANWENHAVEN"), true, false},
-        {"growth", "catatan", "Catatan", QStringLiteral("Pasien dirawat"), false, false},
+        {"growth", "catatan", "Catatan", QStringLiteral("KUSUMAWARDHANA PRAMESWARI"), true},
+        {"growth", "catatan", "Catatan", QStringLiteral("No. 0000012345678901234567890123 lunas"), true},
+        {"growth", "catatan", "Catatan", QStringLiteral("9.876.543.210.987.654.321.987.654.321,00"), true},
+        {"fitting", "alamat", "Alamat", QStringLiteral("RT012RW005KELURAHANSUKAJADIKECAMATANWENHAVEN"), true},
+        {"fitting", "alamat", "Alamat", QStringLiteral("9.876.543.210.987.654.321.987.654.321,00"), true},
+        {"growth", "catatan", "Catatan", QStringLiteral("Pasien dirawat"), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value.toStdString());
@@ -566,13 +567,10 @@ TEST_F(ReportLayoutTest, AWordWiderThanItsBoxShrinksAndIsNeverBrokenButAnAmount)
         int words = 0;
         for (const QString &word : c.value.split(QLatin1Char(' ')))
             words += TextMeasure::width(word, printed->font) > design.rect.width() + 0.01;
-        if (c.breaksInside) {
-            EXPECT_GT(linesOf(*printed), 1);
-            EXPECT_LE(laid->naturalWidth() / TextMeasure::DotsPerMm, design.rect.width() + 0.01);
-        } else {
-            EXPECT_EQ(wholeWords, words > 0);
-            EXPECT_LE(linesOf(*printed), c.value.count(QLatin1Char(' ')) + 1);
-        }
+        EXPECT_EQ(wholeWords, words > 0);
+        EXPECT_LE(linesOf(*printed), c.value.count(QLatin1Char(' ')) + 1);
+        // What stands past the box is drawn, not cut by it.
+        EXPECT_FALSE(laid->clipsIn(printed->rect.size() * TextMeasure::DotsPerMm, printed->flags));
         EXPECT_LE(laid->height() / TextMeasure::DotsPerMm, printed->rect.height() + 0.01);
     }
 }

@@ -7,7 +7,6 @@
 #include "printing/engine/TextMeasure.h"
 #include "printing/engine/ValueFormat.h"
 
-#include <QRegularExpression>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -95,14 +94,6 @@ bool wordsFit(const QString &text, const QFont &font, double width)
     });
 }
 
-// An amount or a quantity ("9.876.543.210,00") may break inside as the last way to keep to
-// its column; a name, a code, a record or invoice number never does.
-bool mayBreakInside(const QString &word)
-{
-    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9]+([.,][0-9]+)+$"));
-    return figure.match(word).hasMatch();
-}
-
 // The largest size from the font's own down to the floor, a quarter point at a time, at which
 // the text fits; none when it does not fit even there.
 std::optional<QFont> largestFitting(const QFont &font, double floor, const std::function<bool(const QFont &)> &fits)
@@ -140,7 +131,8 @@ bool clearlyWithinTheBox(const Placed &entry, double width)
 
 // A wrapping text whose words do not all fit its width shrinks until they do. A word wider
 // than the box even at 6.5 pt stands whole past the box's edge, where it shows as the
-// column's fault, unless it is a figure, which breaks where it reaches the edge.
+// column's fault: no word breaks inside, an amount least of all, since a digit on the next
+// line or cut at the edge reads as another amount.
 void fitWords(Placed &entry, double width)
 {
     if (entry.text.isEmpty() || clearlyWithinTheBox(entry, width) || wordsFit(entry.text, entry.font, width))
@@ -151,10 +143,7 @@ void fitWords(Placed &entry, double width)
         return;
     }
     entry.font = smallestOf(entry.font, entry.floor);
-    const bool wholeWords = !everyWord(entry.text, [&](const QString &word) {
-        return TextMeasure::width(word, entry.font) <= width + SectionComposerTolerance || mayBreakInside(word);
-    });
-    entry.flags |= wholeWords ? int(Qt::TextDontClip) : LaidText::WordsOrAnywhere;
+    entry.flags |= int(Qt::TextDontClip);
 }
 
 // The longest beginning of a text that, ended in "…", still fits: it ends at the end of a

@@ -12,6 +12,7 @@
 // and the hospital named as the installation names it, with its address on every full page. A failure names the words
 // and the section and object of the definition that printed each ("Details/txtNama").
 #include "tests/support/DocumentTest.h"
+#include "tests/support/NarrowMoneyColumns.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedWords.h"
 
@@ -29,6 +30,9 @@
 namespace {
 
 const QString HospitalName = QStringLiteral("RSUD dr. Soekardjo Kota Tasikmalaya");
+// The longest name a hospital carries (110 characters), over the stretched demo.
+const QString LongestHospitalName =
+    QStringLiteral("Rumah Sakit Umum Daerah dr. Soekardjo Kota Tasikmalaya, Badan Layanan Umum Daerah Rumah Sakit Pendidikan Jabar");
 const QString HospitalStreet = QStringLiteral("Jl. Rumah Sakit No. 33");
 const QString HospitalCity = QStringLiteral("Kota Tasikmalaya, Jawa Barat 46116");
 const QString HospitalPhone = QStringLiteral("Telp. (0265) 331683");
@@ -250,6 +254,56 @@ const std::pair<const char *, const char *> BarcodeValues[] = {
     {"pendaftaran-cetak-kartupasien", "SELECT ltrim(nocm, '0') FROM pasien_m WHERE id = 101"},
 };
 
+// What the stretched demo finds that other work settles, by document: the check it waives
+// ("cut", "overlapping", "crowded", "count", "naming") and why.
+const struct {
+    const char *document, *check, *reason;
+} StretchedExceptions[] = {
+    {"pendaftaran-cetak-summarylist", "count",
+     "its visit table goes on to a second page, whose header is the later pages' rule of forms and slips"},
+    {"sdm-cetak-permohonan-narasumber", "naming", "a letter whose second page is laid out with the letters"},
+    {"farmasi-cetak-LabelFarmasiRekap", "crowded", "a label's dose and usage where the label continues"},
+    {"logistik-cetak-SPPB", "overlapping",
+     "its discount and VAT columns print percentages the query computes from two amounts, which twelve digits each "
+     "make twenty-four"},
+    {"logistik-cetak-SPPB", "crowded",
+     "its discount and VAT columns print percentages the query computes from two amounts, which twelve digits each "
+     "make twenty-four"},
+    {"laporanpelayanan-cetak-detailpendapatanruangan", "crowded",
+     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
+    {"laporanpelayanan-cetak-rekapLaboratorium", "crowded",
+     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
+    {"laporanpelayanan-cetak-rekapLaboratorium", "overlapping",
+     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
+};
+
+bool waivedWhenStretched(const QString &document, const char *check)
+{
+    for (const auto &exception : StretchedExceptions)
+        if (document == QLatin1String(exception.document) && qstrcmp(check, exception.check) == 0)
+            return true;
+    return false;
+}
+
+// What a check found but where it meets a figure (its first two quoted words, either a
+// figure): on the stretched demo, a definition whose money columns are still too narrow for
+// its amounts prints them past their boxes, against the figure beside them.
+QStringList apartFromFigures(QStringList found)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    // A figure, or a word an amount of grouped thousands is glued into.
+    static const QRegularExpression figure(QStringLiteral("^[-(]?\\d([\\d.,]*\\d)?\\)?$|\\d\\.\\d{3}[.,]"));
+    found.removeIf([](const QString &finding) {
+        auto words = quoted.globalMatch(finding);
+        for (int i = 0; i < 2 && words.hasNext(); ++i)
+            if (figure.match(words.next().captured(1)).hasMatch())
+                return true;
+        // crowdedFigures' pairs ("1|9.876,00") are figures both.
+        return !finding.contains(u'"');
+    });
+    return found;
+}
+
 int yearsOld(const QDate &birth, const QDate &today)
 {
     return today.year() - birth.year() - (std::pair(today.month(), today.day()) < std::pair(birth.month(), birth.day()));
@@ -257,6 +311,10 @@ int yearsOld(const QDate &birth, const QDate &today)
 
 struct DemoDocument {
     QString endpoint, query;
+    // Printed on the stretched copy of the demo (tests/fixtures/stretched_demo.sql): every
+    // text at the longest length of its kind and every amount at twelve digits and cents,
+    // where no value of the demo's is looked for by what it says.
+    bool stretched = false;
     // "endpoint-key", as scripts/print-all names its file.
     QString name() const { return endpoint.toLower() + QLatin1Char('-') + key(); }
     // "endpoint key", as the reference's table of printer keys names it.
@@ -324,7 +382,7 @@ QStringList longNumbers()
 }
 
 // The documents of scripts/demo-documents, their placeholders filled for today.
-QList<DemoDocument> readDemoDocuments()
+QList<DemoDocument> readDemoDocuments(bool stretched)
 {
     const QDate today = QDate::currentDate();
     const QDate yesterday = today.addDays(-1);
@@ -342,20 +400,23 @@ QList<DemoDocument> readDemoDocuments()
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         QString query = line.section(QLatin1Char(' '), 1);
-        for (const auto &[shorter, longer] : LengthenedNumbers)
-            query.replace(QLatin1String(shorter), QLatin1String(longer));
-        query.replace(ShortRegistration, QStringLiteral("00"));
+        if (!stretched) {
+            for (const auto &[shorter, longer] : LengthenedNumbers)
+                query.replace(QLatin1String(shorter), QLatin1String(longer));
+            query.replace(ShortRegistration, QStringLiteral("00"));
+        }
         for (const auto &[placeholder, value] : values)
             query.replace(placeholder, value);
-        documents.append({line.section(QLatin1Char(' '), 0, 0), query});
+        documents.append({line.section(QLatin1Char(' '), 0, 0), query, stretched});
     }
     return documents;
 }
 
-const QList<DemoDocument> &demoDocuments()
+const QList<DemoDocument> &demoDocuments(bool stretched = false)
 {
-    static const QList<DemoDocument> documents = readDemoDocuments();
-    return documents;
+    static const QList<DemoDocument> documents = readDemoDocuments(false);
+    static const QList<DemoDocument> stretchedDocuments = readDemoDocuments(true);
+    return stretched ? stretchedDocuments : documents;
 }
 
 // The demo's printer keys, each once, sorted as the reference's table has them.
@@ -428,7 +489,7 @@ std::string caseName(const ::testing::TestParamInfo<DemoDocument> &info)
 {
     int earlier = 0;
     for (qsizetype i = 0; i < qsizetype(info.index); ++i)
-        earlier += demoDocuments().at(i).name() == info.param.name();
+        earlier += demoDocuments(info.param.stretched).at(i).name() == info.param.name();
     QString name = info.param.name();
     for (QChar &c : name)
         if (!c.isLetterOrNumber())
@@ -441,11 +502,12 @@ protected:
     void SetUp() override
     {
         givenRows(sourceText(QStringLiteral("db/demo.sql")));
-        givenRows(QString::fromUtf8(Lengthened));
+        givenRows(GetParam().stretched ? sourceText(QStringLiteral("tests/fixtures/stretched_demo.sql"))
+                                       : QString::fromUtf8(Lengthened));
         for (const QString &key : sourceText(QStringLiteral("scripts/demo-printer-keys")).split(QLatin1Char('\n')))
             if (!key.trimmed().isEmpty())
                 usePrinterFolder(key.trimmed()), keys_ << key.trimmed();
-        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), HospitalName);
+        setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Nama"), hospitalName());
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Tempat"), QStringLiteral("Tasikmalaya"));
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Alamat"), HospitalStreet);
         setAppSetting(QStringLiteral("RumahSakit"), QStringLiteral("Kota"), HospitalCity);
@@ -454,6 +516,8 @@ protected:
             setAppSetting(QStringLiteral("TandaTangan"), QLatin1String(key), QLatin1String(value));
         DocumentTest::SetUp();
     }
+
+    const QString &hospitalName() const { return GetParam().stretched ? LongestHospitalName : HospitalName; }
 
     // The PDFs printed or previewed since the last call.
     QStringList newPdfs()
@@ -503,7 +567,8 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         if (document.name() == QLatin1String(name))
             for (const QVariant &value : database.column(QLatin1String(values)))
                 encoded << value.toString();
-    EXPECT_EQ(barcodes, encoded) << "the barcodes";
+    if (!document.stretched)
+        EXPECT_EQ(barcodes, encoded) << "the barcodes";
     QStringList printedOn, printedFrom;
     for (const QString &pdf : pdfs) {
         if (const QString key = printerKeyOf(pdf); !key.isEmpty() && !printedOn.contains(key))
@@ -520,42 +585,55 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         if (!kept.isEmpty())
             QFile::copy(pdf, QDir(kept).filePath(document.name() + QLatin1Char('-') + QFileInfo(pdf).fileName()));
         const PrintedWords printed = PrintedWords::of(pdf);
+        const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
+        const bool narrowMoney = document.stretched && NarrowMoneyColumns.contains(definition);
+        const auto besideFigures = [&](const QStringList &found) { return narrowMoney ? apartFromFigures(found) : found; };
+        const auto waived = [&](const char *check) { return document.stretched && waivedWhenStretched(document.name(), check); };
         EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
-        EXPECT_TRUE(printed.overlapping().isEmpty()) << printed.overlapping().join("\n").toStdString();
+        const QStringList overlapping = besideFigures(printed.overlapping());
+        EXPECT_TRUE(overlapping.isEmpty() || waived("overlapping")) << overlapping.join("\n").toStdString();
         const bool medicineLabel = MedicineLabels.contains(document.name());
         QStringList cut = printed.cut();
         if (medicineLabel)
             cut.removeIf([](const QString &word) { return word.endsWith(GivingWay); });
         if (!MarkedCuts.contains(document.name()))
             EXPECT_TRUE(cut.isEmpty()) << cut.join(' ').toStdString();
-        QStringList whole = LongValues;
+        QStringList whole = document.stretched ? QStringList() : LongValues;
         if (medicineLabel)
             whole.removeIf(
                 [](const QString &value) { return value == LongestAddress || ContinuingValues.contains(value); });
         const QStringList notWhole = printed.notWhole(whole);
         if (!MarkedCuts.contains(document.name()))
             EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(" / ").toStdString();
-        if (medicineLabel) {
+        if (medicineLabel && !document.stretched) {
             const QStringList unread = printed.pagesWithLettersUnread();
             EXPECT_TRUE(unread.isEmpty()) << "drawn past the label: " << unread.join(", ").toStdString();
             const QStringList notWholeOverLabels = printed.notWholeInTheirObjects(ContinuingValues);
             EXPECT_TRUE(notWholeOverLabels.isEmpty()) << notWholeOverLabels.join(" / ").toStdString();
         }
-        EXPECT_TRUE(printed.crowdedFigures(2).isEmpty()) << printed.crowdedFigures(2).join(", ").toStdString();
-        const QStringList broken = printed.brokenNumbers(numbers);
-        EXPECT_TRUE(broken.isEmpty()) << broken.join(" / ").toStdString();
-        const QStringList split = printed.splitInside(LongValues + numbers + QStringList{LongestProfessor});
-        EXPECT_TRUE(split.isEmpty()) << "split inside a word: " << split.join(", ").toStdString();
-        const QStringList crowded = printed.closerThan(1);
-        EXPECT_TRUE(crowded.isEmpty()) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
-        const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
+        // Amounts of twelve digits fill their columns: they keep a millimetre from the next figure.
+        const double figureGap = document.stretched ? 1 : 2;
+        const QStringList crowdedFigures = besideFigures(printed.crowdedFigures(figureGap));
+        EXPECT_TRUE(crowdedFigures.isEmpty() || waived("crowded")) << crowdedFigures.join(", ").toStdString();
+        if (!document.stretched) {
+            const QStringList broken = printed.brokenNumbers(numbers);
+            EXPECT_TRUE(broken.isEmpty()) << broken.join(" / ").toStdString();
+            const QStringList split = printed.splitInside(LongValues + numbers + QStringList{LongestProfessor});
+            EXPECT_TRUE(split.isEmpty()) << "split inside a word: " << split.join(", ").toStdString();
+        }
+        const QStringList brokenAmounts = printed.brokenAmounts();
+        EXPECT_TRUE(brokenAmounts.isEmpty()) << "an amount not whole: " << brokenAmounts.join(" / ").toStdString();
+        const QStringList clippedAmounts = printed.clippedAmounts();
+        EXPECT_TRUE(clippedAmounts.isEmpty()) << "an amount past its clip: " << clippedAmounts.join(", ").toStdString();
+        const QStringList crowded = besideFigures(printed.closerThan(1));
+        EXPECT_TRUE(crowded.isEmpty() || waived("crowded")) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
         const bool slip = SheetsOfLabels.contains(definition)
                           || (!printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth);
         const int most = CrowdedNameLines.value(definition, slip ? NameLinesOnASlip : NameLinesOnAPage);
-        const QStringList tall = printed.onMoreLinesThan(LongestNames, most);
+        const QStringList tall = printed.onMoreLinesThan(document.stretched ? QStringList() : LongestNames, most);
         EXPECT_TRUE(tall.isEmpty()) << "a name on more than " << most << " lines: " << tall.join(", ").toStdString();
         for (const auto &[name, values, lines] : FewLines) {
-            if (document.name() != QLatin1String(name))
+            if (document.name() != QLatin1String(name) || document.stretched)
                 continue;
             const QStringList tall = printed.onMoreLinesThan(values, lines);
             EXPECT_TRUE(tall.isEmpty()) << "on more than " << lines << " lines: " << tall.join(", ").toStdString();
@@ -565,10 +643,10 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         // A slip's or a label's pages are each a slip or a label of its own.
         if (!printed.pages().isEmpty() && printed.pages().first().width() > SlipWidth) {
             const QStringList notNaming = printed.pagesNotNamingTheDocument();
-            EXPECT_TRUE(notNaming.isEmpty())
+            EXPECT_TRUE(notNaming.isEmpty() || waived("naming"))
                 << "naming neither the title nor the record or document number: " << notNaming.join(", ").toStdString();
             const QStringList uncounted = FormSets.contains(document.name()) ? QStringList() : printed.pagesWithoutTheirCount();
-            EXPECT_TRUE(uncounted.isEmpty()) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
+            EXPECT_TRUE(uncounted.isEmpty() || waived("count")) << "no \"Halaman N dari M\": " << uncounted.join(", ").toStdString();
             const QStringList withoutPeriod = printed.pagesNotNamingThePeriod();
             EXPECT_TRUE(withoutPeriod.isEmpty()) << "not naming the period: " << withoutPeriod.join(", ").toStdString();
         }
@@ -577,13 +655,15 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         const QString text = printed.text();
         for (const QString &other : OtherHospitalNames)
             EXPECT_FALSE(text.contains(other)) << other.toStdString();
-        EXPECT_TRUE(text.contains(HospitalName)) << "no letterhead";
+        EXPECT_TRUE(text.contains(hospitalName())) << "no letterhead";
         if (printed.pages().first().width() > SlipWidth && !Cards.contains(document.name()))
             EXPECT_TRUE(text.contains(HospitalAddress)) << "a letterhead without the address";
     }
 
     // The reference's table of printer keys lists the keys it printed on (every one of them
     // where no other request of the demo has its endpoint and key).
+    if (document.stretched)
+        return;
     QStringList listedOn;
     for (const auto &[key, requests] : referencePrinterKeys())
         if (requests.contains(document.request()))
@@ -613,6 +693,7 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoDocuments, ::testing::ValuesIn(demoDocuments()), caseName);
+INSTANTIATE_TEST_SUITE_P(Stretched, DemoDocuments, ::testing::ValuesIn(demoDocuments(true)), caseName);
 
 // Every key the demo sets has its row in the reference's table, in order, and no other key has one.
 TEST(DemoPrinterKeys, HaveTheirRowsInTheReference)

@@ -88,6 +88,20 @@ QHash<QByteArray, PrintedObjects::Text> objectMarks(const QByteArray &pdf)
     return marks;
 }
 
+// The rectangle a text's drawing starts by cutting to ("q x y w h re W n"), in points; null
+// where it starts otherwise.
+QRectF clipAfter(const QByteArray &content, qsizetype at)
+{
+    // The page's content draws in dots of 1/1200 inch down from the top left (its first "cm").
+    constexpr double PointsPerDot = 72.0 / 1200;
+    const QList<QByteArray> tokens = content.mid(at, 120).simplified().split(' ');
+    if (tokens.size() < 8 || tokens[0] != "q" || tokens[5] != "re" || tokens[6] != "W" || tokens[7] != "n")
+        return {};
+    return QRectF(tokens[1].toDouble() * PointsPerDot, tokens[2].toDouble() * PointsPerDot,
+                  tokens[3].toDouble() * PointsPerDot, tokens[4].toDouble() * PointsPerDot)
+        .normalized();
+}
+
 } // namespace
 
 QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
@@ -102,7 +116,8 @@ QList<QList<PrintedObjects::Text>> PrintedObjects::of(const QString &pdfFile)
         for (qsizetype at = content.indexOf(tag); at >= 0; at = content.indexOf(tag, at)) {
             at += tag.size();
             const QByteArray name = content.mid(at, content.indexOf(' ', at) - at);
-            texts << marks.value(name, Text{QStringLiteral("(unnamed mark %1)").arg(QString::fromLatin1(name)), 0});
+            texts << marks.value(name, Text{QStringLiteral("(unnamed mark %1)").arg(QString::fromLatin1(name)), 0, {}});
+            texts.last().clip = clipAfter(content, content.indexOf("BDC", at) + 3);
         }
         pages << texts;
     }

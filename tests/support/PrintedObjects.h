@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 // The texts of each page of a PDF the program wrote, in the order drawn, each with the
@@ -12,6 +13,9 @@ public:
     struct Text {
         QString object;
         qsizetype letters = 0;
+        // The box the text is cut to, in points from the page's top left; null where the text
+        // fits its box and is drawn without one.
+        QRectF clip;
     };
 
     static QList<QList<Text>> of(const QString &pdfFile);

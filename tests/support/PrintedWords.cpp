@@ -76,20 +76,24 @@ void nameObjects(QList<PrintedWords::Word> &words, const QList<QList<PrintedObje
     int page = -1;
     QList<qsizetype> ends;
     QStringList objects;
+    QList<QRectF> clips;
     qsizetype at = 0;
     for (PrintedWords::Word &word : words) {
         if (word.page != page) {
             page = word.page;
             ends.clear();
             objects.clear();
+            clips.clear();
             for (const PrintedObjects::Text &text : pages.value(page)) {
                 ends << (ends.isEmpty() ? 0 : ends.last()) + text.letters;
                 objects << text.object;
+                clips << text.clip;
             }
             at = 0;
         }
         const auto first = std::upper_bound(ends.cbegin(), ends.cend(), at) - ends.cbegin();
         word.object = objects.value(first);
+        word.clip = clips.value(first);
         at += letterCount(word.text);
         // Its last letter is another object's: the two texts were drawn as one word.
         // A caption's ":" against its value ("Tanggal :16-12-2024") reads as it should.
@@ -167,6 +171,70 @@ PrintedWords PrintedWords::of(const QString &pdfFile)
     }
     printed.lines_ = PrintedObjects::lines(pdfFile);
     return printed;
+}
+
+namespace {
+
+// The figure of a word without the brackets and the punctuation of the text around it
+// ("(1.250.000,00)", "9.876,00;").
+QString bareFigure(const QString &word)
+{
+    static const QRegularExpression around(QStringLiteral("^[(\\[:\"']+|[)\\]:;\"']+$"));
+    return QString(word).remove(around);
+}
+
+bool isGroupedFigure(const QString &figure)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[-+]?[0-9.,]*[0-9][0-9.,]*$"));
+    static const QRegularExpression dateOrTime(QStringLiteral("^\\d{1,2}\\.\\d{1,2}(\\.\\d{2,4})?$"));
+    return grouped.match(figure).hasMatch() && figure.contains(QLatin1Char('.')) && !dateOrTime.match(figure).hasMatch();
+}
+
+} // namespace
+
+QStringList PrintedWords::brokenAmounts() const
+{
+    // Whole: groups of three after the first, and cents of one or two digits, as a pattern
+    // with an optional second decimal prints them ("1.250,5").
+    static const QRegularExpression whole(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})*(,\\d{1,2})?$"));
+    static const QRegularExpression endsWithMark(QStringLiteral("\\.\\d{3}[.,]$"));
+    static const QRegularExpression leadingZeroGroup(QStringLiteral("^[-+]?0\\.\\d"));
+    static const QRegularExpression beginsWithMark(QStringLiteral("^[.,]\\d"));
+    static const QRegularExpression beginsWithDigit(QStringLiteral("^\\d"));
+    QStringList broken;
+    for (qsizetype i = 0; i < words_.size(); ++i) {
+        // Two texts drawn as one word are the neighbours' fault (closerThan).
+        if (!words_.at(i).gluedTo.isEmpty())
+            continue;
+        const QString figure = bareFigure(words_.at(i).text);
+        const Word *next = i + 1 < words_.size() ? &words_.at(i + 1) : nullptr;
+        // Where the next word of its object is a digit, the figure goes on there. A code of
+        // groups ("1.01.03.02.005.000876") is followed by its name, and an amount has cents.
+        const bool goesOn = next && next->object == words_.at(i).object && beginsWithDigit.match(next->text).hasMatch()
+                            && figure == words_.at(i).text;
+        const bool grouped = isGroupedFigure(figure);
+        const bool piece = beginsWithMark.match(figure).hasMatch() || endsWithMark.match(figure).hasMatch()
+                           || (grouped && leadingZeroGroup.match(figure).hasMatch())
+                           || (grouped && figure.contains(u',') && !whole.match(figure).hasMatch())
+                           || (grouped && goesOn && !figure.endsWith(u'.'));
+        if (piece)
+            broken << named(words_.at(i)) + (i + 1 < words_.size() ? QLatin1Char(' ') + named(words_.at(i + 1)) : QString());
+    }
+    return broken;
+}
+
+QStringList PrintedWords::clippedAmounts() const
+{
+    constexpr double slack = 0.25;
+    QStringList clipped;
+    for (const Word &word : words_)
+        if (!word.clip.isNull() && isFigure(bareFigure(word.text))
+            && !word.clip.adjusted(-slack, -slack, slack, slack).contains(word.box))
+            clipped << named(word) + QStringLiteral(" on page %1, %2 pt past its clip")
+                                         .arg(word.page + 1)
+                                         .arg(qMax(word.clip.left() - word.box.left(), word.box.right() - word.clip.right()),
+                                              0, 'f', 1);
+    return clipped;
 }
 
 QStringList PrintedWords::outsideThePage() const

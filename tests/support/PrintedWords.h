@@ -22,6 +22,8 @@ public:
         // The object whose text goes on in the same word: two texts drawn so close that
         // they read as one word ("Rumahkaca").
         QString gluedTo;
+        // The box its text was cut to; null where the text was drawn without one.
+        QRectF clip;
     };
 
     static PrintedWords of(const QString &pdfFile);
@@ -62,6 +64,12 @@ public:
     // not printed whole in one word: cut, or broken over two lines or boxes; the word and
     // the one after it.
     QStringList brokenNumbers(const QStringList &numbers) const;
+    // The pieces of amounts broken over two lines or boxes, or cut inside: a figure of grouped
+    // thousands whose groups or cents are not whole ("1.370.370.367.037," "123.456.789.012,3",
+    // "00.000.000,01"), or one that begins with its mark (",02"); a date or a time is no amount.
+    QStringList brokenAmounts() const;
+    // The amounts drawn past the box their text was cut to: a digit the paper does not show.
+    QStringList clippedAmounts() const;
     // Where a word of one of the values (a name, a code, a number) is broken inside over
     // two lines: the two parts ("ABDURRAHM|AN" (Details/txtNama)).
     QStringList splitInside(const QStringList &values) const;

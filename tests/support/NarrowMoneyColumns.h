@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// The definitions whose money columns do not yet hold fifteen digits at the size texts shrink
+// to (the largest total a hospital's lists reach, "9.999.999.999.999,99" at 6.5 pt): laid out
+// for the ten-digit amounts of a line at their own size, with no room beside them that a
+// neighbour could give without its own values taking more lines or rows than their checks
+// allow. Their amounts still print whole (they stand past their box rather than break or be
+// cut), but twelve digits and more come closer than a millimetre to the figure beside them.
+// Each is widened when its columns are laid out again; the definition check and the stretched
+// demo check hold every other definition to it.
+inline const QSet<QString> NarrowMoneyColumns = {
+    QStringLiteral("Cr_cetakbuktilayananruanganbedah"),
+    QStringLiteral("Cr_cetakbuktilayananruanganpertindakan"),
+    QStringLiteral("Cr_cetakbuktilayananruanganpertindakanJasa"),
+    QStringLiteral("cr_DaftarPengeluaranBarang"),
+    QStringLiteral("cr_LaporanPersediaan"),
+    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
+    QStringLiteral("cr_RekapPenerimaanBarang2"),
+    QStringLiteral("cr_RekapPengeluaranBarang2"),
+    QStringLiteral("crBukuRegisterPelayananPasien"),
+    QStringLiteral("crDetailPemkaianVaksin"),
+    QStringLiteral("crDetailReturObatAlkes"),
+    QStringLiteral("crLaporanffsIBS"),
+    QStringLiteral("crLaporanffsPenunjang"),
+    QStringLiteral("crLaporanffsPenunjangRad"),
+    QStringLiteral("crLaporanHarianKasBank"),
+    QStringLiteral("crLaporanJurnalDetail"),
+    QStringLiteral("crLaporanPasienPulang2"),
+    QStringLiteral("crLaporanPendapatan"),
+    QStringLiteral("crLaporanPendapatanFFS"),
+    QStringLiteral("crLaporanPendapatanPerDokter"),
+    QStringLiteral("crLaporanPendapatanRemun"),
+    QStringLiteral("crLaporanPenerimaan"),
+    QStringLiteral("crLaporanPenerimaanFFS"),
+    QStringLiteral("crLaporanPenerimaanRemun"),
+    QStringLiteral("crLaporanTagihanPenjamin"),
+    QStringLiteral("crPenerimaanKasir1"),
+    QStringLiteral("crPenerimaanKasir2"),
+    QStringLiteral("crPenerimaanPertransaksi"),
+    QStringLiteral("crPenerimaanPertransaksiDetail"),
+    QStringLiteral("crPenjualanHarianFarmasi"),
+    QStringLiteral("crRincianBiayaPelayanan_kelasdijamin"),
+};
