@@ -60,7 +60,7 @@ bool KoneksiSession::logIn(const Settings &settings)
     // The session settings the driver has just made (date style, encoding and the like)
     // are the ones it reads values with; a login whose settings cannot be read is not kept.
     QSqlQuery made(connection);
-    const DatabaseWait wait(connection);
+    const DatabaseWait wait(connection, QStringLiteral("the new login's reading of its session settings"));
     if (!wait.ended() && made.exec(QStringLiteral("SELECT name, current_setting(name) FROM pg_settings WHERE source = 'session'"))) {
         while (made.next())
             driverSettings_.append({made.value(0).toString(), made.value(1).toString()});
@@ -79,7 +79,7 @@ void KoneksiSession::keep()
     // Ends what the request left in its session: prepared statements, temporary tables,
     // session settings, locks. In an open transaction it fails, and the login goes.
     QSqlQuery reset(connection);
-    const DatabaseWait wait(connection);
+    const DatabaseWait wait(connection, QStringLiteral("the reset of the kept login's session (DISCARD ALL)"));
     if (!wait.ended() && reset.exec(QStringLiteral("DISCARD ALL")))
         kept_ = true;
     else
@@ -101,7 +101,7 @@ bool KoneksiSession::restoreDriverSettings() const
     for (qsizetype i = 0; i < driverSettings_.size(); ++i)
         calls << QStringLiteral("set_config(?, ?, false)");
     QSqlQuery restore(database());
-    const DatabaseWait wait(database());
+    const DatabaseWait wait(database(), QStringLiteral("the kept login's first exchange, which sets its session back"));
     if (wait.ended() || !restore.prepare(QStringLiteral("SELECT ") + (calls.isEmpty() ? QStringLiteral("1") : calls.join(u','))))
         return false;
     for (const auto &[name, value] : driverSettings_) {
