@@ -1,9 +1,13 @@
 #include "printing/output/CupsConnection.h"
 
+#include "data/ServerName.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/socket.h>
 
@@ -11,6 +15,8 @@ namespace {
 
 struct KeptConnection {
     http_t *http = nullptr;
+    // Why the last connect found no scheduler, when its name was the reason.
+    QString unreachableBecause;
     QByteArray server;
     int port = 0;
     http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
@@ -48,8 +54,21 @@ http_t *CupsConnection::open()
             || closedByScheduler(kept.http)))
         close();
     if (!kept.http) {
+        // The system's resolver waits for a silent name server by its own times: the name
+        // is looked up within the bound first, and the connect has what is left of it.
+        kept.unreachableBecause.clear();
+        QElapsedTimer waited;
+        waited.start();
+        const int boundMs = int(timeoutSeconds() * 1000);
+        if (!server.startsWith('/') && !server.startsWith('[') && ServerName::isLookedUp(QString::fromUtf8(server))) {
+            const ServerName::Addresses found = ServerName::lookUp(QString::fromUtf8(server), boundMs);
+            if (!found.failure.isEmpty()) {
+                kept.unreachableBecause = found.failure;
+                return nullptr;
+            }
+        }
         kept.http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 int(timeoutSeconds() * 1000), nullptr);
+                                 std::max(1, boundMs - int(waited.elapsed())), nullptr);
         kept.server = server;
         kept.port = ippPort();
         kept.encryption = cupsEncryption();
@@ -78,7 +97,9 @@ void CupsConnection::close()
 
 QString CupsConnection::unreachable()
 {
-    return QStringLiteral("the print scheduler %1 cannot be reached").arg(QString::fromUtf8(cupsServer()));
+    const QString &because = keptConnection().unreachableBecause;
+    return QStringLiteral("the print scheduler %1 cannot be reached").arg(QString::fromUtf8(cupsServer()))
+           + (because.isEmpty() ? QString() : QStringLiteral(": ") + because);
 }
 
 std::optional<QString> CupsConnection::timedOut()

@@ -1,16 +1,20 @@
 // A login waits no longer than its bound as a whole: the name looked up, every address
-// tried, the handshake. The test runs in a network and a view of the files of its own:
+// tried, the handshake; the print scheduler's name is looked up within its own bound. The test runs in a network and a view of the files of its own:
 // a name server that never answers, and a name whose two addresses take no connection.
 #include "data/DatabaseOptions.h"
 #include "data/KoneksiSession.h"
 #include "data/ProgramPaths.h"
 #include "data/Settings.h"
+#include "printing/output/CupsConnection.h"
+#include "printing/output/CupsQueue.h"
 #include "tests/support/PrivateNames.h"
 #include "tests/support/PrivateNetwork.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -26,7 +30,7 @@ constexpr quint16 ServerPort = 5432;
 const QStringList DeadMachines{QStringLiteral("10.77.1.1"), QStringLiteral("10.77.1.2")};
 const QString NameServer = QStringLiteral("10.77.1.53");
 
-class LoginBound : public testing::Test {
+class NetworkBounds : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -92,7 +96,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginBound, EndsWithinTheNetworkTimeoutSayingWhatWaitedAndForHowLong)
+TEST_F(NetworkBounds, EndsWithinTheNetworkTimeoutSayingWhatWaitedAndForHowLong)
 {
     const struct {
         const char *host;
@@ -105,7 +109,7 @@ TEST_F(LoginBound, EndsWithinTheNetworkTimeoutSayingWhatWaitedAndForHowLong)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.host);
-        KoneksiSession session(QStringLiteral("LoginBound-") + QLatin1String(c.host));
+        KoneksiSession session(QStringLiteral("NetworkBounds-") + QLatin1String(c.host));
         QElapsedTimer waited;
         waited.start();
         EXPECT_FALSE(session.logIn({QLatin1String(c.host), QString::number(ServerPort), QStringLiteral("tolvane"),
@@ -117,4 +121,24 @@ TEST_F(LoginBound, EndsWithinTheNetworkTimeoutSayingWhatWaitedAndForHowLong)
         EXPECT_TRUE(session.failure().startsWith(QLatin1String(c.failure))) << session.failure().toStdString();
         session.logOut();
     }
+}
+
+// The print scheduler named by a name that its name server never answers for is not
+// reached within the scheduler's bound, and the job's reason names the look-up.
+TEST_F(NetworkBounds, APrintSchedulerBehindASilentNameIsGivenUpWithinItsBoundSayingWhy)
+{
+    constexpr int bound = 3;
+    CupsConnection::setTimeoutSeconds(bound);
+    cupsSetServer("printer.silent.invalid");
+    QElapsedTimer waited;
+    waited.start();
+    const CupsQueue queue = CupsQueue::ask(QStringLiteral("TolvanePDF"));
+    EXPECT_LT(waited.elapsed(), 2 * bound * 1000);
+    EXPECT_FALSE(queue.answered());
+    EXPECT_EQ(CupsConnection::unreachable(),
+              QStringLiteral("the print scheduler printer.silent.invalid cannot be reached: the name "
+                             "\"printer.silent.invalid\" was not looked up within %1 s: its name server gave no answer")
+                  .arg(bound));
+    cupsSetServer(nullptr);
+    CupsConnection::setTimeoutSeconds(CupsConnection::TimeoutSeconds);
 }
