@@ -7,6 +7,8 @@
 #include "data/Settings.h"
 #include "printing/output/CupsConnection.h"
 #include "printing/output/CupsQueue.h"
+#include "printing/output/ReportPrinters.h"
+#include "text/FailureLine.h"
 #include "tests/support/PrivateNames.h"
 #include "tests/support/PrivateNetwork.h"
 
@@ -140,5 +142,30 @@ TEST_F(NetworkBounds, APrintSchedulerBehindASilentNameIsGivenUpWithinItsBoundSay
                              "\"printer.silent.invalid\" was not looked up within %1 s: its name server gave no answer")
                   .arg(bound));
     cupsSetServer(nullptr);
+    CupsConnection::setTimeoutSeconds(CupsConnection::TimeoutSeconds);
+}
+
+// Qt's printer classes asking a print server whose machine is gone from the network wait
+// the scheduler's bound, not libcups's own, and the line says so.
+TEST_F(NetworkBounds, QtsPrinterListFromAnUnreachablePrintServerComesEmptyWithinTheBound)
+{
+    constexpr int bound = 3;
+    CupsConnection::setTimeoutSeconds(bound);
+    const QByteArray server = DeadMachines.at(0).toLatin1();
+    cupsSetServer(server.constData());
+    ippSetPort(ServerPort);
+    QStringList lines;
+    FailureLine::installSink([&](FailureLine::Kind, const QString &line) { lines << line; });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(ReportPrinters::installedNames(), QStringList());
+    EXPECT_LT(waited.elapsed(), 2 * bound * 1000);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("the print scheduler %1 gave no answer within %2 s to the question for the "
+                                                "list of printers: no printer is listed")
+                                     .arg(QString::fromLatin1(server))
+                                     .arg(bound)});
+    FailureLine::installSink({});
+    cupsSetServer(nullptr);
+    ippSetPort(0);
     CupsConnection::setTimeoutSeconds(CupsConnection::TimeoutSeconds);
 }
