@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 
 namespace {
@@ -17,6 +18,8 @@ struct KeptConnection {
     http_t *http = nullptr;
     // Why the last connect found no scheduler, when its name was the reason.
     QString unreachableBecause;
+    // Since the request under way was begun (each begins with open()).
+    QElapsedTimer asking;
     QByteArray server;
     int port = 0;
     http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
@@ -48,6 +51,7 @@ bool closedByScheduler(http_t *http)
 http_t *CupsConnection::open()
 {
     KeptConnection &kept = keptConnection();
+    kept.asking.start();
     const QByteArray server = cupsServer();
     if (kept.http
         && (kept.server != server || kept.port != ippPort() || kept.encryption != cupsEncryption()
@@ -104,11 +108,24 @@ QString CupsConnection::unreachable()
 
 std::optional<QString> CupsConnection::timedOut()
 {
-    http_t *http = keptConnection().http;
+    KeptConnection &kept = keptConnection();
     // A read that ran out of time leaves ETIMEDOUT, a write the EAGAIN of its last try.
-    const int error = http ? httpError(http) : 0;
+    const int error = kept.http ? httpError(kept.http) : 0;
+    const QString scheduler = QString::fromUtf8(cupsServer());
+    if (error == ECONNRESET || error == EPIPE) {
+        // The scheduler's end went with the request unanswered: a stopped scheduler whose
+        // queue of connections is full has the system give up a connection it had not
+        // taken yet, some seconds on, with a reset (libcups reads an end as EPIPE).
+        const qint64 seconds = kept.asking.isValid() ? kept.asking.elapsed() / 1000 : 0;
+        close();
+        return QStringLiteral("the print scheduler %1 gave no answer: the connection ended after %2 s with the "
+                              "request unanswered (%3)")
+            .arg(scheduler)
+            .arg(seconds)
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
     if (error != ETIMEDOUT && error != EAGAIN && error != EWOULDBLOCK)
         return std::nullopt;
     close();
-    return QStringLiteral("the print scheduler %1 gave no answer for %2 s").arg(QString::fromUtf8(cupsServer())).arg(timeoutSeconds());
+    return QStringLiteral("the print scheduler %1 gave no answer for %2 s").arg(scheduler).arg(timeoutSeconds());
 }
