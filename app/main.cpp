@@ -6,9 +6,11 @@
 #include "data/RuntimeFolder.h"
 #include "data/SharedFolder.h"
 #include "printing/output/LeftoverFiles.h"
+#include "printing/output/ReportPrinters.h"
 #include "service/ServerIdentity.h"
 #include "service/windows/WidgetOperator.h"
 #include "service/windows/frmSettingKoneksi.h"
+#include "service/windows/frmSettingPrinter.h"
 #include "service/windows/ZiriVURIMain.h"
 #include "text/Failure.h"
 #include "text/FailureLine.h"
@@ -67,6 +69,7 @@ int main(int argc, char **argv)
     if (!options.headless)
         Operator::install(&widgetOperator);
     Koneksi::setSettingsWindowOpener(&frmSettingKoneksi::showNotModal);
+    frmSettingPrinter::setPrinterNames(&ReportPrinters::installedNames);
 
     ZiriVURIMain window(EndpointTable(), !options.headless, ServerIdentity::fromSettings());
     window.DuvaServer1().setPort(options.port);

@@ -104,9 +104,9 @@ bool cutOff = false;
 // What the wait that cut the request off said, for its later waits to say again.
 QString cutOffBecause;
 
-QString noAnswerWithin(qint64 deadlineMs)
+QString noAnswerWithin(qint64 deadlineMs, const QString &what)
 {
-    return QStringLiteral("the database gave no answer within %1 s, the wait was ended").arg(deadlineMs / 1000.0);
+    return QStringLiteral("the database gave no answer within %1 s to %2, the wait was ended").arg(deadlineMs / 1000.0).arg(what);
 }
 
 int socketOf(const QSqlDatabase &database)
@@ -123,7 +123,7 @@ int socketOf(const QSqlDatabase &database)
 
 } // namespace
 
-DatabaseWait::DatabaseWait(const QSqlDatabase &database)
+DatabaseWait::DatabaseWait(const QSqlDatabase &database, const QString &what) : what_(what)
 {
     if (cutOff)
         return;
@@ -142,7 +142,7 @@ DatabaseWait::~DatabaseWait()
     watch().end(serial_);
     if (watch().ended(serial_) && !cutOff) {
         cutOff = true;
-        cutOffBecause = noAnswerWithin(deadlineMs_);
+        cutOffBecause = noAnswerWithin(deadlineMs_, what_);
     }
 }
 
@@ -154,7 +154,7 @@ bool DatabaseWait::ended() const
 QString DatabaseWait::failureOf(const QSqlError &error) const
 {
     if (begun_ && ended())
-        return noAnswerWithin(deadlineMs_);
+        return noAnswerWithin(deadlineMs_, what_);
     if (ended())
         return QStringLiteral("an earlier wait of this request: ") + cutOffBecause;
     const QString text = error.text().trimmed();

@@ -19,8 +19,9 @@
 class DatabaseWait {
 public:
     // Starts the wait on the connection's socket; a connection that is not open has none,
-    // and a request cut off already waits no more (ended() at once).
-    explicit DatabaseWait(const QSqlDatabase &database);
+    // and a request cut off already waits no more (ended() at once). what names what the
+    // wait is for ("the query"), in the line that tells it was ended.
+    DatabaseWait(const QSqlDatabase &database, const QString &what);
     ~DatabaseWait();
     DatabaseWait(const DatabaseWait &) = delete;
     DatabaseWait &operator=(const DatabaseWait &) = delete;
@@ -43,4 +44,5 @@ private:
     qint64 deadlineMs_ = 0;
     quint64 serial_ = 0;
     bool begun_ = false;
+    QString what_;
 };

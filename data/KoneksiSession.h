@@ -45,6 +45,15 @@ public:
     bool isKept() const { return kept_; }
 
 private:
+    // The login's wait for an unreachable server, as the connection has always had.
+    static constexpr int ConnectTimeoutSeconds = 15;
+    // What the client library waits for one address at the least.
+    static constexpr int MinimumConnectSeconds = 2;
+    // Looks the host's name up within the bound and sets the connection to try its
+    // addresses within what is left of it; none (failure() says why) when the name has
+    // no address in time.
+    bool addressesWithin(const QString &host, int bound, QSqlDatabase &connection);
+
     bool restoreDriverSettings() const;
 
     QString connectionName_;

@@ -10,7 +10,7 @@
 void Recordset::open(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
     close();
-    const DatabaseWait wait(database);
+    const DatabaseWait wait(database, QStringLiteral("the query"));
     if (!database.isOpen())
         // A request cut off at a wait's deadline says which wait ended, and after how long.
         throw Failure(DatabaseWait::requestCutOff() ? wait.failureOf(QSqlError())

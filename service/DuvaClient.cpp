@@ -71,6 +71,9 @@ void DuvaClient::onDataArrival()
         return;
     ++readsTaken_;
     wskClient->countMoved(bytes.size());
+    const bool firstBytes = !request_.hasBufferedBytes();
+    if (firstBytes)
+        server_.firstBytesRead(this);
     if (!request_.append(bytes)) {
         closeRefusing(QStringLiteral("Too much data before the answer"));
         return;

@@ -39,6 +39,10 @@ public:
     virtual void RaiseLogEvent(const DuvaEvent &event, qint16 index) = 0;
     // Logs a request refused, or counts it with the same refusals from the same client.
     virtual void logRefusal(const DuvaEvent &event, qint16 index) = 0;
+    // The handler has read the first bytes of a request. Bytes that came right after
+    // their connection was made, before it was watched, are on no list of arrivals: their
+    // place is the moment they are read.
+    virtual void firstBytesRead(DuvaClient *client) = 0;
     // The handler holds a complete request; ProcessRequest is called when its turn comes.
     virtual void requestReady(DuvaClient *client) = 0;
     // The handler's connection has closed: the handler is free for another.

@@ -377,6 +377,11 @@ void DuvaServer::summarizeRefusals()
         refusalSummary_.stop();
 }
 
+void DuvaServer::firstBytesRead(DuvaClient *client)
+{
+    client->noteArrival(++arrivalCount_);
+}
+
 void DuvaServer::requestReady(DuvaClient *client)
 {
     // Processing starts from the event loop, never from inside a socket's own signal, so

@@ -124,6 +124,7 @@ private:
     void RaiseDynamicRequest(DocumentQueue::Document document) override;
     void RaiseLogEvent(const DuvaEvent &event, qint16 index) override;
     void logRefusal(const DuvaEvent &event, qint16 index) override;
+    void firstBytesRead(DuvaClient *client) override;
     void requestReady(DuvaClient *client) override;
     void clientIdle(DuvaClient *client) override;
 

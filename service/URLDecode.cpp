@@ -60,7 +60,9 @@ QString decodeBytes(const QByteArray &bytes)
             ++at;
             continue;
         }
-        text.append(QString::fromUcs4(&code, 1));
+        // One character as it is: QString::fromUcs4 would take a lone U+FEFF for a
+        // byte-order mark and drop it.
+        text.append(QChar::fromUcs4(code));
         at += length;
     }
     return text;

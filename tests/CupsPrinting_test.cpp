@@ -29,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -511,6 +513,33 @@ public:
     }
     bool listening() const { return listening_; }
     const QByteArray &path() const { return path_; }
+    // Waits for a connection and its whole request, then closes it and the socket unread,
+    // as a scheduler's process that ends does: the client's connection is reset.
+    void closeOnceARequestCame()
+    {
+        pollfd listening{listener_, POLLIN, 0};
+        if (::poll(&listening, 1, Patience::UntilHungMs) != 1)
+            return;
+        const int connection = accept(listener_, nullptr, nullptr);
+        // Looked at, never read: the whole request, its body after its headers, stays queued.
+        for (QByteArray queued(65536, '\0');;) {
+            pollfd request{connection, POLLIN, 0};
+            if (::poll(&request, 1, Patience::UntilHungMs) != 1)
+                break;
+            const ssize_t size = ::recv(connection, queued.data(), size_t(queued.size()), MSG_PEEK);
+            const QByteArray seen = queued.left(std::max<ssize_t>(size, 0));
+            const qsizetype headersEnd = seen.indexOf("\r\n\r\n");
+            const qsizetype lengthAt = seen.indexOf("Content-Length: ");
+            if (size <= 0 || (headersEnd > 0 && lengthAt > 0
+                              && seen.size() >= headersEnd + 4 + seen.mid(lengthAt + 16).split('\r').first().toInt()))
+                break;
+            // More is on its way: wait for it rather than for what is there.
+            QThread::msleep(10);
+        }
+        ::close(connection);
+        ::close(listener_);
+        listener_ = -1;
+    }
     // The connections made to it so far.
     int accepted()
     {
@@ -577,6 +606,39 @@ TEST_F(CupsPrinting, AJobTheSchedulerStopsAnsweringFailsAfterTheTimeoutAndTheNex
               (failing + "did not get the job: " + timedOut).toStdString());
     cupsSetServer(nullptr);
 
+    RawPrintJob::print(queue, title, "^XA^XZ", QStringLiteral("CetakLabelEtiket"));
+    EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, title, 1));
+}
+
+// A stopped scheduler whose queue of connections is full, or one that ends, leaves the
+// system to reset a connection whose request it never read: that is the scheduler's
+// silence, named as such, with the seconds the request waited; the next job connects anew.
+TEST_F(CupsPrinting, AConnectionResetWithItsRequestUnreadIsNamedAsTheSchedulersSilence)
+{
+    HungScheduler hung;
+    ASSERT_TRUE(hung.listening());
+    const auto sharedScheduler = qScopeGuard([] { cupsSetServer(nullptr); });
+    const QString queue = CupsSandbox::rawQueue();
+    const QString title = uniqueTitle("putus");
+    // The scheduler's end goes once the request has come, unread.
+    std::thread ending([&hung] { hung.closeOnceARequestCame(); });
+    cupsSetServer(hung.path().constData());
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        RawPrintJob::print(queue, title, "^XA^XZ", QStringLiteral("CetakLabelEtiket"));
+        ADD_FAILURE() << "printed";
+    } catch (const Failure &failure) {
+        const QString text = failure.description();
+        EXPECT_TRUE(text.contains(QStringLiteral("did not get the job: the print scheduler %1 gave no answer: the "
+                                                 "connection ended after ")
+                                      .arg(QString::fromUtf8(hung.path()))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(" s with the request unanswered ("))) << text.toStdString();
+    }
+    ending.join();
+    EXPECT_LT(waited.elapsed(), qint64(CupsConnection::TimeoutSeconds) * 1000);
+    cupsSetServer(nullptr);
     RawPrintJob::print(queue, title, "^XA^XZ", QStringLiteral("CetakLabelEtiket"));
     EXPECT_TRUE(CupsSandbox::waitForJobsTitled(queue, title, 1));
 }

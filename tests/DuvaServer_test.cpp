@@ -358,7 +358,9 @@ TEST_F(InProcessServer, ServesARequestThatCameAsTheTurnBeganInThatTurn)
 }
 
 // Documents that wait for one that runs take their turns in the order their requests'
-// first bytes came: a request whose headers were slow to come keeps the place of its line.
+// first bytes came: a request whose headers were slow to come keeps the place of its line,
+// on connections made before the document as on those made while it runs, whose bytes
+// follow their connect at once, as a browser's do.
 TEST_F(InProcessServer, RunsWaitingDocumentsInTheOrderTheirFirstBytesCame)
 {
 #ifndef Q_OS_LINUX
@@ -368,34 +370,44 @@ TEST_F(InProcessServer, RunsWaitingDocumentsInTheOrderTheirFirstBytesCame)
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write("<p>page</p>");
     page.close();
-    QStringList served;
-    std::unique_ptr<SystemSocketClient> early;
-    std::unique_ptr<SystemSocketClient> whole;
-    std::unique_ptr<RawHttpClient> staticFiles;
-    answer = [&](DynamicRequestArgs &args) {
-        served.append(args.URI);
-        if (args.URI == QLatin1String("\\slow")) {
-            // While the operator answers a message box, the early request's line comes,
-            // then a whole request, then the rest of the early one. A static file asked
-            // for after each has been answered once the server has read what came before.
-            const QByteArray host = RawHttpClient::hostLine(port);
-            EXPECT_TRUE(early->send("GET /early?x HTTP/1.1\r\n"));
-            EXPECT_TRUE(whole->send("GET /whole?x HTTP/1.1\r\n" + host + "\r\n"));
-            EXPECT_TRUE(staticFiles->get("/").isValid());
-            EXPECT_TRUE(early->send(host + "\r\n"));
-            EXPECT_TRUE(staticFiles->get("/").isValid());
-        }
-        args.RespStatus = 200;
-    };
     listen();
-    auto slow = connectedClient();
-    staticFiles = connectedClient();
-    early = std::make_unique<SystemSocketClient>(port);
-    whole = std::make_unique<SystemSocketClient>(port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() == 4; }, Patience::UntilHungMs));
-    slow->send("GET /slow?x HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 3; }, Patience::UntilHungMs));
-    EXPECT_EQ(served.join(u' ').toStdString(), "\\slow \\early \\whole");
+    const QByteArray host = RawHttpClient::hostLine(port);
+    for (const bool connectedBefore : {true, false}) {
+        SCOPED_TRACE(connectedBefore ? "connected before the document" : "connected while it runs");
+        QStringList served;
+        std::unique_ptr<SystemSocketClient> early;
+        std::unique_ptr<SystemSocketClient> whole;
+        std::unique_ptr<RawHttpClient> staticFiles;
+        answer = [&](DynamicRequestArgs &args) {
+            served.append(args.URI);
+            if (args.URI == QLatin1String("\\slow")) {
+                // While the operator answers a message box, the early request's line comes,
+                // then a whole request, then the rest of the early one. A static file asked
+                // for after each has been answered once the server has read what came before.
+                if (!early)
+                    early = std::make_unique<SystemSocketClient>(port);
+                EXPECT_TRUE(early->send("GET /early?x HTTP/1.1\r\n"));
+                if (!whole)
+                    whole = std::make_unique<SystemSocketClient>(port);
+                EXPECT_TRUE(whole->send("GET /whole?x HTTP/1.1\r\n" + host + "\r\n"));
+                EXPECT_TRUE(staticFiles->get("/").isValid());
+                EXPECT_TRUE(early->send(host + "\r\n"));
+                EXPECT_TRUE(staticFiles->get("/").isValid());
+            }
+            args.RespStatus = 200;
+        };
+        auto slow = connectedClient();
+        staticFiles = connectedClient();
+        if (connectedBefore) {
+            early = std::make_unique<SystemSocketClient>(port);
+            whole = std::make_unique<SystemSocketClient>(port);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.poolSize() >= (connectedBefore ? 4 : 2); },
+                                    Patience::UntilHungMs));
+        slow->send("GET /slow?x HTTP/1.1\r\n" + host + "\r\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return served.size() == 3; }, Patience::UntilHungMs));
+        EXPECT_EQ(served.join(u' ').toStdString(), "\\slow \\early \\whole");
+    }
 }
 
 // A client that sends many requests at once has one of them served a turn: a request that

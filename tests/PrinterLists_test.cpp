@@ -1,8 +1,10 @@
 #include "data/ProgramPaths.h"
+#include "printing/output/ReportPrinters.h"
 #include "printing/shell/ReportWindow.h"
 #include "service/windows/frmSettingPrinter.h"
 #include "tests/support/CupsSandbox.h"
 #include "tests/support/OwnCupsScheduler.h"
+#include "tests/support/RegisterPreviewWindow.h"
 #include "tests/support/ScriptedOperator.h"
 
 #include <QComboBox>
@@ -14,17 +16,6 @@
 #include <functional>
 
 namespace {
-
-class frmListedPrinters : public ReportWindow {
-public:
-    frmListedPrinters() : ReportWindow(QStringLiteral("RegisterPelayanan")) {}
-
-    void Lihat()
-    {
-        newReport(QStringLiteral("events"));
-        printOrPreview(QStringLiteral("true"), QStringLiteral("RegisterPelayanan"));
-    }
-};
 
 QStringList printerListsItemsOf(const QComboBox &combo)
 {
@@ -48,7 +39,11 @@ protected:
         QFile ini(drive.filePath("Setting.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(("[Printer]\r\nRegisterPelayanan=" + CupsSandbox::rawQueue() + "~\r\n").toUtf8());
+        // As the program hands it to the settings window.
+        frmSettingPrinter::setPrinterNames(&ReportPrinters::installedNames);
     }
+
+    void TearDown() override { frmSettingPrinter::setPrinterNames({}); }
 
     QTemporaryDir drive;
     ScriptedOperator person;
@@ -66,7 +61,7 @@ TEST_F(PrinterLists, AReportWindowOffersTheQueuesAndShowsTheOneItsKeyNames)
 {
     const QStringList queues = CupsSandbox::listedQueues();
     person.screen = true;
-    frmListedPrinters &window = ReportWindow::instance<frmListedPrinters>();
+    RegisterPreviewWindow &window = ReportWindow::instance<RegisterPreviewWindow>();
     window.Lihat();
     EXPECT_EQ(printerListsItemsOf(*window.cboPrinter), queues);
     EXPECT_EQ(window.cboPrinter->currentText(), CupsSandbox::rawQueue());
@@ -85,7 +80,7 @@ TEST_F(PrinterLists, EachWindowOffersTheQueuesAsTheyAreWhenItOpens)
         [] { return printerListsItemsOf(*frmSettingPrinter().findChild<QComboBox *>("Combo2")); },
         [this] {
             person.screen = true;
-            frmListedPrinters &window = ReportWindow::instance<frmListedPrinters>();
+            RegisterPreviewWindow &window = ReportWindow::instance<RegisterPreviewWindow>();
             window.Lihat();
             const QStringList items = printerListsItemsOf(*window.cboPrinter);
             window.close();

@@ -21,6 +21,9 @@ TEST(URLDecode, DecodesBlanksAndEscapesAsUtf8WithWindows1252Fallback)
         {"%C3%28", QString(QChar(0xC3)) + u'('},                  // cut-short sequence
         {"%C0%AF", QString(QChar(0xC0)) + QChar(0xAF)},           // overlong form
         {"%F0%9F%98%80", QString::fromUtf8("\xF0\x9F\x98\x80")},  // beyond the BMP
+        {"a%EF%BB%BFb", u'a' + QString(QChar(0xFEFF)) + u'b'},    // a zero-width no-break space
+        {"%EF%BB%BF", QString(QChar(0xFEFF))},
+        {"%EF%BF%BE", QString(QChar(0xFFFE))},
         {"cetak-x=1%262", QStringLiteral("cetak-x=1&2")},
         {"%4", QString(QChar(4))},
         {"%4%41", QString(QChar(4)) + u'A'},

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // The one place where the program asks a person something: message boxes, the
@@ -29,10 +30,12 @@ public:
         QString defaultExtension = {};
     };
 
-    // What the print dialog asks: the document's name, and the printer it offers first.
+    // What the print dialog asks: the document's name, and the printer it offers first,
+    // made by the caller for it (the caller's, never null).
     struct PrintRequest {
         QString documentName;
         QString printerName;
+        QPrinter *printer = nullptr;
     };
     // What the person chose; an empty printer name when the dialog was cancelled.
     struct PrintChoice {

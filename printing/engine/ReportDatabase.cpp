@@ -16,7 +16,7 @@ void ReportDatabase::AddADOCommand(const ReportCommand &command)
     // Numeric columns as the database's decimal text, never through a double, so an
     // amount prints with the cents it holds however large.
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    const DatabaseWait wait(Koneksi::cnKoneksi());
+    const DatabaseWait wait(Koneksi::cnKoneksi(), QStringLiteral("the report's query"));
     if (wait.ended() || !query.prepare(command.CommandText))
         throw Failure(QStringLiteral("%1: the query failed: %2").arg(reportName_, wait.failureOf(query.lastError())));
     for (const QVariant &value : command.parameters)

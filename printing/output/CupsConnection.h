@@ -32,6 +32,7 @@ public:
     // Where the last request over the connection ran out of time (the scheduler stopped
     // taking it or answering), closes the connection, since the answer may still come and
     // would be read as the next request's, and says so ("the print scheduler … gave no
-    // answer for 30 s"); otherwise nothing.
+    // answer for 30 s"); where the connection was reset with the request unread, closes it
+    // too and says the scheduler gave no answer, after how long; otherwise nothing.
     static std::optional<QString> timedOut();
 };

@@ -71,10 +71,8 @@ CupsQueue CupsQueue::ask(const QString &printerName)
         queue.unanswered_ = CupsConnection::timedOut().value_or(QString::fromUtf8(cupsLastErrorString()));
         return queue;
     }
-    // An instance ("Queue/Name") is the user's own set of options, kept by libcups on this
-    // machine, not by the scheduler: only libcups's list has it.
     queue.installed_ = status <= IPP_STATUS_OK_EVENTS_COMPLETE && stringOf(response.get(), "printer-name") == name
-                       && (!printerName.contains(QLatin1Char('/')) || ReportPrinters::installedNames().contains(printerName));
+                       && (!printerName.contains(QLatin1Char('/')) || ReportPrinters::isInstance(printerName));
     if (!queue.installed_)
         return queue;
     ipp_attribute_t *accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);

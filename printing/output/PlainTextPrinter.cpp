@@ -232,7 +232,7 @@ void PlainTextPrinter::endDoc()
     const CupsQueue queue = chosenQueue ? *chosenQueue : CupsQueue::ask(deviceName_);
     queue.take(target, [&](const CupsQueue &taking) {
         // The paper and printable area the printer's driver gives by default.
-        const QPageLayout paper = DriverPaper::of(taking, deviceName_);
+        const QPageLayout paper = DriverPaper::of(taking, target);
         CupsJob::sendPdf(taking, target, [&](CheckedFile &file) {
             writePdf(file, target, paper);
             return std::optional(paper);

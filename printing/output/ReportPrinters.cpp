@@ -1,8 +1,11 @@
 #include "printing/output/ReportPrinters.h"
 
 #include "printing/output/CupsConnection.h"
+#include "printing/output/SchedulerQuestion.h"
+#include "text/FailureLine.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
@@ -13,25 +16,47 @@ namespace {
 
 const QString folderPrefix = QStringLiteral("file:");
 
-// The destination an lpoptions file sets as the default ("Default NAME[/INSTANCE] options").
-QString defaultOfOptionsFile(const QString &path)
+// The lpoptions files libcups reads, the user's first.
+QStringList optionsFiles()
 {
+    const QString home = qEnvironmentVariable("HOME");
+    return {home.isEmpty() ? QString() : home + QStringLiteral("/.cups/lpoptions"), QStringLiteral("/etc/cups/lpoptions")};
+}
+
+// The destinations an lpoptions file names on lines of that keyword ("Default" or "Dest"
+// NAME[/INSTANCE] options).
+QStringList destinationsOfOptionsFile(const QString &path, const QByteArray &keyword)
+{
+    QStringList named;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+        return named;
     while (!file.atEnd()) {
         const QList<QByteArray> words = file.readLine().simplified().split(' ');
-        if (words.size() >= 2 && words.first().compare("Default", Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(words.at(1));
+        if (words.size() >= 2 && words.first().compare(keyword, Qt::CaseInsensitive) == 0)
+            named.append(QString::fromUtf8(words.at(1)));
     }
-    return {};
+    return named;
 }
 
 } // namespace
 
 QStringList ReportPrinters::installedNames()
 {
-    return QPrinterInfo::availablePrinterNames();
+    const std::optional<QStringList> names = SchedulerQuestion::ask<QStringList>(
+        QStringLiteral("the question for the list of printers"), &QPrinterInfo::availablePrinterNames);
+    if (!names)
+        FailureLine::warn(SchedulerQuestion::noAnswer() + QStringLiteral(": no printer is listed"));
+    return names.value_or(QStringList());
+}
+
+bool ReportPrinters::isInstance(const QString &printerName)
+{
+    for (const QString &options : optionsFiles())
+        for (const char *keyword : {"Dest", "Default"})
+            if (destinationsOfOptionsFile(options, keyword).contains(printerName))
+                return true;
+    return false;
 }
 
 bool ReportPrinters::isFolder(const QString &printerName)
@@ -62,11 +87,9 @@ ReportPrinters::Default ReportPrinters::defaultPrinter()
         if (!named.isEmpty() && named != QLatin1String("lp"))
             return {named, {}};
     }
-    const QString home = qEnvironmentVariable("HOME");
-    for (const QString &options : {home.isEmpty() ? QString() : home + QStringLiteral("/.cups/lpoptions"),
-                                   QStringLiteral("/etc/cups/lpoptions")})
-        if (const QString named = defaultOfOptionsFile(options); !named.isEmpty())
-            return {named, {}};
+    for (const QString &options : optionsFiles())
+        if (const QStringList named = destinationsOfOptionsFile(options, "Default"); !named.isEmpty())
+            return {named.first(), {}};
     http_t *http = CupsConnection::open();
     if (!http)
         return {{}, CupsConnection::unreachable()};
@@ -79,3 +102,16 @@ ReportPrinters::Default ReportPrinters::defaultPrinter()
     return {QString::fromUtf8(ippGetString(ippFindAttribute(response.get(), "printer-name", IPP_TAG_ZERO), 0, nullptr)), {}};
 }
 
+
+std::unique_ptr<QPrinter> ReportPrinters::dialogPrinter(const QString &printerName, bool highResolution)
+{
+    const QPrinter::PrinterMode mode = highResolution ? QPrinter::HighResolution : QPrinter::ScreenResolution;
+    std::optional<std::unique_ptr<QPrinter>> printer =
+        SchedulerQuestion::ask<std::unique_ptr<QPrinter>>(
+            QStringLiteral("the question for the printer of a print dialog"), [printerName, mode] {
+            const QPrinterInfo offered =
+                printerName.isEmpty() || isFolder(printerName) ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName);
+            return std::make_unique<QPrinter>(offered.isNull() ? QPrinterInfo::defaultPrinter() : offered, mode);
+        });
+    return printer ? std::move(*printer) : nullptr;
+}

@@ -2,18 +2,23 @@
 
 #include "printing/engine/ReportDesigner.h"
 #include "printing/output/ReportPrinters.h"
+#include "printing/output/SchedulerQuestion.h"
+#include "text/FailureLine.h"
 #include "text/Operator.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 bool PrinterSetupDialog::run(ReportDesigner &report, QWidget *window)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    const QString chosen = report.printerName();
-    if (!chosen.isEmpty() && !ReportPrinters::isFolder(chosen) && ReportPrinters::isInstalled(chosen))
-        printer.setPrinterName(chosen);
+    const std::unique_ptr<QPrinter> made = ReportPrinters::dialogPrinter(report.printerName(), true);
+    if (!made) {
+        FailureLine::warn(report.definitionName() + QStringLiteral(": printer setup: ")
+                          + SchedulerQuestion::noAnswer()
+                          + QStringLiteral(": the printer setup is not shown"));
+        return false;
+    }
+    QPrinter &printer = *made;
     printer.setPageOrientation(report.pageSetup().landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     QPrintDialog dialog(&printer, window);

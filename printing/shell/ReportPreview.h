@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -16,6 +18,7 @@ class ReportPreview : public QWidget {
     Q_OBJECT
 public:
     explicit ReportPreview(QWidget *parent = nullptr);
+    ~ReportPreview() override;
 
     void setReportSource(ReportDesigner *report);
     // Lays the report out again and shows it.
@@ -39,6 +42,8 @@ private:
     QPrintPreviewWidget &view();
 
     QVBoxLayout *layout_;
+    // The view's printer, which the view does not own; made before it, gone after it.
+    std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget *view_ = nullptr;
     ReportDesigner *report_ = nullptr;
 };

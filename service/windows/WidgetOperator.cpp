@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -72,8 +71,7 @@ QString WidgetOperator::openFileName(const FileRequest &request)
 
 Operator::PrintChoice WidgetOperator::choosePrinter(const PrintRequest &request)
 {
-    const QPrinterInfo offered = QPrinterInfo::printerInfo(request.printerName);
-    QPrinter printer(offered.isNull() ? QPrinterInfo::defaultPrinter() : offered);
+    QPrinter &printer = *request.printer;
     printer.setDocName(request.documentName);
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(request.documentName);

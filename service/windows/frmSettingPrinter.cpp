@@ -7,10 +7,15 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
+
+std::function<QStringList()> &printerNames()
+{
+    static std::function<QStringList()> names;
+    return names;
+}
 
 QComboBox *editableCombo(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -69,7 +74,8 @@ frmSettingPrinter::frmSettingPrinter(QWidget *parent)
     saveButton->setGeometry(Twips::rect(2760, 2160, 1095, 375));
     saveButton->setAutoDefault(false);
 
-    printers_->addItems(QPrinterInfo::availablePrinterNames());
+    if (printerNames())
+        printers_->addItems(printerNames()());
     kinds_->addItems(documentKinds());
     startEmpty(*printers_);
     startEmpty(*kinds_);
@@ -89,4 +95,9 @@ void frmSettingPrinter::save()
         WriteSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), kinds_->currentText(),
                      printers_->currentText());
     });
+}
+
+void frmSettingPrinter::setPrinterNames(std::function<QStringList()> names)
+{
+    printerNames() = std::move(names);
 }

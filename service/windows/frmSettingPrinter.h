@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 
 // Chooses the printer of each kind of document: the kind's printer is read from the
@@ -15,6 +17,9 @@ public:
 
     // The kinds of document the list offers, in the order the operators know.
     static const QStringList &documentKinds();
+    // Where the printer list comes from, asked each time the window opens (the program
+    // hands it the printers' own look-up, bounded by the scheduler's wait); none lists none.
+    static void setPrinterNames(std::function<QStringList()> names);
 
 private:
     void showPrinterOf(const QString &kind);

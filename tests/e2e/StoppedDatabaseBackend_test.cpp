@@ -87,7 +87,8 @@ TEST_F(StoppedDatabaseBackend, OfAnIdleKeptLoginFailsTheNextDocumentNamingTheWai
 
     request(Card);
     const QString line = program.waitForLogLineWith(QStringLiteral(", 5, 0, FAILED, "), Patience::UntilHungMs);
-    EXPECT_TRUE(line.contains(QStringLiteral("the database gave no answer within %1 s").arg(NetworkTimeoutSeconds)))
+    EXPECT_TRUE(line.contains(QStringLiteral("the database gave no answer within %1 s to the kept login's first exchange")
+                                  .arg(NetworkTimeoutSeconds)))
         << program.log().toStdString();
 
     ::kill(backend, SIGCONT);
