@@ -34,7 +34,9 @@ QString atCounter(const QString &alias)
 
 QString companyPayment(const QString &alias)
 {
-    return QStringLiteral("(%1 AND %2.objectkelompoktransaksifk = %3)").arg(standing(alias), alias).arg(CompanyPaymentGroup);
+    return QStringLiteral("(%1 AND %2.objectkelompoktransaksifk = %3)")
+        .arg(standingReceipt(alias), alias)
+        .arg(CompanyPaymentGroup);
 }
 
 QString counterReceiptOf(const QString &bill)
@@ -51,6 +53,11 @@ QString counterReceiptOf(const QString &bill)
 QString joinCounterReceipt(const QString &bill, const QString &receipt)
 {
     return QStringLiteral(" LEFT JOIN strukbuktipenerimaan_t %1 ON %1.norec = %2").arg(receipt, counterReceiptOf(bill));
+}
+
+QString shareOfStandingBill(const QString &alias)
+{
+    return noCancelledBill(alias + QStringLiteral(".nostrukfk"));
 }
 
 QString serviceOfStandingBill(const QString &alias)

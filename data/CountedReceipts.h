@@ -21,8 +21,13 @@ QString standingReceipt(const QString &alias = QStringLiteral("sbm"));
 // company's payment, which is receivables money.
 QString atCounter(const QString &alias = QStringLiteral("sbm"));
 
-// Whether receipt alias is a company's payment of its receivable that stands.
+// Whether receipt alias is a company's payment of its receivable that is money: it stands
+// and was not taken on a cancelled bill.
 QString companyPayment(const QString &alias = QStringLiteral("sbm"));
+
+// Whether guarantor share alias (strukpelayananpenjamin_t) is on no cancelled bill: a
+// cancelled bill is owed by nobody.
+QString shareOfStandingBill(const QString &alias = QStringLiteral("spp"));
 
 // The record key of bill alias's counter receipt: its last receipt (`nosbmlastfk`) where
 // that one is atCounter(), else the latest of its receipts that are; NULL without any and
