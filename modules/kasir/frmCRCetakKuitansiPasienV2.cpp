@@ -48,18 +48,13 @@ QString registrationPayments(const QString &corona)
            + Cashier;
 }
 
-const QString ByPayment = QStringLiteral(" ORDER BY sbp.tglsbm, sbp.norec");
-
-// A registration's or bill's receipt adds the payments that stand: a cancelled one took nothing.
-QString standingPayment()
-{
-    return QStringLiteral(" AND ") + CountedReceipts::standingReceipt(QStringLiteral("sbp"));
-}
+// The payments that stand first, so the receipt shows the first of them.
+const QString ByPayment = QStringLiteral(" ORDER BY dibatalkan, sbp.tglsbm, sbp.norec");
 
 Kind registration(const QString &number)
 {
     return {Group::Service,
-            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + standingPayment() + ByPayment,
+            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + ByPayment,
             {number}};
 }
 
@@ -85,7 +80,7 @@ Kind registrationAndBill(const QString &id)
     }
     return {Group::Service,
             registrationPayments(QStringLiteral("sp")) + " WHERE (pd.noregistrasi, sp.norec) IN ("
-                + pairs.join(QStringLiteral(", ")) + ")" + standingPayment() + ByPayment,
+                + pairs.join(QStringLiteral(", ")) + ")" + ByPayment,
             values};
 }
 
@@ -200,9 +195,16 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
     if (kind->total)
         STD.clear();
 
-    DecimalAmount sum = total(rows, QStringLiteral("totaldibayar"));
     if (rows.eof())
-        return;
+        throw Failure(QStringLiteral("%1 names no payment to print a receipt of").arg(strNoregistrasi));
+    // A receipt adds the payments that stand: a cancelled one took nothing. Where none stands
+    // (a bill cancelled with its receipts), it is reprinted with them, marked so.
+    const bool cancelled = rows.field(QStringLiteral("dibatalkan")).toBool();
+    DecimalAmount sum;
+    for (; !rows.eof(); rows.moveNext())
+        if (cancelled || !rows.field(QStringLiteral("dibatalkan")).toBool())
+            sum += amount(rows, QStringLiteral("totaldibayar"));
+    rows.moveFirst();
 
     const QString namapasien = text(rows, QStringLiteral("namapasien"));
     const QString nocm = text(rows, QStringLiteral("nocm"));
@@ -248,8 +250,7 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
                                            + noregistrasi + "/ " + outbreak)
                                               .toUpper()},
         {QStringLiteral("txtPrintedBy"), strIdPegawai},
-        {QStringLiteral("txtDibatalkan"),
-         rows.field(QStringLiteral("dibatalkan")).toBool() ? QStringLiteral("DIBATALKAN") : QString()},
+        {QStringLiteral("txtDibatalkan"), cancelled ? QStringLiteral("DIBATALKAN") : QString()},
     });
     printOrPreview(view, QStringLiteral("Kwitansi"));
 }

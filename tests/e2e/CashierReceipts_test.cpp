@@ -217,6 +217,33 @@ TEST_F(CashierReceipts, AReceiptReprintedByItsNumberIsMarkedCancelledWhereItIsNo
     }
 }
 
+TEST_F(CashierReceipts, AReceiptOfARegistrationWhoseBillIsCancelledIsReprintedMarkedAndOneOfNoPaymentSaysWhy)
+{
+    // Registration 2403010005's only bill is cancelled with its receipt of 60.000 left standing;
+    // 2403010006 has a bill and no payment.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectpegawaifk,"
+        " objectkelompokpasienlastfk) VALUES ('pd5', '2403010005', 1, '2024-03-06 07:00', 31, 11, 1),"
+        " ('pd6', '2403010006', 1, '2024-03-06 08:00', 31, 11, 1);"
+        "INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, totalharusdibayar, iscorona, statusenabled)"
+        " VALUES ('sp-cnl', 'SP2403000098', 'pd5', 1, 60000, false, false),"
+        " ('sp-o', 'SP2403000097', 'pd6', 1, 10000, false, NULL);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectpegawaipenerimafk, iscorona) VALUES ('sbm-c', 'BKM2403000093', 'sp-cnl', '2024-03-06 09:00', 60000,"
+        " 'Pembayaran Tagihan Pasien', 5, false);"));
+    for (const char *identifier : {"2403010005", "2403010005sp-cnl"}) {
+        SCOPED_TRACE(identifier);
+        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
+                                          .arg(QLatin1String(identifier)));
+        cashierReceiptsExpectTexts(text, {"BKM2403000093", "Rp. 60.000,00", "DIBATALKAN"});
+    }
+    EXPECT_TRUE(print(QStringLiteral("cetak-kwitansiv2=1&no=2403010006&p=kasir1&std=&view=false"),
+                      R"({"Status":"Cetak Kwitansi"})")
+                    .isEmpty());
+    EXPECT_TRUE(program.output().contains(QStringLiteral("2403010006 names no payment to print a receipt of")))
+        << program.output().toStdString();
+}
+
 TEST_F(CashierReceipts, PrintsNothingForAnIdentifierOfNoKnownShape)
 {
     for (const char *identifier : {"240301000", "24030100011", "2403010001AB", "240301000123", "DEPOSITBKM24030", "deposit2403010001x",
@@ -306,7 +333,16 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
         cashierReceiptsExpectTexts(printed[0], c.texts + QStringList{"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990",
                                                                      "Jenis Kelamin : -", "Dibayar : Rp. 1.234.642.890,50",
                                                                      "BKM2403000003", "DEWI"});
+        EXPECT_FALSE(printed[0].contains(QStringLiteral("DIBATALKAN"))) << printed[0].toStdString();
     }
+    // A cancelled bill's receipt is reprinted marked so, its lines as they stand.
+    givenRows(QStringLiteral("UPDATE strukpelayanan_t SET statusenabled = false WHERE norec = 'sp2';"));
+    const QStringList cancelled = print(QStringLiteral("cetak-kwitansi-layanan=1&norec=sp2&ket=Pembayaran+Tagihan+Layanan"
+                                                       "&p=dewi&r=31&view=false"),
+                                        R"({"Status":"Cetak Kwitansi Layanan","by":"ul@norwik"})",
+                                        QStringLiteral("KwitansiLayananRajal"));
+    ASSERT_EQ(cancelled.size(), 1) << program.output().toStdString();
+    cashierReceiptsExpectTexts(cancelled[0], {"TOTAL 1.235.127.890,16", "DIBATALKAN"});
 }
 
 TEST_F(CashierReceipts, PrintsTheDischargeCard)
