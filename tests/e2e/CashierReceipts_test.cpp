@@ -100,6 +100,12 @@ protected:
         return fresh.value(0);
     }
 
+    // The patient receipt of an identifier, printed by kasir1 with no payer's name of its own.
+    QString patientReceipt(const char *identifier)
+    {
+        return printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false").arg(QLatin1String(identifier)));
+    }
+
 private:
     QMap<QString, qsizetype> printed_;
 };
@@ -175,8 +181,7 @@ TEST_F(CashierReceipts, ACancelledPaymentIsNoPartOfItsRegistrationsReceipt)
         " '2024-03-01 10:00', 999999, 'Pembayaran Tagihan Pasien', 6, false, false);"));
     for (const char *identifier : {"2403010001", "2403010001spr-1"}) {
         SCOPED_TRACE(identifier);
-        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
-                                          .arg(QLatin1String(identifier)));
+        const QString text = patientReceipt(identifier);
         cashierReceiptsExpectTexts(text, {"BKM2403000001", "02-03-2024", "Rp. 150.000,00",
                                           "# SERATUS LIMA PULUH RIBU RUPIAH #", "Dewi Lestari"});
         EXPECT_FALSE(text.contains(QStringLiteral("BKM2403000019"))) << text.toStdString();
@@ -203,8 +208,7 @@ TEST_F(CashierReceipts, AReceiptReprintedByItsNumberIsMarkedCancelledWhereItIsNo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.identifier);
-        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
-                                          .arg(QLatin1String(c.identifier)));
+        const QString text = patientReceipt(c.identifier);
         cashierReceiptsExpectTexts(text, {c.amount});
         EXPECT_EQ(text.contains(QStringLiteral("DIBATALKAN")), c.cancelled) << text.toStdString();
     }
@@ -233,8 +237,7 @@ TEST_F(CashierReceipts, AReceiptOfARegistrationWhoseBillIsCancelledIsReprintedMa
         " 'Pembayaran Tagihan Pasien', 5, false);"));
     for (const char *identifier : {"2403010005", "2403010005sp-cnl"}) {
         SCOPED_TRACE(identifier);
-        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
-                                          .arg(QLatin1String(identifier)));
+        const QString text = patientReceipt(identifier);
         cashierReceiptsExpectTexts(text, {"BKM2403000093", "Rp. 60.000,00", "DIBATALKAN"});
     }
     EXPECT_TRUE(print(QStringLiteral("cetak-kwitansiv2=1&no=2403010006&p=kasir1&std=&view=false"),
