@@ -79,9 +79,15 @@ UnionQuery paidServices(const Filters &filters)
     inPeriod(services, filters);
     byRoom(services, filters);
     // Summed per receipt before its payment methods (those of every receipt of its bill) split the sum.
-    const QString paid = QStringLiteral("SUM(x.totaldibayar)");
+    // A line's part is what the bill's lines up to it take less what those before it took, each
+    // rounded, so the lines add up to what every method took, to the cent.
+    const QString upTo = QStringLiteral("SUM(SUM(x.totaldibayar)) OVER linesofbill");
+    const QString before = QStringLiteral("(%1 - SUM(x.totaldibayar))").arg(upTo);
     const QString whole = QStringLiteral("x.wholepaid");
     const QString x = QStringLiteral("x");
+    const auto part = [](const QString &upToLine, const QString &beforeLine) {
+        return QStringLiteral("(%1 - %2)").arg(upToLine, beforeLine);
+    };
     QueryBuilder summed(QStringLiteral("SELECT %2::text AS tunai, %3::text AS nontunai,"
                                        " x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                        " x.namaruangan, x.namalengkap, x.idkasir, x.kasir,"
@@ -89,13 +95,19 @@ UnionQuery paidServices(const Filters &filters)
                                        " SUM(x.totalharusdibayar)::text AS totalharusdibayar, NULL::text AS %4,"
                                        " x.namaLogin"
                                        " FROM (%1) x")
-                            .arg(services.text(), ReceiptJoins::billCashShare(paid, whole, x),
-                                 ReceiptJoins::billOtherShare(paid, whole, x), AmountDueOnce),
+                            .arg(services.text(),
+                                 part(ReceiptJoins::billCashShare(upTo, whole, x), ReceiptJoins::billCashShare(before, whole, x)),
+                                 part(ReceiptJoins::billOtherShare(upTo, whole, x),
+                                      ReceiptJoins::billOtherShare(before, whole, x)),
+                                 AmountDueOnce),
                         services.values());
     summed.tail(QStringLiteral("GROUP BY x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin,"
                                " x.nosbm, x.wholepaid, ")
-                + ReceiptJoins::methodColumns(x) + QStringLiteral(", ") + ReceiptJoins::billColumns(x));
+                + ReceiptJoins::methodColumns(x) + QStringLiteral(", ") + ReceiptJoins::billColumns(x)
+                + QStringLiteral(" WINDOW linesofbill AS (PARTITION BY x.nosbm ORDER BY x.namaruangan, x.namalengkap,"
+                                 " x.kelompokpasien, x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.idkasir, x.kasir,"
+                                 " x.namaLogin ROWS UNBOUNDED PRECEDING)"));
 
     QueryBuilder withoutRegistration(
         QStringLiteral("SELECT %1, sp.nostruk, sbm.tglsbm, '-', sp.namapasien_klien, 'Non Layanan', '-', '-',"
