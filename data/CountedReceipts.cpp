@@ -25,11 +25,14 @@ QString standingReceipt(const QString &alias)
     return QStringLiteral("(%1 AND %2)").arg(standing(alias), noCancelledBill(alias + QStringLiteral(".nostrukfk")));
 }
 
+QString ofCounter(const QString &alias)
+{
+    return QStringLiteral("%1.objectkelompoktransaksifk IS DISTINCT FROM %2").arg(alias).arg(CompanyPaymentGroup);
+}
+
 QString atCounter(const QString &alias)
 {
-    return QStringLiteral("(%1 AND %2.objectkelompoktransaksifk IS DISTINCT FROM %3)")
-        .arg(standingReceipt(alias), alias)
-        .arg(CompanyPaymentGroup);
+    return QStringLiteral("(%1 AND %2)").arg(standingReceipt(alias), ofCounter(alias));
 }
 
 QString companyPayment(const QString &alias)

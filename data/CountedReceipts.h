@@ -17,8 +17,11 @@ QString standing(const QString &alias = QStringLiteral("sbm"));
 // Whether receipt alias is money: it stands and was not taken on a cancelled bill.
 QString standingReceipt(const QString &alias = QStringLiteral("sbm"));
 
-// Whether receipt alias is the counter's takings: a standingReceipt() that is no
-// company's payment, which is receivables money.
+// Whether receipt alias was taken at the counter, standing or not: it is no company's payment
+// of its receivable, which is receivables money.
+QString ofCounter(const QString &alias = QStringLiteral("sbm"));
+
+// Whether receipt alias is the counter's takings: a standingReceipt() of the counter.
 QString atCounter(const QString &alias = QStringLiteral("sbm"));
 
 // Whether receipt alias is a company's payment of its receivable that is money: it stands

@@ -51,10 +51,17 @@ QString registrationPayments(const QString &corona)
 // The payments that stand first, so the receipt shows the first of them.
 const QString ByPayment = QStringLiteral(" ORDER BY dibatalkan, sbp.tglsbm, sbp.norec");
 
+// A registration's receipt is what the patient paid: a company's transfer on the bill is the
+// company's money.
+QString patientsPayment()
+{
+    return CountedReceipts::ofCounter(QStringLiteral("sbp"));
+}
+
 Kind registration(const QString &number)
 {
     return {Group::Service,
-            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + ByPayment,
+            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ? AND " + patientsPayment() + ByPayment,
             {number}};
 }
 
@@ -80,7 +87,7 @@ Kind registrationAndBill(const QString &id)
     }
     return {Group::Service,
             registrationPayments(QStringLiteral("sp")) + " WHERE (pd.noregistrasi, sp.norec) IN ("
-                + pairs.join(QStringLiteral(", ")) + ")" + ByPayment,
+                + pairs.join(QStringLiteral(", ")) + ") AND " + patientsPayment() + ByPayment,
             values};
 }
 

@@ -247,6 +247,20 @@ TEST_F(CashierReceipts, AReceiptOfARegistrationWhoseBillIsCancelledIsReprintedMa
         << program.output().toStdString();
 }
 
+TEST_F(CashierReceipts, ARegistrationsReceiptsTellWhatThePatientPaidNotTheCompanysTransfer)
+{
+    givenRows(QStringLiteral(
+        "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectpegawaipenerimafk, iscorona, objectkelompoktransaksifk) VALUES ('sbm-t', 'BKM2403000094', 'spr-1',"
+        " '2024-03-04 10:00', 100000000000.25, 'Transfer Perusahaan', 5, false, 76);"));
+    for (const char *key : {"cetak-kwitansiv2=1&no=2403010001&p=kasir1&std=&view=false", "cetak-kwitansi=1&no=2403010001&view=false"}) {
+        SCOPED_TRACE(key);
+        const QString text = printOne(QString::fromLatin1(key));
+        cashierReceiptsExpectTexts(text, {"Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #"});
+        EXPECT_FALSE(text.contains(QStringLiteral("100.000.000.000"))) << text.toStdString();
+    }
+}
+
 TEST_F(CashierReceipts, PrintsNothingForAnIdentifierOfNoKnownShape)
 {
     for (const char *identifier : {"240301000", "24030100011", "2403010001AB", "240301000123", "DEPOSITBKM24030", "deposit2403010001x",
