@@ -36,11 +36,14 @@ QString shareOfStandingBill(const QString &alias = QStringLiteral("spp"));
 // that one is atCounter(), else the latest of its receipts that are; NULL without any and
 // for a cancelled bill. A
 // company's transfer or a cancelled receipt never takes the bill from the counter receipt,
-// its cashier or its date.
-QString counterReceiptOf(const QString &bill = QStringLiteral("sp"));
+// its cashier or its date. With asOf (an SQL moment, such as a bound period end), only the
+// receipts dated up to it count: the counter receipt as it stood then, so a receipt taken
+// later never moves a closed period's bill, cashier or method.
+QString counterReceiptOf(const QString &bill = QStringLiteral("sp"), const QString &asOf = QString());
 
 // A left join of bill's counterReceiptOf() as receipt.
-QString joinCounterReceipt(const QString &bill = QStringLiteral("sp"), const QString &receipt = QStringLiteral("sbm"));
+QString joinCounterReceipt(const QString &bill = QStringLiteral("sp"), const QString &receipt = QStringLiteral("sbm"),
+                           const QString &asOf = QString());
 
 // Whether service row alias (pelayananpasien_t) is on no cancelled bill: a cancelled bill
 // earned nothing. A service not billed yet counts.

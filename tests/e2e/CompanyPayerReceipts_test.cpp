@@ -9,7 +9,7 @@ namespace {
 
 // NV-12: a bill of 500,000 of which the patient must pay 150,000 and three shares cover the
 // rest; NV-34: a cancelled bill with a share.
-const char *const Fixture = R"(
+const char *const CompanyPayerReceiptsFixture = R"(
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'RM-12', 'Ahmad'), (2, 'RM-34', 'Siti');
 INSERT INTO ruangan_m (id, namaruangan) VALUES (31, 'Poli Penyakit Dalam');
 INSERT INTO kelompokpasien_m VALUES (5, 'Perusahaan');
@@ -31,7 +31,7 @@ class CompanyPayerReceipts : public CashierReportTest {
 protected:
     void SetUp() override
     {
-        givenRows(QString::fromUtf8(Fixture));
+        givenRows(QString::fromUtf8(CompanyPayerReceiptsFixture));
         usePrinterFolder(QStringLiteral("LaporanPenerimaan"));
         CashierReportTest::SetUp();
     }

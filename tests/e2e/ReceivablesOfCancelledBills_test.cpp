@@ -12,7 +12,7 @@ namespace {
 // Posting PST-N1 of PT Andalas: NV-40 (900,000, paid by transfer) and NV-33, cancelled, whose
 // share of 250,000 and transfer still stand. Posting PST-N3 holds the two shares of NV-11
 // (600,000 and 300,000) of one bill whose services are 900,000.
-const QString Fixture = QStringLiteral(R"(
+const QString CancelledBillsFixture = QStringLiteral(R"(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (21, 'Dewi Lestari');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'kasir1', 21);
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, 'rm-40', 'budi'), (2, 'rm-33', 'sri'), (3, 'rm-11', 'adi');
@@ -55,7 +55,7 @@ INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, kete
     ('sbm33', 'sp33', '2025-11-21 10:00', 250000, 'Transfer NV-33', 76, true);
 )");
 
-const QString Deleted = QStringLiteral(
+const QString CancelledBillDeleted = QStringLiteral(
     "DELETE FROM strukbuktipenerimaan_t WHERE nostrukfk = 'sp33';"
     " DELETE FROM postinghutangpiutang_t WHERE nostrukfk = 'spp33';"
     " DELETE FROM strukpelayananpenjamin_t WHERE nostrukfk = 'sp33';"
@@ -63,21 +63,20 @@ const QString Deleted = QStringLiteral(
     " DELETE FROM strukpelayanan_t WHERE norec = 'sp33';");
 
 // The flag as a small integer, as some hospital databases keep it.
-const QString FlagsAsNumbers = QStringLiteral(
+const QString CancelledBillsFlagsAsNumbers = QStringLiteral(
     "ALTER TABLE strukpelayanan_t ALTER COLUMN statusenabled TYPE smallint USING statusenabled::int;"
     " ALTER TABLE strukbuktipenerimaan_t ALTER COLUMN statusenabled TYPE smallint USING statusenabled::int;");
 
-struct Document {
+struct ReceivableDocument {
     const char *name;
     const char *printer;
     const char *query;
     const char *answer;
 };
 
-const char *const Kartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
-const char *const November = "tglAwal=2025-11-01+00:00:00&tglAkhir=2025-11-30+23:59:59";
+const char *const ReceivableCardAnswer = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
 
-const Document Documents[] = {
+const ReceivableDocument ReceivableDocuments[] = {
     {"receipt by posting", "Kwitansi", "cetak-kwitansiPiutang=1&noPosting=PST-N1&namaPrinted=ani&view=false",
      R"({"Status":"Cetak Kwitansi"})"},
     {"letter by posting", "LaporanTagihanPenjamin",
@@ -90,33 +89,33 @@ const Document Documents[] = {
      "&view=false",
      R"({"Status":"Cetak Transaksi Piutang Perusahaan"})"},
     {"card", "LaporanKartuPiutangPerusahaan",
-     "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=ani&view=false", Kartu},
+     "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=&namaPrinted=ani&view=false", ReceivableCardAnswer},
     {"card in detail", "LaporanTagihanPenjamin",
      "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2025-11-01&tglAkhir=2025-11-30&idPerusahaan=&noPosting=&namaPrinted=ani"
      "&view=false",
-     Kartu},
+     ReceivableCardAnswer},
     {"balance recap", "LaporanRekapSaldoPiutangPerusahaan",
      "cetak-RekapKartuPiutangPerusahaan=1&tglAwal=2025-11-01&tglAkhir=2025-11-30&idPerusahaan=&noPosting=&namaPrinted=ani"
      "&view=false",
-     Kartu},
+     ReceivableCardAnswer},
     {"payment list of the posting", "LaporanPembayaranPiutangPerusahaan",
-     "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-N1&namaPrinted=ani&view=false", Kartu},
+     "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-N1&namaPrinted=ani&view=false", ReceivableCardAnswer},
     {"payment list of the period", "LaporanPembayaranPiutangPerusahaan",
      "cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&tglAwal=2025-11-01&tglAkhir=2025-11-30&idPerusahaan=&noCollecting="
      "&namaPrinted=ani&view=false",
-     Kartu},
+     ReceivableCardAnswer},
     {"payment recap", "LaporanPembayaranPiutangPerusahaan",
      "cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=2025-11-01&tglAkhir=2025-11-30&idPerusahaan=&namaPrinted=ani"
      "&view=false",
-     Kartu},
+     ReceivableCardAnswer},
 };
 
 class ReceivablesOfCancelledBills : public DocumentTest {
 protected:
     void SetUp() override
     {
-        givenRows(Fixture);
-        for (const Document &document : Documents)
+        givenRows(CancelledBillsFixture);
+        for (const ReceivableDocument &document : ReceivableDocuments)
             usePrinterFolder(QString::fromLatin1(document.printer));
         DocumentTest::SetUp();
     }
@@ -135,7 +134,7 @@ protected:
     QMap<QString, QStringList> everyDocument()
     {
         QMap<QString, QStringList> printed;
-        for (const Document &document : Documents)
+        for (const ReceivableDocument &document : ReceivableDocuments)
             printed.insert(QString::fromLatin1(document.name),
                            print(QString::fromLatin1(document.printer), document.query, document.answer));
         return printed;
@@ -145,7 +144,7 @@ protected:
     void expectTheCancelledBillAsIfDeleted()
     {
         const QMap<QString, QStringList> flagged = everyDocument();
-        givenRows(Deleted);
+        givenRows(CancelledBillDeleted);
         const QMap<QString, QStringList> deleted = everyDocument();
         for (auto document = flagged.cbegin(); document != flagged.cend(); ++document) {
             const std::string name = document.key().toStdString();
@@ -161,7 +160,7 @@ protected:
 
 TEST_F(ReceivablesOfCancelledBills, TheReceiptOfAPostingBillsNoCancelledBill)
 {
-    const QString receipt = print(QStringLiteral("Kwitansi"), Documents[0].query, Documents[0].answer).join(u' ');
+    const QString receipt = print(QStringLiteral("Kwitansi"), ReceivableDocuments[0].query, ReceivableDocuments[0].answer).join(u' ');
     expectTexts(receipt, {"Rp. 900.000,00", "Rp. 3.000,00", "Jumlah Rp. 903.000,00", "# SEMBILAN RATUS TIGA RIBU RUPIAH #"},
                 {"1.150.000", "6.000"});
     EXPECT_TRUE(print(QStringLiteral("Kwitansi"), "cetak-kwitansiPiutangPasien=1&Noregistrasi=NV-33&view=false",
@@ -177,7 +176,7 @@ TEST_F(ReceivablesOfCancelledBills, EveryReceivableDocumentPrintsACancelledBillA
 
 TEST_F(ReceivablesOfCancelledBills, EveryReceivableDocumentPrintsABillCancelledByANumberAsIfItWereDeleted)
 {
-    givenRows(FlagsAsNumbers);
+    givenRows(CancelledBillsFlagsAsNumbers);
     expectTheCancelledBillAsIfDeleted();
 }
 
