@@ -2,7 +2,7 @@
 // of its bills were taken: a closed period reads nothing dated after its end, so every one
 // prints the same amounts, and each bill's money stands under the cashier who took it then.
 #include "tests/support/CashierReportTest.h"
-#include "tests/support/PrintedAmounts.h"
+#include "tests/support/DocumentTable.h"
 
 using namespace PrintedAmounts;
 
@@ -59,32 +59,25 @@ DELETE FROM strukbuktipenerimaan_t WHERE norec IN ('sbm21b', 'sbm52b');
 const QByteArray ClosedPeriodNovember = "tglAwal=2025-11-01+00:00:00&tglAkhir=2025-11-30+23:59:59";
 const QByteArray ClosedPeriodListed = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"ul@norwik"})";
 
-struct ClosedPeriodDocument {
-    const char *name;
-    const char *printer;
-    QByteArray query;
-    QByteArray answer = ClosedPeriodListed;
-};
-
 const QByteArray ClosedPeriodByCashier = "=&" + ClosedPeriodNovember + "&idRuangan=&idDokter=&NamaKasir=&view=false";
 const QByteArray ClosedPeriodByDoctor = "=&" + ClosedPeriodNovember + "&idRuangan=&idDokter=&nama=&view=false";
 const QByteArray ClosedPeriodReceipts = "=77&" + ClosedPeriodNovember + "&p=&d=&r=&dr=&view=false";
 
-const ClosedPeriodDocument ClosedPeriodDocuments[] = {
-    {"cashier receipt report", "LaporanPenerimaan", "cetak-laporan-penerimaan" + ClosedPeriodByCashier},
+const TabledDocument ClosedPeriodDocuments[] = {
+    {"cashier receipt report", "LaporanPenerimaan", "cetak-laporan-penerimaan" + ClosedPeriodByCashier, ClosedPeriodListed},
     {"receipt recap", "RekapPenerimaan", "cetak-rekap-penerimaan" + ClosedPeriodByCashier,
      R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})"},
-    {"in-hours receipts", "LaporanPenerimaan", "cetak-laporan-penerimaan-remun" + ClosedPeriodByCashier},
-    {"off-hours receipts", "LaporanPenerimaan", "cetak-laporan-penerimaan-ffs" + ClosedPeriodByCashier},
-    {"in-hours revenue", "LaporanPenerimaan", "cetak-laporan-pendapatan-remun" + ClosedPeriodByDoctor},
-    {"off-hours revenue", "LaporanPenerimaan", "cetak-laporan-pendapatan-ffs" + ClosedPeriodByDoctor},
+    {"in-hours receipts", "LaporanPenerimaan", "cetak-laporan-penerimaan-remun" + ClosedPeriodByCashier, ClosedPeriodListed},
+    {"off-hours receipts", "LaporanPenerimaan", "cetak-laporan-penerimaan-ffs" + ClosedPeriodByCashier, ClosedPeriodListed},
+    {"in-hours revenue", "LaporanPenerimaan", "cetak-laporan-pendapatan-remun" + ClosedPeriodByDoctor, ClosedPeriodListed},
+    {"off-hours revenue", "LaporanPenerimaan", "cetak-laporan-pendapatan-ffs" + ClosedPeriodByDoctor, ClosedPeriodListed},
     {"revenue by doctor", "LaporanPenerimaan",
-     "cetak-laporan-pendapatan-perdokter=&" + ClosedPeriodNovember + "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false"},
-    {"receipt list", "LaporanPenerimaan", "cetak-laporan-penerimaan-kasir" + ClosedPeriodReceipts},
-    {"receipt list of the older layout", "LaporanPenerimaanKasir", "cetak-laporan-penerimaan-kasir-lama" + ClosedPeriodReceipts},
-    {"paid services list", "LaporanPenerimaanKasir", "cetak-laporan-penerimaan-kasir-apd" + ClosedPeriodReceipts},
+     "cetak-laporan-pendapatan-perdokter=&" + ClosedPeriodNovember + "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false", ClosedPeriodListed},
+    {"receipt list", "LaporanPenerimaan", "cetak-laporan-penerimaan-kasir" + ClosedPeriodReceipts, ClosedPeriodListed},
+    {"receipt list of the older layout", "LaporanPenerimaanKasir", "cetak-laporan-penerimaan-kasir-lama" + ClosedPeriodReceipts, ClosedPeriodListed},
+    {"paid services list", "LaporanPenerimaanKasir", "cetak-laporan-penerimaan-kasir-apd" + ClosedPeriodReceipts, ClosedPeriodListed},
     {"receipts per transaction", "LaporanPenerimaan",
-     "cetak-laporan-penerimaan-pertransaksi=&" + ClosedPeriodNovember + "&r=&dr=&view=false&pegawai="},
+     "cetak-laporan-penerimaan-pertransaksi=&" + ClosedPeriodNovember + "&r=&dr=&view=false&pegawai=", ClosedPeriodListed},
 };
 
 class ClosedPeriod : public CashierReportTest {
@@ -92,18 +85,15 @@ protected:
     void SetUp() override
     {
         givenRows(QString::fromUtf8(ClosedPeriodFixture));
-        for (const ClosedPeriodDocument &document : ClosedPeriodDocuments)
+        for (const TabledDocument &document : ClosedPeriodDocuments)
             usePrinterFolder(QString::fromLatin1(document.printer));
         CashierReportTest::SetUp();
     }
 
     QMap<QString, QStringList> everyDocument()
     {
-        QMap<QString, QStringList> printed;
-        for (const ClosedPeriodDocument &document : ClosedPeriodDocuments)
-            printed.insert(QString::fromLatin1(document.name),
-                           print(QString::fromLatin1(document.printer), document.query, document.answer));
-        return printed;
+        return printEvery(ClosedPeriodDocuments, [this](const QString &printer, const QByteArray &query,
+                                                        const QByteArray &answer) { return print(printer, query, answer); });
     }
 };
 
@@ -114,13 +104,7 @@ TEST_F(ClosedPeriod, NovembersDocumentsPrintTheSameBeforeAndAfterDecembersReceip
     const QMap<QString, QStringList> after = everyDocument();
     givenRows(QString::fromUtf8(ClosedPeriodBeforeDecember));
     const QMap<QString, QStringList> before = everyDocument();
-    for (auto document = after.cbegin(); document != after.cend(); ++document) {
-        const std::string name = document.key().toStdString();
-        EXPECT_FALSE(figuresOf(before.value(document.key())).isEmpty()) << name << " printed no amount";
-        for (const QString &row : differingRows(document.value(), before.value(document.key())))
-            ADD_FAILURE() << name << " of November with the December receipts against " << name
-                          << " of November before them: " << row.toStdString();
-    }
+    expectSameFigures(after, "of November with the December receipts", before, "of November before them");
 }
 
 TEST_F(ClosedPeriod, ABillsNovemberMoneyStandsUnderTheCashierWhoTookItThen)

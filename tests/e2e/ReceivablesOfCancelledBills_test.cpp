@@ -2,7 +2,7 @@
 // of it, so every one of them prints what it prints with the bill deleted, to the cent. A bill
 // of two shares on one posting prints its service lines once.
 #include "tests/support/DocumentTest.h"
-#include "tests/support/PrintedAmounts.h"
+#include "tests/support/DocumentTable.h"
 #include "tests/support/TextExpectations.h"
 
 using namespace PrintedAmounts;
@@ -67,16 +67,9 @@ const QString CancelledBillsFlagsAsNumbers = QStringLiteral(
     "ALTER TABLE strukpelayanan_t ALTER COLUMN statusenabled TYPE smallint USING statusenabled::int;"
     " ALTER TABLE strukbuktipenerimaan_t ALTER COLUMN statusenabled TYPE smallint USING statusenabled::int;");
 
-struct ReceivableDocument {
-    const char *name;
-    const char *printer;
-    const char *query;
-    const char *answer;
-};
-
 const char *const ReceivableCardAnswer = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
 
-const ReceivableDocument ReceivableDocuments[] = {
+const TabledDocument ReceivableDocuments[] = {
     {"receipt by posting", "Kwitansi", "cetak-kwitansiPiutang=1&noPosting=PST-N1&namaPrinted=ani&view=false",
      R"({"Status":"Cetak Kwitansi"})"},
     {"letter by posting", "LaporanTagihanPenjamin",
@@ -115,7 +108,7 @@ protected:
     void SetUp() override
     {
         givenRows(CancelledBillsFixture);
-        for (const ReceivableDocument &document : ReceivableDocuments)
+        for (const TabledDocument &document : ReceivableDocuments)
             usePrinterFolder(QString::fromLatin1(document.printer));
         DocumentTest::SetUp();
     }
@@ -133,11 +126,8 @@ protected:
 
     QMap<QString, QStringList> everyDocument()
     {
-        QMap<QString, QStringList> printed;
-        for (const ReceivableDocument &document : ReceivableDocuments)
-            printed.insert(QString::fromLatin1(document.name),
-                           print(QString::fromLatin1(document.printer), document.query, document.answer));
-        return printed;
+        return printEvery(ReceivableDocuments, [this](const QString &printer, const QByteArray &query,
+                                                      const QByteArray &answer) { return print(printer, query, answer); });
     }
 
     // Every document prints the same amounts, row by row, with NV-33 cancelled as deleted.
@@ -146,13 +136,7 @@ protected:
         const QMap<QString, QStringList> flagged = everyDocument();
         givenRows(CancelledBillDeleted);
         const QMap<QString, QStringList> deleted = everyDocument();
-        for (auto document = flagged.cbegin(); document != flagged.cend(); ++document) {
-            const std::string name = document.key().toStdString();
-            EXPECT_FALSE(figuresOf(deleted.value(document.key())).isEmpty()) << name << " printed no amount";
-            for (const QString &row : differingRows(document.value(), deleted.value(document.key())))
-                ADD_FAILURE() << name << " with NV-33 cancelled against " << name << " with NV-33 deleted: "
-                              << row.toStdString();
-        }
+        expectSameFigures(flagged, "with NV-33 cancelled", deleted, "with NV-33 deleted");
     }
 };
 
