@@ -25,9 +25,10 @@ const QString Amounts = QStringLiteral("sum(spp.totalppenjamin) AS totalpenjamin
                                        " sum(COALESCE(spp.totalsudahdibayar, 0)) AS totalsudahdibayar,"
                                        " sum(spp.totalppenjamin) - sum(COALESCE(spp.totalsudahdibayar, 0)) AS saldo");
 
+// The shares of the company and posting asked for; a cancelled bill's share is owed by nobody.
 void filterCompanyAndPosting(QueryBuilder &query, const QString &idPerusahaan, const QString &noPosting)
 {
-    query.filter(QStringLiteral("rkn.id = ?"), idPerusahaan).filter(QStringLiteral("sp.noposting = ?"), noPosting);
+    query.where(CountedReceipts::shareOfStandingBill()).filter(QStringLiteral("rkn.id = ?"), idPerusahaan).filter(QStringLiteral("sp.noposting = ?"), noPosting);
 }
 
 // One branch of the card detail: the active postings of the period, joined to

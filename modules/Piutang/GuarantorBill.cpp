@@ -1,5 +1,6 @@
 #include "modules/Piutang/GuarantorBill.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 #include "text/Failure.h"
@@ -21,9 +22,9 @@ const QString GuarantorBillQuery = QStringLiteral(
     " INNER JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk"
     " INNER JOIN pasien_m ps ON ps.id = pd.nocmfk"
     " INNER JOIN ruangan_m ru ON ru.id = sp.objectruanganfk"
-    " WHERE kps.id IN (3, 5) AND pd.noregistrasi = ?) b"
+    " WHERE kps.id IN (3, 5) AND %1 AND pd.noregistrasi = ?) b"
     " ORDER BY b.tglstruk, b.norec"
-    " LIMIT 1");
+    " LIMIT 1").arg(CountedReceipts::standing(QStringLiteral("sp")));
 
 } // namespace
 

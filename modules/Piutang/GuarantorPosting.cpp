@@ -1,5 +1,6 @@
 #include "modules/Piutang/GuarantorPosting.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "modules/Piutang/ReceivableAmounts.h"
 #include "printing/compose/ReportTexts.h"
@@ -13,18 +14,10 @@ const QString GuarantorPostingColumns = QStringLiteral(
     " spp.totalppenjamin, spp.totalharusdibayar, spp.totalsudahdibayar, r.namarekanan, spp.totalbiaya,"
     " spp.noverifikasi, php.noposting, stp.kdhistorylogins");
 
-// The service lines repeat each share; grouping by every column gives it once.
-QString postingQuery()
-{
-    return QStringLiteral("SELECT ") + GuarantorPostingColumns +
-           QStringLiteral(", spp.totalppenjamin::text AS share, pd.objectrekananfk::text AS idrekanan") +
-           GuarantorPosting::sharesOfPosting() + QStringLiteral(" GROUP BY ") + GuarantorPostingColumns +
-           QStringLiteral(", pd.objectrekananfk ORDER BY pd.tglregistrasi, spp.norec");
-}
-
-} // namespace
-
-QString GuarantorPosting::sharesOfPosting(const QString &leftJoins)
+// The verified shares of the posting ("?"), from the share to its bill, service lines, visit,
+// registration, patient, posting row and header, guarantor and payer group; a cancelled bill
+// is owed by nobody.
+QString sharesOfPosting()
 {
     return QStringLiteral(" FROM strukpelayananpenjamin_t spp"
                           " INNER JOIN strukpelayanan_t sp ON sp.norec = spp.nostrukfk"
@@ -35,9 +28,21 @@ QString GuarantorPosting::sharesOfPosting(const QString &leftJoins)
                           " INNER JOIN postinghutangpiutang_t php ON php.nostrukfk = spp.norec"
                           " INNER JOIN strukposting_t stp ON stp.noposting = php.noposting"
                           " LEFT JOIN rekanan_m r ON r.id = pd.objectrekananfk"
-                          " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk") +
-           leftJoins + QStringLiteral(" WHERE spp.noverifikasi IS NOT NULL AND php.noposting = ?");
+                          " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
+                          " WHERE spp.noverifikasi IS NOT NULL AND %1 AND php.noposting = ?")
+                            .arg(CountedReceipts::standing(QStringLiteral("sp")));
 }
+
+// The service lines repeat each share; grouping by every column gives it once.
+QString postingQuery()
+{
+    return QStringLiteral("SELECT ") + GuarantorPostingColumns +
+           QStringLiteral(", spp.totalppenjamin::text AS share, pd.objectrekananfk::text AS idrekanan") +
+           sharesOfPosting() + QStringLiteral(" GROUP BY ") + GuarantorPostingColumns +
+           QStringLiteral(", pd.objectrekananfk ORDER BY pd.tglregistrasi, spp.norec");
+}
+
+} // namespace
 
 int GuarantorPosting::surcharges() const
 {

@@ -27,9 +27,4 @@ struct GuarantorPosting {
     int surcharges() const;
 
     static GuarantorPosting read(const QString &noPosting);
-    // The joins and filter of the query, shared with the billing report: from the share
-    // ("spp") to its bill ("sp"), service lines ("pp"), visit ("ap"), registration ("pd"),
-    // patient ("p"), posting row ("php") and header ("stp"), guarantor ("r") and payer group
-    // ("kp"), then leftJoins; "?" is the posting number.
-    static QString sharesOfPosting(const QString &leftJoins = QString());
 };

@@ -1,5 +1,6 @@
 #include "modules/Piutang/frmCRLaporanTagihanPenjamin.h"
 
+#include "data/CountedReceipts.h"
 #include "modules/Piutang/GuarantorPosting.h"
 #include "modules/Piutang/ReceivableAmounts.h"
 #include "printing/engine/ReportRows.h"
@@ -19,11 +20,27 @@ QString category(const char *lines, const char *column)
         .arg(QLatin1String(lines), QLatin1String(column));
 }
 
-// One row per service line: lines alike in product, price and quantity are still two
-// lines of the bill, so the line's own key is grouped too.
+// The verified shares of the posting gathered per bill: a bill of two shares on the
+// posting is one bill, its shares added, under the key of its first share.
+const QString BillsOfPosting = QStringLiteral(
+    "SELECT shares.nostrukfk, MIN(shares.norec) AS norec, SUM(shares.totalppenjamin) AS totalppenjamin,"
+    " SUM(shares.totalharusdibayar) AS totalharusdibayar, SUM(shares.totalsudahdibayar) AS totalsudahdibayar,"
+    " SUM(shares.totalbiaya) AS totalbiaya, MIN(shares.noverifikasi) AS noverifikasi,"
+    " MIN(shares.noposting) AS noposting, MIN(shares.tglposting) AS tglposting,"
+    " MIN(shares.kdhistorylogins) AS kdhistorylogins"
+    " FROM (SELECT DISTINCT spp.norec, spp.nostrukfk, spp.totalppenjamin, spp.totalharusdibayar,"
+    " spp.totalsudahdibayar, spp.totalbiaya, spp.noverifikasi, php.noposting, stp.tglposting, stp.kdhistorylogins"
+    " FROM strukpelayananpenjamin_t spp"
+    " INNER JOIN postinghutangpiutang_t php ON php.nostrukfk = spp.norec"
+    " INNER JOIN strukposting_t stp ON stp.noposting = php.noposting"
+    " WHERE spp.noverifikasi IS NOT NULL AND php.noposting = ?) shares"
+    " GROUP BY shares.nostrukfk");
+
+// One row per service line of the posting's bills, each line once however many shares
+// of its bill the posting holds; a cancelled bill is owed by nobody.
 QString reportQuery()
 {
-    return QStringLiteral("SELECT kp.kelompokpasien, spp.norec, stp.tglposting, pd.noregistrasi, pd.tglregistrasi,"
+    return QStringLiteral("SELECT kp.kelompokpasien, b.norec, b.tglposting, pd.noregistrasi, pd.tglregistrasi,"
                           " p.nocm, p.namapasien, ru.namaruangan, ") +
            category("pr.id = 395", "karcis") + QStringLiteral(", ") +
            category("pr.id = 10013116", "embos") + QStringLiteral(", ") +
@@ -32,22 +49,26 @@ QString reportQuery()
            category("pr.objectdetailjenisprodukfk = 474", "totalresep") +
            QStringLiteral(", (COALESCE(pp.hargadiscount, 0) * pp.jumlah)::text AS diskon,"
                           " sp.totalharusdibayar::text AS aa, sp.totalprekanan::text AS bb,"
-                          " spp.totalppenjamin::text AS totalppenjamin, spp.totalharusdibayar::text AS totalharusdibayar,"
-                          " spp.totalsudahdibayar::text AS totalsudahdibayar, r.namarekanan,"
-                          " spp.totalbiaya::text AS totalbiaya, spp.noverifikasi, php.noposting, stp.kdhistorylogins") +
-           GuarantorPosting::sharesOfPosting(
-               QStringLiteral(" LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
-                              " LEFT JOIN ruangan_m ru ON ru.id = ap.objectruanganfk"
-                              " LEFT JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
-                              " LEFT JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
-                              " LEFT JOIN kelompokproduk_m kpr ON kpr.id = jp.objectkelompokprodukfk")) +
-           QStringLiteral(" GROUP BY pp.norec, sp.totalharusdibayar, sp.totalprekanan, kp.kelompokpasien, spp.norec,"
-                          " stp.tglposting, pd.noregistrasi, pd.tglregistrasi, p.nocm, p.namapasien, ru.namaruangan,"
-                          " pr.id, pp.hargajual, pp.jumlah, pp.hargadiscount, kpr.id,"
-                          " pr.objectdetailjenisprodukfk, spp.totalppenjamin, spp.totalharusdibayar,"
-                          " spp.totalsudahdibayar, r.namarekanan, spp.totalbiaya, spp.noverifikasi, php.noposting,"
-                          " stp.kdhistorylogins"
-                          " ORDER BY pd.tglregistrasi, spp.norec, pp.norec");
+                          " b.totalppenjamin::text AS totalppenjamin, b.totalharusdibayar::text AS totalharusdibayar,"
+                          " b.totalsudahdibayar::text AS totalsudahdibayar, r.namarekanan,"
+                          " b.totalbiaya::text AS totalbiaya, b.noverifikasi, b.noposting, b.kdhistorylogins"
+                          " FROM (") +
+           BillsOfPosting +
+           QStringLiteral(") b"
+                          " INNER JOIN strukpelayanan_t sp ON sp.norec = b.nostrukfk"
+                          " INNER JOIN pelayananpasien_t pp ON pp.strukfk = sp.norec"
+                          " INNER JOIN antrianpasiendiperiksa_t ap ON ap.norec = pp.noregistrasifk"
+                          " INNER JOIN pasiendaftar_t pd ON pd.norec = ap.noregistrasifk"
+                          " INNER JOIN pasien_m p ON p.id = pd.nocmfk"
+                          " LEFT JOIN rekanan_m r ON r.id = pd.objectrekananfk"
+                          " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk"
+                          " LEFT JOIN produk_m pr ON pr.id = pp.produkfk"
+                          " LEFT JOIN ruangan_m ru ON ru.id = ap.objectruanganfk"
+                          " LEFT JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk"
+                          " LEFT JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
+                          " LEFT JOIN kelompokproduk_m kpr ON kpr.id = jp.objectkelompokprodukfk WHERE ") +
+           CountedReceipts::standing(QStringLiteral("sp")) +
+           QStringLiteral(" ORDER BY pd.tglregistrasi, b.norec, pp.norec");
 }
 
 // The posting number and the days of the registrations it bills, which the later pages

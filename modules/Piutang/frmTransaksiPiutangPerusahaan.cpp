@@ -1,5 +1,6 @@
 #include "modules/Piutang/frmTransaksiPiutangPerusahaan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "data/QueryBuilder.h"
 #include "modules/Piutang/ReceivableAmounts.h"
@@ -48,6 +49,7 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QStri
     QueryBuilder query(TransaksiPiutangPerusahaanHead);
     query.periodAsSent(QStringLiteral("sp.tglposting"), tglAwal, tglAkhir)
         .where(QStringLiteral("sp.statusenabled::int = 1"))
+        .where(CountedReceipts::shareOfStandingBill())
         .filter(QStringLiteral("pd.objectkelompokpasienlastfk = ?"), KelompokPasien)
         .filter(QStringLiteral("rkn.id = ?"), idPerusahaan)
         .tail(TransaksiPiutangPerusahaanTail);

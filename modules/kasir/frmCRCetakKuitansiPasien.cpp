@@ -6,8 +6,9 @@
 
 namespace {
 
-// The first payment's description and cashier; totaldibayar is what every payment of the
-// registration's bills that stands paid (a cancelled receipt paid nothing).
+// The first payment's description and cashier; totaldibayar is what the patient paid at the
+// counter for the registration's bills, every payment that stands (a cancelled receipt paid
+// nothing, and a company's transfer is the company's money, not the patient's).
 const QString Payments = QStringLiteral(
     "SELECT pd.noregistrasi, SUM(sbp.totaldibayar) OVER ()::text AS totaldibayar, ps.namapasien, sbp.keteranganlainnya,"
     " ru.namaruangan, pg.namalengkap, ps.nocm"
@@ -18,7 +19,7 @@ const QString Payments = QStringLiteral(
     " INNER JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
     " INNER JOIN pegawai_m pg ON pg.id = sbp.objectpegawaipenerimafk"
     " WHERE pd.noregistrasi = ? AND %1"
-    " ORDER BY sbp.tglsbm, sbp.norec").arg(CountedReceipts::standingReceipt(QStringLiteral("sbp")));
+    " ORDER BY sbp.tglsbm, sbp.norec").arg(CountedReceipts::atCounter(QStringLiteral("sbp")));
 
 } // namespace
 

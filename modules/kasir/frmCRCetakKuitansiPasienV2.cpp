@@ -48,18 +48,20 @@ QString registrationPayments(const QString &corona)
            + Cashier;
 }
 
-const QString ByPayment = QStringLiteral(" ORDER BY sbp.tglsbm, sbp.norec");
+// The payments that stand first, so the receipt shows the first of them.
+const QString ByPayment = QStringLiteral(" ORDER BY dibatalkan, sbp.tglsbm, sbp.norec");
 
-// A registration's or bill's receipt adds the payments that stand: a cancelled one took nothing.
-QString standingPayment()
+// A registration's receipt is what the patient paid: a company's transfer on the bill is the
+// company's money.
+QString patientsPayment()
 {
-    return QStringLiteral(" AND ") + CountedReceipts::standingReceipt(QStringLiteral("sbp"));
+    return CountedReceipts::ofCounter(QStringLiteral("sbp"));
 }
 
 Kind registration(const QString &number)
 {
     return {Group::Service,
-            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ?" + standingPayment() + ByPayment,
+            registrationPayments(QStringLiteral("sbp")) + " WHERE pd.noregistrasi = ? AND " + patientsPayment() + ByPayment,
             {number}};
 }
 
@@ -85,7 +87,7 @@ Kind registrationAndBill(const QString &id)
     }
     return {Group::Service,
             registrationPayments(QStringLiteral("sp")) + " WHERE (pd.noregistrasi, sp.norec) IN ("
-                + pairs.join(QStringLiteral(", ")) + ")" + standingPayment() + ByPayment,
+                + pairs.join(QStringLiteral(", ")) + ") AND " + patientsPayment() + ByPayment,
             values};
 }
 
@@ -200,9 +202,16 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
     if (kind->total)
         STD.clear();
 
-    DecimalAmount sum = total(rows, QStringLiteral("totaldibayar"));
     if (rows.eof())
-        return;
+        throw Failure(QStringLiteral("%1 names no payment to print a receipt of").arg(strNoregistrasi));
+    // A receipt adds the payments that stand: a cancelled one took nothing. Where none stands
+    // (a bill cancelled with its receipts), it is reprinted with them, marked so.
+    const bool cancelled = rows.field(QStringLiteral("dibatalkan")).toBool();
+    DecimalAmount sum;
+    for (; !rows.eof(); rows.moveNext())
+        if (cancelled || !rows.field(QStringLiteral("dibatalkan")).toBool())
+            sum += amount(rows, QStringLiteral("totaldibayar"));
+    rows.moveFirst();
 
     const QString namapasien = text(rows, QStringLiteral("namapasien"));
     const QString nocm = text(rows, QStringLiteral("nocm"));
@@ -248,8 +257,7 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
                                            + noregistrasi + "/ " + outbreak)
                                               .toUpper()},
         {QStringLiteral("txtPrintedBy"), strIdPegawai},
-        {QStringLiteral("txtDibatalkan"),
-         rows.field(QStringLiteral("dibatalkan")).toBool() ? QStringLiteral("DIBATALKAN") : QString()},
+        {QStringLiteral("txtDibatalkan"), cancelled ? QStringLiteral("DIBATALKAN") : QString()},
     });
     printOrPreview(view, QStringLiteral("Kwitansi"));
 }

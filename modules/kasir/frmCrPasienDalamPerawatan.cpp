@@ -1,5 +1,7 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 
+#include "data/CountedReceipts.h"
+
 namespace {
 
 // A deposit line's price is money held, not a charge: it is taken off the bill once
@@ -36,7 +38,10 @@ void frmCrPasienDalamPerawatan::Cetak(const QString &tglAwal, const QString &tgl
                        " x.deposit::text AS deposit, (x.biayaadmin + %1 + x.total - x.diskon - x.deposit)::text"
                        " AS totalkabeh")
             .arg(Materai),
-        QStringLiteral("pd.tglpulang IS NULL AND pd.nostruklastfk IS NULL"),
+        // A registration whose last bill was cancelled has no bill: it is still in care.
+        QStringLiteral("pd.tglpulang IS NULL AND (pd.nostruklastfk IS NULL OR EXISTS (SELECT 1 FROM strukpelayanan_t lastbill"
+                       " WHERE lastbill.norec = pd.nostruklastfk AND NOT %1))")
+            .arg(CountedReceipts::standing(QStringLiteral("lastbill"))),
         {QStringLiteral("tglregistrasi"), QStringLiteral("hari"), QStringLiteral("noregistrasi"), QStringLiteral("nocm"),
          QStringLiteral("namapasien"), QStringLiteral("namakelas"), QStringLiteral("kelompokpasien"),
          QStringLiteral("namarekanan"), QStringLiteral("namaruangan"), QStringLiteral("totaltagihan"),

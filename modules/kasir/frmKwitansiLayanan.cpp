@@ -36,6 +36,10 @@ const QString Payment = QStringLiteral(
     " GROUP BY sbp.tglsbm, pg.namalengkap, sbp.nosbm"
     " ORDER BY sbp.tglsbm, sbp.nosbm").arg(CountedReceipts::standingReceipt(QStringLiteral("sbp")));
 
+// Whether the bill was cancelled: its receipt is reprinted marked so, never as money owed.
+const QString CancelledBill = QStringLiteral("SELECT NOT %1 AS dibatalkan FROM strukpelayanan_t sp WHERE sp.norec = ?")
+                                  .arg(CountedReceipts::standing(QStringLiteral("sp")));
+
 QString orNull(const char *column)
 {
     return ReportTexts::DashWhenNull(QLatin1String(column));
@@ -101,6 +105,10 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
         {QStringLiteral("txtKasir"), paymentText("namakasir")},
         {QStringLiteral("txtNoBayar"), paymentText("nosbm")},
     });
+    Koneksi::OpenRecordset3(CancelledBill, {strNorec});
+    const Recordset &bill = Koneksi::rsKoneksi3;
+    const bool cancelled = !bill.eof() && bill.field(QStringLiteral("dibatalkan")).toBool();
+    objects.Item(QStringLiteral("txtDibatalkan")).SetText(cancelled ? QStringLiteral("DIBATALKAN") : QString());
 
     objects.Item(QStringLiteral("alamatlengkap")).SetUnboundFieldSource(field("alamatlengkap"));
     objects.Item(QStringLiteral("dpjp")).SetUnboundFieldSource(field("dpjp"));

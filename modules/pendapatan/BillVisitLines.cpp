@@ -33,7 +33,7 @@ QString select(const QString &amounts, const QString &moreJoins, const Line &lin
                " INNER JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk"
                " INNER JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk"
                " INNER JOIN pasien_m ps ON ps.id = sp.nocmfk%3")
-        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins, line.moment, CountedReceipts::joinCounterReceipt());
+        .arg(amounts, ReceiptJoins::paymentMethod(), moreJoins, line.moment, ReceiptJoins::counterReceiptAtPeriodEnd());
 }
 
 QString byCashier(const Line &line)

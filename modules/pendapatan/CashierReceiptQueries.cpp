@@ -59,7 +59,7 @@ UnionQuery paidServices(const Filters &filters)
     const QString amount =
         QStringLiteral("((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah + COALESCE(pp.jasa, 0))");
     QueryBuilder services(
-        QStringLiteral("SELECT %1, %5, sbm.norec AS nosbm, sbm.totaldibayar AS wholepaid,"
+        QStringLiteral("SELECT %1, %5, sbm.norec AS nosbm,"
                        " pd.noregistrasi, sbm.tglsbm, ps.nocm, ps.namapasien, kp.kelompokpasien,"
                        " ru.namaruangan, pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir,"
                        " %4 AS totaldibayar, COALESCE(sp.totalprekanan, 0) AS hutangPenjamin,"
@@ -73,15 +73,21 @@ UnionQuery paidServices(const Filters &filters)
                        " LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk"
                        " LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
-            .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
-                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::billColumns(), CountedReceipts::counterReceiptOf()),
-        {QueryBuilder::moment(filters.tglAkhir)});
+            .arg(ReceiptJoins::methodColumns(), ReceiptJoins::paymentMethod() + ReceiptJoins::billShareOfPeriod(),
+                 ReceiptJoins::receivingCashier(), amount, ReceiptJoins::periodColumns(),
+                 ReceiptJoins::counterReceiptKeyAtPeriodEnd()),
+        {QueryBuilder::moment(filters.tglAkhir), QueryBuilder::moment(filters.tglAwal), QueryBuilder::moment(filters.tglAkhir)});
     inPeriod(services, filters);
     byRoom(services, filters);
-    // Summed per receipt before its payment methods (those of every receipt of its bill) split the sum.
-    const QString paid = QStringLiteral("SUM(x.totaldibayar)");
-    const QString whole = QStringLiteral("x.wholepaid");
+    // Summed per receipt, then the period's part of the bill (what its receipts of the period took
+    // of it, by method) is taken of the sum. A line's part is what the bill's lines up to it take
+    // less what those before it took, each rounded, so the lines add up to it, to the cent.
+    const QString upTo = QStringLiteral("SUM(SUM(x.totaldibayar)) OVER linesofbill");
+    const QString before = QStringLiteral("(%1 - SUM(x.totaldibayar))").arg(upTo);
     const QString x = QStringLiteral("x");
+    const auto part = [](const QString &upToLine, const QString &beforeLine) {
+        return QStringLiteral("(%1 - %2)").arg(upToLine, beforeLine);
+    };
     QueryBuilder summed(QStringLiteral("SELECT %2::text AS tunai, %3::text AS nontunai,"
                                        " x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                        " x.namaruangan, x.namalengkap, x.idkasir, x.kasir,"
@@ -89,13 +95,18 @@ UnionQuery paidServices(const Filters &filters)
                                        " SUM(x.totalharusdibayar)::text AS totalharusdibayar, NULL::text AS %4,"
                                        " x.namaLogin"
                                        " FROM (%1) x")
-                            .arg(services.text(), ReceiptJoins::billCashShare(paid, whole, x),
-                                 ReceiptJoins::billOtherShare(paid, whole, x), AmountDueOnce),
+                            .arg(services.text(),
+                                 part(ReceiptJoins::periodCash(upTo, x), ReceiptJoins::periodCash(before, x)),
+                                 part(ReceiptJoins::periodOther(upTo, x), ReceiptJoins::periodOther(before, x)),
+                                 AmountDueOnce),
                         services.values());
     summed.tail(QStringLiteral("GROUP BY x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.kelompokpasien,"
                                " x.namaruangan, x.namalengkap, x.idkasir, x.kasir, x.hutangPenjamin, x.namaLogin,"
-                               " x.nosbm, x.wholepaid, ")
-                + ReceiptJoins::methodColumns(x) + QStringLiteral(", ") + ReceiptJoins::billColumns(x));
+                               " x.nosbm, ")
+                + ReceiptJoins::methodColumns(x) + QStringLiteral(", x.share, x.periodcash, x.periodother")
+                + QStringLiteral(" WINDOW linesofbill AS (PARTITION BY x.nosbm ORDER BY x.namaruangan, x.namalengkap,"
+                                 " x.kelompokpasien, x.noregistrasi, x.tglsbm, x.nocm, x.namapasien, x.idkasir, x.kasir,"
+                                 " x.namaLogin ROWS UNBOUNDED PRECEDING)"));
 
     QueryBuilder withoutRegistration(
         QStringLiteral("SELECT %1, sp.nostruk, sbm.tglsbm, '-', sp.namapasien_klien, 'Non Layanan', '-', '-',"
@@ -104,7 +115,8 @@ UnionQuery paidServices(const Filters &filters)
                        " FROM strukpelayanan_t sp"
                        " INNER JOIN strukbuktipenerimaan_t sbm ON sbm.norec = %4%2%3")
             .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
-                 ReceiptJoins::receivingCashier(), CountedReceipts::counterReceiptOf()));
+                 ReceiptJoins::receivingCashier(), ReceiptJoins::counterReceiptKeyAtPeriodEnd()),
+        {QueryBuilder::moment(filters.tglAkhir)});
     withoutRegistration.where(QStringLiteral("sp.noregistrasifk IS NULL"));
     inPeriod(withoutRegistration, filters);
 

@@ -22,7 +22,8 @@ void FeeReceiptWindow::print(const List &list, const QString &idKasir, const QSt
     // The bill's time decides the period, the registration's time the hours.
     QueryBuilder lines(BillVisitLines::select(
         RevenueColumns::componentAmounts(),
-        QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"), list.line));
+        QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"), list.line),
+        {QueryBuilder::moment(tglAkhir)});
     lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(CountedReceipts::standing(QStringLiteral("sp")))
         .filter(QStringLiteral("pg2.id = ?"), idKasir)

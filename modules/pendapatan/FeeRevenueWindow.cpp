@@ -22,7 +22,8 @@ void FeeRevenueWindow::print(const QString &definition, const QString &hours, co
 
     QueryBuilder lines(ServiceRowLines::select(
         RevenueColumns::componentRowAmounts(),
-        QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec")));
+        QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec")),
+        {QueryBuilder::moment(tglAkhir)});
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(CountedReceipts::serviceOfStandingBill())

@@ -67,28 +67,92 @@ QString otherShare(const QString &amount, const QString &whole, const QString &a
              otherPart(QStringLiteral("COALESCE(%1, %2.paid)").arg(whole, alias), alias));
 }
 
+namespace {
+
+const QString PeriodEnd = QStringLiteral("CAST(? AS timestamp)");
+
+} // namespace
+
+QString counterReceiptAtPeriodEnd()
+{
+    return CountedReceipts::joinCounterReceipt(QStringLiteral("sp"), QStringLiteral("sbm"), PeriodEnd);
+}
+
+QString counterReceiptKeyAtPeriodEnd()
+{
+    return CountedReceipts::counterReceiptOf(QStringLiteral("sp"), PeriodEnd);
+}
+
 QString billReceipts()
 {
     const QString amount = QStringLiteral("sbm.totaldibayar");
     return QStringLiteral(" LEFT JOIN (SELECT sbm.nostrukfk, COUNT(*) AS receipts, SUM(%1) AS cash, SUM(%2) AS other,"
-                          " bool_or(%3) AS payscash, bool_or(%4) AS paysother,"
-                          " bool_or(sbm.norec = %7) AS withlast"
+                          " bool_or(%3) AS payscash, bool_or(%4) AS paysother"
                           " FROM strukbuktipenerimaan_t sbm%5"
-                          " INNER JOIN strukpelayanan_t lastof ON lastof.norec = sbm.nostrukfk"
-                          " WHERE %6 AND COALESCE(sbm.tglsbm <= CAST(? AS timestamp), true)"
+                          " WHERE %6 AND COALESCE(sbm.tglsbm <= %7, true)"
                           " GROUP BY sbm.nostrukfk) bills ON bills.nostrukfk = sp.norec")
         .arg(cashPart(amount), otherPart(amount), paysCash(), paysOther(), paymentMethod(),
-             CountedReceipts::atCounter(), CountedReceipts::counterReceiptOf(QStringLiteral("lastof")));
+             CountedReceipts::atCounter(), PeriodEnd);
+}
+
+QString billShareOfPeriod()
+{
+    const QString amount = QStringLiteral("sbm.totaldibayar");
+    // What the bill's receipts had paid by a moment, within what it owes.
+    const QString paidBy = QStringLiteral("LEAST(GREATEST(COALESCE(SUM(r.totaldibayar) FILTER (WHERE %1), 0), 0), MAX(r.due))");
+    return QStringLiteral(" LEFT JOIN (SELECT r.nostrukfk,")
+           + QStringLiteral(" (%1 - %2) / NULLIF(MAX(r.due), 0) AS share,")
+                 .arg(paidBy.arg(QStringLiteral("COALESCE(r.tglsbm <= r.periodend, true)")),
+                      paidBy.arg(QStringLiteral("r.tglsbm < r.periodstart")))
+           + QStringLiteral(" SUM(r.cash) FILTER (WHERE r.inperiod) AS cash, SUM(r.other) FILTER (WHERE r.inperiod) AS other"
+                            " FROM (SELECT sbm.nostrukfk, sbm.tglsbm, sbm.totaldibayar, due.totalharusdibayar AS due,"
+                            " p.periodstart, p.periodend, (sbm.tglsbm >= p.periodstart AND sbm.tglsbm <= p.periodend) AS inperiod,"
+                            " %1 AS cash, %2 AS other"
+                            " FROM strukbuktipenerimaan_t sbm%3"
+                            " INNER JOIN strukpelayanan_t due ON due.norec = sbm.nostrukfk"
+                            " CROSS JOIN (SELECT %4 AS periodstart, %4 AS periodend) p"
+                            " WHERE %5) r GROUP BY r.nostrukfk) period ON period.nostrukfk = sp.norec")
+                 .arg(cashPart(amount), otherPart(amount), paymentMethod(), PeriodEnd, CountedReceipts::atCounter());
+}
+
+QString periodColumns(const QString &alias)
+{
+    return QStringLiteral("%1.share, %1.cash AS periodcash, %1.other AS periodother").arg(alias);
 }
 
 namespace {
 
-// The last receipt's own parts where it is the one receipt of the bill that counts, else
-// what the counted receipts took together (otherwise, none of them: fallback).
+// What of amount the period's receipts took.
+QString periodPart(const QString &amount, const QString &alias)
+{
+    return QStringLiteral("(COALESCE(%1, 0) * COALESCE(%2.share, 1))").arg(amount, alias);
+}
+
+} // namespace
+
+QString periodCash(const QString &amount, const QString &alias)
+{
+    return QStringLiteral("COALESCE(ROUND(%1 * %2.periodcash / NULLIF(%2.periodcash + %2.periodother, 0), 2), 0)")
+        .arg(periodPart(amount, alias), alias);
+}
+
+QString periodOther(const QString &amount, const QString &alias)
+{
+    // What the cash part leaves, so the two add up to the period's part.
+    return QStringLiteral("(CASE WHEN COALESCE(%2.periodcash, 0) + COALESCE(%2.periodother, 0) = 0 THEN 0"
+                          " ELSE ROUND(%1, 2) - %3 END)")
+        .arg(periodPart(amount, alias), alias, periodCash(amount, alias));
+}
+
+namespace {
+
+// The counter receipt's own parts where it is the one receipt of the bill that counts (the
+// counter receipt at the period's end is then that one), else what the counted receipts took
+// together (otherwise, none of them: fallback).
 QString ofBillOrReceipt(const QString &bill, const QString &receipt, const QString &alias = QStringLiteral("bills"),
                         const QString &fallback = QStringLiteral("0"))
 {
-    return QStringLiteral("(CASE WHEN %1.receipts = 1 AND %1.withlast THEN %3 ELSE COALESCE(%2, %4) END)")
+    return QStringLiteral("(CASE WHEN %1.receipts = 1 THEN %3 ELSE COALESCE(%2, %4) END)")
         .arg(alias, bill, receipt, fallback);
 }
 
@@ -135,7 +199,7 @@ QString billPaysOther()
 
 QString billColumns(const QString &alias)
 {
-    return QStringLiteral("%1.receipts, %1.cash, %1.other, %1.withlast").arg(alias);
+    return QStringLiteral("%1.receipts, %1.cash, %1.other").arg(alias);
 }
 
 QString cashOrNot(const QString &amount, const QString &cast, const QString &alias)

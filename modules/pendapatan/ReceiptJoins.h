@@ -27,15 +27,36 @@ QString otherPart(const QString &amount, const QString &alias = QStringLiteral("
 // receipt paid several ways splits it as it splits its whole, rounded to cents.
 QString cashShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
 QString otherShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
+// A left join of bill `sp`'s counter receipt as `sbm` as it stood at the period's end
+// (CountedReceipts::joinCounterReceipt): a receipt dated after the period never takes the
+// bill's cashier, method or period. Its one "?" takes the period's end (QueryBuilder::moment).
+QString counterReceiptAtPeriodEnd();
+// The record key of that receipt, with its one "?" alike.
+QString counterReceiptKeyAtPeriodEnd();
 // A left join of what the counter's receipts of bill `sp` took up to the period's end, as
 // `bills`: their number (`receipts`), the sum of each one's cashPart() and otherPart() of
-// its own amount (`cash`, `other`), whether any of them has a cash part or another
-// (`payscash`, `paysother`) and whether the bill's last receipt is one of them
-// (`withlast`). A bill paid in two receipts counts both, not only its last; a cancelled
-// receipt, a company's payment (CountedReceipts::atCounter) and a receipt dated after
-// the period count in none. Its one "?" takes the period's end (QueryBuilder::moment).
+// its own amount (`cash`, `other`) and whether any of them has a cash part or another
+// (`payscash`, `paysother`). A bill paid in two receipts counts both, not only its last; a
+// cancelled receipt, a company's payment (CountedReceipts::atCounter) and a receipt dated
+// after the period count in none. Its one "?" takes the period's end (QueryBuilder::moment).
+// It goes with counterReceiptAtPeriodEnd(), whose receipt is then the last of them.
 QString billReceipts();
-// The part of amount (the bill's) paid in cash and by other methods: that of its last
+// A left join of the part of bill `sp` that the counter's receipts of the period took, as
+// `period`. Each receipt takes what it paid of what the bill still owed after the receipts
+// before it, none beyond the bill's amount due (`sp.totalharusdibayar`) and a refund none
+// below nothing, so a bill paid over several periods counts its whole once over them and a
+// period reads nothing dated after its end. `share` is that part as a fraction of the amount
+// due (NULL without one), `cash` and `other` what the period's receipts took by method. Its
+// two "?" take the period's start and end (QueryBuilder::moment).
+QString billShareOfPeriod();
+// The columns of `period` that periodCash() and periodOther() read in an outer query.
+QString periodColumns(const QString &alias = QStringLiteral("period"));
+// The part of amount (some of the bill's lines, in an outer query whose alias carries
+// periodColumns()) that the period's receipts took in cash and by other methods, rounded
+// to cents; a bill without an amount due has its lines whole.
+QString periodCash(const QString &amount, const QString &alias);
+QString periodOther(const QString &amount, const QString &alias);
+// The part of amount (the bill's) paid in cash and by other methods: that of its counter
 // receipt `sbm` (cashPart(), otherPart()) when that is the one receipt billReceipts()
 // counts, else what those receipts took together (0 without any).
 QString billCashPart(const QString &amount);

@@ -37,7 +37,7 @@ QString billOfRow()
                           " ORDER BY (b.norec = pp.strukfk) IS TRUE DESC, %1 DESC, b.tglstruk DESC NULLS LAST, b.norec DESC"
                           " LIMIT 1) sp ON TRUE")
                .arg(CountedReceipts::standing(QStringLiteral("b")))
-           + CountedReceipts::joinCounterReceipt();
+           + ReceiptJoins::counterReceiptAtPeriodEnd();
 }
 
 QString byDoctor(const QString &rowKey)

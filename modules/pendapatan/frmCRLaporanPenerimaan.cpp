@@ -44,10 +44,11 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
     const QString billed = QStringLiteral("sp.totalharusdibayar");
     const QueryBuilder medical = BillFees::feeOfVisitsPassing(35, idDokter, idRuangan);
     const QueryBuilder paramedic = BillFees::feeOfVisitsPassing(25, idDokter, idRuangan);
-    QueryBuilder bills(Bills.arg(CountedReceipts::joinCounterReceipt() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), medical.text(),
+    QueryBuilder bills(Bills.arg(ReceiptJoins::counterReceiptAtPeriodEnd() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), medical.text(),
                                  paramedic.text(), ReceiptJoins::billCashPart(billed),
                                  ReceiptJoins::billOtherPart(billed)),
-                       medical.values() + paramedic.values() + QVariantList{QueryBuilder::moment(tglAkhir)});
+                       medical.values() + paramedic.values()
+                           + QVariantList{QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
     bills.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(CountedReceipts::standing(QStringLiteral("sp")))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())
@@ -79,7 +80,7 @@ void frmCRLaporanPenerimaan::CetakLaporanPenerimaan(const QString &idKasir, cons
     ReportDesigner &report = newReport(QStringLiteral("crLaporanPenerimaan"));
     const TakingsSummary summary = summaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
 
-    QueryBuilder lines(BillVisitLines::select(RevenueColumns::amounts()));
+    QueryBuilder lines(BillVisitLines::select(RevenueColumns::amounts()), {QueryBuilder::moment(tglAkhir)});
     lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(CountedReceipts::standing(QStringLiteral("sp")))
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan)

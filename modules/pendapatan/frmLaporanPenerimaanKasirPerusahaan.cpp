@@ -1,5 +1,6 @@
 #include "modules/pendapatan/frmLaporanPenerimaanKasirPerusahaan.h"
 
+#include "data/CountedReceipts.h"
 #include "data/QueryBuilder.h"
 #include "printing/compose/ReportTexts.h"
 
@@ -7,10 +8,11 @@ namespace {
 
 const QString PenerimaanKasirPerusahaanPrinterKey = QStringLiteral("LaporanPenerimaan");
 
-// The amounts are the guarantor bill's own; a bill of several service rows is one line.
-// Cancelled bills are not left out here.
+// The amounts are the guarantor bill's own; a bill of several service rows is one line, and
+// its key (`norec_sp`) lets the total take what the patient must pay once per bill however
+// many guarantor shares it has.
 const QString PenerimaanKasirPerusahaanLines = QStringLiteral(
-    "SELECT DISTINCT kp.kelompokpasien, spp.norec, sp.tglstruk, pd.noregistrasi, pd.tglregistrasi, p.nocm,"
+    "SELECT DISTINCT kp.kelompokpasien, spp.norec, sp.norec AS norec_sp, sp.tglstruk, pd.noregistrasi, pd.tglregistrasi, p.nocm,"
     " p.namapasien, ru.namaruangan, pg.namalengkap, spp.totalppenjamin::text AS totalppenjamin,"
     " spp.totalharusdibayar::text AS totalharusdibayar, spp.totalsudahdibayar::text AS totalsudahdibayar,"
     " (spp.totalharusdibayar - spp.totalppenjamin)::text AS sisaBayar, spp.totalbiaya::text AS totalbiaya,"
@@ -38,6 +40,7 @@ void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(
     QueryBuilder lines(PenerimaanKasirPerusahaanLines);
     lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
         .where(QStringLiteral("kp.id = 5"))
+        .where(CountedReceipts::standing(QStringLiteral("sp")))
         .filter(QStringLiteral("ru.id = ?"), idRuangan)
         .filter(QStringLiteral("pg.id = ?"), idPegawai)
         .tail(QStringLiteral("ORDER BY pd.noregistrasi, spp.norec"));

@@ -77,12 +77,12 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
         ReportDesigner &report = newReport(ReceiptRecapDefinition);
         const QString billed = QStringLiteral("sp.totalharusdibayar");
         QueryBuilder lines(RekapPenerimaanLines.arg(
-            CountedReceipts::joinCounterReceipt() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
+            ReceiptJoins::counterReceiptAtPeriodEnd() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
             BillFees::feeOfVisit(35),
             BillFees::feeOfVisit(25), ReceiptJoins::billPaysCash(), ReceiptJoins::billPaysOther(),
             ReceiptJoins::billCashPart(billed), ReceiptJoins::billOtherPart(billed), BillFees::feeOfNoVisit(35),
             BillFees::feeOfNoVisit(25)),
-            {QueryBuilder::moment(tglAkhir)});
+            {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
         lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
             .where(CountedReceipts::standing(QStringLiteral("sp")))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)

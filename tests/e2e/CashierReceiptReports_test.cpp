@@ -221,6 +221,34 @@ TEST_F(CashierReceiptReports, AReceiptPaidTwoWaysStandsOnceWithEachPartUnderItsO
     }
 }
 
+TEST_F(CashierReceiptReports, ThePaidServicesOfABillPaidTwoWaysAddUpToWhatEachMethodTook)
+{
+    // REG-3L: services of 150.000, 250.000 and 480.000 in three rooms, one receipt of 880.000 paid
+    // 500.000 in cash and 380.000 by card; each room's cash share alone rounds to 499.999,99.
+    givenRows(QStringLiteral(
+        "INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (36, 'Ruang Anggrek', 16);"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectpegawaifk,"
+        " objectkelompokpasienlastfk) VALUES ('pd3l', 'REG-3L', 1, '2024-04-02 08:00', 31, 11, 1);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES"
+        " ('a3l1', 'pd3l', 31, 11), ('a3l2', 'pd3l', 35, 11), ('a3l3', 'pd3l', 36, 11);"
+        "INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, nosbmlastfk)"
+        " VALUES ('sp3l', 'SP-3L', 'pd3l', 1, '2024-04-02 09:00', 880000, 'sbm3l');"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, objectpegawaipenerimafk) VALUES"
+        " ('sbm3l', 'sp3l', '2024-04-02 10:00', 880000, 5);"
+        "INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk, totaldibayar) VALUES"
+        " ('c3l1', 'sbm3l', 1, 500000), ('c3l2', 'sbm3l', 2, 380000);"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, strukfk) VALUES"
+        " ('p3l1', 'a3l1', 501, '2024-04-02 08:10', 1, 150000, 'sp3l'), ('p3l2', 'a3l2', 501, '2024-04-02 08:20', 1, 250000, 'sp3l'),"
+        " ('p3l3', 'a3l3', 501, '2024-04-02 08:30', 1, 480000, 'sp3l');"));
+    const QStringList lines = print(CashierKey,
+                                    "cetak-laporan-penerimaan-kasir-apd=77&tglAwal=2024-04-01+00:00:00"
+                                    "&tglAkhir=2024-04-30+23:59:59&p=&d=&r=&dr=&view=false",
+                                    Status);
+    const std::string printed = lines.join(u'\n').toStdString();
+    EXPECT_EQ(linesWith(lines, {QStringLiteral("REG-3L")}).size(), 3) << printed;
+    EXPECT_FALSE(lineWith(lines, {"TOTAL", "500.000,00 380.000,00 880.000,00"}).isEmpty()) << printed;
+}
+
 TEST_F(CashierReceiptReports, ACancelledReceiptAndACompanysPaymentAreNoneOfTheCashiersTakings)
 {
     givenRows(sharedFixture(QStringLiteral("unusual_receipts.sql")));

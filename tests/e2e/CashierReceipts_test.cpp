@@ -100,6 +100,12 @@ protected:
         return fresh.value(0);
     }
 
+    // The patient receipt of an identifier, printed by kasir1 with no payer's name of its own.
+    QString patientReceipt(const char *identifier)
+    {
+        return printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false").arg(QLatin1String(identifier)));
+    }
+
 private:
     QMap<QString, qsizetype> printed_;
 };
@@ -175,8 +181,7 @@ TEST_F(CashierReceipts, ACancelledPaymentIsNoPartOfItsRegistrationsReceipt)
         " '2024-03-01 10:00', 999999, 'Pembayaran Tagihan Pasien', 6, false, false);"));
     for (const char *identifier : {"2403010001", "2403010001spr-1"}) {
         SCOPED_TRACE(identifier);
-        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
-                                          .arg(QLatin1String(identifier)));
+        const QString text = patientReceipt(identifier);
         cashierReceiptsExpectTexts(text, {"BKM2403000001", "02-03-2024", "Rp. 150.000,00",
                                           "# SERATUS LIMA PULUH RIBU RUPIAH #", "Dewi Lestari"});
         EXPECT_FALSE(text.contains(QStringLiteral("BKM2403000019"))) << text.toStdString();
@@ -203,8 +208,7 @@ TEST_F(CashierReceipts, AReceiptReprintedByItsNumberIsMarkedCancelledWhereItIsNo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.identifier);
-        const QString text = printOne(QStringLiteral("cetak-kwitansiv2=1&no=%1&p=kasir1&std=&view=false")
-                                          .arg(QLatin1String(c.identifier)));
+        const QString text = patientReceipt(c.identifier);
         cashierReceiptsExpectTexts(text, {c.amount});
         EXPECT_EQ(text.contains(QStringLiteral("DIBATALKAN")), c.cancelled) << text.toStdString();
     }
@@ -214,6 +218,46 @@ TEST_F(CashierReceipts, AReceiptReprintedByItsNumberIsMarkedCancelledWhereItIsNo
         const QString text = printOne(QString::fromLatin1(key));
         cashierReceiptsExpectTexts(text, {"Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #"});
         EXPECT_FALSE(text.contains(QStringLiteral("DIBATALKAN"))) << text.toStdString();
+    }
+}
+
+TEST_F(CashierReceipts, AReceiptOfARegistrationWhoseBillIsCancelledIsReprintedMarkedAndOneOfNoPaymentSaysWhy)
+{
+    // Registration 2403010005's only bill is cancelled with its receipt of 60.000 left standing;
+    // 2403010006 has a bill and no payment.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk, objectpegawaifk,"
+        " objectkelompokpasienlastfk) VALUES ('pd5', '2403010005', 1, '2024-03-06 07:00', 31, 11, 1),"
+        " ('pd6', '2403010006', 1, '2024-03-06 08:00', 31, 11, 1);"
+        "INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, totalharusdibayar, iscorona, statusenabled)"
+        " VALUES ('sp-cnl', 'SP2403000098', 'pd5', 1, 60000, false, false),"
+        " ('sp-o', 'SP2403000097', 'pd6', 1, 10000, false, NULL);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectpegawaipenerimafk, iscorona) VALUES ('sbm-c', 'BKM2403000093', 'sp-cnl', '2024-03-06 09:00', 60000,"
+        " 'Pembayaran Tagihan Pasien', 5, false);"));
+    for (const char *identifier : {"2403010005", "2403010005sp-cnl"}) {
+        SCOPED_TRACE(identifier);
+        const QString text = patientReceipt(identifier);
+        cashierReceiptsExpectTexts(text, {"BKM2403000093", "Rp. 60.000,00", "DIBATALKAN"});
+    }
+    EXPECT_TRUE(print(QStringLiteral("cetak-kwitansiv2=1&no=2403010006&p=kasir1&std=&view=false"),
+                      R"({"Status":"Cetak Kwitansi"})")
+                    .isEmpty());
+    EXPECT_TRUE(program.output().contains(QStringLiteral("2403010006 names no payment to print a receipt of")))
+        << program.output().toStdString();
+}
+
+TEST_F(CashierReceipts, ARegistrationsReceiptsTellWhatThePatientPaidNotTheCompanysTransfer)
+{
+    givenRows(QStringLiteral(
+        "INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectpegawaipenerimafk, iscorona, objectkelompoktransaksifk) VALUES ('sbm-t', 'BKM2403000094', 'spr-1',"
+        " '2024-03-04 10:00', 100000000000.25, 'Transfer Perusahaan', 5, false, 76);"));
+    for (const char *key : {"cetak-kwitansiv2=1&no=2403010001&p=kasir1&std=&view=false", "cetak-kwitansi=1&no=2403010001&view=false"}) {
+        SCOPED_TRACE(key);
+        const QString text = printOne(QString::fromLatin1(key));
+        cashierReceiptsExpectTexts(text, {"Rp. 150.000,00", "# SERATUS LIMA PULUH RIBU RUPIAH #"});
+        EXPECT_FALSE(text.contains(QStringLiteral("100.000.000.000"))) << text.toStdString();
     }
 }
 
@@ -308,7 +352,16 @@ TEST_F(CashierReceipts, PrintsTheServiceReceiptWithExactTotals)
         cashierReceiptsExpectTexts(printed[0], c.texts + QStringList{"KWITANSI LAYANAN", "Siti O'Neil", "17-05-1990",
                                                                      "Jenis Kelamin : -", "Dibayar : Rp. 1.234.642.890,50",
                                                                      "BKM2403000003", "DEWI"});
+        EXPECT_FALSE(printed[0].contains(QStringLiteral("DIBATALKAN"))) << printed[0].toStdString();
     }
+    // A cancelled bill's receipt is reprinted marked so, its lines as they stand.
+    givenRows(QStringLiteral("UPDATE strukpelayanan_t SET statusenabled = false WHERE norec = 'sp2';"));
+    const QStringList cancelled = print(QStringLiteral("cetak-kwitansi-layanan=1&norec=sp2&ket=Pembayaran+Tagihan+Layanan"
+                                                       "&p=dewi&r=31&view=false"),
+                                        R"({"Status":"Cetak Kwitansi Layanan","by":"ul@norwik"})",
+                                        QStringLiteral("KwitansiLayananRajal"));
+    ASSERT_EQ(cancelled.size(), 1) << program.output().toStdString();
+    cashierReceiptsExpectTexts(cancelled[0], {"TOTAL 1.235.127.890,16", "DIBATALKAN"});
 }
 
 TEST_F(CashierReceipts, TheDischargeCardPrintsAHospitalNameOfTwoLinesWhole)

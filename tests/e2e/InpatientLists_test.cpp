@@ -61,7 +61,7 @@ const QStringList InpatientListsRegistrations = [] {
     QStringList numbers;
     for (const char *n : {"2403010001", "2403050002", "2403060003", "2403070004", "2402280005", "2403100006",
                           "2403110007", "2403120008", "2403130009", "2403140010", "2403150011", "2403160012",
-                          "2403170013", "2403180014"})
+                          "2403170013", "2403180014", "2403190015", "2403190016"})
         numbers << QString::fromLatin1(n);
     return numbers;
 }();
@@ -198,6 +198,26 @@ TEST_F(InpatientLists, ListsPatientsInCareWithFeesStampDutyAndOpenBalance)
     }
     EXPECT_EQ(line(lines, QStringLiteral("TOTAL")).toStdString(), "TOTAL 3.445.004,18 10.000,00 500.000,00 2.935.004,18");
     EXPECT_TRUE(lines.contains(QStringLiteral("Periode : 2024-03-01 s/d 2024-03-31")));
+}
+
+TEST_F(InpatientLists, ListsAPatientInCareWhoseOnlyBillIsCancelled)
+{
+    givenRows(QStringLiteral(
+        "INSERT INTO pasien_m (id, nocm, namapasien) VALUES (15, 'RM-0015', 'Oki');"
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectruanganlastfk,"
+        " objectkelompokpasienlastfk, nostruklastfk) VALUES ('r15', '2403190015', 15, '2024-03-19 09:00', 35, 1, 'sp15'),"
+        " ('r16', '2403190016', 15, '2024-03-19 10:00', 35, 1, 'sp16');"
+        "INSERT INTO strukpelayanan_t (norec, noregistrasifk, statusenabled) VALUES ('sp15', 'r15', false), ('sp16', 'r16', NULL);"
+        "INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES ('ar15', 'r15', 35),"
+        " ('ar16', 'r16', 35);"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajual, strukfk) VALUES"
+        " ('l18', 'ar15', 501, 1, 75000, 'sp15'), ('l19', 'ar16', 501, 1, 75000, 'sp16');"));
+    const QStringList rows = listed(
+        print(InCareKey, QStringLiteral("2024-03-19&b=2024-03-19+23:59:59&c=&d=&e=&f=&g=&h=x&i=false"), InCareAnswer));
+    // The bill of 2403190016 stands: he is billed, no longer in care.
+    ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("2403190015"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral("78.750,00 0,00 0,00 78.750,00"))) << rows[0].toStdString();
 }
 
 TEST_F(InpatientLists, TheInCareTotalsAddTheRowsAsTheyPrint)

@@ -5,8 +5,7 @@
 // print the journal postings and the cash counts the web application prepares, which no
 // document here derives from the period's bills and receipts.
 #include "tests/support/CashierReportTest.h"
-
-#include <QRegularExpression>
+#include "tests/support/PrintedAmounts.h"
 
 namespace {
 
@@ -35,73 +34,7 @@ const QStringList Doctors = {QStringLiteral("dr. Ahmad Fauzi, Sp.PD"), QStringLi
 const QByteArrayList DoctorIds = {"9932", "9933"};
 const QStringList Postings = {QStringLiteral("AU-PP0"), QStringLiteral("AU-PP1"), QStringLiteral("AU-PP2")};
 
-using Cents = qint64;
-
-// An amount as printed ("-1.050.000,50") in cents.
-Cents centsOf(const QString &amount)
-{
-    QString digits = amount;
-    digits.remove(u'.').remove(u',');
-    return digits.toLongLong();
-}
-
-// The amounts a printed line holds, in order (counts and dates are none).
-const QRegularExpression &amountPattern()
-{
-    static const QRegularExpression amount(QStringLiteral("-?\\d[\\d.]*,\\d\\d(?!\\d)"));
-    return amount;
-}
-
-QList<Cents> amountsOf(const QString &line)
-{
-    QList<Cents> amounts;
-    for (const QRegularExpressionMatch &match : amountPattern().globalMatch(line))
-        amounts << centsOf(match.captured());
-    return amounts;
-}
-
-// The database's numeric ("9876543210.50", of two decimals at most), in cents, exactly.
-Cents centsOf(const QVariant &numeric)
-{
-    const QStringList parts = numeric.toString().split(u'.');
-    const QString cents = parts.value(1).leftJustified(2, u'0');
-    const Cents whole = parts.value(0).toLongLong() * 100;
-    return parts.value(0).startsWith(u'-') ? whole - cents.toLongLong() : whole + cents.toLongLong();
-}
-
-std::string rupiah(Cents cents)
-{
-    return QStringLiteral("%1,%2").arg(cents / 100).arg(qAbs(cents % 100), 2, 10, QChar(u'0')).toStdString();
-}
-
-// The lines' amounts added column by column.
-QList<Cents> columnSums(const QStringList &lines)
-{
-    QList<Cents> sums;
-    for (const QString &line : lines) {
-        const QList<Cents> amounts = amountsOf(line);
-        sums.resize(std::max(sums.size(), amounts.size()));
-        for (qsizetype i = 0; i < amounts.size(); ++i)
-            sums[i] += amounts[i];
-    }
-    return sums;
-}
-
-// The amounts of each line that prints some, keyed by the line with its amounts left out
-// (and its place among lines alike), so two printings of a document compare row by row.
-QMap<QString, QList<Cents>> figuresOf(const QStringList &lines)
-{
-    QMap<QString, QList<Cents>> figures;
-    QMap<QString, int> seen;
-    for (const QString &line : lines) {
-        const QList<Cents> amounts = amountsOf(line);
-        if (amounts.isEmpty())
-            continue;
-        const QString row = QString(line).replace(amountPattern(), QStringLiteral("…"));
-        figures.insert(QStringLiteral("%1 (%2)").arg(row).arg(++seen[row]), amounts);
-    }
-    return figures;
-}
+using namespace PrintedAmounts;
 
 // The cash and non-cash takings a document prints; -1 where it prints none.
 struct Takings {
