@@ -508,15 +508,15 @@ TEST_F(ReportLayoutTest, ATextThatDoesNotFitItsFixedBoxShrinksWrapsAndGrowsAndIs
     }
 }
 
-// On a label that has no paper to give, a text that needs more lines takes those left below
-// it in its column, and is cut with "…" only when even they are too few.
-TEST_F(ReportLayoutTest, AFixedBoxOnALabelTakesTheLinesLeftBelowItThenEndsInAnEllipsis)
+// Where a sheet's body has no more room to give, a text that needs more lines takes those left
+// below it in its column, and is cut with "…" only when even they are too few.
+TEST_F(ReportLayoutTest, AFixedBoxAtTheFootOfASheetTakesTheLinesLeftBelowItThenEndsInAnEllipsis)
 {
     const QString name = QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI BINTI ABDULLAH");
     const QString note = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila timbul "
                                         "ruam kulit, buang sisa obat 14 hari setelah dibuka, simpan di tempat sejuk "
                                         "dan kering, jauhkan dari jangkauan anak-anak");
-    auto report = reportLayoutFixture("labelnote");
+    auto report = reportLayoutFixture("sheetnote");
     report->Database().setRows(ReportRows({"nama", "catatan"}, {{name, note}}));
     const auto pages = layOut(*report);
     ASSERT_EQ(pages.size(), 1u);
