@@ -1164,3 +1164,25 @@ TEST_F(ReportLayoutTest, FixedStockHoldsEveryValueWholeInsideItsLabel)
         EXPECT_EQ(printed.value(QStringLiteral("Pakai")).join(u' ').simplified(), c.usage.simplified());
     }
 }
+
+// A form taller than its page goes on to a further page between its lines, rather than
+// running past the body over the page footer.
+TEST_F(ReportLayoutTest, AFormTallerThanItsPageGoesOnToTheNextAboveThePageFooter)
+{
+    auto report = reportLayoutFixture("overfullform");
+    report->Database().setRows(ReportRows({"nama"}, {{"Pasien"}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 2u);
+    QStringList printed;
+    for (const ReportPage &page : pages) {
+        SCOPED_TRACE(page.number);
+        const PageItem *count = textStartingWith(page, QStringLiteral("Halaman"));
+        ASSERT_NE(count, nullptr);
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text && &item != count) {
+                printed << item.text;
+                EXPECT_LE(item.rect.bottom(), count->rect.top() + 0.01) << item.text.toStdString();
+            }
+    }
+    EXPECT_EQ(printed, (QStringList{"PERSETUJUAN", "Saya menyetujui", "TANDA TANGAN"}));
+}

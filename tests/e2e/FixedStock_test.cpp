@@ -227,8 +227,9 @@ QStringList namingFaults(const PrintedWords &printed, Names names)
 }
 
 // The pages of a PDF that print nothing but what every page repeats (its page headers and
-// footers, the continued header naming whose label it is): a further label or page goes on
-// only with what the one before could not hold. A PDF of no definition (plain text) has none.
+// footers, the continued header naming whose label it is) and headings (a group's, which
+// never ends a page alone): a further label or page goes on only with what the one before
+// could not hold. A PDF of no definition (plain text) has none.
 QStringList pagesWithNothingOfTheirOwn(const PrintedWords &printed, const QString &definition)
 {
     const QString path = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/") + definition + QStringLiteral(".json");
@@ -238,7 +239,7 @@ QStringList pagesWithNothingOfTheirOwn(const PrintedWords &printed, const QStrin
     const auto report = DefinitionReader::readFile(path);
     for (const auto &section : report->sections())
         if (section->kind() != ReportSection::Kind::PageHeader && section->kind() != ReportSection::Kind::PageFooter
-            && section->kind() != ReportSection::Kind::ContinuedHeader)
+            && section->kind() != ReportSection::Kind::ContinuedHeader && section->kind() != ReportSection::Kind::GroupHeader)
             bodySections.insert(section->name());
     QStringList pages;
     for (int page = 0; page < printed.pages().size(); ++page)
