@@ -167,6 +167,45 @@ TEST(PlainTextPrinter, ALineWiderThanThePaperWrapsWholeAboveWhatFollows)
     }
 }
 
+// The paper does not grow: what a slip does not hold goes on to further slips, every line on
+// one of them once, in its order, each slip numbered and each further one naming the document.
+TEST(PlainTextPrinter, WhatASlipCannotHoldGoesOnToNumberedFurtherSlipsNamingTheDocument)
+{
+    QTemporaryDir folder;
+    PlainTextPrinter printer;
+    ASSERT_TRUE(printer.chooseByName(fileName(folder)));
+    printer.setFilePaper(QSizeF(80, 40));
+    printer.setSlipName(QStringLiteral("Nomor Antrian Anda : A-002"));
+    printer.setFontSize(10);
+    QStringList lines;
+    for (int line = 1; line <= 14; ++line)
+        lines << QStringLiteral("Baris%1").arg(line);
+    for (const QString &line : std::as_const(lines))
+        printer.printLine(line);
+    printer.endDoc();
+    const QStringList files = plainTextPrinterPdfsIn(folder);
+    ASSERT_EQ(files.size(), 1);
+    const PrintedWords words = PrintedWords::of(folder.filePath(files.at(0)));
+    const qsizetype slips = words.pages().size();
+    ASSERT_GE(slips, 3);
+    EXPECT_TRUE(words.outsideThePage().isEmpty()) << words.outsideThePage().join(' ').toStdString();
+    EXPECT_TRUE(words.overlapping().isEmpty()) << words.overlapping().join(' ').toStdString();
+    QStringList printed;
+    for (const PrintedWords::Word &word : words.words())
+        if (word.text.startsWith(QStringLiteral("Baris")))
+            printed << word.text;
+    EXPECT_EQ(printed, lines);
+    for (int slip = 0; slip < slips; ++slip) {
+        QStringList texts;
+        for (const PrintedWords::Word &word : words.words())
+            if (word.page == slip)
+                texts << word.text;
+        SCOPED_TRACE(texts.join(u' ').toStdString());
+        EXPECT_EQ(texts.last(), QStringLiteral("%1/%2").arg(slip + 1).arg(slips));
+        EXPECT_EQ(texts.join(u' ').startsWith(QStringLiteral("Nomor Antrian Anda : A-002")), slip > 0);
+    }
+}
+
 TEST(PlainTextPrinter, FailedJobDropsItsOutput)
 {
     QTemporaryDir folder;

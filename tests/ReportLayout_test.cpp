@@ -508,15 +508,15 @@ TEST_F(ReportLayoutTest, ATextThatDoesNotFitItsFixedBoxShrinksWrapsAndGrowsAndIs
     }
 }
 
-// On a label that has no paper to give, a text that needs more lines takes those left below
-// it in its column, and is cut with "…" only when even they are too few.
-TEST_F(ReportLayoutTest, AFixedBoxOnALabelTakesTheLinesLeftBelowItThenEndsInAnEllipsis)
+// Where a sheet's body has no more room to give, a text that needs more lines takes those left
+// below it in its column, and is cut with "…" only when even they are too few.
+TEST_F(ReportLayoutTest, AFixedBoxAtTheFootOfASheetTakesTheLinesLeftBelowItThenEndsInAnEllipsis)
 {
     const QString name = QStringLiteral("NURUL AINI KHAIRUNNISA PRAMESWARI WULANDARI PUTRI KUSUMAWARDANI BINTI ABDULLAH");
     const QString note = QStringLiteral("Diminum sesudah makan, bila demam lebih dari 38 derajat; hentikan bila timbul "
                                         "ruam kulit, buang sisa obat 14 hari setelah dibuka, simpan di tempat sejuk "
                                         "dan kering, jauhkan dari jangkauan anak-anak");
-    auto report = reportLayoutFixture("labelnote");
+    auto report = reportLayoutFixture("sheetnote");
     report->Database().setRows(ReportRows({"nama", "catatan"}, {{name, note}}));
     const auto pages = layOut(*report);
     ASSERT_EQ(pages.size(), 1u);
@@ -1161,4 +1161,26 @@ TEST_F(ReportLayoutTest, FixedStockHoldsEveryValueWholeInsideItsLabel)
             EXPECT_EQ(printed.value(QLatin1String(object)).join(u' '), value) << object;
         EXPECT_EQ(printed.value(QStringLiteral("Pakai")).join(u' ').simplified(), c.usage.simplified());
     }
+}
+
+// A form taller than its page goes on to a further page between its lines, rather than
+// running past the body over the page footer.
+TEST_F(ReportLayoutTest, AFormTallerThanItsPageGoesOnToTheNextAboveThePageFooter)
+{
+    auto report = reportLayoutFixture("overfullform");
+    report->Database().setRows(ReportRows({"nama"}, {{"Pasien"}}));
+    const auto pages = layOut(*report);
+    ASSERT_EQ(pages.size(), 2u);
+    QStringList printed;
+    for (const ReportPage &page : pages) {
+        SCOPED_TRACE(page.number);
+        const PageItem *count = textStartingWith(page, QStringLiteral("Halaman"));
+        ASSERT_NE(count, nullptr);
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text && &item != count) {
+                printed << item.text;
+                EXPECT_LE(item.rect.bottom(), count->rect.top() + 0.01) << item.text.toStdString();
+            }
+    }
+    EXPECT_EQ(printed, (QStringList{"PERSETUJUAN", "Saya menyetujui", "TANDA TANGAN"}));
 }

@@ -30,9 +30,12 @@ QString usageOf(int letters)
     return usage;
 }
 
-std::vector<ReportPage> labelsOf(const QString &usage, const QString &address)
+// The label, or a sheet with a body of the label's size, of that usage and address.
+std::vector<ReportPage> labelsOf(const QString &usage, const QString &address,
+                                 const QString &fixture = QStringLiteral("continuedlabel"))
 {
-    auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/continuedlabel.json"));
+    auto report = DefinitionReader::readFile(QStringLiteral(TOLVANE_SOURCE_DIR "/tests/fixtures/reports/") + fixture
+                                             + QStringLiteral(".json"));
     report->Database().setRows(ReportRows({"nama", "obat", "catatan", "alamat"},
                                           {{SectionPartsName, SectionPartsMedicine, usage, address}}));
     CollectedPages sink;
@@ -105,18 +108,23 @@ TEST_F(SectionParts, ALabelTooTallIsSetSmallerThenGoesOnToFurtherLabelsEachNamin
     }
 }
 
-TEST_F(SectionParts, ATextThatGivesWayTakesWhatTheOthersLeaveAndEndsAtItsLastWholeWord)
+// A text that gives way takes what the others leave: on a label, which cuts nothing, it shrinks
+// into that room; on a sheet it ends at its last whole word where that room ends.
+TEST_F(SectionParts, ATextThatGivesWayTakesWhatTheOthersLeaveAndOnASheetEndsAtItsLastWholeWord)
 {
     const struct {
+        const char *fixture;
         int letters;
         bool whole;
     } cases[] = {
-        {20, true},
-        {220, false},
+        {"continuedlabel", 20, true},
+        {"continuedlabel", 220, true},
+        {"continuedsheet", 20, true},
+        {"continuedsheet", 220, false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.letters);
-        const auto labels = labelsOf(usageOf(c.letters), SectionPartsAddress);
+        SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.letters));
+        const auto labels = labelsOf(usageOf(c.letters), SectionPartsAddress, QLatin1String(c.fixture));
         ASSERT_EQ(labels.size(), 1u);
         const PageItem *address = printedItem(labels.front(), QStringLiteral("Alamat"));
         ASSERT_NE(address, nullptr);

@@ -88,14 +88,16 @@ QString dateLineNow()
 // The 80 mm roll of a ticket printer, cut after the ticket's last line.
 const QSizeF TicketPaperMm(80, 95);
 
+// A ticket its slip does not hold goes on to a further slip that names its number.
 template <typename Lines>
-void printCopies(PlainTextPrinter &printer, qint16 copies, Lines linesOfCopy)
+void printCopies(PlainTextPrinter &printer, qint16 copies, const QString &number, Lines linesOfCopy)
 {
     for (int copy = 1; copy <= copies; ++copy) {
         protectedStep(QStringLiteral("queue ticket: copy %1").arg(copy), [&] {
             printer.setDocumentName(QStringLiteral("CetakAntrian"));
             printer.setPrinterKey(QStringLiteral("CetakAntrian"));
             printer.setFilePaper(TicketPaperMm);
+            printer.setSlipName(QStringLiteral("Nomor Antrian Anda : ") + number);
             for (const QueueTicket::Line &line : linesOfCopy()) {
                 if (line.bold)
                     printer.setFontBold(*line.bold);
@@ -144,12 +146,12 @@ void frmCetakAntrian::cetakTiketAntrian(const QString &norec, qint16 copies)
     const Entry entry = entryOf(norec);
     const QueueTicket ticket(hospitalAddress(), entry.number, waitingCount(entry.jenis));
     const QString kind = QueueTicket::kindName(entry.jenis);
-    printCopies(ticketPrinter(), copies, [&] { return ticket.walkIn(kind, dateLineNow()); });
+    printCopies(ticketPrinter(), copies, entry.number, [&] { return ticket.walkIn(kind, dateLineNow()); });
 }
 
 void frmCetakAntrian::cetakTiketAntrianOnline(const QString &norec, qint16 copies, const QString &noReservasi)
 {
     const Entry entry = entryOf(norec);
     const QueueTicket ticket(hospitalAddress(), entry.number, waitingCount(entry.jenis));
-    printCopies(ticketPrinter(), copies, [&] { return ticket.online(noReservasi, dateLineNow()); });
+    printCopies(ticketPrinter(), copies, entry.number, [&] { return ticket.online(noReservasi, dateLineNow()); });
 }

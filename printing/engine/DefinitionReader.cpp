@@ -5,6 +5,7 @@
 #include "printing/engine/DefinitionCache.h"
 #include "printing/engine/DefinitionFile.h"
 #include "printing/engine/DefinitionNode.h"
+#include "printing/engine/FixedStock.h"
 #include "printing/engine/JpegSources.h"
 #include "printing/engine/PageCount.h"
 #include "printing/engine/ReportColumns.h"
@@ -57,12 +58,12 @@ QColor readColor(const DefinitionNode &node, const QString &key, const QColor &f
     return color;
 }
 
-PageSetup readPage(const DefinitionNode &root)
+PageSetup readPage(const DefinitionNode &root, const QString &definition)
 {
     PageSetup page;
     if (!root.has("page"))
         return page;
-    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins", "roll", "fixedStock", "smallestFontSize"});
+    const DefinitionNode node = root.child("page", root.where() + ": page", {"size", "width", "height", "orientation", "margins", "roll", "smallestFontSize"});
     const QString size = node.text("size", "A4");
     if (size == "A4")
         page.paper = {210.0, 297.0};
@@ -89,7 +90,7 @@ PageSetup readPage(const DefinitionNode &root)
     page.roll = node.flag("roll");
     if (page.roll && (size != "custom" || page.landscape))
         node.fail(QStringLiteral("\"roll\" belongs to a custom size in portrait"));
-    page.fixedStock = node.flag("fixedStock");
+    page.fixedStock = size == "custom" && !FixedStock::excepted(definition);
     if (node.has("smallestFontSize")) {
         if (!page.fixedStock)
             node.fail(QStringLiteral("\"smallestFontSize\" belongs to fixed stock"));
@@ -169,7 +170,7 @@ public:
     {
         const DefinitionNode root(json, owner, topKeys);
         const QFont font = readFont(root, "font", inherited);
-        const PageSetup page = readPage(root);
+        const PageSetup page = readPage(root, name);
         auto report = std::make_unique<ReportDesigner>(name, owner, page, font);
         const ReportColumns columns = ReportColumns::read(
             root, topKeys.contains(QStringLiteral("page")) ? std::optional(page.body().width()) : std::nullopt);

@@ -13,7 +13,8 @@ struct PageSetup {
     // Paper cut from a roll: a page is as long as what it holds, never shorter than the
     // paper's height.
     bool roll = false;
-    // A label, a card or a ticket: the paper does not grow, so every text on it wraps at its
+    // A label, a card, a ticket, a slip (every custom size but FixedStock's exceptions): the
+    // paper does not grow, so every text on it wraps at its
     // words, shrinks down to `smallestPointSize` where it must, moves down what stands below it,
     // and a section the label cannot hold goes on to further labels of the same stock; nothing
     // is cut.

@@ -337,7 +337,11 @@ bool ReportLayout::place(SectionBlock block, bool body)
     for (;;) {
         ensurePage();
         const double room = bodyBottom_ - y_;
-        if (block.height > room + Tolerance && !pageHasBody_ && block.breakPoints.isEmpty() && continuesSections()) {
+        // A section taller than the room goes on over further pages in parts: from the top of
+        // a page (where it would otherwise run past the foot, over the page footer), or, on
+        // fixed stock, right under the headings it keeps with, which never end a page alone.
+        if (block.height > room + Tolerance && block.breakPoints.isEmpty()
+            && (!pageHasBody_ || (body && underItsHeadingsOnly() && SectionParts::split(block, room, room).size() > 1))) {
             placeInParts(std::move(block), body);
             return false;
         }
@@ -448,6 +452,11 @@ SectionRoom ReportLayout::stockRoom(double grow, double givingWay) const
     if (room.fixedStock)
         room.smallestPointSize = report_.pageSetup().smallestPointSize;
     return room;
+}
+
+bool ReportLayout::underItsHeadingsOnly() const
+{
+    return continuesSections() && !pendingHeaders_.isEmpty() && blocksOnPage_ <= pendingHeaders_.size();
 }
 
 bool ReportLayout::continuesSections() const

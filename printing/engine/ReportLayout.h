@@ -62,6 +62,9 @@ private:
                           double givingWay = std::numeric_limits<double>::infinity()) const;
     // Whether a section too tall for an empty page goes on to further pages, every text whole.
     bool continuesSections() const;
+    // Whether the page holds nothing of the body yet but the group headings that are to keep
+    // with the next section, which then begins its parts under them.
+    bool underItsHeadingsOnly() const;
 
     // A block laid on the current page: its items begin at firstItem, its top at top; the
     // section it is an instance of, with its group level and the row it was laid out at.

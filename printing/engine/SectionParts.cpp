@@ -100,6 +100,40 @@ std::optional<SectionBlock> splitBetweenLines(SectionBlock &block, double room)
     return rest;
 }
 
+// The foot of what the block prints: its texts' words and its pictures. A box or a rule only
+// frames them, and the blank room under the last of them holds nothing.
+double printedFoot(const SectionBlock &block)
+{
+    double foot = 0.0;
+    for (const PageItem &item : block.items) {
+        if (item.kind == PageItem::Kind::Picture)
+            foot = qMax(foot, item.rect.bottom());
+        else if (item.kind == PageItem::Kind::Text && item.placeholder != PageItem::Placeholder::None)
+            foot = qMax(foot, item.rect.bottom());
+        else if (item.kind == PageItem::Kind::Text && !item.text.trimmed().isEmpty())
+            foot = qMax(foot, item.rect.top() + qMin(item.rect.height(), textHeight(item, item.text)));
+    }
+    return foot;
+}
+
+// The block ended where the room ends, all it prints being above: a box or a rule that
+// reaches over is cut across there, what stood below is dropped.
+void endAt(SectionBlock &block, double room)
+{
+    QList<PageItem> kept;
+    for (const PageItem &item : std::as_const(block.items)) {
+        if (item.rect.top() >= room - SectionPartsTolerance)
+            continue;
+        PageItem upper = item;
+        if (item.kind == PageItem::Kind::Line || item.kind == PageItem::Kind::Box)
+            upper.rect.setBottom(qMin(item.rect.bottom(), room));
+        kept << upper;
+    }
+    block.items = kept;
+    block.breakPoints.removeIf([&](double point) { return point >= room; });
+    block.height = room;
+}
+
 } // namespace
 
 QList<SectionBlock> SectionParts::split(SectionBlock block, double first, double later)
@@ -107,6 +141,11 @@ QList<SectionBlock> SectionParts::split(SectionBlock block, double first, double
     QList<SectionBlock> parts;
     double room = first;
     while (block.height > room + SectionPartsTolerance) {
+        // A part goes on only with something to print of its own.
+        if (printedFoot(block) <= room + SectionPartsTolerance) {
+            endAt(block, room);
+            break;
+        }
         std::optional<SectionBlock> rest = splitBetweenLines(block, room);
         if (!rest)
             break;

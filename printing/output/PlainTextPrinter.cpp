@@ -16,6 +16,8 @@
 #include <QPageSize>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -25,6 +27,11 @@ constexpr double MillimetresPerTwip = 25.4 / TwipsPerInch;
 // A PDF has no driver to say what it cannot print on; it keeps the margin a common
 // card or ticket printer keeps, so pictures placed a little left of the edge still show.
 constexpr double FileMarginMm = 5;
+constexpr double SlipTolerance = 0.01;
+// A further slip's name and the number of every slip of a document that takes several.
+constexpr double SlipHeadingPointSize = 10;
+constexpr double SlipNumberPointSize = 8;
+constexpr double SlipHeadingGapMm = 2;
 
 // A device on which one pixel is one twip, for measuring.
 const QImage &twipsDevice()
@@ -167,20 +174,88 @@ ReportPage PlainTextPrinter::pageOn(const QSizeF &paper, const QRectF &printable
             picture.picture = item.picture;
             picture.stretch = true;
             page.items.append(picture);
-        } else if (!item.text.isEmpty() && at.y() < paper.height()) {
+        } else if (!item.text.isEmpty()) {
             drawn[i].rect.moveTopLeft(at);
             if (drawn[i].flags & Qt::TextSingleLine)
-                drawn[i].rect.setHeight(paper.height() - at.y());
+                drawn[i].rect.setHeight(TextMeasure::height(item.text, drawn[i].font, drawn[i].rect.width(), drawn[i].flags));
             page.items.append(drawn[i]);
         }
     }
     return page;
 }
 
+QList<ReportPage> PlainTextPrinter::slipsOn(const QSizeF &paper, const QRectF &printable) const
+{
+    ReportPage rest = pageOn(paper, printable);
+    // A document places its lines within the paper (a card's barcode within a millimetre of
+    // its edge, past the printable area a driver gives).
+    const bool fits = std::all_of(rest.items.cbegin(), rest.items.cend(), [&](const PageItem &item) {
+        return item.rect.bottom() <= paper.height() + SlipTolerance;
+    });
+    if (fits)
+        return {rest};
+    // The paper does not grow: what it cannot hold goes on to further slips, each numbered
+    // at the foot of its printable area, each after the first beginning with the document's
+    // name.
+    PageItem number;
+    number.font = ReportFonts::font(QStringLiteral("Arial"), SlipNumberPointSize, false, false, false);
+    number.flags = Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine;
+    const double numberHeight = TextMeasure::height(QStringLiteral("1/2"), number.font, printable.width(), number.flags);
+    number.rect = QRectF(printable.left(), printable.bottom() - numberHeight, printable.width(), numberHeight);
+    PageItem heading;
+    heading.font = ReportFonts::font(QStringLiteral("Arial"), SlipHeadingPointSize, true, false, false);
+    heading.text = slipName_.isEmpty() ? documentName_ : slipName_;
+    heading.flags = Qt::AlignLeft | Qt::AlignTop | LaidText::WordsOrAnywhere | LaidText::KeepGroups;
+    heading.rect = QRectF(printable.topLeft(), QSizeF(printable.width(), TextMeasure::height(heading.text, heading.font,
+                                                                                           printable.width(), heading.flags)));
+    const double bottom = printable.bottom() - numberHeight;
+    QList<ReportPage> slips;
+    while (!rest.items.isEmpty()) {
+        // The slip ends above the first thing that reaches below its room; a thing taller
+        // than a whole slip stays on the slip it begins, rather than going on for ever.
+        double cut = std::numeric_limits<double>::infinity();
+        double top = std::numeric_limits<double>::infinity();
+        for (const PageItem &item : std::as_const(rest.items)) {
+            top = qMin(top, item.rect.top());
+            if (item.rect.bottom() > bottom + SlipTolerance)
+                cut = qMin(cut, item.rect.top());
+        }
+        if (cut <= top + SlipTolerance) {
+            cut = std::numeric_limits<double>::infinity();
+            for (const PageItem &item : std::as_const(rest.items))
+                if (item.rect.top() > top + SlipTolerance)
+                    cut = qMin(cut, item.rect.top());
+        }
+        ReportPage slip;
+        slip.size = paper;
+        if (!slips.isEmpty())
+            slip.items.append(heading);
+        ReportPage next;
+        next.size = paper;
+        const double start = heading.rect.bottom() + SlipHeadingGapMm;
+        for (const PageItem &item : std::as_const(rest.items)) {
+            if (item.rect.top() < cut - SlipTolerance) {
+                slip.items.append(item);
+            } else {
+                next.items.append(item);
+                next.items.last().rect.translate(0, start - cut);
+            }
+        }
+        slips.append(slip);
+        rest = next;
+    }
+    for (qsizetype i = 0; i < slips.size(); ++i) {
+        number.text = QStringLiteral("%1/%2").arg(i + 1).arg(slips.size());
+        slips[i].items.append(number);
+    }
+    return slips;
+}
+
 void PlainTextPrinter::writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const
 {
     PdfPageSink::writeJob(file, target, documentName_, [&](PdfPageSink &sink) {
-        sink.addPage(pageOn(paper.fullRect(QPageLayout::Millimeter).size(), paper.paintRect(QPageLayout::Millimeter)));
+        for (const ReportPage &slip : slipsOn(paper.fullRect(QPageLayout::Millimeter).size(), paper.paintRect(QPageLayout::Millimeter)))
+            sink.addPage(slip);
     });
 }
 
@@ -198,6 +273,7 @@ void PlainTextPrinter::endDoc()
         documentName_ = DefaultDocumentName;
         printerKey_.clear();
         filePaper_ = DefaultFilePaper;
+        slipName_.clear();
     });
     // The default printer is asked for when a document first needs it, not before: a
     // "file:" printer never waits on the scheduler. Not right after the scheduler gave no

@@ -35,6 +35,8 @@ struct ReportPage;
 // wraps at its words (a word wider than the area at a character) in the room down to the
 // next thing printed below it, its font shrinking to 6.5 pt at the least to fit there; what
 // it needs beyond that moves everything printed below it down, so no character is lost.
+// What the paper then does not hold goes on to further slips of the same paper: each slip
+// numbered ("1/2") at its foot, each further one beginning with the document's slip name.
 //
 //     PlainTextPrinter &printer = PlainTextPrinter::current();
 //     printer.chooseByName(ReadSetting("Setting.ini", "Printer", "CetakAntrian"));
@@ -91,8 +93,11 @@ public:
     // The paper of the next job into a "file:" folder, in millimetres: the card's or the
     // ticket roll's, which a real printer takes from its driver. A4 until set.
     void setFilePaper(const QSizeF &millimetres) { filePaper_ = millimetres; }
-    // Title, key and paper belong to one document: after each end of document they are
-    // back at "Tolvane", none and A4.
+    // What each further slip of a document its paper does not hold begins with, naming whose
+    // it is (the ticket's number); the document's title until set.
+    void setSlipName(const QString &name) { slipName_ = name; }
+    // Title, key, paper and slip name belong to one document: after each end of document they
+    // are back at "Tolvane", none, A4 and none.
 
     // Whether something was printed since the last end of document.
     bool hasPendingOutput() const { return !items_.empty(); }
@@ -123,8 +128,10 @@ private:
 
     QFont currentFont() const;
     // The pending output on a sheet of that size in millimetres, placed from the top left
-    // of the printable area (in millimetres from the sheet's top left).
+    // of the printable area (in millimetres from the sheet's top left), as long as it is.
     ReportPage pageOn(const QSizeF &paper, const QRectF &printable) const;
+    // The pending output on as many sheets of that size as it takes.
+    QList<ReportPage> slipsOn(const QSizeF &paper, const QRectF &printable) const;
     // Writes the pending output into the file on that paper, inside its margins.
     void writePdf(CheckedFile &file, const PrintTarget &target, const QPageLayout &paper) const;
 
@@ -136,6 +143,7 @@ private:
     QString documentName_ = DefaultDocumentName;
     QString printerKey_;
     QSizeF filePaper_ = DefaultFilePaper;
+    QString slipName_;
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool fontBold_ = false;

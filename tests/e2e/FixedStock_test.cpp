@@ -1,7 +1,11 @@
 // Every document printed on fixed stock (the medicine, meal, patient and identity labels, the
-// patient card and the queue tickets) printed on the demo's rows with the longest values a
-// hospital has, and read back from its PDF: every value whole, inside its label and clear of
-// the others, and every label that goes on to a further one numbered and naming whose it is.
+// patient card, the queue tickets and registration slips, the receipts and bills on paper of
+// their own size) printed on the demo's rows with the longest values a hospital has, and read
+// back from its PDF: every value whole, inside its label and clear of the others, and every
+// label that goes on to a further one numbered and naming whose it is.
+#include "printing/engine/DefinitionReader.h"
+#include "printing/engine/FixedStock.h"
+#include "printing/engine/ReportDesigner.h"
 #include "tests/support/DocumentTest.h"
 #include "tests/support/PrintedWords.h"
 
@@ -42,6 +46,7 @@ QString longestRows()
     const auto quoted = [](const QString &value) { return QStringLiteral("'") + value + QStringLiteral("'"); };
     return QStringLiteral("UPDATE pasien_m SET namapasien = %1, notelepon = %2;\n"
                           "UPDATE strukpelayanan_t SET namapasien_klien = %1;\n"
+                          "UPDATE asuransipasien_m SET namapeserta = %1;\n"
                           "UPDATE alamat_m SET alamatlengkap = %3, mobilephone2 = %2;\n"
                           "UPDATE produk_m SET namaproduk = %4;\n"
                           "UPDATE pelayananpasien_t SET keteranganpakai = %5;\n"
@@ -69,8 +74,36 @@ const FixedStockDocument Documents[] = {
     {"Pendaftaran", "cetak-kartupasien=1&id=101", Names::Patient, {LongestName}},
     {"Pendaftaran", "cetak-labelpasien-satu=1&norec={Y}0001&view=false&qty=1", Names::Patient,
      {LongestName, LongestAddress.toUpper()}},
-    {"cetak-antrian", "cetak=1&norec=ar-0002", Names::Nobody, {LongestHospital}},
-    {"cetak-antrian-online", "cetak=1&norec=apr-rsv-0104&noreservasi=RSV-0104", Names::Nobody, {LongestHospital}},
+    {"cetak-antrian", "cetak=1&norec=ar-0002", Names::Nobody,
+     {LongestHospital, QStringLiteral("Antrian yang belum dipanggil"), QStringLiteral("Semoga Lekas Sembuh")}},
+    {"cetak-antrian-online", "cetak=1&norec=apr-rsv-0104&noreservasi=RSV-0104", Names::Nobody,
+     {LongestHospital, QStringLiteral("No Reservasi : RSV-0104"), QStringLiteral("Semoga Lekas Sembuh")}},
+    {"Pendaftaran", "cetak-buktipendaftaran=1&norec={T}0004&petugas=Dewi+Lestari&view=false", Names::Patient,
+     {LongestHospital, LongestName}},
+    {"Pendaftaran", "cetak-buktipendaftaran-online=1&norec={T}0004&view=false&noreservasi=RSV-0104", Names::Patient,
+     {LongestHospital, LongestName}},
+    {"Pendaftaran", "cetak-tracer=1&norec={T}0004&view=false", Names::Patient, {LongestName}},
+    {"Pendaftaran", "cetak-sep=1&norec={Y}0003&kdProfile=1&view=false", Names::Patient, {LongestName}},
+    {"Pendaftaran", "cetak-sep-new=1&norec={Y}0002&view=false", Names::Patient, {LongestName}},
+    {"Pendaftaran", "cetak-suratPerjanjian=1&norec=pj-0001&pegawai=Dewi+Lestari&view=false", Names::Patient,
+     {LongestName}},
+    {"kasir", "cetak-kwitansi=1&no={Y}0001&view=false", Names::Patient, {LongestHospital, LongestName}},
+    {"kasir", "cetak-kwitansiv2=1&no={Y}0001&p=kasir1&std=&view=false", Names::Patient,
+     {LongestHospital, LongestName.toUpper()}},
+    {"kasir",
+     "cetak-kwitansiv2-kembali-deposit=1&no=KWITANSITOTAL{Y}0003&p=kasir1&std=1500000&view=false&no2="
+     "KEMBALIDEPOSITBKM{TM}000004",
+     Names::Patient, {LongestHospital, LongestName.toUpper()}},
+    {"kasir", "cetak-kip-pasien=1&no={Y}0001&p=Dewi+Lestari&view=false", Names::Patient, {LongestName}},
+    {"farmasiApotik", "cetak-strukresep=Loket+2&nores=sr-0001&view=false&user=Rina+Apriyani", Names::Patient,
+     {LongestName, LongestMedicine}},
+    {"farmasiApotik", "cetak-strukresep_old=Loket+2&nores=NonLayanansp-ob-0001&view=false&user=Rina+Apriyani",
+     Names::Nobody, {LongestMedicine}},
+    {"farmasiApotik", "cetak-struk-retur=1&nores=srt-0001&view=false&user=Rina+Apriyani", Names::Patient,
+     {LongestName}},
+    {"Piutang", "cetak-kwitansiPiutang=1&noPosting=PP-0001&namaPrinted=Dewi+Lestari&view=false", Names::Nobody,
+     {LongestHospital}},
+    {"Piutang", "cetak-kwitansiPiutangPasien=1&Noregistrasi={Y}0091&view=false", Names::Patient, {LongestName}},
     {"farmasi", "cetak-LabelFarmasi=sr-0001&view=false", Names::PatientAndMedicine, LetterheadMedicineLabel},
     {"farmasi", "cetak-LabelFarmasiCeklis=sr-0001&ProdukFk=,601,612&view=false&user=Dewi+Lestari",
      Names::PatientAndMedicine, LetterheadMedicineLabel},
@@ -112,23 +145,31 @@ QString filled(QString query)
     const QDate today = QDate::currentDate();
     query.replace(QStringLiteral("{T}"), today.toString(QStringLiteral("yyMMdd")));
     query.replace(QStringLiteral("{Y}"), today.addDays(-1).toString(QStringLiteral("yyMMdd")));
+    query.replace(QStringLiteral("{TM}"), today.toString(QStringLiteral("yyMM")));
     return query;
 }
 
-// The definitions that say they print on fixed stock.
+// The definitions the program prints on fixed stock, as it reads them.
 QStringList fixedStockDefinitions()
+{
+    QStringList names;
+    const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
+    for (const QFileInfo &file : reports.entryInfoList({QStringLiteral("*.json")}, QDir::Files))
+        if (DefinitionReader::readFile(file.filePath())->pageSetup().fixedStock)
+            names << file.completeBaseName();
+    return names;
+}
+
+// The definitions on paper of their own size, as their files say.
+QStringList ownSizeDefinitions()
 {
     QStringList names;
     const QDir reports(QStringLiteral(TOLVANE_SOURCE_DIR "/reports"));
     for (const QFileInfo &file : reports.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile definition(file.filePath());
         if (definition.open(QIODevice::ReadOnly)
-            && QJsonDocument::fromJson(definition.readAll())
-                   .object()
-                   .value(QLatin1String("page"))
-                   .toObject()
-                   .value(QLatin1String("fixedStock"))
-                   .toBool())
+            && QJsonDocument::fromJson(definition.readAll()).object().value(QLatin1String("page")).toObject().value(
+                   QLatin1String("size")) == QLatin1String("custom"))
             names << file.completeBaseName();
     }
     return names;
@@ -183,6 +224,30 @@ QStringList namingFaults(const PrintedWords &printed, Names names)
     if (expected != 1)
         faults << QStringLiteral("the last label is %1/%2").arg(expected - 1).arg(parts);
     return faults;
+}
+
+// The pages of a PDF that print nothing but what every page repeats (its page headers and
+// footers, the continued header naming whose label it is) and headings (a group's, which
+// never ends a page alone): a further label or page goes on only with what the one before
+// could not hold. A PDF of no definition (plain text) has none.
+QStringList pagesWithNothingOfTheirOwn(const PrintedWords &printed, const QString &definition)
+{
+    const QString path = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/") + definition + QStringLiteral(".json");
+    if (!QFileInfo::exists(path))
+        return {};
+    QSet<QString> bodySections;
+    const auto report = DefinitionReader::readFile(path);
+    for (const auto &section : report->sections())
+        if (section->kind() != ReportSection::Kind::PageHeader && section->kind() != ReportSection::Kind::PageFooter
+            && section->kind() != ReportSection::Kind::ContinuedHeader && section->kind() != ReportSection::Kind::GroupHeader)
+            bodySections.insert(section->name());
+    QStringList pages;
+    for (int page = 0; page < printed.pages().size(); ++page)
+        if (std::none_of(printed.words().begin(), printed.words().end(), [&](const PrintedWords::Word &word) {
+                return word.page == page && bodySections.contains(word.object.section(u'/', 0, 0));
+            }))
+            pages << QStringLiteral("page %1").arg(page + 1);
+    return pages;
 }
 
 class FixedStock : public DocumentTest {
@@ -246,10 +311,29 @@ TEST_F(FixedStock, EveryLabelCardAndTicketHoldsTheLongestValuesWholeInsideItself
             const QString text = printed.text();
             for (const QString &value : document.values)
                 EXPECT_TRUE(text.contains(value.section(u' ', 0, 2))) << "missing: " << value.toStdString();
+            const QStringList empty = pagesWithNothingOfTheirOwn(printed, QFileInfo(pdf).fileName().section(u'-', 0, 0));
+            EXPECT_TRUE(empty.isEmpty()) << empty.join(", ").toStdString() << " holds nothing of its own";
             const QStringList naming = namingFaults(printed, document.names);
             EXPECT_TRUE(naming.isEmpty()) << naming.join('\n').toStdString();
         }
     }
     for (const QString &definition : fixedStockDefinitions())
         EXPECT_TRUE(printedDefinitions.contains(definition)) << definition.toStdString() << " was not printed";
+}
+
+// Paper cut to a document's own size does not grow: every such definition is fixed stock but
+// those the exceptions name, each with its reason.
+TEST(FixedStockDefinitions, EveryPageOfItsOwnSizeIsFixedStockButTheNamedExceptions)
+{
+    const QStringList fixed = fixedStockDefinitions();
+    const QStringList ownSize = ownSizeDefinitions();
+    ASSERT_FALSE(ownSize.isEmpty());
+    for (const QString &definition : ownSize)
+        EXPECT_EQ(fixed.contains(definition), !FixedStock::excepted(definition)) << definition.toStdString();
+    for (const QString &definition : fixed)
+        EXPECT_TRUE(ownSize.contains(definition)) << definition.toStdString() << " is a standard sheet";
+    for (auto exception = FixedStock::exceptions().cbegin(); exception != FixedStock::exceptions().cend(); ++exception) {
+        EXPECT_TRUE(ownSize.contains(exception.key())) << exception.key().toStdString() << " is no definition of its own size";
+        EXPECT_FALSE(exception.value().trimmed().isEmpty()) << exception.key().toStdString() << " gives no reason";
+    }
 }
