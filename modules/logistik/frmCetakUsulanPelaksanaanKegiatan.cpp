@@ -10,7 +10,8 @@ namespace {
 
 // upk is the employee who answers for the verification. The header's need date is
 // tglkebutuhan, the line's tglkebutuhan2; the second hargappn is hargappn2. A price never
-// entered counts 0 in a line's totals.
+// entered counts 0 in a line's totals. The proposal has no room for a discount column: it
+// prints the price net of the discount (harganetto) beside the VAT of the full price.
 const QString ActivityProposal = ProcurementColumns::proposal(
     QString(),
     QStringLiteral(
@@ -18,13 +19,13 @@ const QString ActivityProposal = ProcurementColumns::proposal(
         " so.totalhargasatuan::text AS totalhargasatuan, so.status, pr.kdproduk, pr.namaproduk, ss.satuanstandar,"
         " op.qtyproduk, op.qtyprodukkonfirmasi, COALESCE(op.hargappn, 0)::text AS hargappn,"
         " %3::text AS total, op.hargappn::text AS hargappn2, %4::text AS totalkonfirmasi,"
-        " %1::text AS persendisc, %2::text AS persenppn,"
+        " %1::text AS persendisc, %2::text AS persenppn, (%5 - %1)::text AS harganetto,"
         " op.tglpelayananakhir AS tglkebutuhan2, op.deskripsiprodukquo AS spesifikasi, pr.id AS prid,"
         " sv.noverifikasi AS noconfirm, sv.tglverifikasi AS tglconfirm, sv.objectpegawaipjawabfk AS pegawaiupkid,"
         " upk.namalengkap AS pegawaiupk, upk.nippns")
         .arg(ProcurementColumns::discountAmount(), ProcurementColumns::vatAmount(),
              ProcurementColumns::lineAmount(QStringLiteral("op.qtyproduk")),
-             ProcurementColumns::lineAmount(QStringLiteral("op.qtyprodukkonfirmasi"))),
+             ProcurementColumns::lineAmount(QStringLiteral("op.qtyprodukkonfirmasi")), ProcurementColumns::price()),
     QStringLiteral("LEFT JOIN strukverifikasi_t sv ON sv.norec = so.objectsrukverifikasifk"
                    " LEFT JOIN pegawai_m upk ON upk.id = sv.objectpegawaipjawabfk"));
 

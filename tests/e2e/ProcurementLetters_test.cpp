@@ -163,7 +163,7 @@ TEST_F(ProcurementLetters, TheActivityProposalNeedsItsFixedSignerInOneOfTheTwoPo
     const QStringList lines = text.split(u'\n');
     EXPECT_NE(
         lineWith(lines,
-                 {"1", "601", "Kertas HVS", "A4 80", "3", "2", "Rim", "10.000,00", "1.000,00", "0,00", "18.000,00"}),
+                 {"1", "601", "Kertas HVS", "A4 80 gram", "3", "2", "Rim", "9.000,00", "0,00", "18.000,00"}),
         QString())
         << text.toStdString();
     EXPECT_NE(lineWith(lines, {"TOTAL", "29.100,00"}), QString());
@@ -188,18 +188,26 @@ TEST_F(ProcurementLetters, TheActivityProposalNeedsItsFixedSignerInOneOfTheTwoPo
 
 TEST_F(ProcurementLetters, EveryLetterOfAnOrderPrintsTheSameLinesAndTotalFromItsColumns)
 {
-    // 5 % off 65.000 and 11 % VAT of it, for 60 boxes: (65.000 - 3.250 + 7.150) x 60.
-    for (const char *key : {"cetak-SPPB", "cetak-spk", "cetak-hps", "cetak-usulanpermintaanbarang",
-                            "cetak-usulanpelaksanaankegiatan"}) {
-        SCOPED_TRACE(key);
-        const QString text = printed(letter(key, "so3"));
+    // 5 % off 65.000 and 11 % VAT of it, for 60 boxes: (65.000 - 3.250 + 7.150) x 60; the
+    // activity proposal prints the price net of the discount.
+    const struct {
+        const char *key;
+        QStringList line;
+    } letters[] = {
+        {"cetak-SPPB", {"65.000,00", "3.250,00", "7.150,00", "4.134.000,00"}},
+        {"cetak-spk", {"65.000,00", "3.250,00", "7.150,00", "4.134.000,00"}},
+        {"cetak-hps", {"65.000,00", "3.250,00", "7.150,00", "4.134.000,00"}},
+        {"cetak-usulanpermintaanbarang", {"65.000,00", "3.250,00", "7.150,00", "4.134.000,00"}},
+        {"cetak-usulanpelaksanaankegiatan", {"61.750,00", "7.150,00", "4.134.000,00"}},
+    };
+    for (const auto &c : letters) {
+        SCOPED_TRACE(c.key);
+        // Each letter's file is named after its definition: only this letter's stays in the folder.
+        removePdfs(printerFolder(PrintKey));
+        const QString text = printed(letter(c.key, "so3"));
         const QStringList lines = text.split(u'\n');
-        EXPECT_NE(lineWith(lines, {"Handscoon Latex M", "60", "Box", "65.000,00", "3.250,00", "7.150,00",
-                                   "4.134.000,00"}),
-                  QString())
-            << text.toStdString();
-        EXPECT_NE(lineWith(lines, {"Ceftriaxone 1 g", "200", "Vial", "12.500,00", "0,00", "0,00", "2.500.000,00"}),
-                  QString());
+        EXPECT_NE(lineWith(lines, QStringList{"Handscoon Latex M", "60", "Box"} + c.line), QString()) << text.toStdString();
+        EXPECT_NE(lineWith(lines, {"Ceftriaxone 1 g", "200", "Vial", "12.500,00", "0,00", "2.500.000,00"}), QString());
         EXPECT_NE(lineWith(lines, {"TOTAL", "6.634.000,00"}), QString());
     }
 }
