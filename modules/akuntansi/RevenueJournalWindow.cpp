@@ -48,6 +48,14 @@ void RevenueJournalWindow::printDetail(const RevenueJournalQuery::Member &member
         request.view);
 }
 
+void RevenueJournalWindow::print(const RevenueJournalQuery::Member &member, const char *title, const Request &request)
+{
+    if (member.form == RevenueJournalQuery::Form::Recap)
+        printRecap(member, QString::fromLatin1(title), request);
+    else
+        printDetail(member, QString::fromLatin1(title), request);
+}
+
 std::function<QueryBuilder()> RevenueJournalWindow::queryOf(const RevenueJournalQuery::Member &member,
                                                             const Request &request)
 {

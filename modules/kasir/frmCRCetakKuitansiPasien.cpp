@@ -26,7 +26,6 @@ const QString Payments = QStringLiteral(
 void frmCRCetakKuitansiPasien::CetakUlangJenisKuitansi(const QString &strNoregistrasi, qint16, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crJenisKuitansiPasien"));
-    Koneksi::strSqlKoneksi = Payments;
     Koneksi::OpenRecordset1(Payments, {strNoregistrasi});
     const Recordset &rows = Koneksi::rsKoneksi1;
     if (rows.eof())
