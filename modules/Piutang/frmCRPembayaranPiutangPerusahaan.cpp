@@ -45,18 +45,25 @@ const QString FirstPosting = QStringLiteral("ORDER BY sbm.norec, sp.tglposting, 
 // What each company payment paid of the shares of one posting: a receipt of a bill of
 // several shares is shared among them as their paid amounts are (their billed amounts
 // while none is paid), rounded to cents, so the posting lists what its card says its
-// shares were paid; a share posted twice counts once.
+// shares were paid; a share posted twice counts once. A share's part is the rounded part of
+// the bill's shares up to it (in key order) less that of those before it, so the parts of a
+// receipt add up to it, to the cent.
 QueryBuilder paymentsOfPosting(const QString &columns, const QString &noPosting)
 {
+    const QString part = QStringLiteral(
+        "CASE WHEN shares.paid <> 0 THEN ROUND(sbm.totaldibayar * shares.paid%1 / shares.paid, 2)"
+        " ELSE COALESCE(ROUND(sbm.totaldibayar * shares.billed%1 / NULLIF(shares.billed, 0), 2), 0) END");
     QueryBuilder receipts(
-        QStringLiteral("SELECT DISTINCT ON (sbm.norec, spp.norec) sbm.norec AS receipt,"
-                       " CASE WHEN shares.paid <> 0"
-                       " THEN ROUND(sbm.totaldibayar * COALESCE(spp.totalsudahdibayar, 0) / shares.paid, 2)"
-                       " ELSE ROUND(sbm.totaldibayar * spp.totalppenjamin / NULLIF(shares.billed, 0), 2) END"
-                       " AS totaldibayar, ") +
+        QStringLiteral("SELECT DISTINCT ON (sbm.norec, spp.norec) sbm.norec AS receipt, (%1) - (%2) AS totaldibayar, ")
+                .arg(part.arg(QStringLiteral("upto")), part.arg(QStringLiteral("before"))) +
         columns + PaymentJoins +
         QStringLiteral(" CROSS JOIN LATERAL (SELECT SUM(COALESCE(s.totalsudahdibayar, 0)) AS paid,"
-                       " SUM(s.totalppenjamin) AS billed FROM strukpelayananpenjamin_t s"
+                       " SUM(s.totalppenjamin) AS billed,"
+                       " SUM(COALESCE(s.totalsudahdibayar, 0)) FILTER (WHERE s.norec <= spp.norec) AS paidupto,"
+                       " COALESCE(SUM(COALESCE(s.totalsudahdibayar, 0)) FILTER (WHERE s.norec < spp.norec), 0) AS paidbefore,"
+                       " SUM(s.totalppenjamin) FILTER (WHERE s.norec <= spp.norec) AS billedupto,"
+                       " COALESCE(SUM(s.totalppenjamin) FILTER (WHERE s.norec < spp.norec), 0) AS billedbefore"
+                       " FROM strukpelayananpenjamin_t s"
                        " WHERE s.nostrukfk = spp.nostrukfk) shares"));
     receipts.where(activePostingsPayments()).where(QStringLiteral("php.noposting = ?"), {noPosting});
     return receipts;

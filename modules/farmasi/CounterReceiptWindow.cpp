@@ -1,6 +1,7 @@
 #include "modules/farmasi/CounterReceiptWindow.h"
 
 #include "data/AgeText.h"
+#include "data/Koneksi.h"
 #include "data/Recordset.h"
 #include "printing/compose/ReportTexts.h"
 
@@ -27,6 +28,14 @@ void CounterReceiptWindow::setPatientTexts(ReportDesigner &report, const Records
         {QStringLiteral("txtDokter"), FieldOrDash(row, columns.doctor)},
         {QStringLiteral("txtPrintedBy"), strUser},
     });
+}
+
+void CounterReceiptWindow::markCancelled(ReportDesigner &report, const QString &sql, const QVariantList &values)
+{
+    Koneksi::OpenRecordset3(sql, values);
+    const Recordset &row = Koneksi::rsKoneksi3;
+    const bool cancelled = !row.eof() && row.field(QStringLiteral("dibatalkan")).toBool();
+    report.ReportObjects().Item(QStringLiteral("txtDibatalkan")).SetText(cancelled ? QStringLiteral("DIBATALKAN") : QString());
 }
 
 void CounterReceiptWindow::showSaleContact(ReportDesigner &report, bool shown)

@@ -24,6 +24,9 @@ protected:
     // and the printing user, "-" for a NULL column; the user's name as it came.
     static void setPatientTexts(ReportDesigner &report, const Recordset &row, const PatientColumns &columns,
                                 const QString &age, const QString &strUser);
+    // Marks the receipt "DIBATALKAN" (`txtDibatalkan`) where the one row of sql, bound with
+    // values, says `dibatalkan`: a cancelled record is reprinted so, never as money.
+    static void markCancelled(ReportDesigner &report, const QString &sql, const QVariantList &values);
     // Shows or hides the sale's telephone and destination lines (label, colon and text each).
     static void showSaleContact(ReportDesigner &report, bool shown);
     // The age from the birth date to the registration date's day; "-" when either is missing.

@@ -1,5 +1,6 @@
 #include "modules/farmasi/DispensingRecord.h"
 
+#include "data/CountedReceipts.h"
 #include "data/FirstAddress.h"
 #include "data/PatientNameWithSex.h"
 
@@ -87,6 +88,16 @@ DispensingRecord DispensingRecord::chronic(const QString &strNores)
 {
     const QString number = QStringLiteral(", sr.noresep || '/23' AS noresepok");
     return {Kind::Chronic, medicineLines(QStringLiteral("pelayananpasienobatkronis_t"), number), {strNores}};
+}
+
+QString DispensingRecord::cancelledSql() const
+{
+    if (kind == Kind::Sale)
+        return QStringLiteral("SELECT NOT %1 AS dibatalkan FROM strukpelayanan_t sp WHERE sp.norec = ?")
+            .arg(CountedReceipts::standing(QStringLiteral("sp")));
+    return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pelayananpasien_t pp WHERE pp.strukresepfk = ? AND NOT %1)"
+                          " AS dibatalkan")
+        .arg(CountedReceipts::serviceOfStandingBill());
 }
 
 QString DispensingRecord::roomAndBedQuery()

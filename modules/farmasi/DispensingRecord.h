@@ -19,6 +19,10 @@ struct DispensingRecord {
     // the visit's own bed; no row when no visit had a room.
     static QString roomAndBedQuery();
 
+    // One row, `dibatalkan`: whether the sale was cancelled, or a line of the prescription is
+    // on a cancelled bill; bound with the same values as sql.
+    QString cancelledSql() const;
+
     Kind kind = Kind::Prescription;
     QString sql;
     QVariantList values;

@@ -44,6 +44,7 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
         bindQuery(report, record.sql, record.values);
         if (!Koneksi::rsKoneksi1.eof())
             setHeaderTexts(report, strUser);
+        markCancelled(report, record.cancelledSql(), record.values);
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtCounter")).SetText(counterId);
 

@@ -1,5 +1,6 @@
 #include "modules/farmasi/frmCetakFarmasiRetur.h"
 
+#include "data/CountedReceipts.h"
 #include "data/Koneksi.h"
 #include "printing/compose/BuildTag.h"
 #include "text/Failure.h"
@@ -32,6 +33,10 @@ const QString ReturnLines = QStringLiteral(
     " WHERE srt.norec = ?"
     " ORDER BY ppr.rke, ppr.norec");
 
+// Whether the return was cancelled: its refund must not be paid out.
+const QString CancelledReturn = QStringLiteral("SELECT NOT %1 AS dibatalkan FROM strukretur_t srt WHERE srt.norec = ?")
+                                    .arg(CountedReceipts::standing(QStringLiteral("srt")));
+
 } // namespace
 
 void frmCetakFarmasiRetur::cetakStrukRetur(const QString &strNores, const QString &view, const QString &strUser)
@@ -46,6 +51,7 @@ void frmCetakFarmasiRetur::cetakStrukRetur(const QString &strNores, const QStrin
 
         // The design's telephone and destination lines belong to sales; a return never shows them.
         showSaleContact(report, false);
+        markCancelled(report, CancelledReturn, {strNores});
 
         BuildTag::onFormat(report, QStringLiteral("Section9"), QStringLiteral("txtBuildTag"));
     });

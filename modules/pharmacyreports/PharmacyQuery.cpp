@@ -1,5 +1,7 @@
 #include "modules/pharmacyreports/PharmacyQuery.h"
 
+#include "data/CountedReceipts.h"
+
 namespace PharmacyQuery {
 
 QueryBuilder &period(QueryBuilder &select, const QString &column, const QString &tglAwal, const QString &tglAkhir)
@@ -17,6 +19,7 @@ QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters, 
                                   const QString &groupColumn)
 {
     period(select, QStringLiteral("sr.tglresep"), filters.tglAwal, filters.tglAkhir);
+    select.where(CountedReceipts::serviceOfStandingBill());
     idFilter(select, QStringLiteral("sr.penulisresepfk"), filters.idPegawai);
     idFilter(select, roomColumn, filters.idRuangan);
     return idFilter(select, groupColumn, filters.idKelompokPasien);
@@ -25,7 +28,7 @@ QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters, 
 QueryBuilder &saleFilters(QueryBuilder &select, const Filters &filters, const QString &roomColumn)
 {
     period(select, QStringLiteral("sp.tglstruk"), filters.tglAwal, filters.tglAkhir);
-    select.where(QStringLiteral("sp.nostruk LIKE 'OB%'"));
+    select.where(QStringLiteral("sp.nostruk LIKE 'OB%'")).where(CountedReceipts::standing(QStringLiteral("sp")));
     idFilter(select, roomColumn, filters.idRuangan);
     return idFilter(select, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), filters.idPegawai);
 }

@@ -19,13 +19,15 @@ struct Filters {
     QString tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai;
 };
 
-// A select of prescriptions (sr) narrowed to the period, the prescriber, the room in
-// roomColumn and the patient group in groupColumn.
+// A select of prescriptions (sr) and their lines (pp) narrowed to the period, the prescriber,
+// the room in roomColumn and the patient group in groupColumn; a line on a cancelled bill
+// (CountedReceipts::serviceOfStandingBill) is left out: it was sold to nobody.
 QueryBuilder &prescriptionFilters(QueryBuilder &select, const Filters &filters,
                                   const QString &roomColumn = QStringLiteral("ru.id"),
                                   const QString &groupColumn = QStringLiteral("kp.id"));
 // A select of over-the-counter sales (sp: a sale's number begins with "OB") narrowed to the
-// period, the room in roomColumn and the employee responsible; never to a patient group.
+// period, the room in roomColumn and the employee responsible; never to a patient group. A
+// cancelled sale (CountedReceipts::standing) is left out.
 QueryBuilder &saleFilters(QueryBuilder &select, const Filters &filters,
                           const QString &roomColumn = QStringLiteral("sp.objectruanganfk"));
 

@@ -1,5 +1,6 @@
 #include "modules/pharmacyreports/frmCRPenjualanKaryawanFarmasi.h"
 
+#include "data/CountedReceipts.h"
 #include "data/UnionQuery.h"
 #include "modules/pharmacyreports/PharmacyQuery.h"
 #include "modules/pharmacyreports/SalesRecapFields.h"
@@ -37,7 +38,8 @@ QueryBuilder penjualanKaryawanFarmasiSaleLines(bool registered, const QString &t
                                              " LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk")
                             : QString(),
                  registered ? QStringLiteral("LEFT") : QStringLiteral("INNER")));
-    PharmacyQuery::period(select, QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir);
+    PharmacyQuery::period(select, QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+        .where(CountedReceipts::standing(QStringLiteral("sp")));
     select.where(registered ? QStringLiteral("sp.nostruk_intern <> '-'") : QStringLiteral("sp.nostruk_intern = '-'"));
     PharmacyQuery::idFilter(select, QStringLiteral("sp.objectpegawaipenanggungjawabfk"), idPegawai);
     PharmacyQuery::idFilter(select, QStringLiteral("ru.id"), idRuangan);

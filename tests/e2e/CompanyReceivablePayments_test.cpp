@@ -109,6 +109,27 @@ TEST_F(CompanyReceivablePayments, AReceiptOfABillWithSharesOnTwoActivePostingsCo
     }
 }
 
+TEST_F(CompanyReceivablePayments, AReceiptSharedAmongAPostingsSharesLosesNoCent)
+{
+    // A transfer of 100.000 on a bill of three shares of PST-E paid alike.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectrekananfk, objectkelompokpasienlastfk)"
+        " VALUES ('pd9', 'R-09', 1, '2024-03-07 08:00', 1, 5);"
+        "INSERT INTO strukpelayanan_t (norec, noregistrasifk) VALUES ('spy9', 'pd9');"
+        "INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalsudahdibayar) VALUES"
+        " ('spp-e1', 'spy9', 50000, 33000), ('spp-e2', 'spy9', 50000, 33000), ('spp-e3', 'spy9', 50000, 33000);"
+        "INSERT INTO strukposting_t (norec, noposting, tglposting, statusenabled, kdhistorylogins) VALUES"
+        " ('stp9', 'PST-E', '2024-03-21 10:00', true, 1);"
+        "INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES"
+        " ('php-e1', 'PST-E', 'spp-e1', true), ('php-e2', 'PST-E', 'spp-e2', true), ('php-e3', 'PST-E', 'spp-e3', true);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectkelompoktransaksifk) VALUES ('sbm9', 'spy9', '2024-03-22 10:00', 100000, 'Transfer Maret III', 76);"));
+    expectTexts(print("cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=PST-E&namaPrinted=&view=false"),
+                {"22-03-2024 10:00 PST-E PT Maju Jaya Transfer Maret III 100.000,00", "Jumlah 100.000,00",
+                 "# SERATUS RIBU RUPIAH #"},
+                {"99.999,99"});
+}
+
 TEST_F(CompanyReceivablePayments, RecapThePaymentsByDayInDateOrder)
 {
     const QString recap = print("cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=1&tglAwal=2024-03-01"

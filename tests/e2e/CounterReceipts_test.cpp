@@ -263,6 +263,38 @@ TEST_F(CounterReceipts, TheReturnReceiptListsEveryReturnedItem)
     EXPECT_TRUE(print(QStringLiteral("cetak-struk-retur=1&nores=srt-none&view=false&user=Rina"), Ul).isEmpty());
 }
 
+TEST_F(CounterReceipts, ACancelledReturnSaleOrPrescriptionIsReprintedMarkedCancelled)
+{
+    const struct {
+        const char *query;
+        const char *answer;
+        const char *amount;
+    } receipts[] = {
+        {"cetak-struk-retur=1&nores=srt1&view=false&user=Rina", Ul, "Total Retur : 14.100,00"},
+        {"cetak-strukresep=1&nores=NonLayanansp-ob&view=false&user=Rina", Tbo, "Total Bayar"},
+        {"cetak-strukresep=1&nores=sr1&view=false&user=Rina", Tbo, "Total Bayar : 32.500,00"},
+    };
+    // The receipt one request printed alone in the counter's folder.
+    const auto receiptOf = [this](const char *query, const char *answer) {
+        removePdfs(printerFolder(QStringLiteral("CetakResep")));
+        EXPECT_EQ(request("/printvb/farmasiApotik?" + QByteArray(query)).toStdString(), answer);
+        const QStringList printed = printedTexts(QStringLiteral("CetakResep"));
+        EXPECT_EQ(printed.size(), 1) << program.output().toStdString();
+        return oneLine(printed.value(0));
+    };
+    for (const auto &receipt : receipts)
+        EXPECT_FALSE(receiptOf(receipt.query, receipt.answer).contains(QStringLiteral("DIBATALKAN"))) << receipt.query;
+    givenRows(QStringLiteral(
+        "UPDATE strukretur_t SET statusenabled = false WHERE norec = 'srt1';"
+        "UPDATE strukpelayanan_t SET statusenabled = false WHERE norec = 'sp-ob';"
+        "INSERT INTO strukpelayanan_t (norec, nostruk, statusenabled) VALUES ('sp-batal', 'SP-BATAL', false);"
+        "UPDATE pelayananpasien_t SET strukfk = 'sp-batal' WHERE strukresepfk = 'sr1';"));
+    for (const auto &receipt : receipts) {
+        SCOPED_TRACE(receipt.query);
+        counterReceiptsExpectTexts(receiptOf(receipt.query, receipt.answer), {receipt.amount, "DIBATALKAN"}, {});
+    }
+}
+
 TEST_F(CounterReceipts, AnyViewButFalseWritesThePreview)
 {
     const struct {

@@ -208,6 +208,27 @@ TEST_F(PharmacySalesRecaps, PrintEachRowTheirRulesKeepWithTheirTitlesAndTotals)
     }
 }
 
+TEST_F(PharmacySalesRecaps, LeaveOutACancelledSaleAndAPrescriptionOnACancelledBill)
+{
+    givenRows(QStringLiteral(
+        "INSERT INTO strukpelayanan_t (norec, nostruk, namapasien_klien, tglstruk, nostruk_intern,"
+        " objectpegawaipenanggungjawabfk, objectruanganfk, objectkelompoktransaksifk, statusenabled) VALUES"
+        " ('sp11', 'OB-0011', 'batal', '2024-03-01 16:00', '-', 31, 41, 2, false),"
+        " ('sp12', 'SP-0012', NULL, '2024-03-01 16:30', NULL, NULL, 41, NULL, false);"
+        "INSERT INTO strukpelayanandetail_t (norec, nostrukfk, qtyproduk, hargasatuan, resepke) VALUES"
+        " ('spd11', 'sp11', 1, 7777, 1);"
+        "INSERT INTO strukresep_t (norec, tglresep, noresep, penulisresepfk, ruanganfk) VALUES"
+        " ('sr6', '2024-03-01 16:30:00', 'RS-0006', 11, 41);"
+        "INSERT INTO pelayananpasien_t (norec, noregistrasifk, jumlah, hargajual, strukresepfk, rke, strukfk) VALUES"
+        " ('pp6', 'apd1', 1, 3333.33, 'sr6', '1', 'sp12');"));
+    for (const Recap *recap : {&PharmacySalesRecapsDaily, &DailyOverTheCounter, &PharmacySalesRecapsPeriod}) {
+        SCOPED_TRACE(recap->key);
+        const Printed printed = printDay(*recap);
+        EXPECT_EQ(printed.rows, recap->rows) << printed.rows.join(u'\n').toStdString();
+        EXPECT_TRUE(printed.lines.contains(recap->total)) << printed.lines.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(PharmacySalesRecaps, NarrowToEachFilterOnlyWhenItHasAValue)
 {
     const struct {
