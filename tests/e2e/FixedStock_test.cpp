@@ -37,7 +37,8 @@ const QString LongestDietNote = QStringLiteral(
     "tanpa MSG, lauk ikan kukus");
 const QString LongestPhone = QStringLiteral("+62 812-3456-7890 / (022) 8765-4321 ext. 1234");
 const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, Kel. "
-                                              "Sukajadi, Kec. Sukasari, Kota Bandung, Jawa Barat 40162, Perumahan Griya Asri");
+                                              "Sukajadi, Kec. Sukasari, Kota Bandung, Jawa Barat 40162, Perumahan Griya Asri "
+                                              "Blok C-17, belakang Masjid Al-Ikhlas Sukajadi");
 const QString LongestName = QStringLiteral("NI LUH PUTU AYU DÉWI KUSUMAWARDHANI PRAMÉSWARI ŚRĪ NUGRAHÉNI");
 
 // Every patient, medicine, usage note, diet note and address of the demo at its longest.
@@ -250,6 +251,27 @@ QStringList pagesWithNothingOfTheirOwn(const PrintedWords &printed, const QStrin
     return pages;
 }
 
+// Whether pages of that definition go on from one another and so count themselves: a slip or
+// a receipt does, a label (a page for each medicine or meal, whose continued parts are numbered
+// "1/2") does not. A PDF of no definition (plain text) numbers its slips itself.
+bool countsItsPages(const QString &definition)
+{
+    const QString path = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/") + definition + QStringLiteral(".json");
+    if (!QFileInfo::exists(path))
+        return false;
+    const auto report = DefinitionReader::readFile(path);
+    for (const auto &section : report->sections()) {
+        if (section->kind() == ReportSection::Kind::ContinuedHeader)
+            return false;
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->kind() == DesignObject::Kind::Special
+                && object->design().special == DesignObject::SpecialField::PartNumber)
+                return false;
+    }
+    return true;
+}
+
 class FixedStock : public DocumentTest {
 protected:
     void SetUp() override
@@ -313,6 +335,8 @@ TEST_F(FixedStock, EveryLabelCardAndTicketHoldsTheLongestValuesWholeInsideItself
                 EXPECT_TRUE(text.contains(value.section(u' ', 0, 2))) << "missing: " << value.toStdString();
             const QStringList empty = pagesWithNothingOfTheirOwn(printed, QFileInfo(pdf).fileName().section(u'-', 0, 0));
             EXPECT_TRUE(empty.isEmpty()) << empty.join(", ").toStdString() << " holds nothing of its own";
+            if (countsItsPages(QFileInfo(pdf).fileName().section(u'-', 0, 0)))
+                EXPECT_TRUE(printed.pagesWithoutTheirCount().isEmpty()) << printed.pagesWithoutTheirCount().join(", ").toStdString();
             const QStringList naming = namingFaults(printed, document.names);
             EXPECT_TRUE(naming.isEmpty()) << naming.join('\n').toStdString();
         }
