@@ -40,6 +40,9 @@ const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Ma
                                               "Sukajadi, Kec. Sukasari, Kota Bandung, Jawa Barat 40162, Perumahan Griya Asri "
                                               "Blok C-17, belakang Masjid Al-Ikhlas Sukajadi");
 const QString LongestName = QStringLiteral("NI LUH PUTU AYU DÉWI KUSUMAWARDHANI PRAMÉSWARI ŚRĪ NUGRAHÉNI");
+// A cashier, pharmacist or doctor under all of their titles.
+const QString LongestStaffName = QStringLiteral(
+    "Dr. dr. Ratna Wulandari Kusumaningtyas Hadiningrat Prawiranegara, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.");
 
 // Every patient, medicine, usage note, diet note and address of the demo at its longest.
 QString longestRows()
@@ -48,12 +51,13 @@ QString longestRows()
     return QStringLiteral("UPDATE pasien_m SET namapasien = %1, notelepon = %2;\n"
                           "UPDATE strukpelayanan_t SET namapasien_klien = %1;\n"
                           "UPDATE asuransipasien_m SET namapeserta = %1;\n"
+                          "UPDATE pegawai_m SET namalengkap = %7;\n"
                           "UPDATE alamat_m SET alamatlengkap = %3, mobilephone2 = %2;\n"
                           "UPDATE produk_m SET namaproduk = %4;\n"
                           "UPDATE pelayananpasien_t SET keteranganpakai = %5;\n"
                           "UPDATE orderpelayanan_t SET keteranganlainnya = %6;\n")
         .arg(quoted(LongestName), quoted(LongestPhone), quoted(LongestAddress), quoted(LongestMedicine),
-             quoted(LongestUsageNote), quoted(LongestDietNote));
+             quoted(LongestUsageNote), quoted(LongestDietNote), quoted(LongestStaffName));
 }
 
 // What a document's every label names besides its patient, where it goes on to another.
@@ -88,9 +92,10 @@ const FixedStockDocument Documents[] = {
     {"Pendaftaran", "cetak-sep-new=1&norec={Y}0002&view=false", Names::Patient, {LongestName}},
     {"Pendaftaran", "cetak-suratPerjanjian=1&norec=pj-0001&pegawai=Dewi+Lestari&view=false", Names::Patient,
      {LongestName}},
-    {"kasir", "cetak-kwitansi=1&no={Y}0001&view=false", Names::Patient, {LongestHospital, LongestName}},
+    {"kasir", "cetak-kwitansi=1&no={Y}0001&view=false", Names::Patient,
+     {LongestHospital, LongestName, LongestStaffName}},
     {"kasir", "cetak-kwitansiv2=1&no={Y}0001&p=kasir1&std=&view=false", Names::Patient,
-     {LongestHospital, LongestName.toUpper()}},
+     {LongestHospital, LongestName.toUpper(), LongestStaffName}},
     {"kasir",
      "cetak-kwitansiv2-kembali-deposit=1&no=KWITANSITOTAL{Y}0003&p=kasir1&std=1500000&view=false&no2="
      "KEMBALIDEPOSITBKM{TM}000004",
