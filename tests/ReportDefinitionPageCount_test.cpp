@@ -25,18 +25,15 @@ using ObjectKind = DesignObject::Kind;
 constexpr double NarrowestSheet = 100;
 
 // Definitions whose body repeats over rows but whose every page stands alone, each printed
-// for one record: a sheet of patient labels; the claim form, one for each visit; the pages
-// of the admission's and the identity sheet's form sets, each a form of its own; and the
+// for one record: a sheet of patient labels; the claim form, one for each visit; and the
 // one-patient forms whose detail band is that patient's one identity row (the triage
-// header, the summary list, the dental chart, the procedure and consent forms), and the
-// cash count's one count of notes and coins.
+// header, the dental chart, the procedure and consent forms), and the cash count's one count
+// of notes and coins. (The admission's and the identity sheet's form sets and the summary
+// list run on with a long address or many visits, and count their pages.)
 const QSet<QString> OnePageForms = {
     QStringLiteral("Cr_cetakLabel"),
     QStringLiteral("crCetakBlangkoBpjs"),
-    QStringLiteral("crSubSuratPernyataanRanap"),
-    QStringLiteral("crSuratLembarIdentitas"),
     QStringLiteral("Cr_cetakHeaderTriage"),
-    QStringLiteral("Cr_cetakSummaryList"),
     QStringLiteral("crOdontoGram"),
     QStringLiteral("crERMTindakanAnastersiUmum"),
     QStringLiteral("crERMTindakanECT"),

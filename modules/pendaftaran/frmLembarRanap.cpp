@@ -70,7 +70,7 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
                                     QStringLiteral("namapasien"), QStringLiteral("alamatlengkap"),
                                     QStringLiteral("namadesakelurahan"), QStringLiteral("kecamatan"),
                                     QStringLiteral("kotakabupaten"), QStringLiteral("nocm"), QStringLiteral("tgllahir"),
-                                    QStringLiteral("jeniskelamin")});
+                                    QStringLiteral("jeniskelamin"), QStringLiteral("nocmLanjutan")});
     } else {
         const auto text = [&](const char *column) { return stay.field(QLatin1String(column)).toString(); };
         const QString unit = text("namaruangan");

@@ -242,12 +242,9 @@ const QHash<QString, int> CrowdedNameLines = {
     {QStringLiteral("crLaporanPendapatanPoli"), 3},
     {QStringLiteral("crLaporanTagihanPenjamin"), 3},
 };
-// Requests that print a set of forms of one page each (the inpatient admission's statement,
-// identity sheet and summary; the identity sheet and the general consent; a claim form for
-// each visit): no page goes on from another, so none counts its pages.
-const QSet<QString> FormSets = {QStringLiteral("pendaftaran-cetak-blangko-bpjs"),
-                                QStringLiteral("pendaftaran-cetak-lembar-identitas"),
-                                QStringLiteral("pendaftaran-cetak-lembar-ranap")};
+// Requests that print a set of forms of one page each (a claim form for each visit): no page
+// goes on from another, so none counts its pages.
+const QSet<QString> FormSets = {QStringLiteral("pendaftaran-cetak-blangko-bpjs")};
 // What a scanner reads off the documents that print barcodes (which are pictures): the
 // patient card its patient's record number as a number. No other document prints one.
 const std::pair<const char *, const char *> BarcodeValues[] = {

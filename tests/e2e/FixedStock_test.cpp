@@ -37,8 +37,12 @@ const QString LongestDietNote = QStringLiteral(
     "tanpa MSG, lauk ikan kukus");
 const QString LongestPhone = QStringLiteral("+62 812-3456-7890 / (022) 8765-4321 ext. 1234");
 const QString LongestAddress = QStringLiteral("Jl. Jenderal Gatot Subroto Gg. Mawar III No. 127B, RT 012 RW 005, Kel. "
-                                              "Sukajadi, Kec. Sukasari, Kota Bandung, Jawa Barat 40162, Perumahan Griya Asri");
+                                              "Sukajadi, Kec. Sukasari, Kota Bandung, Jawa Barat 40162, Perumahan Griya Asri "
+                                              "Blok C-17, belakang Masjid Al-Ikhlas Sukajadi");
 const QString LongestName = QStringLiteral("NI LUH PUTU AYU DÉWI KUSUMAWARDHANI PRAMÉSWARI ŚRĪ NUGRAHÉNI");
+// A cashier, pharmacist or doctor under all of their titles.
+const QString LongestStaffName = QStringLiteral(
+    "Dr. dr. Ratna Wulandari Kusumaningtyas Hadiningrat Prawiranegara, Sp.PD-KGEH, FINASIM, M.Kes., M.H.Kes.");
 
 // Every patient, medicine, usage note, diet note and address of the demo at its longest.
 QString longestRows()
@@ -47,12 +51,13 @@ QString longestRows()
     return QStringLiteral("UPDATE pasien_m SET namapasien = %1, notelepon = %2;\n"
                           "UPDATE strukpelayanan_t SET namapasien_klien = %1;\n"
                           "UPDATE asuransipasien_m SET namapeserta = %1;\n"
+                          "UPDATE pegawai_m SET namalengkap = %7;\n"
                           "UPDATE alamat_m SET alamatlengkap = %3, mobilephone2 = %2;\n"
                           "UPDATE produk_m SET namaproduk = %4;\n"
                           "UPDATE pelayananpasien_t SET keteranganpakai = %5;\n"
                           "UPDATE orderpelayanan_t SET keteranganlainnya = %6;\n")
         .arg(quoted(LongestName), quoted(LongestPhone), quoted(LongestAddress), quoted(LongestMedicine),
-             quoted(LongestUsageNote), quoted(LongestDietNote));
+             quoted(LongestUsageNote), quoted(LongestDietNote), quoted(LongestStaffName));
 }
 
 // What a document's every label names besides its patient, where it goes on to another.
@@ -87,9 +92,10 @@ const FixedStockDocument Documents[] = {
     {"Pendaftaran", "cetak-sep-new=1&norec={Y}0002&view=false", Names::Patient, {LongestName}},
     {"Pendaftaran", "cetak-suratPerjanjian=1&norec=pj-0001&pegawai=Dewi+Lestari&view=false", Names::Patient,
      {LongestName}},
-    {"kasir", "cetak-kwitansi=1&no={Y}0001&view=false", Names::Patient, {LongestHospital, LongestName}},
+    {"kasir", "cetak-kwitansi=1&no={Y}0001&view=false", Names::Patient,
+     {LongestHospital, LongestName, LongestStaffName}},
     {"kasir", "cetak-kwitansiv2=1&no={Y}0001&p=kasir1&std=&view=false", Names::Patient,
-     {LongestHospital, LongestName.toUpper()}},
+     {LongestHospital, LongestName.toUpper(), LongestStaffName}},
     {"kasir",
      "cetak-kwitansiv2-kembali-deposit=1&no=KWITANSITOTAL{Y}0003&p=kasir1&std=1500000&view=false&no2="
      "KEMBALIDEPOSITBKM{TM}000004",
@@ -250,6 +256,27 @@ QStringList pagesWithNothingOfTheirOwn(const PrintedWords &printed, const QStrin
     return pages;
 }
 
+// Whether pages of that definition go on from one another and so count themselves: a slip or
+// a receipt does, a label (a page for each medicine or meal, whose continued parts are numbered
+// "1/2") does not. A PDF of no definition (plain text) numbers its slips itself.
+bool countsItsPages(const QString &definition)
+{
+    const QString path = QStringLiteral(TOLVANE_SOURCE_DIR "/reports/") + definition + QStringLiteral(".json");
+    if (!QFileInfo::exists(path))
+        return false;
+    const auto report = DefinitionReader::readFile(path);
+    for (const auto &section : report->sections()) {
+        if (section->kind() == ReportSection::Kind::ContinuedHeader)
+            return false;
+        const QList<DesignObject *> objects = section->ReportObjects().items();
+        for (const DesignObject *object : objects)
+            if (object->kind() == DesignObject::Kind::Special
+                && object->design().special == DesignObject::SpecialField::PartNumber)
+                return false;
+    }
+    return true;
+}
+
 class FixedStock : public DocumentTest {
 protected:
     void SetUp() override
@@ -313,6 +340,8 @@ TEST_F(FixedStock, EveryLabelCardAndTicketHoldsTheLongestValuesWholeInsideItself
                 EXPECT_TRUE(text.contains(value.section(u' ', 0, 2))) << "missing: " << value.toStdString();
             const QStringList empty = pagesWithNothingOfTheirOwn(printed, QFileInfo(pdf).fileName().section(u'-', 0, 0));
             EXPECT_TRUE(empty.isEmpty()) << empty.join(", ").toStdString() << " holds nothing of its own";
+            if (countsItsPages(QFileInfo(pdf).fileName().section(u'-', 0, 0)))
+                EXPECT_TRUE(printed.pagesWithoutTheirCount().isEmpty()) << printed.pagesWithoutTheirCount().join(", ").toStdString();
             const QStringList naming = namingFaults(printed, document.names);
             EXPECT_TRUE(naming.isEmpty()) << naming.join('\n').toStdString();
         }
