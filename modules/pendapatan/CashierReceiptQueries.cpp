@@ -28,6 +28,16 @@ QueryBuilder &byRoom(QueryBuilder &query, const Filters &filters)
         .filter(QStringLiteral("pd.objectruanganlastfk = ?"), filters.idRuangan);
 }
 
+// A bill's amount due on the first of its receipts' rows in the order they print (byCashier(),
+// then the receipt), so the column adds up to what the listed bills must pay; its other rows
+// leave it blank.
+QString amountDueOnItsFirstRow()
+{
+    return QStringLiteral("CASE WHEN row_number() OVER (PARTITION BY sp.norec ORDER BY pg2.namaexternal, pg2.id,"
+                          " COALESCE(pd.noregistrasi, sp.nostruk), sbm.tglsbm, sbm.norec) = 1"
+                          " THEN sp.totalharusdibayar END");
+}
+
 } // namespace
 
 QueryBuilder receiptRows(const Filters &filters)
@@ -38,7 +48,7 @@ QueryBuilder receiptRows(const Filters &filters)
                        " COALESCE(kp.kelompokpasien, 'Non Layanan') AS kelompokpasien, ru.namaruangan,"
                        " pg.namalengkap, pg2.id AS idkasir, pg2.namaexternal AS kasir, sbm.totaldibayar::text AS totaldibayar,"
                        " COALESCE(sp.totalprekanan, 0)::text AS hutangPenjamin,"
-                       " sp.totalharusdibayar::text AS totalharusdibayar, sp.norec AS %4,"
+                       " %5::text AS totalharusdibayar, sp.norec AS %4,"
                        " lu.namaexternal AS namaLogin"
                        " FROM strukbuktipenerimaan_t sbm%2"
                        " INNER JOIN strukpelayanan_t sp ON sp.norec = sbm.nostrukfk%3"
@@ -48,7 +58,7 @@ QueryBuilder receiptRows(const Filters &filters)
                        " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
             .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
-                 ReceiptJoins::receivingCashier(), AmountDueOnce));
+                 ReceiptJoins::receivingCashier(), AmountDueOnce, amountDueOnItsFirstRow()));
     inPeriod(rows, filters);
     byRoom(rows, filters).tail(byCashier() + QStringLiteral(", sbm.norec"));
     return rows;

@@ -17,8 +17,9 @@ struct Filters {
     QString tglAwal, tglAkhir, idPegawai, idDept, idRuangan;
 };
 
-// A row per receipt of a bill (a receipt of no bill is left out); a bill without a
-// registration shows its bill number, its client's name and "Non Layanan".
+// A row per receipt of a bill (a receipt of no bill is left out), the bill's amount due on
+// the first of its rows only; a bill without a registration shows its bill number, its
+// client's name and "Non Layanan".
 QueryBuilder receiptRows(const Filters &filters);
 // The paid services of each bill's last receipt, summed per registration, receipt, visited
 // room and cashier (a NULL discount or fee counting as 0), then the last receipts of bills

@@ -1,6 +1,11 @@
 // The cashier's receipt reports per receipt, per paid service and in the older layout,
 // asked for over HTTP as the cashier's pages ask and read back from the printed PDF.
 #include "tests/support/CashierReportTest.h"
+#include "tests/support/PrintedAmounts.h"
+
+#include <QRegularExpression>
+
+using namespace PrintedAmounts;
 
 namespace {
 
@@ -87,8 +92,8 @@ TEST_F(CashierReceiptReports, TheReceiptReportListsEachReceiptOfABillOnceUnderIt
     const QStringList expected[] = {
         {"06/03/2024 09:00", "RC-1", "RM-0001", "Ahmad", "Umum", "Poli Penyakit Dalam", "dr. Ratna",
          "100.000,00 0,00 100.000,00 0,00 275.000,00"},
-        // Paid two ways: once, as non-cash.
-        {"06/03/2024 10:00", "RC-1", "175.000,00 175.000,00 0,00 275.000,00"},
+        // Paid two ways: once, as non-cash. The bill's amount stands on its first row only.
+        {"06/03/2024 10:00", "RC-1", "0,00 175.000,00 175.000,00 0,00"},
         // No payment method: neither cash nor non-cash.
         {"RC-2", "Siti", "BPJS", "Ruang Melati", "dr. Hendra", "0,00 0,00 50.000,00 300.000,00 350.000,00"},
         {"OB-0001", "Apotek Umum", "Non Layanan", "20.000,00 0,00 20.000,00 0,00 20.000,00"},
@@ -108,6 +113,39 @@ TEST_F(CashierReceiptReports, TheReceiptReportListsEachReceiptOfABillOnceUnderIt
     // "Harus Dibayar" takes RC-1's bill of 275,000 once for its two receipts.
     EXPECT_FALSE(lineWith(lines, {"Jumlah Dewi L.", "115.000,00 175.000,00 290.000,00 0,00 290.000,00"}).isEmpty());
     EXPECT_FALSE(lineWith(lines, {"TOTAL", "135.000,00 180.000,00 365.000,00 300.000,00 665.000,00"}).isEmpty());
+}
+
+TEST_F(CashierReceiptReports, TheAmountDueColumnAddsUpToItsTotals)
+{
+    // RC-1's bill of 275,000 has two receipts: its amount due prints on the first alone.
+    for (const auto &[key, printKey] : {std::pair{"cetak-laporan-penerimaan-kasir", CashierReceiptReportsListKey},
+                                        std::pair{"cetak-laporan-penerimaan-kasir-lama", CashierKey}}) {
+        SCOPED_TRACE(key);
+        const QStringList lines = receipts(key, printKey);
+        const std::string text = lines.join(u'\n').toStdString();
+        const QStringList rc1 = linesWith(lines, {QStringLiteral("RC-1")});
+        ASSERT_EQ(rc1.size(), 2) << text;
+        EXPECT_TRUE(rc1[0].endsWith(QStringLiteral(" 275.000,00"))) << text;
+        EXPECT_FALSE(rc1[1].contains(QStringLiteral("275.000,00"))) << text;
+        // Each row's fifth amount is its amount due; the cashiers' sums and the TOTAL add them.
+        QMap<QString, Cents> dueOf;
+        QString cashier;
+        for (const QString &line : lines) {
+            if (line.startsWith(QStringLiteral("Kasir : ")))
+                cashier = line.mid(8);
+            const QList<Cents> amounts = amountsOf(line);
+            if (line.contains(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} "))) && amounts.size() == 5) {
+                dueOf[cashier] += amounts[4];
+                dueOf[QString()] += amounts[4];
+            }
+        }
+        for (const QString &sum : {QStringLiteral("Jumlah Budi S."), QStringLiteral("Jumlah Dewi L."), QStringLiteral("TOTAL")}) {
+            const QList<Cents> amounts = amountsOf(lineWith(lines, {sum}));
+            ASSERT_EQ(amounts.size(), 5) << sum.toStdString() << "\n" << text;
+            EXPECT_EQ(rupiah(amounts[4]), rupiah(dueOf.value(sum == QLatin1String("TOTAL") ? QString() : sum.mid(7))))
+                << sum.toStdString() << "\n" << text;
+        }
+    }
 }
 
 TEST_F(CashierReceiptReports, ThePaidServiceReportSumsTheServicesOfEachBillsLastReceiptPerRoom)
@@ -158,7 +196,7 @@ TEST_F(CashierReceiptReports, TheOlderLayoutListsTheReceiptsWithoutRoomAndDoctor
     ASSERT_FALSE(lines.isEmpty()) << program.output().toStdString();
     const QString text = lines.join(u'\n');
     expectRegistrations(text, Numbers, Numbers);
-    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Ahmad", "Umum", "0,00 175.000,00 175.000,00 0,00 275.000,00"})
+    EXPECT_FALSE(lineWith(lines, {"06/03/2024 10:00", "RC-1", "Ahmad", "Umum", "0,00 175.000,00 175.000,00 0,00"})
                      .isEmpty())
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Poli Penyakit Dalam")));
