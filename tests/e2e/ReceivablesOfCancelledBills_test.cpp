@@ -116,12 +116,7 @@ protected:
     // What the request printed, every page's lines in order; none when nothing printed.
     QStringList print(const QString &printer, const QByteArray &query, const QByteArray &answer)
     {
-        removePdfs(printerFolder(printer));
-        EXPECT_EQ(request("/printvb/Piutang?" + query).toStdString(), answer.toStdString());
-        QStringList lines;
-        for (const QString &text : printedTexts(printer))
-            lines << oneLinesOf(text);
-        return lines;
+        return printedLines(printer, "/printvb/Piutang?" + query, answer);
     }
 
     QMap<QString, QStringList> everyDocument()

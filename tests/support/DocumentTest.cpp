@@ -75,6 +75,16 @@ QStringList DocumentTest::printedTexts(const QString &key) const
     return pdfTexts(printerFolder(key));
 }
 
+QStringList DocumentTest::printedLines(const QString &key, const QByteArray &target, const QByteArray &answer)
+{
+    removePdfs(printerFolder(key));
+    EXPECT_EQ(request(target).toStdString(), answer.toStdString()) << target.toStdString();
+    QStringList lines;
+    for (const QString &text : printedTexts(key))
+        lines << oneLinesOf(text);
+    return lines;
+}
+
 QStringList DocumentTest::previewTexts() const
 {
     return pdfTexts(QDir(program.driveRoot()).filePath(QStringLiteral("preview")));

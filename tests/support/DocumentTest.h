@@ -41,6 +41,9 @@ protected:
     QByteArray request(const QByteArray &target);
     // The text of every PDF printed under a Printer key, in the order they were written.
     QStringList printedTexts(const QString &key) const;
+    // The lines (oneLinesOf) of every page one request for target printed under a Printer key,
+    // its answer checked; none when nothing printed.
+    QStringList printedLines(const QString &key, const QByteArray &target, const QByteArray &answer);
     // The text of every preview written where there is no screen.
     QStringList previewTexts() const;
     // The lines (oneLinesOf) of the one preview written since the last call; none when no
