@@ -440,15 +440,16 @@ void DuvaClient::SendStatus(const QString &statusText, HttpAnswer::Connection co
     const HttpAnswer::StatusBody body = statusText.startsWith(QLatin1String("304")) ? HttpAnswer::StatusBody::None
                                       : headRequest_ ? HttpAnswer::StatusBody::LeftOut
                                                      : HttpAnswer::StatusBody::Sent;
-    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), UTCNowString(), body, connection));
+    HttpAnswer::statusPage(head_, httpVersion_, statusText, server_.ServerHeader(), UTCNowString(), body, connection);
+    send(head_);
 }
 
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                                      const QString &extraHeaders, const QByteArray &body)
 {
-    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
-                                   server_.ServerHeader(), UTCNowString(), connectionSaid()),
-         body);
+    HttpAnswer::dynamicHeader(head_, httpVersion_, status, statusText, mime, extraHeaders, body.size(),
+                              server_.ServerHeader(), UTCNowString(), connectionSaid());
+    send(head_, body);
 }
 
 void DuvaClient::SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond)
@@ -461,9 +462,10 @@ QByteArray DuvaClient::headerAfterDate(qint64 length, const QString &path, qint6
     return HttpAnswer::fileHeaderAfterDate(length, path, HttpDateText(modifiedSecond), server_.ServerHeader());
 }
 
-QByteArray DuvaClient::fileHeader(const QByteArray &afterDate) const
+const QByteArray &DuvaClient::fileHeader(const QByteArray &afterDate)
 {
-    return HttpAnswer::fileHeader(httpVersion_, UTCNowString(), afterDate, connectionSaid());
+    HttpAnswer::fileHeader(head_, httpVersion_, UTCNowString(), afterDate, connectionSaid());
+    return head_;
 }
 
 void DuvaClient::send(QByteArrayView header, QByteArrayView body)

@@ -126,7 +126,8 @@ private:
                              const QString &extraHeaders, const QByteArray &body);
     void SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond);
     QByteArray headerAfterDate(qint64 length, const QString &path, qint64 modifiedSecond) const;
-    QByteArray fileHeader(const QByteArray &afterDate) const;
+    // The whole header of a static file, in head_.
+    const QByteArray &fileHeader(const QByteArray &afterDate);
     // Hands the answer's bytes to the socket, which sends at once what the client can take.
     void send(QByteArrayView header, QByteArrayView body = {});
     // Goes on with the answer (a large file's body) or ends it, when all of it so far has
@@ -147,6 +148,7 @@ private:
     quint16 remotePort_ = 0;
     RequestCollector request_;
     QString httpVersion_;
+    QByteArray head_;  // the answer's header, its room kept from answer to answer
     bool closeAfterAnswer_ = false;
     bool headRequest_ = false;
     bool answering_ = false;
