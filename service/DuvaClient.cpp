@@ -49,6 +49,7 @@ void DuvaClient::Accept(ClientSocket *connection)
     // the body would wait for the client's delayed acknowledgement of the header.
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     remoteAddress_ = connection->clientAddress();
+    fromLoopback_ = QHostAddress(remoteAddress_).isLoopback();
     remotePort_ = connection->clientPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
     connect(connection, &QTcpSocket::bytesWritten, this, &DuvaClient::onSendComplete);
@@ -282,8 +283,7 @@ void DuvaClient::endRequest(const DuvaEvent &event, bool logged)
 
 void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &event, quint64 firstBytes)
 {
-    const bool fromLoopback = QHostAddress(remoteAddress_).isLoopback();
-    if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback);
+    if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback_);
         !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
         // One line in the form of a closing's, though the connection stays open, stands
@@ -333,7 +333,7 @@ void DuvaClient::documentAnswered(quint64 serial, const DynamicRequestArgs &args
 bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
 {
     if (const QString refusal =
-            server_.originPolicy().staticRefusal(request_.headers(), QHostAddress(remoteAddress_).isLoopback());
+            server_.originPolicy().staticRefusal(request_.headers(), fromLoopback_);
         !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
         logRefusal(refusal);

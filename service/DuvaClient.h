@@ -145,6 +145,7 @@ private:
     quint64 acceptedInTurn_ = 0;
     quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
     QString remoteAddress_;
+    bool fromLoopback_ = false;  // the client's address is a loopback one
     quint16 remotePort_ = 0;
     RequestCollector request_;
     QString httpVersion_;
