@@ -49,6 +49,7 @@ void DuvaClient::Accept(ClientSocket *connection)
     // the body would wait for the client's delayed acknowledgement of the header.
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     remoteAddress_ = connection->clientAddress();
+    fromLoopback_ = QHostAddress(remoteAddress_).isLoopback();
     remotePort_ = connection->clientPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
     connect(connection, &QTcpSocket::bytesWritten, this, &DuvaClient::onSendComplete);
@@ -285,8 +286,7 @@ void DuvaClient::endRequest(const DuvaEvent &event, bool logged)
 
 void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &event, quint64 firstBytes)
 {
-    const bool fromLoopback = QHostAddress(remoteAddress_).isLoopback();
-    if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback);
+    if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback_);
         !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
         // One line in the form of a closing's, though the connection stays open, stands
@@ -336,7 +336,7 @@ void DuvaClient::documentAnswered(quint64 serial, const DynamicRequestArgs &args
 bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
 {
     if (const QString refusal =
-            server_.originPolicy().staticRefusal(request_.headers(), QHostAddress(remoteAddress_).isLoopback());
+            server_.originPolicy().staticRefusal(request_.headers(), fromLoopback_);
         !refusal.isEmpty()) {
         SendStatus(QStringLiteral("403 Forbidden"));
         logRefusal(refusal);
@@ -443,15 +443,16 @@ void DuvaClient::SendStatus(const QString &statusText, HttpAnswer::Connection co
     const HttpAnswer::StatusBody body = statusText.startsWith(QLatin1String("304")) ? HttpAnswer::StatusBody::None
                                       : headRequest_ ? HttpAnswer::StatusBody::LeftOut
                                                      : HttpAnswer::StatusBody::Sent;
-    send(HttpAnswer::statusPage(httpVersion_, statusText, server_.ServerHeader(), UTCNowString(), body, connection));
+    HttpAnswer::statusPage(head_, httpVersion_, statusText, server_.ServerHeader(), UTCNowString(), body, connection);
+    send(head_);
 }
 
 void DuvaClient::SendDynamicResponse(double status, const QString &statusText, const QString &mime,
                                      const QString &extraHeaders, const QByteArray &body)
 {
-    send(HttpAnswer::dynamicHeader(httpVersion_, status, statusText, mime, extraHeaders, body.size(),
-                                   server_.ServerHeader(), UTCNowString(), connectionSaid()),
-         body);
+    HttpAnswer::dynamicHeader(head_, httpVersion_, status, statusText, mime, extraHeaders, body.size(),
+                              server_.ServerHeader(), UTCNowString(), connectionSaid());
+    send(head_, body);
 }
 
 void DuvaClient::SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond)
@@ -464,9 +465,10 @@ QByteArray DuvaClient::headerAfterDate(qint64 length, const QString &path, qint6
     return HttpAnswer::fileHeaderAfterDate(length, path, HttpDateText(modifiedSecond), server_.ServerHeader());
 }
 
-QByteArray DuvaClient::fileHeader(const QByteArray &afterDate) const
+const QByteArray &DuvaClient::fileHeader(const QByteArray &afterDate)
 {
-    return HttpAnswer::fileHeader(httpVersion_, UTCNowString(), afterDate, connectionSaid());
+    HttpAnswer::fileHeader(head_, httpVersion_, UTCNowString(), afterDate, connectionSaid());
+    return head_;
 }
 
 void DuvaClient::send(QByteArrayView header, QByteArrayView body)

@@ -126,7 +126,8 @@ private:
                              const QString &extraHeaders, const QByteArray &body);
     void SendFileHeader(qint64 length, const QString &path, qint64 modifiedSecond);
     QByteArray headerAfterDate(qint64 length, const QString &path, qint64 modifiedSecond) const;
-    QByteArray fileHeader(const QByteArray &afterDate) const;
+    // The whole header of a static file, in head_.
+    const QByteArray &fileHeader(const QByteArray &afterDate);
     // Hands the answer's bytes to the socket, which sends at once what the client can take.
     void send(QByteArrayView header, QByteArrayView body = {});
     // Goes on with the answer (a large file's body) or ends it, when all of it so far has
@@ -144,9 +145,11 @@ private:
     quint64 acceptedInTurn_ = 0;
     quint64 connectionSerial_ = 0;  // tells a connection from the next one on this handler
     QString remoteAddress_;
+    bool fromLoopback_ = false;  // the client's address is a loopback one
     quint16 remotePort_ = 0;
     RequestCollector request_;
     QString httpVersion_;
+    QByteArray head_;  // the answer's header, its room kept from answer to answer
     bool closeAfterAnswer_ = false;
     bool headRequest_ = false;
     bool answering_ = false;

@@ -2,15 +2,22 @@
 
 #include "service/ExtensionToMIME.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-// Header texts are one byte per character, written straight into one buffer that is
-// large enough from the start.
+// Header texts are one byte per character, written straight into a buffer that is large
+// enough from the start, in place of what it held: a connection's buffer keeps its room
+// from answer to answer.
 class HeaderText {
 public:
-    HeaderText() { bytes_.reserve(512); }
+    explicit HeaderText(QByteArray &bytes) : bytes_(bytes)
+    {
+        bytes_.resize(0);
+        bytes_.reserve(512);
+    }
     HeaderText &operator<<(QStringView text)
     {
         const qsizetype at = bytes_.size();
@@ -29,13 +36,13 @@ public:
     HeaderText &operator<<(const char *text) { return *this << QByteArrayView(text); }
     HeaderText &operator<<(qint64 number)
     {
-        bytes_ += QByteArray::number(number);
-        return *this;
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        return *this << QByteArrayView(digits, end - digits);
     }
-    QByteArray take() { return std::move(bytes_); }
 
 private:
-    QByteArray bytes_;
+    QByteArray &bytes_;
 };
 
 // A status as "g" with 10 digits writes it; a whole number of up to 10 digits, as nearly
@@ -65,25 +72,32 @@ const char *connectionLine(HttpAnswer::Connection connection)
 
 namespace HttpAnswer {
 
-QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
-                      QByteArrayView date, StatusBody body, Connection connection)
+void statusPage(QByteArray &into, const QString &httpVersion, const QString &statusText,
+                const QString &serverHeader, QByteArrayView date, StatusBody body, Connection connection)
 {
     static constexpr qsizetype pageFrame = 35;  // "<html><body><h1>" and "</h1></body></html>"
-    HeaderText page;
+    HeaderText page(into);
     page << httpVersion << " " << statusText << "\r\nDate:" << date << connectionLine(connection);
     if (body != StatusBody::None)
         page << "\r\nContent-Type:text/html\r\nContent-Length:" << qint64(statusText.size() + pageFrame);
     page << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
     if (body == StatusBody::Sent)
         page << "<html><body><h1>" << statusText << "</h1></body></html>";
-    return page.take();
 }
 
-QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
-                         const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
-                         QByteArrayView date, Connection connection)
+QByteArray statusPage(const QString &httpVersion, const QString &statusText, const QString &serverHeader,
+                      QByteArrayView date, StatusBody body, Connection connection)
 {
-    HeaderText header;
+    QByteArray page;
+    statusPage(page, httpVersion, statusText, serverHeader, date, body, connection);
+    return page;
+}
+
+void dynamicHeader(QByteArray &into, const QString &httpVersion, double status, const QString &statusText,
+                   const QString &mime, const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
+                   QByteArrayView date, Connection connection)
+{
+    HeaderText header(into);
     header << httpVersion << " ";
     appendStatus(header, status);
     header << " " << statusText << "\r\nDate:" << date << connectionLine(connection) << "\r\n";
@@ -98,7 +112,16 @@ QByteArray dynamicHeader(const QString &httpVersion, double status, const QStrin
             header << "\r\n";
     }
     header << "\r\n";
-    return header.take();
+}
+
+QByteArray dynamicHeader(const QString &httpVersion, double status, const QString &statusText, const QString &mime,
+                         const QString &extraHeaders, qint64 bodyLength, const QString &serverHeader,
+                         QByteArrayView date, Connection connection)
+{
+    QByteArray header;
+    dynamicHeader(header, httpVersion, status, statusText, mime, extraHeaders, bodyLength, serverHeader, date,
+                  connection);
+    return header;
 }
 
 QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayView lastModified,
@@ -106,18 +129,26 @@ QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayVie
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString extension = dot < 0 ? path : path.mid(dot + 1);
-    HeaderText header;
+    QByteArray bytes;
+    HeaderText header(bytes);
     header << "\r\nLast-Modified:" << lastModified << "\r\nContent-Type:" << ExtensionToMIME(extension)
            << "\r\nContent-Length:" << length << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
-    return header.take();
+    return bytes;
+}
+
+void fileHeader(QByteArray &into, const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate,
+                Connection connection)
+{
+    HeaderText header(into);
+    header << httpVersion << " 200 Ok\r\nDate:" << date << connectionLine(connection) << afterDate;
 }
 
 QByteArray fileHeader(const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate,
                       Connection connection)
 {
-    HeaderText header;
-    header << httpVersion << " 200 Ok\r\nDate:" << date << connectionLine(connection) << afterDate;
-    return header.take();
+    QByteArray header;
+    fileHeader(header, httpVersion, date, afterDate, connection);
+    return header;
 }
 
 } // namespace HttpAnswer

@@ -55,7 +55,12 @@ bool LogBudget::admit(const DuvaEvent &event, qint64 bytes)
         return true;
     Peer *peer = nullptr;
     if (!event.IP.isEmpty()) {
-        const QString key = peerKey(event.IP);
+        // A turn's lines are mostly of one peer: its key is made once for them.
+        if (event.IP != lastAddress_ || lastKey_.isNull()) {
+            lastAddress_ = event.IP;
+            lastKey_ = peerKey(event.IP);
+        }
+        const QString &key = lastKey_;
         auto found = peers_.find(key);
         if (found == peers_.end()) {
             if (peers_.size() >= MaxPeers) {

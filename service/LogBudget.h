@@ -67,6 +67,8 @@ private:
                                const QString &periodText);
 
     QHash<QString, Peer> peers_;
+    QString lastAddress_;  // the address of the last line that has a peer, and its key
+    QString lastKey_;
     Spent all_;
     Spent beyondAll_;
 };

@@ -88,14 +88,11 @@ QString OriginPolicy::refusalOf(const HeaderCollection &headers, bool fromLoopba
 {
     const std::optional<QString> host = headerValue(headers, QStringLiteral("HOST"));
     bool loopbackHost = true;
-    QString ownOrigin;
     if (host || wanted == Wanted::Endpoint) {
         loopbackHost = namesOneOf(host.value_or(QString()), loopbackNames(), port);
         if (const QString refused = hostRefusal(host.value_or(QString()), loopbackHost, fromLoopback);
             !refused.isEmpty())
             return refused;
-        if (wanted == Wanted::StaticFile)
-            ownOrigin = originOf(QStringLiteral("http://") + *host);
     } else if (!fromLoopback) {
         return QStringLiteral("No Host header from another machine");
     }
@@ -108,7 +105,10 @@ QString OriginPolicy::refusalOf(const HeaderCollection &headers, bool fromLoopba
         if (wanted == Wanted::StaticFile
             && headerValue(headers, QStringLiteral("SEC-FETCH-SITE")) == QLatin1String("same-origin"))
             return {};
-        return pageRefusal(headers, ownOrigin);
+        // The host's own origin is made only for a page's request, the one that may name it.
+        return pageRefusal(headers, wanted == Wanted::StaticFile && host
+                                        ? originOf(QStringLiteral("http://") + *host)
+                                        : QString());
     case Asker::Person:
     case Asker::Program:
         // A browser sends no fetch metadata to a name it does not count as trustworthy (a

@@ -1,54 +1,112 @@
 #include "service/RequestCollector.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-bool isBlankOrTab(QChar c)
+bool isBlankOrTab(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
+}
+
+// Each byte stands for the character of its value.
+bool isSpace(char c)
+{
+    return QChar(static_cast<uchar>(c)).isSpace();
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isSpace(text.back()))
+        text.chop(1);
+    return text;
 }
 
 // A Content-Length that is a whole number of 32 bits; -1 for anything else (blanks
 // after the digits are allowed, as they are before them).
-qint64 contentLength(QString value)
+qint64 contentLength(QByteArrayView value)
 {
     while (!value.isEmpty() && isBlankOrTab(value.back()))
         value.chop(1);
     if (value.isEmpty() || value.size() > 10)
         return -1;
-    for (QChar c : value)
-        if (!c.isDigit() || c.unicode() > 0x7F)
+    qint64 length = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9')
             return -1;
-    const qint64 length = value.toLongLong();
+        length = length * 10 + (c - '0');
+    }
     return length <= std::numeric_limits<qint32>::max() ? length : -1;
 }
 
 // A byte below 0x20 other than TAB, or DEL: never part of a request line or header field.
-bool hasControlCharacter(const QString &text, bool tabAllowed)
+bool hasControlCharacter(QByteArrayView text, bool tabAllowed)
 {
-    for (QChar c : text)
-        if ((c.unicode() < 0x20 && !(tabAllowed && c == u'\t')) || c.unicode() == 0x7F)
+    for (char c : text)
+        if ((static_cast<uchar>(c) < 0x20 && !(tabAllowed && c == '\t')) || c == 0x7F)
             return true;
     return false;
 }
 
 // RFC 9110 §5.6.2: a header name is a token.
-bool isTokenCharacter(QChar c)
+bool isTokenCharacter(char c)
 {
-    static constexpr QStringView others = u"!#$%&'*+-.^_`|~";
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || others.contains(c);
+    static constexpr QByteArrayView others = "!#$%&'*+-.^_`|~";
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.contains(c);
 }
 
 // RFC 9112 §2.3: "HTTP/" DIGIT "." DIGIT (its letters taken in any case, as the request
 // line's method is).
-bool isWellFormedVersion(QStringView version)
+bool isWellFormedVersion(QByteArrayView version)
 {
-    return version.size() == 8 && version.left(5).compare(u"HTTP/", Qt::CaseInsensitive) == 0
-        && version[5].isDigit() && version[6] == u'.' && version[7].isDigit() && version[5].unicode() < 0x80
-        && version[7].unicode() < 0x80;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return version.size() == 8 && version.first(5).compare("HTTP/", Qt::CaseInsensitive) == 0 && isDigit(version[5])
+        && version[6] == '.' && isDigit(version[7]);
+}
+
+QString latin1(QByteArrayView text)
+{
+    return QString::fromLatin1(text);
+}
+
+// Calls take(line) for each line of a header block, until one returns false.
+template <typename Take>
+bool forEachLine(QByteArrayView block, Take take)
+{
+    if (block.isEmpty())
+        return true;
+    for (;;) {
+        const qsizetype end = block.indexOf("\r\n");
+        if (!take(end < 0 ? block : block.first(end)))
+            return false;
+        if (end < 0)
+            return true;
+        block = block.sliced(end + 2);
+    }
+}
+
+// Adds a header line's pair to headers, keyed by its upper-case name: the name as sent
+// (trailing blanks and TABs removed) and, when the line has a ":", the value (leading
+// blanks and TABs removed).
+void addHeader(HeaderCollection &headers, QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    QByteArrayView name = colon < 0 ? line : line.first(colon);
+    while (!name.isEmpty() && isBlankOrTab(name.back()))
+        name.chop(1);
+    QStringList pair{latin1(name)};
+    if (colon >= 0) {
+        QByteArrayView value = line.sliced(colon + 1);
+        while (!value.isEmpty() && isBlankOrTab(value.front()))
+            value = value.sliced(1);
+        pair.append(latin1(value));
+    }
+    headers.insert(pair.front().toUpper(), pair);
 }
 
 } // namespace
@@ -86,23 +144,26 @@ RequestCollector::Outcome RequestCollector::collectRequestLine()
         return fail(Outcome::TooLarge, QStringLiteral("Request line too long"));
     if (end < 0)
         return Outcome::NeedMore;
-    requestLine_ = QString::fromLatin1(buffer_.left(end));
-    buffer_.remove(0, end + 2);
+    const QByteArrayView line = QByteArrayView(buffer_).first(end);
+    requestLine_ = latin1(line);
     // A bare CR or LF could end the line for a proxy, which would see headers where
     // this server sees the version.
-    if (hasControlCharacter(requestLine_, false))
-        return fail(Outcome::Refused, QStringLiteral("Control character in the request line: ") + requestLine_);
+    const bool control = hasControlCharacter(line, false);
     // A line of fewer than three parts is closed on without an answer once its headers
     // are in; the third part is the version, blanks and all.
-    const qsizetype firstBlank = requestLine_.indexOf(u' ');
-    const qsizetype secondBlank = firstBlank < 0 ? -1 : requestLine_.indexOf(u' ', firstBlank + 1);
-    if (secondBlank >= 0) {
-        const QStringView version = QStringView(requestLine_).mid(secondBlank + 1);
-        if (!isWellFormedVersion(version))
-            return fail(Outcome::Refused, QStringLiteral("Malformed HTTP version: ") + version.toString());
-        if (version[5] != u'1')
-            return fail(Outcome::UnsupportedVersion, QStringLiteral("HTTP version not supported: ") + version.toString());
-    }
+    const qsizetype firstBlank = line.indexOf(' ');
+    const qsizetype secondBlank = firstBlank < 0 ? -1 : line.indexOf(' ', firstBlank + 1);
+    const QByteArrayView version = secondBlank < 0 ? QByteArrayView() : line.sliced(secondBlank + 1);
+    const bool wellFormed = secondBlank < 0 || isWellFormedVersion(version);
+    const bool supported = secondBlank < 0 || !wellFormed || version[5] == '1';
+    const QString versionText = wellFormed && supported ? QString() : latin1(version);
+    buffer_.remove(0, end + 2);
+    if (control)
+        return fail(Outcome::Refused, QStringLiteral("Control character in the request line: ") + requestLine_);
+    if (!wellFormed)
+        return fail(Outcome::Refused, QStringLiteral("Malformed HTTP version: ") + versionText);
+    if (!supported)
+        return fail(Outcome::UnsupportedVersion, QStringLiteral("HTTP version not supported: ") + versionText);
     state_ = State::AwaitingHeaders;
     return Outcome::NeedMore;
 }
@@ -121,22 +182,24 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
         return fail(Outcome::TooLarge, QStringLiteral("Header block too long"));
     if (blockLength < 0)
         return Outcome::NeedMore;
-    const QString block = QString::fromLatin1(buffer_.left(blockLength));
+    HeaderCollection headers;
+    const QString problem = readHeaders(QByteArrayView(buffer_).first(blockLength), headers);
     buffer_.remove(0, dropLength);
-    if (const QString problem = framingProblem(requestLine_, block); !problem.isEmpty())
+    if (!problem.isEmpty())
         return fail(Outcome::Refused, problem);
-    headers_ = parseHeaders(block);
+    headers_ = std::move(headers);
 
     const auto length = headers_.constFind(QStringLiteral("CONTENT-LENGTH"));
     if (length == headers_.cend() || length->size() < 2) {
         state_ = State::RequestComplete;
         return Outcome::Complete;
     }
-    bodyLength_ = contentLength(length->at(1));
+    const QString &lengthText = length->at(1);
+    bodyLength_ = contentLength(lengthText.toLatin1());
     if (bodyLength_ < 0)
-        return fail(Outcome::Refused, QStringLiteral("Bad Content-Length header value: ") + length->at(1));
+        return fail(Outcome::Refused, QStringLiteral("Bad Content-Length header value: ") + lengthText);
     if (bodyLength_ > MaxBodyBytes)
-        return fail(Outcome::Refused, QStringLiteral("Request body too large: ") + length->at(1));
+        return fail(Outcome::Refused, QStringLiteral("Request body too large: ") + lengthText);
     state_ = State::AwaitingBody;
     return Outcome::NeedMore;
 }
@@ -145,7 +208,7 @@ RequestCollector::Outcome RequestCollector::collectBody()
 {
     if (buffer_.size() < bodyLength_)
         return Outcome::NeedMore;
-    body_ = QString::fromLatin1(buffer_.left(bodyLength_));
+    body_ = latin1(QByteArrayView(buffer_).first(bodyLength_));
     buffer_.remove(0, bodyLength_);
     state_ = State::RequestComplete;
     return Outcome::Complete;
@@ -183,82 +246,89 @@ void RequestCollector::clear()
     buffer_.clear();
 }
 
-QString RequestCollector::framingProblem(const QString &requestLine, const QString &block)
+QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &headers) const
 {
-    QStringList lengths;
-    QStringList hosts;
-    QStringList connections;
-    QStringList origins;
-    const QStringList lines = block.isEmpty() ? QStringList() : block.split(QStringLiteral("\r\n"));
-    for (const QString &line : lines) {
-        if (line.startsWith(u' ') || line.startsWith(u'\t'))
-            return QStringLiteral("Folded header line: ") + line;
+    QVarLengthArray<QByteArrayView, 2> lengths;
+    QVarLengthArray<QByteArrayView, 1> hosts;
+    QVarLengthArray<QByteArrayView, 1> connections;
+    QVarLengthArray<QByteArrayView, 1> origins;
+    auto join = [](const auto &values) {
+        QString text;
+        for (QByteArrayView value : values)
+            text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + latin1(value);
+        return text;
+    };
+    QString problem;
+    forEachLine(block, [&](QByteArrayView line) {
+        auto refuse = [&](const char *why) {
+            problem = QString::fromLatin1(why) + latin1(line);
+            return false;
+        };
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            return refuse("Folded header line: ");
         if (hasControlCharacter(line, true))
-            return QStringLiteral("Control character in a header line: ") + line;
-        const qsizetype colon = line.indexOf(u':');
+            return refuse("Control character in a header line: ");
+        const qsizetype colon = line.indexOf(':');
         if (colon < 0)
-            return QStringLiteral("Header line without a colon: ") + line;
+            return refuse("Header line without a colon: ");
         if (colon == 0)
-            return QStringLiteral("Empty header name: ") + line;
+            return refuse("Empty header name: ");
         // RFC 9112 §5.1: a proxy may take "Content-Length :" for a header of its own name.
         if (isBlankOrTab(line[colon - 1]))
-            return QStringLiteral("Blank before a header's colon: ") + line;
+            return refuse("Blank before a header's colon: ");
         // A name with a blank inside ("Content Length") is one a proxy may take apart.
-        const QStringView rawName = QStringView(line).left(colon);
-        if (!std::all_of(rawName.begin(), rawName.end(), isTokenCharacter))
-            return QStringLiteral("Header name not a token: ") + line;
-        const QString name = rawName.toString().toUpper();
-        const QString value = line.mid(colon + 1).trimmed();
+        const QByteArrayView name = line.first(colon);
+        if (!std::all_of(name.begin(), name.end(), isTokenCharacter))
+            return refuse("Header name not a token: ");
+        const QByteArrayView value = trimmed(line.sliced(colon + 1));
         // A body is only ever framed by Content-Length here; a chunked body would be
         // taken for the next request.
-        if (name == QLatin1String("TRANSFER-ENCODING"))
-            return QStringLiteral("Transfer-Encoding not accepted: ") + line;
-        if (name == QLatin1String("CONTENT-LENGTH")) {
-            if (!lengths.isEmpty() && !lengths.contains(value))
-                return QStringLiteral("Different Content-Length header values: ") + lengths.first()
-                     + QStringLiteral(", ") + value;
+        if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
+            return refuse("Transfer-Encoding not accepted: ");
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            if (!lengths.isEmpty() && !std::count(lengths.begin(), lengths.end(), value)) {
+                problem = QStringLiteral("Different Content-Length header values: ") + latin1(lengths.front())
+                        + QStringLiteral(", ") + latin1(value);
+                return false;
+            }
             lengths.append(value);
-        } else if (name == QLatin1String("HOST")) {
+        } else if (name.compare("Host", Qt::CaseInsensitive) == 0) {
             hosts.append(value);
-        } else if (name == QLatin1String("CONNECTION")) {
-            if (!connections.isEmpty() && connections.first().compare(value, Qt::CaseInsensitive) != 0)
-                return QStringLiteral("Different Connection header values: ") + connections.first()
-                     + QStringLiteral(", ") + value;
+        } else if (name.compare("Connection", Qt::CaseInsensitive) == 0) {
+            if (!connections.isEmpty()
+                && latin1(connections.front()).compare(latin1(value), Qt::CaseInsensitive) != 0) {
+                problem = QStringLiteral("Different Connection header values: ") + latin1(connections.front())
+                        + QStringLiteral(", ") + latin1(value);
+                return false;
+            }
             connections.append(value);
-        } else if (name == QLatin1String("ORIGIN")) {
+        } else if (name.compare("Origin", Qt::CaseInsensitive) == 0) {
             origins.append(value);
         }
-    }
+        addHeader(headers, line);
+        return true;
+    });
+    if (!problem.isEmpty())
+        return problem;
     // RFC 9112 §3.2: an HTTP/1.1 request has exactly one Host; which one a proxy or the
     // host check would take is otherwise open.
     if (hosts.size() > 1)
-        return QStringLiteral("Two Host headers: ") + hosts.join(QStringLiteral(", "));
-    if (hosts.isEmpty() && requestLine.section(u' ', -1).compare(QLatin1String("HTTP/1.1"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("No Host header: ") + requestLine;
+        return QStringLiteral("Two Host headers: ") + join(hosts);
+    if (hosts.isEmpty()
+        && requestLine_.section(u' ', -1).compare(QLatin1String("HTTP/1.1"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("No Host header: ") + requestLine_;
     if (origins.size() > 1)
-        return QStringLiteral("Two Origin headers: ") + origins.join(QStringLiteral(", "));
+        return QStringLiteral("Two Origin headers: ") + join(origins);
     return {};
 }
 
 HeaderCollection RequestCollector::parseHeaders(const QString &block)
 {
     HeaderCollection headers;
-    if (block.isEmpty())
-        return headers;
-    for (const QString &line : block.split(QStringLiteral("\r\n"))) {
-        const qsizetype colon = line.indexOf(u':');
-        QString name = colon < 0 ? line : line.left(colon);
-        while (!name.isEmpty() && isBlankOrTab(name.back()))
-            name.chop(1);
-        QStringList pair{name};
-        if (colon >= 0) {
-            QString value = line.mid(colon + 1);
-            qsizetype start = 0;
-            while (start < value.size() && isBlankOrTab(value[start]))
-                ++start;
-            pair.append(value.mid(start));
-        }
-        headers.insert(name.toUpper(), pair);
-    }
+    const QByteArray bytes = block.toLatin1();
+    forEachLine(bytes, [&](QByteArrayView line) {
+        addHeader(headers, line);
+        return true;
+    });
     return headers;
 }

@@ -49,8 +49,9 @@ private:
     Outcome collectHeaders();
     Outcome collectBody();
     Outcome fail(Outcome outcome, const QString &problem);
-    // Why a header block cannot be taken as it stands; empty when it can.
-    static QString framingProblem(const QString &requestLine, const QString &block);
+    // Reads a header block into headers in one pass over its bytes; the reason it cannot
+    // be taken as it stands, or empty when it can.
+    QString readHeaders(QByteArrayView block, HeaderCollection &headers) const;
     // Where terminator begins in the buffer, or -1; each search goes on from where the
     // last one on the same bytes stopped, so a request that arrives a byte at a time
     // is scanned once instead of once per byte.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -38,17 +39,30 @@ public:
     // With slashes, every backslash of the text is written as "/".
     LineBytes &escaped(QStringView text, bool slashes = false)
     {
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); })) {
+            // Nearly every text: one byte a character, written straight into place.
+            const qsizetype at = bytes_.size();
+            bytes_.resize(at + text.size());
+            char *out = bytes_.data() + at;
+            for (const QChar character : text)
+                *out++ = byteOf(character.unicode(), slashes);
+            return *this;
+        }
         for (const QChar character : text) {
             const char16_t c = character.unicode();
             if (isControl(c))
                 appendEscape(c);
             else
-                bytes_.append(slashes && c == u'\\' ? '/' : c < 0x100 ? static_cast<char>(c) : '?');
+                bytes_.append(byteOf(c, slashes));
         }
         return *this;
     }
 
 private:
+    static char byteOf(char16_t c, bool slashes)
+    {
+        return slashes && c == u'\\' ? '/' : c < 0x100 ? static_cast<char>(c) : '?';
+    }
     void appendEscape(char16_t c)
     {
         static constexpr char hex[] = "0123456789abcdef";
