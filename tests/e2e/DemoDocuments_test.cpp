@@ -11,6 +11,7 @@
 // page of a document of several its number and count;
 // and the hospital named as the installation names it, with its address on every full page. A failure names the words
 // and the section and object of the definition that printed each ("Details/txtNama").
+#include "tests/support/DemoRequests.h"
 #include "tests/support/DocumentTest.h"
 #include "tests/support/NarrowMoneyColumns.h"
 #include "tests/support/PdfPages.h"
@@ -301,11 +302,6 @@ QStringList apartFromFigures(QStringList found)
     return found;
 }
 
-int yearsOld(const QDate &birth, const QDate &today)
-{
-    return today.year() - birth.year() - (std::pair(today.month(), today.day()) < std::pair(birth.month(), birth.day()));
-}
-
 struct DemoDocument {
     QString endpoint, query;
     // Printed on the stretched copy of the demo (tests/fixtures/stretched_demo.sql): every
@@ -381,30 +377,14 @@ QStringList longNumbers()
 // The documents of scripts/demo-documents, their placeholders filled for today.
 QList<DemoDocument> readDemoDocuments(bool stretched)
 {
-    const QDate today = QDate::currentDate();
-    const QDate yesterday = today.addDays(-1);
-    const QList<QPair<QString, QString>> values = {
-        {QStringLiteral("{T}"), today.toString(QStringLiteral("yyMMdd"))},
-        {QStringLiteral("{Y}"), yesterday.toString(QStringLiteral("yyMMdd"))},
-        {QStringLiteral("{TM}"), today.toString(QStringLiteral("yyMM"))},
-        {QStringLiteral("{today}"), today.toString(Qt::ISODate)},
-        {QStringLiteral("{yesterday}"), yesterday.toString(Qt::ISODate)},
-        {QStringLiteral("{age_ahmad}"), QString::number(yearsOld(QDate(1968, 4, 17), today)) + QStringLiteral("+thn")},
-        {QStringLiteral("{age_rizky}"), QString::number(yearsOld(QDate(2016, 7, 21), today)) + QStringLiteral("+thn")},
-    };
     QList<DemoDocument> documents;
-    for (const QString &line : sourceFile(QStringLiteral("scripts/demo-documents")).split(QLatin1Char('\n'))) {
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        QString query = line.section(QLatin1Char(' '), 1);
+    for (DemoRequests::Request request : DemoRequests::written()) {
         if (!stretched) {
             for (const auto &[shorter, longer] : LengthenedNumbers)
-                query.replace(QLatin1String(shorter), QLatin1String(longer));
-            query.replace(ShortRegistration, QStringLiteral("00"));
+                request.query.replace(QLatin1String(shorter), QLatin1String(longer));
+            request.query.replace(ShortRegistration, QStringLiteral("00"));
         }
-        for (const auto &[placeholder, value] : values)
-            query.replace(placeholder, value);
-        documents.append({line.section(QLatin1Char(' '), 0, 0), query, stretched});
+        documents.append({request.endpoint, DemoRequests::forToday(request.query), stretched});
     }
     return documents;
 }
