@@ -14,9 +14,6 @@
 inline const QSet<QString> NarrowMoneyColumns = {
     QStringLiteral("cr_DaftarPengeluaranBarang"),
     QStringLiteral("cr_LaporanPersediaan"),
-    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
-    QStringLiteral("cr_RekapPenerimaanBarang2"),
-    QStringLiteral("cr_RekapPengeluaranBarang2"),
     QStringLiteral("crBukuRegisterPelayananPasien"),
     QStringLiteral("crDetailPemkaianVaksin"),
     QStringLiteral("crDetailReturObatAlkes"),
