@@ -12,14 +12,8 @@
 // Each is widened when its columns are laid out again; the definition check and the stretched
 // demo check hold every other definition to it.
 inline const QSet<QString> NarrowMoneyColumns = {
-    QStringLiteral("Cr_cetakbuktilayananruanganbedah"),
-    QStringLiteral("Cr_cetakbuktilayananruanganpertindakan"),
-    QStringLiteral("Cr_cetakbuktilayananruanganpertindakanJasa"),
     QStringLiteral("cr_DaftarPengeluaranBarang"),
     QStringLiteral("cr_LaporanPersediaan"),
-    QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
-    QStringLiteral("cr_RekapPenerimaanBarang2"),
-    QStringLiteral("cr_RekapPengeluaranBarang2"),
     QStringLiteral("crBukuRegisterPelayananPasien"),
     QStringLiteral("crDetailPemkaianVaksin"),
     QStringLiteral("crDetailReturObatAlkes"),
