@@ -186,6 +186,13 @@ void OpenRecordset3(const QString &sql, const QVariantList &values)
     openInto(rsKoneksi3, sql, values);
 }
 
+Recordset rowsOf(const QString &sql, const QVariantList &values)
+{
+    Recordset rows;
+    rows.open(cnKoneksi(), sql, values);
+    return rows;
+}
+
 QString NextNumber(const QString &table, const QString &column, const QString &prefix)
 {
     const QSqlDriver *driver = cnKoneksi().driver();

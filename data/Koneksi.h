@@ -52,6 +52,12 @@ void OpenRecordset6(const QString &sql, const QVariantList &values = {});
 void OpenRecordset7(const QString &sql, const QVariantList &values = {});
 void OpenRecordset8(const QString &sql, const QVariantList &values = {});
 
+// The rows of sql, its "?" markers bound to values in order, on cnKoneksi: the way a
+// document reads rows of its own (a first row for its texts, a total for its words)
+// without touching the shared slots, which other code may read after it. A failing
+// query fails to the caller.
+Recordset rowsOf(const QString &sql, const QVariantList &values = {});
+
 // prefix followed by the table's count of non-null values of the column plus 1.
 // table and column are names fixed in the calling code, never request values.
 QString NextNumber(const QString &table, const QString &column, const QString &prefix);

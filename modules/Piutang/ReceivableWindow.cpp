@@ -17,7 +17,7 @@ void ReceivableWindow::dateLetter(ReportDesigner &report)
     setTexts(report, {{QStringLiteral("txtTanggalSurat"), ReportTexts::PlaceAndDate(today)}});
 }
 
-DecimalAmount ReceivableWindow::totalOf(Recordset &rows, const QString &column)
+DecimalAmount ReceivableWindow::totalOf(Recordset rows, const QString &column)
 {
     DecimalAmount total;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())

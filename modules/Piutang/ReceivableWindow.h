@@ -38,5 +38,5 @@ protected:
         }
     }
     // The exact sum of a column of decimal texts over every row, a NULL counting as 0.
-    static DecimalAmount totalOf(Recordset &rows, const QString &column);
+    static DecimalAmount totalOf(Recordset rows, const QString &column);
 };

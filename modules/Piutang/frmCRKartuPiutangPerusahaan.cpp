@@ -68,8 +68,8 @@ void frmCRKartuPiutangPerusahaan::print(const Document &document, const QString 
     try {
         const QueryBuilder query = document.query();
         ReportDesigner &report = newReport(document.definition);
-        Koneksi::OpenRecordset1(query.text(), query.values());
-        const DecimalAmount balance = totalOf(Koneksi::rsKoneksi1, document.balanceColumn);
+        const DecimalAmount balance =
+            totalOf(Koneksi::rowsOf(query.text(), query.values()), document.balanceColumn);
         bindCommand(report, query.text(), query.values());
         setTexts(report, {{QStringLiteral("txtPrintedBy"), namaPrinted},
                           {QStringLiteral("txtTerbilang"), AmountWordsOf(balance)}});

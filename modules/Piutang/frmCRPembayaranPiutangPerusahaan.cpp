@@ -128,8 +128,7 @@ void frmCRPembayaranPiutangPerusahaan::printList(const QString &sql, const QVari
     leaveSlot();
     try {
         ReportDesigner &report = newReport(PaymentListDefinition);
-        Koneksi::OpenRecordset1(sql, values);
-        const DecimalAmount paid = totalOf(Koneksi::rsKoneksi1, QStringLiteral("totaldibayar"));
+        const DecimalAmount paid = totalOf(Koneksi::rowsOf(sql, values), QStringLiteral("totaldibayar"));
         bindCommand(report, sql, values);
         setTexts(report, {
             {QStringLiteral("txtPrintedBy"), namaPrinted},

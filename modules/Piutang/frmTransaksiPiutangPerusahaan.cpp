@@ -54,8 +54,7 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(const QString &tglAwal, const QStri
         .filter(QStringLiteral("rkn.id = ?"), idPerusahaan)
         .tail(TransaksiPiutangPerusahaanTail);
     ReportDesigner &report = newReport(QStringLiteral("CrTransasksiPiutangPerusahaan"));
-    Koneksi::OpenRecordset1(query.text(), query.values());
-    const DecimalAmount balance = totalOf(Koneksi::rsKoneksi1, QStringLiteral("saldo"));
+    const DecimalAmount balance = totalOf(Koneksi::rowsOf(query.text(), query.values()), QStringLiteral("saldo"));
     bindCommand(report, query.text(), query.values());
     setTexts(report, {
         {QStringLiteral("txtPrintedBy"), namaPrinted},

@@ -24,7 +24,7 @@ struct IdentityForm {
     QString loadKey;
     QString printKey;
     IdentityQuery::Shape shape = IdentityQuery::Shape::A;
-    // The texts read the query's first row, opened into rsKoneksi1 before anything is bound.
+    // The texts read the query's first row, read before anything is bound.
     bool readsFirstRow = false;
     // Binds the name with the sex letter besides the four patient fields.
     bool bindsNameWithSex = false;

@@ -12,17 +12,17 @@ namespace {
 
 using Text = IdentityForm::Text;
 
-// The age of the first row's birth date, counted to the database server's date; empty
-// without a birth date.
 // A column of the first row of the patient query.
-QVariant rowValue(const char *column)
+QVariant rowValue(const Recordset &first, const char *column)
 {
-    return Koneksi::rsKoneksi1.field(QString::fromLatin1(column));
+    return first.field(QString::fromLatin1(column));
 }
 
-QString ageText()
+// The age of the first row's birth date, counted to the database server's date; empty
+// without a birth date.
+QString ageText(const Recordset &first)
 {
-    const QString birthDate = IdentityFormTexts::birthDateForAge(rowValue("tgllahir").toString());
+    const QString birthDate = IdentityFormTexts::birthDateForAge(rowValue(first, "tgllahir").toString());
     return birthDate.isEmpty() ? QString() : AgeTextFromDate(birthDate, QString());
 }
 
@@ -35,8 +35,7 @@ void IdentityFormWindow::printForm(const QString &noCm, const QString &view)
     ReportDesigner &report = newReport(form_.designer);
     const IdentityQuery query = IdentityQuery::of(form_.shape, noCm);
     Koneksi::strSqlKoneksi = query.text;
-    if (form_.readsFirstRow)
-        Koneksi::OpenRecordset1(query.text, query.values);
+    const Recordset first = form_.readsFirstRow ? Koneksi::rowsOf(query.text, query.values) : Recordset();
     bindCommand(report, query.text, query.values);
 
     const auto objects = report.ReportObjects();
@@ -58,22 +57,22 @@ void IdentityFormWindow::printForm(const QString &noCm, const QString &view)
             objects.Item(QStringLiteral("txtTglCetak")).SetText(IdentityFormTexts::printedAt(clock, QStringLiteral(" Jam : ")));
             break;
         case Text::AgeFirst:
-            objects.Item(QStringLiteral("txtUmur")).SetText(IdentityFormTexts::ageFirst(ageText(), rowValue("tgllahir").toString()));
+            objects.Item(QStringLiteral("txtUmur")).SetText(IdentityFormTexts::ageFirst(ageText(first), rowValue(first, "tgllahir").toString()));
             break;
         case Text::NameAndRecord:
             objects.Item(QStringLiteral("txtNamaNoRM"))
-                .SetText(IdentityFormTexts::nameAndRecordNumber(rowValue("namapasien"),
-                                                                rowValue("nocm")));
+                .SetText(IdentityFormTexts::nameAndRecordNumber(rowValue(first, "namapasien"),
+                                                                rowValue(first, "nocm")));
             break;
         case Text::BirthDateAndAge:
             objects.Item(QStringLiteral("txtTglLahirUmur"))
-                .SetText(IdentityFormTexts::birthDateFirst(rowValue("tgllahir").toString(), ageText()));
+                .SetText(IdentityFormTexts::birthDateFirst(rowValue(first, "tgllahir").toString(), ageText(first)));
             break;
         case Text::Address:
             objects.Item(QStringLiteral("txtAlamat"))
-                .SetText(IdentityFormTexts::address(rowValue("alamatlengkap"),
-                                                    rowValue("kecamatan"),
-                                                    rowValue("kotakabupaten")));
+                .SetText(IdentityFormTexts::address(rowValue(first, "alamatlengkap"),
+                                                    rowValue(first, "kecamatan"),
+                                                    rowValue(first, "kotakabupaten")));
             break;
         case Text::PrintedDate:
             objects.Item(QStringLiteral("txtTanggalCetak")).SetText(IdentityFormTexts::printedDate(clock));

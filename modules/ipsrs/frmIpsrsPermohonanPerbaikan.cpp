@@ -11,14 +11,9 @@ const QString PrintKey = QStringLiteral("PermohonanPerbaikan");
 // "Ka Bid", nine blanks, "/Ka Bag", nine blanks: room to write the title in by hand.
 const QString UntitledHeadOfDivision = QStringLiteral("Ka Bid         /Ka Bag         ");
 
-using OpenRecordset = void (*)(const QString &sql, const QVariantList &values);
-
-// One signature block: whose id, the query routine and recordset it is looked up in, and
-// the name and number objects it fills.
+// One signature block: whose id, and the name and number objects it fills.
 struct IpsrsPermohonanPerbaikanSignatory {
     const QString &id;
-    OpenRecordset open;
-    Recordset &rows;
     const char *nameObject;
     const char *numberObject;
 };
@@ -27,11 +22,10 @@ struct IpsrsPermohonanPerbaikanSignatory {
 QPair<QString, QString> signatoryTexts(const IpsrsPermohonanPerbaikanSignatory &signatory)
 {
     if (!signatory.id.isEmpty()) {
-        signatory.open(RepairRequestQuery::signatory(), {signatory.id});
-        if (!signatory.rows.eof()) {
-            signatory.rows.moveFirst();
-            return {signatory.rows.field(QStringLiteral("namalengkap")).toString(),
-                    QStringLiteral("NIP. ") + signatory.rows.field(QStringLiteral("nippns")).toString()};
+        const Recordset employee = Koneksi::rowsOf(RepairRequestQuery::signatory(), {signatory.id});
+        if (!employee.eof()) {
+            return {employee.field(QStringLiteral("namalengkap")).toString(),
+                    QStringLiteral("NIP. ") + employee.field(QStringLiteral("nippns")).toString()};
         }
     }
     return {QStringLiteral("-"), QStringLiteral("NIP. -")};
@@ -83,16 +77,15 @@ void frmIpsrsPermohonanPerbaikan::Cetak(const QString &strNorec, const QString &
     const QString headOfDivisionTitle = strJabKabid.isEmpty() ? UntitledHeadOfDivision : strJabKabid;
 
     const QString query = RepairRequestQuery::request();
-    Koneksi::strSqlKoneksi = query;
-    Koneksi::OpenRecordset1(query, {strNorec});
+    const Recordset request = Koneksi::rowsOf(query, {strNorec});
 
     const IpsrsPermohonanPerbaikanSignatory signatories[] = {
-        {stridDirektur, &Koneksi::OpenRecordset3, Koneksi::rsKoneksi3, "txtNamaDirektur", "txtNipDirektur"},
-        {stridKabid, &Koneksi::OpenRecordset4, Koneksi::rsKoneksi4, "txtNamaKabid", "txtNipKabid"},
-        {stridUnitkerja, &Koneksi::OpenRecordset5, Koneksi::rsKoneksi5, "txtNamaUnitKerja", "txtNipUnitKerja"},
-        {stridKaRuangan, &Koneksi::OpenRecordset6, Koneksi::rsKoneksi6, "txtNamaKaRuangan", "txtNipKaRuangan"},
-        {stridKaIpsrs, &Koneksi::OpenRecordset7, Koneksi::rsKoneksi7, "txtNamaKaIpsrs", "txtNipKaIpsrs"},
-        {stridTeknisi, &Koneksi::OpenRecordset8, Koneksi::rsKoneksi8, "txtNamaTeknisi", "txtNipTeknisi"},
+        {stridDirektur, "txtNamaDirektur", "txtNipDirektur"},
+        {stridKabid, "txtNamaKabid", "txtNipKabid"},
+        {stridUnitkerja, "txtNamaUnitKerja", "txtNipUnitKerja"},
+        {stridKaRuangan, "txtNamaKaRuangan", "txtNipKaRuangan"},
+        {stridKaIpsrs, "txtNamaKaIpsrs", "txtNipKaIpsrs"},
+        {stridTeknisi, "txtNamaTeknisi", "txtNipTeknisi"},
     };
     QList<QPair<QString, QString>> texts;
     for (const IpsrsPermohonanPerbaikanSignatory &signatory : signatories) {
@@ -103,9 +96,7 @@ void frmIpsrsPermohonanPerbaikan::Cetak(const QString &strNorec, const QString &
 
     bindCommand(report, query, {strNorec});
 
-    Recordset &request = Koneksi::rsKoneksi1;
     if (!request.eof()) {
-        request.moveFirst();
         const auto objects = report.ReportObjects();
         for (const auto &[object, column] : Fields)
             objects.Item(QString::fromLatin1(object))

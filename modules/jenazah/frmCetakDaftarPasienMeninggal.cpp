@@ -31,7 +31,7 @@ const QString PatientQuery = QStringLiteral(
     " FROM V_DaftarPasienInstalasiJenazah WHERE noregistrasi = ?");
 
 // The first row by lower-case column names; what has no row cannot be certified.
-QVariantMap firstRow(Recordset &rows, const QString &what)
+QVariantMap firstRow(Recordset rows, const QString &what)
 {
     if (rows.eof())
         throw Failure(QStringLiteral("crSuratKeteranganMeninggal: %1").arg(what), Recordset::NoCurrentRecord);
@@ -62,11 +62,10 @@ frmCetakDaftarPasienMeninggal::frmCetakDaftarPasienMeninggal()
 void frmCetakDaftarPasienMeninggal::Cetak(const QString &noregistrasi)
 {
     const BusyPointer busy;
-    Koneksi::OpenRecordset1(ProfileQuery);
-    Koneksi::OpenRecordset3(PatientQuery, {noregistrasi});
-    const QVariantMap profile = firstRow(Koneksi::rsKoneksi1, QStringLiteral("the hospital's profile (row 1) is missing"));
-    const QVariantMap patient =
-        firstRow(Koneksi::rsKoneksi3, QStringLiteral("no mortuary patient has registration %1").arg(noregistrasi));
+    const QVariantMap profile =
+        firstRow(Koneksi::rowsOf(ProfileQuery), QStringLiteral("the hospital's profile (row 1) is missing"));
+    const QVariantMap patient = firstRow(Koneksi::rowsOf(PatientQuery, {noregistrasi}),
+                                         QStringLiteral("no mortuary patient has registration %1").arg(noregistrasi));
 
     if (!report_)
         report_ = DefinitionReader::readNamed(QStringLiteral("crSuratKeteranganMeninggal"));

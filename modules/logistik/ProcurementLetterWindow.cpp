@@ -2,12 +2,11 @@
 
 #include "data/Koneksi.h"
 
-const Recordset &ProcurementLetterWindow::bindOrder(ReportDesigner &report, const QString &sql,
-                                                     const QString &strNorec)
+Recordset ProcurementLetterWindow::bindOrder(ReportDesigner &report, const QString &sql, const QString &strNorec)
 {
-    Koneksi::OpenRecordset1(sql, {strNorec});
+    Recordset order = Koneksi::rowsOf(sql, {strNorec});
     bindQuery(report, sql, {strNorec});
-    return Koneksi::rsKoneksi1;
+    return order;
 }
 
 void ProcurementLetterWindow::bindProposalLine(ReportDesigner &report)

@@ -9,9 +9,9 @@ class Recordset;
 class ProcurementLetterWindow : public LogistikReportWindow {
     Q_OBJECT
 protected:
-    // Opens the order query for strNorec into the first slot and binds it as the report's
-    // rows; the slot stands on the first row, or at its end when the order has none.
-    const Recordset &bindOrder(ReportDesigner &report, const QString &sql, const QString &strNorec);
+    // Binds the order query for strNorec as the report's rows and gives its rows, standing on
+    // the first row, or at their end when the order has none.
+    Recordset bindOrder(ReportDesigner &report, const QString &sql, const QString &strNorec);
     // The proposals' second need-date field (showing the header's need date, the first
     // column of that name) and the line's product id, name and description.
     void bindProposalLine(ReportDesigner &report);

@@ -38,8 +38,7 @@ const QString ReceiptLines = QStringLiteral(
 void frmCetakBuktiPenerimaanBarang::Cetak(const QString &strNores, const QString &view, const QString &strUser)
 {
     printDocument(QStringLiteral("cr_RincianPenerimaanBarang"), view, [&](ReportDesigner &report) {
-        Koneksi::OpenRecordset1(ReceiptLines, {strNores});
-        const Recordset &first = Koneksi::rsKoneksi1;
+        const Recordset first = Koneksi::rowsOf(ReceiptLines, {strNores});
         if (first.eof())
             throw Failure(QStringLiteral("no lines of goods receipt %1").arg(strNores), Recordset::NoCurrentRecord);
         bindQuery(report, ReceiptLines, {strNores});

@@ -40,7 +40,7 @@ const QString PriceEstimate = QStringLiteral(
 void frmCetakHargaPerkiraanSendiri::Cetak(const QString &strNorec, const QString &view)
 {
     printDocument(QStringLiteral("crHargaPerkiraanSendiri"), view, [&](ReportDesigner &report) {
-        const Recordset &first = bindOrder(report, PriceEstimate, strNorec);
+        const Recordset first = bindOrder(report, PriceEstimate, strNorec);
         using ReportTexts::FieldOrDash;
         setTexts(report, {
             {QStringLiteral("txtNama"), FieldOrDash(first, QStringLiteral("pegawaihps"))},

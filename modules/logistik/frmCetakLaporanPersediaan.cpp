@@ -26,10 +26,10 @@ QString roomText(const QueryBuilder &query, const QString &strIdRuangan)
     const QString all = QStringLiteral("ALL");
     if (strIdRuangan.isEmpty())
         return all;
-    Koneksi::OpenRecordset1(query.text(), query.values());
-    if (Koneksi::rsKoneksi1.eof())
+    const Recordset room = Koneksi::rowsOf(query.text(), query.values());
+    if (room.eof())
         return all;
-    return Koneksi::rsKoneksi1.field(QStringLiteral("namaruangan")).toString();
+    return room.field(QStringLiteral("namaruangan")).toString();
 }
 
 } // namespace

@@ -44,7 +44,7 @@ const QString WorkOrder =
 void frmCetakSPK::Cetak(const QString &strNorec, const QString &view)
 {
     printDocument(QStringLiteral("crSuratPerintahKerja"), view, [&](ReportDesigner &report) {
-        const Recordset &first = bindOrder(report, WorkOrder, strNorec);
+        const Recordset first = bindOrder(report, WorkOrder, strNorec);
         using ReportTexts::FieldOrDash;
         setTexts(report, {{QStringLiteral("txtNoKontrak"), FieldOrDash(first, QStringLiteral("nokontrakspk"))}});
         report.ReportObjects().Item(QStringLiteral("tglorder2")).SetUnboundFieldSource(

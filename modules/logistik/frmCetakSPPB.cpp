@@ -42,7 +42,7 @@ QString loginNumber(const Recordset &row)
 void frmCetakSPPB::Cetak(const QString &strNorec, const QString &view)
 {
     printDocument(QStringLiteral("crLaporanSuratPermintaanPengirimanBarang"), view, [&](ReportDesigner &report) {
-        const Recordset &first = bindOrder(report, OrderLetter, strNorec);
+        const Recordset first = bindOrder(report, OrderLetter, strNorec);
         bindFields(report, {QStringLiteral("tglvalidasi")}, QStringLiteral("Ado"));
         using ReportTexts::FieldOrDash;
         setTexts(report, {

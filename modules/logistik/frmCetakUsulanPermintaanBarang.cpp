@@ -26,7 +26,7 @@ const QString RequestProposal = ProcurementColumns::proposal(
 void frmCetakUsulanPermintaanBarang::Cetak(const QString &strNorec, const QString &view)
 {
     printDocument(QStringLiteral("crUsulanPermintaanBarangJasa"), view, [&](ReportDesigner &report) {
-        const Recordset &first = bindOrder(report, RequestProposal, strNorec);
+        const Recordset first = bindOrder(report, RequestProposal, strNorec);
         bindProposalLine(report);
         const bool officer = !first.eof();
         const QVariant name = officer ? first.field(QStringLiteral("namalengkap")) : QVariant();

@@ -47,8 +47,8 @@ void frmCrResumeRawatInap::Cetak(const QString &noCm, const QString &norec, cons
     const QVariantList values{noCm, norec};
 
     // A resume that is not found and one without a summary both print "-".
-    Koneksi::OpenRecordset1(sql, values);
-    const QString summary = ReportTexts::FieldOrDash(Koneksi::rsKoneksi1, QStringLiteral("ringkasanriwayatpenyakit"));
+    const QString summary =
+        ReportTexts::FieldOrDash(Koneksi::rowsOf(sql, values), QStringLiteral("ringkasanriwayatpenyakit"));
 
     // The query stays the member's own: the shared SQL texts keep what other documents put there.
     ReportCommand command;

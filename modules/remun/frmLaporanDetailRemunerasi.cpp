@@ -73,9 +73,8 @@ QueryBuilder dischargedLines(const QString &serviceText, const QString &tglAwal,
 // "Dokter : " and the doctor's name, "Dokter : - " for an id no one has.
 QString doctorText(const QString &strDokter)
 {
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = CAST(? AS integer)"),
-                            {strDokter});
-    const Recordset &rows = Koneksi::rsKoneksi1;
+    const Recordset rows = Koneksi::rowsOf(
+        QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = CAST(? AS integer)"), {strDokter});
     if (rows.eof())
         return QStringLiteral("Dokter : - ");
     return QStringLiteral("Dokter : ") + rows.field(QStringLiteral("namalengkap")).toString();
