@@ -103,8 +103,11 @@ TEST_F(SchedulerQuestions, AStoppedSchedulerHoldsAPreviewForOneWaitAndItShowsOnT
                                          .arg(boundSeconds)))
         << lines.at(0).toStdString();
     EXPECT_TRUE(lines.at(1).contains(QStringLiteral("preview: the print scheduler %1 has not answered the question for "
-                                                    "the list of printers, which waited %2 s from")
-                                         .arg(server)
+                                                    "the list of printers, asked ")
+                                         .arg(server)))
+        << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral(" s ago and given up after %1 s; the question for the preview's "
+                                                    "printer, the default one is not asked")
                                          .arg(boundSeconds)))
         << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral("the preview shows the document's own paper, with no printer's margins")))

@@ -77,10 +77,10 @@ bool SchedulerQuestion::waitFor(const QString &question, const std::function<voi
         const std::lock_guard lock(unansweredMutex);
         const auto earlier = unanswered().constFind(scheduler.server);
         if (earlier != unanswered().cend() && earlier->stillWaiting > 0) {
-            lastNoAnswer = QStringLiteral("%1 has not answered %2, which waited %3 s from %4 s ago; %5 is not asked")
+            lastNoAnswer = QStringLiteral("%1 has not answered %2, asked %3 s ago and given up after %4 s; %5 is not asked")
                                .arg(schedulerName(scheduler.server), earlier->question)
-                               .arg(bound)
                                .arg(earlier->asked.secsTo(QDateTime::currentDateTimeUtc()))
+                               .arg(bound)
                                .arg(question);
             return false;
         }

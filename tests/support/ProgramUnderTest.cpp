@@ -115,7 +115,9 @@ void ProgramUnderTest::useInstalledProgram(const QString &programFile)
 
 QStringList ProgramUnderTest::standardArguments() const
 {
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--drive-root"), driveRoot()};
+    QStringList arguments{QStringLiteral("--drive-root"), driveRoot()};
+    if (headless_)
+        arguments.prepend(QStringLiteral("--headless"));
     if (programFile_ == QStringLiteral(TOLVANE_BINARY))
         arguments << QStringLiteral("--app-dir") << appDir();
     return arguments;

@@ -29,6 +29,9 @@ public:
     // the program folder is then the one it was installed into.
     void useInstalledProgram(const QString &programFile);
 
+    // The next start runs the program as on a workstation's desktop, not headless: it
+    // shows its windows and previews (on the offscreen platform the tests run on).
+    void showWindows() { headless_ = false; }
     // An environment variable of the program's process, for the next start.
     void setEnvironment(const QString &name, const QString &value);
     // Starts the program and waits until it accepts connections; false (with the
@@ -66,4 +69,5 @@ private:
     QProcess process_;
     quint16 port_ = 0;
     QByteArray output_;
+    bool headless_ = true;
 };
