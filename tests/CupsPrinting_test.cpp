@@ -54,9 +54,7 @@ class CupsPrinting : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString why = CupsSandbox::missing();
-        if (!why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+        SKIP_WITHOUT_CUPS_SANDBOX();
     }
 
     QString uniqueTitle(const QString &what) const

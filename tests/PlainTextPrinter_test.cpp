@@ -224,8 +224,7 @@ TEST(PlainTextPrinter, FailedJobDropsItsOutput)
 
 TEST(PlainTextPrinter, InstalledQueueTakesTheDocumentAsOneJobUnderItsName)
 {
-    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    SKIP_WITHOUT_CUPS_SANDBOX();
     const QString title = QStringLiteral("tiket-%1").arg(QCoreApplication::applicationPid());
     PlainTextPrinter printer;
     ASSERT_TRUE(printer.chooseByName(CupsSandbox::pdfQueue()));
@@ -243,8 +242,7 @@ TEST(PlainTextPrinter, InstalledQueueTakesTheDocumentAsOneJobUnderItsName)
 
 TEST(PlainTextPrinter, AQueueThatDoesNotTakeTheJobFailsItAndAStoppedOneHoldsIt)
 {
-    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    SKIP_WITHOUT_CUPS_SANDBOX();
     // A queue that the printer was on and that is gone by the time the document ends: on a
     // scheduler of the test's own, since the printer lists other tests compare would show it.
     const OwnCupsScheduler scheduler;

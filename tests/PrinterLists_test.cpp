@@ -31,9 +31,7 @@ class PrinterLists : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString why = CupsSandbox::missing();
-        if (!why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+        SKIP_WITHOUT_CUPS_SANDBOX();
         ProgramPaths::setDriveRoot(drive.path());
         ProgramPaths::setAppDir(TOLVANE_SOURCE_DIR "/tests/fixtures");
         QFile ini(drive.filePath("Setting.ini"));

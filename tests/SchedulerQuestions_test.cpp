@@ -36,9 +36,7 @@ class SchedulerQuestions : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString why = CupsSandbox::missing();
-        if (!why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+        SKIP_WITHOUT_CUPS_SANDBOX();
         ProgramPaths::setDriveRoot(drive.path());
         ProgramPaths::setAppDir(TOLVANE_SOURCE_DIR "/tests/fixtures");
         CupsConnection::setTimeoutSeconds(boundSeconds);

@@ -139,8 +139,7 @@ TEST_F(LabelEtiket, APrinterNameThatIsNotExactlyAnInstalledOnesSendsNothingAndSa
 
 TEST_F(LabelEtiket, TheRawQueueOfTheSchedulerTakesEachLabelByteForByte)
 {
-    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    SKIP_WITHOUT_CUPS_SANDBOX();
     const QString queue = CupsSandbox::rawQueue();
     const auto newJobs = [&](const QList<int> &before) {
         QList<int> jobs = CupsSandbox::jobsTitled(queue, "LabelEtiket");

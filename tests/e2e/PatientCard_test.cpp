@@ -254,8 +254,7 @@ TEST_F(PatientCard, ChosenPrinterStaysCurrentWhenALaterSettingNamesNoPrinter)
 
 TEST_F(PatientCard, ACardTheQueueRejectsIsAFailureLineInTheLog)
 {
-    if (const QString why = CupsSandbox::missing(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    SKIP_WITHOUT_CUPS_SANDBOX();
     const QString queue = CupsSandbox::rejectingQueue();
     setPrinterName(QStringLiteral("KartuPasien"), queue);
     EXPECT_EQ(card("15"), PatientCardPrinting);

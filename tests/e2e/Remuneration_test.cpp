@@ -209,9 +209,7 @@ TEST_F(Remuneration, TheRecapChoosesRoomsByTheExactTextTrue)
 // to the workstation's current printer, the system's default (the sandbox's PDF queue).
 TEST_F(Remuneration, ARecapWithoutItsPrinterKeyPrintsOnTheDefaultPrinter)
 {
-    const QString why = CupsSandbox::missing();
-    if (!why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    SKIP_WITHOUT_CUPS_SANDBOX();
     const QString document = QStringLiteral("crLaporanRekapRemunerasi");
     const QList<int> before = CupsSandbox::jobsTitled(CupsSandbox::pdfQueue(), document);
     program.writeFile(QStringLiteral("drive/Setting.ini"),

@@ -31,9 +31,7 @@ class SpooledRegister : public DocumentTest {
 protected:
     void SetUp() override
     {
-        const QString why = CupsSandbox::missing();
-        if (!why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+        SKIP_WITHOUT_CUPS_SANDBOX();
         givenRows(QString::fromUtf8(SpooledRegisterFixture));
     }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 // The private CUPS scheduler that scripts/with-cups runs beside the tests (CUPS_SERVER
 // names its socket): its queues, what it lists, the jobs it took and the files they
 // came out as. Tests that print on real queues skip, saying why, when it is not there.
@@ -43,3 +45,8 @@ public:
 private:
     static QString queue(const char *variable);
 };
+
+// Skips the running test, saying why, when the private scheduler is not there.
+#define SKIP_WITHOUT_CUPS_SANDBOX()                                                                                    \
+    if (const QString why = CupsSandbox::missing(); !why.isEmpty())                                                    \
+    GTEST_SKIP() << why.toStdString()
