@@ -46,19 +46,26 @@ const Recordset &openInto(int slot, const QString &sql, const QVariantList &valu
     }
 }
 
-} // namespace
-
-SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
+SignerBlock signerOf(const Recordset &rows)
 {
-    const QString sql = queryOf(key);
-    const QVariantList values{id};
-    const Recordset &rows = openInto(recordsetSlot, sql, values);
     if (rows.eof())
         return {QStringLiteral("-"), QStringLiteral("NIP. -"), QString()};
     const QVariant name = rows.field(QStringLiteral("namalengkap"));
     return {name.isNull() ? QStringLiteral("-") : name.toString(),
             QStringLiteral("NIP. ") + rows.field(QStringLiteral("nippns")).toString(),
             rows.field(QStringLiteral("namajabatan")).toString()};
+}
+
+} // namespace
+
+SignerBlock SignerBlock::read(Key key, int id)
+{
+    return signerOf(Koneksi::rowsOf(queryOf(key), {id}));
+}
+
+SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
+{
+    return signerOf(openInto(recordsetSlot, queryOf(key), {id}));
 }
 
 void SignerBlock::showOn(ReportDesigner &report, const QString &prefix) const
