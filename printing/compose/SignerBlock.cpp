@@ -38,9 +38,6 @@ const Recordset &openInto(int slot, const QString &sql, const QVariantList &valu
     case 5:
         Koneksi::OpenRecordset5(sql, values);
         return Koneksi::rsKoneksi5;
-    case 6:
-        Koneksi::OpenRecordset6(sql, values);
-        return Koneksi::rsKoneksi6;
     default:
         throw Failure(QStringLiteral("no recordset %1 for a signer").arg(slot));
     }
