@@ -107,8 +107,8 @@ void openInto(Recordset &slot, const QString &sql, const QVariantList &values)
 
 namespace Koneksi {
 
-Recordset rsKoneksi1, rsKoneksi2, rsKoneksi3, rsKoneksi4, rsKoneksi5, rsKoneksi6, rsKoneksi7, rsKoneksi8;
-QString strSqlKoneksi, strSqlKoneksi2, strSqlKoneksi3;
+Recordset rsKoneksi1, rsKoneksi3, rsKoneksi4, rsKoneksi5;
+QString strSqlKoneksi;
 
 QSqlDatabase cnKoneksi()
 {
@@ -175,9 +175,6 @@ void setSettingsWindowOpener(std::function<void()> opener)
 void OpenRecordset1(const QString &sql, const QVariantList &values) { openInto(rsKoneksi1, sql, values); }
 void OpenRecordset4(const QString &sql, const QVariantList &values) { openInto(rsKoneksi4, sql, values); }
 void OpenRecordset5(const QString &sql, const QVariantList &values) { openInto(rsKoneksi5, sql, values); }
-void OpenRecordset6(const QString &sql, const QVariantList &values) { openInto(rsKoneksi6, sql, values); }
-void OpenRecordset7(const QString &sql, const QVariantList &values) { openInto(rsKoneksi7, sql, values); }
-void OpenRecordset8(const QString &sql, const QVariantList &values) { openInto(rsKoneksi8, sql, values); }
 
 void OpenRecordset3(const QString &sql, const QVariantList &values)
 {
@@ -196,12 +193,12 @@ Recordset rowsOf(const QString &sql, const QVariantList &values)
 QString NextNumber(const QString &table, const QString &column, const QString &prefix)
 {
     const QSqlDriver *driver = cnKoneksi().driver();
-    OpenRecordset1(QStringLiteral("SELECT COUNT(%1) FROM %2")
-                       .arg(driver->escapeIdentifier(column, QSqlDriver::FieldName),
-                            driver->escapeIdentifier(table, QSqlDriver::TableName)));
-    if (rsKoneksi1.eof())
+    const Recordset count = rowsOf(QStringLiteral("SELECT COUNT(%1) FROM %2")
+                                       .arg(driver->escapeIdentifier(column, QSqlDriver::FieldName),
+                                            driver->escapeIdentifier(table, QSqlDriver::TableName)));
+    if (count.eof())
         return prefix + QStringLiteral("1");
-    return prefix + QString::number(rsKoneksi1.field(0).toLongLong() + 1);
+    return prefix + QString::number(count.field(0).toLongLong() + 1);
 }
 
 } // namespace Koneksi

@@ -35,11 +35,12 @@ QString strKoneksi();
 // which knows the window.
 void setSettingsWindowOpener(std::function<void()> opener);
 
-// One slot per query routine; rsKoneksi2 has none, its users open it themselves.
-extern Recordset rsKoneksi1, rsKoneksi2, rsKoneksi3, rsKoneksi4, rsKoneksi5, rsKoneksi6, rsKoneksi7, rsKoneksi8;
+// The numbered slots, one per query routine, kept for the code that has not moved to
+// rowsOf yet (data/README.md lists it). New code reads its rows through rowsOf.
+extern Recordset rsKoneksi1, rsKoneksi3, rsKoneksi4, rsKoneksi5;
 
-// The SQL text a document composed last, kept until the next one is written.
-extern QString strSqlKoneksi, strSqlKoneksi2, strSqlKoneksi3;
+// The SQL text a document composed last; nothing reads it.
+extern QString strSqlKoneksi;
 
 // Each opens sql, its "?" markers bound to values in order, on cnKoneksi into the
 // slot of its number, replacing what the slot held. A failing query fails to the
@@ -48,9 +49,6 @@ void OpenRecordset1(const QString &sql, const QVariantList &values = {});
 void OpenRecordset3(const QString &sql, const QVariantList &values = {});
 void OpenRecordset4(const QString &sql, const QVariantList &values = {});
 void OpenRecordset5(const QString &sql, const QVariantList &values = {});
-void OpenRecordset6(const QString &sql, const QVariantList &values = {});
-void OpenRecordset7(const QString &sql, const QVariantList &values = {});
-void OpenRecordset8(const QString &sql, const QVariantList &values = {});
 
 // The rows of sql, its "?" markers bound to values in order, on cnKoneksi: the way a
 // document reads rows of its own (a first row for its texts, a total for its words)

@@ -77,10 +77,9 @@ protected:
     static QList<qint64> elementsOf(const AnswerSheetProfile &profile, const QString &noCm, const QString &formId)
     {
         const AnswerQuery query = AnswerQuery::of(profile, noCm, QStringLiteral("D1"), formId);
-        Koneksi::OpenRecordset1(query.text, query.values);
         QList<qint64> elements;
-        for (Koneksi::rsKoneksi1.moveFirst(); !Koneksi::rsKoneksi1.eof(); Koneksi::rsKoneksi1.moveNext())
-            elements << Koneksi::rsKoneksi1.field(QStringLiteral("emrdfk")).toLongLong();
+        for (Recordset rows = Koneksi::rowsOf(query.text, query.values); !rows.eof(); rows.moveNext())
+            elements << rows.field(QStringLiteral("emrdfk")).toLongLong();
         return elements;
     }
 

@@ -10,6 +10,14 @@
 
 namespace {
 
+// Each query routine with the slot it fills.
+using Routine = void (*)(const QString &, const QVariantList &);
+const struct {
+    Routine routine;
+    Recordset *slot;
+} routines[] = {{Koneksi::OpenRecordset1, &Koneksi::rsKoneksi1}, {Koneksi::OpenRecordset3, &Koneksi::rsKoneksi3},
+                {Koneksi::OpenRecordset4, &Koneksi::rsKoneksi4}, {Koneksi::OpenRecordset5, &Koneksi::rsKoneksi5}};
+
 class RecordsetTest : public testing::Test {
 protected:
     void SetUp() override
@@ -78,14 +86,6 @@ TEST_F(RecordsetTest, NoRowsMeansBofAndEofAtOnce)
 
 TEST_F(RecordsetTest, EachRoutineFillsItsOwnSlotAndTheNextCallReplacesIt)
 {
-    using Routine = void (*)(const QString &, const QVariantList &);
-    const struct {
-        Routine routine;
-        Recordset *slot;
-    } routines[] = {{Koneksi::OpenRecordset1, &Koneksi::rsKoneksi1}, {Koneksi::OpenRecordset3, &Koneksi::rsKoneksi3},
-                    {Koneksi::OpenRecordset4, &Koneksi::rsKoneksi4}, {Koneksi::OpenRecordset5, &Koneksi::rsKoneksi5},
-                    {Koneksi::OpenRecordset6, &Koneksi::rsKoneksi6}, {Koneksi::OpenRecordset7, &Koneksi::rsKoneksi7},
-                    {Koneksi::OpenRecordset8, &Koneksi::rsKoneksi8}};
     for (const auto &r : routines)
         r.routine("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"1"});
     for (const auto &r : routines) {
@@ -167,12 +167,26 @@ TEST_F(RecordsetTest, OnlyOpenRecordset3OpensAClosedConnection)
     EXPECT_TRUE(op.messages.isEmpty());
 }
 
-TEST_F(RecordsetTest, TheSlotWithoutARoutineIsOpenedByItsUsers)
+TEST_F(RecordsetTest, RowsOfAreTheirOwnBoundAndLeaveEverySlotAsItWas)
 {
-    Koneksi::rsKoneksi2.open(Koneksi::cnKoneksi(), "SELECT count(*) AS n FROM pegawai_m WHERE nippns IS NULL");
-    EXPECT_EQ(Koneksi::rsKoneksi2.field("n").toInt(), 1);
-    Koneksi::rsKoneksi2.close();
-    EXPECT_FALSE(Koneksi::rsKoneksi2.isOpen());
+    for (const auto &r : routines)
+        r.routine("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"1"});
+
+    Recordset rows = Koneksi::rowsOf("SELECT namalengkap, ? AS extra FROM pegawai_m WHERE id >= ? ORDER BY id",
+                                     {"x' OR 1=1 --", "2"});
+    EXPECT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.field("namalengkap").toString(), "Budi");
+    EXPECT_EQ(rows.field("extra").toString(), "x' OR 1=1 --");
+    rows.moveNext();
+    EXPECT_TRUE(rows.field("namalengkap").isNull());
+    EXPECT_THROW(Koneksi::rowsOf("SELECT id FROM pegawai_m WHERE id = ?", {"abc"}), Failure);
+    EXPECT_EQ(Koneksi::NextNumber("pegawai_m", "nippns", "N-").toStdString(), "N-3");
+
+    for (const auto &r : routines) {
+        SCOPED_TRACE(&r - routines);
+        EXPECT_EQ(r.slot->recordCount(), 1);
+        EXPECT_EQ(r.slot->field("namalengkap").toString(), "Dr. Ani");
+    }
 }
 
 TEST_F(RecordsetTest, NextNumberCountsTheNonNullValuesOfTheColumn)
@@ -185,7 +199,6 @@ TEST_F(RecordsetTest, NextNumberCountsTheNonNullValuesOfTheColumn)
                      "SELECT 'r' || n, CASE WHEN n <= 41 THEN 'n' || n END FROM generate_series(1, 45) AS n");
     EXPECT_EQ(Koneksi::NextNumber("catatan gigi_t", "nomor", "OD-").toStdString(), "OD-42");
     EXPECT_EQ(Koneksi::NextNumber("catatan gigi_t", "norec", "").toStdString(), "46");
-    EXPECT_EQ(Koneksi::rsKoneksi1.recordCount(), 1);
     EXPECT_THROW(Koneksi::NextNumber("catatan gigi_t\" ; DROP TABLE pegawai_m; --", "nomor", ""), Failure);
 }
 

@@ -169,6 +169,7 @@ TEST(ReportTexts, PrintedByNameIsTheStaffMembersNameUpperCasedOrADash)
         const char *pegawaiId;
         const char *name;
     } cases[] = {{"1", "DR. ANI"}, {"3", "-"}, {"9", "-"}, {"", "-"}};
+    Koneksi::OpenConnection();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pegawaiId);
         EXPECT_EQ(ReportTexts::PrintedByName(QString::fromLatin1(c.pegawaiId)).toStdString(), c.name);

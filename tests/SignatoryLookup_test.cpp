@@ -28,10 +28,10 @@ TEST(SignatoryLookup, GivesTheEmployeesNameAndNipLineOrDashes)
         {"9", "-", "NIP. -"},
         {"", "-", "NIP. -"},
     };
+    Koneksi::OpenConnection();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.employeeId);
-        const Signatory signatory =
-            SignatoryLookup::find(QString::fromLatin1(c.employeeId), Koneksi::OpenRecordset3, Koneksi::rsKoneksi3);
+        const Signatory signatory = SignatoryLookup::find(QString::fromLatin1(c.employeeId));
         EXPECT_EQ(signatory.name.toStdString(), c.name);
         EXPECT_EQ(signatory.nip.toStdString(), c.nip);
     }

@@ -23,17 +23,15 @@ void AnswerSheetWindow::printSheet(const QString &noCm, const QString &emr, cons
     ReportDesigner &report = newReport(profile_.definition);
 
     const PatientHeaderQuery header = PatientHeaderQuery::of(noCm);
-    Koneksi::strSqlKoneksi = header.text;
     const AnswerQuery answers = AnswerQuery::of(profile_, noCm, emr, formId);
-    Koneksi::strSqlKoneksi2 = answers.text;
-    Koneksi::OpenRecordset1(answers.text, answers.values);
+    Recordset answerRows = Koneksi::rowsOf(answers.text, answers.values);
 
     bindCommand(report, header.text, header.values);
     bindFields(report, profile_.headerFields, QStringLiteral("Ado"));
 
     QList<AnswerRow> rows;
-    for (Koneksi::rsKoneksi1.moveFirst(); !Koneksi::rsKoneksi1.eof(); Koneksi::rsKoneksi1.moveNext())
-        rows << AnswerRow::current(Koneksi::rsKoneksi1);
+    for (answerRows.moveFirst(); !answerRows.eof(); answerRows.moveNext())
+        rows << AnswerRow::current(answerRows);
     AnswerSheetEngine::writeAnswers(report, profile_, rows);
 
     printOrPreview(view, profile_.printKey);

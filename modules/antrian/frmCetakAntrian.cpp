@@ -26,12 +26,12 @@ Entry entryOf(const QString &norec)
 {
     Entry entry;
     protectedStep(QStringLiteral("queue ticket: entry"), [&] {
-        Koneksi::OpenRecordset1(
+        const Recordset row = Koneksi::rowsOf(
             QStringLiteral("SELECT noantrian, jenis FROM antrianpasienregistrasi_t WHERE norec = ?"), {norec});
-        if (Koneksi::rsKoneksi1.eof())
+        if (row.eof())
             return;
-        entry.jenis = Koneksi::rsKoneksi1.field(QStringLiteral("jenis")).toString();
-        entry.number = QueueTicket::numberText(entry.jenis, Koneksi::rsKoneksi1.field(QStringLiteral("noantrian")).toString());
+        entry.jenis = row.field(QStringLiteral("jenis")).toString();
+        entry.number = QueueTicket::numberText(entry.jenis, row.field(QStringLiteral("noantrian")).toString());
     });
     return entry;
 }
@@ -42,12 +42,12 @@ qint16 waitingCount(const QString &jenis)
     qint16 waiting = 0;
     protectedStep(QStringLiteral("queue ticket: waiting count"), [&] {
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        Koneksi::OpenRecordset1(
+        const Recordset rows = Koneksi::rowsOf(
             QStringLiteral("SELECT COUNT(noantrian) AS \"jmlAntri\" FROM antrianpasienregistrasi_t"
                            " WHERE jenis = ? AND statuspanggil = ?"
                            " AND tanggalreservasi BETWEEN CAST(? AS timestamp) AND CAST(? AS timestamp)"),
             {jenis, QStringLiteral("0"), today + QStringLiteral(" 00:00"), today + QStringLiteral(" 23:59")});
-        const qlonglong count = Koneksi::rsKoneksi1.field(QStringLiteral("jmlAntri")).toLongLong();
+        const qlonglong count = rows.field(QStringLiteral("jmlAntri")).toLongLong();
         if (count <= std::numeric_limits<qint16>::max())
             waiting = static_cast<qint16>(count);
     });

@@ -63,8 +63,7 @@ EndpointDispatcher::Options options()
 // None when neither row is there; a missing row leaves its folder empty.
 std::optional<DropFolders> readDropFolders()
 {
-    Recordset &bridgingRows = Koneksi::rsKoneksi1;
-    Koneksi::OpenRecordset1(PacsQueries::dropFolders());
+    Recordset bridgingRows = Koneksi::rowsOf(PacsQueries::dropFolders());
     if (bridgingRows.recordCount() == 0)
         return std::nullopt;
     DropFolders folders;
@@ -108,8 +107,7 @@ PacsMessageLines::ResultRow resultRowOf(const Recordset &bridgingRows)
 // that line's message is left out and the others are written.
 void writeOrders(const QString &id, const QString &dropFolder)
 {
-    Recordset &bridgingRows = Koneksi::rsKoneksi3;
-    Koneksi::OpenRecordset3(PacsQueries::order(), {id});
+    Recordset bridgingRows = Koneksi::rowsOf(PacsQueries::order(), {id});
     const QString studyUidRoot = ExportSetting(QStringLiteral("PACS"), QStringLiteral("StudyUidRoot"));
     int number = 0;
     for (bridgingRows.moveFirst(); !bridgingRows.eof(); bridgingRows.moveNext()) {
@@ -133,8 +131,7 @@ void writeResults(const QString &id, const QString &accessionArgument, const QSt
         complain(QStringLiteral("the accession is no plain file name: no result message written"));
         return;
     }
-    Recordset &bridgingRows = Koneksi::rsKoneksi3;
-    Koneksi::OpenRecordset3(PacsQueries::results(), {id});
+    Recordset bridgingRows = Koneksi::rowsOf(PacsQueries::results(), {id});
     for (bridgingRows.moveFirst(); !bridgingRows.eof(); bridgingRows.moveNext()) {
         writeAndCopy(QStringLiteral("RES") + *accession + QStringLiteral(".txt"),
                      PacsMessageLines::resultLine(*accession, resultRowOf(bridgingRows)), dropFolder);

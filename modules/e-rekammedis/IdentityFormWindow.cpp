@@ -34,7 +34,6 @@ void IdentityFormWindow::printForm(const QString &noCm, const QString &view)
 {
     ReportDesigner &report = newReport(form_.designer);
     const IdentityQuery query = IdentityQuery::of(form_.shape, noCm);
-    Koneksi::strSqlKoneksi = query.text;
     const Recordset first = form_.readsFirstRow ? Koneksi::rowsOf(query.text, query.values) : Recordset();
     bindCommand(report, query.text, query.values);
 

@@ -32,8 +32,7 @@ void CounterReceiptWindow::setPatientTexts(ReportDesigner &report, const Records
 
 void CounterReceiptWindow::markCancelled(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
-    Koneksi::OpenRecordset3(sql, values);
-    const Recordset &row = Koneksi::rsKoneksi3;
+    const Recordset row = Koneksi::rowsOf(sql, values);
     const bool cancelled = !row.eof() && row.field(QStringLiteral("dibatalkan")).toBool();
     report.ReportObjects().Item(QStringLiteral("txtDibatalkan")).SetText(cancelled ? QStringLiteral("DIBATALKAN") : QString());
 }

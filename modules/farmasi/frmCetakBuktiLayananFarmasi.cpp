@@ -40,10 +40,10 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
                                              const QString &strUser, const QString &counterId)
 {
     printReceipt(QStringLiteral("cr_RincianBiayaResep_4"), view, [&](ReportDesigner &report) {
-        Koneksi::OpenRecordset1(record.sql, record.values);
+        const Recordset row = Koneksi::rowsOf(record.sql, record.values);
         bindQuery(report, record.sql, record.values);
-        if (!Koneksi::rsKoneksi1.eof())
-            setHeaderTexts(report, strUser);
+        if (!row.eof())
+            setHeaderTexts(report, row, strUser);
         markCancelled(report, record.cancelledSql(), record.values);
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtCounter")).SetText(counterId);
@@ -58,17 +58,16 @@ void frmCetakBuktiLayananFarmasi::printLines(const DispensingRecord &record, con
     });
 }
 
-void frmCetakBuktiLayananFarmasi::setHeaderTexts(ReportDesigner &report, const QString &strUser)
+void frmCetakBuktiLayananFarmasi::setHeaderTexts(ReportDesigner &report, const Recordset &row, const QString &strUser)
 {
     using ReportTexts::FieldOrDash;
-    const Recordset &row = Koneksi::rsKoneksi1;
     // A sale's birth-date column holds its invoice date, which its birth date and age show.
     const QString age = ageText(row);
     const QVariant born = row.field(QStringLiteral("tgllahir"));
     const QString servedAt = dateText(row, QStringLiteral("tgl"), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
-    Koneksi::OpenRecordset3(DispensingRecord::roomAndBedQuery(), {row.field(QStringLiteral("noregistrasi"))});
-    const Recordset &room = Koneksi::rsKoneksi3;
+    const Recordset room =
+        Koneksi::rowsOf(DispensingRecord::roomAndBedQuery(), {row.field(QStringLiteral("noregistrasi"))});
     setPatientTexts(report, row, {QStringLiteral("namapasienjk"), QStringLiteral("namalengkap")}, age, strUser);
 
     const auto objects = report.ReportObjects();

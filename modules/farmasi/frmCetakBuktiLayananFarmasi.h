@@ -20,5 +20,5 @@ public:
 private:
     void printLines(const DispensingRecord &record, const QString &view, const QString &strUser,
                     const QString &counterId);
-    void setHeaderTexts(ReportDesigner &report, const QString &strUser);
+    void setHeaderTexts(ReportDesigner &report, const Recordset &row, const QString &strUser);
 };

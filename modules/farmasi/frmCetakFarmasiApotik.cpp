@@ -10,9 +10,8 @@ void frmCetakFarmasiApotik::cetakStrukResep(const QString &strNores, const QStri
 {
     printReceipt(QStringLiteral("cr_RincianBiayaResep_2"), view, [&](ReportDesigner &report) {
         const DispensingRecord record = DispensingRecord::byKey(strNores);
-        Koneksi::OpenRecordset1(record.sql, record.values);
+        const Recordset row = Koneksi::rowsOf(record.sql, record.values);
         bindQuery(report, record.sql, record.values);
-        const Recordset &row = Koneksi::rsKoneksi1;
         if (row.eof())
             throw Failure(QStringLiteral("no dispensing record %1").arg(strNores), Recordset::NoCurrentRecord);
 

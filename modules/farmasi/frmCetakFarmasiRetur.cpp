@@ -42,9 +42,8 @@ const QString CancelledReturn = QStringLiteral("SELECT NOT %1 AS dibatalkan FROM
 void frmCetakFarmasiRetur::cetakStrukRetur(const QString &strNores, const QString &view, const QString &strUser)
 {
     printReceipt(QStringLiteral("cr_RincianRetur"), view, [&](ReportDesigner &report) {
-        Koneksi::OpenRecordset1(ReturnLines, {strNores});
+        const Recordset row = Koneksi::rowsOf(ReturnLines, {strNores});
         bindQuery(report, ReturnLines, {strNores});
-        const Recordset &row = Koneksi::rsKoneksi1;
         if (row.eof())
             throw Failure(QStringLiteral("no return record %1").arg(strNores), Recordset::NoCurrentRecord);
         setPatientTexts(report, row, {QStringLiteral("namapasien"), QStringLiteral("dokter")}, ageText(row), strUser);

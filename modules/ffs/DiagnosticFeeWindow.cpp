@@ -69,7 +69,6 @@ struct DiagnosticFeeWindow::Unit {
     // Radiology: the room and the patients' latest rooms; else the department's rooms.
     bool radiology = false;
     QString personKa = {};
-    int firstSignerSlot = 6;
     // Sets the third signer's texts, the last step before the preview.
     std::function<void(ReportDesigner &)> showThirdSigner;
 };
@@ -101,10 +100,8 @@ void DiagnosticFeeWindow::printRadiology(Kind kind, const QString &kpid, const Q
                     .recapDefinition = QStringLiteral("crRekapffsPenunjangRad"),
                     .radiology = true,
                     .personKa = personKa,
-                    .firstSignerSlot = 3,
                     .showThirdSigner = [](ReportDesigner &report) {
-                        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::RadiologyThirdSigner,
-                                          5)
+                        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::RadiologyThirdSigner)
                             .showOn(report, QStringLiteral("TtdKetiga"));
                     }};
     printFor(unit, kind, kpid, tglAwal, tglAkhir, idDokter, tglLibur, kdRuangan);
@@ -141,8 +138,8 @@ void DiagnosticFeeWindow::printFor(const Unit &unit, Kind kind, const QString &k
                                    recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     const QString payerText = payer.text(recap ? QStringLiteral("TIPE PASIEN : ") : QStringLiteral("Type Pasien : "));
     const SignerBlock firstSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, unit.firstSignerSlot);
-    SignerBlock secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner);
+    SignerBlock secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner);
     bindCommand(report, query.text(), query.values());
 
     if (recap) {

@@ -61,9 +61,9 @@ void EmergencyFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
                                    recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     QList<SignerBlock> signers;
     if (recap)
-        signers = {SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 3),
-                   SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4),
-                   SignerBlock::read(SignerBlock::Key::AppliedPosition, SignerPositions::EmergencyThirdSigner, 5)};
+        signers = {SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner),
+                   SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner),
+                   SignerBlock::read(SignerBlock::Key::AppliedPosition, SignerPositions::EmergencyThirdSigner)};
     bindCommand(report, query.text(), query.values());
 
     setTexts(report, {{QStringLiteral("txtPrintedBy"), PrinteDBY},

@@ -101,9 +101,9 @@ void InpatientFeeWindow::print(Kind kind, const QString &tglAwal, const QString 
                                    ServiceWindowList::of(first, last, rule, holidays), holidays,
                                    recap ? FeeServiceRows::recapOrder() : FeeServiceRows::detailOrder());
     const SignerBlock firstSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 6);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner);
     const SignerBlock secondSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner);
     bindCommand(report, query.text(), query.values());
 
     setTexts(report, {{QStringLiteral("txtPrintedBy"), printedBy.name},

@@ -58,13 +58,13 @@ QList<ServiceWindow> ofStaffType(const QDate &first, const QDate &last, const QS
 SignerBlock outpatientFeeWindowHeadOf(const QString &personKa, bool recap)
 {
     if (personKa == QLatin1String("1")) {
-        SignerBlock head = SignerBlock::read(SignerBlock::Key::StructuralPosition,
-                                             SignerPositions::OutpatientInstallationHead, 5);
+        SignerBlock head =
+            SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::OutpatientInstallationHead);
         head.title = QStringLiteral("Ka. Instalasi Rawat Jalan");
         return head;
     }
     SignerBlock head =
-        SignerBlock::read(SignerBlock::Key::Employee, SignerPositions::RavazeviInstallationHeadEmployee, 5);
+        SignerBlock::read(SignerBlock::Key::Employee, SignerPositions::RavazeviInstallationHeadEmployee);
     head.title =
         recap ? QStringLiteral("Ka.Instalasi Eksekutif Ravazevi") : QStringLiteral("Plt. Ka.Instalasi Rawat Jalan");
     return head;
@@ -141,8 +141,8 @@ void OutpatientFeeWindow::print(const QString &tglAwal, const QString &tglAkhir,
     if (kind_.recap)
         head = outpatientFeeWindowHeadOf(personKa, true);
     firstSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, kind_.recap ? 3 : 6);
-    secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner);
+    secondSigner = SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner);
     if (!kind_.recap)
         head = outpatientFeeWindowHeadOf(personKa, false);
     bindCommand(report, query.text(), query.values());

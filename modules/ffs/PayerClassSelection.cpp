@@ -24,8 +24,9 @@ QString PayerClassSelection::text(const QString &prefix) const
         return prefix + QStringLiteral("ALL");
     if (kpid_ == NonBpjs)
         return prefix + QStringLiteral("Non BPJS");
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = ?"), {kpid_});
-    if (Koneksi::rsKoneksi1.eof())
+    const Recordset payerClass =
+        Koneksi::rowsOf(QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = ?"), {kpid_});
+    if (payerClass.eof())
         throw Failure(QStringLiteral("no payer class %1").arg(kpid_));
-    return prefix + Koneksi::rsKoneksi1.field(QStringLiteral("KelompokPasien")).toString();
+    return prefix + payerClass.field(QStringLiteral("KelompokPasien")).toString();
 }

@@ -13,8 +13,8 @@ public:
 
     // Adds the condition on column, the value bound.
     void filter(QueryBuilder &query, const QString &column) const;
-    // prefix and "ALL", "Non BPJS" or the one class's name, read through OpenRecordset1;
-    // a class that is not in kelompokpasien_m raises a Failure.
+    // prefix and "ALL", "Non BPJS" or the one class's name; a class that is not in
+    // kelompokpasien_m raises a Failure.
     QString text(const QString &prefix) const;
 
 private:

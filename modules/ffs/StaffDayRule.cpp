@@ -7,10 +7,11 @@ std::optional<int> EmployeeType(const QString &idDokter)
 {
     if (idDokter.isEmpty())
         return std::nullopt;
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT objecttypepegawaifk FROM pegawai_m WHERE id = ?"), {idDokter});
-    if (Koneksi::rsKoneksi3.eof())
+    const Recordset staff =
+        Koneksi::rowsOf(QStringLiteral("SELECT objecttypepegawaifk FROM pegawai_m WHERE id = ?"), {idDokter});
+    if (staff.eof())
         throw Failure(QStringLiteral("no staff member %1").arg(idDokter));
-    const QVariant type = Koneksi::rsKoneksi3.field(QStringLiteral("objecttypepegawaifk"));
+    const QVariant type = staff.field(QStringLiteral("objecttypepegawaifk"));
     if (type.isNull())
         throw Failure(QStringLiteral("staff member %1 has no employee type").arg(idDokter));
     return type.toInt();

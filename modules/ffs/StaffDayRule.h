@@ -7,8 +7,8 @@
 #include <optional>
 
 // The employee type (pegawai_m.objecttypepegawaifk) of the staff member a fee-for-service
-// report narrows to, read into rsKoneksi3; none for all staff (""). A staff id without a
-// pegawai_m row, or a row without a type, raises a Failure.
+// report narrows to; none for all staff (""). A staff id without a pegawai_m row, or a
+// row without a type, raises a Failure.
 std::optional<int> EmployeeType(const QString &idDokter);
 
 // The day rule of a fee-for-service report that narrows to one staff member: for all

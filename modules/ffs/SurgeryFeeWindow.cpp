@@ -76,11 +76,11 @@ void SurgeryFeeWindow::print(const Role &role, const QString &kpid, const QStrin
     const QString payerText =
         payer.text(role.recap ? QStringLiteral("TIPE PASIEN : ") : QStringLiteral("Type Pasien : "));
     const SignerBlock firstSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 3);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner);
     const SignerBlock secondSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner);
     const SignerBlock thirdSigner =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SurgeryThirdSigner, 5);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SurgeryThirdSigner);
     bindCommand(report, query.text(), query.values());
 
     setTexts(report, {{QStringLiteral("txtPrintedBy"), PrinteDBY},

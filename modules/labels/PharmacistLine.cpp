@@ -16,10 +16,7 @@ QString PharmacistLine::of(const QString &norec)
 {
     if (norec.isEmpty())
         return QStringLiteral("Apoteker : -");
-    Koneksi::OpenRecordset3(Pharmacist, {norec});
-    Recordset &rows = Koneksi::rsKoneksi3;
-    const QString line = rows.eof() ? QStringLiteral("Apoteker : -")
-                                    : QStringLiteral("Apoteker : ") + rows.field(QStringLiteral("namalengkap")).toString();
-    rows.close();
-    return line;
+    const Recordset rows = Koneksi::rowsOf(Pharmacist, {norec});
+    return rows.eof() ? QStringLiteral("Apoteker : -")
+                      : QStringLiteral("Apoteker : ") + rows.field(QStringLiteral("namalengkap")).toString();
 }

@@ -46,8 +46,7 @@ void frmCetakAntrianFarmasi::cetakBuktiAntrianFarmasi(const QString &strNorec, c
     setPrepared();
     const BusyPointer busy;
     const QString prescription = QString(strNorec).replace(u'\\', u'/');
-    Koneksi::OpenRecordset4(QueueQuery, {prescription});
-    const Recordset &queue = Koneksi::rsKoneksi4;
+    const Recordset queue = Koneksi::rowsOf(QueueQuery, {prescription});
     if (queue.eof()) {
         unload();
         throw Failure(QStringLiteral("no queue entry for prescription \"%1\"").arg(prescription),

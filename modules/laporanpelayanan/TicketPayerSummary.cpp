@@ -2,7 +2,7 @@
 
 #include "data/Recordset.h"
 
-TicketPayerSummary TicketPayerSummary::of(Recordset &rows)
+TicketPayerSummary TicketPayerSummary::of(Recordset rows)
 {
     TicketPayerSummary summary;
     rows.moveFirst();

@@ -15,7 +15,7 @@ struct TicketPayerSummary {
 
     // Adds every row of the rows (columns tarif, qtybpjs, totalbpjs, qtynonbpjs,
     // totalnonbpjs as decimal texts, NULL counting 0), the tariff from the first one.
-    static TicketPayerSummary of(Recordset &rows);
+    static TicketPayerSummary of(Recordset rows);
 
     // Nothing when the month has no ticket.
     std::optional<DecimalAmount> tariff;

@@ -90,8 +90,7 @@ void frmCrRekapHarianPemeriksaan::Cetak(const QString &, const QString &tglAwal,
                       .where(QStringLiteral("pr.id = %1").arg(TicketPayerSummary::TicketProduct)),
                   setting)
         .tail(ByServiceTime);
-    Koneksi::OpenRecordset4(tickets.text(), tickets.values());
-    const TicketPayerSummary summary = TicketPayerSummary::of(Koneksi::rsKoneksi4);
+    const TicketPayerSummary summary = TicketPayerSummary::of(Koneksi::rowsOf(tickets.text(), tickets.values()));
 
     ReportDesigner &report =
         examinations(QStringLiteral("crRekapPemeriksaanRehabMedik"), tglAwal, idDepartemen, NamaKasir);

@@ -1,6 +1,6 @@
 #include "modules/logistik/SignatoryLookup.h"
 
-#include "data/Recordset.h"
+#include "data/Koneksi.h"
 #include "printing/compose/ReportTexts.h"
 
 namespace {
@@ -13,15 +13,15 @@ const QString EmployeeAndPosition = QStringLiteral(
 
 } // namespace
 
-Signatory SignatoryLookup::find(const QString &employeeId, Routine open, const Recordset &slot)
+Signatory SignatoryLookup::find(const QString &employeeId)
 {
     const QString nip = QStringLiteral("NIP. ");
     const Signatory nobody{QStringLiteral("-"), nip + QStringLiteral("-")};
     if (employeeId.isEmpty())
         return nobody;
-    open(EmployeeAndPosition, {employeeId});
-    if (slot.eof())
+    const Recordset employee = Koneksi::rowsOf(EmployeeAndPosition, {employeeId});
+    if (employee.eof())
         return nobody;
-    return {ReportTexts::FieldOrDash(slot, QStringLiteral("namalengkap")),
-            nip + slot.field(QStringLiteral("nippns")).toString()};
+    return {ReportTexts::FieldOrDash(employee, QStringLiteral("namalengkap")),
+            nip + employee.field(QStringLiteral("nippns")).toString()};
 }

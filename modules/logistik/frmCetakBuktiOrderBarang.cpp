@@ -1,6 +1,5 @@
 #include "modules/logistik/frmCetakBuktiOrderBarang.h"
 
-#include "data/Koneksi.h"
 #include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/SignatoryLookup.h"
 
@@ -39,11 +38,10 @@ void frmCetakBuktiOrderBarang::Cetak(const QString &, const QString &strNoKirim,
                                      const QString &view, const QString &strUser)
 {
     printDocument(QStringLiteral("cr_BuktiOrderBarang"), view, [&](ReportDesigner &report) {
-        const Signatory approver =
-            SignatoryLookup::find(pegawaiMenyetujui, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
-        const Signatory requester = SignatoryLookup::find(pegawaiMeminta, Koneksi::OpenRecordset4, Koneksi::rsKoneksi4);
-        const Signatory first = SignatoryLookup::find(pegawaiM1, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
-        const Signatory second = SignatoryLookup::find(pegawaiM2, Koneksi::OpenRecordset6, Koneksi::rsKoneksi6);
+        const Signatory approver = SignatoryLookup::find(pegawaiMenyetujui);
+        const Signatory requester = SignatoryLookup::find(pegawaiMeminta);
+        const Signatory first = SignatoryLookup::find(pegawaiM1);
+        const Signatory second = SignatoryLookup::find(pegawaiM2);
 
         bindQuery(report, OrderLines, {strNoKirim});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});

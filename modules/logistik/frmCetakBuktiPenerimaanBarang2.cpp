@@ -1,6 +1,5 @@
 #include "modules/logistik/frmCetakBuktiPenerimaanBarang2.h"
 
-#include "data/Koneksi.h"
 #include "modules/logistik/GoodsReceiptColumns.h"
 #include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/SignatoryLookup.h"
@@ -52,10 +51,9 @@ void frmCetakBuktiPenerimaanBarang2::Cetak(const QString &view, const QString &s
                                            const QString &jabatanMengetahui, const QString &, const QString &strUser)
 {
     printDocument(QStringLiteral("cr_BuktiPenerimaanBarang"), view, [&](ReportDesigner &report) {
-        const Signatory receiver = SignatoryLookup::find(Penerima, Koneksi::OpenRecordset3, Koneksi::rsKoneksi3);
-        const Signatory official =
-            SignatoryLookup::find(pegawaiMengetahui, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
-        const Signatory handerOver = SignatoryLookup::find(Penyerah, Koneksi::OpenRecordset4, Koneksi::rsKoneksi4);
+        const Signatory receiver = SignatoryLookup::find(Penerima);
+        const Signatory official = SignatoryLookup::find(pegawaiMengetahui);
+        const Signatory handerOver = SignatoryLookup::find(Penyerah);
 
         bindQuery(report, ReceiptProof, {strNores});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});

@@ -1,6 +1,5 @@
 #include "modules/logistik/frmCetakBuktiPengeluaranBarang.h"
 
-#include "data/Koneksi.h"
 #include "modules/logistik/GoodsIssueColumns.h"
 #include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/SignatoryLookup.h"
@@ -30,11 +29,9 @@ void frmCetakBuktiPengeluaranBarang::Cetak(const QString &view, const QString &s
                                            const QString &, const QString &strUser)
 {
     printDocument(QStringLiteral("cr_BuktiPengeluaranBarang"), view, [&](ReportDesigner &report) {
-        const Signatory handerOver =
-            SignatoryLookup::find(pegawaiPenyerah, Koneksi::OpenRecordset3, Koneksi::rsKoneksi3);
-        const Signatory official =
-            SignatoryLookup::find(pegawaiMengetahui, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
-        const Signatory receiver = SignatoryLookup::find(pegawaiPenerima, Koneksi::OpenRecordset4, Koneksi::rsKoneksi4);
+        const Signatory handerOver = SignatoryLookup::find(pegawaiPenyerah);
+        const Signatory official = SignatoryLookup::find(pegawaiMengetahui);
+        const Signatory receiver = SignatoryLookup::find(pegawaiPenerima);
 
         bindQuery(report, IssueProof, {strNoKirim});
         setTexts(report, {{QStringLiteral("txtUser"), strUser}});

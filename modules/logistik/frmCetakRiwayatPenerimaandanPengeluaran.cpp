@@ -31,8 +31,7 @@ void frmCetakRiwayatPenerimaandanPengeluaran::Cetak(const QString &tglAwal, cons
                 .tail(QStringLiteral("ORDER BY namaproduk, objectprodukfk, tglstruk"));
         },
         [&](ReportDesigner &report) {
-            Koneksi::OpenRecordset3(Signer);
-            const Recordset &signer = Koneksi::rsKoneksi3;
+            const Recordset signer = Koneksi::rowsOf(Signer);
             setTexts(report, {{QStringLiteral("txtPrintedBy"), strUser},
                               {QStringLiteral("txtPeriode"), month},
                               {QStringLiteral("txtNamaPejabat"), ReportTexts::FieldOrDash(signer, QStringLiteral("namalengkap"))},

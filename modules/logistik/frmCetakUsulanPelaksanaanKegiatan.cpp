@@ -40,8 +40,7 @@ void frmCetakUsulanPelaksanaanKegiatan::Cetak(const QString &strNorec, const QSt
 {
     protectedStep(QStringLiteral("crUsulanPelaksanaanKegiatan, order %1").arg(strNorec), [&] {
         printDocument(QStringLiteral("crUsulanPelaksanaanKegiatan"), view, [&](ReportDesigner &report) {
-            Koneksi::OpenRecordset3(UsulanPelaksanaanKegiatanSigner);
-            const Recordset &signer = Koneksi::rsKoneksi3;
+            const Recordset signer = Koneksi::rowsOf(UsulanPelaksanaanKegiatanSigner);
             if (signer.eof())
                 throw Failure(QStringLiteral("employee 41 holds neither functional position 733 nor 140"),
                               Recordset::NoCurrentRecord);

@@ -1,17 +1,15 @@
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 
 #include "data/AgeText.h"
-#include "data/Koneksi.h"
+#include "data/Recordset.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
 
 #include <QDate>
 #include <QDateTime>
 
-QString BuktiLayananSteps::firstRowText(const QString &sql, const QVariantList &values, FirstRow read)
+QString BuktiLayananSteps::firstRowText(const Recordset &rows, FirstRow read)
 {
-    Koneksi::OpenRecordset1(sql, values);
-    const Recordset &rows = Koneksi::rsKoneksi1;
     if (rows.eof())
         return QStringLiteral("-");
     if (read == FirstRow::BirthDate)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
 
+class Recordset;
 class ReportDesigner;
 
 // What every service proof does besides its query: the patient's age or birth date read
@@ -19,9 +18,9 @@ public:
         BirthDate,
     };
 
-    // Opens the query once on rsKoneksi1 and reads its first row: "-" when it has none
-    // or the patient has no birth date.
-    static QString firstRowText(const QString &sql, const QVariantList &values, FirstRow read);
+    // Reads the first of the proof's rows: "-" when it has none or the patient has no
+    // birth date.
+    static QString firstRowText(const Recordset &rows, FirstRow read);
 
     // Each time section is laid out, wordsObject shows the amount of totalObject in
     // words, framed "# ... #" (ReportTexts::FramedWordsOfValue).

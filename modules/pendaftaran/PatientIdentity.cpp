@@ -1,7 +1,7 @@
 #include "modules/pendaftaran/PatientIdentity.h"
 
 #include "data/FirstAddress.h"
-#include "data/Koneksi.h"
+#include "data/Recordset.h"
 #include "printing/compose/ReportTexts.h"
 #include "printing/engine/ReportDesigner.h"
 
@@ -46,9 +46,9 @@ QString PatientIdentity::ageText(const QString &umur)
     return umur.isEmpty() ? QStringLiteral("0") : umur;
 }
 
-QString PatientIdentity::responsiblePersonText()
+QString PatientIdentity::responsiblePersonText(const Recordset &patient)
 {
-    return ReportTexts::FieldOrDash(Koneksi::rsKoneksi3, QStringLiteral("penanggungjawab"));
+    return ReportTexts::FieldOrDash(patient, QStringLiteral("penanggungjawab"));
 }
 
 const QStringList &PatientIdentity::subreports()

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+class Recordset;
 class ReportDesigner;
 
 // What the patient identity sheet and the inpatient admission sheet share: the query of
@@ -17,9 +18,9 @@ public:
 
     // The caller's age text, "0" when empty.
     static QString ageText(const QString &umur);
-    // The responsible person of the row the patient query left in rsKoneksi3; "-" when
-    // there is no row or no responsible person.
-    static QString responsiblePersonText();
+    // The responsible person of the patient query's rows; "-" when there is no row or no
+    // responsible person.
+    static QString responsiblePersonText(const Recordset &patient);
 
     // The names of the three subreports, in the order they are fed.
     static const QStringList &subreports();

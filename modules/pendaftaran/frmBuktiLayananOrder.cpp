@@ -1,6 +1,7 @@
 #include "modules/pendaftaran/frmBuktiLayananOrder.h"
 
 #include "data/FirstAddress.h"
+#include "data/Koneksi.h"
 #include "modules/pendaftaran/BuktiLayananSteps.h"
 #include "printing/compose/ReportTexts.h"
 
@@ -47,7 +48,8 @@ void frmBuktiLayananOrder::Cetak(const QString &strNorec, const QString &strIdPe
     ReportDesigner &report = newReport(QStringLiteral("Cr_cetakbuktilayananruangan"));
     const QVariantList order{strNorec};
     const QString birthDate =
-        BuktiLayananSteps::firstRowText(BuktiLayananOrderOrderLines, order, BuktiLayananSteps::FirstRow::BirthDate);
+        BuktiLayananSteps::firstRowText(Koneksi::rowsOf(BuktiLayananOrderOrderLines, order),
+                                        BuktiLayananSteps::FirstRow::BirthDate);
     bindCommand(report, BuktiLayananOrderOrderLines, order);
     setTexts(report, {{QStringLiteral("txtTglLahir"), birthDate}});
 

@@ -55,9 +55,8 @@ void frmCRCetakPasienPerjanjian::printLetter(const QString &filter, const QStrin
                                              const QString &strIdPegawai, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crCetakPasienPerjanjian"));
-    Koneksi::strSqlKoneksi = PasienPerjanjianHead + filter + NewestFirst + QStringLiteral(" LIMIT 1");
-    Koneksi::OpenRecordset1(Koneksi::strSqlKoneksi, {value});
-    const Recordset &row = Koneksi::rsKoneksi1;
+    const Recordset row =
+        Koneksi::rowsOf(PasienPerjanjianHead + filter + NewestFirst + QStringLiteral(" LIMIT 1"), {value});
     if (row.eof()) {
         unload();
         return;

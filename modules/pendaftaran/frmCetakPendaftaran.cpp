@@ -88,7 +88,8 @@ void frmCetakPendaftaran::cetakBuktiLayanan(const QString &strNorec, const QStri
     printDocument({QStringLiteral("Cr_cetakbuktilayanan"), QStringLiteral("BuktiLayanan")}, view, OnFailure::MessageBox,
                   [&](ReportDesigner &report) {
                       const BuktiLayananQuery query = BuktiLayananQuery::registration(strNorec);
-                      const QString age = Steps::firstRowText(query.sql, query.values, FirstRow::AgeFromDate);
+                      const QString age =
+                          Steps::firstRowText(Koneksi::rowsOf(query.sql, query.values), FirstRow::AgeFromDate);
                       bindQuery(report, query.sql, query.values);
                       const auto objects = report.ReportObjects();
                       objects.Item(QStringLiteral("txtUmur")).SetText(age);
@@ -104,7 +105,8 @@ void frmCetakPendaftaran::cetakBuktiLayananRuangan(const QString &strNorec, cons
     printDocument({QStringLiteral("Cr_cetakbuktilayananruangan"), QStringLiteral("BuktiLayananRuangan")}, view,
                   OnFailure::ReachCaller, [&](ReportDesigner &report) {
                       const BuktiLayananQuery query = BuktiLayananQuery::room(strNorec, strIdRuangan);
-                      const QString birthDate = Steps::firstRowText(query.sql, query.values, FirstRow::BirthDate);
+                      const QString birthDate =
+                          Steps::firstRowText(Koneksi::rowsOf(query.sql, query.values), FirstRow::BirthDate);
                       bindQuery(report, query.sql, query.values);
                       const auto objects = report.ReportObjects();
                       objects.Item(QStringLiteral("txtTglLahir")).SetText(birthDate);
@@ -123,7 +125,8 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakan(const QString &str
 {
     printDocument({PerProcedureProof, PerProcedurePrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
         const BuktiLayananQuery query = BuktiLayananQuery::perProcedure(strNorec, strIdRuangan, strIdTindakan);
-        const QString age = Steps::firstRowText(query.sql, query.values, FirstRow::AgeFromDateTime);
+        const QString age =
+            Steps::firstRowText(Koneksi::rowsOf(query.sql, query.values), FirstRow::AgeFromDateTime);
         bindQuery(report, query.sql, query.values);
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtUmur")).SetText(age);
@@ -143,7 +146,8 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakanByNorec(const QStri
 {
     printDocument({PerProcedureProof, PerProcedurePrinter}, view, OnFailure::MessageBox, [&](ReportDesigner &report) {
         const BuktiLayananQuery query = BuktiLayananQuery::serviceRows(BuktiLayananQuery::serviceRowIds(strNorec));
-        const QString birthDate = Steps::firstRowText(query.sql, query.values, FirstRow::BirthDate);
+        const QString birthDate =
+            Steps::firstRowText(Koneksi::rowsOf(query.sql, query.values), FirstRow::BirthDate);
         bindQuery(report, query.sql, query.values);
         const auto objects = report.ReportObjects();
         objects.Item(QStringLiteral("txtUmur")).SetText(birthDate);
@@ -162,7 +166,8 @@ void frmCetakPendaftaran::cetakBuktiLayananJasa(const QString &strNorec, const Q
                   OnFailure::MessageBox, [&](ReportDesigner &report) {
                       const BuktiLayananQuery query =
                           BuktiLayananQuery::feeComponent(BuktiLayananQuery::serviceRowIds(strNorec));
-                      const QString birthDate = Steps::firstRowText(query.sql, query.values, FirstRow::BirthDate);
+                      const QString birthDate =
+                          Steps::firstRowText(Koneksi::rowsOf(query.sql, query.values), FirstRow::BirthDate);
                       bindQuery(report, query.sql, query.values);
                       const auto objects = report.ReportObjects();
                       objects.Item(QStringLiteral("txtTglLahir")).SetText(birthDate);
@@ -185,7 +190,8 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                   OnFailure::MessageBox, [&](ReportDesigner &report) {
                       const QStringList ids = BuktiLayananQuery::serviceRowIds(strNorec);
                       const BuktiLayananQuery query = BuktiLayananQuery::surgery(ids);
-                      const QString age = Steps::firstRowText(query.sql, query.values, FirstRow::AgeFromDateTime);
+                      const QString age =
+                          Steps::firstRowText(Koneksi::rowsOf(query.sql, query.values), FirstRow::AgeFromDateTime);
                       bindQuery(report, query.sql, query.values);
                       const auto objects = report.ReportObjects();
                       objects.Item(QStringLiteral("txtUmur")).SetText(age);
@@ -193,8 +199,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuanganBedah(const QString &strNorec,
                       bindListFields(report, QStringLiteral("namakelas"));
 
                       const BuktiLayananQuery sums = BuktiLayananQuery::feeSums(ids);
-                      Koneksi::OpenRecordset4(sums.sql, sums.values);
-                      const Recordset &fees = Koneksi::rsKoneksi4;
+                      const Recordset fees = Koneksi::rowsOf(sums.sql, sums.values);
                       if (!fees.eof()) {
                           for (const QString &column : BuktiLayananQuery::feeSumColumns())
                               objects.Item(column).SetText(ReportTexts::AmountFigures(fees.amount(column)));

@@ -48,8 +48,7 @@ Officer officerOf(const QString &Petugas)
 {
     if (Petugas.isEmpty())
         return {};
-    Koneksi::OpenRecordset3(OfficerQuery, {Petugas});
-    const Recordset &staff = Koneksi::rsKoneksi3;
+    const Recordset staff = Koneksi::rowsOf(OfficerQuery, {Petugas});
     if (staff.eof())
         return {};
     return {ValueOrDash(staff.field("namalengkap")), ValueOrDash(staff.field("nippns"))};
@@ -64,9 +63,8 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(const QString &strNorec, const QStrin
     printDocument({QStringLiteral("crCetakBlangkoBpjs"), QStringLiteral("BlangkoBpjs"), firstPageTwice}, view,
                   OnFailure::ReachCaller, [&](ReportDesigner &report) {
                       const Officer officer = officerOf(Petugas);
-                      Koneksi::OpenRecordset1(ClaimFormQuery, {strNorec});
+                      const Recordset claim = Koneksi::rowsOf(ClaimFormQuery, {strNorec});
                       bindQuery(report, ClaimFormQuery, {strNorec});
-                      const Recordset &claim = Koneksi::rsKoneksi1;
                       if (claim.eof())
                           return;
                       // A registration whose patient lacks a name, birth date, gender or

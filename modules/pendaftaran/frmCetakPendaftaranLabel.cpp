@@ -76,14 +76,12 @@ void bindLabelPositions(ReportDesigner &report, int lastPosition)
 // photo whatever later requests print.
 QImage labelPhoto(const QString &strNorec)
 {
-    Koneksi::OpenRecordset1(PhotoQuery, {strNorec});
-    Recordset &photos = Koneksi::rsKoneksi1;
+    const Recordset photos = Koneksi::rowsOf(PhotoQuery, {strNorec});
     if (photos.eof())
         throw Failure(QStringLiteral("patient labels with photo: no registration %1").arg(strNorec));
     QVariant bytes = photos.field(QStringLiteral("foto"));
     if (bytes.isNull())
         bytes = photos.field(QStringLiteral("image"));
-    photos.close();
     const QImage photo = bytes.isNull() ? QImage() : JpegSources::decode(bytes.toByteArray());
     if (photo.isNull())
         throw Failure(QStringLiteral("patient labels with photo: registration %1 has no readable photo, nor is "

@@ -121,11 +121,10 @@ constexpr int NoRmBoxes = 8;
 
 using ReportTexts::ValueOrDash;
 
-// The birth date of the first row the member opened on rsKoneksi1, written as pattern,
-// "-" when it is not known; with no row the definition's text stays.
-void setBirthDateText(ReportDesigner &report, const QString &pattern)
+// The birth date of the document's first row, written as pattern, "-" when it is not
+// known; with no row the definition's text stays.
+void setBirthDateText(ReportDesigner &report, const Recordset &rows, const QString &pattern)
 {
-    const Recordset &rows = Koneksi::rsKoneksi1;
     if (rows.eof())
         return;
     const QVariant born = rows.field(QStringLiteral("tgllahir"));
@@ -150,10 +149,11 @@ void frmCetakPendaftaran::cetakSummaryList(const QString &strNorec, const QStrin
 {
     printDocument({QStringLiteral("Cr_cetakSummaryList"), QStringLiteral("SummaryList")}, view, OnFailure::MessageBox,
                   [&](ReportDesigner &report) {
-                      const QString age = Steps::firstRowText(SummaryListQuery, {strNorec}, Steps::FirstRow::AgeFromDate);
+                      const Recordset first = Koneksi::rowsOf(SummaryListQuery, {strNorec});
+                      const QString age = Steps::firstRowText(first, Steps::FirstRow::AgeFromDate);
                       bindQuery(report, SummaryListQuery, {strNorec});
                       report.ReportObjects().Item(QStringLiteral("txtUmur")).SetText(age);
-                      setBirthDateText(report, QStringLiteral("yyyy/MM/dd"));
+                      setBirthDateText(report, first, QStringLiteral("yyyy/MM/dd"));
                   });
 }
 
@@ -161,10 +161,11 @@ void frmCetakPendaftaran::cetakTriage(const QString &strNorec, const QString &vi
 {
     printDocument({QStringLiteral("Cr_cetakHeaderTriage"), QStringLiteral("CetakTriaseIGD")}, view,
                   OnFailure::MessageBox, [&](ReportDesigner &report) {
-                      const QString age = Steps::firstRowText(TriageQuery, {strNorec}, Steps::FirstRow::AgeFromDate);
+                      const Recordset first = Koneksi::rowsOf(TriageQuery, {strNorec});
+                      const QString age = Steps::firstRowText(first, Steps::FirstRow::AgeFromDate);
                       bindQuery(report, TriageQuery, {strNorec});
                       report.ReportObjects().Item(QStringLiteral("txtUmur")).SetText(age);
-                      setBirthDateText(report, QStringLiteral("yyyy  MM  dd"));
+                      setBirthDateText(report, first, QStringLiteral("yyyy  MM  dd"));
                       bindFields(report, {"jamregistrasi"});
                   });
 }
@@ -176,21 +177,20 @@ void frmCetakPendaftaran::cetakLembarMasukByNorec_APD(const QString &strNorec, c
                   [&](ReportDesigner &report) {
                       const QString age = ReportTexts::TextOrDash(umur);
 
-                      Koneksi::OpenRecordset3(MedicineQuery, {strNorec});
-                      Koneksi::OpenRecordset1(AdmissionSheetQuery, {strNorec});
-                      const Recordset &visit = Koneksi::rsKoneksi1;
+                      Recordset medicineLines = Koneksi::rowsOf(MedicineQuery, {strNorec});
+                      const Recordset visit = Koneksi::rowsOf(AdmissionSheetQuery, {strNorec});
                       const QString nocm = visit.eof() ? QStringLiteral("-") : visit.field("nocm").toString();
                       const QString origin = visit.eof() ? QString() : visit.field("asalruangan").toString();
 
-                      Koneksi::OpenRecordset5(StayQuery, {nocm});
                       int stays = 0;
-                      for (Recordset &registrations = Koneksi::rsKoneksi5; !registrations.eof(); registrations.moveNext())
+                      for (Recordset registrations = Koneksi::rowsOf(StayQuery, {nocm}); !registrations.eof();
+                           registrations.moveNext())
                           stays += registrations.field("statusinap").toInt();
 
                       // Each medicine on a line of its own, after a blank.
                       QString medicines;
-                      for (Recordset &lines = Koneksi::rsKoneksi3; !lines.eof(); lines.moveNext())
-                          medicines += QStringLiteral(" \r\n") + lines.field("namaproduk").toString();
+                      for (; !medicineLines.eof(); medicineLines.moveNext())
+                          medicines += QStringLiteral(" \r\n") + medicineLines.field("namaproduk").toString();
 
                       bindQuery(report, AdmissionSheetQuery, {strNorec});
                       const auto objects = report.ReportObjects();
@@ -207,9 +207,8 @@ void frmCetakPendaftaran::cetakPersetujuan(const QString &strNorec, const QStrin
 {
     printDocument({QStringLiteral("Cr_cetakLembarGC"), QStringLiteral("CetakGeneral")}, view, OnFailure::MessageBox,
                   [&](ReportDesigner &report) {
-                      Koneksi::OpenRecordset1(ConsentQuery, {strNorec});
+                      const Recordset visit = Koneksi::rowsOf(ConsentQuery, {strNorec});
                       bindQuery(report, ConsentQuery, {strNorec});
-                      const Recordset &visit = Koneksi::rsKoneksi1;
                       if (visit.eof())
                           return;
                       const QStringList boxes = noRmBoxTexts(visit.field("nocm").toString());
@@ -227,7 +226,7 @@ void frmCetakPendaftaran::cetakPersetujuan(const QString &strNorec, const QStrin
                       const bool female = visit.field("jk").toString() == QLatin1String("P");
                       report.ReportObjects().Item(female ? QStringLiteral("txtJK1") : QStringLiteral("txtJK2"))
                           .SetText(QStringLiteral("-"));
-                      setBirthDateText(report, QStringLiteral("yyyy/MM/dd"));
+                      setBirthDateText(report, visit, QStringLiteral("yyyy/MM/dd"));
                       placeOnDateLine(report);
                   });
 }

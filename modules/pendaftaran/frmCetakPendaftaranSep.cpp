@@ -89,14 +89,12 @@ void frmCetakPendaftaran::cetakSep(const QString &strNorec, const QString &kdPro
                   [&](ReportDesigner &report) {
                       QString hospital;
                       if (!kdProfile.isEmpty()) {
-                          Koneksi::OpenRecordset3(PendaftaranSepProfileQuery, {kdProfile});
-                          const Recordset &profile = Koneksi::rsKoneksi3;
-                          hospital = FieldOrDash(profile, QStringLiteral("namalengkap"));
+                          hospital = FieldOrDash(Koneksi::rowsOf(PendaftaranSepProfileQuery, {kdProfile}),
+                                                 QStringLiteral("namalengkap"));
                       }
-                      Koneksi::OpenRecordset1(OlderLetterQuery, {strNorec});
+                      const Recordset letter = Koneksi::rowsOf(OlderLetterQuery, {strNorec});
                       bindQuery(report, OlderLetterQuery, {strNorec});
                       report.ReportObjects().Item(QStringLiteral("txtNamaRS")).SetText(hospital);
-                      const Recordset &letter = Koneksi::rsKoneksi1;
                       if (!letter.eof())
                           setTexts(report, letterTexts(letter));
                   });
@@ -106,9 +104,8 @@ void frmCetakPendaftaran::cetakSepNew(const QString &strNorec, const QString &vi
 {
     printDocument({QStringLiteral("crCetakSEP"), QStringLiteral("CetakSep")}, view, OnFailure::MessageBox,
                   [&](ReportDesigner &report) {
-                      Koneksi::OpenRecordset1(LetterQuery, {strNorec});
+                      const Recordset letter = Koneksi::rowsOf(LetterQuery, {strNorec});
                       bindQuery(report, LetterQuery, {strNorec});
-                      const Recordset &letter = Koneksi::rsKoneksi1;
                       if (letter.eof())
                           return;
                       setTexts(report, letterTexts(letter));

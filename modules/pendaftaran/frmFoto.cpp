@@ -98,9 +98,10 @@ QString frmFoto::LoadForm(const QString &strNoRM, const QString &, const QString
     try {
         QVariant patientId;
         if (!strNoRM.isEmpty()) {
-            Koneksi::OpenRecordset1(QStringLiteral("SELECT id FROM pasien_m WHERE id = ? ORDER BY id"), {strNoRM});
-            if (!Koneksi::rsKoneksi1.eof())
-                patientId = Koneksi::rsKoneksi1.field(QStringLiteral("ID"));
+            const Recordset patient =
+                Koneksi::rowsOf(QStringLiteral("SELECT id FROM pasien_m WHERE id = ? ORDER BY id"), {strNoRM});
+            if (!patient.eof())
+                patientId = patient.field(QStringLiteral("ID"));
         }
         Operator::current().showWindow(*this);
 

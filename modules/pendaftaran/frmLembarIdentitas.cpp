@@ -18,14 +18,13 @@ const QString DefaultPhoto = QStringLiteral("SELECT image AS foto FROM photopasi
 // no other sheet or document can change the picture it prints.
 QByteArray photoOf(const QString &noCm)
 {
-    Koneksi::OpenRecordset1(StoredPhoto, {noCm});
-    if (!Koneksi::rsKoneksi1.eof()) {
-        const QVariant stored = Koneksi::rsKoneksi1.field(QStringLiteral("foto"));
+    const Recordset patient = Koneksi::rowsOf(StoredPhoto, {noCm});
+    if (!patient.eof()) {
+        const QVariant stored = patient.field(QStringLiteral("foto"));
         if (!stored.isNull())
             return stored.toByteArray();
     }
-    Koneksi::rsKoneksi2.open(Koneksi::cnKoneksi(), DefaultPhoto);
-    return Koneksi::rsKoneksi2.field(QStringLiteral("foto")).toByteArray();
+    return Koneksi::rowsOf(DefaultPhoto).field(QStringLiteral("foto")).toByteArray();
 }
 
 } // namespace
@@ -43,22 +42,22 @@ void frmLembarIdentitas::Cetak(const QString &noCm, const QString &Noreg, const 
 
     QString registrationDate, registrationTime;
     if (!Noreg.isEmpty()) {
-        Koneksi::OpenRecordset4(RegistrationTime, {Noreg});
+        const Recordset registration = Koneksi::rowsOf(RegistrationTime, {Noreg});
         // A registration without a time reads like one that is not found.
-        registrationDate = ReportTexts::FieldOrDash(Koneksi::rsKoneksi4, QStringLiteral("tglregis"));
-        registrationTime = ReportTexts::FieldOrDash(Koneksi::rsKoneksi4, QStringLiteral("jamregistrasi"));
+        registrationDate = ReportTexts::FieldOrDash(registration, QStringLiteral("tglregis"));
+        registrationTime = ReportTexts::FieldOrDash(registration, QStringLiteral("jamregistrasi"));
     }
-    Koneksi::OpenRecordset3(PatientIdentity::query(), patient);
+    const Recordset identity = Koneksi::rowsOf(PatientIdentity::query(), patient);
 
     const QByteArray photo = photoOf(noCm);
     DesignObject &picture = report.Sections().Item(QStringLiteral("Section8")).ReportObjects().Item(QStringLiteral("Picture2"));
     protectedStep(QStringLiteral("crSuratLembarIdentitas: the photo"),
                   [&] { picture.setFormattedPictureBytes(photo); });
 
-    const QString responsiblePerson = PatientIdentity::responsiblePersonText();
+    const QString responsiblePerson = PatientIdentity::responsiblePersonText(identity);
     bindCommand(report, PatientIdentity::query(), patient);
 
-    if (Koneksi::rsKoneksi3.eof()) {
+    if (identity.eof()) {
         PatientIdentity::suppressSubreports(report, true);
     } else {
         setTexts(report, {{QStringLiteral("txtUmur"), PatientIdentity::ageText(umur)}});

@@ -50,20 +50,17 @@ void frmLembarRanap::Cetak(const QString &noCm, const QString &caraBayar, const 
     const QVariantList patient{noCm};
     const QString payer = ReportTexts::TextOrDash(caraBayar);
     const QString officer = ReportTexts::TextOrDash(Petugas);
-    Koneksi::strSqlKoneksi2 = Admission;
+    const QString stays =
+        QString::number(Koneksi::rowsOf(InpatientStays, patient).field(QStringLiteral("statusinap")).toInt());
 
-    Koneksi::OpenRecordset5(InpatientStays, patient);
-    const QString stays = QString::number(Koneksi::rsKoneksi5.field(QStringLiteral("statusinap")).toInt());
-
-    Koneksi::OpenRecordset3(PatientIdentity::query(), patient);
-    Koneksi::OpenRecordset4(Koneksi::strSqlKoneksi2, {strNoregis});
-    const Recordset &stay = Koneksi::rsKoneksi4;
-    const QString responsiblePerson = PatientIdentity::responsiblePersonText();
+    const Recordset identity = Koneksi::rowsOf(PatientIdentity::query(), patient);
+    const Recordset stay = Koneksi::rowsOf(Admission, {strNoregis});
+    const QString responsiblePerson = PatientIdentity::responsiblePersonText(identity);
     bindCommand(report, PatientIdentity::query(), patient);
 
     // A patient that is not found gets no subreports either, like a registration that is
     // not found.
-    if (Koneksi::rsKoneksi3.eof() || stay.eof()) {
+    if (identity.eof() || stay.eof()) {
         PatientIdentity::suppressSubreports(report, true);
         // Without the registration the statement names nobody, though the patient is found.
         leaveFieldsUnbound(report, {QStringLiteral("penanggungjawab"), QStringLiteral("alamatrmh"),

@@ -62,13 +62,11 @@ QStringList nameLines(const PlainTextPrinter &printer, const QString &nameWithSe
 
 void frmPendaftaran::cetakKartuPasienLangsung(const QString &idPasien)
 {
-    Koneksi::strSqlKoneksi = CardQuery;
-    Koneksi::OpenRecordset1(Koneksi::strSqlKoneksi, {idPasien});
+    const Recordset card = Koneksi::rowsOf(CardQuery, {idPasien});
 
     PlainTextPrinter &printer = PlainTextPrinter::current();
     printer.chooseByName(ReadSetting(QStringLiteral("Setting.ini"), QStringLiteral("Printer"), QStringLiteral("KartuPasien")));
 
-    const Recordset &card = Koneksi::rsKoneksi1;
     if (card.eof())
         return;
     const QString noCm = card.field(QStringLiteral("nocm")).toString();

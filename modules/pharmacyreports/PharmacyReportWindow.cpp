@@ -12,10 +12,11 @@ QString PharmacyReportWindow::roomHeading(const QString &idRuangan)
 {
     QString name;
     if (!idRuangan.isEmpty()) {
-        Koneksi::OpenRecordset3(QStringLiteral("SELECT id, namaruangan FROM ruangan_m WHERE id = CAST(? AS integer)"),
-                                {idRuangan});
-        if (!Koneksi::rsKoneksi3.bof())
-            name = Koneksi::rsKoneksi3.field(QStringLiteral("namaruangan")).toString();
+        Koneksi::OpenConnection();
+        const Recordset room = Koneksi::rowsOf(
+            QStringLiteral("SELECT id, namaruangan FROM ruangan_m WHERE id = CAST(? AS integer)"), {idRuangan});
+        if (!room.bof())
+            name = room.field(QStringLiteral("namaruangan")).toString();
     }
     return QStringLiteral("Ruangan : ") + (name.isEmpty() ? QStringLiteral("SEMUA DEPO") : name);
 }

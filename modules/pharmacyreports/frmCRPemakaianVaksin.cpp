@@ -77,10 +77,10 @@ void headWithVaccineNames(ReportDesigner &report)
     QStringList ids;
     for (const long long product : RecapColumns)
         ids << QString::number(product);
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT id, namaproduk FROM produk_m WHERE id IN (") + ids.join(u',')
-                            + u')');
     QHash<long long, QString> names;
-    for (Recordset &rows = Koneksi::rsKoneksi3; !rows.eof(); rows.moveNext())
+    for (Recordset rows = Koneksi::rowsOf(QStringLiteral("SELECT id, namaproduk FROM produk_m WHERE id IN (")
+                                          + ids.join(u',') + u')');
+         !rows.eof(); rows.moveNext())
         names.insert(rows.field(QStringLiteral("id")).toLongLong(),
                      rows.field(QStringLiteral("namaproduk")).toString());
     int number = 0;

@@ -33,11 +33,11 @@ const QString PenjualanObatPerDokterLines = QStringLiteral(
 // patient's age is printed, the same for the same request.
 const QString PenjualanObatPerDokterOrder = QStringLiteral("ORDER BY pg.namalengkap, pg.id, sr.tglresep, sr.noresep, pp.norec, al.id");
 
-QString firstPatientsAge()
+QString firstPatientsAge(const Recordset &lines)
 {
-    if (Koneksi::rsKoneksi1.bof())
+    if (lines.bof())
         return QStringLiteral("-");
-    const QDate birth = Koneksi::rsKoneksi1.field(QStringLiteral("tgllahir")).toDate();
+    const QDate birth = lines.field(QStringLiteral("tgllahir")).toDate();
     return birth.isValid() ? AgeYearsText(birth, QDate::currentDate()) : QStringLiteral("-");
 }
 
@@ -55,8 +55,7 @@ void frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter(const QString &nam
 {
     QueryBuilder query(PenjualanObatPerDokterLines);
     PharmacyQuery::prescriptionFilters(query, {tglAwal, tglAkhir, idRuangan, idKelompokPasien, idPegawai}).tail(PenjualanObatPerDokterOrder);
-    Koneksi::OpenRecordset1(query.text(), query.values());
-    const QString age = firstPatientsAge();
+    const QString age = firstPatientsAge(Koneksi::rowsOf(query.text(), query.values()));
 
     ReportDesigner &report =
         newPharmacyReport(QStringLiteral("crPenjualanObatPerDokter"), query.text(), query.values());

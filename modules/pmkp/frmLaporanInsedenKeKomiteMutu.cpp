@@ -58,9 +58,8 @@ frmLaporanInsedenKeKomiteMutu::frmLaporanInsedenKeKomiteMutu() : ReportWindow(In
 void frmLaporanInsedenKeKomiteMutu::Cetak(const QString &norec, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crLaporanInsidenKeKomiteMutu"));
-    Koneksi::OpenRecordset3(Report, {norec});
+    const Recordset row = Koneksi::rowsOf(Report, {norec});
     bindCommand(report, Report, {norec});
-    const Recordset &row = Koneksi::rsKoneksi3;
     if (row.bof()) {
         unload();
         return;

@@ -307,8 +307,7 @@ void frmDiagramOdonto::LoadDataPasien(const QString &norec_apd, const QString &d
     visit.userId = idOf(IdUser, "user");
     visit.visitKey = norec_apd;
 
-    Koneksi::OpenRecordset1(DiagramOdontoVisitQuery, {norec_apd});
-    const Recordset &row = Koneksi::rsKoneksi1;
+    const Recordset row = Koneksi::rowsOf(DiagramOdontoVisitQuery, {norec_apd});
     if (row.eof())
         return;
     visit.nocm = row.field(QStringLiteral("nocm")).toString();
@@ -360,8 +359,9 @@ void frmDiagramOdonto::cmdSimpan_Click()
         tellConnectionFailure(connection);
         return;
     }
-    Koneksi::OpenRecordset3(DiagramOdontoVisitQuery, {visit_.visitKey});
-    const Recordset &row = Koneksi::rsKoneksi3;
+    // A click comes between requests, when the shared connection may be closed.
+    Koneksi::OpenConnection();
+    const Recordset row = Koneksi::rowsOf(DiagramOdontoVisitQuery, {visit_.visitKey});
     if (txtKeterangan->text().isEmpty()) {
         Operator::current().message(
             {QStringLiteral("Keterangan Harus Diisi"), QStringLiteral(".:Warning"), Operator::Icon::Critical});

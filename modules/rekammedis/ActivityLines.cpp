@@ -28,8 +28,7 @@ QString aggregateOf(const LineFigure &figure)
 
 void writeHeader(XlsxWorkbook &sheet, const QString &year)
 {
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT * FROM profile_m WHERE id = 1"));
-    Recordset &profile = Koneksi::rsKoneksi1;
+    const Recordset profile = Koneksi::rowsOf(QStringLiteral("SELECT * FROM profile_m WHERE id = 1"));
     // A NULL leaves the cell as empty as the template has it.
     for (const auto &[row, field] : {std::pair{7, "kodeexternal"}, std::pair{8, "namalengkap"}}) {
         const QVariant value = profile.field(QLatin1String(field));
@@ -45,22 +44,21 @@ void writeFigures(XlsxWorkbook &sheet, int row, const FigureView &view, const QS
     QStringList aggregates;
     for (qsizetype i = 0; i < figures.size(); ++i)
         aggregates << aggregateOf(figures[i]) + QStringLiteral(" AS ") + figureName(i);
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND EXTRACT(YEAR FROM %4) = ?")
-                                .arg(aggregates.join(QStringLiteral(", ")), QLatin1String(view.name), restriction,
-                                     QLatin1String(view.dateColumn)),
-                            QVariantList(values) << year);
+    const Recordset sums = Koneksi::rowsOf(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND EXTRACT(YEAR FROM %4) = ?")
+                                               .arg(aggregates.join(QStringLiteral(", ")), QLatin1String(view.name),
+                                                    restriction, QLatin1String(view.dateColumn)),
+                                           QVariantList(values) << year);
     for (qsizetype i = 0; i < figures.size(); ++i)
         WorkbookValues::writeCount(sheet, row, figures[i].sheetColumn,
-                                   WorkbookValues::firstRowField(Koneksi::rsKoneksi3, figureName(i)));
+                                   WorkbookValues::firstRowField(sums, figureName(i)));
 }
 
 void writeNumberedLines(XlsxWorkbook &sheet, const NumberedLinesForm &form, const QString &year)
 {
     const QString restriction = QLatin1String(form.lineColumn) + QStringLiteral(" = ?");
     for (const NumberedBlock &block : form.blocks) {
-        Koneksi::OpenRecordset1(QString::fromLatin1(block.masterList));
-        const QList<int> rows =
-            StatisticsLineRows::rowsOf(Koneksi::rsKoneksi1.recordCount(), block.firstRow, block.skips);
+        const int lines = Koneksi::rowsOf(QString::fromLatin1(block.masterList)).recordCount();
+        const QList<int> rows = StatisticsLineRows::rowsOf(lines, block.firstRow, block.skips);
         for (qsizetype i = 0; i < rows.size(); ++i)
             writeFigures(sheet, rows[i], form.view, restriction, {block.firstLine + int(i)}, block.figures, year);
     }
@@ -68,8 +66,7 @@ void writeNumberedLines(XlsxWorkbook &sheet, const NumberedLinesForm &form, cons
 
 void writeKeyedLines(XlsxWorkbook &sheet, const KeyedLinesForm &form, const QString &year)
 {
-    Koneksi::OpenRecordset1(QString::fromLatin1(form.masterList));
-    Recordset &keys = Koneksi::rsKoneksi1;
+    Recordset keys = Koneksi::rowsOf(QString::fromLatin1(form.masterList));
     int row = form.firstRow;
     for (keys.moveFirst(); !keys.eof(); keys.moveNext(), ++row)
         writeFigures(sheet, row, form.view, QString::fromLatin1(form.keyRestriction), {keys.field(0)}, form.figures,
@@ -78,9 +75,8 @@ void writeKeyedLines(XlsxWorkbook &sheet, const KeyedLinesForm &form, const QStr
 
 void writeNamedLines(XlsxWorkbook &sheet, const NamedLinesForm &form, const QString &year)
 {
-    Koneksi::OpenRecordset1(QString::fromLatin1(form.masterList));
     QList<std::pair<QVariant, QVariant>> masterLines;
-    Recordset &master = Koneksi::rsKoneksi1;
+    Recordset master = Koneksi::rowsOf(QString::fromLatin1(form.masterList));
     for (master.moveFirst(); !master.eof(); master.moveNext())
         masterLines.append({master.field(0), master.field(1)});
 
@@ -90,9 +86,8 @@ void writeNamedLines(XlsxWorkbook &sheet, const NamedLinesForm &form, const QStr
     const QString lineOfName = QStringLiteral("nourut = ? AND trim(%1) = ?").arg(nameColumn);
     int row = form.firstRow;
     for (int line = 1; line <= masterLines.size(); ++line, ++row) {
-        Koneksi::OpenRecordset3(QStringLiteral("SELECT * FROM %1 WHERE nourut = ?").arg(QLatin1String(form.view.name)),
-                                {line});
-        Recordset &lineRow = Koneksi::rsKoneksi3;
+        const Recordset lineRow = Koneksi::rowsOf(
+            QStringLiteral("SELECT * FROM %1 WHERE nourut = ?").arg(QLatin1String(form.view.name)), {line});
         const auto [number, name] = lineRow.recordCount() > 0
                                         ? std::pair{lineRow.field(QStringLiteral("nourut")), lineRow.field(nameColumn)}
                                         : masterLines.at(line - 1);

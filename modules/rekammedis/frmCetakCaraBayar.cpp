@@ -22,39 +22,38 @@ const QString Count = QStringLiteral("jumlah");
 
 void writeHeader(XlsxWorkbook &sheet)
 {
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT * FROM profile_m ORDER BY id"));
-    WorkbookValues::writeIdentity(sheet, 7, 4, Koneksi::rsKoneksi1.field(QStringLiteral("kodeexternal")),
-                                  QStringLiteral("0"));
-    WorkbookValues::writeIdentity(sheet, 8, 4, Koneksi::rsKoneksi1.field(QStringLiteral("namalengkap")),
-                                  QStringLiteral("0"));
+    const Recordset profile = Koneksi::rowsOf(QStringLiteral("SELECT * FROM profile_m ORDER BY id"));
+    WorkbookValues::writeIdentity(sheet, 7, 4, profile.field(QStringLiteral("kodeexternal")), QStringLiteral("0"));
+    WorkbookValues::writeIdentity(sheet, 8, 4, profile.field(QStringLiteral("namalengkap")), QStringLiteral("0"));
 }
 
 int methodCount()
 {
-    Koneksi::OpenRecordset1(
-        QStringLiteral("SELECT DISTINCT nourut, carabayar FROM v_masterrl_3_15 ORDER BY nourut, carabayar"));
-    return Koneksi::rsKoneksi1.recordCount();
+    return Koneksi::rowsOf(
+               QStringLiteral("SELECT DISTINCT nourut, carabayar FROM v_masterrl_3_15 ORDER BY nourut, carabayar"))
+        .recordCount();
 }
 
 // Stays that begin and end in the year: their number and their days of care.
 void writeInpatients(XlsxWorkbook &sheet, int row, int method, const QString &tahun)
 {
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT count(nocmfk) AS jumlah, COALESCE(SUM(lamadirawat), 0) AS lama"
-                                           " FROM v_rl_3_15_ri WHERE nourut = ?"
-                                           " AND to_char(tglmasuk, 'YYYY') = ? AND to_char(tglkeluar, 'YYYY') = ?"),
-                            {method, tahun, tahun});
-    WorkbookValues::writeCount(sheet, row, 5, Koneksi::rsKoneksi3.field(Count));
-    WorkbookValues::writeCount(sheet, row, 6, Koneksi::rsKoneksi3.field(QStringLiteral("lama")));
+    const Recordset stays =
+        Koneksi::rowsOf(QStringLiteral("SELECT count(nocmfk) AS jumlah, COALESCE(SUM(lamadirawat), 0) AS lama"
+                                       " FROM v_rl_3_15_ri WHERE nourut = ?"
+                                       " AND to_char(tglmasuk, 'YYYY') = ? AND to_char(tglkeluar, 'YYYY') = ?"),
+                        {method, tahun, tahun});
+    WorkbookValues::writeCount(sheet, row, 5, stays.field(Count));
+    WorkbookValues::writeCount(sheet, row, 6, stays.field(QStringLiteral("lama")));
 }
 
 void writeVisits(XlsxWorkbook &sheet, int row, int method, const QString &tahun)
 {
     for (const VisitCount &visits : VisitCounts) {
-        Koneksi::OpenRecordset3(QStringLiteral("SELECT count(nocmfk) AS jumlah FROM %1"
-                                               " WHERE nourut = ? AND to_char(tglmasuk, 'YYYY') = ?")
-                                    .arg(QLatin1String(visits.view)),
-                                {method, tahun});
-        WorkbookValues::writeCount(sheet, row, visits.column, Koneksi::rsKoneksi3.field(Count));
+        const Recordset counted = Koneksi::rowsOf(QStringLiteral("SELECT count(nocmfk) AS jumlah FROM %1"
+                                                                 " WHERE nourut = ? AND to_char(tglmasuk, 'YYYY') = ?")
+                                                      .arg(QLatin1String(visits.view)),
+                                                  {method, tahun});
+        WorkbookValues::writeCount(sheet, row, visits.column, counted.field(Count));
     }
 }
 

@@ -74,16 +74,15 @@ int rowOf(std::span<const CodeRow> rows, const QString &code)
 
 void writeIdentity(XlsxWorkbook &sheet)
 {
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT * FROM v_rl_1_1new ORDER BY kdrs"));
+    const Recordset hospital = Koneksi::rowsOf(QStringLiteral("SELECT * FROM v_rl_1_1new ORDER BY kdrs"));
     for (const IdentityRow &line : IdentityRows)
-        WorkbookValues::writeIdentity(sheet, line.row, ValueColumn,
-                                      Koneksi::rsKoneksi1.field(QString::fromLatin1(line.field)));
+        WorkbookValues::writeIdentity(sheet, line.row, ValueColumn, hospital.field(QString::fromLatin1(line.field)));
     for (const IdentityRow &line : FixedRows)
         sheet.setText(line.row, ValueColumn, QString::fromLatin1(line.field));
 }
 
 // Each row of a grouped count goes to the row of its code; codes without one are passed over.
-void writeByCode(XlsxWorkbook &sheet, Recordset &counts, const QString &codeField, const QString &countField,
+void writeByCode(XlsxWorkbook &sheet, Recordset counts, const QString &codeField, const QString &countField,
                  std::span<const CodeRow> rows)
 {
     for (counts.moveFirst(); !counts.eof(); counts.moveNext())
@@ -93,26 +92,27 @@ void writeByCode(XlsxWorkbook &sheet, Recordset &counts, const QString &codeFiel
 
 void writeBeds(XlsxWorkbook &sheet)
 {
-    Koneksi::OpenRecordset1(QStringLiteral(
-        "SELECT singkatan, SUM(jmlbed) AS jmlbed FROM v_jmlbedperruangan GROUP BY singkatan ORDER BY singkatan"));
-    writeByCode(sheet, Koneksi::rsKoneksi1, QStringLiteral("singkatan"), QStringLiteral("jmlbed"), BedClassRows);
+    writeByCode(sheet,
+                Koneksi::rowsOf(QStringLiteral("SELECT singkatan, SUM(jmlbed) AS jmlbed FROM v_jmlbedperruangan"
+                                               " GROUP BY singkatan ORDER BY singkatan")),
+                QStringLiteral("singkatan"), QStringLiteral("jmlbed"), BedClassRows);
 }
 
 void writeQualifications(XlsxWorkbook &sheet)
 {
-    Koneksi::OpenRecordset3(QStringLiteral(
-        "SELECT kdkualifikasijurusan, COALESCE(count(idpegawai), 0) AS jumlah FROM v_rl_1_1"
-        " GROUP BY kdkualifikasijurusan ORDER BY kdkualifikasijurusan"));
-    writeByCode(sheet, Koneksi::rsKoneksi3, QStringLiteral("kdkualifikasijurusan"), QStringLiteral("jumlah"),
-                QualificationRows);
+    writeByCode(sheet,
+                Koneksi::rowsOf(QStringLiteral("SELECT kdkualifikasijurusan, COALESCE(count(idpegawai), 0) AS jumlah"
+                                               " FROM v_rl_1_1 GROUP BY kdkualifikasijurusan"
+                                               " ORDER BY kdkualifikasijurusan")),
+                QStringLiteral("kdkualifikasijurusan"), QStringLiteral("jumlah"), QualificationRows);
 }
 
 void writeStaffCounts(XlsxWorkbook &sheet)
 {
     for (const StaffCount &count : StaffCounts) {
-        Koneksi::OpenRecordset3(QString::fromLatin1(count.sql));
         WorkbookValues::writeCount(sheet, count.row, ValueColumn,
-                                   WorkbookValues::firstRowField(Koneksi::rsKoneksi3, QStringLiteral("jumlah")));
+                                   WorkbookValues::firstRowField(Koneksi::rowsOf(QString::fromLatin1(count.sql)),
+                                                                 QStringLiteral("jumlah")));
     }
 }
 

@@ -26,32 +26,33 @@ const QString Beds = QStringLiteral("jmltt");
 
 int serviceLineCount()
 {
-    Koneksi::OpenRecordset1(QStringLiteral(
-        "SELECT m.nourut, jp.jenisproduk AS jenispelayanan FROM masterrl_1_3_m m"
-        " INNER JOIN jenisproduk_m jp ON jp.id = m.objectjenisproduk ORDER BY m.nourut"));
-    return Koneksi::rsKoneksi1.recordCount();
+    return Koneksi::rowsOf(QStringLiteral("SELECT m.nourut, jp.jenisproduk AS jenispelayanan FROM masterrl_1_3_m m"
+                                          " INNER JOIN jenisproduk_m jp ON jp.id = m.objectjenisproduk"
+                                          " ORDER BY m.nourut"))
+        .recordCount();
 }
 
 void writeIsolationBeds(XlsxWorkbook &sheet)
 {
-    Koneksi::OpenRecordset4(QStringLiteral(
+    const Recordset beds = Koneksi::rowsOf(QStringLiteral(
         "SELECT COALESCE(SUM(jmltt), 0) AS jmltt FROM v_rl_1_3 WHERE deskkelas = 'ISOLASI' AND statusenabled::int = 1"));
-    WorkbookValues::writeCount(sheet, IsolationRow, IsolationColumn, Koneksi::rsKoneksi4.field(Beds));
+    WorkbookValues::writeCount(sheet, IsolationRow, IsolationColumn, beds.field(Beds));
 }
 
 // A line's number and name from its first row in the view (a line without one fails), and
 // its beds of each class under that name.
-void writeServiceLine(XlsxWorkbook &sheet, int row, int line)
+void writeServiceLine(XlsxWorkbook &sheet, int row, int line, const Recordset &lineRows)
 {
-    const QVariant number = Koneksi::rsKoneksi3.field(QStringLiteral("nourut"));
-    const QString name = Koneksi::rsKoneksi3.field(QStringLiteral("jenispelayanan")).toString().trimmed();
+    const QVariant number = lineRows.field(QStringLiteral("nourut"));
+    const QString name = lineRows.field(QStringLiteral("jenispelayanan")).toString().trimmed();
     WorkbookValues::writeCount(sheet, row, 1, number);
     sheet.setText(row, 2, name);
     for (const BedClass &bedClass : BedClasses) {
-        Koneksi::OpenRecordset4(QStringLiteral("SELECT COALESCE(SUM(jmltt), 0) AS jmltt FROM v_rl_1_3"
-                                               " WHERE nourut = ? AND singkatan = ? AND trim(jenispelayanan) = ?"),
-                                {line, QString::fromLatin1(bedClass.singkatan), name});
-        WorkbookValues::writeCount(sheet, row, bedClass.column, Koneksi::rsKoneksi4.field(Beds));
+        const Recordset beds = Koneksi::rowsOf(QStringLiteral("SELECT COALESCE(SUM(jmltt), 0) AS jmltt FROM v_rl_1_3"
+                                                              " WHERE nourut = ? AND singkatan = ?"
+                                                              " AND trim(jenispelayanan) = ?"),
+                                               {line, QString::fromLatin1(bedClass.singkatan), name});
+        WorkbookValues::writeCount(sheet, row, bedClass.column, beds.field(Beds));
     }
 }
 
@@ -60,15 +61,14 @@ void writeServiceLine(XlsxWorkbook &sheet, int row, int line)
 void frmCetakDataFasilitasTempatTidur::Cetak()
 {
     fillWorkbook(QStringLiteral("1.3"), [](XlsxWorkbook &sheet) {
-        Koneksi::OpenRecordset1(QStringLiteral("SELECT * FROM profile_m ORDER BY id"));
-        WorkbookValues::writeIdentity(sheet, 7, 4, Koneksi::rsKoneksi1.field(QStringLiteral("namalengkap")),
-                                      QStringLiteral("0"));
+        const Recordset profile = Koneksi::rowsOf(QStringLiteral("SELECT * FROM profile_m ORDER BY id"));
+        WorkbookValues::writeIdentity(sheet, 7, 4, profile.field(QStringLiteral("namalengkap")), QStringLiteral("0"));
         sheet.setText(8, 4, QDate::currentDate().toString(QStringLiteral("yyyy")));
 
         const int lines = serviceLineCount();
         int row = FirstLineRow;
         for (int line = 1; line <= lines; ++line, ++row) {
-            Koneksi::OpenRecordset3(
+            const Recordset lineRows = Koneksi::rowsOf(
                 QStringLiteral("SELECT * FROM v_rl_1_3 WHERE nourut = ? ORDER BY jenispelayanan, singkatan"), {line});
             if (row == IsolationRow) {
                 writeIsolationBeds(sheet);
@@ -76,7 +76,7 @@ void frmCetakDataFasilitasTempatTidur::Cetak()
             }
             if (row == RowLeftToTheForm)
                 ++row;
-            writeServiceLine(sheet, row, line);
+            writeServiceLine(sheet, row, line, lineRows);
         }
     });
 }

@@ -51,26 +51,28 @@ void leftOutOnFailure(const QString &what, Step step)
 
 void dataKetenagaanWriteHeader(XlsxWorkbook &sheet)
 {
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT kdprofile, namalengkap FROM profile_m WHERE id = 1"));
-    sheet.setText(7, 3, Koneksi::rsKoneksi1.field(QStringLiteral("kdprofile")).toString());
-    sheet.setText(8, 3, Koneksi::rsKoneksi1.field(QStringLiteral("namalengkap")).toString());
+    const Recordset profile =
+        Koneksi::rowsOf(QStringLiteral("SELECT kdprofile, namalengkap FROM profile_m WHERE id = 1"));
+    sheet.setText(7, 3, profile.field(QStringLiteral("kdprofile")).toString());
+    sheet.setText(8, 3, profile.field(QStringLiteral("namalengkap")).toString());
 }
 
 // Staff of status 3 of one sex with the qualification, compared as text.
 void writeStaffCount(XlsxWorkbook &sheet, int row, int column, int sex, const QString &qualification)
 {
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT count(id) AS jumlah FROM pegawai_m"
-                                           " WHERE objectjeniskelaminfk = ? AND objectstatuspegawaifk = 3"
-                                           " AND objectkualifikasijurusanfk::text = ?"),
-                            {sex, qualification});
-    WorkbookValues::writeCount(sheet, row, column, Koneksi::rsKoneksi3.field(QStringLiteral("jumlah")));
+    const Recordset staff = Koneksi::rowsOf(QStringLiteral("SELECT count(id) AS jumlah FROM pegawai_m"
+                                                           " WHERE objectjeniskelaminfk = ?"
+                                                           " AND objectstatuspegawaifk = 3"
+                                                           " AND objectkualifikasijurusanfk::text = ?"),
+                                            {sex, qualification});
+    WorkbookValues::writeCount(sheet, row, column, staff.field(QStringLiteral("jumlah")));
 }
 
 void writeBlock(XlsxWorkbook &sheet, const Block &block)
 {
     const QString field = QString::fromLatin1(block.qualification);
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT %1 FROM %2").arg(field, QLatin1String(block.view)));
-    Recordset &qualifications = Koneksi::rsKoneksi1;
+    Recordset qualifications =
+        Koneksi::rowsOf(QStringLiteral("SELECT %1 FROM %2").arg(field, QLatin1String(block.view)));
     int row = block.firstRow;
     for (qualifications.moveFirst(); !qualifications.eof(); qualifications.moveNext(), ++row) {
         const QString qualification = qualifications.field(field).toString();

@@ -76,7 +76,7 @@ SimakMovement movementOf(const Recordset &rows, const MovementColumns &columns, 
 
 // A movement without date or document number has no transaction the bookkeeping could
 // take; it is left out and the export goes on.
-void writeMovements(LineFile &file, const SimakSettings &settings, Recordset &rows, const MovementColumns &columns,
+void writeMovements(LineFile &file, const SimakSettings &settings, Recordset rows, const MovementColumns &columns,
                     const SimakKind &kind)
 {
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
@@ -108,16 +108,10 @@ void frmLaporanSimakBMN::CetakLaporan(QString &tglAwal, QString &tglAkhir, QStri
         LineFile file(ExportFolder(), fileNameAt(QDateTime::currentDateTime()), LineFile::Mode::Append);
         const QVariantList period{tglAwal, tglAkhir};
 
-        Koneksi::strSqlKoneksi = SimakQueries::supplied();
-        Koneksi::OpenRecordset1(Koneksi::strSqlKoneksi, period);
-        writeMovements(file, lineSettings, Koneksi::rsKoneksi1, ReceiptColumns, Supplied);
-
-        Koneksi::strSqlKoneksi2 = SimakQueries::received();
-        Koneksi::OpenRecordset3(Koneksi::strSqlKoneksi2, period);
-        writeMovements(file, lineSettings, Koneksi::rsKoneksi3, ReceiptColumns, Issued);
-
-        Koneksi::OpenRecordset4(SimakQueries::prescribed(), period);
-        writeMovements(file, lineSettings, Koneksi::rsKoneksi4, PrescriptionColumns, Issued);
+        writeMovements(file, lineSettings, Koneksi::rowsOf(SimakQueries::supplied(), period), ReceiptColumns, Supplied);
+        writeMovements(file, lineSettings, Koneksi::rowsOf(SimakQueries::received(), period), ReceiptColumns, Issued);
+        writeMovements(file, lineSettings, Koneksi::rowsOf(SimakQueries::prescribed(), period), PrescriptionColumns,
+                       Issued);
     } catch (const std::exception &failure) {
         simakBMNComplain(QString::fromLocal8Bit(failure.what()));
     }

@@ -7,10 +7,10 @@ QString PatientTypeText(const QString &kelompokPasienId)
 {
     if (kelompokPasienId.isEmpty())
         return QStringLiteral("SEMUA TIPE PASIEN");
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = ?"),
-                            {kelompokPasienId});
-    if (Koneksi::rsKoneksi3.eof())
+    const Recordset patientType = Koneksi::rowsOf(
+        QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = ?"), {kelompokPasienId});
+    if (patientType.eof())
         throw Failure(QStringLiteral("no patient type %1").arg(kelompokPasienId));
-    const QVariant name = Koneksi::rsKoneksi3.field(QStringLiteral("kelompokpasien"));
+    const QVariant name = patientType.field(QStringLiteral("kelompokpasien"));
     return QStringLiteral("TIPE PASIEN ") + (name.isNull() ? QStringLiteral("SEMUA") : name.toString().toUpper());
 }

@@ -31,8 +31,9 @@ QString PrintedByName(const QString &pegawaiId)
 {
     if (pegawaiId.isEmpty())
         return QStringLiteral("-");
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = ?"), {pegawaiId});
-    return FieldOrDash(Koneksi::rsKoneksi3, QStringLiteral("namalengkap")).toUpper();
+    const Recordset employee =
+        Koneksi::rowsOf(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = ?"), {pegawaiId});
+    return FieldOrDash(employee, QStringLiteral("namalengkap")).toUpper();
 }
 
 QString PlaceAndDate(const QString &dateText)

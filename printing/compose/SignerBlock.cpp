@@ -38,27 +38,31 @@ const Recordset &openInto(int slot, const QString &sql, const QVariantList &valu
     case 5:
         Koneksi::OpenRecordset5(sql, values);
         return Koneksi::rsKoneksi5;
-    case 6:
-        Koneksi::OpenRecordset6(sql, values);
-        return Koneksi::rsKoneksi6;
     default:
         throw Failure(QStringLiteral("no recordset %1 for a signer").arg(slot));
     }
 }
 
-} // namespace
-
-SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
+SignerBlock signerOf(const Recordset &rows)
 {
-    const QString sql = queryOf(key);
-    const QVariantList values{id};
-    const Recordset &rows = openInto(recordsetSlot, sql, values);
     if (rows.eof())
         return {QStringLiteral("-"), QStringLiteral("NIP. -"), QString()};
     const QVariant name = rows.field(QStringLiteral("namalengkap"));
     return {name.isNull() ? QStringLiteral("-") : name.toString(),
             QStringLiteral("NIP. ") + rows.field(QStringLiteral("nippns")).toString(),
             rows.field(QStringLiteral("namajabatan")).toString()};
+}
+
+} // namespace
+
+SignerBlock SignerBlock::read(Key key, int id)
+{
+    return signerOf(Koneksi::rowsOf(queryOf(key), {id}));
+}
+
+SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
+{
+    return signerOf(openInto(recordsetSlot, queryOf(key), {id}));
 }
 
 void SignerBlock::showOn(ReportDesigner &report, const QString &prefix) const

@@ -25,7 +25,7 @@ void writeCount(XlsxWorkbook &workbook, int row, int column, const QVariant &val
         workbook.setText(row, column, text);
 }
 
-QVariant firstRowField(Recordset &recordset, const QString &field)
+QVariant firstRowField(Recordset recordset, const QString &field)
 {
     if (recordset.recordCount() == 0)
         return {};

@@ -16,6 +16,6 @@ void writeIdentity(XlsxWorkbook &workbook, int row, int column, const QVariant &
 // the text it is, as the spreadsheet program takes typed input.
 void writeCount(XlsxWorkbook &workbook, int row, int column, const QVariant &value);
 // A field of the first row of an open recordset; NULL when it has no row.
-QVariant firstRowField(Recordset &recordset, const QString &field);
+QVariant firstRowField(Recordset recordset, const QString &field);
 
 } // namespace WorkbookValues

@@ -24,8 +24,7 @@ const QString LabelQuery = QStringLiteral(
 
 void LabelEtiketSender::send(const QString &norec, int copies)
 {
-    Koneksi::OpenRecordset1(LabelQuery, {norec});
-    Recordset &lines = Koneksi::rsKoneksi1;
+    Recordset lines = Koneksi::rowsOf(LabelQuery, {norec});
     QList<LabelCommandText::Row> rows;
     for (lines.moveFirst(); !lines.eof(); lines.moveNext())
         rows << LabelCommandText::fromRecordset(lines);

@@ -16,7 +16,7 @@ public:
     static inline const QString DocumentName = QStringLiteral("LabelEtiket");
 
     // The labels of every medicine line of the prescription with that record key, read
-    // into rsKoneksi1 on the open shared connection, in line order.
+    // on the open shared connection, in line order.
     static void send(const QString &norec, int copies);
 
     // copies below 1 send nothing. Stops at the first job that fails, with a Failure

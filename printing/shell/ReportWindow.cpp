@@ -1,6 +1,5 @@
 #include "printing/shell/ReportWindow.h"
 
-#include "data/Koneksi.h"
 #include "data/RequestInProgress.h"
 #include "data/Settings.h"
 #include "printing/engine/DefinitionReader.h"
@@ -111,7 +110,6 @@ ReportDesigner &ReportWindow::newReport(const QString &definitionName)
 
 void ReportWindow::bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values)
 {
-    Koneksi::strSqlKoneksi = sql;
     ReportCommand command;
     command.CommandText = sql;
     command.parameters = values;

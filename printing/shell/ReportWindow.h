@@ -49,8 +49,7 @@ protected:
 
     // Makes the report of a definition, replacing the one the window held. The report stays the window's: a preview lives on with it.
     ReportDesigner &newReport(const QString &definitionName);
-    // Runs a command on the shared connection as the report's rows (the SQL text is
-    // kept in strSqlKoneksi, as every report member does).
+    // Runs a command on the shared connection as the report's rows.
     void bindCommand(ReportDesigner &report, const QString &sql, const QVariantList &values);
     // Sets each named field or summary to "{ado.<column>}", over the source its definition gives
     // it (a field the definition gives none reads the column of its own name without this).
