@@ -90,6 +90,11 @@ QString paidInPeriod()
     return QStringLiteral("(period.receipts > 0 AND COALESCE(period.share, 1) <> 0)");
 }
 
+QString generalBillOfPeriod()
+{
+    return QStringLiteral("(ofperiod.dated OR (%1 AND pd.objectkelompokpasienlastfk = 1))").arg(paidInPeriod());
+}
+
 QString datedInPeriod(const QString &moment)
 {
     return QStringLiteral(" CROSS JOIN LATERAL (SELECT COALESCE(%1 BETWEEN %2 AND %2, false) AS dated) ofperiod")

@@ -42,6 +42,10 @@ QString paidInPeriod();
 // A join of `ofperiod.dated`: whether moment (such as the bill's date) lies in the period.
 // Its two "?" take the period's start and end (QueryBuilder::moment).
 QString datedInPeriod(const QString &moment);
+// Whether bill `sp` of registration `pd` is one of the period's on a document that counts the
+// counter's money of general patients (patient group 1) alone: dated in it (datedInPeriod()),
+// or a general patient's bill that the period's receipts took a part of (paidInPeriod()).
+QString generalBillOfPeriod();
 // The columns of `period` that periodCash() and periodOther() read in an outer query.
 QString periodColumns(const QString &alias = QStringLiteral("period"));
 // The part of amount (some of the bill's lines, or its amount due, in a query whose alias

@@ -53,7 +53,7 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
                                  medical.text(), paramedic.text(), ReceiptJoins::periodCash(billed, period),
                                  ReceiptJoins::periodOther(billed, period)),
                        medical.values() + paramedic.values() + QVariantList{start, end, start, end});
-    bills.where(QStringLiteral("(ofperiod.dated OR %1)").arg(ReceiptJoins::paidInPeriod()))
+    bills.where(ReceiptJoins::generalBillOfPeriod())
         .where(CountedReceipts::standing(QStringLiteral("sp")))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())
         .tail(QStringLiteral("ORDER BY sp.norec"));

@@ -92,7 +92,7 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
                                                     ReceiptJoins::periodOther(billed, period), BillFees::feeOfNoVisit(35),
                                                     BillFees::feeOfNoVisit(25)),
                            {end, start, end, start, end});
-        lines.where(QStringLiteral("(ofperiod.dated OR %1)").arg(ReceiptJoins::paidInPeriod()))
+        lines.where(ReceiptJoins::generalBillOfPeriod())
             .where(CountedReceipts::standing(QStringLiteral("sp")))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)
             .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)

@@ -207,9 +207,10 @@ TEST_F(CompanyReceivablePayments, AReceiptPaysItsBillsSharesInTurnAndALaterOneMo
     // November as it stood at its end, before the December transfer and its paid amount.
     givenRows(QStringLiteral("DELETE FROM strukbuktipenerimaan_t WHERE norec = 'sbm21b';"
                              "UPDATE strukpelayananpenjamin_t SET totalsudahdibayar = 0 WHERE norec = 'spp21b';"));
-    for (const char *posting : {"PST-N1", "PST-N2"}) {
-        SCOPED_TRACE(posting);
-        const QString before = list(posting, November);
-        EXPECT_EQ(before.toStdString(), after.value(QString::fromLatin1(posting) == QLatin1String("PST-N1") ? 0 : 1).toStdString());
+    // What a list prints below its header, which holds the time it was printed.
+    const auto rows = [](const QString &printed) { return printed.mid(printed.indexOf(QStringLiteral("Tgl Bayar"))); };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].posting);
+        EXPECT_EQ(rows(list(cases[i].posting, November)).toStdString(), rows(after.value(qsizetype(i))).toStdString());
     }
 }
