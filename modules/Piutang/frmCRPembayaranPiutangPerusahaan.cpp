@@ -42,30 +42,42 @@ QueryBuilder paymentsOnce(const QString &columns)
 
 const QString FirstPosting = QStringLiteral("ORDER BY sbm.norec, sp.tglposting, php.noposting, php.statusenabled");
 
-// What each company payment paid of the shares of one posting: a receipt of a bill of
-// several shares is shared among them as their paid amounts are (their billed amounts
-// while none is paid), rounded to cents, so the posting lists what its card says its
-// shares were paid; a share posted twice counts once. A share's part is the rounded part of
-// the bill's shares up to it (in key order) less that of those before it, so the parts of a
-// receipt add up to it, to the cent.
+// What each company payment paid of the shares of one posting. A receipt names its bill and
+// not the guarantor share it pays, so the bill's company payments fill its shares one after
+// another in key order, each share up to its billed amount and the last one taking what is
+// left: a receipt pays the part of the shares that lies between what the bill's earlier
+// payments (by date, then key) had paid and what it has paid with this one. No amount is
+// rounded, so a receipt's parts add up to it and a share paid in full lists its billed amount
+// to the cent; a later receipt or a paid amount stored later never moves an earlier one. A
+// share posted twice counts once.
 QueryBuilder paymentsOfPosting(const QString &columns, const QString &noPosting)
 {
-    const QString part = QStringLiteral(
-        "CASE WHEN shares.paid <> 0 THEN ROUND(sbm.totaldibayar * shares.paid%1 / shares.paid, 2)"
-        " ELSE COALESCE(ROUND(sbm.totaldibayar * shares.billed%1 / NULLIF(shares.billed, 0), 2), 0) END");
+    // Where the bill's payments up to an amount stand within the share: GREATEST and LEAST
+    // pass over the NULL bound of the first and of the last share.
+    const QString within = QStringLiteral("GREATEST(shares.low, LEAST(shares.high, %1))");
+    const QString paidBefore = QStringLiteral("earlier.paid");
+    const QString paidWith = QStringLiteral("(earlier.paid + COALESCE(sbm.totaldibayar, 0))");
+    const QString receipt = QStringLiteral("r");
+    const QString part = QStringLiteral("(%1 - %2)").arg(within.arg(paidWith), within.arg(paidBefore));
     QueryBuilder receipts(
-        QStringLiteral("SELECT DISTINCT ON (sbm.norec, spp.norec) sbm.norec AS receipt, (%1) - (%2) AS totaldibayar, ")
-                .arg(part.arg(QStringLiteral("upto")), part.arg(QStringLiteral("before"))) +
+        QStringLiteral("SELECT DISTINCT ON (sbm.norec, spp.norec) sbm.norec AS receipt, %1 AS totaldibayar, ").arg(part) +
         columns + PaymentJoins +
-        QStringLiteral(" CROSS JOIN LATERAL (SELECT SUM(COALESCE(s.totalsudahdibayar, 0)) AS paid,"
-                       " SUM(s.totalppenjamin) AS billed,"
-                       " SUM(COALESCE(s.totalsudahdibayar, 0)) FILTER (WHERE s.norec <= spp.norec) AS paidupto,"
-                       " COALESCE(SUM(COALESCE(s.totalsudahdibayar, 0)) FILTER (WHERE s.norec < spp.norec), 0) AS paidbefore,"
-                       " SUM(s.totalppenjamin) FILTER (WHERE s.norec <= spp.norec) AS billedupto,"
-                       " COALESCE(SUM(s.totalppenjamin) FILTER (WHERE s.norec < spp.norec), 0) AS billedbefore"
+        QStringLiteral(" CROSS JOIN LATERAL (SELECT"
+                       " CASE WHEN bool_or(s.norec < spp.norec)"
+                       " THEN SUM(COALESCE(s.totalppenjamin, 0)) FILTER (WHERE s.norec < spp.norec) END AS low,"
+                       " CASE WHEN bool_or(s.norec > spp.norec)"
+                       " THEN SUM(COALESCE(s.totalppenjamin, 0)) FILTER (WHERE s.norec <= spp.norec) END AS high"
                        " FROM strukpelayananpenjamin_t s"
-                       " WHERE s.nostrukfk = spp.nostrukfk) shares"));
-    receipts.where(activePostingsPayments()).where(QStringLiteral("php.noposting = ?"), {noPosting});
+                       " WHERE s.nostrukfk = spp.nostrukfk) shares"
+                       " CROSS JOIN LATERAL (SELECT COALESCE(SUM(r.totaldibayar), 0) AS paid"
+                       " FROM strukbuktipenerimaan_t r"
+                       " WHERE r.nostrukfk = sbm.nostrukfk AND %1"
+                       " AND (COALESCE(r.tglsbm, 'infinity'), r.norec) < (COALESCE(sbm.tglsbm, 'infinity'), sbm.norec)) earlier")
+            .arg(CountedReceipts::companyPayment(receipt)));
+    // A receipt that paid none of the posting's shares is not on its list.
+    receipts.where(activePostingsPayments())
+        .where(QStringLiteral("php.noposting = ?"), {noPosting})
+        .where(QStringLiteral("(%1 <> 0 OR COALESCE(sbm.totaldibayar, 0) = 0)").arg(part));
     return receipts;
 }
 

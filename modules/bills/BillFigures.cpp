@@ -1,5 +1,6 @@
 #include "modules/bills/BillFigures.h"
 
+#include "data/DepositRows.h"
 #include "data/Koneksi.h"
 
 namespace {
@@ -17,15 +18,16 @@ const QString ServiceRows = QStringLiteral(
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec");
 
-const QString Deposit = QStringLiteral("SELECT SUM(pp.hargajual)::text AS totaldeposit") + ServiceRows
-                      + QStringLiteral(" WHERE pd.noregistrasi = ? AND pp.produkfk = ?");
+const QString Deposit = QStringLiteral("SELECT SUM(%1)::text AS totaldeposit").arg(DepositRows::amount()) + ServiceRows
+                      + QStringLiteral(" WHERE pd.noregistrasi = ? AND %1").arg(DepositRows::isDeposit());
 
 const QString Discounts =
     QStringLiteral("SELECT SUM(ppd.hargadiscount)::text AS hargadiscount, ppd.komponenhargafk") + ServiceRows
     + QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec"
-                     " WHERE pd.noregistrasi = ? AND pp.produkfk <> ?"
+                     " WHERE pd.noregistrasi = ? AND NOT %1"
                      " GROUP BY ppd.komponenhargafk"
-                     " ORDER BY ppd.komponenhargafk");
+                     " ORDER BY ppd.komponenhargafk")
+          .arg(DepositRows::isDeposit());
 
 } // namespace
 
@@ -41,11 +43,11 @@ BillFigures BillFigures::read(const QString &strNoregistrasi)
         figures.patientGroup = use.field(QStringLiteral("kelompokpasien"));
     }
 
-    Koneksi::OpenRecordset3(Deposit, {strNoregistrasi, DepositProduct});
+    Koneksi::OpenRecordset3(Deposit, {strNoregistrasi});
     // A sum over no rows (NULL) is 0.
     figures.deposit = Koneksi::rsKoneksi3.amount(QStringLiteral("totaldeposit"));
 
-    Koneksi::OpenRecordset4(Discounts, {strNoregistrasi, DepositProduct});
+    Koneksi::OpenRecordset4(Discounts, {strNoregistrasi});
     Recordset &discounts = Koneksi::rsKoneksi4;
     for (discounts.moveFirst(); !discounts.eof(); discounts.moveNext()) {
         const QVariant component = discounts.field(QStringLiteral("komponenhargafk"));

@@ -10,8 +10,6 @@
 // insurance use, the deposit paid and the discounts by price component. Amounts are
 // exact, summed by the database and read as its decimal text.
 struct BillFigures {
-    // The deposit product: its service rows hold the deposit the patient paid.
-    static constexpr int DepositProduct = 402611;
     // The price component whose discounts the bills show apart from the others.
     static constexpr int ServiceComponent = 35;
 
@@ -24,7 +22,7 @@ struct BillFigures {
     QVariant patientGroup;
     // "-" for a letter without a number.
     QString letterNumber;
-    // Each deposit row's unit price once, whatever its quantity.
+    // What the deposit rows hold, each its price times its quantity (DepositRows).
     DecimalAmount deposit;
     DecimalAmount serviceDiscount;
     // Rows without a component count in neither discount.

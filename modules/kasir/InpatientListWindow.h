@@ -29,7 +29,4 @@ protected:
     void print(const Kind &kind, const QString &tglAwal, const QString &tglAkhir, const QString &idRuangan,
                const QString &idKelompok, const QString &Noreg, const QString &noMr, const QString &namapasien,
                const QString &namaLogin, const QString &view);
-
-    // The product whose service lines record a deposit.
-    static constexpr int DepositProduct = 402611;
 };

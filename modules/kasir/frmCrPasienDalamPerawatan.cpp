@@ -1,22 +1,23 @@
 #include "modules/kasir/frmCrPasienDalamPerawatan.h"
 
 #include "data/CountedReceipts.h"
+#include "data/DepositRows.h"
 
 namespace {
 
-// A deposit line's price is money held, not a charge: it is taken off the bill once
-// (whatever its quantity) and counted as deposit times its quantity. A line's discount is
-// its unit discount times its quantity, as the administration fee takes it, so that the
-// open balance is what the lines really charge.
-QString lineSums(int depositProduct)
+// A deposit line's price is money held, not a charge: the whole of it, its price times its
+// quantity, is taken off the bill and counted as deposit. A line's discount is its unit
+// discount times its quantity, as the administration fee takes it, so that the open balance
+// is what the lines really charge.
+QString lineSums()
 {
-    const QString depositPart =
-        QStringLiteral("CASE WHEN pp.produkfk = %1 THEN COALESCE(pp.hargajual, 0) ELSE 0 END").arg(depositProduct);
+    const QString depositPart = QStringLiteral("CASE WHEN %1 THEN COALESCE(%2, 0) ELSE 0 END")
+                                    .arg(DepositRows::isDeposit(), DepositRows::amount());
     return QStringLiteral(
                "SUM(COALESCE(pp.hargajual, 0) * pp.jumlah + COALESCE(pp.jasa, 0) - %1) AS total,"
                " 0.05 * SUM((COALESCE(pp.hargajual, 0) - COALESCE(pp.hargadiscount, 0)) * pp.jumlah"
                " + COALESCE(pp.jasa, 0) - %1) AS biayaadmin,"
-               " SUM(%1 * pp.jumlah) AS deposit, SUM(COALESCE(pp.hargadiscount, 0) * pp.jumlah) AS diskon")
+               " SUM(%1) AS deposit, SUM(COALESCE(pp.hargadiscount, 0) * pp.jumlah) AS diskon")
         .arg(depositPart);
 }
 
@@ -32,7 +33,7 @@ void frmCrPasienDalamPerawatan::Cetak(const QString &tglAwal, const QString &tgl
 {
     static const Kind inCare = {
         QStringLiteral("crPasienDalamPerawatan"),
-        lineSums(DepositProduct),
+        lineSums(),
         QStringLiteral("x.biayaadmin::text AS biayaadmin, %1::text AS biayamaterai, x.total::text AS total,"
                        " (x.biayaadmin + %1 + x.total)::text AS totaltagihan, x.diskon::text AS diskon,"
                        " x.deposit::text AS deposit, (x.biayaadmin + %1 + x.total - x.diskon - x.deposit)::text"

@@ -22,60 +22,37 @@ QString methodColumns(const QString &alias = QStringLiteral("sbmc"));
 // rows without one. A row without a method, and a receipt without any, count in neither.
 QString cashPart(const QString &amount, const QString &alias = QStringLiteral("sbmc"));
 QString otherPart(const QString &amount, const QString &alias = QStringLiteral("sbmc"));
-// The same parts of amount, a share of the receipt's whole (`sbm.totaldibayar`, or the sum
-// of its rows' amounts where it has none), such as the service lines of its bill: a
-// receipt paid several ways splits it as it splits its whole, rounded to cents.
-QString cashShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
-QString otherShare(const QString &amount, const QString &whole, const QString &alias = QStringLiteral("sbmc"));
 // A left join of bill `sp`'s counter receipt as `sbm` as it stood at the period's end
 // (CountedReceipts::joinCounterReceipt): a receipt dated after the period never takes the
 // bill's cashier, method or period. Its one "?" takes the period's end (QueryBuilder::moment).
 QString counterReceiptAtPeriodEnd();
 // The record key of that receipt, with its one "?" alike.
 QString counterReceiptKeyAtPeriodEnd();
-// A left join of what the counter's receipts of bill `sp` took up to the period's end, as
-// `bills`: their number (`receipts`), the sum of each one's cashPart() and otherPart() of
-// its own amount (`cash`, `other`) and whether any of them has a cash part or another
-// (`payscash`, `paysother`). A bill paid in two receipts counts both, not only its last; a
-// cancelled receipt, a company's payment (CountedReceipts::atCounter) and a receipt dated
-// after the period count in none. Its one "?" takes the period's end (QueryBuilder::moment).
-// It goes with counterReceiptAtPeriodEnd(), whose receipt is then the last of them.
-QString billReceipts();
 // A left join of the part of bill `sp` that the counter's receipts of the period took, as
 // `period`. Each receipt takes what it paid of what the bill still owed after the receipts
 // before it, none beyond the bill's amount due (`sp.totalharusdibayar`) and a refund none
 // below nothing, so a bill paid over several periods counts its whole once over them and a
 // period reads nothing dated after its end. `share` is that part as a fraction of the amount
-// due (NULL without one), `cash` and `other` what the period's receipts took by method. Its
-// two "?" take the period's start and end (QueryBuilder::moment).
+// due (NULL without one), `receipts` the number of the period's receipts, `periodcash` and
+// `periodother` what they took by method. Its two "?" take the period's start and end
+// (QueryBuilder::moment).
 QString billShareOfPeriod();
+// Whether the counter's receipts of the period took a part of the bill (billShareOfPeriod()).
+QString paidInPeriod();
+// A join of `ofperiod.dated`: whether moment (such as the bill's date) lies in the period.
+// Its two "?" take the period's start and end (QueryBuilder::moment).
+QString datedInPeriod(const QString &moment);
+// Whether bill `sp` of registration `pd` is one of the period's on a document that counts the
+// counter's money of general patients (patient group 1) alone: dated in it (datedInPeriod()),
+// or a general patient's bill that the period's receipts took a part of (paidInPeriod()).
+QString generalBillOfPeriod();
 // The columns of `period` that periodCash() and periodOther() read in an outer query.
 QString periodColumns(const QString &alias = QStringLiteral("period"));
-// The part of amount (some of the bill's lines, in an outer query whose alias carries
-// periodColumns()) that the period's receipts took in cash and by other methods, rounded
-// to cents; a bill without an amount due has its lines whole.
+// The part of amount (some of the bill's lines, or its amount due, in a query whose alias
+// carries periodColumns()) that the period's receipts took in cash and by other methods,
+// rounded to cents; a bill without an amount due has its lines whole.
 QString periodCash(const QString &amount, const QString &alias);
 QString periodOther(const QString &amount, const QString &alias);
-// The part of amount (the bill's) paid in cash and by other methods: that of its counter
-// receipt `sbm` (cashPart(), otherPart()) when that is the one receipt billReceipts()
-// counts, else what those receipts took together (0 without any).
-QString billCashPart(const QString &amount);
-QString billOtherPart(const QString &amount);
-// The same parts of amount, a share of the bill (such as some of its service lines), in an
-// outer query whose alias carries methodColumns() and billColumns(): a bill of several
-// counted receipts splits it as their methods split what they took, rounded to cents; one
-// whose last receipt alone counts as cashShare() and otherShare() do with its whole.
-QString billCashShare(const QString &amount, const QString &whole, const QString &alias);
-QString billOtherShare(const QString &amount, const QString &whole, const QString &alias);
-// Whether the bill's receipts have a cash part, and a part paid otherwise.
-QString billPaysCash();
-QString billPaysOther();
-// The columns of `bills` that billCashShare() and billOtherShare() read in an outer query.
-QString billColumns(const QString &alias = QStringLiteral("bills"));
-
-// Whether the receipt has a cash part, and a part paid otherwise.
-QString paysCash(const QString &alias = QStringLiteral("sbmc"));
-QString paysOther(const QString &alias = QStringLiteral("sbmc"));
 
 // The columns `tunai` and `nontunai`: cashPart() and otherPart() of amount. cast follows
 // each ("::text" for columns a report prints, so they keep every digit).

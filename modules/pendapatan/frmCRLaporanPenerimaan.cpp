@@ -14,14 +14,16 @@ namespace {
 
 const QString PenerimaanPrinterKey = QStringLiteral("LaporanPenerimaan");
 
-// One row per bill, so a bill of a registration of several visits counts once.
+// One row per bill, so a bill of a registration of several visits counts once. The counter's
+// money is what its receipts of the period took of the bill; the guarantors' part and the fees
+// are the bill's, counted in the period of its date.
 const QString Bills = QStringLiteral(
     "SELECT pd.tglregistrasi,"
     " (CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %4 ELSE 0 END)::text AS P_CH,"
     " (CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %5 ELSE 0 END)::text AS P_KK,"
-    " (CASE WHEN pd.objectkelompokpasienlastfk > 1"
+    " (CASE WHEN pd.objectkelompokpasienlastfk > 1 AND ofperiod.dated"
     " THEN COALESCE(sp.totalprekanan, 0) + COALESCE(sp.totalharusdibayar, 0) ELSE 0 END)::text AS P_JM,"
-    " (%2)::text AS M_jasa, (%3)::text AS Pr_Jasa"
+    " (CASE WHEN ofperiod.dated THEN (%2) END)::text AS M_jasa, (CASE WHEN ofperiod.dated THEN (%3) END)::text AS Pr_Jasa"
     " FROM strukpelayanan_t sp"
     "%1"
     " INNER JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk");
@@ -42,14 +44,16 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
         .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)
         .filter(QStringLiteral("apd.objectruanganfk = ?"), idRuangan);
     const QString billed = QStringLiteral("sp.totalharusdibayar");
+    const QString period = QStringLiteral("period");
     const QueryBuilder medical = BillFees::feeOfVisitsPassing(35, idDokter, idRuangan);
     const QueryBuilder paramedic = BillFees::feeOfVisitsPassing(25, idDokter, idRuangan);
-    QueryBuilder bills(Bills.arg(ReceiptJoins::counterReceiptAtPeriodEnd() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(), medical.text(),
-                                 paramedic.text(), ReceiptJoins::billCashPart(billed),
-                                 ReceiptJoins::billOtherPart(billed)),
-                       medical.values() + paramedic.values()
-                           + QVariantList{QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
-    bills.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+    const QString start = QueryBuilder::moment(tglAwal);
+    const QString end = QueryBuilder::moment(tglAkhir);
+    QueryBuilder bills(Bills.arg(ReceiptJoins::billShareOfPeriod() + ReceiptJoins::datedInPeriod(QStringLiteral("sp.tglstruk")),
+                                 medical.text(), paramedic.text(), ReceiptJoins::periodCash(billed, period),
+                                 ReceiptJoins::periodOther(billed, period)),
+                       medical.values() + paramedic.values() + QVariantList{start, end, start, end});
+    bills.where(ReceiptJoins::generalBillOfPeriod())
         .where(CountedReceipts::standing(QStringLiteral("sp")))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())
         .tail(QStringLiteral("ORDER BY sp.norec"));

@@ -14,14 +14,15 @@ namespace {
 
 const QString PendapatanPerDokterPrinterKey = QStringLiteral("LaporanPenerimaan");
 
-// The rows are summed per bill first, so a receipt paid several ways splits its bill's
-// rows as it splits its amount, and a bill paid in several receipts as they split theirs.
+// The rows are summed per bill first, and the bill's receipts of the period take their part
+// of that sum, split as they split what they took. The guarantors' part is that of the rows of
+// the period's registrations.
 const QString Takings = QStringLiteral("SELECT SUM(%1)::text AS cash, SUM(%2)::text AS kk, SUM(x.jm)::text AS jm"
                                        " FROM (%3) x");
 
 const QString TakingsPerBill = QStringLiteral(
-    "SELECT sp.norec, sbm.totaldibayar, %3, SUM(%1) AS net,"
-    " SUM(CASE WHEN pd.objectkelompokpasienlastfk > 1 AND sp.norec IS NOT NULL THEN %1 ELSE 0 END) AS jm"
+    "SELECT sp.norec, %3, SUM(%1) AS net,"
+    " SUM(CASE WHEN ofperiod.dated AND pd.objectkelompokpasienlastfk > 1 AND sp.norec IS NOT NULL THEN %1 ELSE 0 END) AS jm"
     " FROM pasiendaftar_t pd"
     " INNER JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec"
     " INNER JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec"
@@ -59,23 +60,23 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
                          const QString &idDokter)
 {
     const QString net = QStringLiteral("(pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah");
-    const QString methods = ReceiptJoins::methodColumns() + QStringLiteral(", ") + ReceiptJoins::billColumns();
+    const QString start = QueryBuilder::moment(tglAwal);
+    const QString end = QueryBuilder::moment(tglAkhir);
     QueryBuilder perBill(TakingsPerBill.arg(net,
-                                            ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod() +
-                                                ReceiptJoins::billReceipts(),
-                                            methods),
-                         {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
-    perBill.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
+                                            ServiceRowLines::billOfRow() + ReceiptJoins::billShareOfPeriod() +
+                                                ReceiptJoins::datedInPeriod(QStringLiteral("pd.tglregistrasi")),
+                                            ReceiptJoins::periodColumns()),
+                         {end, start, end, start, end});
+    perBill.where(QStringLiteral("(ofperiod.dated OR %1)").arg(ReceiptJoins::paidInPeriod()))
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(CountedReceipts::serviceOfStandingBill());
     visitFilters(perBill, idRuangan, idDokter)
-        .tail(QStringLiteral("GROUP BY sp.norec, sbm.norec, sbm.totaldibayar, ") + methods);
+        .tail(QStringLiteral("GROUP BY sp.norec, ") + ReceiptJoins::periodColumns());
     const QString billNet = QStringLiteral("x.net");
-    const QString receiptWhole = QStringLiteral("x.totaldibayar");
-    const QueryBuilder takings(Takings.arg(ReceiptJoins::billCashShare(billNet, receiptWhole, QStringLiteral("x")),
-                                           ReceiptJoins::billOtherShare(billNet, receiptWhole, QStringLiteral("x")),
-                                           perBill.text()),
-                               perBill.values());
+    const QString x = QStringLiteral("x");
+    const QueryBuilder takings(
+        Takings.arg(ReceiptJoins::periodCash(billNet, x), ReceiptJoins::periodOther(billNet, x), perBill.text()),
+        perBill.values());
     Koneksi::OpenRecordset3(takings.text(), takings.values());
     const QueryBuilder medical = componentQuery(35, tglAwal, tglAkhir, idRuangan, idDokter);
     Koneksi::OpenRecordset4(medical.text(), medical.values());

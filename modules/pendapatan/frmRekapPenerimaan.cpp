@@ -17,18 +17,23 @@ const QString RekapPenerimaanPrinterKey = QStringLiteral("RekapPenerimaan");
 // (0 or 1) and amounts are the bill's, whatever the number of payment-method rows of its
 // receipts or of the registration's visits of the same room and doctor, a bill paid two
 // ways counting in both with its parts; its fees are those earned on those visits' lines.
+// The counter's money is what the bill's receipts of the period took of it; the guarantors'
+// part and the fees are the bill's, counted in the period of its date.
 const QString RekapPenerimaanLines = QStringLiteral(
     "SELECT pg2.id, pg2.namalengkap AS kasir, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,"
     " pg.namalengkap, sp.norec, pd.noregistrasi,"
     " (apd.objectpegawaifk IS NOT DISTINCT FROM pd.objectpegawaifk) AS visitofregistrationdoctor,"
-    " MAX(CASE WHEN %4 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
-    " MAX(CASE WHEN %5 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN 1 ELSE 0 END) AS JM,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%6, 0) ELSE 0 END) AS P_CH,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN COALESCE(%7, 0) ELSE 0 END) AS P_KK,"
-    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END) AS P_JM,"
-    " COALESCE((%2), 0) AS visitmedical, COALESCE((%8), 0) AS billmedical,"
-    " COALESCE((%3), 0) AS visitparamedic, COALESCE((%9), 0) AS billparamedic"
+    " MAX(CASE WHEN %4 <> 0 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS CH,"
+    " MAX(CASE WHEN %5 <> 0 AND pd.objectkelompokpasienlastfk = 1 THEN 1 ELSE 0 END) AS KK,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 AND ofperiod.dated THEN 1 ELSE 0 END) AS JM,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %4 ELSE 0 END) AS P_CH,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN %5 ELSE 0 END) AS P_KK,"
+    " MAX(CASE WHEN pd.objectkelompokpasienlastfk > 1 AND ofperiod.dated THEN COALESCE(sp.totalprekanan, 0) ELSE 0 END)"
+    " AS P_JM,"
+    " CASE WHEN ofperiod.dated THEN COALESCE((%2), 0) ELSE 0 END AS visitmedical,"
+    " CASE WHEN ofperiod.dated THEN COALESCE((%6), 0) ELSE 0 END AS billmedical,"
+    " CASE WHEN ofperiod.dated THEN COALESCE((%3), 0) ELSE 0 END AS visitparamedic,"
+    " CASE WHEN ofperiod.dated THEN COALESCE((%7), 0) ELSE 0 END AS billparamedic"
     " FROM strukpelayanan_t sp"
     "%1"
     " LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk"
@@ -40,7 +45,7 @@ const QString RekapPenerimaanLines = QStringLiteral(
 
 const QString LinesTail = QStringLiteral(
     "GROUP BY pg2.id, pg2.namalengkap, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,"
-    " sp.norec, pd.noregistrasi, pd.objectpegawaifk");
+    " sp.norec, pd.noregistrasi, pd.objectpegawaifk, ofperiod.dated");
 
 // The bill's counts and amounts stand on one of its lines: that of the visit of the
 // registration's own doctor, or, where no visit the filters keep is his, of the first of
@@ -76,14 +81,18 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(const QString &idKasir, const QStr
     try {
         ReportDesigner &report = newReport(ReceiptRecapDefinition);
         const QString billed = QStringLiteral("sp.totalharusdibayar");
-        QueryBuilder lines(RekapPenerimaanLines.arg(
-            ReceiptJoins::counterReceiptAtPeriodEnd() + ReceiptJoins::paymentMethod() + ReceiptJoins::billReceipts(),
-            BillFees::feeOfVisit(35),
-            BillFees::feeOfVisit(25), ReceiptJoins::billPaysCash(), ReceiptJoins::billPaysOther(),
-            ReceiptJoins::billCashPart(billed), ReceiptJoins::billOtherPart(billed), BillFees::feeOfNoVisit(35),
-            BillFees::feeOfNoVisit(25)),
-            {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
-        lines.periodAsSent(QStringLiteral("sp.tglstruk"), tglAwal, tglAkhir)
+        const QString period = QStringLiteral("period");
+        const QString start = QueryBuilder::moment(tglAwal);
+        const QString end = QueryBuilder::moment(tglAkhir);
+        QueryBuilder lines(RekapPenerimaanLines.arg(ReceiptJoins::counterReceiptAtPeriodEnd() + ReceiptJoins::paymentMethod() +
+                                                        ReceiptJoins::billShareOfPeriod() +
+                                                        ReceiptJoins::datedInPeriod(QStringLiteral("sp.tglstruk")),
+                                                    BillFees::feeOfVisit(35), BillFees::feeOfVisit(25),
+                                                    ReceiptJoins::periodCash(billed, period),
+                                                    ReceiptJoins::periodOther(billed, period), BillFees::feeOfNoVisit(35),
+                                                    BillFees::feeOfNoVisit(25)),
+                           {end, start, end, start, end});
+        lines.where(ReceiptJoins::generalBillOfPeriod())
             .where(CountedReceipts::standing(QStringLiteral("sp")))
             .filter(QStringLiteral("pg2.id = ?"), idKasir)
             .filter(QStringLiteral("apd.objectpegawaifk = ?"), idDokter)

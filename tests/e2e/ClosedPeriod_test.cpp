@@ -4,6 +4,8 @@
 #include "tests/support/CashierReportTest.h"
 #include "tests/support/DocumentTable.h"
 
+#include <functional>
+
 using namespace PrintedAmounts;
 
 namespace {
@@ -145,4 +147,87 @@ TEST_F(ClosedPeriod, ABillPaidInTwoPeriodsCountsItsWholeOnceOverThemOnThePaidSer
     // What each drawer took in November: Kasir Pagi 100.000, Kasir Malam 150.000 of the 200.000 he took,
     // the rest being the change the bill did not owe.
     EXPECT_FALSE(lineWith(november, {"TOTAL", "250.000,00 0,00"}).isEmpty()) << printed;
+}
+
+TEST_F(ClosedPeriod, TheBillDatedDocumentsCountTheCountersMoneyInThePeriodItWasTaken)
+{
+    const QByteArray december = "tglAwal=2025-12-01+00:00:00&tglAkhir=2025-12-31+23:59:59";
+    const auto byCashier = [](const QByteArray &period) { return "=&" + period + "&idRuangan=&idDokter=&NamaKasir=&view=false"; };
+    // The cash and non-cash takings a document prints: the summary's first two amounts, or
+    // those of the recap's TOTAL.
+    const auto summary = [](const QStringList &lines) {
+        const qsizetype at = lines.indexOf(QStringLiteral("RINGKASAN PENERIMAAN"));
+        return at < 0 ? QList<Cents>{} : amountsOf(lines.mid(at).join(u' ')).mid(0, 2);
+    };
+    const auto total = [](const QStringList &lines) { return amountsOf(lineWith(lines, {QStringLiteral("TOTAL")})).mid(0, 2); };
+    const struct {
+        const char *document;
+        const char *printer;
+        std::function<QByteArray(const QByteArray &)> query;
+        QByteArray answer;
+        std::function<QList<Cents>(const QStringList &)> takings;
+    } documents[] = {
+        {"cashier receipt report", "LaporanPenerimaan",
+         [&](const QByteArray &period) { return "cetak-laporan-penerimaan" + byCashier(period); }, ClosedPeriodListed, summary},
+        {"receipt recap", "RekapPenerimaan", [&](const QByteArray &period) { return "cetak-rekap-penerimaan" + byCashier(period); },
+         R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})", total},
+        {"revenue by doctor", "LaporanPenerimaan",
+         [](const QByteArray &period) {
+             return "cetak-laporan-pendapatan-perdokter=&" + period + "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false";
+         },
+         ClosedPeriodListed, summary},
+    };
+    // NV-21's 100.000 in cash and NV-52's 150.000 (the 50.000 beyond its amount due was change)
+    // in November, NV-21's 200.000 by card in December: the bills' 450.000 once over the two.
+    const struct {
+        const char *state;
+        bool withDecember;
+        const QByteArray &period;
+        QList<Cents> takings;
+    } cases[] = {
+        {"November with the December rows", true, ClosedPeriodNovember, {25000000, 0}},
+        {"December", true, december, {0, 20000000}},
+        {"November before the December rows", false, ClosedPeriodNovember, {25000000, 0}},
+        {"December before its rows", false, december, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        if (!c.withDecember)
+            givenRows(QString::fromUtf8(ClosedPeriodBeforeDecember));
+        for (const auto &document : documents) {
+            SCOPED_TRACE(std::string(document.document) + ", " + c.state);
+            const QStringList lines = print(QString::fromLatin1(document.printer), document.query(c.period), document.answer);
+            EXPECT_EQ(document.takings(lines), c.takings) << lines.join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST_F(ClosedPeriod, TheRecapPutsEachPeriodsMoneyUnderTheCashierWhoTookIt)
+{
+    const auto recap = [this](const QByteArray &period) {
+        return print(QStringLiteral("RekapPenerimaan"),
+                     "cetak-rekap-penerimaan=&" + period + "&idRuangan=&idDokter=&NamaKasir=&view=false",
+                     R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"ul@norwik"})");
+    };
+    const QStringList november = recap(ClosedPeriodNovember);
+    const QStringList december = recap("tglAwal=2025-12-01+00:00:00&tglAkhir=2025-12-31+23:59:59");
+    const std::string printed = (november + december).join(u'\n').toStdString();
+    const struct {
+        const char *period;
+        const QStringList &lines;
+        const char *bill;
+        const char *cashier;
+        Cents taken;
+    } cases[] = {
+        {"November", november, "NV-21", "Kasir Pagi", 10000000},
+        {"November", november, "NV-52", "Kasir Malam", 15000000},
+        {"December", december, "NV-21", "Kasir Sore", 20000000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.period) + " " + c.bill);
+        const QString line = lineWith(c.lines, {QString::fromLatin1(c.bill), QString::fromLatin1(c.cashier)});
+        ASSERT_FALSE(line.isEmpty()) << printed;
+        EXPECT_TRUE(amountsOf(line).contains(c.taken)) << line.toStdString();
+    }
+    // NV-52's refund took back only the change: December owes it nothing, and lists it nowhere.
+    EXPECT_TRUE(lineWith(december, {QStringLiteral("NV-52")}).isEmpty()) << printed;
 }

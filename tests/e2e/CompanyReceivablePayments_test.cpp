@@ -145,3 +145,72 @@ TEST_F(CompanyReceivablePayments, RecapThePaymentsByDayInDateOrder)
                       "&idPerusahaan=&namaPrinted=Ani&view=false")
                     .isEmpty());
 }
+
+TEST_F(CompanyReceivablePayments, AReceiptPaysItsBillsSharesInTurnAndALaterOneMovesNone)
+{
+    // R-21's bill has a share of 600.000 on PST-N1 and one of 300.000 on PST-N2; the company
+    // transferred 600.000 on 20 November and 300.000 on 5 December. R-22's bill has shares of
+    // 100.000 on PST-N1 and 200.000 on PST-N2, paid in full by three transfers of 100.000.
+    givenRows(QStringLiteral(
+        "INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk, tglregistrasi, objectrekananfk) VALUES"
+        " ('pd21', 'R-21', 1, '2025-11-03 08:00', 1), ('pd22', 'R-22', 2, '2025-11-04 08:00', 1);"
+        "INSERT INTO strukpelayanan_t (norec, noregistrasifk) VALUES ('spy21', 'pd21'), ('spy22', 'pd22');"
+        "INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalsudahdibayar) VALUES"
+        " ('spp21a', 'spy21', 600000, 600000), ('spp21b', 'spy21', 300000, 300000),"
+        " ('spp22a', 'spy22', 100000, 100000), ('spp22b', 'spy22', 200000, 200000);"
+        "INSERT INTO strukposting_t (norec, noposting, tglposting, statusenabled, kdhistorylogins) VALUES"
+        " ('stpn1', 'PST-N1', '2025-11-10 10:00', true, 1), ('stpn2', 'PST-N2', '2025-11-11 10:00', true, 1);"
+        "INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk, statusenabled) VALUES"
+        " ('phpn1', 'PST-N1', 'spp21a', true), ('phpn2', 'PST-N2', 'spp21b', true),"
+        " ('phpn3', 'PST-N1', 'spp22a', true), ('phpn4', 'PST-N2', 'spp22b', true);"
+        "INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+        " objectkelompoktransaksifk) VALUES"
+        " ('sbm21a', 'spy21', '2025-11-20 10:00', 600000, 'Transfer Andalas', 76),"
+        " ('sbm21b', 'spy21', '2025-12-05 10:00', 300000, 'Transfer Desember', 76),"
+        " ('sbm22a', 'spy22', '2025-11-21 10:00', 100000, 'Cicilan I', 76),"
+        " ('sbm22b', 'spy22', '2025-11-22 10:00', 100000, 'Cicilan II', 76),"
+        " ('sbm22c', 'spy22', '2025-11-23 10:00', 100000, 'Cicilan III', 76);"));
+    const auto list = [this](const char *posting, const char *period) {
+        return print(QByteArray("cetak-DaftarPembayaranPiutangPerusahaanPeriode=1&") + period +
+                     "&idPerusahaan=&noCollecting=" + posting + "&namaPrinted=&view=false");
+    };
+    const char *const November = "tglAwal=2025-11-01&tglAkhir=2025-11-30+23:59:59";
+    const char *const December = "tglAwal=2025-12-01&tglAkhir=2025-12-31+23:59:59";
+    const struct {
+        const char *posting;
+        const char *period;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        // The whole November transfer stands on the first share's posting; R-22's three
+        // transfers fill its 100.000 and then its 200.000, to the cent.
+        {"PST-N1", November,
+         {"20-11-2025 10:00 PST-N1 PT Maju Jaya Transfer Andalas 600.000,00", "21-11-2025 10:00 PST-N1 PT Maju Jaya Cicilan I 100.000,00",
+          "Jumlah 700.000,00", "# TUJUH RATUS RIBU RUPIAH #"},
+         {"Cicilan II", "Cicilan III", "33.333"}},
+        {"PST-N2", November, {"22-11-2025 10:00 PST-N2 PT Maju Jaya Cicilan II 100.000,00", "Cicilan III 100.000,00", "Jumlah 200.000,00"},
+         {"Transfer Andalas", "Cicilan I "}},
+        {"PST-N2", December, {"05-12-2025 10:00 PST-N2 PT Maju Jaya Transfer Desember 300.000,00", "Jumlah 300.000,00"}, {}},
+        {"PST-N1", December, {"Jumlah 0,00"}, {"Transfer Desember"}},
+    };
+    const auto printEvery = [&] {
+        QStringList printed;
+        for (const auto &c : cases)
+            printed << list(c.posting, c.period);
+        return printed;
+    };
+    const QStringList after = printEvery();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].posting) + " " + cases[i].period);
+        expectTexts(after.value(qsizetype(i)), cases[i].present, cases[i].absent);
+    }
+    // November as it stood at its end, before the December transfer and its paid amount.
+    givenRows(QStringLiteral("DELETE FROM strukbuktipenerimaan_t WHERE norec = 'sbm21b';"
+                             "UPDATE strukpelayananpenjamin_t SET totalsudahdibayar = 0 WHERE norec = 'spp21b';"));
+    // What a list prints below its header, which holds the time it was printed.
+    const auto rows = [](const QString &printed) { return printed.mid(printed.indexOf(QStringLiteral("Tgl Bayar"))); };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].posting);
+        EXPECT_EQ(rows(list(cases[i].posting, November)).toStdString(), rows(after.value(qsizetype(i))).toStdString());
+    }
+}

@@ -186,9 +186,9 @@ TEST_F(InpatientLists, ListsPatientsInCareWithFeesStampDutyAndOpenBalance)
         // None up to 500000.99, 3000 above.
         {"2403120008", "525.001,04 0,00 0,00 525.001,04"},
         {"2403130009", "528.001,05 0,00 0,00 528.001,05"},
-        // Deposits of quantity 1 and 2, a discount of 5.000 on each of two services and fees;
-        // the balance goes negative.
-        {"2403140010", "283.000,00 10.000,00 500.000,00 -227.000,00"},
+        // Deposits of quantity 1 and 2, each taken off whole, a discount of 5.000 on each of two
+        // services and fees; the balance goes negative.
+        {"2403140010", "230.500,00 10.000,00 500.000,00 -279.500,00"},
     };
     ASSERT_EQ(rows.size(), std::size(expected)) << rows.join(u'\n').toStdString();
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -196,7 +196,7 @@ TEST_F(InpatientLists, ListsPatientsInCareWithFeesStampDutyAndOpenBalance)
         EXPECT_TRUE(rows[i].contains(QLatin1String(expected[i].number))) << rows[i].toStdString();
         EXPECT_TRUE(rows[i].endsWith(QLatin1String(expected[i].amounts))) << rows[i].toStdString();
     }
-    EXPECT_EQ(line(lines, QStringLiteral("TOTAL")).toStdString(), "TOTAL 3.445.004,18 10.000,00 500.000,00 2.935.004,18");
+    EXPECT_EQ(line(lines, QStringLiteral("TOTAL")).toStdString(), "TOTAL 3.392.504,18 10.000,00 500.000,00 2.882.504,18");
     EXPECT_TRUE(lines.contains(QStringLiteral("Periode : 2024-03-01 s/d 2024-03-31")));
 }
 

@@ -156,9 +156,10 @@ TEST_F(ItemisedBills, PrintTheDatedLinesInServiceOrderWithTheFeeLinesEachBillKee
 
 TEST_F(ItemisedBills, TotalTheLinesAsPrintedAndShowTheDepositAndDiscountsByComponent)
 {
-    // The deposit counts each deposit row's price once (2 x 500000 is 500000); the discounts
-    // split component 35 from the others, without the deposit's or a component-less row.
-    const QStringList figures = {"Deposit : 750.000,50", "Diskon Jasa : 12.500,25", "Diskon Lain-lain : 5.000,00"};
+    // The deposit counts each deposit row's price times its quantity (2 x 500000 is 1000000);
+    // the discounts split component 35 from the others, without the deposit's or a
+    // component-less row.
+    const QStringList figures = {"Deposit : 1.250.000,50", "Diskon Jasa : 12.500,25", "Diskon Lain-lain : 5.000,00"};
     const struct {
         const ItemisedBillsBill &bill;
         const char *registration;
@@ -236,7 +237,7 @@ TEST_F(ItemisedBills, TheTotalBillOfTheItemisedBillAloneHidesItsTotalsAndDeposit
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.bill.name) + " " + c.billNumber);
         const QString text = print(c.bill, "2401010001", c.billNumber);
-        EXPECT_EQ(text.contains(QStringLiteral("Deposit : 750.000,50")), c.totals) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Deposit : 1.250.000,50")), c.totals) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("Harus Dibayar")), c.totals);
         EXPECT_TRUE(text.contains(QStringLiteral("Terbilang")));
     }

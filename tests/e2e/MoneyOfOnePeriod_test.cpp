@@ -197,20 +197,21 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
                                     " AND sp.tglstruk") +
         inPeriod + u')';
     // The paid services and revenue by doctor count a bill's services, split as its counter
-    // receipts up to the period's end split what they took by method; the paid services those
-    // of the bills whose last counter receipt is of the period (a company's payment is none),
-    // revenue by doctor those of the registrations of the period.
+    // receipts split what they took by method; the paid services those of the bills whose last
+    // counter receipt is of the period (a company's payment is none), split by the receipts up
+    // to the period's end, revenue by doctor those of the bills the period's receipts paid
+    // (each paid in full in one period here), split by those receipts.
     const QString ofServices = QStringLiteral(
         "SELECT COALESCE(SUM(ROUND(s.net * COALESCE(m.part, 0) / NULLIF(m.whole, 0), 2)), 0) FROM"
         " (SELECT pp.strukfk AS bill, SUM((pp.hargajual - COALESCE(pp.hargadiscount, 0)) * pp.jumlah) AS net"
         " FROM pelayananpasien_t pp WHERE pp.strukfk IS NOT NULL GROUP BY pp.strukfk) s"
         " JOIN (SELECT sbm.nostrukfk AS bill, SUM(sbmc.totaldibayar) FILTER (WHERE sbmc.objectcarabayarfk %1) AS part,"
-        " SUM(sbmc.totaldibayar) AS whole") + counter + QStringLiteral(" AND sbm.tglsbm <= '2024-10-31 23:59:59'"
+        " SUM(sbmc.totaldibayar) AS whole") + counter + QStringLiteral(" AND sbm.tglsbm %3"
         " GROUP BY sbm.nostrukfk) m ON m.bill = s.bill"
         " JOIN strukpelayanan_t sp ON sp.norec = s.bill JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk WHERE %2");
     const QString lastReceiptInPeriod = QStringLiteral(
         "(SELECT MAX(sbm.tglsbm)") + counter + QStringLiteral(" AND sbm.nostrukfk = sp.norec)") + inPeriod;
-    const QString registeredInPeriod = QStringLiteral("pd.tglregistrasi") + inPeriod;
+    const QString upToPeriodEnd = QStringLiteral("<= '2024-10-31 23:59:59'");
     const auto truth = [this](const QString &sql) {
         return Takings{fromDatabase(sql.arg(QStringLiteral("= 1"))), fromDatabase(sql.arg(QStringLiteral("> 1")))};
     };
@@ -218,8 +219,8 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
     ASSERT_EQ(receiptRows.cash, 150500000);
     ASSERT_EQ(receiptRows.other, 30000000);
     const Takings generalBills = truth(ofGeneralBills);
-    const Takings paidServices = truth(ofServices.arg(QStringLiteral("%1"), lastReceiptInPeriod));
-    const Takings registered = truth(ofServices.arg(QStringLiteral("%1"), registeredInPeriod));
+    const Takings paidServices = truth(ofServices.arg(QStringLiteral("%1"), lastReceiptInPeriod, upToPeriodEnd));
+    const Takings paidInPeriod = truth(ofServices.arg(QStringLiteral("%1"), QStringLiteral("true"), inPeriod));
 
     const auto total = [](const QStringList &lines, int cash, int other) {
         const QList<Cents> amounts = amountsOf(DocumentTest::lineWith(lines, {QStringLiteral("TOTAL")}));
@@ -247,7 +248,7 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
         {"revenue by doctor, summary",
          summary(cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
                                           "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false")),
-         "services of the period's registrations", registered},
+         "services of the bills the period's receipts paid", paidInPeriod},
         {"receipt list, TOTAL", total(cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts), 0, 1),
          "receipts of the period", receiptRows},
         {"receipt list of the older layout, TOTAL",
@@ -280,7 +281,7 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
     EXPECT_EQ(summaryOf(cashier(ListPrinter, "cetak-laporan-pendapatan-perdokter=&" + October +
                                                  "&idRuangan=&idDokter=&idKelompok=&namaPrinted=&view=false"))
                   .value(2),
-              registered.other * 3 / 100)
+              paidInPeriod.other * 3 / 100)
         << "revenue by doctor, summary: 3 % against 3 % of the non-cash method rows";
 }
 
@@ -406,25 +407,28 @@ TEST_F(MoneyOfOnePeriod, ThePaymentListCountsEachReceiptOnceAsTheDayRecapDoes)
         << "payment list: its rows against its Jumlah";
 }
 
-TEST_F(MoneyOfOnePeriod, EachPostingsPaymentListPaysWhatItsCardSaysAndThePostingsAddUpToTheWholeList)
+TEST_F(MoneyOfOnePeriod, EachPostingsPaymentListFillsItsSharesInTurnAndThePostingsAddUpToTheWholeList)
 {
-    // Of every date: AU-PP2's shares are paid by a receipt that AU-PP1's share shares, and by
-    // the November transfer.
+    // Of every date. A receipt names its bill, not the share it pays, so a bill's transfers fill
+    // its shares in key order, each up to its billed amount (the card's paid amounts are those
+    // stored today): Transfer Oktober II's 500.000 goes to the 750.000 of AU-PP1's share before
+    // AU-PP2's, which the November transfer and the other bills' transfers pay.
     const QStringList whole =
         receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=&namaPrinted=&view=false");
+    const struct {
+        const QString &posting;
+        Cents paid;
+    } postings[] = {{Postings[1], 80000000}, {Postings[2], 235000000}};
     Cents listed = 0;
-    for (const QString &posting : {Postings[1], Postings[2]}) {
-        SCOPED_TRACE(posting.toStdString());
+    for (const auto &posting : postings) {
+        SCOPED_TRACE(posting.posting.toStdString());
         const QStringList own = receivable(PaymentPrinter, "cetak-DaftarPembayaranPiutangPerusahaan=1&noPosting=" +
-                                                               posting.toUtf8() + "&namaPrinted=&view=false");
-        const QStringList card = receivable(CardPrinter, "cetak-KartuPiutangPerusahaan=1&idPerusahaan=&noPosting=" +
-                                                             posting.toUtf8() + "&namaPrinted=&view=false");
+                                                               posting.posting.toUtf8() + "&namaPrinted=&view=false");
         const Cents paid = amountsOf(lineWith(own, {QStringLiteral("Jumlah")})).value(0);
-        EXPECT_EQ(rupiah(paid), rupiah(amountsOf(lineWith(card, {QStringLiteral("Jumlah")})).value(1)))
-            << "payment list of " << posting.toStdString() << " against the card of " << posting.toStdString()
-            << ": Jumlah paid\n" << own.join(u'\n').toStdString();
-        EXPECT_EQ(columnSums(linesWith(own, {posting + u' '})).value(0), paid)
-            << "payment list of " << posting.toStdString() << ": its rows against its Jumlah";
+        EXPECT_EQ(rupiah(paid), rupiah(posting.paid))
+            << "payment list of " << posting.posting.toStdString() << ": Jumlah paid\n" << own.join(u'\n').toStdString();
+        EXPECT_EQ(columnSums(linesWith(own, {posting.posting + u' '})).value(0), paid)
+            << "payment list of " << posting.posting.toStdString() << ": its rows against its Jumlah";
         listed += paid;
     }
     EXPECT_EQ(rupiah(listed), rupiah(amountsOf(lineWith(whole, {QStringLiteral("Jumlah")})).value(0)))
