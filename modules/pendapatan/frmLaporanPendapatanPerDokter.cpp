@@ -64,7 +64,7 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
                                             ServiceRowLines::billOfRow() + ReceiptJoins::paymentMethod() +
                                                 ReceiptJoins::billReceipts(),
                                             methods),
-                         {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
+                         {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
     perBill.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(CountedReceipts::serviceOfStandingBill());
@@ -104,7 +104,8 @@ void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
     const TakingsSummary summary = pendapatanPerDokterSummaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
 
     // A registration without a patient group is no group's and is left out.
-    QueryBuilder lines(ServiceRowLines::select(RevenueColumns::rowAmounts()), {QueryBuilder::moment(tglAkhir)});
+    QueryBuilder lines(ServiceRowLines::select(RevenueColumns::rowAmounts()),
+                       {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(QStringLiteral("kps.id NOT IN (4, 2)"))
