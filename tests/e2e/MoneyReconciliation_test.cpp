@@ -1,113 +1,18 @@
-// Every demo document that prints an amount, printed on the demo with a cancelled twin of each
-// of its bills, pharmacy sales, receipts and returns: with the twins flagged cancelled and
-// with them deleted, with the flags of those that stand as true and as NULL, and with a twin
-// of each dated after every period the demo asks for, it prints the same amounts, row by row;
-// and in each of those printings every total is what the rows above it in its column add to.
-// The documents are the demo requests of the key tables' rows, so a new document is
-// reconciled with no one adding it here.
-#include "tests/support/DemoRequests.h"
-#include "tests/support/DocumentTest.h"
-#include "tests/support/PdfPages.h"
+// Every demo document that prints an amount prints the same amounts, row by row, in every
+// variant of the demo (ReconciledDemo: cancelled twins flagged or deleted, standing flags true
+// or NULL, twins dated after the period), and in each printing every total is what the rows
+// above it in its column add to. The documents are the demo requests of the key tables' rows,
+// so a new document is reconciled with no one adding it here.
 #include "tests/support/PrintedAmounts.h"
 #include "tests/support/PrintedColumns.h"
+#include "tests/support/ReconciledDemo.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include <ostream>
+#include <span>
 
 namespace {
 
-// A cancelled twin of every patient's bill and pharmacy sale (their lines of sale too), of
-// every receipt (on its bill's twin) and of every return (its lines too), under numbers of
-// their own. A document that honours the flags prints none of them.
-const char *const CancelledTwins = R"(
-CREATE TEMP TABLE twin_sp AS SELECT * FROM strukpelayanan_t
-    WHERE noregistrasifk IS NOT NULL OR nostruk LIKE 'OB%' OR norec IN (SELECT nostrukfk FROM strukbuktipenerimaan_t);
-CREATE TEMP TABLE twin_spd AS SELECT * FROM strukpelayanandetail_t WHERE nostrukfk IN (SELECT norec FROM twin_sp);
-CREATE TEMP TABLE twin_sbm AS SELECT * FROM strukbuktipenerimaan_t;
-CREATE TEMP TABLE twin_srt AS SELECT * FROM strukretur_t;
-CREATE TEMP TABLE twin_ppr AS SELECT * FROM pelayananpasienretur_t WHERE strukreturfk IN (SELECT norec FROM twin_srt);
-UPDATE twin_sp SET norec = norec || '-batal', nostruk = nostruk || 'B', nosbmlastfk = nosbmlastfk || '-batal',
-    statusenabled = false;
-UPDATE twin_spd SET norec = norec || '-batal', nostrukfk = nostrukfk || '-batal';
-UPDATE twin_sbm SET norec = norec || '-batal', nosbm = nosbm || 'B', nostrukfk = nostrukfk || '-batal', statusenabled = false;
-UPDATE twin_srt SET norec = norec || '-batal', noretur = noretur || 'B', statusenabled = false;
-UPDATE twin_ppr SET norec = norec || '-batal', strukreturfk = strukreturfk || '-batal';
-INSERT INTO strukpelayanan_t SELECT * FROM twin_sp;
-INSERT INTO strukpelayanandetail_t SELECT * FROM twin_spd;
-INSERT INTO strukbuktipenerimaan_t SELECT * FROM twin_sbm;
-INSERT INTO strukretur_t SELECT * FROM twin_srt;
-INSERT INTO pelayananpasienretur_t SELECT * FROM twin_ppr;
-)";
-
-// The cancelled bills, sales, receipts and returns deleted, with what hangs on them.
-const char *const CancelledDeleted = R"(
-DELETE FROM pelayananpasienretur_t WHERE strukreturfk IN (SELECT norec FROM strukretur_t WHERE statusenabled = false);
-DELETE FROM strukretur_t WHERE statusenabled = false;
-DELETE FROM strukbuktipenerimaan_t WHERE statusenabled = false
-    OR nostrukfk IN (SELECT norec FROM strukpelayanan_t WHERE statusenabled = false);
-DELETE FROM strukpelayanandetail_t WHERE nostrukfk IN (SELECT norec FROM strukpelayanan_t WHERE statusenabled = false);
-DELETE FROM strukpelayanan_t WHERE statusenabled = false;
-)";
-
-// The bills', sales', receipts' and returns' flags that stand, from NULL to true and back.
-const char *const StandingFlagsTrue = R"(
-UPDATE strukpelayanan_t SET statusenabled = true WHERE statusenabled IS NULL;
-UPDATE strukbuktipenerimaan_t SET statusenabled = true WHERE statusenabled IS NULL;
-UPDATE strukretur_t SET statusenabled = true WHERE statusenabled IS NULL;
-)";
-const char *const StandingFlagsNull = R"(
-UPDATE strukpelayanan_t SET statusenabled = NULL WHERE statusenabled;
-UPDATE strukbuktipenerimaan_t SET statusenabled = NULL WHERE statusenabled;
-UPDATE strukretur_t SET statusenabled = NULL WHERE statusenabled;
-)";
-
-// A twin of every bill and pharmacy sale (their lines of sale too), of every receipt and its
-// methods (on its bill's twin), refund, prescription sold and return, under numbers of their
-// own and dated three days later: after today, where every period of the demo ends. A
-// document that reads nothing after its period's end prints none of them.
-const char *const LaterTwins = R"(
-CREATE TEMP TABLE later_sp AS SELECT * FROM strukpelayanan_t
-    WHERE noregistrasifk IS NOT NULL OR nostruk LIKE 'OB%' OR norec IN (SELECT nostrukfk FROM strukbuktipenerimaan_t)
-    OR norec IN (SELECT nostrukfk FROM strukbuktipengeluaran_t);
-CREATE TEMP TABLE later_spd AS SELECT * FROM strukpelayanandetail_t WHERE nostrukfk IN (SELECT norec FROM later_sp);
-CREATE TEMP TABLE later_sbm AS SELECT * FROM strukbuktipenerimaan_t;
-CREATE TEMP TABLE later_sbmc AS SELECT * FROM strukbuktipenerimaancarabayar_t;
-CREATE TEMP TABLE later_sbk AS SELECT * FROM strukbuktipengeluaran_t;
-CREATE TEMP TABLE later_sr AS SELECT * FROM strukresep_t;
-CREATE TEMP TABLE later_pp AS SELECT * FROM pelayananpasien_t WHERE strukresepfk IN (SELECT norec FROM later_sr);
-CREATE TEMP TABLE later_ppk AS SELECT * FROM pelayananpasienobatkronis_t;
-CREATE TEMP TABLE later_srt AS SELECT * FROM strukretur_t;
-CREATE TEMP TABLE later_ppr AS SELECT * FROM pelayananpasienretur_t WHERE strukreturfk IN (SELECT norec FROM later_srt);
-UPDATE later_sp SET norec = norec || '-nanti', nostruk = nostruk || 'N', nosbmlastfk = nosbmlastfk || '-nanti',
-    tglstruk = tglstruk + interval '3 days', tglfaktur = tglfaktur + interval '3 days';
-UPDATE later_spd SET norec = norec || '-nanti', nostrukfk = nostrukfk || '-nanti';
-UPDATE later_sbm SET norec = norec || '-nanti', nosbm = nosbm || 'N', nostrukfk = nostrukfk || '-nanti',
-    tglsbm = tglsbm + interval '3 days';
-UPDATE later_sbmc SET norec = norec || '-nanti', nosbmfk = nosbmfk || '-nanti';
-UPDATE later_sbk SET norec = norec || '-nanti', nosbk = nosbk || 'N', nostrukfk = nostrukfk || '-nanti',
-    tglsbk = tglsbk + interval '3 days';
-UPDATE later_sr SET norec = norec || '-nanti', noresep = noresep || 'N', tglresep = tglresep + interval '3 days';
-UPDATE later_pp SET norec = norec || '-nanti', strukresepfk = strukresepfk || '-nanti',
-    tglpelayanan = tglpelayanan + interval '3 days';
-UPDATE later_ppk SET norec = norec || '-nanti', strukresepfk = strukresepfk || '-nanti',
-    tglpelayanan = tglpelayanan + interval '3 days';
-UPDATE later_srt SET norec = norec || '-nanti', noretur = noretur || 'N', strukresepfk = strukresepfk || '-nanti',
-    tglretur = tglretur + interval '3 days';
-UPDATE later_ppr SET norec = norec || '-nanti', strukreturfk = strukreturfk || '-nanti',
-    tglpelayanan = tglpelayanan + interval '3 days';
-INSERT INTO strukpelayanan_t SELECT * FROM later_sp;
-INSERT INTO strukpelayanandetail_t SELECT * FROM later_spd;
-INSERT INTO strukbuktipenerimaan_t SELECT * FROM later_sbm;
-INSERT INTO strukbuktipenerimaancarabayar_t SELECT * FROM later_sbmc;
-INSERT INTO strukbuktipengeluaran_t SELECT * FROM later_sbk;
-INSERT INTO strukresep_t SELECT * FROM later_sr;
-INSERT INTO pelayananpasien_t SELECT * FROM later_pp;
-INSERT INTO pelayananpasienobatkronis_t SELECT * FROM later_ppk;
-INSERT INTO strukretur_t SELECT * FROM later_srt;
-INSERT INTO pelayananpasienretur_t SELECT * FROM later_ppr;
-)";
+using ReconciledDemo::Document;
+using ReconciledDemo::Printing;
 
 // Documents that read the flags otherwise, by name ("endpoint-key") and the variant they leave
 // ("cancelled", "null", "later"), with the reason. A document defined as the state of today (a
@@ -161,25 +66,7 @@ bool isNoSumOfTheRowsAbove(const QString &document, const QString &fault)
     return false;
 }
 
-struct MoneyDocument {
-    QString endpoint, query;
-    QString name() const { return endpoint.toLower() + QLatin1Char('-') + query.section(QLatin1Char('='), 0, 0); }
-};
-
-void PrintTo(const MoneyDocument &document, std::ostream *out)
-{
-    *out << document.endpoint.toStdString() << ' ' << document.query.toStdString();
-}
-
-QList<MoneyDocument> demoDocuments()
-{
-    QList<MoneyDocument> documents;
-    for (const DemoRequests::Request &request : DemoRequests::written())
-        documents.append({request.endpoint, DemoRequests::forToday(request.query)});
-    return documents;
-}
-
-std::string caseName(const ::testing::TestParamInfo<MoneyDocument> &info)
+std::string caseName(const ::testing::TestParamInfo<Document> &info)
 {
     QString name = info.param.name();
     for (QChar &c : name)
@@ -188,80 +75,36 @@ std::string caseName(const ::testing::TestParamInfo<MoneyDocument> &info)
     return (name + QLatin1Char('_') + QString::number(info.index)).toStdString();
 }
 
-// What one request printed: the lines of every PDF, each PDF's in its name's order, and each
-// PDF's rows with where their amounts stand.
-struct Printing {
-    QStringList lines;
-    QList<QList<PrintedColumns::Row>> files;
-};
-
-class MoneyReconciliation : public DocumentTest, public ::testing::WithParamInterface<MoneyDocument> {
+class MoneyReconciliation : public ReconciledDemo::Fixture, public ::testing::WithParamInterface<Document> {
 protected:
-    void SetUp() override
+    // What the document printed in the variant, its totals checked.
+    Printing printedIn(const ReconciledDemo::Variant &variant)
     {
-        givenRows(sourceText(QStringLiteral("db/demo.sql")));
-        givenRows(QString::fromUtf8(CancelledTwins));
-        givenRows(QString::fromUtf8(StandingFlagsTrue));
-        for (const QString &line : sourceText(QStringLiteral("scripts/demo-printer-keys")).split(QLatin1Char('\n'))) {
-            const QString key = line.trimmed();
-            if (key.isEmpty() || folders_.contains(printerFolder(key)))
-                continue;
-            usePrinterFolder(key);
-            folders_ << printerFolder(key);
-        }
-        DocumentTest::SetUp();
-        folders_ << QDir(program.driveRoot()).filePath(QStringLiteral("preview"));
-    }
-
-    // Everything the document printed or previewed; its totals checked, as the variant names.
-    Printing printed(const char *variant)
-    {
-        request("/printvb/" + GetParam().endpoint.toUtf8() + '?' + GetParam().query.toUtf8());
-        Printing printing;
-        for (const QString &folder : folders_) {
-            for (const QFileInfo &pdf : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
-                printing.lines << oneLinesOf(pdfText(pdf.filePath()));
-                printing.files << PrintedColumns::rowsOf(pdf.filePath());
-            }
-            removePdfs(folder);
-        }
-        for (const QList<PrintedColumns::Row> &rows : std::as_const(printing.files))
+        given(variant);
+        const Printing printing = printed(GetParam());
+        for (const QList<PrintedColumns::Row> &rows : printing.files)
             for (const QString &fault : PrintedColumns::totalsNotAdding(rows))
                 if (!isNoSumOfTheRowsAbove(GetParam().name(), fault))
-                    ADD_FAILURE() << GetParam().name().toStdString() << " " << variant << ": " << fault.toStdString();
+                    ADD_FAILURE() << GetParam().name().toStdString() << " " << variant.name << ": " << fault.toStdString();
         return printing;
     }
-
-    void expectSameAmounts(const Printing &one, const char *oneName, const Printing &other, const char *otherName)
-    {
-        for (const QString &row : PrintedAmounts::differingRows(one.lines, other.lines))
-            ADD_FAILURE() << GetParam().name().toStdString() << " " << oneName << " against " << otherName << ": "
-                          << row.toStdString();
-    }
-
-private:
-    QStringList folders_;
 };
 
 } // namespace
 
 TEST_P(MoneyReconciliation, PrintsTheSameAmountsWhateverTheCancelledLaterRowsAndFlagsAreAndEveryTotalAddsUp)
 {
-    const Printing flagged = printed("with the cancelled rows flagged");
-    if (PrintedAmounts::figuresOf(flagged.lines).isEmpty())
+    Printing before = printedIn(ReconciledDemo::Variants[0]);
+    if (PrintedAmounts::figuresOf(before.lines).isEmpty())
         GTEST_SKIP() << "prints no amount";
-    givenRows(QString::fromUtf8(CancelledDeleted));
-    const Printing deleted = printed("with the cancelled rows deleted");
-    if (!readsRowsOtherwise(GetParam().name(), "cancelled"))
-        expectSameAmounts(flagged, "with the cancelled rows flagged", deleted, "with them deleted");
-    givenRows(QString::fromUtf8(StandingFlagsNull));
-    const Printing nullFlags = printed("with the flags NULL");
-    if (!readsRowsOtherwise(GetParam().name(), "null"))
-        expectSameAmounts(deleted, "with the flags true", nullFlags, "with them NULL");
-    givenRows(QString::fromUtf8(LaterTwins));
-    const Printing later = printed("with the rows dated after the period");
-    if (!readsRowsOtherwise(GetParam().name(), "later"))
-        expectSameAmounts(nullFlags, "without the rows dated after the period", later, "with them");
+    for (const ReconciledDemo::Variant &variant : std::span(ReconciledDemo::Variants).subspan(1)) {
+        Printing after = printedIn(variant);
+        if (!readsRowsOtherwise(GetParam().name(), variant.key))
+            for (const QString &row : PrintedAmounts::differingRows(before.lines, after.lines))
+                ADD_FAILURE() << GetParam().name().toStdString() << " " << variant.before << " against " << variant.after
+                              << ": " << row.toStdString();
+        before = std::move(after);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, MoneyReconciliation, ::testing::ValuesIn(demoDocuments()), caseName);
+INSTANTIATE_TEST_SUITE_P(Demo, MoneyReconciliation, ::testing::ValuesIn(ReconciledDemo::demoDocuments()), caseName);
