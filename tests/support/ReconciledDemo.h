@@ -106,6 +106,10 @@ INSERT INTO pelayananpasien_t SELECT * FROM later_pp;
 INSERT INTO pelayananpasienobatkronis_t SELECT * FROM later_ppk;
 INSERT INTO strukretur_t SELECT * FROM later_srt;
 INSERT INTO pelayananpasienretur_t SELECT * FROM later_ppr;
+UPDATE later_sbm SET norec = norec || '-susul', nosbm = nosbm || 'S', nostrukfk = left(nostrukfk, -6);
+UPDATE later_sbmc SET norec = norec || '-susul', nosbmfk = nosbmfk || '-susul';
+INSERT INTO strukbuktipenerimaan_t SELECT * FROM later_sbm;
+INSERT INTO strukbuktipenerimaancarabayar_t SELECT * FROM later_sbmc;
 )";
 
 // The variants in the order a test takes them: each one's rows given on top of the one
