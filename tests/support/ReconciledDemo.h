@@ -63,9 +63,10 @@ UPDATE strukretur_t SET statusenabled = NULL WHERE statusenabled;
 )";
 
 // A twin of every bill and pharmacy sale (their lines of sale too), of every receipt and its
-// methods (on its bill's twin), refund, prescription sold and return, under numbers of their
-// own and dated three days later: after today, where every period of the demo ends. A
-// document that reads nothing after its period's end prints none of them.
+// methods (on its bill's twin, and another on the bill itself), refund, prescription sold and
+// return, under numbers of their own and dated three days later: after today, where every
+// period of the demo ends. A document that reads nothing after its period's end prints none
+// of them.
 inline const char *const LaterTwins = R"(
 CREATE TEMP TABLE later_sp AS SELECT * FROM strukpelayanan_t
     WHERE noregistrasifk IS NOT NULL OR nostruk LIKE 'OB%' OR norec IN (SELECT nostrukfk FROM strukbuktipenerimaan_t)
