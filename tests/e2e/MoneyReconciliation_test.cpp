@@ -14,9 +14,12 @@ namespace {
 using ReconciledDemo::Document;
 using ReconciledDemo::Printing;
 
-// Documents that read the flags otherwise, by name ("endpoint-key") and the variant they leave
-// ("cancelled", "null", "later"), with the reason. A document defined as the state of today (a
-// card or balance of the paid amounts stored on the shares) reads no row the variants change.
+// Documents that read the variant's rows otherwise, by name ("endpoint-key") and the variant
+// they leave ("cancelled", "null", "later"), with the reason: the flags read as they are
+// defined, or, for the rows dated after the period, a document of the state of today (in care
+// now, a card of the payments to this day) or one that asks for no period (a registration's or
+// a bill's receipt), which a later bill or receipt of its registration belongs to. A document
+// defined as the state of today reads no row the other variants change.
 const struct {
     const char *document, *variant, *reason;
 } ReadingRowsOtherwise[] = {
