@@ -62,8 +62,10 @@ QueryBuilder detailBranch(bool receipts, const QString &tglAwal, const QString &
     if (receipts)
         branch.where(CountedReceipts::companyPayment());
     filterCompanyAndPosting(branch, idPerusahaan, noPosting);
+    // A receipt row of its own for each receipt, however alike their notes.
     branch.tail(QStringLiteral("GROUP BY sp.tglposting, ") + note +
-                QStringLiteral(", php.noposting, rkn.id, rkn.namarekanan, php.statusenabled"));
+                QStringLiteral(", php.noposting, rkn.id, rkn.namarekanan, php.statusenabled") +
+                (receipts ? QStringLiteral(", sbm.norec") : QString()));
     return branch;
 }
 

@@ -28,16 +28,6 @@ QueryBuilder &byRoom(QueryBuilder &query, const Filters &filters)
         .filter(QStringLiteral("pd.objectruanganlastfk = ?"), filters.idRuangan);
 }
 
-// A bill's amount due on the first of its receipts' rows in the order they print (byCashier(),
-// then the receipt), so the column adds up to what the listed bills must pay; its other rows
-// leave it blank.
-QString amountDueOnItsFirstRow()
-{
-    return QStringLiteral("CASE WHEN row_number() OVER (PARTITION BY sp.norec ORDER BY pg2.namaexternal, pg2.id,"
-                          " COALESCE(pd.noregistrasi, sp.nostruk), sbm.tglsbm, sbm.norec) = 1"
-                          " THEN sp.totalharusdibayar END");
-}
-
 } // namespace
 
 QueryBuilder receiptRows(const Filters &filters)
@@ -58,7 +48,9 @@ QueryBuilder receiptRows(const Filters &filters)
                        " LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk"
                        " LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk")
             .arg(ReceiptJoins::cashOrNot(QStringLiteral("sbm.totaldibayar"), Text), ReceiptJoins::paymentMethod(),
-                 ReceiptJoins::receivingCashier(), AmountDueOnce, amountDueOnItsFirstRow()));
+                 ReceiptJoins::receivingCashier(), AmountDueOnce,
+                 ReceiptJoins::amountDueOnItsFirstRow(QStringLiteral(
+                     "pg2.namaexternal, pg2.id, COALESCE(pd.noregistrasi, sp.nostruk), sbm.tglsbm, sbm.norec"))));
     inPeriod(rows, filters);
     byRoom(rows, filters).tail(byCashier() + QStringLiteral(", sbm.norec"));
     return rows;

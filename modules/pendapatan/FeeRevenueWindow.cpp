@@ -23,7 +23,7 @@ void FeeRevenueWindow::print(const QString &definition, const QString &hours, co
     QueryBuilder lines(ServiceRowLines::select(
         RevenueColumns::componentRowAmounts(),
         QStringLiteral(" INNER JOIN pelayananpasiendetail_t ppd ON ppd.pelayananpasien = pp.norec")),
-        {QueryBuilder::moment(tglAkhir)});
+        {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(CountedReceipts::serviceOfStandingBill())

@@ -142,4 +142,10 @@ QString receivingCashier()
                           " LEFT JOIN pegawai_m pg2 ON pg2.id = lu.objectpegawaifk");
 }
 
+QString amountDueOnItsFirstRow(const QString &printOrder)
+{
+    return QStringLiteral("CASE WHEN row_number() OVER (PARTITION BY sp.norec ORDER BY %1) = 1"
+                          " THEN sp.totalharusdibayar END").arg(printOrder);
+}
+
 } // namespace ReceiptJoins

@@ -61,4 +61,9 @@ QString cashOrNot(const QString &amount, const QString &cast, const QString &ali
 // Left joins of the login that received receipt `sbm` as `lu` and its staff as `pg2`.
 QString receivingCashier();
 
+// Bill `sp`'s amount due on the first of its receipts' rows in printOrder (the receipt lists'
+// ORDER BY, without the words), its other rows NULL, so a column of receipts adds up to what
+// the listed bills must pay.
+QString amountDueOnItsFirstRow(const QString &printOrder);
+
 } // namespace ReceiptJoins

@@ -33,7 +33,7 @@ QString select(const QString &amounts, const QString &moreJoins)
 QString billOfRow()
 {
     return QStringLiteral(" LEFT JOIN LATERAL (SELECT b.norec, b.nosbmlastfk, b.statusenabled FROM strukpelayanan_t b"
-                          " WHERE b.noregistrasifk = pd.norec"
+                          " WHERE b.noregistrasifk = pd.norec AND (b.tglstruk IS NULL OR b.tglstruk <= ?)"
                           " ORDER BY (b.norec = pp.strukfk) IS TRUE DESC, %1 DESC, b.tglstruk DESC NULLS LAST, b.norec DESC"
                           " LIMIT 1) sp ON TRUE")
                .arg(CountedReceipts::standing(QStringLiteral("b")))

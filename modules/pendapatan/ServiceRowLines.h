@@ -14,6 +14,8 @@ namespace ServiceRowLines {
 // and of that bill's last receipt `sbm`: the row's own bill (`pp.strukfk`) when it is one
 // of the registration's bills, otherwise the registration's latest bill. Many rows name
 // no bill of their own while their registration is billed; they still count as billed.
+// Both as they stood at the period's end: a bill dated after it is none of the period's.
+// Its two "?" take the period's end (QueryBuilder::moment).
 QString billOfRow();
 
 // The selection up to WHERE with the amount columns given; the joins are added after the

@@ -86,6 +86,14 @@ QString transactionReceiptQueriesSaleLines()
                          groupSum(group, QStringLiteral("20"), amount), groupSum(group, QStringLiteral("16"), amount));
 }
 
+// A bill's amount due on the first of its receipts' rows as they print, in the order of
+// receipts().
+QString amountDue()
+{
+    return ReceiptJoins::amountDueOnItsFirstRow(
+        QStringLiteral("pg2.namalengkap, pg2.id, pd.noregistrasi, sp.nostruk, sbm.tglsbm, sbm.norec"));
+}
+
 // A bill's revenue column, 0 when it has no line of that kind.
 QString revenue(const QString &column)
 {
@@ -101,7 +109,8 @@ QueryBuilder summary(const Filters &filters)
                                    " WHEN left(sp.nostruk, 2) = 'OB' THEN 'Farmasi' END AS jenistransaksi, ")
                         + receiptColumns(QStringLiteral("Non Layanan"))
                         + QStringLiteral(" COALESCE(sp.totalprekanan, 0)::text AS hutangPenjamin,"
-                                         " sp.totalharusdibayar::text AS totalharusdibayar, lu.namauser AS namaLogin"),
+                                         " %1::text AS totalharusdibayar, lu.namauser AS namaLogin")
+                              .arg(amountDue()),
                     QString(), filters);
 }
 
@@ -114,8 +123,8 @@ QueryBuilder detail(const Filters &filters)
         columns << revenue(QString::fromLatin1(column));
     return receipts(QStringLiteral("SELECT ") + receiptColumns(QStringLiteral("non layanan"))
                         + QStringLiteral(" %1, COALESCE(sp.totalprekanan, 0)::text AS hutangpenjamin,"
-                                         " sp.totalharusdibayar::text AS totalharusdibayar, lu.namauser AS namalogin")
-                              .arg(columns.join(QStringLiteral(", "))),
+                                         " %2::text AS totalharusdibayar, lu.namauser AS namalogin")
+                              .arg(columns.join(QStringLiteral(", ")), amountDue()),
                     transactionReceiptQueriesServiceLines() + transactionReceiptQueriesSaleLines(), filters);
 }
 

@@ -66,7 +66,7 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
                                             ServiceRowLines::billOfRow() + ReceiptJoins::billShareOfPeriod() +
                                                 ReceiptJoins::datedInPeriod(QStringLiteral("pd.tglregistrasi")),
                                             ReceiptJoins::periodColumns()),
-                         {end, start, end, start, end});
+                         {end, end, start, end, start, end});
     perBill.where(QStringLiteral("(ofperiod.dated OR %1)").arg(ReceiptJoins::paidInPeriod()))
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(CountedReceipts::serviceOfStandingBill());
@@ -105,7 +105,8 @@ void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(
     const TakingsSummary summary = pendapatanPerDokterSummaryOf(tglAwal, tglAkhir, idRuangan, idDokter);
 
     // A registration without a patient group is no group's and is left out.
-    QueryBuilder lines(ServiceRowLines::select(RevenueColumns::rowAmounts()), {QueryBuilder::moment(tglAkhir)});
+    QueryBuilder lines(ServiceRowLines::select(RevenueColumns::rowAmounts()),
+                       {QueryBuilder::moment(tglAkhir), QueryBuilder::moment(tglAkhir)});
     lines.periodAsSent(QStringLiteral("pd.tglregistrasi"), tglAwal, tglAkhir)
         .where(QStringLiteral("djp.objectjenisprodukfk <> 97"))
         .where(QStringLiteral("kps.id NOT IN (4, 2)"))

@@ -181,6 +181,20 @@ TEST_F(CompanyReceivableCard, TheDetailTotalsTheActivePostingsOfThePeriodBesideT
     EXPECT_TRUE(printedTexts(CardPrinter).isEmpty());
 }
 
+TEST_F(CompanyReceivableCard, TheDetailPrintsEachReceiptOfOneNoteOnItsOwnRow)
+{
+    // A second transfer of PT Maju Jaya's share of spy1, in the same words as the first.
+    givenRows(QStringLiteral("INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,"
+                             " objectkelompoktransaksifk) VALUES ('sbm2b', 'spy1', '2024-04-03 09:00', 50000, 'Transfer April', 76)"));
+    const QString detail = print(DetailPrinter, "cetak-KartuPiutangPerusahaanDetail=1&tglAwal=2024-03-01"
+                                                "&tglAkhir=2024-03-31+23:59:59&idPerusahaan=&noPosting=&namaPrinted=Ani"
+                                                "&view=false");
+    const QString row = QStringLiteral("PST-A 1 PT Maju Jaya Transfer April 500.000,00 500.000,00 0,00");
+    EXPECT_EQ(detail.count(row), 2) << detail.toStdString();
+    expectTexts(detail, {QStringLiteral("Jumlah 1.200.000,50 600.000,00 600.000,50")},
+                {QStringLiteral("Transfer April 1.000.000,00")});
+}
+
 TEST_F(CompanyReceivableCard, TheRecapGivesEachCompanysBalanceOfEveryPostingInThePeriod)
 {
     const struct {

@@ -287,29 +287,21 @@ TEST_F(MoneyOfOnePeriod, EveryCashierAndRevenueReportTellsTheTakingsOfTheCounter
 
 TEST_F(MoneyOfOnePeriod, EveryCashierListsTotalIsTheSumOfItsGroupsAndOfItsRows)
 {
+    // The receipt lists print a bill's amount due once, on the first of its receipts' rows, so
+    // that column adds up too.
     const QByteArray receipts = "=77&" + October + "&p=&d=&r=&dr=&view=false";
-    // The receipt lists add a bill's amount due (their fifth amount) once however many of its
-    // receipts they list; their other columns add up as the rows print.
-    constexpr qsizetype DueOnce = 4;
     const struct {
         const char *document;
         QStringList lines;
-        qsizetype dueOnce = -1;
     } documents[] = {
         {"receipt recap",
          cashier(RecapPrinter, "cetak-rekap-penerimaan=&" + October + "&idRuangan=&idDokter=&NamaKasir=&view=false",
                  RecapStatus)},
-        {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts), DueOnce},
-        {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts),
-         DueOnce},
+        {"receipt list", cashier(ListPrinter, "cetak-laporan-penerimaan-kasir" + receipts)},
+        {"receipt list of the older layout", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-lama" + receipts)},
         {"paid services list", cashier(CashierPrinter, "cetak-laporan-penerimaan-kasir-apd" + receipts)},
         {"receipts per transaction",
-         cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai="), DueOnce},
-    };
-    const auto withoutDue = [](QList<Cents> amounts, qsizetype dueOnce) {
-        if (dueOnce >= 0 && dueOnce < amounts.size())
-            amounts.removeAt(dueOnce);
-        return amounts;
+         cashier(ListPrinter, "cetak-laporan-penerimaan-pertransaksi=&" + October + "&r=&dr=&view=false&pegawai=")},
     };
     for (const auto &document : documents) {
         SCOPED_TRACE(document.document);
@@ -317,8 +309,7 @@ TEST_F(MoneyOfOnePeriod, EveryCashierListsTotalIsTheSumOfItsGroupsAndOfItsRows)
         ASSERT_FALSE(total.isEmpty()) << document.lines.join(u'\n').toStdString();
         EXPECT_EQ(columnSums(linesWith(document.lines, {QStringLiteral("Jumlah ")})), amountsOf(total))
             << document.document << ": the groups' Jumlah rows against the TOTAL";
-        EXPECT_EQ(withoutDue(columnSums(linesWith(document.lines, {QStringLiteral("REG-")})), document.dueOnce),
-                  withoutDue(amountsOf(total), document.dueOnce))
+        EXPECT_EQ(columnSums(linesWith(document.lines, {QStringLiteral("REG-")})), amountsOf(total))
             << document.document << ": the registrations' rows against the TOTAL";
     }
 }

@@ -1,100 +1,83 @@
-// Every demo document that prints an amount, printed on the demo with a cancelled twin of each
-// of its bills, pharmacy sales, receipts and returns: with the twins flagged cancelled and
-// with them deleted, and with the flags of those that stand as true and as NULL, it prints the same
-// amounts, row by row. The documents are the demo requests of the key tables' rows, so a new
-// document is reconciled with no one adding it here.
-#include "tests/support/DemoRequests.h"
-#include "tests/support/DocumentTest.h"
+// Every demo document that prints an amount prints the same amounts, row by row, in every
+// variant of the demo (ReconciledDemo: cancelled twins flagged or deleted, standing flags true
+// or NULL, twins dated after the period), and in each printing every total is what the rows
+// above it in its column add to. The documents are the demo requests of the key tables' rows,
+// so a new document is reconciled with no one adding it here.
 #include "tests/support/PrintedAmounts.h"
+#include "tests/support/PrintedColumns.h"
+#include "tests/support/ReconciledDemo.h"
 
-#include <QDir>
-#include <QSet>
-
-#include <ostream>
+#include <span>
 
 namespace {
 
-// A cancelled twin of every patient's bill and pharmacy sale (their lines of sale too), of
-// every receipt (on its bill's twin) and of every return (its lines too), under numbers of
-// their own. A document that honours the flags prints none of them.
-const char *const CancelledTwins = R"(
-CREATE TEMP TABLE twin_sp AS SELECT * FROM strukpelayanan_t
-    WHERE noregistrasifk IS NOT NULL OR nostruk LIKE 'OB%' OR norec IN (SELECT nostrukfk FROM strukbuktipenerimaan_t);
-CREATE TEMP TABLE twin_spd AS SELECT * FROM strukpelayanandetail_t WHERE nostrukfk IN (SELECT norec FROM twin_sp);
-CREATE TEMP TABLE twin_sbm AS SELECT * FROM strukbuktipenerimaan_t;
-CREATE TEMP TABLE twin_srt AS SELECT * FROM strukretur_t;
-CREATE TEMP TABLE twin_ppr AS SELECT * FROM pelayananpasienretur_t WHERE strukreturfk IN (SELECT norec FROM twin_srt);
-UPDATE twin_sp SET norec = norec || '-batal', nostruk = nostruk || 'B', nosbmlastfk = nosbmlastfk || '-batal',
-    statusenabled = false;
-UPDATE twin_spd SET norec = norec || '-batal', nostrukfk = nostrukfk || '-batal';
-UPDATE twin_sbm SET norec = norec || '-batal', nosbm = nosbm || 'B', nostrukfk = nostrukfk || '-batal', statusenabled = false;
-UPDATE twin_srt SET norec = norec || '-batal', noretur = noretur || 'B', statusenabled = false;
-UPDATE twin_ppr SET norec = norec || '-batal', strukreturfk = strukreturfk || '-batal';
-INSERT INTO strukpelayanan_t SELECT * FROM twin_sp;
-INSERT INTO strukpelayanandetail_t SELECT * FROM twin_spd;
-INSERT INTO strukbuktipenerimaan_t SELECT * FROM twin_sbm;
-INSERT INTO strukretur_t SELECT * FROM twin_srt;
-INSERT INTO pelayananpasienretur_t SELECT * FROM twin_ppr;
-)";
+using ReconciledDemo::Document;
+using ReconciledDemo::Printing;
 
-// The cancelled bills, sales, receipts and returns deleted, with what hangs on them.
-const char *const CancelledDeleted = R"(
-DELETE FROM pelayananpasienretur_t WHERE strukreturfk IN (SELECT norec FROM strukretur_t WHERE statusenabled = false);
-DELETE FROM strukretur_t WHERE statusenabled = false;
-DELETE FROM strukbuktipenerimaan_t WHERE statusenabled = false
-    OR nostrukfk IN (SELECT norec FROM strukpelayanan_t WHERE statusenabled = false);
-DELETE FROM strukpelayanandetail_t WHERE nostrukfk IN (SELECT norec FROM strukpelayanan_t WHERE statusenabled = false);
-DELETE FROM strukpelayanan_t WHERE statusenabled = false;
-)";
-
-// The bills', sales', receipts' and returns' flags that stand, from NULL to true and back.
-const char *const StandingFlagsTrue = R"(
-UPDATE strukpelayanan_t SET statusenabled = true WHERE statusenabled IS NULL;
-UPDATE strukbuktipenerimaan_t SET statusenabled = true WHERE statusenabled IS NULL;
-UPDATE strukretur_t SET statusenabled = true WHERE statusenabled IS NULL;
-)";
-const char *const StandingFlagsNull = R"(
-UPDATE strukpelayanan_t SET statusenabled = NULL WHERE statusenabled;
-UPDATE strukbuktipenerimaan_t SET statusenabled = NULL WHERE statusenabled;
-UPDATE strukretur_t SET statusenabled = NULL WHERE statusenabled;
-)";
-
-// Documents that read the flags otherwise, by name ("endpoint-key") and the variant they leave
-// ("cancelled", "null"), with the reason. A document defined as the state of today (a card or
-// balance of the paid amounts stored on the shares) reads no row the variants change.
+// Documents that read the variant's rows otherwise, by name ("endpoint-key") and the variant
+// they leave ("cancelled", "null", "later"), with the reason: the flags read as they are
+// defined, or, for the rows dated after the period, a document of the state of today (in care
+// now, a card of the payments to this day) or one that asks for no period (a registration's or
+// a bill's receipt), which a later bill or receipt of its registration belongs to. A document
+// defined as the state of today reads no row the other variants change.
 const struct {
     const char *document, *variant, *reason;
-} ReadingFlagsOtherwise[] = {
+} ReadingRowsOtherwise[] = {
     {"farmasi-cetak-RekapReturObat", "null", "the returns recap keeps only the returns flagged true, as it is defined"},
+    {"akuntansi-cetak-jurnal-penjamin", "later",
+     "the guarantor journal's period is of registrations: it takes every bill of the period's registrations, made"
+     " when it may, as it is defined, so a bill made after the period stands in no later journal either"},
+    {"kasir-cetak-kwitansi", "later", "a registration's receipt asks for no period: every bill of the registration"},
+    {"kasir-cetak-kwitansiv2", "later", "a registration's receipt asks for no period: every bill of the registration"},
+    {"kasir-cetak-lap-pasien-dalam-perawatan", "later",
+     "the patients in care are those in care now, with what they owe today, as the list is defined"},
+    {"kasir-cetak-kwitansi-layanan", "later", "a bill's receipt asks for no period: what is paid on the bill to this day"},
+    {"piutang-cetak-KartuPiutangPerusahaan", "later",
+     "a posting's card asks for no period: the company's payments of its shares to this day, as the card is defined"},
+    {"piutang-cetak-KartuPiutangPerusahaanDetail", "later",
+     "the card in detail lists beside the period's postings every payment of their shares to this day, as the card"
+     " is defined"},
+    {"piutang-cetak-DaftarPembayaranPiutangPerusahaan", "later",
+     "the list of company payments asked for without a period: every payment of the postings to this day"},
+    {"pendaftaran-cetak-buktilayanan", "later",
+     "a registration's proof of services asks for no period: every service of the registration"},
+    {"pendaftaran-cetak-buktilayanan-ruangan", "later",
+     "a registration's proof of services asks for no period: every service of the registration"},
 };
 
-bool readsFlagsOtherwise(const QString &document, const char *variant)
+bool readsRowsOtherwise(const QString &document, const char *variant)
 {
-    for (const auto &exception : ReadingFlagsOtherwise)
+    for (const auto &exception : ReadingRowsOtherwise)
         if (document == QLatin1String(exception.document) && qstrcmp(variant, exception.variant) == 0)
             return true;
     return false;
 }
 
-struct MoneyDocument {
-    QString endpoint, query;
-    QString name() const { return endpoint.toLower() + QLatin1Char('-') + query.section(QLatin1Char('='), 0, 0); }
+// Totals that are no sum of the rows printed above them in their column, by document and the
+// start of the total's row with its amounts left out, with the reason.
+const struct {
+    const char *document, *total, *reason;
+} NotSumsOfTheRowsAbove[] = {
+    {"kasir-cetak-berita-acara-kasbank", "Jumlah",
+     "a cash balance: the opening balance with the takings added and the payments out taken off"},
+    {"piutang-cetak-KartuPiutangPerusahaanDetail", "Jumlah",
+     "the card sums its posting lines; the company's transfer lines under them print the stored bill, paid"
+     " amount and balance of the share they pay again, as the card is defined"},
+    {"logistik-cetak-rekap-penerimaan", "Total penerimaan",
+     "a goods receipt's total is its stored amount due, as the recap is defined, which need not be what its"
+     " lines' prices come to (the demo's RS/2412/000456: 1.337.475,00 over lines of 1.309.062,50)"},
 };
 
-void PrintTo(const MoneyDocument &document, std::ostream *out)
+bool isNoSumOfTheRowsAbove(const QString &document, const QString &fault)
 {
-    *out << document.endpoint.toStdString() << ' ' << document.query.toStdString();
+    for (const auto &exception : NotSumsOfTheRowsAbove)
+        if (document == QLatin1String(exception.document) &&
+            fault.startsWith(QStringLiteral("total \"%1").arg(QString::fromUtf8(exception.total))))
+            return true;
+    return false;
 }
 
-QList<MoneyDocument> demoDocuments()
-{
-    QList<MoneyDocument> documents;
-    for (const DemoRequests::Request &request : DemoRequests::written())
-        documents.append({request.endpoint, DemoRequests::forToday(request.query)});
-    return documents;
-}
-
-std::string caseName(const ::testing::TestParamInfo<MoneyDocument> &info)
+std::string caseName(const ::testing::TestParamInfo<Document> &info)
 {
     QString name = info.param.name();
     for (QChar &c : name)
@@ -103,63 +86,36 @@ std::string caseName(const ::testing::TestParamInfo<MoneyDocument> &info)
     return (name + QLatin1Char('_') + QString::number(info.index)).toStdString();
 }
 
-class MoneyReconciliation : public DocumentTest, public ::testing::WithParamInterface<MoneyDocument> {
+class MoneyReconciliation : public ReconciledDemo::Fixture, public ::testing::WithParamInterface<Document> {
 protected:
-    void SetUp() override
+    // What the document printed in the variant, its totals checked.
+    Printing printedIn(const ReconciledDemo::Variant &variant)
     {
-        givenRows(sourceText(QStringLiteral("db/demo.sql")));
-        givenRows(QString::fromUtf8(CancelledTwins));
-        givenRows(QString::fromUtf8(StandingFlagsTrue));
-        for (const QString &line : sourceText(QStringLiteral("scripts/demo-printer-keys")).split(QLatin1Char('\n'))) {
-            const QString key = line.trimmed();
-            if (key.isEmpty() || folders_.contains(printerFolder(key)))
-                continue;
-            usePrinterFolder(key);
-            folders_ << printerFolder(key);
-        }
-        DocumentTest::SetUp();
-        folders_ << QDir(program.driveRoot()).filePath(QStringLiteral("preview"));
+        given(variant);
+        const Printing printing = printed(GetParam());
+        for (const QList<PrintedColumns::Row> &rows : printing.files)
+            for (const QString &fault : PrintedColumns::totalsNotAdding(rows))
+                if (!isNoSumOfTheRowsAbove(GetParam().name(), fault))
+                    ADD_FAILURE() << GetParam().name().toStdString() << " " << variant.name << ": " << fault.toStdString();
+        return printing;
     }
-
-    // The lines of everything the document printed or previewed, each PDF's in its name's order.
-    QStringList printed()
-    {
-        request("/printvb/" + GetParam().endpoint.toUtf8() + '?' + GetParam().query.toUtf8());
-        QStringList lines;
-        for (const QString &folder : folders_) {
-            for (const QString &text : pdfTexts(folder))
-                lines << oneLinesOf(text);
-            removePdfs(folder);
-        }
-        return lines;
-    }
-
-    void expectSameAmounts(const QStringList &one, const char *oneName, const QStringList &other, const char *otherName)
-    {
-        for (const QString &row : PrintedAmounts::differingRows(one, other))
-            ADD_FAILURE() << GetParam().name().toStdString() << " " << oneName << " against " << otherName << ": "
-                          << row.toStdString();
-    }
-
-private:
-    QStringList folders_;
 };
 
 } // namespace
 
-TEST_P(MoneyReconciliation, PrintsTheSameAmountsWhateverTheCancelledRowsAndTheFlagsAre)
+TEST_P(MoneyReconciliation, PrintsTheSameAmountsWhateverTheCancelledLaterRowsAndFlagsAreAndEveryTotalAddsUp)
 {
-    const QStringList flagged = printed();
-    if (PrintedAmounts::figuresOf(flagged).isEmpty())
+    Printing before = printedIn(ReconciledDemo::Variants[0]);
+    if (PrintedAmounts::figuresOf(before.lines).isEmpty())
         GTEST_SKIP() << "prints no amount";
-    givenRows(QString::fromUtf8(CancelledDeleted));
-    const QStringList deleted = printed();
-    if (!readsFlagsOtherwise(GetParam().name(), "cancelled"))
-        expectSameAmounts(flagged, "with the cancelled rows flagged", deleted, "with them deleted");
-    givenRows(QString::fromUtf8(StandingFlagsNull));
-    const QStringList nullFlags = printed();
-    if (!readsFlagsOtherwise(GetParam().name(), "null"))
-        expectSameAmounts(deleted, "with the flags true", nullFlags, "with them NULL");
+    for (const ReconciledDemo::Variant &variant : std::span(ReconciledDemo::Variants).subspan(1)) {
+        Printing after = printedIn(variant);
+        if (!readsRowsOtherwise(GetParam().name(), variant.key))
+            for (const QString &row : PrintedAmounts::differingRows(before.lines, after.lines))
+                ADD_FAILURE() << GetParam().name().toStdString() << " " << variant.before << " against " << variant.after
+                              << ": " << row.toStdString();
+        before = std::move(after);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, MoneyReconciliation, ::testing::ValuesIn(demoDocuments()), caseName);
+INSTANTIATE_TEST_SUITE_P(Demo, MoneyReconciliation, ::testing::ValuesIn(ReconciledDemo::demoDocuments()), caseName);
