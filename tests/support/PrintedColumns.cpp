@@ -1,10 +1,8 @@
 #include "tests/support/PrintedColumns.h"
-#include "tests/support/Patience.h"
+#include "tests/support/PrintedWords.h"
 
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -14,33 +12,7 @@ using PrintedAmounts::Cents;
 
 namespace {
 
-struct PlacedWord {
-    int page;
-    QRectF box;
-    QString text;
-};
-
-QList<PlacedWord> wordsOf(const QString &pdfFile)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")});
-    pdftotext.waitForFinished(Patience::UntilHungMs);
-    QList<PlacedWord> words;
-    int page = -1;
-    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto attributes = xml.attributes();
-        const auto number = [&](const char *name) { return attributes.value(QLatin1String(name)).toDouble(); };
-        if (xml.name() == QLatin1String("page"))
-            ++page;
-        else if (xml.name() == QLatin1String("word"))
-            words.append({page, QRectF(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax"))),
-                          xml.readElementText()});
-    }
-    return words;
-}
+using PlacedWord = PrintedWords::Word;
 
 // Two words stand on one line when their middles are nearer than a third of a line.
 constexpr double SameLineGapPoints = 3.0;
@@ -82,7 +54,7 @@ bool Row::isTotal() const
 
 QList<Row> rowsOf(const QString &pdfFile)
 {
-    QList<PlacedWord> words = wordsOf(pdfFile);
+    QList<PlacedWord> words = PrintedWords::boxesOf(pdfFile, false);
     std::stable_sort(words.begin(), words.end(), [](const PlacedWord &a, const PlacedWord &b) {
         return a.page != b.page ? a.page < b.page : a.box.center().y() < b.box.center().y();
     });

@@ -1,5 +1,6 @@
 #include "tests/support/PrintedWords.h"
 
+#include "tests/support/Patience.h"
 #include "tests/support/PrintedObjects.h"
 
 #include <QHash>
@@ -141,13 +142,16 @@ bool isIdentifying(const QString &word)
 
 } // namespace
 
-PrintedWords PrintedWords::of(const QString &pdfFile)
+QList<PrintedWords::Word> PrintedWords::boxesOf(const QString &pdfFile, bool inDrawnOrder, QList<QSizeF> *pages)
 {
+    QStringList arguments{QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")};
+    if (inDrawnOrder)
+        arguments.prepend(QStringLiteral("-raw"));
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-raw"), pdfFile, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    PrintedWords printed;
+    pdftotext.start(QStringLiteral("pdftotext"), arguments);
+    pdftotext.waitForFinished(Patience::UntilHungMs);
+    QList<Word> words;
+    int page = -1;
     QXmlStreamReader xml(pdftotext.readAllStandardOutput());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -155,12 +159,21 @@ PrintedWords PrintedWords::of(const QString &pdfFile)
         const auto attributes = xml.attributes();
         const auto number = [&](const char *name) { return attributes.value(QLatin1String(name)).toDouble(); };
         if (xml.name() == QLatin1String("page")) {
-            printed.pages_.append(QSizeF(number("width"), number("height")));
+            ++page;
+            if (pages)
+                pages->append(QSizeF(number("width"), number("height")));
         } else if (xml.name() == QLatin1String("word")) {
             const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
-            printed.words_.append({xml.readElementText(), box, int(printed.pages_.size()) - 1, {}});
+            words.append({xml.readElementText(), box, page, {}});
         }
     }
+    return words;
+}
+
+PrintedWords PrintedWords::of(const QString &pdfFile)
+{
+    PrintedWords printed;
+    printed.words_ = boxesOf(pdfFile, true, &printed.pages_);
     const QList<QList<PrintedObjects::Text>> drawn = PrintedObjects::of(pdfFile);
     nameObjects(printed.words_, drawn);
     for (const QList<PrintedObjects::Text> &page : drawn) {

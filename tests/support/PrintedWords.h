@@ -27,6 +27,9 @@ public:
     };
 
     static PrintedWords of(const QString &pdfFile);
+    // Only the words and their boxes, as `pdftotext -bbox` reads them: in the drawn order
+    // (-raw) or in its reading order; pages, when given, gets each page's size in points.
+    static QList<Word> boxesOf(const QString &pdfFile, bool inDrawnOrder, QList<QSizeF> *pages = nullptr);
 
     const QList<Word> &words() const { return words_; }
     // The size of each page, in points.
