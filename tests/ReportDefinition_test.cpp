@@ -10,12 +10,10 @@
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/TextMeasure.h"
 #include "tests/support/CollectedPages.h"
-#include "tests/support/NarrowMoneyColumns.h"
 #include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -835,10 +833,7 @@ TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsFiftee
         SCOPED_TRACE(definition.toStdString());
         const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
         const QStringList tooNarrow = amountsWiderThanTheirColumnAtTheFloor(*report, fifteenDigits);
-        if (NarrowMoneyColumns.contains(QFileInfo(definition).completeBaseName()))
-            EXPECT_FALSE(tooNarrow.isEmpty()) << "holds them now: take it out of NarrowMoneyColumns";
-        else
-            EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join(QStringLiteral(", ")).toStdString();
     }
 }
 
