@@ -266,12 +266,6 @@ const struct {
     {"logistik-cetak-SPPB", "crowded",
      "its discount and VAT columns print percentages the query computes from two amounts, which twelve digits each "
      "make twenty-four"},
-    {"laporanpelayanan-cetak-detailpendapatanruangan", "crowded",
-     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
-    {"laporanpelayanan-cetak-rekapLaboratorium", "crowded",
-     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
-    {"laporanpelayanan-cetak-rekapLaboratorium", "overlapping",
-     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
 };
 
 bool waivedWhenStretched(const QString &document, const char *check)
