@@ -127,7 +127,8 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
     const struct {
         QStringList parts;
     } rows[] = {
-        {{"Ruang Melati", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00", "pt maju jaya"}},
+        // The room wraps in its column: "Melati" stands under "Ruang".
+        {{"Ruang", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00", "pt maju jaya"}},
         {{"Tagihan dan bagian penjamin", "400.000,00", "400.000,00"}},
         {{"rm-02", "02/03/2024", "R-02", "sri wahyuni", "25.000,00", "pt sehat selalu"}},
         {{"rm-02", "15.000,00"}},
