@@ -50,6 +50,8 @@ TEST(PrintedWords, WhatTheChecksFindNamesTheObjectsThatPrintedIt)
          QStringLiteral("\"1.370.370.367.037,\" (Kaki/Jumlah) \"02\" (Kaki/Jumlah)")},
         {"split inside a word", printed.splitInside({QStringLiteral("MUHAMMAD ABDURRAHMAN")}),
          QStringLiteral("\"ABDURRAHM\" (Kepala/Pecah)|\"AN\" (Kepala/Pecah)")},
+        // An amount as "#,##0.##" prints it, a quantity 1.5 mm before it.
+        {"crowded figures", printed.crowdedFigures(2), QStringLiteral("12|123.456.789.012,5")},
         {"closer than 1 mm", printed.closerThan(1),
          QStringLiteral("\"Rumahkaca\" (Kepala/Sediaan) and (Kepala/Kemasan) as one word on page 1")},
         {"struck through", printed.struckThrough(), QStringLiteral("\"SAPUTRA\" (Kepala/Nama) on page 1")},

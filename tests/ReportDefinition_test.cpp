@@ -10,17 +10,16 @@
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/TextMeasure.h"
 #include "tests/support/CollectedPages.h"
-#include "tests/support/NarrowMoneyColumns.h"
 #include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -709,12 +708,32 @@ std::pair<double, double> amountExtent(const DesignObject &amount, double textWi
     return {box.left(), box.left() + textWidth};
 }
 
+// The column a field or summary reads: its source's, else its own name's.
+QString columnRead(const DesignObject &object)
+{
+    static const QRegularExpression column(QStringLiteral("\\{ado\\.(\\w+)\\}"));
+    const QRegularExpressionMatch match = column.match(object.design().source);
+    return match.hasMatch() ? match.captured(1) : object.name();
+}
+
+// A quantity of goods, services or doses: "#,##0.##" prints half a tablet ("0,5") as it
+// prints an amount without its cents.
+bool readsAQuantity(const DesignObject &object)
+{
+    static const QRegularExpression quantity(
+        QStringLiteral("^(jumlah2?|qty(?!hrg)\\w*|vol\\w*|b(awal|penerimaan|pengeluaran|akhir)|vks\\d+|quantity)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return quantity.match(columnRead(object)).hasMatch();
+}
+
+// A field or summary of grouped thousands with decimals ("##,##0.00", "#,##0.#0", and
+// "#,##0.##", which leaves a whole amount's cents off) that prints money.
 bool isMoneyColumn(const DesignObject &object)
 {
+    static const QRegularExpression money(QStringLiteral("^#*,#*0\\.[#0]+$"));
     const QString &format = object.design().format;
     return (object.kind() == DesignObject::Kind::Field || object.kind() == DesignObject::Kind::Summary) &&
-           (format == QLatin1String("##,##0.00") || format == QLatin1String("#,##0.00") ||
-            format == QLatin1String("#,##0.#0"));
+           money.match(format).hasMatch() && !(format.endsWith(QLatin1String(".##")) && readsAQuantity(object));
 }
 
 // An object that may print a figure beside an amount: a field, summary or special, or a text
@@ -835,10 +854,7 @@ TEST_F(ReportDefinitionTest, EveryMoneyColumnOfTheProgramsDefinitionsHoldsFiftee
         SCOPED_TRACE(definition.toStdString());
         const std::unique_ptr<ReportDesigner> report = DefinitionReader::readFile(reports.filePath(definition));
         const QStringList tooNarrow = amountsWiderThanTheirColumnAtTheFloor(*report, fifteenDigits);
-        if (NarrowMoneyColumns.contains(QFileInfo(definition).completeBaseName()))
-            EXPECT_FALSE(tooNarrow.isEmpty()) << "holds them now: take it out of NarrowMoneyColumns";
-        else
-            EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -13,7 +13,6 @@
 // and the section and object of the definition that printed each ("Details/txtNama").
 #include "tests/support/DemoRequests.h"
 #include "tests/support/DocumentTest.h"
-#include "tests/support/NarrowMoneyColumns.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedWords.h"
 
@@ -267,12 +266,6 @@ const struct {
     {"logistik-cetak-SPPB", "crowded",
      "its discount and VAT columns print percentages the query computes from two amounts, which twelve digits each "
      "make twenty-four"},
-    {"laporanpelayanan-cetak-detailpendapatanruangan", "crowded",
-     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
-    {"laporanpelayanan-cetak-rekapLaboratorium", "crowded",
-     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
-    {"laporanpelayanan-cetak-rekapLaboratorium", "overlapping",
-     "amounts in \"#,##0.##\", the pattern its counts share, so nothing marks them as amounts to hold fifteen digits"},
 };
 
 bool waivedWhenStretched(const QString &document, const char *check)
@@ -281,25 +274,6 @@ bool waivedWhenStretched(const QString &document, const char *check)
         if (document == QLatin1String(exception.document) && qstrcmp(check, exception.check) == 0)
             return true;
     return false;
-}
-
-// What a check found but where it meets a figure (its first two quoted words, either a
-// figure): on the stretched demo, a definition whose money columns are still too narrow for
-// its amounts prints them past their boxes, against the figure beside them.
-QStringList apartFromFigures(QStringList found)
-{
-    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
-    // A figure, or a word an amount of grouped thousands is glued into.
-    static const QRegularExpression figure(QStringLiteral("^[-(]?\\d([\\d.,]*\\d)?\\)?$|\\d\\.\\d{3}[.,]"));
-    found.removeIf([](const QString &finding) {
-        auto words = quoted.globalMatch(finding);
-        for (int i = 0; i < 2 && words.hasNext(); ++i)
-            if (figure.match(words.next().captured(1)).hasMatch())
-                return true;
-        // crowdedFigures' pairs ("1|9.876,00") are figures both.
-        return !finding.contains(u'"');
-    });
-    return found;
 }
 
 struct DemoDocument {
@@ -563,11 +537,9 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
             QFile::copy(pdf, QDir(kept).filePath(document.name() + QLatin1Char('-') + QFileInfo(pdf).fileName()));
         const PrintedWords printed = PrintedWords::of(pdf);
         const QString definition = QFileInfo(pdf).fileName().section(QLatin1Char('-'), 0, 0);
-        const bool narrowMoney = document.stretched && NarrowMoneyColumns.contains(definition);
-        const auto besideFigures = [&](const QStringList &found) { return narrowMoney ? apartFromFigures(found) : found; };
         const auto waived = [&](const char *check) { return document.stretched && waivedWhenStretched(document.name(), check); };
         EXPECT_TRUE(printed.outsideThePage().isEmpty()) << printed.outsideThePage().join(' ').toStdString();
-        const QStringList overlapping = besideFigures(printed.overlapping());
+        const QStringList overlapping = printed.overlapping();
         EXPECT_TRUE(overlapping.isEmpty() || waived("overlapping")) << overlapping.join("\n").toStdString();
         const bool medicineLabel = MedicineLabels.contains(document.name());
         QStringList cut = printed.cut();
@@ -590,7 +562,7 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         }
         // Amounts of twelve digits fill their columns: they keep a millimetre from the next figure.
         const double figureGap = document.stretched ? 1 : 2;
-        const QStringList crowdedFigures = besideFigures(printed.crowdedFigures(figureGap));
+        const QStringList crowdedFigures = printed.crowdedFigures(figureGap);
         EXPECT_TRUE(crowdedFigures.isEmpty() || waived("crowded")) << crowdedFigures.join(", ").toStdString();
         if (!document.stretched) {
             const QStringList broken = printed.brokenNumbers(numbers);
@@ -602,7 +574,7 @@ TEST_P(DemoDocuments, PrintsEveryValueWholeInsideThePageAndClearOfOtherWords)
         EXPECT_TRUE(brokenAmounts.isEmpty()) << "an amount not whole: " << brokenAmounts.join(" / ").toStdString();
         const QStringList clippedAmounts = printed.clippedAmounts();
         EXPECT_TRUE(clippedAmounts.isEmpty()) << "an amount past its clip: " << clippedAmounts.join(", ").toStdString();
-        const QStringList crowded = besideFigures(printed.closerThan(1));
+        const QStringList crowded = printed.closerThan(1);
         EXPECT_TRUE(crowded.isEmpty() || waived("crowded")) << "less than 1 mm apart: " << crowded.join("\n").toStdString();
         const bool slip = SheetsOfLabels.contains(definition)
                           || (!printed.pages().isEmpty() && printed.pages().first().width() <= SlipWidth);

@@ -69,16 +69,16 @@ TEST_F(DischargedPatientList, PrintsTheRowsOfOneRunByDescendingEligibilityNumber
     const QStringList lines = print(QStringLiteral("false&a=2024-03-01&b=2024-03-31+23:59&c=lap-1&d=x&e=7&f=&g=5&h=abc"));
     // The page's text as one run: a row's fields may sit on two lines of pdftotext's layout.
     const QString text = lines.join(u' ').simplified();
-    // Each row's registration and discharge dates, and its eligibility and registration
-    // numbers, stand one above the other: the discharge date and the registration number
-    // come after the row's first line.
+    // Each row's registration and discharge dates, its eligibility and registration numbers,
+    // and its patient and guarantor stand one above the other: the discharge date, the
+    // registration number and the guarantor come after the row's first line.
     const char *const rows[] = {
         "02/03/2024 0301R0010324V000009 Siti Aminah Poli Dalam Umum B-0002 45.000,25 200.000,00 "
         "0,00 10.000,00 0,00 190.000,25 5.000,00 RJ 02/03/2024 2403020002",
         "03/03/2024 0301R0010324V000005 Budi Santoso Ruang ICU Umum Kelas II B-0003 0,00 1.000.000,00 500.000,00 "
         "0,00 0,00 500.000,00 0,00 RI 05/03/2024 2403030003",
         "01/03/2024 0301R0010324V000002 Ahmad Fauzi Ruang Melati BPJS Kelas I B-0001 150.000,00 "
-        "2.500.000,50 1.000.000,00 0,00 2.500.000,50 0,00 0,00 BPJS Kesehatan RI 04/03/2024 2403010001",
+        "2.500.000,50 1.000.000,00 0,00 2.500.000,50 0,00 0,00 RI 04/03/2024 2403010001 BPJS Kesehatan",
     };
     qsizetype previous = -1;
     for (const char *row : rows) {

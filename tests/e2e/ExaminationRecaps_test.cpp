@@ -134,15 +134,21 @@ TEST_F(ExaminationRecaps, LaboratoryRecapByCareSettingRoomAndPatientGroup)
 
     const QStringList all = printed(
         "cetak-rekapLaboratorium=1&a=2019-03-01+00:00:00&b=2019-03-31+23:59:59&d=&r=&k=&n=Dewi&view=false", Pemeriksaan);
-    // The two equal rows stay two lines, each with its own fees: price, quantity and
-    // subtotal once each; the unit cost 0; a fee kind without a component prints nothing.
-    EXPECT_FALSE(lineWith(all, {"LAB-RJ", "Darah Lengkap", "Umum", "Rawat Jalan", "1 50.000 0 50.000 0 10.000 20.000"})
-                     .isEmpty())
+    // The two equal rows stay two, each with its own fees: price, quantity and subtotal once
+    // each; the unit cost 0; under the prices the fee shares, where a fee kind without a
+    // component prints nothing.
+    const auto rowWith = [&all](const QStringList &first, const QString &shares) {
+        for (qsizetype i = 0; i + 1 < all.size(); ++i)
+            if (!linesWith({all.at(i)}, first).isEmpty() && all.at(i + 1).trimmed() == shares)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rowWith({"LAB-RJ", "Darah Lengkap", "Umum", "Rawat Jalan", "1 50.000 0 50.000 0"}, "10.000 20.000"))
         << all.join(u'\n').toStdString();
-    EXPECT_FALSE(lineWith(all, {"LAB-RJ", "Darah Lengkap", "1 50.000 0 50.000 0 25.000 3.000 2.000"}).isEmpty());
-    EXPECT_FALSE(lineWith(all, {"LAB-RI", "Kolesterol", "BPJS", "Rawat Inap", "2 40.000 5.000 80.000 0 30.000"}).isEmpty());
+    EXPECT_TRUE(rowWith({"LAB-RJ", "Darah Lengkap", "1 50.000 0 50.000 0"}, "25.000 3.000 2.000"));
+    EXPECT_TRUE(rowWith({"LAB-RI", "Kolesterol", "BPJS", "Rawat Inap", "2 40.000 5.000 80.000 0"}, "30.000"));
     EXPECT_FALSE(lineWith(all, {"LAB-TANPA", "Gula Darah", "1 30.000 0 30.000 0"}).isEmpty());
-    EXPECT_FALSE(lineWith(all, {"TOTAL", "5 5.000 210.000 0 40.000 45.000 3.000 2.000"}).isEmpty());
+    EXPECT_TRUE(rowWith({"TOTAL", "5 5.000 210.000 0"}, "40.000 45.000 3.000 2.000"));
 
     // A care setting that is no number prints nothing; the key still answers.
     EXPECT_TRUE(printed("cetak-rekapLaboratorium=1&a=2019-03-01&b=2019-03-31&d=x&r=&k=&n=Dewi&view=false", Pemeriksaan)

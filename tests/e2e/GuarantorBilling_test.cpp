@@ -121,22 +121,26 @@ TEST_F(GuarantorBilling, TheReportListsEveryServiceLineUnderItsCategory)
     const QStringList lines = linesOf(report);
     expectTexts(oneLine(report),
                 {"Dicetak oleh : Dewi Lestari", "No. Posting : PST-1 Periode : 01-03-2024 s.d. 02-03-2024"});
-    // A line per service line as the database holds it, the two alike infusions both; the
-    // unverified bill's none. Each bill's amounts stand once, under its last line, so that
-    // their columns add up to the totals as printed.
+    // A line per service line as the database holds it, the two alike infusions both, with
+    // the guarantor under the patient's name; the unverified bill's none. Each bill's amounts
+    // stand once, under its last line, so that their columns add up to the totals as printed.
     const struct {
         QStringList parts;
+        const char *guarantor;
     } rows[] = {
-        {{"Ruang Melati", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00", "pt maju jaya"}},
-        {{"Tagihan dan bagian penjamin", "400.000,00", "400.000,00"}},
-        {{"rm-02", "02/03/2024", "R-02", "sri wahyuni", "25.000,00", "pt sehat selalu"}},
-        {{"rm-02", "15.000,00"}},
-        {{"rm-02", "600.000,50"}},
-        {{"Tagihan dan bagian penjamin", "640.000,50", "640.000,50"}},
+        {{"Ruang Melati", "rm-01", "01/03/2024", "R-01", "budi santoso", "150.000,00"}, "pt maju jaya"},
+        {{"Tagihan dan bagian penjamin", "400.000,00", "400.000,00"}, nullptr},
+        {{"rm-02", "02/03/2024", "R-02", "sri wahyuni", "25.000,00"}, "pt sehat selalu"},
+        {{"rm-02", "15.000,00"}, "pt sehat selalu"},
+        {{"rm-02", "600.000,50"}, "pt sehat selalu"},
+        {{"Tagihan dan bagian penjamin", "640.000,50", "640.000,50"}, nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.parts.join(u' ').toStdString());
-        EXPECT_FALSE(lineWith(lines, row.parts).isEmpty()) << report.toStdString();
+        const QString line = lineWith(lines, row.parts);
+        EXPECT_FALSE(line.isEmpty()) << report.toStdString();
+        if (row.guarantor && !line.isEmpty())
+            EXPECT_EQ(lines.value(lines.indexOf(line) + 1).trimmed(), QLatin1String(row.guarantor)) << report.toStdString();
     }
     EXPECT_EQ(report.count(QStringLiteral("125.000,00")), 2) << report.toStdString();
     EXPECT_FALSE(report.contains(QStringLiteral("999,00")));

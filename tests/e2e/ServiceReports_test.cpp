@@ -270,9 +270,12 @@ TEST_F(ServiceReports, UnitRevenueByDoctorAndRoomForWholeDaysAsPreviews)
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
 
     const QStringList detail = previewed("cetak-detailpendapatanruangan=7" + ServiceReportsPeriod + "&d=&r=&k=&dok=", Ruangan);
-    EXPECT_FALSE(lineWith(detail, {"31-03-2019", "00012345 / REG-201", "AHMAD FAUZI", "Umum", "25.000 1"}).isEmpty())
+    // The record number and, under it, the registration.
+    EXPECT_FALSE(lineWith(detail, {"31-03-2019", "00012345 /", "AHMAD FAUZI", "Umum", "25.000 1"}).isEmpty())
         << detail.join(u'\n').toStdString();
-    EXPECT_FALSE(lineWith(detail, {"01-03-2019", "00012346 / REG-203", "SITI RAHMA", "BPJS", "50.000 1"}).isEmpty());
+    EXPECT_FALSE(lineWith(detail, {"01-03-2019", "00012346 /", "SITI RAHMA", "BPJS", "50.000 1"}).isEmpty());
+    for (const char *registration : {"REG-201", "REG-203"})
+        EXPECT_FALSE(lineWith(detail, {registration}).isEmpty()) << registration;
 
     // Each filter compares its column as a text.
     const struct {

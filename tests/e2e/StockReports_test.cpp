@@ -146,10 +146,13 @@ TEST_F(StockReports, ThePreparedStockTakingReportsTheRowsOfThePeriodAndRoom)
 
 TEST_F(StockReports, TheRecapShowsEachPhaseByRoomAndNamesTheRoomAskedFor)
 {
-    const QStringList meropenem = {"11", "OBT-11", "Meropenem 1 g", "Ampul", "4", "1.500,50", "6.002,00", "10",
-                                   "1.500,50", "15.005,00", "4", "1.500,50", "6.002,00", "10", "1.500,50", "15.005,00"};
-    const QStringList kasa = {"12", "BHP-12", "Kasa Steril", "Box", "5", "2.000,00", "10.000,00", "3", "2.000,00",
-                              "6.000,00", "5", "2.000,00", "10.000,00", "3", "2.000,00", "6.000,00"};
+    // Each phase's quantity and value, and under the values their unit price.
+    const QStringList meropenem = {"11", "OBT-11", "Meropenem 1 g", "Ampul", "4", "6.002,00", "10", "15.005,00", "4",
+                                   "6.002,00", "10", "15.005,00"};
+    const QStringList meropenemPrices = {"1.500,50", "1.500,50", "1.500,50", "1.500,50"};
+    const QStringList kasa = {"12", "BHP-12", "Kasa Steril", "Box", "5", "10.000,00", "3", "6.000,00", "5", "10.000,00",
+                              "3", "6.000,00"};
+    const QStringList kasaPrices = {"2.000,00", "2.000,00", "2.000,00", "2.000,00"};
     const struct {
         QByteArray period;
         const char *room;
@@ -159,10 +162,11 @@ TEST_F(StockReports, TheRecapShowsEachPhaseByRoomAndNamesTheRoomAskedFor)
     } cases[] = {
         // Without a room the text is "ALL", whatever room the first row is of.
         {StockReportsMarch, "", "ALL",
-         {{"Ruangan", "Depo Farmasi IGD"}, meropenem, {"Ruangan", "Gudang Alat Kesehatan"}, kasa,
-          {"TOTAL", "9", "16.002,00", "13", "21.005,00", "9", "16.002,00", "13", "21.005,00"}},
+         {{"Ruangan", "Depo Farmasi IGD"}, meropenem, meropenemPrices, {"Ruangan", "Gudang Alat Kesehatan"}, kasa,
+          kasaPrices, {"TOTAL", "9", "16.002,00", "13", "21.005,00", "9", "16.002,00", "13", "21.005,00"}},
          {}},
-        {StockReportsMarch, "2", "Gudang Alat Kesehatan", {kasa, {"TOTAL", "5", "10.000,00", "3", "6.000,00"}}, {{"Meropenem"}}},
+        {StockReportsMarch, "2", "Gudang Alat Kesehatan", {kasa, kasaPrices, {"TOTAL", "5", "10.000,00", "3", "6.000,00"}},
+         {{"Meropenem"}}},
         {"&awal=2023-03-01&akhir=2023-03-31", "", "ALL", {}, {{"Meropenem"}, {"Kasa"}}},
         {"&awal=2023-03-01&akhir=2023-03-31", "2", "ALL", {}, {{"Kasa"}}},
     };

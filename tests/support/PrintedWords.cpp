@@ -58,9 +58,12 @@ bool isFigure(const QString &word)
     return figure.match(word).hasMatch();
 }
 
+// An amount with its cents, or as "#,##0.##" prints one: its cents cut to one digit
+// ("123.456.789.012,5") or left off a whole amount of a million or more ("1.250.000").
 bool isAmount(const QString &word)
 {
-    static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9.]*,[0-9]{2}$"));
+    static const QRegularExpression amount(
+        QStringLiteral("^-?([0-9][0-9.]*,[0-9]{2}|\\d{1,3}(\\.\\d{3})+,\\d|\\d{1,3}(\\.\\d{3}){2,})$"));
     return amount.match(word).hasMatch();
 }
 

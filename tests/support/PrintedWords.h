@@ -47,8 +47,9 @@ public:
     // top): the middle half of one box's height meets the other's, and their boxes meet by
     // more than a point across.
     QStringList overlapping() const;
-    // Pairs of figures on one line ("1|9.876.543.210,00"), one of them an amount with two
-    // decimals, that stand closer than the gap (millimetres): they read as one number.
+    // Pairs of figures on one line ("1|9.876.543.210,00"), one of them an amount (with two
+    // decimals, or in "#,##0.##": "123.456.789.012,5", "1.250.000"), that stand closer than
+    // the gap (millimetres): they read as one number.
     QStringList crowdedFigures(double gapMm) const;
     // The words that end in "…": a text cut to fit its box.
     QStringList cut() const;
