@@ -63,6 +63,13 @@ const struct {
     {"piutang-cetak-KartuPiutangPerusahaanDetail", "Jumlah",
      "the card sums its posting lines; the company's transfer lines under them print the stored bill, paid"
      " amount and balance of the share they pay again, as the card is defined"},
+    {"kasir-cetak-RincianBiaya-kelas-dijamin", "Total :",
+     "each line prints the price and total of the class of origin under its own, in the same columns; the Total"
+     " adds the lines' own totals"},
+    {"logistik-cetak-rekappersediaan", "Jumlah",
+     "each goods line prints its unit price under its value, in the value's column; a room's Jumlah adds the values"},
+    {"logistik-cetak-rekappersediaan", "TOTAL",
+     "each goods line prints its unit price under its value, in the value's column; the TOTAL adds the values"},
     {"logistik-cetak-rekap-penerimaan", "Total penerimaan",
      "a goods receipt's total is its stored amount due, as the recap is defined, which need not be what its"
      " lines' prices come to (the demo's RS/2412/000456: 1.337.475,00 over lines of 1.309.062,50)"},
