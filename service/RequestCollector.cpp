@@ -90,6 +90,20 @@ bool forEachLine(QByteArrayView block, Take take)
     }
 }
 
+// A header name in upper case, as QString::toUpper writes it; a name of ASCII letters, as
+// every token is, without a string of its own case first.
+QString upperCase(QByteArrayView name)
+{
+    QString upper(name.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(upper.data());
+    for (const char c : name) {
+        if (static_cast<uchar>(c) >= 0x80)
+            return latin1(name).toUpper();
+        *out++ = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    }
+    return upper;
+}
+
 // Adds a header line's pair to headers, keyed by its upper-case name: the name as sent
 // (trailing blanks and TABs removed) and, when the line has a ":", the value (leading
 // blanks and TABs removed).
@@ -99,14 +113,16 @@ void addHeader(HeaderCollection &headers, QByteArrayView line)
     QByteArrayView name = colon < 0 ? line : line.first(colon);
     while (!name.isEmpty() && isBlankOrTab(name.back()))
         name.chop(1);
-    QStringList pair{latin1(name)};
+    QStringList pair;
+    pair.reserve(colon < 0 ? 1 : 2);
+    pair.append(latin1(name));
     if (colon >= 0) {
         QByteArrayView value = line.sliced(colon + 1);
         while (!value.isEmpty() && isBlankOrTab(value.front()))
             value = value.sliced(1);
         pair.append(latin1(value));
     }
-    headers.insert(pair.front().toUpper(), pair);
+    headers.insert(upperCase(name), std::move(pair));
 }
 
 } // namespace
