@@ -41,6 +41,10 @@ public:
     // With slashes, every backslash of the text is written as "/".
     LatinBytes &latin1(QStringView text, bool slashes)
     {
+        // A long text (the server's own header lines) goes faster through Qt's conversion,
+        // many characters a step, than a character at a time.
+        if (!slashes && text.size() >= 48)
+            return *this << QByteArrayView(text.toLatin1());
         const qsizetype at = text_.size();
         text_.resize(at + text.size());
         char *out = text_.data() + at;

@@ -145,6 +145,9 @@ void RequestLog::writeBudgetCounts()
 
 QString RequestLog::quoted(const QString &text, qsizetype limit)
 {
+    // Nearly every text is shorter than any quote, whatever its cause.
+    if (text.size() <= limit)
+        return text;
     const qsizetype cause = QStringView(text).left(MaxCauseCharacters + 2).indexOf(QLatin1String(": "));
     const qsizetype quoteStart = cause < 0 ? 0 : cause + 2;
     const qsizetype beyond = text.size() - quoteStart - limit;
