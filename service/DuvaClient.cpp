@@ -348,7 +348,7 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         path += server_.DefaultPage();
     const QString folder = server_.VDirPath();
     const QString fullPath = ResolvePath(folder + path);
-    if (!fullPath.startsWith(folder + u'/')) {
+    if (!(fullPath.startsWith(folder) && fullPath.size() > folder.size() && fullPath[folder.size()] == u'/')) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return true;
     }

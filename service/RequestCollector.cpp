@@ -129,6 +129,11 @@ void addHeader(HeaderCollection &headers, QByteArrayView line)
 
 bool RequestCollector::append(const QByteArray &bytes)
 {
+    if (taken_ > 0) {
+        buffer_.remove(0, taken_);
+        taken_ = 0;
+    }
+    // Appended to nothing, the bytes are shared, not copied.
     buffer_.append(bytes);
     return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes;
 }
@@ -151,16 +156,16 @@ RequestCollector::Outcome RequestCollector::collect()
 
 RequestCollector::Outcome RequestCollector::collectRequestLine()
 {
-    while (buffer_.startsWith("\r\n")) {
-        buffer_.remove(0, 2);
+    while (unread().startsWith("\r\n")) {
+        take(2);
         scanned_ = 0;
     }
     const qsizetype end = findAfterLastScan("\r\n");
-    if (end > MaxHeaderBytes || (end < 0 && buffer_.size() > MaxHeaderBytes))
+    if (end > MaxHeaderBytes || (end < 0 && unread().size() > MaxHeaderBytes))
         return fail(Outcome::TooLarge, QStringLiteral("Request line too long"));
     if (end < 0)
         return Outcome::NeedMore;
-    const QByteArrayView line = QByteArrayView(buffer_).first(end);
+    const QByteArrayView line = unread().first(end);
     requestLine_ = latin1(line);
     // A bare CR or LF could end the line for a proxy, which would see headers where
     // this server sees the version.
@@ -173,7 +178,7 @@ RequestCollector::Outcome RequestCollector::collectRequestLine()
     const bool wellFormed = secondBlank < 0 || isWellFormedVersion(version);
     const bool supported = secondBlank < 0 || !wellFormed || version[5] == '1';
     const QString versionText = wellFormed && supported ? QString() : latin1(version);
-    buffer_.remove(0, end + 2);
+    take(end + 2);
     if (control)
         return fail(Outcome::Refused, QStringLiteral("Control character in the request line: ") + requestLine_);
     if (!wellFormed)
@@ -188,19 +193,19 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
 {
     qsizetype blockLength = 0;
     qsizetype dropLength = 0;
-    if (buffer_.startsWith("\r\n")) {
+    if (unread().startsWith("\r\n")) {
         dropLength = 2;
     } else {
         blockLength = findAfterLastScan("\r\n\r\n");
         dropLength = blockLength + 4;
     }
-    if (blockLength > MaxHeaderBytes || (blockLength < 0 && buffer_.size() > MaxHeaderBytes))
+    if (blockLength > MaxHeaderBytes || (blockLength < 0 && unread().size() > MaxHeaderBytes))
         return fail(Outcome::TooLarge, QStringLiteral("Header block too long"));
     if (blockLength < 0)
         return Outcome::NeedMore;
     HeaderCollection headers;
-    const QString problem = readHeaders(QByteArrayView(buffer_).first(blockLength), headers);
-    buffer_.remove(0, dropLength);
+    const QString problem = readHeaders(unread().first(blockLength), headers);
+    take(dropLength);
     if (!problem.isEmpty())
         return fail(Outcome::Refused, problem);
     headers_ = std::move(headers);
@@ -222,21 +227,32 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
 
 RequestCollector::Outcome RequestCollector::collectBody()
 {
-    if (buffer_.size() < bodyLength_)
+    if (unread().size() < bodyLength_)
         return Outcome::NeedMore;
-    body_ = latin1(QByteArrayView(buffer_).first(bodyLength_));
-    buffer_.remove(0, bodyLength_);
+    body_ = latin1(unread().first(bodyLength_));
+    take(bodyLength_);
     state_ = State::RequestComplete;
     return Outcome::Complete;
 }
 
 qsizetype RequestCollector::findAfterLastScan(QByteArrayView terminator)
 {
-    const qsizetype at = buffer_.indexOf(terminator, scanned_);
+    const QByteArrayView bytes = unread();
+    const qsizetype at = bytes.indexOf(terminator, scanned_);
     // The next search starts where this one could not have missed a terminator that
     // more bytes complete.
-    scanned_ = at < 0 ? std::max<qsizetype>(0, buffer_.size() - terminator.size() + 1) : 0;
+    scanned_ = at < 0 ? std::max<qsizetype>(0, bytes.size() - terminator.size() + 1) : 0;
     return at;
+}
+
+void RequestCollector::take(qsizetype length)
+{
+    taken_ += length;
+    // Nothing left: the next bytes received are shared, not copied behind these.
+    if (taken_ == buffer_.size()) {
+        buffer_.clear();
+        taken_ = 0;
+    }
 }
 
 RequestCollector::Outcome RequestCollector::fail(Outcome outcome, const QString &problem)
@@ -260,6 +276,7 @@ void RequestCollector::clear()
 {
     startNextRequest();
     buffer_.clear();
+    taken_ = 0;
 }
 
 QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &headers) const
