@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -72,6 +73,23 @@ bool isWellFormedVersion(QByteArrayView version)
 QString latin1(QByteArrayView text)
 {
     return QString::fromLatin1(text);
+}
+
+// Where terminator first begins in bytes at or after from, or -1. The search looks at each
+// place of the terminator's first byte (a CR, of which a request holds few) and needs no
+// setting up, which a general search of a text this short spends more on than it finds.
+qsizetype indexOfTerminator(QByteArrayView bytes, QByteArrayView terminator, qsizetype from)
+{
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    for (const char *at = begin + std::min(from, bytes.size()); at < end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, terminator.front(), end - at));
+        if (!at)
+            return -1;
+        if (end - at >= terminator.size() && std::memcmp(at, terminator.data(), terminator.size()) == 0)
+            return at - begin;
+    }
+    return -1;
 }
 
 // Calls take(line) for each line of a header block, until one returns false.
@@ -238,7 +256,7 @@ RequestCollector::Outcome RequestCollector::collectBody()
 qsizetype RequestCollector::findAfterLastScan(QByteArrayView terminator)
 {
     const QByteArrayView bytes = unread();
-    const qsizetype at = bytes.indexOf(terminator, scanned_);
+    const qsizetype at = indexOfTerminator(bytes, terminator, scanned_);
     // The next search starts where this one could not have missed a terminator that
     // more bytes complete.
     scanned_ = at < 0 ? std::max<qsizetype>(0, bytes.size() - terminator.size() + 1) : 0;
