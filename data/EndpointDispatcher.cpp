@@ -21,19 +21,19 @@ EndpointDispatcher::EndpointDispatcher(QString name, QList<Row> rows, Options op
 {
 }
 
-QByteArray EndpointDispatcher::dispatch(const QString &queryText) const
+QByteArray EndpointDispatcher::dispatch(const RequestQuery &query) const
 {
     QByteArray bytes;
     if (options_.failures == FailureHandling::EndRequest)
-        protectedStep(name_, [&] { bytes = serve(queryText); });
+        protectedStep(name_, [&] { bytes = serve(query); });
     else
-        bytes = serve(queryText);
+        bytes = serve(query);
     if (options_.unloadWindow)
         statement(QStringLiteral("unload the window"), options_.unloadWindow);
     return bytes;
 }
 
-QByteArray EndpointDispatcher::serve(const QString &queryText) const
+QByteArray EndpointDispatcher::serve(const RequestQuery &query) const
 {
     if (options_.usesConnection) {
         statement(QStringLiteral("open the connection"), [] {
@@ -43,8 +43,8 @@ QByteArray EndpointDispatcher::serve(const QString &queryText) const
     }
 
     std::optional<JNode> answer;
-    if (!queryText.isEmpty())
-        answer = answerTo(QueryValues(queryText));
+    if (!query.isEmpty())
+        answer = answerTo(QueryValues(query));
 
     QByteArray bytes;
     statement(QStringLiteral("encode the answer"), [&] {

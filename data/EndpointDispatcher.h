@@ -2,6 +2,7 @@
 
 #include "data/KeyCall.h"
 #include "data/QueryValues.h"
+#include "data/RequestQuery.h"
 #include "text/JNode.h"
 
 #include <QByteArray>
@@ -94,16 +95,16 @@ public:
     EndpointDispatcher(QString name, QList<Row> rows);
     EndpointDispatcher(QString name, QList<Row> rows, Options options);
 
-    // The answer bytes of one decoded query: empty for an empty query or where no
-    // answer is built.
-    QByteArray dispatch(const QString &queryText) const;
+    // The answer bytes of one query: empty for an empty query or where no answer is
+    // built.
+    QByteArray dispatch(const RequestQuery &query) const;
 
     // The same endpoint with its member calls going to invoker (a test's recorder).
     EndpointDispatcher withInvoker(Invoker invoker) const;
     const QList<Row> &rows() const { return rows_; }
 
 private:
-    QByteArray serve(const QString &queryText) const;
+    QByteArray serve(const RequestQuery &query) const;
     std::optional<JNode> answerTo(const QueryValues &values) const;
     const Row *rowOf(const QString &key) const;
     void statement(const QString &what, const std::function<void()> &step) const;

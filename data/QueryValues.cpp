@@ -2,13 +2,36 @@
 
 #include "text/Failure.h"
 
-QueryValues::QueryValues(const QString &queryText)
+QueryValues::QueryValues(RequestQuery query) : query_(std::move(query))
 {
-    for (const QString &part : queryText.split(QLatin1Char('&')))
-        pairs_.append(QueryPair(part));
+    Pair current;
+    int equals = 0;  // of the current part
+    auto endPart = [&](qsizetype end) {
+        if (equals == 0)
+            current.nameTo = end;
+        else if (equals == 1)
+            current.valueTo = end;
+        pairs_.append(current);
+    };
+    for (const URLSeparator &separator : query_.separators()) {
+        if (separator.character == u'&') {
+            endPart(separator.from);
+            current = Pair{separator.to, separator.to};
+            equals = 0;
+            continue;
+        }
+        if (++equals == 1) {
+            current.nameTo = separator.from;
+            current.valueFrom = separator.to;
+        } else if (equals == 2) {
+            current.valueTo = separator.from;
+        }
+    }
+    endPart(query_.keptSize());
+    values_.resize(pairs_.size());
 }
 
-const QueryPair &QueryValues::pair(qsizetype n) const
+const QueryValues::Pair &QueryValues::pair(qsizetype n) const
 {
     if (n < 0 || n >= pairs_.size())
         throw Failure(QStringLiteral("the query has no pair %1").arg(n));
@@ -17,19 +40,26 @@ const QueryPair &QueryValues::pair(qsizetype n) const
 
 QString QueryValues::key() const
 {
-    return pair(0).name();
+    const Pair &first = pair(0);
+    if (!first.hasName())
+        throw Failure(QStringLiteral("the pair has no name"));
+    return query_.decoded(first.nameFrom, first.nameTo);
 }
 
 QString QueryValues::at(qsizetype n) const
 {
-    const QueryPair &found = pair(n);
+    const Pair &found = pair(n);
     if (!found.hasValue())
         throw Failure(QStringLiteral("value %1 is missing").arg(n));
-    QString value = found.value();
+    std::optional<QString> &value = values_[n];
+    if (!value)
+        value = query_.decoded(found.valueFrom, found.valueTo);
     // The database's text cannot hold a NUL, and the driver would cut the statement at it.
-    if (value.contains(QChar(u'\0')))
-        throw Failure(QStringLiteral("value %1 (%2) holds a NUL character").arg(n).arg(found.name()));
-    return value;
+    if (value->contains(QChar(u'\0')))
+        throw Failure(QStringLiteral("value %1 (%2) holds a NUL character")
+                          .arg(n)
+                          .arg(query_.decoded(found.nameFrom, found.nameTo)));
+    return *value;
 }
 
 void QueryValues::requireParts(qsizetype count) const

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "data/QueryPair.h"
+#include "data/RequestQuery.h"
 
 #include <QList>
 #include <QString>
 
-// The decoded query of an endpoint request, split at every "&" with empty parts kept.
-// Only the name of pair 0 (the key) is read; every value is known by its position
-// alone, the key's own value being value 0.
+#include <optional>
+
+// The decoded query of an endpoint request, split at every "&" with empty parts kept,
+// each part split at every "=" into its name and value (later pieces dropped). Only the
+// name of pair 0 (the key) is read; every value is known by its position alone, the
+// key's own value being value 0. A name or value is decoded when it is first read.
 class QueryValues {
 public:
-    explicit QueryValues(const QString &queryText);
+    explicit QueryValues(RequestQuery query);
 
     // The name of pair 0; raises a Failure when the query begins with "&".
     QString key() const;
@@ -22,7 +25,20 @@ public:
     void requireParts(qsizetype count) const;
 
 private:
-    const QueryPair &pair(qsizetype n) const;
+    // The spans of the query's kept text: a part without "=" has no value, an empty one
+    // no name either.
+    struct Pair {
+        qsizetype nameFrom = 0;
+        qsizetype nameTo = 0;
+        qsizetype valueFrom = -1;
+        qsizetype valueTo = -1;
+        bool hasName() const { return nameTo > nameFrom || valueFrom >= 0; }
+        bool hasValue() const { return valueFrom >= 0; }
+    };
 
-    QList<QueryPair> pairs_;
+    const Pair &pair(qsizetype n) const;
+
+    RequestQuery query_;
+    QList<Pair> pairs_;
+    mutable QList<std::optional<QString>> values_;  // as decoded by at(), by pair
 };

@@ -12,6 +12,7 @@
 #include <QHostAddress>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -342,13 +343,15 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         logRefusal(refusal);
         return false;
     }
-    // Targets are one character per byte; the file system names files by their bytes.
-    QString path = QFile::decodeName(target.toLatin1());
+    // Targets are one character per byte; the file system names files by their bytes, and
+    // an ASCII name is the same text in any encoding the system's names have.
+    const bool ascii = std::all_of(target.begin(), target.end(), [](QChar c) { return c.unicode() < 0x80; });
+    QString path = ascii ? target : QFile::decodeName(target.toLatin1());
     if (path.endsWith(u'\\'))
         path += server_.DefaultPage();
     const QString folder = server_.VDirPath();
     const QString fullPath = ResolvePath(folder + path);
-    if (!fullPath.startsWith(folder + u'/')) {
+    if (!(fullPath.startsWith(folder) && fullPath.size() > folder.size() && fullPath[folder.size()] == u'/')) {
         SendStatus(QStringLiteral("403 Forbidden"));
         return true;
     }

@@ -1,53 +1,29 @@
 #include "service/HttpAnswer.h"
 
 #include "service/ExtensionToMIME.h"
+#include "service/LatinBytes.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
-// Header texts are one byte per character, written straight into a buffer that is large
-// enough from the start, in place of what it held: a connection's buffer keeps its room
-// from answer to answer.
-class HeaderText {
+// An answer's header, written in place of what the buffer held: a connection's buffer keeps
+// its room from answer to answer.
+class HeaderText : public LatinBytes {
 public:
-    explicit HeaderText(QByteArray &bytes) : bytes_(bytes)
-    {
-        bytes_.resize(0);
-        bytes_.reserve(512);
-    }
-    HeaderText &operator<<(QStringView text)
-    {
-        const qsizetype at = bytes_.size();
-        bytes_.resize(at + text.size());
-        char *out = bytes_.data() + at;
-        // As QString::toLatin1 does: a character beyond Latin-1 becomes "?".
-        for (const QChar c : text)
-            *out++ = c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
-        return *this;
-    }
-    HeaderText &operator<<(QByteArrayView bytes)
-    {
-        bytes_.append(bytes);
-        return *this;
-    }
-    HeaderText &operator<<(const char *text) { return *this << QByteArrayView(text); }
-    HeaderText &operator<<(qint64 number)
-    {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        return *this << QByteArrayView(digits, end - digits);
-    }
+    explicit HeaderText(QByteArray &bytes) : LatinBytes(clearedKeepingRoom(bytes)) {}
 
 private:
-    QByteArray &bytes_;
+    static QByteArray &clearedKeepingRoom(QByteArray &bytes)
+    {
+        bytes.resize(0);
+        return bytes;
+    }
 };
 
 // A status as "g" with 10 digits writes it; a whole number of up to 10 digits, as nearly
 // every status is, without converting a double.
-void appendStatus(HeaderText &header, double status)
+void appendStatus(LatinBytes &header, double status)
 {
     if (status >= 0 && !std::signbit(status) && status < 1e10 && status == std::trunc(status))
         header << static_cast<qint64>(status);
@@ -130,9 +106,9 @@ QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayVie
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString extension = dot < 0 ? path : path.mid(dot + 1);
     QByteArray bytes;
-    HeaderText header(bytes);
-    header << "\r\nLast-Modified:" << lastModified << "\r\nContent-Type:" << ExtensionToMIME(extension)
-           << "\r\nContent-Length:" << length << "\r\nAccept-Ranges:none\r\n" << serverHeader << "\r\n\r\n";
+    LatinBytes(bytes) << "\r\nLast-Modified:" << lastModified << "\r\nContent-Type:" << ExtensionToMIME(extension)
+                      << "\r\nContent-Length:" << length << "\r\nAccept-Ranges:none\r\n" << serverHeader
+                      << "\r\n\r\n";
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -29,7 +31,9 @@ QString originOf(const QString &address)
 bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
 {
     const qsizetype colon = host.lastIndexOf(u':');
-    if (colon < 0 || QStringView(host).mid(colon + 1) != QString::number(port))
+    char portText[8];
+    const char *portEnd = std::to_chars(std::begin(portText), std::end(portText), port).ptr;
+    if (colon < 0 || QStringView(host).mid(colon + 1) != QLatin1String(portText, portEnd - portText))
         return false;
     const QStringView name = QStringView(host).left(colon);
     for (const QString &one : names)

@@ -1,14 +1,14 @@
 #include "service/QueryAnswer.h"
 
+#include "data/StatusAnswer.h"
 #include "text/EncodeAnswer.h"
-#include "text/JNode.h"
 
-QByteArray QueryAnswer(const QString &QueryText)
+QByteArray QueryAnswer(const RequestQuery &query)
 {
-    if (QueryText.isEmpty())
+    if (query.isEmpty())
         return {};
-    JNode answer;
-    answer.setValue(QStringLiteral("Status"), QueryText == QLatin1String("cetak") ? QStringLiteral("Sukses Dicetak")
-                                                                                   : QStringLiteral("Error"));
-    return EncodeAnswer(answer);
+    // The web application asks this again and again; its two answers are encoded once.
+    static const QByteArray printable = EncodeAnswer(StatusAnswer(QStringLiteral("Sukses Dicetak")));
+    static const QByteArray notPrintable = EncodeAnswer(StatusAnswer(QStringLiteral("Error")));
+    return query.decoded() == QLatin1String("cetak") ? printable : notPrintable;
 }

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -74,6 +75,23 @@ QString latin1(QByteArrayView text)
     return QString::fromLatin1(text);
 }
 
+// Where terminator first begins in bytes at or after from, or -1. The search looks at each
+// place of the terminator's first byte (a CR, of which a request holds few) and needs no
+// setting up, which a general search of a text this short spends more on than it finds.
+qsizetype indexOfTerminator(QByteArrayView bytes, QByteArrayView terminator, qsizetype from)
+{
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    for (const char *at = begin + std::min(from, bytes.size()); at < end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, terminator.front(), end - at));
+        if (!at)
+            return -1;
+        if (end - at >= terminator.size() && std::memcmp(at, terminator.data(), terminator.size()) == 0)
+            return at - begin;
+    }
+    return -1;
+}
+
 // Calls take(line) for each line of a header block, until one returns false.
 template <typename Take>
 bool forEachLine(QByteArrayView block, Take take)
@@ -90,6 +108,20 @@ bool forEachLine(QByteArrayView block, Take take)
     }
 }
 
+// A header name in upper case, as QString::toUpper writes it; a name of ASCII letters, as
+// every token is, without a string of its own case first.
+QString upperCase(QByteArrayView name)
+{
+    QString upper(name.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(upper.data());
+    for (const char c : name) {
+        if (static_cast<uchar>(c) >= 0x80)
+            return latin1(name).toUpper();
+        *out++ = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    }
+    return upper;
+}
+
 // Adds a header line's pair to headers, keyed by its upper-case name: the name as sent
 // (trailing blanks and TABs removed) and, when the line has a ":", the value (leading
 // blanks and TABs removed).
@@ -99,20 +131,27 @@ void addHeader(HeaderCollection &headers, QByteArrayView line)
     QByteArrayView name = colon < 0 ? line : line.first(colon);
     while (!name.isEmpty() && isBlankOrTab(name.back()))
         name.chop(1);
-    QStringList pair{latin1(name)};
+    QStringList pair;
+    pair.reserve(colon < 0 ? 1 : 2);
+    pair.append(latin1(name));
     if (colon >= 0) {
         QByteArrayView value = line.sliced(colon + 1);
         while (!value.isEmpty() && isBlankOrTab(value.front()))
             value = value.sliced(1);
         pair.append(latin1(value));
     }
-    headers.insert(pair.front().toUpper(), pair);
+    headers.insert(upperCase(name), std::move(pair));
 }
 
 } // namespace
 
 bool RequestCollector::append(const QByteArray &bytes)
 {
+    if (taken_ > 0) {
+        buffer_.remove(0, taken_);
+        taken_ = 0;
+    }
+    // Appended to nothing, the bytes are shared, not copied.
     buffer_.append(bytes);
     return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes;
 }
@@ -135,16 +174,16 @@ RequestCollector::Outcome RequestCollector::collect()
 
 RequestCollector::Outcome RequestCollector::collectRequestLine()
 {
-    while (buffer_.startsWith("\r\n")) {
-        buffer_.remove(0, 2);
+    while (unread().startsWith("\r\n")) {
+        take(2);
         scanned_ = 0;
     }
     const qsizetype end = findAfterLastScan("\r\n");
-    if (end > MaxHeaderBytes || (end < 0 && buffer_.size() > MaxHeaderBytes))
+    if (end > MaxHeaderBytes || (end < 0 && unread().size() > MaxHeaderBytes))
         return fail(Outcome::TooLarge, QStringLiteral("Request line too long"));
     if (end < 0)
         return Outcome::NeedMore;
-    const QByteArrayView line = QByteArrayView(buffer_).first(end);
+    const QByteArrayView line = unread().first(end);
     requestLine_ = latin1(line);
     // A bare CR or LF could end the line for a proxy, which would see headers where
     // this server sees the version.
@@ -157,7 +196,7 @@ RequestCollector::Outcome RequestCollector::collectRequestLine()
     const bool wellFormed = secondBlank < 0 || isWellFormedVersion(version);
     const bool supported = secondBlank < 0 || !wellFormed || version[5] == '1';
     const QString versionText = wellFormed && supported ? QString() : latin1(version);
-    buffer_.remove(0, end + 2);
+    take(end + 2);
     if (control)
         return fail(Outcome::Refused, QStringLiteral("Control character in the request line: ") + requestLine_);
     if (!wellFormed)
@@ -172,19 +211,19 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
 {
     qsizetype blockLength = 0;
     qsizetype dropLength = 0;
-    if (buffer_.startsWith("\r\n")) {
+    if (unread().startsWith("\r\n")) {
         dropLength = 2;
     } else {
         blockLength = findAfterLastScan("\r\n\r\n");
         dropLength = blockLength + 4;
     }
-    if (blockLength > MaxHeaderBytes || (blockLength < 0 && buffer_.size() > MaxHeaderBytes))
+    if (blockLength > MaxHeaderBytes || (blockLength < 0 && unread().size() > MaxHeaderBytes))
         return fail(Outcome::TooLarge, QStringLiteral("Header block too long"));
     if (blockLength < 0)
         return Outcome::NeedMore;
     HeaderCollection headers;
-    const QString problem = readHeaders(QByteArrayView(buffer_).first(blockLength), headers);
-    buffer_.remove(0, dropLength);
+    const QString problem = readHeaders(unread().first(blockLength), headers);
+    take(dropLength);
     if (!problem.isEmpty())
         return fail(Outcome::Refused, problem);
     headers_ = std::move(headers);
@@ -206,21 +245,32 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
 
 RequestCollector::Outcome RequestCollector::collectBody()
 {
-    if (buffer_.size() < bodyLength_)
+    if (unread().size() < bodyLength_)
         return Outcome::NeedMore;
-    body_ = latin1(QByteArrayView(buffer_).first(bodyLength_));
-    buffer_.remove(0, bodyLength_);
+    body_ = latin1(unread().first(bodyLength_));
+    take(bodyLength_);
     state_ = State::RequestComplete;
     return Outcome::Complete;
 }
 
 qsizetype RequestCollector::findAfterLastScan(QByteArrayView terminator)
 {
-    const qsizetype at = buffer_.indexOf(terminator, scanned_);
+    const QByteArrayView bytes = unread();
+    const qsizetype at = indexOfTerminator(bytes, terminator, scanned_);
     // The next search starts where this one could not have missed a terminator that
     // more bytes complete.
-    scanned_ = at < 0 ? std::max<qsizetype>(0, buffer_.size() - terminator.size() + 1) : 0;
+    scanned_ = at < 0 ? std::max<qsizetype>(0, bytes.size() - terminator.size() + 1) : 0;
     return at;
+}
+
+void RequestCollector::take(qsizetype length)
+{
+    taken_ += length;
+    // Nothing left: the next bytes received are shared, not copied behind these.
+    if (taken_ == buffer_.size()) {
+        buffer_.clear();
+        taken_ = 0;
+    }
 }
 
 RequestCollector::Outcome RequestCollector::fail(Outcome outcome, const QString &problem)
@@ -244,6 +294,7 @@ void RequestCollector::clear()
 {
     startNextRequest();
     buffer_.clear();
+    taken_ = 0;
 }
 
 QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &headers) const

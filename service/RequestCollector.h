@@ -34,7 +34,7 @@ public:
     void clear();
 
     State state() const { return state_; }
-    bool hasBufferedBytes() const { return !buffer_.isEmpty(); }
+    bool hasBufferedBytes() const { return buffer_.size() > taken_; }
     const QString &requestLine() const { return requestLine_; }
     const HeaderCollection &headers() const { return headers_; }
     const QString &body() const { return body_; }
@@ -58,8 +58,14 @@ private:
     qsizetype findAfterLastScan(QByteArrayView terminator);
 
     State state_ = State::AwaitingRequestLine;
+    // The received bytes not collected yet: the parts of a request are read where they
+    // lie, and what one request took is left behind until more bytes come.
+    QByteArrayView unread() const { return QByteArrayView(buffer_).sliced(taken_); }
+    void take(qsizetype length);
+
     QByteArray buffer_;
-    qsizetype scanned_ = 0;  // no terminator begins before this offset of buffer_
+    qsizetype taken_ = 0;    // the bytes at the start of buffer_ already collected
+    qsizetype scanned_ = 0;  // no terminator begins before this offset of unread()
     QString requestLine_;
     HeaderCollection headers_;
     qint64 bodyLength_ = 0;

@@ -1,5 +1,7 @@
 #include "service/RequestDecision.h"
 
+#include <algorithm>
+
 namespace {
 
 // The comma-separated options of the request's Connection header, in lower case.
@@ -14,6 +16,21 @@ QStringList connectionOptions(const HeaderCollection &headers)
     return options;
 }
 
+// text in upper case; one of the usual texts (the methods served, the versions) as the
+// constant it is, without a string of its own.
+QString upperCase(QStringView text)
+{
+    static const QString usual[] = {QStringLiteral("GET"), QStringLiteral("POST"), QStringLiteral("HEAD"),
+                                    QStringLiteral("HTTP/1.1"), QStringLiteral("HTTP/1.0")};
+    const auto asciiUpper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+    for (const QString &one : usual) {
+        if (std::equal(text.begin(), text.end(), one.begin(), one.end(),
+                       [&](QChar sent, QChar upper) { return asciiUpper(sent.unicode()) == upper.unicode(); }))
+            return one;
+    }
+    return text.toString().toUpper();
+}
+
 } // namespace
 
 RequestDecision RequestDecision::decide(const QString &requestLine, const HeaderCollection &headers,
@@ -24,9 +41,9 @@ RequestDecision RequestDecision::decide(const QString &requestLine, const Header
     const qsizetype secondBlank = firstBlank < 0 ? -1 : requestLine.indexOf(u' ', firstBlank + 1);
     if (secondBlank < 0)
         return decision;
-    decision.method = requestLine.left(firstBlank).toUpper();
+    decision.method = upperCase(QStringView(requestLine).left(firstBlank));
     decision.target = requestLine.mid(firstBlank + 1, secondBlank - firstBlank - 1);
-    decision.requestVersion = requestLine.mid(secondBlank + 1).toUpper();
+    decision.requestVersion = upperCase(QStringView(requestLine).mid(secondBlank + 1));
     const bool http10 = decision.requestVersion == QLatin1String("HTTP/1.0");
     decision.httpVersion = http10 ? QStringLiteral("HTTP/1.0") : QStringLiteral("HTTP/1.1");
     const QStringList options = connectionOptions(headers);

@@ -1,15 +1,14 @@
 #include "service/RequestLog.h"
 
 #include "data/SharedFile.h"
+#include "service/LatinBytes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -18,65 +17,42 @@ bool isControl(char16_t c)
     return c < 0x20 || c == 0x7F;
 }
 
-// Appends to a line's bytes: text one byte per character (Latin-1, "?" beyond it) with
-// every control character written as \r, \n, \t or \xHH, and numbers in decimal.
-class LineBytes {
+// A line's bytes, with every control character of a text written as \r, \n, \t or \xHH.
+class LineBytes : public LatinBytes {
 public:
-    explicit LineBytes(QByteArray &bytes) : bytes_(bytes) {}
+    using LatinBytes::LatinBytes;
 
-    LineBytes &operator<<(QByteArrayView text)
-    {
-        bytes_.append(text);
-        return *this;
-    }
-    LineBytes &operator<<(const char *text) { return *this << QByteArrayView(text); }
-    LineBytes &operator<<(int number)
-    {
-        char digits[16];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        return *this << QByteArrayView(digits, end - digits);
-    }
     // With slashes, every backslash of the text is written as "/".
     LineBytes &escaped(QStringView text, bool slashes = false)
     {
+        // Nearly every text has none.
         if (std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); })) {
-            // Nearly every text: one byte a character, written straight into place.
-            const qsizetype at = bytes_.size();
-            bytes_.resize(at + text.size());
-            char *out = bytes_.data() + at;
-            for (const QChar character : text)
-                *out++ = byteOf(character.unicode(), slashes);
+            latin1(text, slashes);
             return *this;
         }
-        for (const QChar character : text) {
-            const char16_t c = character.unicode();
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const char16_t c = text[at].unicode();
             if (isControl(c))
                 appendEscape(c);
             else
-                bytes_.append(byteOf(c, slashes));
+                latin1(text.sliced(at, 1), slashes);
         }
         return *this;
     }
 
 private:
-    static char byteOf(char16_t c, bool slashes)
-    {
-        return slashes && c == u'\\' ? '/' : c < 0x100 ? static_cast<char>(c) : '?';
-    }
     void appendEscape(char16_t c)
     {
         static constexpr char hex[] = "0123456789abcdef";
         if (c == u'\r')
-            bytes_.append("\\r");
+            *this << "\\r";
         else if (c == u'\n')
-            bytes_.append("\\n");
+            *this << "\\n";
         else if (c == u'\t')
-            bytes_.append("\\t");
+            *this << "\\t";
         else
-            bytes_.append("\\x").append(hex[c >> 4]).append(hex[c & 0xF]);
+            *this << "\\x" << hex[c >> 4] << hex[c & 0xF];
     }
-
-    QByteArray &bytes_;
 };
 
 } // namespace
@@ -169,6 +145,9 @@ void RequestLog::writeBudgetCounts()
 
 QString RequestLog::quoted(const QString &text, qsizetype limit)
 {
+    // Nearly every text is shorter than any quote, whatever its cause.
+    if (text.size() <= limit)
+        return text;
     const qsizetype cause = QStringView(text).left(MaxCauseCharacters + 2).indexOf(QLatin1String(": "));
     const qsizetype quoteStart = cause < 0 ? 0 : cause + 2;
     const qsizetype beyond = text.size() - quoteStart - limit;

@@ -1,7 +1,6 @@
 #include "service/RequestRouter.h"
 
 #include "data/RequestInProgress.h"
-#include "service/URLDecode.h"
 #include "text/Protected.h"
 
 RequestRouter::RequestRouter(QList<Endpoint> endpoints) : endpoints_(std::move(endpoints))
@@ -31,7 +30,7 @@ void RequestRouter::DynamicRequest(DynamicRequestArgs &args)
             const Endpoint &endpoint = endpoints_.at(row);
             if (args.URI != endpoint.path || !endpoint.dispatcher)
                 continue;
-            protectedStep(stepNames_.at(row), [&] { args.RespBody = endpoint.dispatcher(URLDecode(args.Params)); });
+            protectedStep(stepNames_.at(row), [&] { args.RespBody = endpoint.dispatcher(RequestQuery::encoded(args.Params)); });
         }
         args.RespStatus = 200;
         args.RespStatusText = QStringLiteral("ok");

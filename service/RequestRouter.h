@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // Answers the dynamic requests of the server: GET only, the path compared exactly (letter
-// case included) with the endpoint table in its order, the decoded query handed to that
+// case included) with the endpoint table in its order, the query handed to that
 // row's dispatcher and its bytes sent as JSON. A path without an endpoint, a query that
 // cannot be decoded and a failing dispatcher all give status 200 with an empty body.
 class RequestRouter {

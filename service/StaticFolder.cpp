@@ -24,6 +24,9 @@ void StaticFolder::setPath(const QString &path)
 {
     close();
     path_ = path;
+    const qsizetype slash = path_.lastIndexOf(u'/');
+    name_ = QFile::encodeName(slash < 0 ? path_ : path_.mid(slash + 1));
+    parentPath_ = QFile::encodeName(slash <= 0 ? QStringLiteral("/") : path_.left(slash));
 }
 
 void StaticFolder::close()
@@ -43,23 +46,20 @@ StaticFolder::State StaticFolder::check()
     const QFileInfo info(path_);
     return info.isSymLink() ? State::Link : info.isDir() ? State::Open : State::Missing;
 #else
-    const qsizetype slash = path_.lastIndexOf(u'/');
-    const QByteArray name = QFile::encodeName(slash < 0 ? path_ : path_.mid(slash + 1));
     // The folder that holds VDir (the drive root) is the workstation's, writable by no
     // desktop user: it is taken by its path. The root folder has no name to look at.
-    if (name.isEmpty()) {
+    if (name_.isEmpty()) {
         if (folder_ < 0)
             folder_ = retried([&] { return ::open("/", folderFlags); });
         return folder_ < 0 ? State::Missing : State::Open;
     }
     if (parent_ < 0) {
-        const QByteArray parent = QFile::encodeName(slash <= 0 ? QStringLiteral("/") : path_.left(slash));
-        parent_ = retried([&] { return ::open(parent.constData(), folderFlags); });
+        parent_ = retried([&] { return ::open(parentPath_.constData(), folderFlags); });
         if (parent_ < 0)
             return State::Missing;
     }
     struct stat status {};
-    if (retried([&] { return ::fstatat(parent_, name.constData(), &status, AT_SYMLINK_NOFOLLOW); }) != 0)
+    if (retried([&] { return ::fstatat(parent_, name_.constData(), &status, AT_SYMLINK_NOFOLLOW); }) != 0)
         return State::Missing;
     if (S_ISLNK(status.st_mode))
         return State::Link;
@@ -67,7 +67,7 @@ StaticFolder::State StaticFolder::check()
         return State::Missing;
     if (folder_ >= 0 && quint64(status.st_dev) == device_ && quint64(status.st_ino) == inode_)
         return State::Open;
-    const int opened = retried([&] { return ::openat(parent_, name.constData(), folderFlags | O_NOFOLLOW); });
+    const int opened = retried([&] { return ::openat(parent_, name_.constData(), folderFlags | O_NOFOLLOW); });
     if (opened < 0)
         // A link that took the folder's place since the look (O_DIRECTORY with O_NOFOLLOW).
         return errno == ENOTDIR || errno == ELOOP ? State::Link : State::Missing;

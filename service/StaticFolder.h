@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The folder of static files (VDir), held open for the requests: opened beneath the folder
@@ -34,6 +35,10 @@ private:
     void close();
 
     QString path_;
+    // The folder's name in the folder that holds it, and that folder's path, as the
+    // system's calls take them.
+    QByteArray name_;
+    QByteArray parentPath_;
     int parent_ = -1;
     int folder_ = -1;
     quint64 device_ = 0;

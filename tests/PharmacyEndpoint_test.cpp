@@ -10,7 +10,7 @@
 
 namespace {
 
-using Dispatch = QByteArray (*)(const QString &);
+using Dispatch = QByteArray (*)(const RequestQuery &);
 
 const struct {
     const char *endpoint;

@@ -1,4 +1,4 @@
-#include "service/URLDecode.h"
+#include "text/URLDecode.h"
 #include "text/Failure.h"
 
 #include <gtest/gtest.h>

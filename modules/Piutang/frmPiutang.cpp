@@ -89,7 +89,7 @@ const EndpointDispatcher &frmPiutang::endpoint()
     return piutang;
 }
 
-QByteArray frmPiutang::Piutang(const QString &QueryText)
+QByteArray frmPiutang::Piutang(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -10,7 +10,7 @@
 // request's values by position. It holds nothing between requests.
 class frmPiutang {
 public:
-    static QByteArray Piutang(const QString &QueryText);
+    static QByteArray Piutang(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

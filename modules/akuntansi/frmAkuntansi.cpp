@@ -116,7 +116,7 @@ const EndpointDispatcher &frmAkuntansi::endpoint()
     return akuntansi;
 }
 
-QByteArray frmAkuntansi::akuntansi(const QString &QueryText)
+QByteArray frmAkuntansi::akuntansi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -11,7 +11,7 @@
 // is no connection check. It holds nothing between requests.
 class frmAkuntansi {
 public:
-    static QByteArray akuntansi(const QString &QueryText);
+    static QByteArray akuntansi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -131,12 +131,12 @@ const EndpointDispatcher &frmCetakAntrian::onlineEndpoint()
     return endpoint;
 }
 
-QByteArray frmCetakAntrian::CetakAntrian(const QString &QueryText)
+QByteArray frmCetakAntrian::CetakAntrian(const RequestQuery &QueryText)
 {
     return walkInEndpoint().dispatch(QueryText);
 }
 
-QByteArray frmCetakAntrian::CetakAntrianOnline(const QString &QueryText)
+QByteArray frmCetakAntrian::CetakAntrianOnline(const RequestQuery &QueryText)
 {
     return onlineEndpoint().dispatch(QueryText);
 }

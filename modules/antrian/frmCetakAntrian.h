@@ -11,8 +11,8 @@
 // shown and holds nothing between requests.
 class frmCetakAntrian {
 public:
-    static QByteArray CetakAntrian(const QString &QueryText);
-    static QByteArray CetakAntrianOnline(const QString &QueryText);
+    static QByteArray CetakAntrian(const RequestQuery &QueryText);
+    static QByteArray CetakAntrianOnline(const RequestQuery &QueryText);
     static const EndpointDispatcher &walkInEndpoint();
     static const EndpointDispatcher &onlineEndpoint();
 

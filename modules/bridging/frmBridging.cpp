@@ -146,7 +146,7 @@ const EndpointDispatcher &frmBridging::endpoint()
     return bridging;
 }
 
-QByteArray frmBridging::Fungsi(const QString &QueryText)
+QByteArray frmBridging::Fungsi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

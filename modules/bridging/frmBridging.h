@@ -9,7 +9,7 @@
 // files in its drop folders. It prints nothing and shows nothing.
 class frmBridging {
 public:
-    static QByteArray Fungsi(const QString &QueryText);
+    static QByteArray Fungsi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -132,7 +132,7 @@ const EndpointDispatcher &frmRekamMedisElektronik::endpoint()
     return eRekamMedis;
 }
 
-QByteArray frmRekamMedisElektronik::Fungsi(const QString &QueryText)
+QByteArray frmRekamMedisElektronik::Fungsi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -11,7 +11,7 @@
 // requests.
 class frmRekamMedisElektronik {
 public:
-    static QByteArray Fungsi(const QString &QueryText);
+    static QByteArray Fungsi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -141,7 +141,7 @@ const EndpointDispatcher &FormFarmasi::endpoint()
     return farmasi;
 }
 
-QByteArray FormFarmasi::Farmasi(const QString &QueryText)
+QByteArray FormFarmasi::Farmasi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

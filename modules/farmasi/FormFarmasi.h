@@ -11,7 +11,7 @@
 // values by position. It has no connection check and holds nothing between requests.
 class FormFarmasi {
 public:
-    static QByteArray Farmasi(const QString &QueryText);
+    static QByteArray Farmasi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -47,7 +47,7 @@ void frmFarmasiApotik::cetakLabelEtiket(const QString &norec, qint16 copies)
     LabelEtiketSender::send(norec, copies);
 }
 
-QByteArray frmFarmasiApotik::farmasiApotik(const QString &QueryText)
+QByteArray frmFarmasiApotik::farmasiApotik(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

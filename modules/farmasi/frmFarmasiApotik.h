@@ -12,7 +12,7 @@
 // whether or not the database opened. It holds nothing between requests.
 class frmFarmasiApotik {
 public:
-    static QByteArray farmasiApotik(const QString &QueryText);
+    static QByteArray farmasiApotik(const RequestQuery &QueryText);
 
     // The medicine labels of the prescription with that record key, each in copies
     // copies, on the label printer.

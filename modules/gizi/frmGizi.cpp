@@ -31,7 +31,7 @@ const EndpointDispatcher &frmGizi::endpoint()
     return gizi;
 }
 
-QByteArray frmGizi::gizi(const QString &QueryText)
+QByteArray frmGizi::gizi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -11,7 +11,7 @@
 // of the later pairs are not read. It holds nothing between requests.
 class frmGizi {
 public:
-    static QByteArray gizi(const QString &QueryText);
+    static QByteArray gizi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -37,7 +37,7 @@ const EndpointDispatcher &frmIpsrs::endpoint()
     return ipsrs;
 }
 
-QByteArray frmIpsrs::Ipsrs(const QString &QueryText)
+QByteArray frmIpsrs::Ipsrs(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

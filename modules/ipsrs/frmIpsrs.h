@@ -9,7 +9,7 @@
 // called with the request's values by position. It holds nothing between requests.
 class frmIpsrs {
 public:
-    static QByteArray Ipsrs(const QString &QueryText);
+    static QByteArray Ipsrs(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -42,7 +42,7 @@ const EndpointDispatcher &frmJenazah::endpoint()
     return jenazah;
 }
 
-QByteArray frmJenazah::Fungsi(const QString &QueryText)
+QByteArray frmJenazah::Fungsi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -321,7 +321,7 @@ const EndpointDispatcher &frmKasir::endpoint()
     return kasir;
 }
 
-QByteArray frmKasir::Kasir(const QString &QueryText)
+QByteArray frmKasir::Kasir(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -10,7 +10,7 @@
 // holds nothing between requests.
 class frmKasir {
 public:
-    static QByteArray Kasir(const QString &QueryText);
+    static QByteArray Kasir(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -16,7 +16,7 @@ EndpointDispatcher::Options tataRekeningOptions()
 
 } // namespace
 
-QByteArray frmTataRekening::TataRekening(const QString &QueryText)
+QByteArray frmTataRekening::TataRekening(const RequestQuery &QueryText)
 {
     static const EndpointDispatcher tataRekening(
         QStringLiteral("tata-rekening"), {{QStringLiteral("cetak"), std::nullopt, std::nullopt, {}}}, tataRekeningOptions());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RequestQuery.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,5 +10,5 @@
 // leaves the shared connection as it finds it, and its first failure ends the request.
 class frmTataRekening {
 public:
-    static QByteArray TataRekening(const QString &QueryText);
+    static QByteArray TataRekening(const RequestQuery &QueryText);
 };

@@ -140,7 +140,7 @@ const EndpointDispatcher &frmLaporanPelayanan::endpoint()
     return laporanPelayanan;
 }
 
-QByteArray frmLaporanPelayanan::laporanPelayanan(const QString &QueryText)
+QByteArray frmLaporanPelayanan::laporanPelayanan(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

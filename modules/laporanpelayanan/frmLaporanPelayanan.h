@@ -10,7 +10,7 @@
 // by position. It holds nothing between requests.
 class frmLaporanPelayanan {
 public:
-    static QByteArray laporanPelayanan(const QString &QueryText);
+    static QByteArray laporanPelayanan(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

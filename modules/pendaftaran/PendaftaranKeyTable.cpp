@@ -131,7 +131,7 @@ const EndpointDispatcher &PendaftaranKeyTable::endpoint()
     return endpoint;
 }
 
-QByteArray frmPendaftaran::Pendaftaran(const QString &QueryText)
+QByteArray frmPendaftaran::Pendaftaran(const RequestQuery &QueryText)
 {
     return PendaftaranKeyTable::endpoint().dispatch(QueryText);
 }

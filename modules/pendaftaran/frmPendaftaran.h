@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RequestQuery.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,9 +11,9 @@
 // and unloaded at its end; it is never shown.
 class frmPendaftaran {
 public:
-    // The answer bytes to a decoded query of "\printvb\Pendaftaran" (beside the key table,
+    // The answer bytes to a query of "\printvb\Pendaftaran" (beside the key table,
     // in PendaftaranKeyTable.cpp).
-    static QByteArray Pendaftaran(const QString &QueryText);
+    static QByteArray Pendaftaran(const RequestQuery &QueryText);
 
     // The card of the pasien_m row with that id, on the current plain-text printer after
     // choosing the printer of the Printer key "KartuPasien". No such patient: nothing is

@@ -61,7 +61,7 @@ const EndpointDispatcher &frmPmkp::endpoint()
     return pmkp;
 }
 
-QByteArray frmPmkp::pmkp(const QString &QueryText)
+QByteArray frmPmkp::pmkp(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

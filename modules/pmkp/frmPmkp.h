@@ -10,7 +10,7 @@
 // member with the request's values by position. It holds nothing between requests.
 class frmPmkp {
 public:
-    static QByteArray pmkp(const QString &QueryText);
+    static QByteArray pmkp(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -35,7 +35,7 @@ const EndpointDispatcher &frmRajal::endpoint()
     return rawatJalan;
 }
 
-QByteArray frmRajal::RawatJalan(const QString &QueryText)
+QByteArray frmRajal::RawatJalan(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -11,7 +11,7 @@
 // the shared connection open.
 class frmRajal {
 public:
-    static QByteArray RawatJalan(const QString &QueryText);
+    static QByteArray RawatJalan(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -99,7 +99,7 @@ const EndpointDispatcher &frmRekamMedis::endpoint()
     return rekamMedis;
 }
 
-QByteArray frmRekamMedis::Fungsi(const QString &QueryText)
+QByteArray frmRekamMedis::Fungsi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

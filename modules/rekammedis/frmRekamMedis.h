@@ -10,7 +10,7 @@
 // the request's values by position. It holds nothing between requests.
 class frmRekamMedis {
 public:
-    static QByteArray Fungsi(const QString &QueryText);
+    static QByteArray Fungsi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

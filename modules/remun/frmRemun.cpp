@@ -48,7 +48,7 @@ const EndpointDispatcher &frmRemun::endpoint()
     return remun;
 }
 
-QByteArray frmRemun::Remun(const QString &QueryText)
+QByteArray frmRemun::Remun(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -10,7 +10,7 @@
 // offers no connection check. It holds nothing between requests.
 class frmRemun {
 public:
-    static QByteArray Remun(const QString &QueryText);
+    static QByteArray Remun(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -54,7 +54,7 @@ const EndpointDispatcher &frmSdm::endpoint()
     return sdm;
 }
 
-QByteArray frmSdm::Fungsi(const QString &QueryText)
+QByteArray frmSdm::Fungsi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

@@ -10,7 +10,7 @@
 // pair's value as the plan number. It holds nothing between requests.
 class frmSdm {
 public:
-    static QByteArray Fungsi(const QString &QueryText);
+    static QByteArray Fungsi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

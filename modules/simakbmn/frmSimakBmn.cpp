@@ -32,7 +32,7 @@ const EndpointDispatcher &frmSimakBmn::endpoint()
     return simakBmn;
 }
 
-QByteArray frmSimakBmn::Fungsi(const QString &QueryText)
+QByteArray frmSimakBmn::Fungsi(const RequestQuery &QueryText)
 {
     return endpoint().dispatch(QueryText);
 }

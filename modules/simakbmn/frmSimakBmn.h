@@ -9,7 +9,7 @@
 // period. It holds nothing between requests.
 class frmSimakBmn {
 public:
-    static QByteArray Fungsi(const QString &QueryText);
+    static QByteArray Fungsi(const RequestQuery &QueryText);
 
     // The endpoint's key table, its calls going to the members themselves.
     static const EndpointDispatcher &endpoint();

@@ -15,11 +15,15 @@ bool drawnAlike(const PageItem &a, const PageItem &b)
 
 QByteArray PdfPageCountForms::use(const PageItem &item, const QSizeF &pageDots)
 {
-    for (const Form &form : waiting_)
+    QList<qsizetype> &alike = byFormat_[{item.format, item.object}];
+    for (const qsizetype at : std::as_const(alike)) {
+        const Form &form = waiting_.at(at);
         if (form.pageDots == pageDots && drawnAlike(form.item, item))
             return form.name;
+    }
     Form form{item, pageDots, file_.reserve(), "Count" + QByteArray::number(++made_)};
     resources_ += " /" + form.name + ' ' + QByteArray::number(form.object) + " 0 R";
+    alike << waiting_.size();
     waiting_ << form;
     return form.name;
 }
@@ -34,4 +38,5 @@ void PdfPageCountForms::fill(int count, int resources, const std::function<QByte
                               + QByteArray::number(resources) + " 0 R",
                           draw(PageCount::filled(form.item, count)));
     waiting_.clear();
+    byFormat_.clear();
 }

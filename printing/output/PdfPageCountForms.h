@@ -3,8 +3,10 @@
 #include "printing/engine/PageItem.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 
@@ -36,6 +38,10 @@ private:
 
     PdfFile &file_;
     QList<Form> waiting_;
+    // The forms of waiting_ by their items' format and object, in the order they were
+    // made: a page's own number is in its format, so a long job makes a form a page, and
+    // looking through all of them for each page would cost the square of the pages.
+    QHash<std::pair<QString, QString>, QList<qsizetype>> byFormat_;
     QByteArray resources_;
     int made_ = 0;
 };

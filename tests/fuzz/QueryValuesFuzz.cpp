@@ -1,8 +1,10 @@
 #include "tests/fuzz/QueryValuesFuzz.h"
 
 #include "data/QueryValues.h"
+#include "data/RequestQuery.h"
 #include "tests/fuzz/FuzzViolation.h"
 #include "text/Failure.h"
+#include "text/URLDecode.h"
 
 #include <QString>
 
@@ -50,6 +52,29 @@ std::optional<QString> attempt(Read read)
     }
 }
 
+// The bytes kept as sent read as their whole text decoded, then split, would read; a text
+// that cannot be decoded as a whole is refused before anything is read.
+void requireKeptAsSentReadsAsDecoded(const QString &sent)
+{
+    const std::optional<QString> whole = attempt([&] { return URLDecode(sent); });
+    std::optional<QueryValues> kept;
+    try {
+        kept.emplace(RequestQuery::encoded(sent));
+    } catch (const Failure &) {
+    }
+    FuzzViolation::require(kept.has_value() == whole.has_value(),
+                           "a query kept as sent is refused exactly where the whole cannot be decoded");
+    if (!kept)
+        return;
+    const QueryValues decoded(*whole);
+    FuzzViolation::require(attempt([&] { return kept->key(); }) == attempt([&] { return decoded.key(); }),
+                           "the key kept as sent is the decoded query's");
+    const qsizetype parts = whole->count(u'&') + 1;
+    for (qsizetype n = 0; n <= parts; ++n)
+        FuzzViolation::require(attempt([&] { return kept->at(n); }) == attempt([&] { return decoded.at(n); }),
+                               "value " + std::to_string(n) + " kept as sent is the decoded query's");
+}
+
 bool same(const std::optional<QString> &seen, const std::optional<std::u16string> &expected)
 {
     if (seen.has_value() != expected.has_value())
@@ -84,4 +109,6 @@ void fuzzQueryValues(const std::uint8_t *data, std::size_t size)
                          }).has_value();
         FuzzViolation::require(met == (needed <= count), "a query has as many parts as \"&\"s plus one");
     }
+    requireKeptAsSentReadsAsDecoded(
+        QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
 }

@@ -1,6 +1,6 @@
 #include "tests/fuzz/URLDecodeFuzz.h"
 
-#include "service/URLDecode.h"
+#include "text/URLDecode.h"
 #include "tests/fuzz/FuzzViolation.h"
 #include "text/Failure.h"
 

@@ -1,7 +1,12 @@
-#include "service/URLDecode.h"
+#include "text/URLDecode.h"
 
 #include "text/Failure.h"
 #include "text/Windows1252.h"
+
+#include <QByteArrayView>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,7 +23,7 @@ int hexDigit(QChar c)
 
 // The length of the valid UTF-8 sequence that starts at bytes[at], 0 when there is none
 // (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
-int utf8SequenceLength(const QByteArray &bytes, qsizetype at, char32_t &code)
+int utf8SequenceLength(QByteArrayView bytes, qsizetype at, char32_t &code)
 {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(at);
@@ -48,8 +53,10 @@ int utf8SequenceLength(const QByteArray &bytes, qsizetype at, char32_t &code)
     return length;
 }
 
-QString decodeBytes(const QByteArray &bytes)
+QString decodeBytes(QByteArrayView bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString text;
     text.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
@@ -68,20 +75,23 @@ QString decodeBytes(const QByteArray &bytes)
     return text;
 }
 
-} // namespace
-
-QString URLDecode(const QString &URLEncoded)
+// Calls take(byte, from, to) for every byte the encoded text stands for, with the span of
+// the text it comes from; raises a Failure on a "%" without a hexadecimal digit after it.
+template <typename Take>
+void forEachByte(QStringView text, Take take)
 {
-    QByteArray bytes;
-    bytes.reserve(URLEncoded.size());
-    const QString text = QString(URLEncoded).replace(u'+', u' ');
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] != u'%') {
-            // A character beyond one byte cannot come from the socket; keep it whole.
-            if (text[at].unicode() > 0xFF)
-                bytes.append(text.mid(at, 1).toUtf8());
-            else
-                bytes.append(static_cast<char>(text[at].unicode()));
+        const char16_t c = text[at].unicode();
+        if (c != u'%') {
+            if (c == u'+') {
+                take(' ', at, at + 1);
+            } else if (c > 0xFF) {
+                // A character beyond one byte cannot come from the socket; keep it whole.
+                for (const char byte : text.sliced(at, 1).toUtf8())
+                    take(byte, at, at + 1);
+            } else {
+                take(static_cast<char>(c), at, at + 1);
+            }
             continue;
         }
         const int high = at + 1 < text.size() ? hexDigit(text[at + 1]) : -1;
@@ -89,15 +99,35 @@ QString URLDecode(const QString &URLEncoded)
             throw Failure(QStringLiteral("Invalid escape in query: \"%\" without a hexadecimal digit"));
         // A piece between two "%" may hold a single digit, as the one at the end may.
         if (at + 2 >= text.size() || text[at + 2] == u'%') {
-            bytes.append(static_cast<char>(high));
+            take(static_cast<char>(high), at, at + 2);
             at += 1;
             continue;
         }
         const int low = hexDigit(text[at + 2]);
-        if (low < 0)
-            throw Failure(QStringLiteral("Invalid escape in query: \"%%1\"").arg(text.mid(at + 1, 2)));
-        bytes.append(static_cast<char>(high * 16 + low));
+        if (low < 0) {
+            const QString digits = text.sliced(at + 1, 2).toString().replace(u'+', u' ');
+            throw Failure(QStringLiteral("Invalid escape in query: \"%%1\"").arg(digits));
+        }
+        take(static_cast<char>(high * 16 + low), at, at + 3);
         at += 2;
     }
-    return decodeBytes(bytes);
+}
+
+} // namespace
+
+QString URLDecode(QStringView URLEncoded)
+{
+    QVarLengthArray<char, 256> bytes;
+    forEachByte(URLEncoded, [&](char byte, qsizetype, qsizetype) { bytes.append(byte); });
+    return decodeBytes(QByteArrayView(bytes.data(), bytes.size()));
+}
+
+QList<URLSeparator> URLSeparators(QStringView URLEncoded)
+{
+    QList<URLSeparator> found;
+    forEachByte(URLEncoded, [&](char byte, qsizetype from, qsizetype to) {
+        if (byte == '&' || byte == '=')
+            found.append({static_cast<char16_t>(byte), from, to});
+    });
+    return found;
 }
