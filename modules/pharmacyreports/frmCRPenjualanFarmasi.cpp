@@ -46,7 +46,8 @@ void frmCRPenjualanFarmasi::CetakPenjualanFarmasi(const QString &namaPrinted, co
         filters));
     for (const Customer customer : {Customer::WalkIn, Customer::Registered})
         query.add(SalesRecapQueries::overTheCounterLines(overTheCounterColumns(customer), customer, filters));
-    query.tail(QStringLiteral("ORDER BY tglresep, noresep, norec, rke, jumlah"));
+    // Lines alike but for their price or discount come in one order every time.
+    query.tail(QStringLiteral("ORDER BY tglresep, noresep, norec, rke, jumlah, harga, diskon, jasa"));
 
     ReportDesigner &report = newPharmacyReport(QStringLiteral("crPenjualanHarianFarmasi"), query.text(),
                                                query.values());
