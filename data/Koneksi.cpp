@@ -98,17 +98,9 @@ void tellNotOpen()
     openSettingsWindow();
 }
 
-void openInto(Recordset &slot, const QString &sql, const QVariantList &values)
-{
-    slot.open(Koneksi::cnKoneksi(), sql, values);
-}
-
 } // namespace
 
 namespace Koneksi {
-
-Recordset rsKoneksi1, rsKoneksi3, rsKoneksi4, rsKoneksi5;
-QString strSqlKoneksi;
 
 QSqlDatabase cnKoneksi()
 {
@@ -170,17 +162,6 @@ QString strKoneksi()
 void setSettingsWindowOpener(std::function<void()> opener)
 {
     settingsWindowOpener() = std::move(opener);
-}
-
-void OpenRecordset1(const QString &sql, const QVariantList &values) { openInto(rsKoneksi1, sql, values); }
-void OpenRecordset4(const QString &sql, const QVariantList &values) { openInto(rsKoneksi4, sql, values); }
-void OpenRecordset5(const QString &sql, const QVariantList &values) { openInto(rsKoneksi5, sql, values); }
-
-void OpenRecordset3(const QString &sql, const QVariantList &values)
-{
-    if (!isOpen())
-        OpenConnection();
-    openInto(rsKoneksi3, sql, values);
 }
 
 Recordset rowsOf(const QString &sql, const QVariantList &values)

@@ -35,25 +35,10 @@ QString strKoneksi();
 // which knows the window.
 void setSettingsWindowOpener(std::function<void()> opener);
 
-// The numbered slots, one per query routine, kept for the code that has not moved to
-// rowsOf yet (data/README.md lists it). New code reads its rows through rowsOf.
-extern Recordset rsKoneksi1, rsKoneksi3, rsKoneksi4, rsKoneksi5;
-
-// The SQL text a document composed last; nothing reads it.
-extern QString strSqlKoneksi;
-
-// Each opens sql, its "?" markers bound to values in order, on cnKoneksi into the
-// slot of its number, replacing what the slot held. A failing query fails to the
-// caller and leaves the slot closed. OpenRecordset3 opens the connection first.
-void OpenRecordset1(const QString &sql, const QVariantList &values = {});
-void OpenRecordset3(const QString &sql, const QVariantList &values = {});
-void OpenRecordset4(const QString &sql, const QVariantList &values = {});
-void OpenRecordset5(const QString &sql, const QVariantList &values = {});
-
 // The rows of sql, its "?" markers bound to values in order, on cnKoneksi: the way a
-// document reads rows of its own (a first row for its texts, a total for its words)
-// without touching the shared slots, which other code may read after it. A failing
-// query fails to the caller.
+// document reads rows of its own (a first row for its texts, a total for its words),
+// which no other query replaces. A failing query fails to the caller. It does not open
+// a closed connection: code that may run between requests calls OpenConnection first.
 Recordset rowsOf(const QString &sql, const QVariantList &values = {});
 
 // prefix followed by the table's count of non-null values of the column plus 1.

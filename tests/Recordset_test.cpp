@@ -10,14 +10,6 @@
 
 namespace {
 
-// Each query routine with the slot it fills.
-using Routine = void (*)(const QString &, const QVariantList &);
-const struct {
-    Routine routine;
-    Recordset *slot;
-} routines[] = {{Koneksi::OpenRecordset1, &Koneksi::rsKoneksi1}, {Koneksi::OpenRecordset3, &Koneksi::rsKoneksi3},
-                {Koneksi::OpenRecordset4, &Koneksi::rsKoneksi4}, {Koneksi::OpenRecordset5, &Koneksi::rsKoneksi5}};
-
 class RecordsetTest : public testing::Test {
 protected:
     void SetUp() override
@@ -48,10 +40,9 @@ protected:
 
 TEST_F(RecordsetTest, WalksTheRowsBothWays)
 {
-    Koneksi::OpenRecordset1("SELECT id, namalengkap AS NamaLengkap, nippns AS id FROM pegawai_m "
-                            "WHERE statusenabled::int = ? ORDER BY pegawai_m.id",
-                            {"1"});
-    Recordset &rs = Koneksi::rsKoneksi1;
+    Recordset rs = Koneksi::rowsOf("SELECT id, namalengkap AS NamaLengkap, nippns AS id FROM pegawai_m "
+                                   "WHERE statusenabled::int = ? ORDER BY pegawai_m.id",
+                                   {"1"});
     ASSERT_TRUE(rs.isOpen());
     EXPECT_EQ(rs.recordCount(), 2);
     EXPECT_FALSE(rs.bof());
@@ -78,29 +69,14 @@ TEST_F(RecordsetTest, WalksTheRowsBothWays)
 
 TEST_F(RecordsetTest, NoRowsMeansBofAndEofAtOnce)
 {
-    Koneksi::OpenRecordset4("SELECT id FROM pegawai_m WHERE id = ?", {"99"});
-    EXPECT_EQ(Koneksi::rsKoneksi4.recordCount(), 0);
-    EXPECT_TRUE(Koneksi::rsKoneksi4.bof());
-    EXPECT_TRUE(Koneksi::rsKoneksi4.eof());
+    const Recordset none = Koneksi::rowsOf("SELECT id FROM pegawai_m WHERE id = ?", {"99"});
+    EXPECT_EQ(none.recordCount(), 0);
+    EXPECT_TRUE(none.bof());
+    EXPECT_TRUE(none.eof());
 }
 
-TEST_F(RecordsetTest, EachRoutineFillsItsOwnSlotAndTheNextCallReplacesIt)
+TEST_F(RecordsetTest, AFailedQueryFailsAndLeavesTheConnectionOpenAndARecordsetNotOpenedIsClosed)
 {
-    for (const auto &r : routines)
-        r.routine("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"1"});
-    for (const auto &r : routines) {
-        SCOPED_TRACE(&r - routines);
-        EXPECT_EQ(r.slot->field("namalengkap").toString(), "Dr. Ani");
-        r.routine("SELECT namalengkap, ? AS extra FROM pegawai_m WHERE id = ?", {"x' OR 1=1 --", "2"});
-        EXPECT_EQ(r.slot->recordCount(), 1);
-        EXPECT_EQ(r.slot->field("namalengkap").toString(), "Budi");
-        EXPECT_EQ(r.slot->field("extra").toString(), "x' OR 1=1 --");
-    }
-}
-
-TEST_F(RecordsetTest, AFailedQueryFailsAndLeavesTheSlotClosed)
-{
-    Koneksi::OpenRecordset1("SELECT id FROM pegawai_m", {});
     const struct {
         const char *name, *sql, *value;
     } cases[] = {
@@ -110,20 +86,23 @@ TEST_F(RecordsetTest, AFailedQueryFailsAndLeavesTheSlotClosed)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(Koneksi::OpenRecordset1(c.sql, {c.value}), Failure);
-        EXPECT_FALSE(Koneksi::rsKoneksi1.isOpen());
-        EXPECT_EQ(failureNumber([] { Koneksi::rsKoneksi1.eof(); }), Recordset::Closed);
-        EXPECT_EQ(failureNumber([] { Koneksi::rsKoneksi1.field("id"); }), Recordset::Closed);
+        EXPECT_THROW(Koneksi::rowsOf(c.sql, {c.value}), Failure);
     }
     EXPECT_TRUE(Koneksi::isOpen());
+    EXPECT_EQ(Koneksi::rowsOf("SELECT id FROM pegawai_m WHERE id = ?", {"1"}).field("id").toInt(), 1);
+
+    const Recordset notOpened;
+    EXPECT_FALSE(notOpened.isOpen());
+    EXPECT_EQ(failureNumber([&] { notOpened.eof(); }), Recordset::Closed);
+    EXPECT_EQ(failureNumber([&] { notOpened.field("id"); }), Recordset::Closed);
 }
 
 TEST_F(RecordsetTest, ReadsAnAmountExactlyCountingNullAsZeroAndFailsNamingAFieldThatIsNoNumber)
 {
-    Koneksi::OpenRecordset1("SELECT NULL::numeric AS none, 42::int AS whole, 9007199254740993::bigint AS big,"
-                            " '1234567890123456.785'::numeric::text AS exact, -265000.50::numeric AS driven,"
-                            " 'NaN'::numeric AS nan, 'Rp 1.000' AS words, '' AS blank, true AS flag",
-                            {});
+    const Recordset row =
+        Koneksi::rowsOf("SELECT NULL::numeric AS none, 42::int AS whole, 9007199254740993::bigint AS big,"
+                        " '1234567890123456.785'::numeric::text AS exact, -265000.50::numeric AS driven,"
+                        " 'NaN'::numeric AS nan, 'Rp 1.000' AS words, '' AS blank, true AS flag");
     const struct {
         const char *field;
         const char *amount; // nullptr: no amount
@@ -141,11 +120,11 @@ TEST_F(RecordsetTest, ReadsAnAmountExactlyCountingNullAsZeroAndFailsNamingAField
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
         if (c.amount) {
-            EXPECT_EQ(Koneksi::rsKoneksi1.amount(c.field).plainText().toStdString(), c.amount);
+            EXPECT_EQ(row.amount(c.field).plainText().toStdString(), c.amount);
             continue;
         }
         try {
-            Koneksi::rsKoneksi1.amount(c.field);
+            row.amount(c.field);
             ADD_FAILURE() << "read as an amount";
         } catch (const Failure &failure) {
             EXPECT_TRUE(failure.description().contains(QStringLiteral("field %1 ").arg(c.field)))
@@ -154,23 +133,17 @@ TEST_F(RecordsetTest, ReadsAnAmountExactlyCountingNullAsZeroAndFailsNamingAField
     }
 }
 
-TEST_F(RecordsetTest, OnlyOpenRecordset3OpensAClosedConnection)
+TEST_F(RecordsetTest, RowsOfFailOnAClosedConnectionWithoutOpeningIt)
 {
     Koneksi::closeConnection();
-    EXPECT_THROW(Koneksi::OpenRecordset4("SELECT id FROM pegawai_m", {}), Failure);
-    EXPECT_FALSE(Koneksi::rsKoneksi4.isOpen());
+    EXPECT_THROW(Koneksi::rowsOf("SELECT id FROM pegawai_m", {}), Failure);
     EXPECT_FALSE(Koneksi::isOpen());
-
-    Koneksi::OpenRecordset3("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"2"});
-    EXPECT_TRUE(Koneksi::isOpen());
-    EXPECT_EQ(Koneksi::rsKoneksi3.field("namalengkap").toString(), "Budi");
     EXPECT_TRUE(op.messages.isEmpty());
 }
 
-TEST_F(RecordsetTest, RowsOfAreTheirOwnBoundAndLeaveEverySlotAsItWas)
+TEST_F(RecordsetTest, RowsOfAreTheirOwnAndBoundAndLaterQueriesLeaveThemAsTheyWere)
 {
-    for (const auto &r : routines)
-        r.routine("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"1"});
+    const Recordset first = Koneksi::rowsOf("SELECT namalengkap FROM pegawai_m WHERE id = ?", {"1"});
 
     Recordset rows = Koneksi::rowsOf("SELECT namalengkap, ? AS extra FROM pegawai_m WHERE id >= ? ORDER BY id",
                                      {"x' OR 1=1 --", "2"});
@@ -182,11 +155,8 @@ TEST_F(RecordsetTest, RowsOfAreTheirOwnBoundAndLeaveEverySlotAsItWas)
     EXPECT_THROW(Koneksi::rowsOf("SELECT id FROM pegawai_m WHERE id = ?", {"abc"}), Failure);
     EXPECT_EQ(Koneksi::NextNumber("pegawai_m", "nippns", "N-").toStdString(), "N-3");
 
-    for (const auto &r : routines) {
-        SCOPED_TRACE(&r - routines);
-        EXPECT_EQ(r.slot->recordCount(), 1);
-        EXPECT_EQ(r.slot->field("namalengkap").toString(), "Dr. Ani");
-    }
+    EXPECT_EQ(first.recordCount(), 1);
+    EXPECT_EQ(first.field("namalengkap").toString(), "Dr. Ani");
 }
 
 TEST_F(RecordsetTest, NextNumberCountsTheNonNullValuesOfTheColumn)

@@ -239,7 +239,7 @@ TEST_F(frmCetakOdontoGramTest, TheOpenPreviewKeepsItsVisitAndTheFileLivesAsLongA
     // Another request meanwhile: another query on the shared connection, another visit in
     // the chart window, changed hospital rows.
     Koneksi::OpenConnection();
-    Koneksi::OpenRecordset1(QStringLiteral("SELECT namapasien FROM pasien_m"));
+    Koneksi::rowsOf(QStringLiteral("SELECT namapasien FROM pasien_m"));
     visits.database.execute("UPDATE pasien_m SET namapasien = 'TN. LAIN' WHERE id = 70");
     request("APD-2", "8");
     EXPECT_EQ(printed(*preview), before);

@@ -30,8 +30,7 @@ const QString GuarantorBillQuery = QStringLiteral(
 
 GuarantorBill GuarantorBill::read(const QString &Noregistrasi)
 {
-    Koneksi::OpenRecordset3(GuarantorBillQuery, {Noregistrasi});
-    const Recordset &rows = Koneksi::rsKoneksi3;
+    const Recordset rows = Koneksi::rowsOf(GuarantorBillQuery, {Noregistrasi});
     if (rows.eof())
         throw Failure(QStringLiteral("registration %1 has no bill of a company payer").arg(Noregistrasi));
     GuarantorBill bill;

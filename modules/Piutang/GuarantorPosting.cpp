@@ -54,8 +54,7 @@ int GuarantorPosting::surcharges() const
 
 GuarantorPosting GuarantorPosting::read(const QString &noPosting)
 {
-    Koneksi::OpenRecordset3(postingQuery(), {noPosting});
-    Recordset &rows = Koneksi::rsKoneksi3;
+    Recordset rows = Koneksi::rowsOf(postingQuery(), {noPosting});
     GuarantorPosting posting;
     // By name, then id: two companies of one name still get a letter each.
     std::map<std::pair<QString, QString>, Company> byCompany;

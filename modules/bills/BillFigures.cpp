@@ -35,20 +35,17 @@ BillFigures BillFigures::read(const QString &strNoregistrasi)
 {
     BillFigures figures;
 
-    Koneksi::OpenRecordset1(InsuranceUse, {strNoregistrasi});
-    const Recordset &use = Koneksi::rsKoneksi1;
+    const Recordset use = Koneksi::rowsOf(InsuranceUse, {strNoregistrasi});
     figures.hasInsuranceUse = !use.eof();
     if (figures.hasInsuranceUse) {
         figures.letterNumber = use.field(QStringLiteral("sep")).toString();
         figures.patientGroup = use.field(QStringLiteral("kelompokpasien"));
     }
 
-    Koneksi::OpenRecordset3(Deposit, {strNoregistrasi});
     // A sum over no rows (NULL) is 0.
-    figures.deposit = Koneksi::rsKoneksi3.amount(QStringLiteral("totaldeposit"));
+    figures.deposit = Koneksi::rowsOf(Deposit, {strNoregistrasi}).amount(QStringLiteral("totaldeposit"));
 
-    Koneksi::OpenRecordset4(Discounts, {strNoregistrasi});
-    Recordset &discounts = Koneksi::rsKoneksi4;
+    Recordset discounts = Koneksi::rowsOf(Discounts, {strNoregistrasi});
     for (discounts.moveFirst(); !discounts.eof(); discounts.moveNext()) {
         const QVariant component = discounts.field(QStringLiteral("komponenhargafk"));
         if (component.isNull())

@@ -33,8 +33,7 @@ void RecapBillWindow::finishRecap(const BillFigures &figures, const QString &str
 
 void RecapBillWindow::showReceivables(const QString &strNoregistrasi)
 {
-    Koneksi::OpenRecordset3(Receivables, {strNoregistrasi});
-    const bool none = Koneksi::rsKoneksi3.eof();
+    const bool none = Koneksi::rowsOf(Receivables, {strNoregistrasi}).eof();
     report().ReportObjects().Item(QStringLiteral("subPiutang")).Suppress(none);
     if (none)
         return;

@@ -66,9 +66,8 @@ void frmCRCetakBilling::CetakBilling(const QString &strNoregistrasi, qint16, con
 void frmCRCetakBilling::print(const QString &strNoregistrasi, const QString &view)
 {
     ReportDesigner &bill = newReport(QStringLiteral("crBilling"));
-    Koneksi::OpenRecordset3(GrandTotal, {strNoregistrasi});
     // A registration without a line has no total: there is no bill to print or show.
-    const Recordset &grandTotal = Koneksi::rsKoneksi3;
+    const Recordset grandTotal = Koneksi::rowsOf(GrandTotal, {strNoregistrasi});
     if (grandTotal.field(QStringLiteral("total")).isNull())
         throw Failure(QStringLiteral("printer key %1: the registration has no service line").arg(BillingPrinterKey));
     bindCommand(bill, BillingLines, {strNoregistrasi});

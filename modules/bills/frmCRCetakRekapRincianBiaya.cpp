@@ -18,10 +18,10 @@ void frmCRCetakRekapRincianBiaya::Cetak(const QString &strNoregistrasi, const QS
 {
     const BillFigures figures =
         bindRows(QStringLiteral("crRekapRincianBiaya"), GroupedBillQueries::recapLines(), strNoregistrasi);
-    Koneksi::OpenRecordset5(Room, {strNoregistrasi});
+    const Recordset room = Koneksi::rowsOf(Room, {strNoregistrasi});
     setTexts(report(), {
-        {QStringLiteral("txtKamar"), ReportTexts::FieldOrDash(Koneksi::rsKoneksi5, QStringLiteral("namakamar"))},
-        {QStringLiteral("txtKelasKamar"), ReportTexts::FieldOrDash(Koneksi::rsKoneksi5, QStringLiteral("namakelaspd"))},
+        {QStringLiteral("txtKamar"), ReportTexts::FieldOrDash(room, QStringLiteral("namakamar"))},
+        {QStringLiteral("txtKelasKamar"), ReportTexts::FieldOrDash(room, QStringLiteral("namakelaspd"))},
     });
     bindHeader({QStringLiteral("noregistrasi"), QStringLiteral("nocm"), QStringLiteral("namapasienjk"),
                 QStringLiteral("unit"), QStringLiteral("namakelaspd"), QStringLiteral("dokterpj"),

@@ -26,8 +26,7 @@ const QString Payments = QStringLiteral(
 void frmCRCetakKuitansiPasien::CetakUlangJenisKuitansi(const QString &strNoregistrasi, qint16, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crJenisKuitansiPasien"));
-    Koneksi::OpenRecordset1(Payments, {strNoregistrasi});
-    const Recordset &rows = Koneksi::rsKoneksi1;
+    const Recordset rows = Koneksi::rowsOf(Payments, {strNoregistrasi});
     if (rows.eof())
         return;
 

@@ -145,12 +145,11 @@ Kind totalReceipt(const QString &number, const QString &amount, const QString &l
 {
     if (!DecimalAmount::fromText(amount))
         throw Failure(QStringLiteral("the total receipt's amount is no number: %1").arg(amount));
-    Koneksi::OpenRecordset3(QStringLiteral("SELECT pg.namalengkap FROM loginuser_s lu"
-                                           " INNER JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
-                                           " WHERE lu.namauser = ? ORDER BY lu.id"),
-                            {login});
-    const QVariant signer = Koneksi::rsKoneksi3.eof() ? QVariant(QStringLiteral("-"))
-                                                      : Koneksi::rsKoneksi3.field(QStringLiteral("namalengkap"));
+    const Recordset user = Koneksi::rowsOf(QStringLiteral("SELECT pg.namalengkap FROM loginuser_s lu"
+                                                          " INNER JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk"
+                                                          " WHERE lu.namauser = ? ORDER BY lu.id"),
+                                           {login});
+    const QVariant signer = user.eof() ? QVariant(QStringLiteral("-")) : user.field(QStringLiteral("namalengkap"));
     Kind kind{Group::Deposit,
               QStringLiteral("SELECT pd.noregistrasi, CAST(? AS numeric)::text AS totaldibayar, ps.namapasien,"
                              " ps.nocm, ru.namaruangan, CAST(? AS text) AS namalengkap, '' AS tanggal,"
@@ -196,9 +195,7 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(const QString &strNoreg
     const std::optional<Kind> kind = kindOf(strNoregistrasi, STD, strIdPegawai);
     if (!kind)
         return;
-    Koneksi::strSqlKoneksi = kind->sql;
-    Koneksi::OpenRecordset1(kind->sql, kind->values);
-    Recordset &rows = Koneksi::rsKoneksi1;
+    Recordset rows = Koneksi::rowsOf(kind->sql, kind->values);
     if (kind->total)
         STD.clear();
 

@@ -26,9 +26,7 @@ QString kIPMoment(const QVariant &value)
 void frmCRKIP::CetakKIP(const QString &strNoregistrasi, qint16, const QString &strIdPegawai, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crCetakKIP"));
-    Koneksi::strSqlKoneksi = Registration;
-    Koneksi::OpenRecordset1(Registration, {strNoregistrasi});
-    const Recordset &rows = Koneksi::rsKoneksi1;
+    const Recordset rows = Koneksi::rowsOf(Registration, {strNoregistrasi});
     if (rows.eof())
         return;
 

@@ -46,8 +46,7 @@ void frmCRSuratTagihanDeposit::Cetak(const QString &Noregistrasi, const QString 
     if (shortfall.isNegative())
         shortfall = DecimalAmount();
 
-    Koneksi::OpenRecordset4(SuratTagihanDepositRegistration, {Noregistrasi});
-    const Recordset &rows = Koneksi::rsKoneksi4;
+    const Recordset rows = Koneksi::rowsOf(SuratTagihanDepositRegistration, {Noregistrasi});
     QString today, registered;
     QString name = QStringLiteral("-"), nocm = QStringLiteral("-"), room = QStringLiteral("-");
     if (!rows.eof()) {

@@ -21,9 +21,7 @@ void frmCetakKuitansiSbk::CetakUlangJenisKuitansi(const QString &strNoSbk, qint1
                                                   const QString &, const QString &view)
 {
     ReportDesigner &report = newReport(QStringLiteral("crKuitansiPasien"));
-    Koneksi::strSqlKoneksi = Vouchers;
-    Koneksi::OpenRecordset1(Vouchers, {strNoSbk});
-    Recordset &rows = Koneksi::rsKoneksi1;
+    Recordset rows = Koneksi::rowsOf(Vouchers, {strNoSbk});
     const DecimalAmount sum = total(rows, QStringLiteral("totaldibayar"));
     if (rows.eof())
         return;

@@ -61,10 +61,8 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
     const bool nonService = strKeterangan == QLatin1String("Pembayaran Tagihan Non Layanan");
 
     const QString linesSql = kwitansiLayananLines(!nonService);
-    Koneksi::OpenRecordset1(linesSql, {strNorec});
-    const Recordset &lines = Koneksi::rsKoneksi1;
-    Koneksi::OpenRecordset3(Payment, {strNorec});
-    const Recordset &payment = Koneksi::rsKoneksi3;
+    const Recordset lines = Koneksi::rowsOf(linesSql, {strNorec});
+    const Recordset payment = Koneksi::rowsOf(Payment, {strNorec});
     bindCommand(report, linesSql, {strNorec});
 
     QString birthDate = QStringLiteral("-");
@@ -105,8 +103,7 @@ void frmKwitansiLayanan::Cetak(const QString &strNorec, const QString &strKetera
         {QStringLiteral("txtKasir"), paymentText("namakasir")},
         {QStringLiteral("txtNoBayar"), paymentText("nosbm")},
     });
-    Koneksi::OpenRecordset3(CancelledBill, {strNorec});
-    const Recordset &bill = Koneksi::rsKoneksi3;
+    const Recordset bill = Koneksi::rowsOf(CancelledBill, {strNorec});
     const bool cancelled = !bill.eof() && bill.field(QStringLiteral("dibatalkan")).toBool();
     objects.Item(QStringLiteral("txtDibatalkan")).SetText(cancelled ? QStringLiteral("DIBATALKAN") : QString());
 

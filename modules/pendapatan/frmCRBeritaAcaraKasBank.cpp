@@ -30,7 +30,7 @@ const QList<QPair<QString, QString>> BankTexts{
 };
 
 // A missing bank row and a NULL amount both show 0.
-QString bankAmount(Recordset &bank, const QString &column)
+QString bankAmount(const Recordset &bank, const QString &column)
 {
     if (bank.eof())
         return ReportTexts::AmountFigures(DecimalAmount());
@@ -46,10 +46,10 @@ void frmCRBeritaAcaraKasBank::Cetak(const QString &hari, const QString &Tgl, con
 {
     protectedStep(QStringLiteral("cr_BeritaAcaraKasBank, run %1").arg(idTemp), [&] {
         ReportDesigner &report = newReport(QStringLiteral("cr_BeritaAcaraKasBank"));
-        Koneksi::OpenRecordset1(RowOfKind.arg(QStringLiteral("bank")) + BankOrder, {idTemp});
+        const Recordset bank = Koneksi::rowsOf(RowOfKind.arg(QStringLiteral("bank")) + BankOrder, {idTemp});
         QList<QPair<QString, QString>> bankTexts;
         for (const auto &[text, column] : BankTexts)
-            bankTexts.append({text, bankAmount(Koneksi::rsKoneksi1, column)});
+            bankTexts.append({text, bankAmount(bank, column)});
 
         bindCommand(report, RowOfKind.arg(QStringLiteral("kas")), {idTemp});
         setTexts(report, {{QStringLiteral("txtHari"), hari},

@@ -76,8 +76,7 @@ QueryBuilder notCancelled(const QueryBuilder &inner, const QString &order = QStr
     return outer;
 }
 
-FeeComponentSum feeOf(int component, const Filters &filters, void (*open)(const QString &, const QVariantList &),
-                      Recordset &rows)
+FeeComponentSum feeOf(int component, const Filters &filters)
 {
     QueryBuilder inner(FeeRows);
     inner.where(QStringLiteral("ppd.komponenhargafk = %1").arg(component));
@@ -86,7 +85,7 @@ FeeComponentSum feeOf(int component, const Filters &filters, void (*open)(const 
     if (component == 25)
         inner.where(CountedReceipts::standing(QStringLiteral("sp")));
     const QueryBuilder query = notCancelled(inner);
-    open(query.text(), query.values());
+    Recordset rows = Koneksi::rowsOf(query.text(), query.values());
     FeeComponentSum sum;
     FeeTallies::addRows(sum, rows);
     return sum;
@@ -109,8 +108,8 @@ void frmCRLaporanPendapatan::CetakLaporanPendapatan(const QString &, const QStri
                                                      " apd.objectpegawaifk, pd.noregistrasi, pp.norec"));
         const QueryBuilder rows = notCancelled(inner, ByRoomAndDoctor);
         ReportDesigner &report = newReport(RevenueReportDefinition);
-        const FeeComponentSum medicalFee = feeOf(35, filters, Koneksi::OpenRecordset4, Koneksi::rsKoneksi4);
-        const FeeComponentSum paramedicFee = feeOf(25, filters, Koneksi::OpenRecordset5, Koneksi::rsKoneksi5);
+        const FeeComponentSum medicalFee = feeOf(35, filters);
+        const FeeComponentSum paramedicFee = feeOf(25, filters);
         bindCommand(report, rows.text(), rows.values());
 
         setTexts(report, {{QStringLiteral("txtNamaPrinted"), namaPrinted},

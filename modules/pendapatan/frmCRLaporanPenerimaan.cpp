@@ -57,10 +57,8 @@ TakingsSummary summaryOf(const QString &tglAwal, const QString &tglAkhir, const 
         .where(CountedReceipts::standing(QStringLiteral("sp")))
         .where(QStringLiteral("EXISTS (%1)").arg(visit.text()), visit.values())
         .tail(QStringLiteral("ORDER BY sp.norec"));
-    Koneksi::OpenRecordset3(bills.text(), bills.values());
-
     TakingsSummary summary;
-    Recordset &rows = Koneksi::rsKoneksi3;
+    Recordset rows = Koneksi::rowsOf(bills.text(), bills.values());
     for (; !rows.eof(); rows.moveNext()) {
         const QDateTime registered = rows.field(QStringLiteral("tglregistrasi")).toDateTime();
         summary.cash += rows.amount(QStringLiteral("P_CH"));

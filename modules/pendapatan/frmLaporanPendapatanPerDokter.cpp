@@ -77,19 +77,18 @@ TakingsSummary pendapatanPerDokterSummaryOf(const QString &tglAwal, const QStrin
     const QueryBuilder takings(
         Takings.arg(ReceiptJoins::periodCash(billNet, x), ReceiptJoins::periodOther(billNet, x), perBill.text()),
         perBill.values());
-    Koneksi::OpenRecordset3(takings.text(), takings.values());
+    const Recordset sums = Koneksi::rowsOf(takings.text(), takings.values());
     const QueryBuilder medical = componentQuery(35, tglAwal, tglAkhir, idRuangan, idDokter);
-    Koneksi::OpenRecordset4(medical.text(), medical.values());
+    Recordset medicalRows = Koneksi::rowsOf(medical.text(), medical.values());
     const QueryBuilder paramedic = componentQuery(25, tglAwal, tglAkhir, idRuangan, idDokter);
-    Koneksi::OpenRecordset5(paramedic.text(), paramedic.values());
+    Recordset paramedicRows = Koneksi::rowsOf(paramedic.text(), paramedic.values());
 
     TakingsSummary summary;
-    const Recordset &sums = Koneksi::rsKoneksi3;
     summary.cash = sums.amount(QStringLiteral("cash"));
     summary.otherMethods = sums.amount(QStringLiteral("kk"));
     summary.guarantors = sums.amount(QStringLiteral("jm"));
-    FeeTallies::addRows(summary.medicalFee, Koneksi::rsKoneksi4);
-    FeeTallies::addRows(summary.paramedicFee, Koneksi::rsKoneksi5);
+    FeeTallies::addRows(summary.medicalFee, medicalRows);
+    FeeTallies::addRows(summary.paramedicFee, paramedicRows);
     return summary;
 }
 

@@ -64,9 +64,8 @@ SignerBlock thirdSigner(const QString &PrintBy)
 {
     const bool outpatient = PrintBy == QLatin1String("1");
     SignerBlock signer =
-        outpatient ? SignerBlock::read(SignerBlock::Key::StructuralPosition,
-                                       SignerPositions::OutpatientInstallationHead, 5)
-                   : SignerBlock::read(SignerBlock::Key::Employee, SignerPositions::RavazeviInstallationHeadEmployee, 5);
+        outpatient ? SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::OutpatientInstallationHead)
+                   : SignerBlock::read(SignerBlock::Key::Employee, SignerPositions::RavazeviInstallationHeadEmployee);
     signer.title = outpatient ? QStringLiteral("Ka. Instalasi Rawat Jalan")
                               : QStringLiteral("Ka.Instalasi Eksekutif Ravazevi");
     return signer;
@@ -99,9 +98,9 @@ void frmRekapPendapatan::CetakRekapPendapatan(const QString &, const QString &tg
                 rows.values());
 
     const SignerBlock first =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner, 3);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::FirstSigner);
     const SignerBlock second =
-        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner, 4);
+        SignerBlock::read(SignerBlock::Key::StructuralPosition, SignerPositions::SecondSigner);
     const SignerBlock third = thirdSigner(PrintBy);
 
     setTexts(report, {{QStringLiteral("txtNamaKasir"), NamaKasir},

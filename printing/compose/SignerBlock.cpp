@@ -2,7 +2,6 @@
 
 #include "data/Koneksi.h"
 #include "printing/engine/ReportDesigner.h"
-#include "text/Failure.h"
 
 namespace {
 
@@ -26,23 +25,6 @@ QString queryOf(SignerBlock::Key key)
     return Employee;
 }
 
-const Recordset &openInto(int slot, const QString &sql, const QVariantList &values)
-{
-    switch (slot) {
-    case 3:
-        Koneksi::OpenRecordset3(sql, values);
-        return Koneksi::rsKoneksi3;
-    case 4:
-        Koneksi::OpenRecordset4(sql, values);
-        return Koneksi::rsKoneksi4;
-    case 5:
-        Koneksi::OpenRecordset5(sql, values);
-        return Koneksi::rsKoneksi5;
-    default:
-        throw Failure(QStringLiteral("no recordset %1 for a signer").arg(slot));
-    }
-}
-
 SignerBlock signerOf(const Recordset &rows)
 {
     if (rows.eof())
@@ -58,11 +40,6 @@ SignerBlock signerOf(const Recordset &rows)
 SignerBlock SignerBlock::read(Key key, int id)
 {
     return signerOf(Koneksi::rowsOf(queryOf(key), {id}));
-}
-
-SignerBlock SignerBlock::read(Key key, int id, int recordsetSlot)
-{
-    return signerOf(openInto(recordsetSlot, queryOf(key), {id}));
 }
 
 void SignerBlock::showOn(ReportDesigner &report, const QString &prefix) const

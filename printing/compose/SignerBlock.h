@@ -27,9 +27,6 @@ struct SignerBlock {
     // with the lowest pegawai_m.id signs, so a request always prints the same names. A
     // signer without a name prints "-".
     static SignerBlock read(Key key, int id);
-    // The same, read into the shared recordset of that number (3 to 5), for the revenue
-    // recap, which has not moved to its own rows yet.
-    static SignerBlock read(Key key, int id, int recordsetSlot);
 
     // Sets the texts prefix + "Nama" and prefix + "Nip", the objects of the part
     // SignerBlock included with that prefix.
