@@ -87,7 +87,7 @@ void DesignObject::setFormattedPictureBytes(const QByteArray &bytes)
 
 QVariant DesignObject::sourceValue() const
 {
-    if (source_ && !source_->constant().isNull())
+    if (source_ && source_->constant().isValid())
         return source_->constant();
     if (!source_ || !cursor_.rows)
         return QVariant();

@@ -17,7 +17,7 @@ public:
     const QString &elseColumn() const { return elseColumn_; }
     bool replacesNull() const { return replacesNull_; }
     const QVariant &nullReplacement() const { return nullReplacement_; }
-    // The constant's plain decimal text ("1250000.75"); null for a column source.
+    // The constant's plain decimal text ("1250000.75"); invalid for a column source.
     const QVariant &constant() const { return constant_; }
 
 private:

@@ -96,11 +96,16 @@ QString ValueFormat::display(const QVariant &value, const QString &pattern, cons
 
 bool ValueFormat::identical(const QVariant &a, const QVariant &b)
 {
-    if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
+    // Each type and null test is a call into the library: asked once a side.
+    const QMetaType type = a.metaType();
+    if (type != b.metaType())
         return false;
-    if (a.isNull())
+    const bool null = a.isNull();
+    if (null != b.isNull())
+        return false;
+    if (null)
         return true;
-    switch (a.metaType().id()) {
+    switch (type.id()) {
     case QMetaType::QString:
         return held<QString>(a) == held<QString>(b);
     case QMetaType::Int:
