@@ -27,6 +27,24 @@ QString originOf(const QString &address)
         .toString();
 }
 
+// The names are equal ignoring case, as Qt::CaseInsensitive compares them; two ASCII
+// names, as nearly every host is, without Unicode's case folding.
+bool sameName(QStringView sent, QStringView name)
+{
+    if (sent.size() != name.size())
+        return false;
+    const auto asciiLower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    for (qsizetype at = 0; at < sent.size(); ++at) {
+        const char16_t a = sent[at].unicode();
+        const char16_t b = name[at].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return sent.compare(name, Qt::CaseInsensitive) == 0;
+        if (asciiLower(a) != asciiLower(b))
+            return false;
+    }
+    return true;
+}
+
 // host is one of the names followed by ":" and the port.
 bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
 {
@@ -37,7 +55,7 @@ bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
         return false;
     const QStringView name = QStringView(host).left(colon);
     for (const QString &one : names)
-        if (name.compare(one, Qt::CaseInsensitive) == 0)
+        if (sameName(name, one))
             return true;
     return false;
 }

@@ -7,7 +7,9 @@
 
 TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
 {
-    const OriginPolicy policy{QStringLiteral("http://localhost"), {QStringLiteral("ws-07.rs.example")}, 1237};
+    const OriginPolicy policy{QStringLiteral("http://localhost"),
+                              {QStringLiteral("ws-07.rs.example"), QString::fromUtf8("r\xc3\xb6ntgen.rs.example")},
+                              1237};
     const struct {
         const char *headers;
         const char *refusal;  // "" when allowed
@@ -24,6 +26,11 @@ TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
         {"Host: rebind.test:1237\r\nSec-Fetch-Site: same-origin", "Host not served: rebind.test:1237"},
         {"Host: rebind.test:1237\r\nOrigin: http://localhost", "Host not served: rebind.test:1237"},
         {"Host: ws-07.rs.example:1237\r\nOrigin: http://localhost", ""},
+        {"Host: WS-07.RS.Example:1237\r\nOrigin: http://localhost", ""},
+        {"Host: ws-07.rs.examplf:1237\r\nOrigin: http://localhost", "Host not served: ws-07.rs.examplf:1237"},
+        {"Host: R\xd6NTGEN.rs.example:1237\r\nOrigin: http://localhost", ""},  // Latin-1, as sent
+        {"Host: r\xf6ntgem.rs.example:1237\r\nOrigin: http://localhost",
+         "Host not served: r\xc3\xb6ntgem.rs.example:1237"},  // as UTF-8
         {"Host: ws-07.rs.example:1237\r\nReferer: http://localhost/kasir", ""},
         {"Host: ws-07.rs.example:1237", "Neither Origin nor Referer for host: ws-07.rs.example:1237"},
         {"Host: ws-07.rs.example:1237\r\nReferer:", "Neither Origin nor Referer for host: ws-07.rs.example:1237"},
