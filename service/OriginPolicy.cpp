@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <optional>
@@ -70,20 +69,39 @@ const QStringList &loopbackNames()
 
 OriginPolicy::Asker OriginPolicy::askerOf(const HeaderCollection &headers)
 {
-    if (headers.contains(QStringLiteral("SEC-PURPOSE")))
+    // One pass over the headers: a program's request has only a few, none of them these.
+    bool purpose = false;
+    bool page = false;
+    bool fetchMetadata = false;
+    std::optional<QString> fetchSite, fetchUser, fetchMode;
+    for (auto pair = headers.cbegin(); pair != headers.cend(); ++pair) {
+        const QString &name = pair.key();
+        const QChar first = name.isEmpty() ? QChar() : name.front();
+        if (first != u'O' && first != u'R' && first != u'S')
+            continue;
+        const auto value = [&] { return pair->size() > 1 ? pair->at(1).trimmed() : QString(); };
+        if (name == QLatin1String("SEC-PURPOSE"))
+            purpose = true;
+        else if (name == QLatin1String("ORIGIN") || (name == QLatin1String("REFERER") && !value().isEmpty()))
+            page = true;
+        else if (name.startsWith(QLatin1String("SEC-FETCH-"))) {
+            fetchMetadata = true;
+            if (name == QLatin1String("SEC-FETCH-SITE"))
+                fetchSite = value();
+            else if (name == QLatin1String("SEC-FETCH-USER"))
+                fetchUser = value();
+            else if (name == QLatin1String("SEC-FETCH-MODE"))
+                fetchMode = value();
+        }
+    }
+    if (purpose)
         return Asker::Browser;
-    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
-    if (headers.contains(QStringLiteral("ORIGIN")) || (referer && !referer->isEmpty()))
+    if (page)
         return Asker::Page;
-    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
     if (fetchSite == QLatin1String("none")) {
-        const bool person = headerValue(headers, QStringLiteral("SEC-FETCH-USER")) == QLatin1String("?1")
-                         && headerValue(headers, QStringLiteral("SEC-FETCH-MODE")) == QLatin1String("navigate");
+        const bool person = fetchUser == QLatin1String("?1") && fetchMode == QLatin1String("navigate");
         return person ? Asker::Person : Asker::Browser;
     }
-    const bool fetchMetadata = std::any_of(headers.keyBegin(), headers.keyEnd(), [](const QString &name) {
-        return name.startsWith(QLatin1String("SEC-FETCH-"));
-    });
     return fetchMetadata ? Asker::Page : Asker::Program;
 }
 

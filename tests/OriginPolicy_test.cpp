@@ -218,6 +218,11 @@ TEST(OriginPolicy, DecidesEachKindOfBrowserRequestByTheHeadersItSends)
         {"hostile popup through an open redirect, noreferrer", "Sec-Fetch-Site: cross-site\r\n"
          "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document", Asker::Page, withoutReferer, withoutReferer},
         {"program", "User-Agent: curl/8.5.0\r\nAccept: */*", Asker::Program, "", ""},
+        {"program with look-alike headers", "Referer:\r\nSave-Data: on\r\nRange: bytes=0-\r\n"
+         "Origin-Agent-Cluster: ?1\r\nSec-Fetch: x", Asker::Program, "", ""},
+        {"fetch marks without a site", "Sec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image", Asker::Page,
+         "Page request without Origin or Referer: Sec-Fetch-Site: ",
+         "Page request without Origin or Referer: Sec-Fetch-Site: "},
     };
     std::set<Asker> askers;
     for (const auto &row : cases) {
