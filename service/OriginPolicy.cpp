@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <optional>
@@ -27,6 +26,24 @@ QString originOf(const QString &address)
         .toString();
 }
 
+// The names are equal ignoring case, as Qt::CaseInsensitive compares them; two ASCII
+// names, as nearly every host is, without Unicode's case folding.
+bool sameName(QStringView sent, QStringView name)
+{
+    if (sent.size() != name.size())
+        return false;
+    const auto asciiLower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    for (qsizetype at = 0; at < sent.size(); ++at) {
+        const char16_t a = sent[at].unicode();
+        const char16_t b = name[at].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return sent.compare(name, Qt::CaseInsensitive) == 0;
+        if (asciiLower(a) != asciiLower(b))
+            return false;
+    }
+    return true;
+}
+
 // host is one of the names followed by ":" and the port.
 bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
 {
@@ -37,7 +54,7 @@ bool namesOneOf(const QString &host, const QStringList &names, quint16 port)
         return false;
     const QStringView name = QStringView(host).left(colon);
     for (const QString &one : names)
-        if (name.compare(one, Qt::CaseInsensitive) == 0)
+        if (sameName(name, one))
             return true;
     return false;
 }
@@ -52,20 +69,39 @@ const QStringList &loopbackNames()
 
 OriginPolicy::Asker OriginPolicy::askerOf(const HeaderCollection &headers)
 {
-    if (headers.contains(QStringLiteral("SEC-PURPOSE")))
+    // One pass over the headers: a program's request has only a few, none of them these.
+    bool purpose = false;
+    bool page = false;
+    bool fetchMetadata = false;
+    std::optional<QString> fetchSite, fetchUser, fetchMode;
+    for (auto pair = headers.cbegin(); pair != headers.cend(); ++pair) {
+        const QString &name = pair.key();
+        const QChar first = name.isEmpty() ? QChar() : name.front();
+        if (first != u'O' && first != u'R' && first != u'S')
+            continue;
+        const auto value = [&] { return pair->size() > 1 ? pair->at(1).trimmed() : QString(); };
+        if (name == QLatin1String("SEC-PURPOSE"))
+            purpose = true;
+        else if (name == QLatin1String("ORIGIN") || (name == QLatin1String("REFERER") && !value().isEmpty()))
+            page = true;
+        else if (name.startsWith(QLatin1String("SEC-FETCH-"))) {
+            fetchMetadata = true;
+            if (name == QLatin1String("SEC-FETCH-SITE"))
+                fetchSite = value();
+            else if (name == QLatin1String("SEC-FETCH-USER"))
+                fetchUser = value();
+            else if (name == QLatin1String("SEC-FETCH-MODE"))
+                fetchMode = value();
+        }
+    }
+    if (purpose)
         return Asker::Browser;
-    const auto referer = headerValue(headers, QStringLiteral("REFERER"));
-    if (headers.contains(QStringLiteral("ORIGIN")) || (referer && !referer->isEmpty()))
+    if (page)
         return Asker::Page;
-    const auto fetchSite = headerValue(headers, QStringLiteral("SEC-FETCH-SITE"));
     if (fetchSite == QLatin1String("none")) {
-        const bool person = headerValue(headers, QStringLiteral("SEC-FETCH-USER")) == QLatin1String("?1")
-                         && headerValue(headers, QStringLiteral("SEC-FETCH-MODE")) == QLatin1String("navigate");
+        const bool person = fetchUser == QLatin1String("?1") && fetchMode == QLatin1String("navigate");
         return person ? Asker::Person : Asker::Browser;
     }
-    const bool fetchMetadata = std::any_of(headers.keyBegin(), headers.keyEnd(), [](const QString &name) {
-        return name.startsWith(QLatin1String("SEC-FETCH-"));
-    });
     return fetchMetadata ? Asker::Page : Asker::Program;
 }
 

@@ -24,11 +24,12 @@ bool isClean(QStringView path)
 
 } // namespace
 
-QString ResolvePath(const QString &RelativePath)
+QString ResolvePath(QString path)
 {
-    if (RelativePath.isEmpty())
+    if (path.isEmpty())
         return {};
-    const QString path = QString(RelativePath).replace(u'\\', u'/');
+    // A path the caller made for this call is changed where it is, without a copy.
+    path.replace(u'\\', u'/');
     if (isClean(path))
         return path;
     // An absolute path needs no look-up of the current folder.

@@ -5,4 +5,4 @@
 // The full path of a file-system path written with "\" or "/" separators: relative
 // paths are taken from the current folder, "." and ".." parts are resolved, and the
 // path need not exist. The result uses "/"; it is empty when the path is empty.
-QString ResolvePath(const QString &RelativePath);
+QString ResolvePath(QString path);

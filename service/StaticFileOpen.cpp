@@ -8,6 +8,7 @@
 #ifdef Q_OS_WIN
 #include <QFileInfo>
 #else
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,15 @@
 namespace {
 
 #ifndef Q_OS_WIN
+
+// The bytes the file system names the file by; an ASCII name, as nearly every one
+// is, has the same bytes in the system's encoding as in Latin-1, made without the
+// encoder's work.
+QByteArray nameBytes(const QString &name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? name.toLatin1() : QFile::encodeName(name);
+}
 
 // Closes the descriptor it holds, unless released.
 class StaticFileDescriptor {
@@ -125,7 +135,7 @@ StaticFileOpening openStaticFile(QFile &file, const StaticFolder &folder, const 
     if (folder.descriptor() < 0)
         return StaticFileOpening::Missing;
     int error = 0;
-    StaticFileDescriptor opened(openBeneath(folder.descriptor(), QFile::encodeName(relativePath), fileFlags, error));
+    StaticFileDescriptor opened(openBeneath(folder.descriptor(), nameBytes(relativePath), fileFlags, error));
     if (opened.get() < 0)
         // A socket cannot be opened (ENXIO): not a regular file either.
         return error == ENOENT || error == ENOTDIR || error == ENXIO ? StaticFileOpening::Missing
@@ -153,7 +163,7 @@ std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, c
 #else
     if (folder.descriptor() < 0)
         return std::nullopt;
-    const QByteArray path = QFile::encodeName(relativePath);
+    const QByteArray path = nameBytes(relativePath);
     struct stat status {};
     // A name in VDir itself is looked at without following it: one call of the system.
     // A deeper one is opened beneath VDir as a file to be sent would be.

@@ -7,7 +7,9 @@
 
 TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
 {
-    const OriginPolicy policy{QStringLiteral("http://localhost"), {QStringLiteral("ws-07.rs.example")}, 1237};
+    const OriginPolicy policy{QStringLiteral("http://localhost"),
+                              {QStringLiteral("ws-07.rs.example"), QString::fromUtf8("r\xc3\xb6ntgen.rs.example")},
+                              1237};
     const struct {
         const char *headers;
         const char *refusal;  // "" when allowed
@@ -24,6 +26,11 @@ TEST(OriginPolicy, LetsOnlyTheServedOriginsPagesReachTheEndpoints)
         {"Host: rebind.test:1237\r\nSec-Fetch-Site: same-origin", "Host not served: rebind.test:1237"},
         {"Host: rebind.test:1237\r\nOrigin: http://localhost", "Host not served: rebind.test:1237"},
         {"Host: ws-07.rs.example:1237\r\nOrigin: http://localhost", ""},
+        {"Host: WS-07.RS.Example:1237\r\nOrigin: http://localhost", ""},
+        {"Host: ws-07.rs.examplf:1237\r\nOrigin: http://localhost", "Host not served: ws-07.rs.examplf:1237"},
+        {"Host: R\xd6NTGEN.rs.example:1237\r\nOrigin: http://localhost", ""},  // Latin-1, as sent
+        {"Host: r\xf6ntgem.rs.example:1237\r\nOrigin: http://localhost",
+         "Host not served: r\xc3\xb6ntgem.rs.example:1237"},  // as UTF-8
         {"Host: ws-07.rs.example:1237\r\nReferer: http://localhost/kasir", ""},
         {"Host: ws-07.rs.example:1237", "Neither Origin nor Referer for host: ws-07.rs.example:1237"},
         {"Host: ws-07.rs.example:1237\r\nReferer:", "Neither Origin nor Referer for host: ws-07.rs.example:1237"},
@@ -211,6 +218,11 @@ TEST(OriginPolicy, DecidesEachKindOfBrowserRequestByTheHeadersItSends)
         {"hostile popup through an open redirect, noreferrer", "Sec-Fetch-Site: cross-site\r\n"
          "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document", Asker::Page, withoutReferer, withoutReferer},
         {"program", "User-Agent: curl/8.5.0\r\nAccept: */*", Asker::Program, "", ""},
+        {"program with look-alike headers", "Referer:\r\nSave-Data: on\r\nRange: bytes=0-\r\n"
+         "Origin-Agent-Cluster: ?1\r\nSec-Fetch: x", Asker::Program, "", ""},
+        {"fetch marks without a site", "Sec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image", Asker::Page,
+         "Page request without Origin or Referer: Sec-Fetch-Site: ",
+         "Page request without Origin or Referer: Sec-Fetch-Site: "},
     };
     std::set<Asker> askers;
     for (const auto &row : cases) {

@@ -41,6 +41,8 @@ protected:
     {
         program.writeFile(QStringLiteral("VDir/index.htm"), "<p>default</p>");
         program.writeFile(QStringLiteral("VDir/css/site.css"), "p{}");
+        program.writeFile(QString::fromUtf8("VDir/caf\xc3\xa9.htm"), "<p>caf\xc3\xa9</p>");
+        program.writeFile(QString::fromUtf8("VDir/men\xc3\xba/caf\xc3\xa9.htm"), "<p>men\xc3\xba</p>");
         program.writeFile(QStringLiteral("secret.txt"), "outside");
         for (int i = 0; i < 20000; ++i)
             big.append(static_cast<char>('a' + i % 26));
@@ -74,6 +76,13 @@ TEST_F(StaticFiles, AnswerWithTheFileOrAStatusPage)
         {"/css/..\\..\\secret.txt", "HTTP/1.1 403 Forbidden", "text/html",
          "<html><body><h1>403 Forbidden</h1></body></html>"},
         {"/css/../index.htm", "HTTP/1.1 200 Ok", "text/html", "<p>default</p>"},
+        // A name beyond ASCII, sent in the bytes the file system names it by; asked for
+        // twice, as it is first read and then kept.
+        {"/caf\xc3\xa9.htm", "HTTP/1.1 200 Ok", "text/html", "<p>caf\xc3\xa9</p>"},
+        {"/caf\xc3\xa9.htm", "HTTP/1.1 200 Ok", "text/html", "<p>caf\xc3\xa9</p>"},
+        {"/men\xc3\xba/caf\xc3\xa9.htm", "HTTP/1.1 200 Ok", "text/html", "<p>men\xc3\xba</p>"},
+        {"/men\xc3\xba/caf\xc3\xa9.htm", "HTTP/1.1 200 Ok", "text/html", "<p>men\xc3\xba</p>"},
+        {"/caf\xe9.htm", "HTTP/1.1 404 Not Found", "text/html", "<html><body><h1>404 Not Found</h1></body></html>"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.target);
