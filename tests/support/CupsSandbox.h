@@ -48,5 +48,7 @@ private:
 
 // Skips the running test, saying why, when the private scheduler is not there.
 #define SKIP_WITHOUT_CUPS_SANDBOX()                                                                                    \
-    if (const QString why = CupsSandbox::missing(); !why.isEmpty())                                                    \
-    GTEST_SKIP() << why.toStdString()
+    do {                                                                                                               \
+        if (const QString why = CupsSandbox::missing(); !why.isEmpty())                                                \
+            GTEST_SKIP() << why.toStdString();                                                                         \
+    } while (false)
