@@ -58,7 +58,6 @@ int main(int argc, char **argv)
         ProgramPaths::setAppDir(options.appDir);
     if (!options.driveRoot.isEmpty())
         ProgramPaths::setDriveRoot(options.driveRoot);
-    LeftoverFiles::removeAtStart();
     // What every user's program serves and prints from: a folder this account made there by
     // hand becomes sticky, as the program makes its own, and a file it put there is written
     // by it alone.
@@ -87,6 +86,9 @@ int main(int argc, char **argv)
                                      Operator::Buttons::Ok});
         return 1;
     }
+    // Only the program that holds the port removes what a killed run left: a second start
+    // beside a running one would take the files that one is writing.
+    LeftoverFiles::removeAtStart();
     // A stop from the system (systemd, Ctrl+C) ends the program as closing its window does.
     const StopSignals stopSignals([&window] {
         window.unload();

@@ -1,9 +1,11 @@
 // A program killed while it prints: no file under a finished document's name is a part
-// of one, and the next start removes what the killed run left.
+// of one, and the next start removes what the killed run left; a second start beside a
+// program still running removes nothing it is writing.
 #include "tests/support/DocumentTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -94,4 +96,33 @@ TEST_F(KilledPrint, LeavesNoPartUnderAFinalNameAndTheNextStartRemovesWhatItLeft)
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(jobs).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+TEST_F(KilledPrint, ASecondStartBesideTheRunningProgramRemovesNothingItIsWriting)
+{
+    const QString jobs = program.runtimeDir() + QStringLiteral("/tolvane-jobs");
+    // What the running program is writing now: a job's document, a card and a preview.
+    const QStringList writing = {jobs + QStringLiteral("/job-GhIjKl.pdf"),
+                                 printerFolder(QStringLiteral("KartuPasien")) + QStringLiteral("/.Kartu-0001.pdf.part"),
+                                 program.driveRoot() + QStringLiteral("/preview/.Laporan-0001.pdf.part")};
+    for (const QString &file : writing) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile part(file);
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write("%PDF-1.4 patient");
+    }
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.runtimeDir());
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(TOLVANE_BINARY),
+                 {QStringLiteral("--headless"), QStringLiteral("--drive-root"), program.driveRoot(),
+                  QStringLiteral("--app-dir"), program.appDir(), QStringLiteral("--port"),
+                  QString::number(program.port())});
+    ASSERT_TRUE(second.waitForFinished(Patience::UntilHungMs));
+    EXPECT_EQ(second.exitCode(), 1) << second.readAll().toStdString();
+    for (const QString &file : writing)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
 }
