@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,19 @@ TEST(LeftoverFiles, StartUpReadsThePrinterSettingsOnce)
     ASSERT_TRUE(QDir(drive.path()).mkpath(QStringLiteral("program")));
     ProgramPaths::setDriveRoot(drive.path());
     ProgramPaths::setAppDir(drive.filePath(QStringLiteral("program")));
+    // A runtime folder of its own: the start empties the job folder, which the tests printing
+    // beside this one keep their jobs' documents in.
+    const QString runtime = drive.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray sharedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const auto restore = qScopeGuard([&] {
+        if (sharedRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", sharedRuntime);
+    });
     QByteArray settings = "[Printer]\r\n";
     for (int key = 0; key < 2000; ++key)
         settings += "Key" + QByteArray::number(key) + "=EPSON LX-310~\r\n";
@@ -24,8 +39,15 @@ TEST(LeftoverFiles, StartUpReadsThePrinterSettingsOnce)
     file.write(settings);
     file.close();
 
+    const QString leftJob = runtime + QStringLiteral("/tolvane-jobs/job-AbCdEf.pdf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(leftJob).absolutePath()));
+    QFile job(leftJob);
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.close();
+
     FileOpens opens(file.fileName());
     ASSERT_EQ(opens.failure(), QString());
     LeftoverFiles::removeAtStart();
     EXPECT_EQ(opens.count(), 1);
+    EXPECT_FALSE(QFile::exists(leftJob)) << "the start emptied another job folder than its own";
 }
