@@ -2,12 +2,14 @@
 // of one, and the next start removes what the killed run left; a second start beside a
 // program still running removes nothing it is writing.
 #include "tests/support/DocumentTest.h"
+#include "tests/support/RawHttpClient.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
@@ -55,6 +57,15 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden);
     }
+
+    // A started program removes a killed run's leftovers once it holds the port, before it
+    // answers its first request: an answer says the removal is over.
+    void waitUntilAnswering()
+    {
+        RawHttpClient asker;
+        ASSERT_TRUE(asker.connectTo(program.port()));
+        EXPECT_TRUE(asker.get("/").isValid());
+    }
 };
 
 } // namespace
@@ -74,7 +85,13 @@ TEST_F(KilledPrint, LeavesNoPartUnderAFinalNameAndTheNextStartRemovesWhatItLeft)
         while (!killed && askForACard(port)) {
         }
     });
-    QTest::qWait(1500);
+    // Killed once a card is whole, while the next ones are being written.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList written = entries(cards);
+            return std::any_of(written.begin(), written.end(), [](const QString &name) { return !name.startsWith(u'.'); });
+        },
+        Patience::UntilHungMs));
     EXPECT_EQ(program.endWithSignal(SIGKILL), -1);
     killed = true;
     printing.join();
@@ -90,6 +107,7 @@ TEST_F(KilledPrint, LeavesNoPartUnderAFinalNameAndTheNextStartRemovesWhatItLeft)
     }
 
     ASSERT_TRUE(program.start()) << program.output().toStdString();
+    waitUntilAnswering();
     for (const QString &folder : {cards, program.driveRoot() + QStringLiteral("/preview"), jobs})
         for (const QString &name : entries(folder))
             EXPECT_FALSE(name.startsWith(u'.') || folder == jobs) << (folder + u'/' + name).toStdString();
@@ -100,6 +118,7 @@ TEST_F(KilledPrint, LeavesNoPartUnderAFinalNameAndTheNextStartRemovesWhatItLeft)
 
 TEST_F(KilledPrint, ASecondStartBesideTheRunningProgramRemovesNothingItIsWriting)
 {
+    waitUntilAnswering();
     const QString jobs = program.runtimeDir() + QStringLiteral("/tolvane-jobs");
     // What the running program is writing now: a job's document, a card and a preview.
     const QStringList writing = {jobs + QStringLiteral("/job-GhIjKl.pdf"),
