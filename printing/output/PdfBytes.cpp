@@ -1,41 +1,88 @@
 #include "printing/output/PdfBytes.h"
 
-#include <cmath>
+#include <algorithm>
+
+namespace {
+
+// "00" to "99", two characters each: a number's digits are written two at a time.
+constexpr std::array<char, 200> TwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (int i = 0; i < 100; ++i) {
+        digits[size_t(2 * i)] = char('0' + i / 10);
+        digits[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return digits;
+}();
+
+// As std::llround, a half away from zero, without the library's call: the part cut off
+// by the conversion is exact for any double.
+qint64 roundedToWhole(double value)
+{
+    qint64 whole = qint64(value);
+    const double cut = value - double(whole);
+    if (cut >= 0.5)
+        ++whole;
+    else if (cut <= -0.5)
+        --whole;
+    return whole;
+}
+
+} // namespace
+
+const std::array<char, 512> PdfBytes::HexPairs = [] {
+    constexpr char letters[] = "0123456789ABCDEF";
+    std::array<char, 512> pairs{};
+    for (int i = 0; i < 256; ++i) {
+        pairs[size_t(2 * i)] = letters[i >> 4];
+        pairs[size_t(2 * i + 1)] = letters[i & 15];
+    }
+    return pairs;
+}();
 
 PdfBytes &PdfBytes::number(double value)
 {
-    // Written from whole thousandths: a content stream holds a few numbers for each glyph.
-    const qint64 thousandths = std::llround(value * 1000.0);
-    quint64 rest = quint64(thousandths < 0 ? -thousandths : thousandths);
-    char digits[24];
-    char *const end = digits + sizeof digits;
+    // Written from whole thousandths, the digits from the right into a scratch buffer,
+    // then moved as one block of the longest number's size.
+    const qint64 thousandths = roundedToWhole(value * 1000.0);
+    quint64 whole = quint64(thousandths < 0 ? -thousandths : thousandths);
+    constexpr size_t Longest = 24;
+    char scratch[2 * Longest];
+    char *const end = scratch + Longest;
     char *at = end;
-    int fraction = int(rest % 1000);
-    rest /= 1000;
+    const int fraction = int(whole % 1000);
+    whole /= 1000;
     if (fraction != 0) {
-        int places = 3;
-        for (; fraction % 10 == 0; fraction /= 10)
-            --places;
-        for (; places > 0; --places, fraction /= 10)
-            *--at = char('0' + fraction % 10);
+        const char places[3] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
+        const int written = fraction % 100 == 0 ? 1 : fraction % 10 == 0 ? 2 : 3;
+        at -= written;
+        std::memcpy(at, places, size_t(written));
         *--at = '.';
     }
-    do {
-        *--at = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
+    for (; whole >= 100; whole /= 100) {
+        at -= 2;
+        std::memcpy(at, &TwoDigits[2 * (whole % 100)], 2);
+    }
+    if (whole >= 10) {
+        at -= 2;
+        std::memcpy(at, &TwoDigits[2 * whole], 2);
+    } else {
+        *--at = char('0' + whole);
+    }
     if (thousandths < 0)
         *--at = '-';
-    bytes_.append(at, size_t(end - at));
+    std::memcpy(room(Longest), at, Longest);
+    size_ += size_t(end - at);
     return *this;
 }
 
-PdfBytes &PdfBytes::hex(quint32 code, int digits)
+void PdfBytes::grow(size_t count)
 {
-    static const char letters[] = "0123456789ABCDEF";
-    char written[8];
-    for (int at = digits - 1, shift = 0; at >= 0; --at, shift += 4)
-        written[at] = letters[(code >> shift) & 15];
-    bytes_.append(written, size_t(digits));
-    return *this;
+    // At least twice the room, so that a page's stream is copied a few times, not a byte
+    // at a time.
+    const size_t capacity = std::max({size_ + count, 2 * capacity_, size_t(4096)});
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ != 0)
+        std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }

@@ -5,7 +5,7 @@
 #include <QIODevice>
 #include <QString>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 PdfFile::PdfFile(QIODevice &device) : device_(device)
 {
@@ -72,24 +72,15 @@ void PdfFile::finish(int catalogue, int information)
 
 QByteArray PdfFile::deflated(const QByteArray &data)
 {
-    // One compressor for the process, reset for each stream: setting one up and ending
-    // it takes and gives back some 400 KB, which the allocator hands back to the system
-    // and faults in again each time, a cost larger than the compressing. The fastest
-    // level: a job's file is written while its request waits, and a better level saves a
-    // few per cent of a file that is mostly its fonts.
-    static z_stream *const stream = [] {
-        auto *made = new z_stream{};
-        deflateInit(made, Z_BEST_SPEED);
-        return made;
-    }();
-    deflateReset(stream);
-    QByteArray out(qsizetype(deflateBound(stream, uLong(data.size()))), Qt::Uninitialized);
-    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream->avail_in = uInt(data.size());
-    stream->next_out = reinterpret_cast<Bytef *>(out.data());
-    stream->avail_out = uInt(out.size());
-    deflate(stream, Z_FINISH);
-    out.truncate(qsizetype(stream->total_out));
+    // One compressor for the process (documents are written on one thread): making one
+    // takes and gives back some hundreds of KB, which the allocator hands back to the
+    // system and faults in again each time, a cost larger than the compressing. The
+    // fastest level: a job's file is written while its request waits, and a better level
+    // saves a few per cent of a file that is mostly its fonts.
+    static libdeflate_compressor *const compressor = libdeflate_alloc_compressor(1);
+    QByteArray out(qsizetype(libdeflate_zlib_compress_bound(compressor, size_t(data.size()))), Qt::Uninitialized);
+    out.truncate(qsizetype(libdeflate_zlib_compress(compressor, data.constData(), size_t(data.size()), out.data(),
+                                                    size_t(out.size()))));
     return out;
 }
 

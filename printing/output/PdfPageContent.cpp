@@ -220,7 +220,7 @@ void PdfPageContent::show(QPointF origin, const Shown &glyphs, QByteArrayView ma
             inHex = true;
         }
         out_.hex(glyphs.codes[i], glyphs.digits);
-        pen += std::round(glyphs.advances[i] * 1000.0) / 1000.0 * glyphs.size / 1000.0;
+        pen += glyphs.advances[i] * glyphs.size / 1000.0;
     }
     if (shown)
         out_ << ">] TJ\n";
@@ -242,7 +242,7 @@ void PdfPageContent::outlined(QPointF origin, const QGlyphRun &glyphs)
         for (; end < codes.size() && end < positions.size() && codes[end].font == codes[start].font; ++end) {
             positions_.push_back(positions[end]);
             codes_.push_back(codes[end].code);
-            advances_.push_back(codes[end].advance);
+            advances_.push_back(std::round(codes[end].advance * 1000.0) / 1000.0);
         }
         out_ << '/' << outlineFonts_.nameOf(codes[start].font) << ' ';
         out_.number(size) << " Tf\n";

@@ -47,7 +47,7 @@ private:
         std::span<const QPointF> positions;
         std::span<const quint32> codes;
         int digits = 4;
-        std::span<const double> advances;
+        std::span<const double> advances;  // in thousandths of the size, whole thousandths of them
         double size = 0.0;
     };
     void run(QPointF origin, const QGlyphRun &glyphs);
