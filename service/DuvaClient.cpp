@@ -372,11 +372,12 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
     // A file kept costs one look at its status: unchanged, what was read of it is sent.
     const StaticFileCache::File *cached = nullptr;
     std::optional<StaticFileCache::Stamp> stamp;
-    if (cache.holds(relativePath)) {
-        stamp = stampBeneath(vdir, relativePath);
+    if (const StaticFileCache::Entry *entry = cache.kept(relativePath)) {
+        stamp = stampBeneath(vdir, entry->file.name);
         if (!stamp)
             cache.forget(relativePath);
-        cached = stamp ? cache.find(relativePath, *stamp) : nullptr;
+        else if (*stamp == entry->stamp)
+            cached = &entry->file;
     }
     std::unique_ptr<QFile> file;
     if (!cached) {
@@ -431,6 +432,7 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         }
     }
     kept.header = headerAfterDate(stamp->size, fullPath, modifiedSecond);
+    kept.name = staticFileName(relativePath);
     cache.store(relativePath, *stamp, kept);
     sendKept(kept, stamp->size, fullPath);
     return true;

@@ -35,12 +35,16 @@ StaticFileCache::Stamp StaticFileCache::stampOf(const struct stat &status)
 }
 #endif
 
-const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
+const StaticFileCache::Entry *StaticFileCache::kept(const QString &fullPath) const
 {
     const auto entry = entries_.constFind(fullPath);
-    if (entry == entries_.cend() || !(entry->stamp == stamp))
-        return nullptr;
-    return &entry->file;
+    return entry == entries_.cend() ? nullptr : &*entry;
+}
+
+const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
+{
+    const Entry *entry = kept(fullPath);
+    return entry && entry->stamp == stamp ? &entry->file : nullptr;
 }
 
 bool StaticFileCache::keepsOpen(qint64 size)

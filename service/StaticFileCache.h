@@ -44,6 +44,14 @@ public:
         QByteArray header;  // what follows the date in the answer's header
         QByteArray bytes;
         std::shared_ptr<QFile> opened;  // instead of the bytes, the file to send them from
+        QByteArray name;  // the path beneath VDir as the system's calls take it
+    };
+
+    struct Entry {
+        Stamp stamp;
+        File file;
+        quint64 storedAs = 0;  // order of storing, to find the oldest
+        qint64 size() const { return file.opened ? stamp.size : file.bytes.size(); }
     };
 
     // Whether a file of that size is kept as the file opened.
@@ -56,9 +64,10 @@ public:
     static Stamp stampOf(const struct stat &status);
 #endif
 
+    // What is kept for the path, whatever the file's stamp is now; null when nothing is.
+    const Entry *kept(const QString &fullPath) const;
     // The file kept for the path when its stamp is still the one given; null otherwise.
     const File *find(const QString &fullPath, const Stamp &stamp) const;
-    bool holds(const QString &fullPath) const { return entries_.contains(fullPath); }
     // Keeps a file of at most MaxFileBytes; larger files are not kept. A file kept opened
     // counts its stamp's size.
     void store(const QString &fullPath, const Stamp &stamp, const File &file);
@@ -69,13 +78,6 @@ public:
     qsizetype fileCount() const { return entries_.size(); }
 
 private:
-    struct Entry {
-        Stamp stamp;
-        File file;
-        quint64 storedAs = 0;  // order of storing, to find the oldest
-        qint64 size() const { return file.opened ? stamp.size : file.bytes.size(); }
-    };
-
     void remove(QHash<QString, Entry>::iterator entry);
 
     QHash<QString, Entry> entries_;
