@@ -81,7 +81,7 @@ bool ClientSocket::clientHasClosed() const
     return pending() == Pending::Closed;
 }
 
-void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces)
+void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces, More more)
 {
     qint64 taken = 0;
 #ifndef Q_OS_WIN
@@ -92,14 +92,23 @@ void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces)
         for (const QByteArrayView piece : pieces)
             if (!piece.isEmpty() && message.msg_iovlen < vectors.size())
                 vectors[message.msg_iovlen++] = {const_cast<char *>(piece.data()), size_t(piece.size())};
+        int flags = MSG_NOSIGNAL | MSG_DONTWAIT;
+#ifdef MSG_MORE
+        if (more == More::Follows)
+            flags |= MSG_MORE;
+#else
+        Q_UNUSED(more);
+#endif
         ssize_t sent = 0;
         do {
             // A client that has gone must not end the program with SIGPIPE.
-            sent = ::sendmsg(static_cast<int>(socketDescriptor()), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            sent = ::sendmsg(static_cast<int>(socketDescriptor()), &message, flags);
         } while (sent < 0 && errno == EINTR);
         taken = sent > 0 ? sent : 0;
         countMoved(taken);
     }
+#else
+    Q_UNUSED(more);
 #endif
     for (const QByteArrayView piece : pieces) {
         if (taken >= piece.size()) {

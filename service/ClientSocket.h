@@ -35,8 +35,11 @@ public:
     // Sends the pieces, in order, with one call of the system while nothing written before
     // still waits: no copy of them is made for what the system takes at once. The rest
     // waits in the socket's buffer and leaves as the client takes it; a failure is the
-    // socket's to report, as for any write.
-    void writeNow(std::initializer_list<QByteArrayView> pieces);
+    // socket's to report, as for any write. With More::Follows the system holds back a last
+    // part short of a segment for what is sent next (a file's body handed to it), so that
+    // both leave together.
+    enum class More { None, Follows };
+    void writeNow(std::initializer_list<QByteArrayView> pieces, More more = More::None);
     // Counts bytes received from the client, or sent to it past the socket (a file handed
     // to the system), for recentlyMoved; what the socket sends itself is counted already.
     void countMoved(qint64 bytes);

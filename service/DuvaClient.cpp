@@ -372,9 +372,12 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
     // A file kept costs one look at its status: unchanged, what was read of it is sent.
     const StaticFileCache::File *cached = nullptr;
     std::optional<StaticFileCache::Stamp> stamp;
-    if (cache.holds(relativePath)) {
-        stamp = stampBeneath(vdir, relativePath);
-        cached = stamp ? cache.find(relativePath, *stamp) : nullptr;
+    if (const StaticFileCache::Entry *entry = cache.kept(relativePath)) {
+        stamp = stampBeneath(vdir, entry->file.name);
+        if (!stamp)
+            cache.forget(relativePath);
+        else if (*stamp == entry->stamp)
+            cached = &entry->file;
     }
     std::unique_ptr<QFile> file;
     if (!cached) {
@@ -409,7 +412,7 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         return true;
     }
     if (cached) {
-        send(fileHeader(cached->header), cached->bytes);
+        sendKept(*cached, stamp->size, fullPath);
         return true;
     }
     if (stamp->size > StaticFileCache::MaxFileBytes) {
@@ -417,14 +420,34 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         SendFileHeader(stamp->size, fullPath, modifiedSecond);
         return true;
     }
-    StaticFileCache::File read;
-    read.bytes = file->read(stamp->size);
-    // A file that changed while it was read is sent as read, and read again next time.
-    read.header = headerAfterDate(read.bytes.size(), fullPath, modifiedSecond);
-    if (read.bytes.size() == stamp->size)
-        cache.store(relativePath, *stamp, read);
-    send(fileHeader(read.header), read.bytes);
+    StaticFileCache::File kept;
+    if (StaticFileCache::keepsOpen(stamp->size)) {
+        kept.opened = std::move(file);
+    } else {
+        kept.bytes = file->read(stamp->size);
+        // A file that changed while it was read is sent as read, and read again next time.
+        if (kept.bytes.size() != stamp->size) {
+            send(fileHeader(headerAfterDate(kept.bytes.size(), fullPath, modifiedSecond)), kept.bytes);
+            return true;
+        }
+    }
+    kept.header = headerAfterDate(stamp->size, fullPath, modifiedSecond);
+    kept.name = staticFileName(relativePath);
+    cache.store(relativePath, *stamp, kept);
+    sendKept(kept, stamp->size, fullPath);
     return true;
+}
+
+void DuvaClient::sendKept(const StaticFileCache::File &kept, qint64 length, const QString &path)
+{
+    if (!kept.opened) {
+        send(fileHeader(kept.header), kept.bytes);
+        return;
+    }
+    // The header waits in the system for the body's first bytes (a file kept opened is
+    // never empty), to leave in one segment with them.
+    fileBody_.start(kept.opened, path, length);
+    send(fileHeader(kept.header), {}, ClientSocket::More::Follows);
 }
 
 HttpAnswer::Connection DuvaClient::connectionSaid() const
@@ -474,9 +497,9 @@ const QByteArray &DuvaClient::fileHeader(const QByteArray &afterDate)
     return head_;
 }
 
-void DuvaClient::send(QByteArrayView header, QByteArrayView body)
+void DuvaClient::send(QByteArrayView header, QByteArrayView body, ClientSocket::More more)
 {
-    wskClient->writeNow({header, body});
+    wskClient->writeNow({header, body}, more);
     // From here the client has IdleTimeoutMs to take more of the answer, whether or not
     // the answers before it have all gone.
     idleTimeout_.start(server_.IdleTimeoutMs());

@@ -8,6 +8,7 @@
 #include "service/RequestCollector.h"
 #include "service/RequestDecision.h"
 #include "service/RenewableTimeout.h"
+#include "service/StaticFileCache.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -129,7 +130,9 @@ private:
     // The whole header of a static file, in head_.
     const QByteArray &fileHeader(const QByteArray &afterDate);
     // Hands the answer's bytes to the socket, which sends at once what the client can take.
-    void send(QByteArrayView header, QByteArrayView body = {});
+    void send(QByteArrayView header, QByteArrayView body = {}, ClientSocket::More more = ClientSocket::More::None);
+    // Sends a file the cache keeps (or is to keep), from its bytes or from the file opened.
+    void sendKept(const StaticFileCache::File &kept, qint64 length, const QString &path);
     // Goes on with the answer (a large file's body) or ends it, when all of it so far has
     // gone.
     void answerSent();

@@ -13,40 +13,45 @@
 namespace {
 
 #ifdef Q_OS_LINUX
-// sendfile has no MSG_NOSIGNAL: while it runs SIGPIPE is held back, and one it raised for
-// a client that has gone is taken before the signal is let through again, so that it
-// cannot end the program. A call can raise it and still report the part it sent before
-// the client went.
-class FileBodyPipeSignalHeld {
-public:
-    FileBodyPipeSignalHeld()
-    {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    }
-    ~FileBodyPipeSignalHeld()
-    {
-        if (!sigismember(&previous_, SIGPIPE)) {
-            sigset_t pending;
-            sigpending(&pending);
-            if (sigismember(&pending, SIGPIPE)) {
-                const timespec none{};
-                sigtimedwait(&pipe_, nullptr, &none);
-            }
-        }
-        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
+// sendfile has no MSG_NOSIGNAL: SIGPIPE is blocked on the thread that sends files, from its
+// first file on and for good, so that one raised for a client that has gone cannot end the
+// program (holding it back around each call would cost three more calls of the system a
+// file). A call can raise it and still report the part it sent before the client went; the
+// signal raised stays pending while blocked, and is taken when a call fails, so that none
+// is left waiting for long.
+sigset_t pipeSignal()
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    return pipe;
+}
 
-private:
-    sigset_t pipe_{};
-    sigset_t previous_{};
-};
+void blockPipeSignal()
+{
+    thread_local bool blocked = false;
+    if (blocked)
+        return;
+    const sigset_t pipe = pipeSignal();
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    blocked = true;
+}
+
+void takePendingPipeSignal()
+{
+    sigset_t pending;
+    sigpending(&pending);
+    if (!sigismember(&pending, SIGPIPE))
+        return;
+    const sigset_t pipe = pipeSignal();
+    const timespec none{};
+    sigtimedwait(&pipe, nullptr, &none);
+}
 #endif
 
 } // namespace
 
-void FileBody::start(std::unique_ptr<QFile> file, const QString &path, qint64 length)
+void FileBody::start(std::shared_ptr<QFile> file, const QString &path, qint64 length)
 {
     file_ = std::move(file);
     path_ = path;
@@ -73,7 +78,7 @@ FileBody::Progress FileBody::sendTo(ClientSocket &socket)
 FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
 {
 #ifdef Q_OS_LINUX
-    const FileBodyPipeSignalHeld pipeSignal;
+    blockPipeSignal();
     while (sent_ < length_) {
         const qint64 wanted = length_ - sent_;
         off_t offset = sent_;
@@ -101,11 +106,10 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
         // A file system that cannot hand its files to a socket has them read and written.
         if (errno == EINVAL || errno == ENOSYS) {
             inPieces_ = true;
-            if (!file_->seek(sent_))
-                return Progress::FileEnded;
             return sendPieces(socket);
         }
         error_ = errno;
+        takePendingPipeSignal();
         return Progress::Failed;
     }
     return Progress::Done;
@@ -117,6 +121,8 @@ FileBody::Progress FileBody::sendFromFile(ClientSocket &socket)
 FileBody::Progress FileBody::sendPieces(ClientSocket &socket)
 {
     while (sent_ < length_) {
+        if (!file_->seek(sent_))
+            return Progress::FileEnded;
         const QByteArray piece = file_->read(std::min(PieceSize, length_ - sent_));
         if (piece.isEmpty())
             return Progress::FileEnded;

@@ -7,10 +7,11 @@
 
 #include <memory>
 
-// The body of a static file too large to keep in memory, sent as the connection drains:
-// exactly the length its header gave, whatever happens to the file meanwhile. On Linux
-// the system copies it from the file to the socket (sendfile); elsewhere, or where the
-// file system cannot do that, it is read PieceSize bytes at a time and written.
+// The body of a static file sent from the file, as the connection drains: exactly the
+// length its header gave, whatever happens to the file meanwhile. On Linux the system
+// copies it from the file to the socket (sendfile); elsewhere, or where the file system
+// cannot do that, it is read PieceSize bytes at a time and written. The file may be shared
+// with other bodies (the cache's): each reads at its own offset.
 class FileBody {
 public:
     static constexpr qint64 PieceSize = 32 * 1024;
@@ -22,8 +23,8 @@ public:
         Failed,     // the socket failed; error() is the system's error number
     };
 
-    // Sends length bytes of the file opened for path, which it takes over.
-    void start(std::unique_ptr<QFile> file, const QString &path, qint64 length);
+    // Sends length bytes of the file opened for path, which it holds until done.
+    void start(std::shared_ptr<QFile> file, const QString &path, qint64 length);
     void close() { file_.reset(); }
     bool isOpen() const { return file_ && file_->isOpen(); }
     QString path() const { return path_; }
@@ -36,7 +37,7 @@ private:
     Progress sendFromFile(ClientSocket &socket);
     Progress sendPieces(ClientSocket &socket);
 
-    std::unique_ptr<QFile> file_;
+    std::shared_ptr<QFile> file_;
     QString path_;
     qint64 sent_ = 0;
     qint64 length_ = 0;

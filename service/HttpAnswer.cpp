@@ -3,6 +3,7 @@
 #include "service/ExtensionToMIME.h"
 #include "service/LatinBytes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -115,8 +116,16 @@ QByteArray fileHeaderAfterDate(qint64 length, const QString &path, QByteArrayVie
 void fileHeader(QByteArray &into, const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate,
                 Connection connection)
 {
-    HeaderText header(into);
-    header << httpVersion << " 200 Ok\r\nDate:" << date << connectionLine(connection) << afterDate;
+    // Every kept file's answer begins so: five pieces, written where they go in one
+    // resizing of the buffer, with no gathering of their own first.
+    static constexpr QByteArrayView status = " 200 Ok\r\nDate:";
+    const QByteArrayView line = connectionLine(connection);
+    into.resize(httpVersion.size() + status.size() + date.size() + line.size() + afterDate.size());
+    char *out = into.data();
+    for (const QChar c : httpVersion)
+        *out++ = c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
+    for (const QByteArrayView piece : {status, date, line, afterDate})
+        out = std::copy(piece.begin(), piece.end(), out);
 }
 
 QByteArray fileHeader(const QString &httpVersion, QByteArrayView date, QByteArrayView afterDate,

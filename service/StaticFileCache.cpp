@@ -35,29 +35,49 @@ StaticFileCache::Stamp StaticFileCache::stampOf(const struct stat &status)
 }
 #endif
 
-const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
+const StaticFileCache::Entry *StaticFileCache::kept(const QString &fullPath) const
 {
     const auto entry = entries_.constFind(fullPath);
-    if (entry == entries_.cend() || !(entry->stamp == stamp))
-        return nullptr;
-    return &entry->file;
+    return entry == entries_.cend() ? nullptr : &*entry;
+}
+
+const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
+{
+    const Entry *entry = kept(fullPath);
+    return entry && entry->stamp == stamp ? &entry->file : nullptr;
+}
+
+bool StaticFileCache::keepsOpen(qint64 size)
+{
+#ifdef Q_OS_LINUX
+    return size >= SentFromFileBytes;
+#else
+    Q_UNUSED(size);
+    return false;
+#endif
 }
 
 void StaticFileCache::store(const QString &fullPath, const Stamp &stamp, const File &file)
 {
-    if (const auto earlier = entries_.find(fullPath); earlier != entries_.end())
-        remove(earlier);
-    if (file.bytes.size() > MaxFileBytes)
+    forget(fullPath);
+    Entry entry{stamp, file, ++stored_};
+    if (entry.size() > MaxFileBytes)
         return;
-    while (totalBytes_ + file.bytes.size() > MaxTotalBytes && !entries_.isEmpty())
+    while ((totalBytes_ + entry.size() > MaxTotalBytes || entries_.size() >= MaxFiles) && !entries_.isEmpty())
         remove(std::min_element(entries_.begin(), entries_.end(),
                                 [](const Entry &a, const Entry &b) { return a.storedAs < b.storedAs; }));
-    entries_.insert(fullPath, Entry{stamp, file, ++stored_});
-    totalBytes_ += file.bytes.size();
+    totalBytes_ += entry.size();
+    entries_.insert(fullPath, std::move(entry));
+}
+
+void StaticFileCache::forget(const QString &fullPath)
+{
+    if (const auto entry = entries_.find(fullPath); entry != entries_.end())
+        remove(entry);
 }
 
 void StaticFileCache::remove(QHash<QString, Entry>::iterator entry)
 {
-    totalBytes_ -= entry->file.bytes.size();
+    totalBytes_ -= entry->size();
     entries_.erase(entry);
 }

@@ -153,26 +153,34 @@ StaticFileOpening openStaticFile(QFile &file, const StaticFolder &folder, const 
 #endif
 }
 
-std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, const QString &relativePath)
+QByteArray staticFileName(const QString &relativePath)
+{
+#ifdef Q_OS_WIN
+    return relativePath.toUtf8();
+#else
+    return nameBytes(relativePath);
+#endif
+}
+
+std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, const QByteArray &name)
 {
 #ifdef Q_OS_WIN
     QFile file;
-    if (openStaticFile(file, folder, relativePath) != StaticFileOpening::Opened)
+    if (openStaticFile(file, folder, QString::fromUtf8(name)) != StaticFileOpening::Opened)
         return std::nullopt;
     return StaticFileCache::stampOf(file);
 #else
     if (folder.descriptor() < 0)
         return std::nullopt;
-    const QByteArray path = nameBytes(relativePath);
     struct stat status {};
     // A name in VDir itself is looked at without following it: one call of the system.
     // A deeper one is opened beneath VDir as a file to be sent would be.
-    if (!path.contains('/')) {
-        if (::fstatat(folder.descriptor(), path.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!name.contains('/')) {
+        if (::fstatat(folder.descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return std::nullopt;
     } else {
         int error = 0;
-        const StaticFileDescriptor looked(openBeneath(folder.descriptor(), path, lookFlags, error));
+        const StaticFileDescriptor looked(openBeneath(folder.descriptor(), name, lookFlags, error));
         if (looked.get() < 0 || ::fstat(looked.get(), &status) != 0)
             return std::nullopt;
     }

@@ -26,6 +26,10 @@ enum class StaticFileOpening {
 // relativePath is "/"-separated, already cleaned, beneath folder, which check() said is open.
 StaticFileOpening openStaticFile(QFile &file, const StaticFolder &folder, const QString &relativePath);
 
-// The stamp of the regular file beneath folder, found so that no link is followed; none
-// when there is no such file. Costs one call of the system for a file in the folder itself.
-std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, const QString &relativePath);
+// The name of the file at relativePath as the system's calls take it, for stampBeneath.
+QByteArray staticFileName(const QString &relativePath);
+
+// The stamp of the regular file named (staticFileName) beneath folder, found so that no
+// link is followed; none when there is no such file. Costs one call of the system for a
+// file in the folder itself.
+std::optional<StaticFileCache::Stamp> stampBeneath(const StaticFolder &folder, const QByteArray &name);

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using Stamp = StaticFileCache::Stamp;
 
@@ -95,4 +98,43 @@ TEST(StaticFileCache, ReadsTheStampOfTheFileOpened)
     ASSERT_TRUE(touched.has_value());
     EXPECT_EQ(touched->size, 15);
     EXPECT_EQ(touched->modifiedMs, stamp->modifiedMs - 5000);
+}
+
+// A file kept opened holds a descriptor: it is closed as its entry goes (replaced,
+// forgotten, or making room), and the cache holds no more of them than MaxFiles, however
+// small the files.
+TEST(StaticFileCache, ClosesAFileKeptOpenedAsItsEntryGoesAndHoldsAtMostMaxFiles)
+{
+    QTemporaryFile written;
+    ASSERT_TRUE(written.open());
+    const QString path = written.fileName();
+    StaticFileCache cache;
+    const auto keep = [&](const QString &name, qint64 size) {
+        auto opened = std::make_shared<QFile>(path);
+        EXPECT_TRUE(opened->open(QIODevice::ReadOnly));
+        cache.store(name, Stamp{size, 1, 1}, {"\r\n\r\n", {}, opened});
+        return std::weak_ptr<QFile>(opened);
+    };
+
+    const std::weak_ptr<QFile> replaced = keep(QStringLiteral("/v/a"), 100);
+    const std::weak_ptr<QFile> forgotten = keep(QStringLiteral("/v/b"), 100);
+    const std::weak_ptr<QFile> current = keep(QStringLiteral("/v/a"), 100);
+    cache.forget(QStringLiteral("/v/b"));
+    EXPECT_TRUE(replaced.expired());
+    EXPECT_TRUE(forgotten.expired());
+    ASSERT_FALSE(current.expired());
+    EXPECT_TRUE(current.lock()->isOpen());
+    // Its size is the stamp's: no bytes are kept for it.
+    EXPECT_EQ(cache.totalBytes(), 100);
+    const StaticFileCache::File *found = cache.find(QStringLiteral("/v/a"), Stamp{100, 1, 1});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->opened, current.lock());
+
+    std::vector<std::weak_ptr<QFile>> many;
+    for (qsizetype i = 0; i < StaticFileCache::MaxFiles; ++i)
+        many.push_back(keep(QStringLiteral("/v/many%1").arg(i), 1));
+    EXPECT_EQ(cache.fileCount(), StaticFileCache::MaxFiles);
+    EXPECT_TRUE(current.expired());
+    EXPECT_FALSE(many.front().expired());
+    EXPECT_EQ(cache.totalBytes(), StaticFileCache::MaxFiles);
 }

@@ -4,6 +4,7 @@
 #include "tests/support/SystemSocketClient.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -306,6 +308,36 @@ TEST_F(StaticFiles, SendAFileAsItIsNowAfterItChangedOnDisk)
         file.close();
         EXPECT_EQ(client.get("/index.htm").body.toStdString(), row.content);
     }
+}
+
+// A file kept after its first answer is sent from the file opened then: while its name
+// stands for another file, that one is sent; once its name stands for none, the program
+// holds the file no longer.
+TEST_F(StaticFiles, SendAKeptFileOnlyWhileItsNameStandsForIt)
+{
+    const QString path = program.vdir() + QStringLiteral("/big.bin");
+    for (int time = 0; time < 2; ++time)
+        ASSERT_TRUE(client.get("/big.bin").body == big);
+    QByteArray other = big;
+    std::reverse(other.begin(), other.end());
+    program.writeFile(QStringLiteral("VDir/other.bin"), other);
+    {
+        QFile replacement(program.vdir() + QStringLiteral("/other.bin"));
+        ASSERT_TRUE(replacement.open(QIODevice::ReadWrite));
+        // The same size and modification time: only the name's file differs.
+        ASSERT_TRUE(replacement.setFileTime(QFileInfo(path).lastModified(), QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(::rename(QFile::encodeName(program.vdir() + QStringLiteral("/other.bin")).constData(),
+                       QFile::encodeName(path).constData()),
+              0);
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(client.get("/big.bin").body == other);
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(client.get("/big.bin").statusLine.toStdString(), "HTTP/1.1 404 Not Found");
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(program.processId());
+    for (const QFileInfo &descriptor : QDir(descriptors).entryInfoList(QDir::Files | QDir::System))
+        EXPECT_FALSE(descriptor.symLinkTarget().startsWith(path)) << descriptor.symLinkTarget().toStdString();
 }
 
 TEST_F(StaticFiles, AnswerNotModifiedUnlessTheFileIsNewer)
