@@ -19,12 +19,14 @@ const QString &ReportSection::objectMark(const QString &object) const
     return *mark;
 }
 
-const QString &ReportSection::objectMark(const DesignObject &object) const
+const QString &ReportSection::objectMark(size_t object) const
 {
-    auto mark = ownObjectMarks_.constFind(&object);
-    if (mark == ownObjectMarks_.cend())
-        mark = ownObjectMarks_.insert(&object, objectMark(object.name()));
-    return *mark;
+    if (ownObjectMarks_.size() < objects_.size())
+        ownObjectMarks_.resize(objects_.size());
+    QString &mark = ownObjectMarks_[object];
+    if (mark.isNull())
+        mark = objectMark(objects_[object]->name());
+    return mark;
 }
 
 DesignObject *ReportSection::seriesObject(const QString &name) const

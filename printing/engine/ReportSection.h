@@ -66,8 +66,9 @@ public:
     // What names one of its objects among the report's: "section/object", made once per
     // object rather than at every instance of the section.
     const QString &objectMark(const QString &object) const;
-    // The same for one of its own objects, found by the object rather than by its name.
-    const QString &objectMark(const DesignObject &object) const;
+    // The same for one of its own objects, found by its place among objects() rather than
+    // by its name.
+    const QString &objectMark(size_t object) const;
 
     // Its objects, and the objects of its answer series as they are asked for.
     NamedCollection<DesignObject> ReportObjects() const;
@@ -93,5 +94,5 @@ private:
     std::vector<std::unique_ptr<AnswerSeries>> series_;
     std::vector<FormatHandler> formatHandlers_;
     mutable QHash<QString, QString> objectMarks_;
-    mutable QHash<const DesignObject *, QString> ownObjectMarks_;
+    mutable std::vector<QString> ownObjectMarks_;
 };

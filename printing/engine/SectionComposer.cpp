@@ -59,6 +59,8 @@ struct Placed {
     bool yielding = false;
     // The smallest size it shrinks to.
     double floor = SectionComposer::SmallestPointSize;
+    // Its object's place among the section's objects.
+    size_t index = 0;
 
     double push() const
     {
@@ -251,11 +253,12 @@ double freeBelow(const Placed &entry, const QList<Placed> &placed, double sectio
     return qMax(0.0, bottom - entry.rect.bottom());
 }
 
-PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
+PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect, const QString &object)
 {
     const auto &design = placed.object->design();
     PageItem item;
     item.kind = PageItem::Kind::Text;
+    item.object = object;
     item.rect = rect;
     item.text = placed.text;
     item.font = placed.font;
@@ -274,9 +277,10 @@ PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
     return item;
 }
 
-PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect)
+PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect, const QString &object)
 {
     PageItem item;
+    item.object = object;
     item.rect = rect;
     item.color = design.color;
     item.lineWidth = design.lineWidth;
@@ -420,6 +424,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         const auto &design = object->design();
         Placed &entry = placed[placeOf[qsizetype(i)]];
         entry.object = object.get();
+        entry.index = i;
         entry.rect = design.rect;
         entry.font = design.font;
         if (entry.font.pointSizeF() > room.largestPointSize)
@@ -558,8 +563,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         QRectF rect = design.rect.translated(left, entry.shift);
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
-            block.items << sectionComposerTextItem(entry, rect);
-            block.items.last().object = section.objectMark(*entry.object);
+            block.items << sectionComposerTextItem(entry, rect, section.objectMark(entry.index));
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
@@ -578,8 +582,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
                         stretch = qMax(stretch, box.shift + box.grow - entry.shift);
             if (design.kind != Kind::Picture)
                 rect.setBottom(rect.bottom() + stretch);
-            block.items << shapeItem(design, rect);
-            block.items.last().object = section.objectMark(*entry.object);
+            block.items << shapeItem(design, rect, section.objectMark(entry.index));
         }
     }
     block.height = qMax(block.height, designHeight + extra);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <deque>
 
 // The marked-content tags around each text of a file's pages that name the object of the
@@ -29,13 +30,15 @@ private:
     std::deque<QList<QByteArray>> openings_;
     QHash<QString, size_t> objects_;
     // The objects found by where their text lies: a report's texts name their objects with
-    // the same few strings, and finding one by its address and comparing it costs less than
-    // hashing its text. Each keeps its string, so that no other string comes to lie there.
+    // the same few strings, and finding one by its address costs less than hashing its text.
+    // A slot of the table is chosen by the address, and one found there anew takes the slot.
+    // Each keeps its string, so that no other string comes to lie there while it is known.
     struct Known {
         QString object;
-        size_t openings;
+        size_t openings = 0;
     };
-    QHash<const QChar *, Known> known_;
+    static constexpr size_t KnownSlots = 64;
+    std::array<Known, KnownSlots> known_;
     QByteArray resources_;
     int made_ = 0;
 };
