@@ -86,6 +86,10 @@ public:
     const std::vector<std::unique_ptr<DesignObject>> &objects() const { return objects_; }
     void addSeries(std::unique_ptr<AnswerSeries> series);
     const std::vector<std::unique_ptr<AnswerSeries>> &series() const { return series_; }
+    // Its objects and then its answer series (numbered on after the objects) from the top, those
+    // at one height in the definition's order: the order they are laid out in. Their places
+    // are fixed once made, so it is sorted once, and again only for an object added since.
+    const std::vector<size_t> &fromTheTop() const;
 
 private:
     Design design_;
@@ -95,4 +99,5 @@ private:
     std::vector<FormatHandler> formatHandlers_;
     mutable QHash<QString, QString> objectMarks_;
     mutable std::vector<QString> ownObjectMarks_;
+    mutable std::vector<size_t> fromTheTop_;
 };
