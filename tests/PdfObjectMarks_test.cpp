@@ -29,8 +29,9 @@ QByteArray listOf(const QByteArray &opening)
 } // namespace
 
 // Every text opens the property list of its own object and number of letters, whether its
-// object's name is the string it came with before, an equal string made anew, or one of more
-// objects than the marks keep at hand (whose strings then come to share where they are kept).
+// object's name (and the text itself) is the string it came with before, an equal string made
+// anew, or one of more objects than the marks keep at hand (whose strings then come to share
+// where they are kept), and whichever text the object marked before it.
 TEST(PdfObjectMarks, EachTextNamesItsOwnObjectAndLetters)
 {
     PdfObjectMarks marks;
@@ -42,21 +43,31 @@ TEST(PdfObjectMarks, EachTextNamesItsOwnObjectAndLetters)
         int letters;
     } texts[] = {
         {QStringLiteral("REG000123"), 9},
+        {QStringLiteral("AB CD EFG"), 7},
         {QStringLiteral("Budi  Santoso\t"), 11},
         {QStringLiteral("1.500,00\u00a0Rp"), 10},
         {QStringLiteral("Jos\u00e9\u2026"), 5},
         {QString(), 0},
     };
+    std::vector<QString> kepts;
+    for (const auto &text : texts)
+        kepts.push_back(QString(text.text.constData(), text.text.size()));
     QMap<std::pair<size_t, size_t>, QByteArray> opened;
     for (int round = 0; round < 3; ++round)
         for (size_t i = 0; i < objects.size(); ++i) {
             const QString anew = QString(objects[i].constData(), objects[i].size());
             const QString &object = (round + i) % 2 ? objects[i] : anew;
             for (size_t t = 0; t < std::size(texts); ++t) {
-                const QByteArray opening = marks.opening(object, texts[t].text);
+                // The text kept from an earlier round, one made anew, or the literal itself.
+                const QString kept = kepts[t];
+                const QString text = round == 0 ? kept : round == 1 ? QString(kept.constData(), kept.size()) : texts[t].text;
                 SCOPED_TRACE((object + u' ' + texts[t].text).toStdString());
-                EXPECT_EQ(opened.value({i, t}, opening), opening);
-                opened.insert({i, t}, opening);
+                // Twice, as a row's text printed again by the object that printed it last.
+                for (int again = 0; again < 2; ++again) {
+                    const QByteArray opening = marks.opening(object, text);
+                    EXPECT_EQ(opened.value({i, t}, opening), opening);
+                    opened.insert({i, t}, opening);
+                }
             }
         }
     const auto lists = namedLists(marks.resources());

@@ -20,31 +20,39 @@ qsizetype lettersOf(const QString &text)
     return letters;
 }
 
+// Shared with a string kept, a string is the same as it: neither can change it in place.
+bool sameString(const QString &kept, const QString &other)
+{
+    const auto *shared = kept.data_ptr().d;
+    return shared ? shared == other.data_ptr().d && kept.constData() == other.constData() && kept.size() == other.size()
+                  : kept == other;
+}
+
 } // namespace
 
-QList<QByteArray> &PdfObjectMarks::byLetters(const QString &object)
+PdfObjectMarks::Known &PdfObjectMarks::known(const QString &object)
 {
-    // Shared with the known string, the text is the same: neither can change it in place.
-    const auto sameString = [](const QString &a, const QString &b) {
-        const auto *shared = a.data_ptr().d;
-        return shared ? shared == b.data_ptr().d && a.constData() == b.constData() && a.size() == b.size() : a == b;
-    };
     Known &known = known_[(quintptr(object.constData()) / alignof(std::max_align_t)) % KnownSlots];
     if (!known.object.isNull() && sameString(known.object, object))
-        return openings_[known.openings];
+        return known;
     auto found = objects_.constFind(object);
     if (found == objects_.cend()) {
         openings_.emplace_back();
         found = objects_.insert(object, openings_.size() - 1);
     }
-    known = Known{object, *found};
-    return openings_[*found];
+    known = Known{object, *found, {}, 0};
+    return known;
 }
 
 const QByteArray &PdfObjectMarks::opening(const QString &object, const QString &text)
 {
-    const qsizetype letters = lettersOf(text);
-    QList<QByteArray> &byLetters = this->byLetters(object);
+    Known &known = this->known(object);
+    if (known.text.isNull() || !sameString(known.text, text)) {
+        known.text = text;
+        known.letters = lettersOf(text);
+    }
+    const qsizetype letters = known.letters;
+    QList<QByteArray> &byLetters = openings_[known.openings];
     if (byLetters.size() <= letters)
         byLetters.resize(letters + 1);
     QByteArray &opening = byLetters[letters];
