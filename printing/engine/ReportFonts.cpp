@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFontDatabase>
+#include <QList>
+#include <QMutex>
 
 namespace {
 
@@ -72,6 +74,24 @@ QString ReportFonts::installedFamily(const QString &family)
 
 QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool italic, bool underline)
 {
+    // One font for each face, size and style, shared by the objects that print in it: the text
+    // measure keeps its texts font by font and finds a font shared with its own at once, where
+    // two equal fonts made apart compare field by field at every text.
+    struct Made {
+        QString family;
+        double pointSize;
+        bool bold, italic, underline;
+        QFont font;
+    };
+    // Definitions name a few faces in a few sizes; past that a font is made anew each time.
+    constexpr qsizetype MostShared = 256;
+    static QMutex lock;
+    static QList<Made> made;
+    const QMutexLocker locked(&lock);
+    for (const Made &font : std::as_const(made))
+        if (font.pointSize == pointSize && font.bold == bold && font.italic == italic && font.underline == underline
+            && font.family == family)
+            return font.font;
     QFont font(installedFamily(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -80,5 +100,7 @@ QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool
     // Unhinted outlines measure the same on the layout's measuring device, the PDF
     // writer and the printer.
     font.setHintingPreference(QFont::PreferNoHinting);
+    if (made.size() < MostShared)
+        made.append(Made{family, pointSize, bold, italic, underline, font});
     return font;
 }

@@ -1,5 +1,8 @@
 #include "printing/engine/ReportSection.h"
 
+#include <algorithm>
+#include <numeric>
+
 ReportSection::ReportSection(Design design, QString owner) : design_(std::move(design)), owner_(std::move(owner)) {}
 
 NamedCollection<DesignObject> ReportSection::ReportObjects() const
@@ -19,12 +22,27 @@ const QString &ReportSection::objectMark(const QString &object) const
     return *mark;
 }
 
-const QString &ReportSection::objectMark(const DesignObject &object) const
+const QString &ReportSection::objectMark(size_t object) const
 {
-    auto mark = ownObjectMarks_.constFind(&object);
-    if (mark == ownObjectMarks_.cend())
-        mark = ownObjectMarks_.insert(&object, objectMark(object.name()));
-    return *mark;
+    if (ownObjectMarks_.size() < objects_.size())
+        ownObjectMarks_.resize(objects_.size());
+    QString &mark = ownObjectMarks_[object];
+    if (mark.isNull())
+        mark = objectMark(objects_[object]->name());
+    return mark;
+}
+
+const std::vector<size_t> &ReportSection::fromTheTop() const
+{
+    if (fromTheTop_.size() != objects_.size() + series_.size()) {
+        const auto topOf = [&](size_t i) {
+            return (i < objects_.size() ? objects_[i]->design().rect : series_[i - objects_.size()]->design().rect).top();
+        };
+        fromTheTop_.resize(objects_.size() + series_.size());
+        std::iota(fromTheTop_.begin(), fromTheTop_.end(), size_t(0));
+        std::stable_sort(fromTheTop_.begin(), fromTheTop_.end(), [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
+    }
+    return fromTheTop_;
 }
 
 DesignObject *ReportSection::seriesObject(const QString &name) const

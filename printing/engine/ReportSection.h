@@ -66,8 +66,9 @@ public:
     // What names one of its objects among the report's: "section/object", made once per
     // object rather than at every instance of the section.
     const QString &objectMark(const QString &object) const;
-    // The same for one of its own objects, found by the object rather than by its name.
-    const QString &objectMark(const DesignObject &object) const;
+    // The same for one of its own objects, found by its place among objects() rather than
+    // by its name.
+    const QString &objectMark(size_t object) const;
 
     // Its objects, and the objects of its answer series as they are asked for.
     NamedCollection<DesignObject> ReportObjects() const;
@@ -85,6 +86,10 @@ public:
     const std::vector<std::unique_ptr<DesignObject>> &objects() const { return objects_; }
     void addSeries(std::unique_ptr<AnswerSeries> series);
     const std::vector<std::unique_ptr<AnswerSeries>> &series() const { return series_; }
+    // Its objects and then its answer series (numbered on after the objects) from the top, those
+    // at one height in the definition's order: the order they are laid out in. Their places
+    // are fixed once made, so it is sorted once, and again only for an object added since.
+    const std::vector<size_t> &fromTheTop() const;
 
 private:
     Design design_;
@@ -93,5 +98,6 @@ private:
     std::vector<std::unique_ptr<AnswerSeries>> series_;
     std::vector<FormatHandler> formatHandlers_;
     mutable QHash<QString, QString> objectMarks_;
-    mutable QHash<const DesignObject *, QString> ownObjectMarks_;
+    mutable std::vector<QString> ownObjectMarks_;
+    mutable std::vector<size_t> fromTheTop_;
 };

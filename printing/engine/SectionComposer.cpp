@@ -59,6 +59,8 @@ struct Placed {
     bool yielding = false;
     // The smallest size it shrinks to.
     double floor = SectionComposer::SmallestPointSize;
+    // Its object's place among the section's objects.
+    size_t index = 0;
 
     double push() const
     {
@@ -251,14 +253,16 @@ double freeBelow(const Placed &entry, const QList<Placed> &placed, double sectio
     return qMax(0.0, bottom - entry.rect.bottom());
 }
 
-PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
+// The items are made where the block keeps them, taking the placed text and font, which are
+// not needed after: moving an item there cost as much as making it.
+void makeTextItem(PageItem &item, Placed &placed, const QRectF &rect, const QString &object)
 {
     const auto &design = placed.object->design();
-    PageItem item;
     item.kind = PageItem::Kind::Text;
+    item.object = object;
     item.rect = rect;
-    item.text = placed.text;
-    item.font = placed.font;
+    item.text = std::move(placed.text);
+    item.font = std::move(placed.font);
     item.flags = placed.flags;
     item.color = design.color;
     if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PageNumber) {
@@ -271,12 +275,11 @@ PageItem sectionComposerTextItem(const Placed &placed, const QRectF &rect)
     } else if (design.kind == Kind::Special && design.special == DesignObject::SpecialField::PartNumber) {
         item.placeholder = PageItem::Placeholder::PartNumber;
     }
-    return item;
 }
 
-PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect)
+void makeShapeItem(PageItem &item, const DesignObject::Design &design, const QRectF &rect, const QString &object)
 {
-    PageItem item;
+    item.object = object;
     item.rect = rect;
     item.color = design.color;
     item.lineWidth = design.lineWidth;
@@ -290,7 +293,6 @@ PageItem shapeItem(const DesignObject::Design &design, const QRectF &rect)
         item.picture = design.picture;
         item.stretch = design.scale == DesignObject::PictureScale::Stretch;
     }
-    return item;
 }
 
 // How much lower the bottom of a box (or of a vertical line standing in it) comes than it
@@ -392,21 +394,16 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
 {
     const QString marked = continued ? section.design().continuedMarkObject : QString();
     const double designHeight = section.design().height;
-    // Each object (then each answer series) has its place from the top, those at one height
-    // in the definition's order; they are laid out in the definition's order, as their
-    // handlers and subreports expect, each into its place. Sorting their numbers costs far
-    // less than sorting what is laid out of them.
+    // Each object (then each answer series) not suppressed has its place from the top, those
+    // at one height in the definition's order; they are laid out in the definition's order, as
+    // their handlers and subreports expect, each into its place.
     const auto &objects = section.objects();
     const auto &allSeries = section.series();
     const size_t objectCount = objects.size();
-    const auto topOf = [&](size_t i) {
-        return (i < objectCount ? objects[i]->design().rect : allSeries[i - objectCount]->design().rect).top();
-    };
     QVarLengthArray<size_t, 64> order;
-    for (size_t i = 0; i < objectCount + allSeries.size(); ++i)
+    for (const size_t i : section.fromTheTop())
         if (i >= objectCount || !objects[i]->isSuppressed())
             order << i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
     QVarLengthArray<qsizetype, 64> placeOf(qsizetype(objectCount + allSeries.size()), -1);
     for (qsizetype at = 0; at < order.size(); ++at)
         placeOf[qsizetype(order[at])] = at;
@@ -420,6 +417,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         const auto &design = object->design();
         Placed &entry = placed[placeOf[qsizetype(i)]];
         entry.object = object.get();
+        entry.index = i;
         entry.rect = design.rect;
         entry.font = design.font;
         if (entry.font.pointSizeF() > room.largestPointSize)
@@ -546,9 +544,9 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
     SectionBlock block;
     block.items.reserve(placed.size());
     block.height = designHeight + extra;
-    for (const Placed &entry : placed) {
+    for (Placed &entry : placed) {
         if (!entry.object) {
-            SectionBlock series = entry.nested;
+            SectionBlock series = std::move(entry.nested);
             for (PageItem &item : series.items)
                 item.object = section.objectMark(item.object);
             block.append(series, entry.rect.top() + entry.shift);
@@ -558,8 +556,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
         QRectF rect = design.rect.translated(left, entry.shift);
         if (isTextual(design.kind)) {
             rect.setHeight(rect.height() + entry.grow);
-            block.items << sectionComposerTextItem(entry, rect);
-            block.items.last().object = section.objectMark(*entry.object);
+            makeTextItem(block.items.emplace_back(), entry, rect, section.objectMark(entry.index));
         } else if (design.kind == Kind::Subreport) {
             block.append(entry.nested, rect.top());
         } else {
@@ -578,8 +575,7 @@ SectionBlock SectionComposer::compose(const ReportSection &section, double left,
                         stretch = qMax(stretch, box.shift + box.grow - entry.shift);
             if (design.kind != Kind::Picture)
                 rect.setBottom(rect.bottom() + stretch);
-            block.items << shapeItem(design, rect);
-            block.items.last().object = section.objectMark(*entry.object);
+            makeShapeItem(block.items.emplace_back(), design, rect, section.objectMark(entry.index));
         }
     }
     block.height = qMax(block.height, designHeight + extra);

@@ -2,35 +2,57 @@
 
 #include "printing/output/PdfFile.h"
 
+#include <cstddef>
+
 namespace {
 
-// Strings made anew for each text would make the addresses known grow without end.
-constexpr qsizetype KnownAddresses = 4096;
+// The letters of a text: its UTF-16 units but blanks, those of plain ASCII told apart at once.
+qsizetype lettersOf(const QString &text)
+{
+    qsizetype letters = 0;
+    for (const QChar letter : text) {
+        const char16_t c = letter.unicode();
+        if (c > u' ' && c < 0x7f)
+            ++letters;
+        else
+            letters += !QChar::isSpace(c);
+    }
+    return letters;
+}
+
+// Shared with a string kept, a string is the same as it: neither can change it in place.
+bool sameString(const QString &kept, const QString &other)
+{
+    const auto *shared = kept.data_ptr().d;
+    return shared ? shared == other.data_ptr().d && kept.constData() == other.constData() && kept.size() == other.size()
+                  : kept == other;
+}
 
 } // namespace
 
-QList<QByteArray> &PdfObjectMarks::byLetters(const QString &object)
+PdfObjectMarks::Known &PdfObjectMarks::known(const QString &object)
 {
-    const auto known = known_.constFind(object.constData());
-    if (known != known_.cend() && known->object == object)
-        return openings_[known->openings];
+    Known &known = known_[(quintptr(object.constData()) / alignof(std::max_align_t)) % KnownSlots];
+    if (!known.object.isNull() && sameString(known.object, object))
+        return known;
     auto found = objects_.constFind(object);
     if (found == objects_.cend()) {
         openings_.emplace_back();
         found = objects_.insert(object, openings_.size() - 1);
     }
-    if (known_.size() >= KnownAddresses)
-        known_.clear();
-    known_.insert(object.constData(), Known{object, *found});
-    return openings_[*found];
+    known = Known{object, *found, {}, 0};
+    return known;
 }
 
 const QByteArray &PdfObjectMarks::opening(const QString &object, const QString &text)
 {
-    qsizetype letters = 0;
-    for (const QChar c : text)
-        letters += !c.isSpace();
-    QList<QByteArray> &byLetters = this->byLetters(object);
+    Known &known = this->known(object);
+    if (known.text.isNull() || !sameString(known.text, text)) {
+        known.text = text;
+        known.letters = lettersOf(text);
+    }
+    const qsizetype letters = known.letters;
+    QList<QByteArray> &byLetters = openings_[known.openings];
     if (byLetters.size() <= letters)
         byLetters.resize(letters + 1);
     QByteArray &opening = byLetters[letters];

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-#include <deque>
+#include <array>
+#include <vector>
 
 // The marked-content tags around each text of a file's pages that name the object of the
 // definition that printed it ("Details/txtNama") and how many letters (UTF-16 units but
@@ -23,19 +24,24 @@ public:
     const QByteArray &resources() const { return resources_; }
 
 private:
-    QList<QByteArray> &byLetters(const QString &object);
-
-    // By object, then by the number of letters.
-    std::deque<QList<QByteArray>> openings_;
-    QHash<QString, size_t> objects_;
     // The objects found by where their text lies: a report's texts name their objects with
-    // the same few strings, and finding one by its address and comparing it costs less than
-    // hashing its text. Each keeps its string, so that no other string comes to lie there.
+    // the same few strings, and finding one by its address costs less than hashing its text.
+    // A slot of the table is chosen by the address, and one found there anew takes the slot.
+    // Each keeps its string, so that no other string comes to lie there while it is known, and
+    // the text it marked last with its letters: a row repeats many of the row before's texts.
     struct Known {
         QString object;
-        size_t openings;
+        size_t openings = 0;
+        QString text;
+        qsizetype letters = 0;
     };
-    QHash<const QChar *, Known> known_;
+    Known &known(const QString &object);
+
+    // By object, then by the number of letters.
+    std::vector<QList<QByteArray>> openings_;
+    QHash<QString, size_t> objects_;
+    static constexpr size_t KnownSlots = 64;
+    std::array<Known, KnownSlots> known_;
     QByteArray resources_;
     int made_ = 0;
 };
