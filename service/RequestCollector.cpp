@@ -1,5 +1,6 @@
 #include "service/RequestCollector.h"
 
+#include <QIODevice>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -147,13 +148,30 @@ void addHeader(HeaderCollection &headers, QByteArrayView line)
 
 bool RequestCollector::append(const QByteArray &bytes)
 {
+    dropTaken();
+    buffer_.append(bytes);
+    return withinLimit();
+}
+
+qint64 RequestCollector::readFrom(QIODevice &device)
+{
+    const qint64 waiting = device.bytesAvailable();
+    if (waiting <= 0)
+        return 0;
+    dropTaken();
+    const qsizetype before = buffer_.size();
+    buffer_.resize(before + waiting);
+    const qint64 read = std::max<qint64>(0, device.read(buffer_.data() + before, waiting));
+    buffer_.truncate(before + read);
+    return read;
+}
+
+void RequestCollector::dropTaken()
+{
     if (taken_ > 0) {
         buffer_.remove(0, taken_);
         taken_ = 0;
     }
-    // Appended to nothing, the bytes are shared, not copied.
-    buffer_.append(bytes);
-    return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes;
 }
 
 RequestCollector::Outcome RequestCollector::collect()
@@ -266,9 +284,12 @@ qsizetype RequestCollector::findAfterLastScan(QByteArrayView terminator)
 void RequestCollector::take(qsizetype length)
 {
     taken_ += length;
-    // Nothing left: the next bytes received are shared, not copied behind these.
+    // Nothing left: the next bytes are read to the start of the room these had.
     if (taken_ == buffer_.size()) {
-        buffer_.clear();
+        if (buffer_.capacity() > KeptBufferBytes || !buffer_.isDetached())
+            buffer_.clear();
+        else
+            buffer_.truncate(0);
         taken_ = 0;
     }
 }

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QIODevice;
+
 // Collects one HTTP request at a time from the bytes a connection receives: the request
 // line (blank lines before it skipped), the header block and a body of Content-Length
 // bytes. Bytes after a complete request stay buffered for the next one. Text is one
@@ -25,6 +27,12 @@ public:
     // Adds received bytes; false when more is buffered than one request of the largest
     // size could hold (the connection is to be closed).
     bool append(const QByteArray &bytes);
+    // Reads what the device holds straight into the buffer, behind the bytes buffered
+    // there: no array of their own for the bytes of each read. The number of bytes read.
+    qint64 readFrom(QIODevice &device);
+    // False when more is buffered than one request of the largest size could hold (the
+    // connection is to be closed).
+    bool withinLimit() const { return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes; }
     // Goes as far as the buffered bytes allow. After TooLarge, Refused and
     // UnsupportedVersion, problem() is the text to log.
     Outcome collect();
@@ -62,6 +70,10 @@ private:
     // lie, and what one request took is left behind until more bytes come.
     QByteArrayView unread() const { return QByteArrayView(buffer_).sliced(taken_); }
     void take(qsizetype length);
+    // Moves the bytes not collected yet to the start of the buffer.
+    void dropTaken();
+    // An empty buffer keeps its room for the next request up to this size.
+    static constexpr qsizetype KeptBufferBytes = 16 * 1024;
 
     QByteArray buffer_;
     qsizetype taken_ = 0;    // the bytes at the start of buffer_ already collected
