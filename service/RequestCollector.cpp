@@ -71,6 +71,13 @@ bool isWellFormedVersion(QByteArrayView version)
         && version[6] == '.' && isDigit(version[7]);
 }
 
+// The header name is name, ignoring case; names of another length are told apart without
+// looking at their letters, as nearly every name is from those the collector looks for.
+bool isName(QByteArrayView sent, QByteArrayView name)
+{
+    return sent.size() == name.size() && sent.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 QString latin1(QByteArrayView text)
 {
     return QString::fromLatin1(text);
@@ -355,18 +362,18 @@ QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &he
         const QByteArrayView value = trimmed(line.sliced(colon + 1));
         // A body is only ever framed by Content-Length here; a chunked body would be
         // taken for the next request.
-        if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
+        if (isName(name, "Transfer-Encoding"))
             return refuse("Transfer-Encoding not accepted: ");
-        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+        if (isName(name, "Content-Length")) {
             if (!lengths.isEmpty() && !std::count(lengths.begin(), lengths.end(), value)) {
                 problem = QStringLiteral("Different Content-Length header values: ") + latin1(lengths.front())
                         + QStringLiteral(", ") + latin1(value);
                 return false;
             }
             lengths.append(value);
-        } else if (name.compare("Host", Qt::CaseInsensitive) == 0) {
+        } else if (isName(name, "Host")) {
             hosts.append(value);
-        } else if (name.compare("Connection", Qt::CaseInsensitive) == 0) {
+        } else if (isName(name, "Connection")) {
             if (!connections.isEmpty()
                 && latin1(connections.front()).compare(latin1(value), Qt::CaseInsensitive) != 0) {
                 problem = QStringLiteral("Different Connection header values: ") + latin1(connections.front())
@@ -374,7 +381,7 @@ QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &he
                 return false;
             }
             connections.append(value);
-        } else if (name.compare("Origin", Qt::CaseInsensitive) == 0) {
+        } else if (isName(name, "Origin")) {
             origins.append(value);
         }
         addHeader(headers, line);
