@@ -247,7 +247,7 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
     if (blockLength < 0)
         return Outcome::NeedMore;
     HeaderCollection headers;
-    const QString problem = readHeaders(unread().first(blockLength), headers);
+    const QString problem = headersOf(unread().first(blockLength), headers);
     take(dropLength);
     if (!problem.isEmpty())
         return fail(Outcome::Refused, problem);
@@ -323,6 +323,21 @@ void RequestCollector::clear()
     startNextRequest();
     buffer_.clear();
     taken_ = 0;
+}
+
+QString RequestCollector::headersOf(QByteArrayView block, HeaderCollection &headers)
+{
+    if (!block.isEmpty() && block == QByteArrayView(lastBlock_)) {
+        headers = lastHeaders_;
+        return {};
+    }
+    QString problem = readHeaders(block, headers);
+    if (problem.isEmpty() && block.size() <= KeptBufferBytes && headers.contains(QStringLiteral("HOST"))) {
+        lastBlock_.resize(block.size());
+        std::memcpy(lastBlock_.data(), block.data(), block.size());
+        lastHeaders_ = headers;
+    }
+    return problem;
 }
 
 QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &headers) const

@@ -60,6 +60,9 @@ private:
     // Reads a header block into headers in one pass over its bytes; the reason it cannot
     // be taken as it stands, or empty when it can.
     QString readHeaders(QByteArrayView block, HeaderCollection &headers) const;
+    // The headers of block: those of the last block taken when it is the same bytes (a
+    // keep-alive client sends the same header lines request after request), else read.
+    QString headersOf(QByteArrayView block, HeaderCollection &headers);
     // Where terminator begins in the buffer, or -1; each search goes on from where the
     // last one on the same bytes stopped, so a request that arrives a byte at a time
     // is scanned once instead of once per byte.
@@ -80,6 +83,11 @@ private:
     qsizetype scanned_ = 0;  // no terminator begins before this offset of unread()
     QString requestLine_;
     HeaderCollection headers_;
+    // The last header block taken that had a Host header, and its headers: whether such a
+    // block is taken does not depend on the request line before it. One of at most
+    // KeptBufferBytes, in a buffer that keeps its room.
+    QByteArray lastBlock_;
+    HeaderCollection lastHeaders_;
     qint64 bodyLength_ = 0;
     QString body_;
     QString problem_;
