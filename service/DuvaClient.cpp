@@ -68,15 +68,15 @@ void DuvaClient::onDataArrival()
 {
     if (!wskClient)
         return;
-    const QByteArray bytes = wskClient->readAll();
-    if (bytes.isEmpty())
+    const bool firstBytes = !request_.hasBufferedBytes();
+    const qint64 read = request_.readFrom(*wskClient);
+    if (read == 0)
         return;
     ++readsTaken_;
-    wskClient->countMoved(bytes.size());
-    const bool firstBytes = !request_.hasBufferedBytes();
+    wskClient->countMoved(read);
     if (firstBytes)
         server_.firstBytesRead(this);
-    if (!request_.append(bytes)) {
+    if (!request_.withinLimit()) {
         closeRefusing(QStringLiteral("Too much data before the answer"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "service/RequestCollector.h"
 
+#include <QIODevice>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -68,6 +69,13 @@ bool isWellFormedVersion(QByteArrayView version)
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     return version.size() == 8 && version.first(5).compare("HTTP/", Qt::CaseInsensitive) == 0 && isDigit(version[5])
         && version[6] == '.' && isDigit(version[7]);
+}
+
+// The header name is name, ignoring case; names of another length are told apart without
+// looking at their letters, as nearly every name is from those the collector looks for.
+bool isName(QByteArrayView sent, QByteArrayView name)
+{
+    return sent.size() == name.size() && sent.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QString latin1(QByteArrayView text)
@@ -147,13 +155,30 @@ void addHeader(HeaderCollection &headers, QByteArrayView line)
 
 bool RequestCollector::append(const QByteArray &bytes)
 {
+    dropTaken();
+    buffer_.append(bytes);
+    return withinLimit();
+}
+
+qint64 RequestCollector::readFrom(QIODevice &device)
+{
+    const qint64 waiting = device.bytesAvailable();
+    if (waiting <= 0)
+        return 0;
+    dropTaken();
+    const qsizetype before = buffer_.size();
+    buffer_.resize(before + waiting);
+    const qint64 read = std::max<qint64>(0, device.read(buffer_.data() + before, waiting));
+    buffer_.truncate(before + read);
+    return read;
+}
+
+void RequestCollector::dropTaken()
+{
     if (taken_ > 0) {
         buffer_.remove(0, taken_);
         taken_ = 0;
     }
-    // Appended to nothing, the bytes are shared, not copied.
-    buffer_.append(bytes);
-    return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes;
 }
 
 RequestCollector::Outcome RequestCollector::collect()
@@ -222,7 +247,7 @@ RequestCollector::Outcome RequestCollector::collectHeaders()
     if (blockLength < 0)
         return Outcome::NeedMore;
     HeaderCollection headers;
-    const QString problem = readHeaders(unread().first(blockLength), headers);
+    const QString problem = headersOf(unread().first(blockLength), headers);
     take(dropLength);
     if (!problem.isEmpty())
         return fail(Outcome::Refused, problem);
@@ -266,9 +291,12 @@ qsizetype RequestCollector::findAfterLastScan(QByteArrayView terminator)
 void RequestCollector::take(qsizetype length)
 {
     taken_ += length;
-    // Nothing left: the next bytes received are shared, not copied behind these.
+    // Nothing left: the next bytes are read to the start of the room these had.
     if (taken_ == buffer_.size()) {
-        buffer_.clear();
+        if (buffer_.capacity() > KeptBufferBytes || !buffer_.isDetached())
+            buffer_.clear();
+        else
+            buffer_.truncate(0);
         taken_ = 0;
     }
 }
@@ -295,6 +323,21 @@ void RequestCollector::clear()
     startNextRequest();
     buffer_.clear();
     taken_ = 0;
+}
+
+QString RequestCollector::headersOf(QByteArrayView block, HeaderCollection &headers)
+{
+    if (!block.isEmpty() && block == QByteArrayView(lastBlock_)) {
+        headers = lastHeaders_;
+        return {};
+    }
+    QString problem = readHeaders(block, headers);
+    if (problem.isEmpty() && block.size() <= KeptBufferBytes && headers.contains(QStringLiteral("HOST"))) {
+        lastBlock_.resize(block.size());
+        std::memcpy(lastBlock_.data(), block.data(), block.size());
+        lastHeaders_ = headers;
+    }
+    return problem;
 }
 
 QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &headers) const
@@ -334,18 +377,18 @@ QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &he
         const QByteArrayView value = trimmed(line.sliced(colon + 1));
         // A body is only ever framed by Content-Length here; a chunked body would be
         // taken for the next request.
-        if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
+        if (isName(name, "Transfer-Encoding"))
             return refuse("Transfer-Encoding not accepted: ");
-        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+        if (isName(name, "Content-Length")) {
             if (!lengths.isEmpty() && !std::count(lengths.begin(), lengths.end(), value)) {
                 problem = QStringLiteral("Different Content-Length header values: ") + latin1(lengths.front())
                         + QStringLiteral(", ") + latin1(value);
                 return false;
             }
             lengths.append(value);
-        } else if (name.compare("Host", Qt::CaseInsensitive) == 0) {
+        } else if (isName(name, "Host")) {
             hosts.append(value);
-        } else if (name.compare("Connection", Qt::CaseInsensitive) == 0) {
+        } else if (isName(name, "Connection")) {
             if (!connections.isEmpty()
                 && latin1(connections.front()).compare(latin1(value), Qt::CaseInsensitive) != 0) {
                 problem = QStringLiteral("Different Connection header values: ") + latin1(connections.front())
@@ -353,7 +396,7 @@ QString RequestCollector::readHeaders(QByteArrayView block, HeaderCollection &he
                 return false;
             }
             connections.append(value);
-        } else if (name.compare("Origin", Qt::CaseInsensitive) == 0) {
+        } else if (isName(name, "Origin")) {
             origins.append(value);
         }
         addHeader(headers, line);

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QIODevice;
+
 // Collects one HTTP request at a time from the bytes a connection receives: the request
 // line (blank lines before it skipped), the header block and a body of Content-Length
 // bytes. Bytes after a complete request stay buffered for the next one. Text is one
@@ -25,6 +27,12 @@ public:
     // Adds received bytes; false when more is buffered than one request of the largest
     // size could hold (the connection is to be closed).
     bool append(const QByteArray &bytes);
+    // Reads what the device holds straight into the buffer, behind the bytes buffered
+    // there: no array of their own for the bytes of each read. The number of bytes read.
+    qint64 readFrom(QIODevice &device);
+    // False when more is buffered than one request of the largest size could hold (the
+    // connection is to be closed).
+    bool withinLimit() const { return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes; }
     // Goes as far as the buffered bytes allow. After TooLarge, Refused and
     // UnsupportedVersion, problem() is the text to log.
     Outcome collect();
@@ -52,6 +60,9 @@ private:
     // Reads a header block into headers in one pass over its bytes; the reason it cannot
     // be taken as it stands, or empty when it can.
     QString readHeaders(QByteArrayView block, HeaderCollection &headers) const;
+    // The headers of block: those of the last block taken when it is the same bytes (a
+    // keep-alive client sends the same header lines request after request), else read.
+    QString headersOf(QByteArrayView block, HeaderCollection &headers);
     // Where terminator begins in the buffer, or -1; each search goes on from where the
     // last one on the same bytes stopped, so a request that arrives a byte at a time
     // is scanned once instead of once per byte.
@@ -62,12 +73,21 @@ private:
     // lie, and what one request took is left behind until more bytes come.
     QByteArrayView unread() const { return QByteArrayView(buffer_).sliced(taken_); }
     void take(qsizetype length);
+    // Moves the bytes not collected yet to the start of the buffer.
+    void dropTaken();
+    // An empty buffer keeps its room for the next request up to this size.
+    static constexpr qsizetype KeptBufferBytes = 16 * 1024;
 
     QByteArray buffer_;
     qsizetype taken_ = 0;    // the bytes at the start of buffer_ already collected
     qsizetype scanned_ = 0;  // no terminator begins before this offset of unread()
     QString requestLine_;
     HeaderCollection headers_;
+    // The last header block taken that had a Host header, and its headers: whether such a
+    // block is taken does not depend on the request line before it. One of at most
+    // KeptBufferBytes, in a buffer that keeps its room.
+    QByteArray lastBlock_;
+    HeaderCollection lastHeaders_;
     qint64 bodyLength_ = 0;
     QString body_;
     QString problem_;

@@ -154,3 +154,38 @@ TEST(RequestCollector, RefusesRequestLinesAndHeaderBlocksOver64KiB)
     atLimit.append("GET /" + QByteArray(RequestCollector::MaxHeaderBytes - 20, 'a') + " HTTP/1.0\r\n\r\n");
     EXPECT_EQ(atLimit.collect(), Outcome::Complete);
 }
+
+// A keep-alive client sends the same header lines again and again; what its requests get
+// must not depend on the request before them.
+TEST(RequestCollector, JudgesARepeatedHeaderBlockByItsOwnRequest)
+{
+    const struct {
+        const char *first;
+        const char *second;
+        Outcome outcome;
+        const char *problemOrBody;
+    } cases[] = {
+        {"GET / HTTP/1.0\r\nAccept: x\r\n\r\n", "GET / HTTP/1.1\r\nAccept: x\r\n\r\n", Outcome::Refused,
+         "No Host header: GET / HTTP/1.1"},
+        {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\nxy", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\nzw",
+         Outcome::Complete, "zw"},
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", "GET / HTTP/1.1\r\nHost: b\r\n\r\n", Outcome::Complete, ""},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.second);
+        RequestCollector collector;
+        collector.append(QByteArray(row.first) + row.second);
+        ASSERT_EQ(collector.collect(), Outcome::Complete);
+        collector.startNextRequest();
+        ASSERT_EQ(collector.collect(), row.outcome);
+        if (row.outcome != Outcome::Complete) {
+            EXPECT_EQ(collector.problem().toStdString(), row.problemOrBody);
+            continue;
+        }
+        EXPECT_EQ(collector.body().toStdString(), row.problemOrBody);
+        RequestCollector fresh;
+        fresh.append(row.second);
+        ASSERT_EQ(fresh.collect(), Outcome::Complete);
+        EXPECT_EQ(collector.headers(), fresh.headers());
+    }
+}
