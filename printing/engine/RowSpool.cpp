@@ -153,13 +153,14 @@ QVariant decode(const char *&at)
 }
 
 // Whether the value at is that value, as decode would give it; only texts and moments are
-// looked at, which cost the most to make.
+// looked at, which cost the most to make. A NULL holds an empty text or no moment, which
+// an empty text written is not.
 bool decodesTo(const char *at, const QVariant &value)
 {
     switch (*at++) {
     case Text: {
         const qint32 size = take<qint32>(at);
-        if (value.metaType().id() != QMetaType::QString)
+        if (value.metaType().id() != QMetaType::QString || value.isNull())
             return false;
         const QString &text = *static_cast<const QString *>(value.constData());
         return text.size() == size && std::memcmp(text.constData(), at, size_t(size) * sizeof(QChar)) == 0;
@@ -167,7 +168,7 @@ bool decodesTo(const char *at, const QVariant &value)
     case Moment: {
         const qint64 day = take<qint64>(at);
         const qint32 time = take<qint32>(at);
-        if (value.metaType().id() != QMetaType::QDateTime)
+        if (value.metaType().id() != QMetaType::QDateTime || value.isNull())
             return false;
         const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
         return moment.timeSpec() == Qt::LocalTime && moment.date().toJulianDay() == day
