@@ -8,6 +8,7 @@
 #include "printing/engine/ReportRows.h"
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/ValueFormat.h"
+#include "printing/engine/VariantState.h"
 #include "text/Failure.h"
 
 DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
@@ -109,7 +110,7 @@ QVariant DesignObject::sourceValue() const
         return QVariant();
     if (source_->replacesNull()) {
         const QVariant tested = rows.value(row, column_);
-        return tested.isNull() ? source_->nullReplacement() : rows.value(row, elseColumn_);
+        return VariantState::isNull(tested) ? source_->nullReplacement() : rows.value(row, elseColumn_);
     }
     return rows.value(row, column_);
 }
@@ -192,7 +193,7 @@ bool DesignObject::countedBefore()
         distinctRows_ = &rows;
     }
     const QVariant key = rows.value(cursor_.row, distinctColumn_);
-    if (key.isNull())
+    if (VariantState::isNull(key))
         return false;
     const QString text = key.toString();
     if (counted_.contains(text))
@@ -204,7 +205,7 @@ bool DesignObject::countedBefore()
 void DesignObject::accumulate()
 {
     const QVariant value = sourceValue();
-    if (value.isNull() || !value.isValid() || countedBefore())
+    if (VariantState::isNull(value) || countedBefore())
         return;
     ++count_;
     // A total that prints decimals adds each row as a row field of its pattern prints it, so

@@ -1,6 +1,7 @@
 #include "printing/engine/ReportRows.h"
 
 #include "printing/engine/RowSpool.h"
+#include "printing/engine/VariantState.h"
 #include "text/DecimalAmount.h"
 #include "text/Failure.h"
 
@@ -15,9 +16,9 @@ namespace {
 // "9000000000.00" prints to the cent and, without a pattern, as "9000000000".
 QVariant exactNumber(QVariant value, bool numberColumn)
 {
-    if (!numberColumn || value.isNull() || value.typeId() != QMetaType::QString)
+    if (!numberColumn || VariantState::isNull(value) || VariantState::typeId(value) != QMetaType::QString)
         return value;
-    const std::optional<QString> amount = DecimalAmount::plainTextOf(*static_cast<const QString *>(value.constData()));
+    const std::optional<QString> amount = DecimalAmount::plainTextOf(VariantState::held<QString>(value));
     return amount ? QVariant(*amount) : value;
 }
 

@@ -1,5 +1,7 @@
 #include "printing/engine/RowSpool.h"
 
+#include "printing/engine/VariantState.h"
+
 #include "text/Failure.h"
 
 #include <QDataStream>
@@ -74,32 +76,32 @@ T take(const char *&at)
 
 void encode(SpoolWriter &out, const QVariant &value)
 {
-    const int type = value.metaType().id();
-    if (value.isNull()) {
+    const int type = VariantState::typeId(value);
+    if (VariantState::isNull(value)) {
         const qint32 nullType = type;
         out.value(Null, partOf(nullType));
         return;
     }
     switch (type) {
     case QMetaType::QString: {
-        const QString &text = *static_cast<const QString *>(value.constData());
+        const QString &text = VariantState::held<QString>(value);
         const qint32 size = qint32(text.size());
         out.value(Text, partOf(size), Part{text.constData(), text.size() * qsizetype(sizeof(QChar))});
         return;
     }
     case QMetaType::LongLong:
-        out.value(LongLong, partOf(*static_cast<const qlonglong *>(value.constData())));
+        out.value(LongLong, partOf(VariantState::held<qlonglong>(value)));
         return;
     case QMetaType::Int: {
-        const qint32 number = *static_cast<const int *>(value.constData());
+        const qint32 number = VariantState::held<int>(value);
         out.value(Int, partOf(number));
         return;
     }
     case QMetaType::Double:
-        out.value(Double, partOf(*static_cast<const double *>(value.constData())));
+        out.value(Double, partOf(VariantState::held<double>(value)));
         return;
     case QMetaType::QDateTime: {
-        const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
+        const QDateTime &moment = VariantState::held<QDateTime>(value);
         // Kept as the local date and time the driver made it of, which are read without
         // working out the moment's offset from UTC, as the moment since the epoch needs.
         if (moment.timeSpec() == Qt::LocalTime && moment.isValid()) {
@@ -160,17 +162,17 @@ bool decodesTo(const char *at, const QVariant &value)
     switch (*at++) {
     case Text: {
         const qint32 size = take<qint32>(at);
-        if (value.metaType().id() != QMetaType::QString || value.isNull())
+        if (VariantState::typeId(value) != QMetaType::QString || VariantState::isNull(value))
             return false;
-        const QString &text = *static_cast<const QString *>(value.constData());
+        const QString &text = VariantState::held<QString>(value);
         return text.size() == size && std::memcmp(text.constData(), at, size_t(size) * sizeof(QChar)) == 0;
     }
     case Moment: {
         const qint64 day = take<qint64>(at);
         const qint32 time = take<qint32>(at);
-        if (value.metaType().id() != QMetaType::QDateTime || value.isNull())
+        if (VariantState::typeId(value) != QMetaType::QDateTime || VariantState::isNull(value))
             return false;
-        const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
+        const QDateTime &moment = VariantState::held<QDateTime>(value);
         return moment.timeSpec() == Qt::LocalTime && moment.date().toJulianDay() == day
                && moment.time().msecsSinceStartOfDay() == time;
     }
