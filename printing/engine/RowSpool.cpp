@@ -280,45 +280,54 @@ RowSpool::ReadRow &RowSpool::readRow(int index) const
     std::memcpy(row.bytes.data(), chunk_.constData() + (start - chunkStart_), size_t(end - start));
     const char *at = row.bytes.constData();
     const qint32 count = take<qint32>(at);
-    row.starts.resize(count);
+    row.starts.resize(size_t(count));
     for (qint32 i = 0; i < count; ++i) {
-        row.starts[i] = at - row.bytes.constData();
+        row.starts[size_t(i)] = at - row.bytes.constData();
         skip(at);
     }
-    if (row.values.size() != count)
-        row.values.resize(count);
-    row.decoded.fill(false, count);
+    row.values.resize(size_t(count));
     row.index = index;
     return row;
 }
 
-const QVariant &RowSpool::decoded(ReadRow &row, int column) const
+void RowSpool::readValue(ReadRow &row, int column) const
 {
-    if (!row.decoded[column]) {
-        const char *at = row.bytes.constData() + row.starts[column];
-        if (lastDecoded_.size() <= column)
-            lastDecoded_.resize(column + 1);
-        QVariant &last = lastDecoded_[column];
-        if (!decodesTo(at, last))
-            last = decode(at);
-        row.values[column] = last;
-        row.decoded[column] = true;
-    }
-    return row.values[column];
+    const size_t at = size_t(column);
+    const char *bytes = row.bytes.constData() + row.starts[at];
+    row.starts[at] = ReadRow::NotRead;
+    // What the row held there before, or what the other row at hand holds, is most often
+    // the same value.
+    QVariant &value = row.values[at];
+    if (decodesTo(bytes, value))
+        return;
+    const ReadRow &other = read_[&row == &read_[0] ? 1 : 0];
+    if (at < other.values.size() && decodesTo(bytes, other.values[at]))
+        value = other.values[at];
+    else
+        value = decode(bytes);
 }
 
-const QVariantList &RowSpool::row(int index) const
+const QVariant &RowSpool::decoded(ReadRow &row, int column) const
+{
+    if (row.starts[size_t(column)] != ReadRow::NotRead)
+        readValue(row, column);
+    return row.values[size_t(column)];
+}
+
+QVariantList RowSpool::row(int index) const
 {
     ReadRow &row = readRow(index);
-    for (int column = 0; column < row.values.size(); ++column)
-        decoded(row, column);
-    return row.values;
+    QVariantList values;
+    values.reserve(qsizetype(row.values.size()));
+    for (int column = 0; column < int(row.values.size()); ++column)
+        values << decoded(row, column);
+    return values;
 }
 
 QVariant RowSpool::value(int index, int column) const
 {
     ReadRow &row = readRow(index);
-    if (column < 0 || column >= row.values.size())
+    if (column < 0 || size_t(column) >= row.values.size())
         return QVariant();
     return decoded(row, column);
 }
