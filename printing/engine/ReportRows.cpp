@@ -42,31 +42,25 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
     std::shared_ptr<RowSpool> spool;
     const int columnCount = int(columns.size());
     const auto valueAt = [&](int i) { return exactNumber(query.value(i), numberColumns[i]); };
-    QVariantList row;
+    bool spoolTried = false;
     while (query.next()) {
+        if (read.rows_.size() == RowsInMemory && !spoolTried) {
+            spoolTried = true;
+            spool = std::make_shared<RowSpool>();
+            // Without a file the rows stay in memory.
+            if (!spool->isOpen())
+                spool.reset();
+        }
         if (spool) {
             // Written as it is read, without a list of the row's values.
             spool->append(columnCount, valueAt);
             continue;
         }
-        row.clear();
+        QVariantList row;
         row.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
             row << valueAt(i);
-        if (read.rows_.size() == RowsInMemory) {
-            spool = std::make_shared<RowSpool>();
-            if (!spool->isOpen())
-                spool.reset();
-            else
-                for (const QVariantList &kept : std::as_const(read.rows_))
-                    spool->append(kept);
-            if (spool)
-                read.rows_.clear();
-        }
-        if (spool)
-            spool->append(row);
-        else
-            read.rows_ << row;
+        read.rows_ << std::move(row);
     }
     if (spool) {
         if (!spool->finish())
@@ -78,14 +72,14 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
 
 int ReportRows::rowCount() const
 {
-    return spool_ ? spool_->rowCount() : int(rows_.size());
+    return int(rows_.size()) + (spool_ ? spool_->rowCount() : 0);
 }
 
 QVariantList ReportRows::row(int index) const
 {
     if (index < 0 || index >= rowCount())
         return QVariantList();
-    return spool_ ? spool_->row(index) : rows_[index];
+    return index < rows_.size() ? rows_[index] : spool_->row(index - int(rows_.size()));
 }
 
 int ReportRows::columnIndex(const QString &name) const
@@ -100,8 +94,8 @@ QVariant ReportRows::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount())
         return QVariant();
-    if (spool_)
-        return spool_->value(row, column);
+    if (row >= rows_.size())
+        return spool_->value(row - int(rows_.size()), column);
     const QVariantList &values = rows_[row];
     return column < 0 || column >= values.size() ? QVariant() : values[column];
 }

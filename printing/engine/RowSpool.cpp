@@ -216,11 +216,6 @@ RowSpool::RowSpool() : file_(QDir::temp().filePath(QStringLiteral("tolvane-rows-
     open_ = file_.open();
 }
 
-void RowSpool::append(const QVariantList &row)
-{
-    append(int(row.size()), [&](int i) -> const QVariant & { return row[i]; });
-}
-
 void RowSpool::beginRow(int count)
 {
     starts_ << written_ + pendingUsed_;

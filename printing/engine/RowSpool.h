@@ -15,7 +15,6 @@ public:
     RowSpool();
     // Whether the file could be made; a spool that could not be is never written to.
     bool isOpen() const { return open_; }
-    void append(const QVariantList &row);
     // Appends a row of count values, each written as it is read: valueAt(i) gives the i-th.
     template <typename ValueAt>
     void append(int count, ValueAt &&valueAt)
