@@ -106,13 +106,15 @@ QVariant DesignObject::sourceValue() const
         resolvedRows_ = &rows;
     }
     const int row = cursor_.row;
-    if (column_ < 0 || row < 0 || row >= rows.rowCount())
+    if (column_ < 0)
         return QVariant();
-    if (source_->replacesNull()) {
-        const QVariant tested = rows.value(row, column_);
-        return VariantState::isNull(tested) ? source_->nullReplacement() : rows.value(row, elseColumn_);
-    }
-    return rows.value(row, column_);
+    // The rows give no value for a row past their end.
+    if (!source_->replacesNull())
+        return rows.value(row, column_);
+    if (row < 0 || row >= rows.rowCount())
+        return QVariant();
+    const QVariant tested = rows.value(row, column_);
+    return VariantState::isNull(tested) ? source_->nullReplacement() : rows.value(row, elseColumn_);
 }
 
 QVariant DesignObject::Value() const

@@ -14,12 +14,12 @@ namespace {
 // A numeric column read at high precision comes as the database's decimal text; it is
 // kept as that exact amount without the trailing zeros of the column's scale, so that
 // "9000000000.00" prints to the cent and, without a pattern, as "9000000000".
-QVariant exactNumber(QVariant value, bool numberColumn)
+void keepExact(QVariant &value)
 {
-    if (!numberColumn || VariantState::isNull(value) || VariantState::typeId(value) != QMetaType::QString)
-        return value;
-    const std::optional<QString> amount = DecimalAmount::plainTextOf(VariantState::held<QString>(value));
-    return amount ? QVariant(*amount) : value;
+    if (VariantState::isNull(value) || VariantState::typeId(value) != QMetaType::QString)
+        return;
+    if (const std::optional<QString> amount = DecimalAmount::plainTextOf(VariantState::held<QString>(value)))
+        value = *amount;
 }
 
 } // namespace
@@ -41,7 +41,12 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
     ReportRows read(columns, {});
     std::shared_ptr<RowSpool> spool;
     const int columnCount = int(columns.size());
-    const auto valueAt = [&](int i) { return exactNumber(query.value(i), numberColumns[i]); };
+    const auto valueAt = [&](int i) {
+        QVariant value = query.value(i);
+        if (numberColumns[i])
+            keepExact(value);
+        return value;
+    };
     bool spoolTried = false;
     while (query.next()) {
         if (read.rows_.size() == RowsInMemory && !spoolTried) {
@@ -92,10 +97,12 @@ int ReportRows::columnIndex(const QString &name) const
 
 QVariant ReportRows::value(int row, int column) const
 {
-    if (row < 0 || row >= rowCount())
+    if (row >= 0 && row < rows_.size()) {
+        const QVariantList &values = rows_[row];
+        return column < 0 || column >= values.size() ? QVariant() : values[column];
+    }
+    const int spooled = row - int(rows_.size());
+    if (!spool_ || row < 0 || spooled >= spool_->rowCount())
         return QVariant();
-    if (row >= rows_.size())
-        return spool_->value(row - int(rows_.size()), column);
-    const QVariantList &values = rows_[row];
-    return column < 0 || column >= values.size() ? QVariant() : values[column];
+    return spool_->value(spooled, column);
 }

@@ -260,9 +260,15 @@ void RowSpool::load(qint64 from) const
 
 RowSpool::ReadRow &RowSpool::readRow(int index) const
 {
-    for (ReadRow &row : read_)
-        if (row.index == index)
-            return row;
+    if (read_[0].index == index)
+        return read_[0];
+    if (read_[1].index == index)
+        return read_[1];
+    return readNewRow(index);
+}
+
+RowSpool::ReadRow &RowSpool::readNewRow(int index) const
+{
     const qint64 start = starts_[index];
     const qint64 end = index + 1 < starts_.size() ? starts_[index + 1] : written_;
     if (chunkStart_ < 0 || start < chunkStart_ || end > chunkStart_ + chunk_.size())

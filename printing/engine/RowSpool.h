@@ -50,6 +50,8 @@ private:
     void endRow();
     void load(qint64 from) const;
     ReadRow &readRow(int index) const;
+    // Reads a row that is not at hand into the place of the one read before the last.
+    ReadRow &readNewRow(int index) const;
     const QVariant &decoded(ReadRow &row, int column) const;
     // Decodes the column's value into the row, shared with the value of the other row at
     // hand where it is the same.
