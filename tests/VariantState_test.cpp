@@ -30,6 +30,7 @@ TEST(VariantStateTest, ReadsWhatTheLibraryAnswers)
     };
     for (const QVariant &value : values) {
         SCOPED_TRACE(value.metaType().name() ? value.metaType().name() : "(none)");
+        EXPECT_EQ(VariantState::isValid(value), value.isValid());
         EXPECT_EQ(VariantState::typeId(value), value.typeId());
         EXPECT_EQ(VariantState::isNull(value), value.isNull());
     }

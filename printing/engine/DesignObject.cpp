@@ -86,25 +86,29 @@ void DesignObject::setFormattedPictureBytes(const QByteArray &bytes)
     setFormattedPicture(picture);
 }
 
+void DesignObject::resolveColumns(const ReportRows &rows) const
+{
+    column_ = rows.columnIndex(source_->column());
+    elseColumn_ = rows.columnIndex(source_->elseColumn());
+    // A field reading the column of its own name prints nothing where the rows have none.
+    if (!design_.readsOwnColumn) {
+        if (column_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
+        if (elseColumn_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
+    }
+    resolvedRows_ = &rows;
+}
+
 QVariant DesignObject::sourceValue() const
 {
-    if (source_ && source_->constant().isValid())
+    if (source_ && VariantState::isValid(source_->constant()))
         return source_->constant();
     if (!source_ || !cursor_.rows)
         return QVariant();
     const ReportRows &rows = *cursor_.rows;
-    if (resolvedRows_ != &rows) {
-        column_ = rows.columnIndex(source_->column());
-        elseColumn_ = rows.columnIndex(source_->elseColumn());
-        // A field reading the column of its own name prints nothing where the rows have none.
-        if (!design_.readsOwnColumn) {
-            if (column_ < 0)
-                fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
-            if (elseColumn_ < 0)
-                fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
-        }
-        resolvedRows_ = &rows;
-    }
+    if (resolvedRows_ != &rows)
+        resolveColumns(rows);
     const int row = cursor_.row;
     if (column_ < 0)
         return QVariant();
