@@ -192,6 +192,26 @@ TEST_F(ReportDataTest, AKeptRowsValuesComeBackOneByOneInAnyOrder)
     EXPECT_EQ(rows.row(ReportRows::RowsInMemory + 22), expected[ReportRows::RowsInMemory + 22]);
 }
 
+// A kept value that looks like the one read before it in its column is shared with it only
+// where it is that value: an empty text after a NULL of the same column is an empty text, a
+// NULL after an empty text a NULL.
+TEST_F(ReportDataTest, AKeptEmptyTextAndANullStayApart)
+{
+    const QString sql = QStringLiteral(
+        "SELECT n, CASE WHEN n % 2 = 0 THEN NULL ELSE '' END AS note,"
+        " CASE WHEN n % 3 = 0 THEN NULL::timestamp ELSE timestamp '2024-03-01 08:00' END AS moment"
+        " FROM generate_series(1, %1) n ORDER BY n").arg(ReportRows::RowsInMemory + 12);
+    const BothWays read = readBothWays(sql);
+    ASSERT_EQ(read.rows.rowCount(), read.expected.size());
+    for (int row = ReportRows::RowsInMemory; row < read.rows.rowCount(); ++row)
+        for (int column : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(row).arg(column).toStdString());
+            const QVariant value = read.rows.value(row, column), wanted = read.expected[row][column];
+            EXPECT_EQ(value.isNull(), wanted.isNull());
+            EXPECT_EQ(value, wanted);
+        }
+}
+
 TEST_F(ReportDataTest, RequestValuesStayValuesAndFailuresNameTheReport)
 {
     auto report = registerReport();

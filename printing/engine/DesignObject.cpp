@@ -8,6 +8,7 @@
 #include "printing/engine/ReportRows.h"
 #include "printing/engine/StrictNames.h"
 #include "printing/engine/ValueFormat.h"
+#include "printing/engine/VariantState.h"
 #include "text/Failure.h"
 
 DesignObject::DesignObject(Design design, const ReportCursor &cursor, QString owner)
@@ -85,33 +86,39 @@ void DesignObject::setFormattedPictureBytes(const QByteArray &bytes)
     setFormattedPicture(picture);
 }
 
+void DesignObject::resolveColumns(const ReportRows &rows) const
+{
+    column_ = rows.columnIndex(source_->column());
+    elseColumn_ = rows.columnIndex(source_->elseColumn());
+    // A field reading the column of its own name prints nothing where the rows have none.
+    if (!design_.readsOwnColumn) {
+        if (column_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
+        if (elseColumn_ < 0)
+            fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
+    }
+    resolvedRows_ = &rows;
+}
+
 QVariant DesignObject::sourceValue() const
 {
-    if (source_ && source_->constant().isValid())
+    if (source_ && VariantState::isValid(source_->constant()))
         return source_->constant();
     if (!source_ || !cursor_.rows)
         return QVariant();
     const ReportRows &rows = *cursor_.rows;
-    if (resolvedRows_ != &rows) {
-        column_ = rows.columnIndex(source_->column());
-        elseColumn_ = rows.columnIndex(source_->elseColumn());
-        // A field reading the column of its own name prints nothing where the rows have none.
-        if (!design_.readsOwnColumn) {
-            if (column_ < 0)
-                fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->column()));
-            if (elseColumn_ < 0)
-                fail(QStringLiteral("the rows have no column \"%1\"").arg(source_->elseColumn()));
-        }
-        resolvedRows_ = &rows;
-    }
+    if (resolvedRows_ != &rows)
+        resolveColumns(rows);
     const int row = cursor_.row;
-    if (column_ < 0 || row < 0 || row >= rows.rowCount())
+    if (column_ < 0)
         return QVariant();
-    if (source_->replacesNull()) {
-        const QVariant tested = rows.value(row, column_);
-        return tested.isNull() ? source_->nullReplacement() : rows.value(row, elseColumn_);
-    }
-    return rows.value(row, column_);
+    // The rows give no value for a row past their end.
+    if (!source_->replacesNull())
+        return rows.value(row, column_);
+    if (row < 0 || row >= rows.rowCount())
+        return QVariant();
+    const QVariant tested = rows.value(row, column_);
+    return VariantState::isNull(tested) ? source_->nullReplacement() : rows.value(row, elseColumn_);
 }
 
 QVariant DesignObject::Value() const
@@ -192,7 +199,7 @@ bool DesignObject::countedBefore()
         distinctRows_ = &rows;
     }
     const QVariant key = rows.value(cursor_.row, distinctColumn_);
-    if (key.isNull())
+    if (VariantState::isNull(key))
         return false;
     const QString text = key.toString();
     if (counted_.contains(text))
@@ -204,7 +211,7 @@ bool DesignObject::countedBefore()
 void DesignObject::accumulate()
 {
     const QVariant value = sourceValue();
-    if (value.isNull() || !value.isValid() || countedBefore())
+    if (VariantState::isNull(value) || countedBefore())
         return;
     ++count_;
     // A total that prints decimals adds each row as a row field of its pattern prints it, so

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ReportDesigner;
+class ReportRows;
 struct ReportCursor;
 
 // A named object of a report definition: a text, a field bound to a column, a summary
@@ -103,6 +104,8 @@ public:
 
 private:
     QVariant sourceValue() const;
+    // Finds the columns of the source in rows, which sourceValue reads until the rows change.
+    void resolveColumns(const ReportRows &rows) const;
     // Whether the current row's distinctBy value was taken in before; remembers it.
     bool countedBefore();
     // Parses and keeps a field's or summary's source; "" keeps none.

@@ -1,6 +1,7 @@
 #include "printing/engine/ReportRows.h"
 
 #include "printing/engine/RowSpool.h"
+#include "printing/engine/VariantState.h"
 #include "text/DecimalAmount.h"
 #include "text/Failure.h"
 
@@ -13,12 +14,12 @@ namespace {
 // A numeric column read at high precision comes as the database's decimal text; it is
 // kept as that exact amount without the trailing zeros of the column's scale, so that
 // "9000000000.00" prints to the cent and, without a pattern, as "9000000000".
-QVariant exactNumber(QVariant value, bool numberColumn)
+void keepExact(QVariant &value)
 {
-    if (!numberColumn || value.isNull() || value.typeId() != QMetaType::QString)
-        return value;
-    const std::optional<QString> amount = DecimalAmount::plainTextOf(*static_cast<const QString *>(value.constData()));
-    return amount ? QVariant(*amount) : value;
+    if (VariantState::isNull(value) || VariantState::typeId(value) != QMetaType::QString)
+        return;
+    if (const std::optional<QString> amount = DecimalAmount::plainTextOf(VariantState::held<QString>(value)))
+        value = *amount;
 }
 
 } // namespace
@@ -40,32 +41,31 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
     ReportRows read(columns, {});
     std::shared_ptr<RowSpool> spool;
     const int columnCount = int(columns.size());
-    const auto valueAt = [&](int i) { return exactNumber(query.value(i), numberColumns[i]); };
-    QVariantList row;
+    const auto valueAt = [&](int i) {
+        QVariant value = query.value(i);
+        if (numberColumns[i])
+            keepExact(value);
+        return value;
+    };
+    bool spoolTried = false;
     while (query.next()) {
+        if (read.rows_.size() == RowsInMemory && !spoolTried) {
+            spoolTried = true;
+            spool = std::make_shared<RowSpool>();
+            // Without a file the rows stay in memory.
+            if (!spool->isOpen())
+                spool.reset();
+        }
         if (spool) {
             // Written as it is read, without a list of the row's values.
             spool->append(columnCount, valueAt);
             continue;
         }
-        row.clear();
+        QVariantList row;
         row.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
             row << valueAt(i);
-        if (read.rows_.size() == RowsInMemory) {
-            spool = std::make_shared<RowSpool>();
-            if (!spool->isOpen())
-                spool.reset();
-            else
-                for (const QVariantList &kept : std::as_const(read.rows_))
-                    spool->append(kept);
-            if (spool)
-                read.rows_.clear();
-        }
-        if (spool)
-            spool->append(row);
-        else
-            read.rows_ << row;
+        read.rows_ << std::move(row);
     }
     if (spool) {
         if (!spool->finish())
@@ -77,14 +77,14 @@ ReportRows ReportRows::fromQuery(QSqlQuery &query)
 
 int ReportRows::rowCount() const
 {
-    return spool_ ? spool_->rowCount() : int(rows_.size());
+    return int(rows_.size()) + (spool_ ? spool_->rowCount() : 0);
 }
 
 QVariantList ReportRows::row(int index) const
 {
     if (index < 0 || index >= rowCount())
         return QVariantList();
-    return spool_ ? spool_->row(index) : rows_[index];
+    return index < rows_.size() ? rows_[index] : spool_->row(index - int(rows_.size()));
 }
 
 int ReportRows::columnIndex(const QString &name) const
@@ -97,10 +97,12 @@ int ReportRows::columnIndex(const QString &name) const
 
 QVariant ReportRows::value(int row, int column) const
 {
-    if (row < 0 || row >= rowCount())
+    if (row >= 0 && row < rows_.size()) {
+        const QVariantList &values = rows_[row];
+        return column < 0 || column >= values.size() ? QVariant() : values[column];
+    }
+    const int spooled = row - int(rows_.size());
+    if (!spool_ || row < 0 || spooled >= spool_->rowCount())
         return QVariant();
-    if (spool_)
-        return spool_->value(row, column);
-    const QVariantList &values = rows_[row];
-    return column < 0 || column >= values.size() ? QVariant() : values[column];
+    return spool_->value(spooled, column);
 }

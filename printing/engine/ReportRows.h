@@ -12,8 +12,8 @@ class RowSpool;
 // The rows a report prints (its table "ado"): the columns in the order the query
 // returned them and every row, kept by the report so that a preview can lay it out
 // again after the shared connection has been closed. The rows of a query of many rows
-// are kept in a temporary file, so that a long report does not take its rows' worth of
-// memory.
+// beyond its first RowsInMemory are kept in a temporary file, so that a long report does
+// not take its rows' worth of memory.
 class ReportRows {
 public:
     ReportRows() = default;
@@ -35,6 +35,7 @@ public:
 
 private:
     QStringList columns_;
+    // The first rows; where there are more, the rows after them in the spool.
     QList<QVariantList> rows_;
     std::shared_ptr<const RowSpool> spool_;
 };

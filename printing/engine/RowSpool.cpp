@@ -1,5 +1,7 @@
 #include "printing/engine/RowSpool.h"
 
+#include "printing/engine/VariantState.h"
+
 #include "text/Failure.h"
 
 #include <QDataStream>
@@ -74,32 +76,32 @@ T take(const char *&at)
 
 void encode(SpoolWriter &out, const QVariant &value)
 {
-    const int type = value.metaType().id();
-    if (value.isNull()) {
+    const int type = VariantState::typeId(value);
+    if (VariantState::isNull(value)) {
         const qint32 nullType = type;
         out.value(Null, partOf(nullType));
         return;
     }
     switch (type) {
     case QMetaType::QString: {
-        const QString &text = *static_cast<const QString *>(value.constData());
+        const QString &text = VariantState::held<QString>(value);
         const qint32 size = qint32(text.size());
         out.value(Text, partOf(size), Part{text.constData(), text.size() * qsizetype(sizeof(QChar))});
         return;
     }
     case QMetaType::LongLong:
-        out.value(LongLong, partOf(*static_cast<const qlonglong *>(value.constData())));
+        out.value(LongLong, partOf(VariantState::held<qlonglong>(value)));
         return;
     case QMetaType::Int: {
-        const qint32 number = *static_cast<const int *>(value.constData());
+        const qint32 number = VariantState::held<int>(value);
         out.value(Int, partOf(number));
         return;
     }
     case QMetaType::Double:
-        out.value(Double, partOf(*static_cast<const double *>(value.constData())));
+        out.value(Double, partOf(VariantState::held<double>(value)));
         return;
     case QMetaType::QDateTime: {
-        const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
+        const QDateTime &moment = VariantState::held<QDateTime>(value);
         // Kept as the local date and time the driver made it of, which are read without
         // working out the moment's offset from UTC, as the moment since the epoch needs.
         if (moment.timeSpec() == Qt::LocalTime && moment.isValid()) {
@@ -153,23 +155,24 @@ QVariant decode(const char *&at)
 }
 
 // Whether the value at is that value, as decode would give it; only texts and moments are
-// looked at, which cost the most to make.
+// looked at, which cost the most to make. A NULL holds an empty text or no moment, which
+// an empty text written is not.
 bool decodesTo(const char *at, const QVariant &value)
 {
     switch (*at++) {
     case Text: {
         const qint32 size = take<qint32>(at);
-        if (value.metaType().id() != QMetaType::QString)
+        if (VariantState::typeId(value) != QMetaType::QString || VariantState::isNull(value))
             return false;
-        const QString &text = *static_cast<const QString *>(value.constData());
+        const QString &text = VariantState::held<QString>(value);
         return text.size() == size && std::memcmp(text.constData(), at, size_t(size) * sizeof(QChar)) == 0;
     }
     case Moment: {
         const qint64 day = take<qint64>(at);
         const qint32 time = take<qint32>(at);
-        if (value.metaType().id() != QMetaType::QDateTime)
+        if (VariantState::typeId(value) != QMetaType::QDateTime || VariantState::isNull(value))
             return false;
-        const QDateTime &moment = *static_cast<const QDateTime *>(value.constData());
+        const QDateTime &moment = VariantState::held<QDateTime>(value);
         return moment.timeSpec() == Qt::LocalTime && moment.date().toJulianDay() == day
                && moment.time().msecsSinceStartOfDay() == time;
     }
@@ -211,11 +214,6 @@ void skip(const char *&at)
 RowSpool::RowSpool() : file_(QDir::temp().filePath(QStringLiteral("tolvane-rows-XXXXXX")))
 {
     open_ = file_.open();
-}
-
-void RowSpool::append(const QVariantList &row)
-{
-    append(int(row.size()), [&](int i) -> const QVariant & { return row[i]; });
 }
 
 void RowSpool::beginRow(int count)
@@ -262,9 +260,15 @@ void RowSpool::load(qint64 from) const
 
 RowSpool::ReadRow &RowSpool::readRow(int index) const
 {
-    for (ReadRow &row : read_)
-        if (row.index == index)
-            return row;
+    if (read_[0].index == index)
+        return read_[0];
+    if (read_[1].index == index)
+        return read_[1];
+    return readNewRow(index);
+}
+
+RowSpool::ReadRow &RowSpool::readNewRow(int index) const
+{
     const qint64 start = starts_[index];
     const qint64 end = index + 1 < starts_.size() ? starts_[index + 1] : written_;
     if (chunkStart_ < 0 || start < chunkStart_ || end > chunkStart_ + chunk_.size())
@@ -277,45 +281,54 @@ RowSpool::ReadRow &RowSpool::readRow(int index) const
     std::memcpy(row.bytes.data(), chunk_.constData() + (start - chunkStart_), size_t(end - start));
     const char *at = row.bytes.constData();
     const qint32 count = take<qint32>(at);
-    row.starts.resize(count);
+    row.starts.resize(size_t(count));
     for (qint32 i = 0; i < count; ++i) {
-        row.starts[i] = at - row.bytes.constData();
+        row.starts[size_t(i)] = at - row.bytes.constData();
         skip(at);
     }
-    if (row.values.size() != count)
-        row.values.resize(count);
-    row.decoded.fill(false, count);
+    row.values.resize(size_t(count));
     row.index = index;
     return row;
 }
 
-const QVariant &RowSpool::decoded(ReadRow &row, int column) const
+void RowSpool::readValue(ReadRow &row, int column) const
 {
-    if (!row.decoded[column]) {
-        const char *at = row.bytes.constData() + row.starts[column];
-        if (lastDecoded_.size() <= column)
-            lastDecoded_.resize(column + 1);
-        QVariant &last = lastDecoded_[column];
-        if (!decodesTo(at, last))
-            last = decode(at);
-        row.values[column] = last;
-        row.decoded[column] = true;
-    }
-    return row.values[column];
+    const size_t at = size_t(column);
+    const char *bytes = row.bytes.constData() + row.starts[at];
+    row.starts[at] = ReadRow::NotRead;
+    // What the row held there before, or what the other row at hand holds, is most often
+    // the same value.
+    QVariant &value = row.values[at];
+    if (decodesTo(bytes, value))
+        return;
+    const ReadRow &other = read_[&row == &read_[0] ? 1 : 0];
+    if (at < other.values.size() && decodesTo(bytes, other.values[at]))
+        value = other.values[at];
+    else
+        value = decode(bytes);
 }
 
-const QVariantList &RowSpool::row(int index) const
+const QVariant &RowSpool::decoded(ReadRow &row, int column) const
+{
+    if (row.starts[size_t(column)] != ReadRow::NotRead)
+        readValue(row, column);
+    return row.values[size_t(column)];
+}
+
+QVariantList RowSpool::row(int index) const
 {
     ReadRow &row = readRow(index);
-    for (int column = 0; column < row.values.size(); ++column)
-        decoded(row, column);
-    return row.values;
+    QVariantList values;
+    values.reserve(qsizetype(row.values.size()));
+    for (int column = 0; column < int(row.values.size()); ++column)
+        values << decoded(row, column);
+    return values;
 }
 
 QVariant RowSpool::value(int index, int column) const
 {
     ReadRow &row = readRow(index);
-    if (column < 0 || column >= row.values.size())
+    if (column < 0 || size_t(column) >= row.values.size())
         return QVariant();
     return decoded(row, column);
 }

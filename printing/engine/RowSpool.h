@@ -5,6 +5,8 @@
 #include <QTemporaryFile>
 #include <QVariantList>
 
+#include <vector>
+
 // Rows kept in a temporary file rather than in memory, for a report of many rows: only
 // where each row begins is held, with the part of the file last read and the rows last
 // asked for, so that reading the rows in order, and a row again and again, stays quick.
@@ -13,7 +15,6 @@ public:
     RowSpool();
     // Whether the file could be made; a spool that could not be is never written to.
     bool isOpen() const { return open_; }
-    void append(const QVariantList &row);
     // Appends a row of count values, each written as it is read: valueAt(i) gives the i-th.
     template <typename ValueAt>
     void append(int count, ValueAt &&valueAt)
@@ -27,19 +28,21 @@ public:
     bool finish();
 
     int rowCount() const { return int(starts_.size()); }
-    const QVariantList &row(int index) const;
+    QVariantList row(int index) const;
     // One value of a row; only the values asked for are read back. An invalid value past
     // the row's end.
     QVariant value(int index, int column) const;
 
 private:
-    // A row read back: its bytes, where each of its values begins, and the values decoded.
+    // A row read back: its bytes, where each of its values not yet decoded begins in them
+    // (NotRead once it is), and its values. A value not yet decoded holds one of a row read
+    // before into the same place.
     struct ReadRow {
+        static constexpr qsizetype NotRead = -1;
         int index = -1;
         QByteArray bytes;
-        QList<qsizetype> starts;
-        QVariantList values;
-        QList<bool> decoded;
+        std::vector<qsizetype> starts;
+        std::vector<QVariant> values;
     };
 
     void beginRow(int count);
@@ -47,7 +50,12 @@ private:
     void endRow();
     void load(qint64 from) const;
     ReadRow &readRow(int index) const;
+    // Reads a row that is not at hand into the place of the one read before the last.
+    ReadRow &readNewRow(int index) const;
     const QVariant &decoded(ReadRow &row, int column) const;
+    // Decodes the column's value into the row, shared with the value of the other row at
+    // hand where it is the same.
+    void readValue(ReadRow &row, int column) const;
 
     mutable QTemporaryFile file_;
     bool open_ = false;
@@ -59,11 +67,9 @@ private:
     // The part of the file read last, from chunkStart_.
     mutable QByteArray chunk_;
     mutable qint64 chunkStart_ = -1;
-    // The two rows read last, so that a row and the one before it are both at hand.
+    // The two rows read last, so that a row and the one before it are both at hand. A row
+    // gives most of the values of the row before again (a visit's patient, room and date
+    // over its service lines), which are then shared rather than made again.
     mutable ReadRow read_[2];
     mutable int nextSlot_ = 0;
-    // Each column's text or moment decoded last: a row gives most of the values of the row
-    // before again (a visit's patient, room and date over its service lines), which are
-    // then shared rather than made again.
-    mutable QVariantList lastDecoded_;
 };

@@ -2,6 +2,7 @@
 
 #include "printing/engine/DateFormat.h"
 #include "printing/engine/NumberFormat.h"
+#include "printing/engine/VariantState.h"
 
 #include <QDateTime>
 
@@ -11,7 +12,7 @@ namespace {
 
 bool isNumeric(const QVariant &value)
 {
-    switch (value.metaType().id()) {
+    switch (VariantState::typeId(value)) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -38,7 +39,7 @@ bool isDatePattern(const QString &pattern)
 
 QString plainText(const QVariant &value)
 {
-    switch (value.metaType().id()) {
+    switch (VariantState::typeId(value)) {
     case QMetaType::QDateTime:
         return value.toDateTime().toString("dd/MM/yyyy HH:mm:ss");
     case QMetaType::QDate:
@@ -53,22 +54,16 @@ QString plainText(const QVariant &value)
     }
 }
 
-template <typename T>
-const T &held(const QVariant &value)
-{
-    return *static_cast<const T *>(value.constData());
-}
-
 } // namespace
 
 QString ValueFormat::display(const QVariant &value, const QString &pattern, const QString &nullText)
 {
-    if (!value.isValid() || value.isNull())
+    if (VariantState::isNull(value))
         return nullText;
     if (pattern.isEmpty())
         return plainText(value);
 
-    const int type = value.metaType().id();
+    const int type = VariantState::typeId(value);
     if (type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime)
         return DateFormat::apply(value.toDateTime().isValid() ? value.toDateTime()
                                                               : QDateTime(QDate(1899, 12, 30), value.toTime()),
@@ -96,29 +91,28 @@ QString ValueFormat::display(const QVariant &value, const QString &pattern, cons
 
 bool ValueFormat::identical(const QVariant &a, const QVariant &b)
 {
-    // Each type and null test is a call into the library: asked once a side.
-    const QMetaType type = a.metaType();
-    if (type != b.metaType())
+    const int type = VariantState::typeId(a);
+    if (type != VariantState::typeId(b))
         return false;
-    const bool null = a.isNull();
-    if (null != b.isNull())
+    const bool null = VariantState::isNull(a);
+    if (null != VariantState::isNull(b))
         return false;
     if (null)
         return true;
-    switch (type.id()) {
+    switch (type) {
     case QMetaType::QString:
-        return held<QString>(a) == held<QString>(b);
+        return VariantState::held<QString>(a) == VariantState::held<QString>(b);
     case QMetaType::Int:
-        return held<int>(a) == held<int>(b);
+        return VariantState::held<int>(a) == VariantState::held<int>(b);
     case QMetaType::LongLong:
-        return held<qlonglong>(a) == held<qlonglong>(b);
+        return VariantState::held<qlonglong>(a) == VariantState::held<qlonglong>(b);
     case QMetaType::Double:
         // Bit for bit: -0.0 prints its sign where 0.0 does not.
         return std::memcmp(a.constData(), b.constData(), sizeof(double)) == 0;
     case QMetaType::QDateTime: {
         // A moment prints its date and time as they stand, whatever its offset from UTC.
-        const QDateTime &x = held<QDateTime>(a);
-        const QDateTime &y = held<QDateTime>(b);
+        const QDateTime &x = VariantState::held<QDateTime>(a);
+        const QDateTime &y = VariantState::held<QDateTime>(b);
         return x.timeSpec() == y.timeSpec() && x.date() == y.date() && x.time() == y.time();
     }
     default:
@@ -128,9 +122,9 @@ bool ValueFormat::identical(const QVariant &a, const QVariant &b)
 
 DecimalAmount ValueFormat::amount(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
+    if (VariantState::isNull(value))
         return DecimalAmount();
-    const int type = value.metaType().id();
+    const int type = VariantState::typeId(value);
     if (type == QMetaType::Double || type == QMetaType::Float)
         return DecimalAmount::fromDouble(value.toDouble());
     if (const auto exact = DecimalAmount::fromText(value.toString()))
@@ -140,7 +134,7 @@ DecimalAmount ValueFormat::amount(const QVariant &value)
 
 double ValueFormat::number(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
+    if (VariantState::isNull(value))
         return 0.0;
     bool ok = false;
     const double amount = value.toString().trimmed().toDouble(&ok);
