@@ -376,8 +376,8 @@ bool DuvaClient::serveStaticFile(const QString &method, const QString &target)
         stamp = stampBeneath(vdir, entry->file.name);
         if (!stamp)
             cache.forget(relativePath);
-        else if (*stamp == entry->stamp)
-            cached = &entry->file;
+        else
+            cached = entry->ifStill(*stamp);
     }
     std::unique_ptr<QFile> file;
     if (!cached) {

@@ -122,8 +122,7 @@ void fileHeader(QByteArray &into, const QString &httpVersion, QByteArrayView dat
     const QByteArrayView line = connectionLine(connection);
     into.resize(httpVersion.size() + status.size() + date.size() + line.size() + afterDate.size());
     char *out = into.data();
-    for (const QChar c : httpVersion)
-        *out++ = c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
+    out = std::transform(httpVersion.begin(), httpVersion.end(), out, latin1Byte);
     for (const QByteArrayView piece : {status, date, line, afterDate})
         out = std::copy(piece.begin(), piece.end(), out);
 }

@@ -8,6 +8,12 @@
 #include <charconv>
 #include <iterator>
 
+// A character as one byte: itself up to Latin-1, "?" beyond it, as QString::toLatin1 does.
+inline char latin1Byte(QChar c)
+{
+    return c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
+}
+
 // Appends text to a byte array, one byte a character (Latin-1, "?" beyond it, as
 // QString::toLatin1 does), and numbers in decimal. The pieces gather in a buffer of its
 // own and go into the array in one append as it ends: an answer's header or a log line is
@@ -49,7 +55,7 @@ public:
         text_.resize(at + text.size());
         char *out = text_.data() + at;
         for (const QChar c : text)
-            *out++ = slashes && c == u'\\' ? '/' : c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
+            *out++ = slashes && c == u'\\' ? '/' : latin1Byte(c);
         return *this;
     }
 

@@ -44,7 +44,7 @@ const StaticFileCache::Entry *StaticFileCache::kept(const QString &fullPath) con
 const StaticFileCache::File *StaticFileCache::find(const QString &fullPath, const Stamp &stamp) const
 {
     const Entry *entry = kept(fullPath);
-    return entry && entry->stamp == stamp ? &entry->file : nullptr;
+    return entry ? entry->ifStill(stamp) : nullptr;
 }
 
 bool StaticFileCache::keepsOpen(qint64 size)

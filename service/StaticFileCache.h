@@ -52,6 +52,8 @@ public:
         File file;
         quint64 storedAs = 0;  // order of storing, to find the oldest
         qint64 size() const { return file.opened ? stamp.size : file.bytes.size(); }
+        // The file kept, while the file's stamp now is the one it was kept with; null once not.
+        const File *ifStill(const Stamp &now) const { return now == stamp ? &file : nullptr; }
     };
 
     // Whether a file of that size is kept as the file opened.
