@@ -1,7 +1,10 @@
 #include "service/ClientSocket.h"
 
+#include <QEvent>
 #include <QHostAddress>
+#include <QPointer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -48,6 +51,60 @@ void ClientSocket::adopt(qintptr descriptor)
     clientPort_ = peerPort();
     acceptedAtMs_ = nowMs();
     connect(this, &QTcpSocket::bytesWritten, this, &ClientSocket::countMoved);
+    watchReadNotifier(descriptor);
+}
+
+void ClientSocket::watchReadNotifier(qintptr descriptor)
+{
+#ifndef Q_OS_WIN
+    // The socket's engine, its child, holds the notifier once the socket is connected.
+    const QList<QSocketNotifier *> notifiers = findChildren<QSocketNotifier *>();
+    const auto own = std::find_if(notifiers.begin(), notifiers.end(), [descriptor](const QSocketNotifier *notifier) {
+        return notifier->type() == QSocketNotifier::Read && notifier->socket() == descriptor;
+    });
+    if (own == notifiers.end())
+        return;
+    readNotifier_ = *own;
+    readNotifier_->installEventFilter(this);
+#else
+    Q_UNUSED(descriptor);
+#endif
+}
+
+bool ClientSocket::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != readNotifier_ || event->type() != QEvent::SockAct || bytesAvailable() > 0)
+        return false;
+    received_ = false;
+    leftToSocket_ = false;
+    // A slot may close the socket, and the notifier go with its engine.
+    const QPointer<QObject> notifier(watched);
+    emit readable();
+    if (!notifier)
+        return true;
+    // Bytes taken, or none come yet: nothing is left for the socket's own reading.
+    return received_ && !leftToSocket_;
+}
+
+qint64 ClientSocket::receive(char *into, qint64 most)
+{
+    received_ = true;
+#ifdef Q_OS_WIN
+    const int got = ::recv(static_cast<SOCKET>(socketDescriptor()), into, int(most), 0);
+    const bool noneYet = got == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK;
+#else
+    ssize_t got = 0;
+    do {
+        got = ::recv(static_cast<int>(socketDescriptor()), into, size_t(most), MSG_DONTWAIT);
+    } while (got < 0 && errno == EINTR);
+    const bool noneYet = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+#endif
+    if (got > 0)
+        return got;
+    if (noneYet)
+        return 0;
+    leftToSocket_ = true;
+    return -1;
 }
 
 qint64 ClientSocket::nowMs()

@@ -55,16 +55,36 @@ public:
     // Reports a failed send of bytes that went past the socket's buffer as the socket
     // reports its own failed writes (errorOccurred, then the connection aborted).
     void failSending(int systemError);
+    // Takes what the system holds for the socket, up to most bytes, with one call of the
+    // system: how many came; 0 when none has come yet; -1 when the peer has closed or the
+    // connection failed, which the socket then finds out itself as it always does. Only
+    // once the socket's own buffer is empty (bytesAvailable), whose bytes came first.
+    qint64 receive(char *into, qint64 most);
 
 signals:
     void writable();
+    // The system has bytes for the socket, and the socket's own buffer none: the slot
+    // takes them with receive(). The socket's own reading would ask how many wait, read
+    // them into its buffer and signal readyRead: two calls of the system and a copy. It
+    // still reads what comes while its buffer holds bytes, and a socket whose slot
+    // receives nothing.
+    void readable();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void armWritableNotifier();
+    void watchReadNotifier(qintptr descriptor);
 
     QString clientAddress_;
     quint16 clientPort_ = 0;
     qint64 acceptedAtMs_ = 0;
     TrafficMeter traffic_;
     QSocketNotifier *writableNotifier_ = nullptr;
+    // The socket's own notifier of bytes to read, where one is found; and what the slots of
+    // readable() did with receive() at its latest signal.
+    QObject *readNotifier_ = nullptr;
+    bool received_ = false;
+    bool leftToSocket_ = false;
 };

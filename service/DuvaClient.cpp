@@ -53,6 +53,7 @@ void DuvaClient::Accept(ClientSocket *connection)
     fromLoopback_ = QHostAddress(remoteAddress_).isLoopback();
     remotePort_ = connection->clientPort();
     connect(connection, &QTcpSocket::readyRead, this, &DuvaClient::onDataArrival);
+    connect(connection, &ClientSocket::readable, this, &DuvaClient::onReadable);
     connect(connection, &QTcpSocket::bytesWritten, this, &DuvaClient::onSendComplete);
     connect(connection, &ClientSocket::writable, this, &DuvaClient::onSendComplete);
     connect(connection, &QTcpSocket::disconnected, this, &DuvaClient::onClientClosed);
@@ -69,7 +70,26 @@ void DuvaClient::onDataArrival()
     if (!wskClient)
         return;
     const bool firstBytes = !request_.hasBufferedBytes();
-    const qint64 read = request_.readFrom(*wskClient);
+    took(request_.readFrom(*wskClient), firstBytes);
+}
+
+void DuvaClient::onReadable()
+{
+    if (wskClient)
+        receive();
+}
+
+qint64 DuvaClient::receive()
+{
+    ClientSocket &socket = *wskClient;
+    const bool firstBytes = !request_.hasBufferedBytes();
+    const qint64 read = request_.readWith([&socket](char *into, qint64 most) { return socket.receive(into, most); });
+    took(read, firstBytes);
+    return read;
+}
+
+void DuvaClient::took(qint64 read, bool firstBytes)
+{
     if (read == 0)
         return;
     ++readsTaken_;
@@ -149,10 +169,7 @@ bool DuvaClient::takeWaitingBytes()
         onDataArrival();
         return true;
     }
-    if (wskClient->pending() != ClientSocket::Pending::Bytes)
-        return false;
-    wskClient->waitForReadyRead(0);
-    return true;
+    return receive() > 0;
 }
 
 bool DuvaClient::mayGiveWay() const
@@ -225,9 +242,13 @@ void DuvaClient::ProcessRequest()
 {
     if (!wskClient || request_.state() != RequestCollector::State::RequestComplete)
         return;
+    const RequestDecision decision =
+        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     // The client may have closed while earlier requests were served, with the event loop
-    // not yet run to tell: a page that gave up must not get its document printed.
-    if (wskClient->clientHasClosed()) {
+    // not yet run to tell: a page that gave up must not get its document printed. A
+    // static file is sent all the same, as it would be to a client that closes a moment
+    // later: it costs the system one call less a request.
+    if (decision.action != RequestDecision::Action::StaticFile && wskClient->clientHasClosed()) {
         onClientClosed();
         return;
     }
@@ -236,8 +257,6 @@ void DuvaClient::ProcessRequest()
     // Nobody takes this handler for a new connection while its request is served, also
     // while a dispatcher waits for the operator.
     const QScopedValueRollback<bool> processing(processing_, true);
-    const RequestDecision decision =
-        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     if (decision.action == RequestDecision::Action::BadRequestLine) {
         closeRefusing(QStringLiteral("Bad Request Line: ") + request_.requestLine());
         return;

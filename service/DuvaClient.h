@@ -30,8 +30,8 @@
 // Each request must arrive within the server's RequestTimeoutMs of its first byte; a
 // connection waiting for its next request is closed after IdleTimeoutMs or when the
 // server needs its handler for a new connection, and one whose client takes nothing of
-// an answer for IdleTimeoutMs is closed with the requests it sent behind it. A request
-// whose client has closed before its turn is not served. A request whose framing a proxy
+// an answer for IdleTimeoutMs is closed with the requests it sent behind it. A dynamic
+// request whose client has closed before its turn is not served. A request whose framing a proxy
 // could read otherwise (Transfer-Encoding, two different Content-Lengths, one that is not
 // a plain decimal, a folded or control character in its lines, a header name that is not
 // a token, a malformed version) is answered 400 and the connection closed, and one of an
@@ -89,7 +89,12 @@ public:
     quint64 acceptedInTurn() const { return acceptedInTurn_; }
 
 private:
+    // Bytes the socket read into its own buffer, and bytes it leaves for this to read.
     void onDataArrival();
+    void onReadable();
+    // Reads what the system holds for the connection into the request: the bytes read.
+    qint64 receive();
+    void took(qint64 read, bool firstBytes);
     void onSendComplete();
     void onError(QAbstractSocket::SocketError error);
     void onClientClosed();

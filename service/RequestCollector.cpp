@@ -175,10 +175,15 @@ qint64 RequestCollector::readFrom(QIODevice &device)
 
 void RequestCollector::dropTaken()
 {
-    if (taken_ > 0) {
-        buffer_.remove(0, taken_);
-        taken_ = 0;
-    }
+    if (taken_ == 0)
+        return;
+    // Moved to the front rather than cut from it, which would leave the room before the
+    // bytes: the next read would need the buffer made anew.
+    const qsizetype left = buffer_.size() - taken_;
+    if (left > 0)
+        std::memmove(buffer_.data(), buffer_.constData() + taken_, size_t(left));
+    buffer_.truncate(left);
+    taken_ = 0;
 }
 
 RequestCollector::Outcome RequestCollector::collect()

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+
 class QIODevice;
 
 // Collects one HTTP request at a time from the bytes a connection receives: the request
@@ -30,6 +32,12 @@ public:
     // Reads what the device holds straight into the buffer, behind the bytes buffered
     // there: no array of their own for the bytes of each read. The number of bytes read.
     qint64 readFrom(QIODevice &device);
+    // Reads with receive(into, most), which puts up to most bytes at into and returns how
+    // many (0 or less for none), straight into the buffer behind the bytes buffered there,
+    // again while it fills all the room it was given and the buffer holds no more than a
+    // request may. The number of bytes read.
+    template <typename Receive>
+    qint64 readWith(Receive receive);
     // False when more is buffered than one request of the largest size could hold (the
     // connection is to be closed).
     bool withinLimit() const { return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes; }
@@ -78,6 +86,9 @@ private:
     // An empty buffer keeps its room for the next request up to this size.
     static constexpr qsizetype KeptBufferBytes = 16 * 1024;
 
+    // The room a read is given at least: a usual request's, within KeptBufferBytes.
+    static constexpr qsizetype ReadRoom = 4 * 1024;
+
     QByteArray buffer_;
     qsizetype taken_ = 0;    // the bytes at the start of buffer_ already collected
     qsizetype scanned_ = 0;  // no terminator begins before this offset of unread()
@@ -92,3 +103,20 @@ private:
     QString body_;
     QString problem_;
 };
+
+template <typename Receive>
+qint64 RequestCollector::readWith(Receive receive)
+{
+    dropTaken();
+    qint64 read = 0;
+    for (;;) {
+        const qsizetype before = buffer_.size();
+        const qsizetype room = std::max(ReadRoom, buffer_.capacity() - before);
+        buffer_.resize(before + room);
+        const qint64 got = std::max<qint64>(0, receive(buffer_.data() + before, room));
+        buffer_.truncate(before + got);
+        read += got;
+        if (got < room || !withinLimit())
+            return read;
+    }
+}

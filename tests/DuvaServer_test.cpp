@@ -660,6 +660,40 @@ TEST_F(InProcessServer, DoesNotServeARequestWhoseClientLeftBeforeItsTurn)
     EXPECT_EQ(served, (QStringList{QStringLiteral("\\slow"), QStringLiteral("\\slow")}));
 }
 
+// A client that ends its side behind its request has gone, as far as the server knows,
+// before its request's turn: its document is not run, but a static file goes out.
+TEST_F(InProcessServer, SendsAStaticFileButRunsNoDocumentForAClientThatEndedItsSide)
+{
+    QFile page(vdir.filePath(QStringLiteral("page.txt")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("the page");
+    page.close();
+    bool documentRun = false;
+    answer = [&](DynamicRequestArgs &args) {
+        documentRun = true;
+        args.RespStatus = 200;
+    };
+    listen();
+    const struct {
+        const char *target;
+        bool answered;
+    } rows[] = {{"/page.txt", true}, {"/print?x", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.target);
+        SystemSocketClient client(port);
+        const QByteArray request = QByteArray("GET ") + row.target + " HTTP/1.1\r\n" + RawHttpClient::hostLine(port) + "\r\n";
+        ASSERT_TRUE(client.send(request));
+        client.finishSending();
+        QByteArray received;
+        while (!client.closedByServer() && !received.endsWith("the page"))
+            received += receiveServed(client);
+        EXPECT_EQ(received.startsWith("HTTP/1.1 200") && received.endsWith("the page"), row.answered) << received.toStdString();
+        const QString left = QStringLiteral("Client closed before its turn: ") + QString::fromLatin1(request.left(request.indexOf('\r')));
+        EXPECT_EQ(closings(left).size(), row.answered ? 0 : 1);
+    }
+    EXPECT_FALSE(documentRun);
+}
+
 // Clients that pipeline requests and take none of the answers hold no handler from a
 // normal request, which takes the handler of one of them at once, and the others only
 // until the idle limit: then each is closed with the requests it queued. So for a file

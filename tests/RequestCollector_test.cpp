@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Outcome = RequestCollector::Outcome;
 
 TEST(RequestCollector, CollectsHeaderPairsByUpperCaseName)
@@ -129,6 +131,44 @@ TEST(RequestCollector, CollectsByteByByteAndKeepsWhatFollowsForTheNextRequest)
     EXPECT_EQ(collector.collect(), Outcome::Complete);
     EXPECT_EQ(collector.requestLine().toStdString(), "GET /b HTTP/1.0");
     EXPECT_TRUE(collector.headers().isEmpty());
+}
+
+// What the system holds is read whole, whatever room a read is given, and after a
+// request taken the bytes behind it keep their order; a flood stops being read once it
+// is more than a request may be.
+TEST(RequestCollector, ReadsAllThatWaitsAndNoMoreThanARequestMayBe)
+{
+    const QByteArray body(100 * 1024, 'b');
+    QByteArray waiting = "POST /a HTTP/1.1\r\nHost: a\r\nContent-Length: " + QByteArray::number(body.size())
+                       + "\r\n\r\n" + body + "GET /b HTTP/1.1\r\nHost: a\r\n\r\n";
+    const auto fromWaiting = [&waiting](char *into, qint64 most) {
+        const qint64 taken = std::min<qint64>(most, waiting.size());
+        std::copy_n(waiting.constData(), taken, into);
+        waiting.remove(0, taken);
+        return taken;
+    };
+    RequestCollector collector;
+    const qint64 all = waiting.size();
+    EXPECT_EQ(collector.readWith(fromWaiting), all);
+    EXPECT_TRUE(waiting.isEmpty());
+    ASSERT_EQ(collector.collect(), Outcome::Complete);
+    EXPECT_EQ(collector.body().size(), body.size());
+    collector.startNextRequest();
+    waiting = "GET /c HTTP/1.1\r\nHost: a\r\n\r\n";
+    const qint64 next = waiting.size();
+    EXPECT_EQ(collector.readWith(fromWaiting), next);
+    for (const char *line : {"GET /b HTTP/1.1", "GET /c HTTP/1.1"}) {
+        ASSERT_EQ(collector.collect(), Outcome::Complete);
+        EXPECT_EQ(collector.requestLine().toStdString(), line);
+        collector.startNextRequest();
+    }
+
+    const qint64 flood = 4 * (2 * RequestCollector::MaxHeaderBytes + RequestCollector::MaxBodyBytes);
+    waiting = QByteArray(flood, 'x');
+    const qint64 read = collector.readWith(fromWaiting);
+    EXPECT_FALSE(collector.withinLimit());
+    EXPECT_LT(read, flood / 2);
+    EXPECT_EQ(waiting.size(), flood - read);
 }
 
 TEST(RequestCollector, RefusesRequestLinesAndHeaderBlocksOver64KiB)

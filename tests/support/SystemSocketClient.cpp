@@ -40,6 +40,11 @@ QByteArray SystemSocketClient::receive(int timeoutMs)
     return bytes;
 }
 
+void SystemSocketClient::finishSending() const
+{
+    ::shutdown(fd_, SHUT_WR);
+}
+
 void SystemSocketClient::reset()
 {
     const linger abort{1, 0};

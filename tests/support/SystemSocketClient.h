@@ -25,6 +25,8 @@ public:
     bool closedByServer() const { return closedByServer_; }
     // Closes with a reset instead of the orderly end.
     void reset();
+    // Ends its side only (what it sent is all it sends), still taking what comes.
+    void finishSending() const;
 
 private:
     int fd_;
