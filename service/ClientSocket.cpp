@@ -133,11 +133,6 @@ ClientSocket::Pending ClientSocket::pending() const
     return state() == QAbstractSocket::ConnectedState ? peek(socketDescriptor()) : Pending::Closed;
 }
 
-bool ClientSocket::clientHasClosed() const
-{
-    return pending() == Pending::Closed;
-}
-
 void ClientSocket::writeNow(std::initializer_list<QByteArrayView> pieces, More more)
 {
     qint64 taken = 0;

@@ -30,8 +30,6 @@ public:
     // Looks at the next byte the system holds for a socket without taking it: none at all,
     // as opposed to none yet, means the peer has closed (or reset) the connection.
     static Pending peek(qintptr descriptor);
-    // True when the client has closed its side, noticed by the socket or not.
-    bool clientHasClosed() const;
     // Sends the pieces, in order, with one call of the system while nothing written before
     // still waits: no copy of them is made for what the system takes at once. The rest
     // waits in the socket's buffer and leaves as the client takes it; a failure is the

@@ -242,21 +242,16 @@ void DuvaClient::ProcessRequest()
 {
     if (!wskClient || request_.state() != RequestCollector::State::RequestComplete)
         return;
-    const RequestDecision decision =
-        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
-    // The client may have closed while earlier requests were served, with the event loop
-    // not yet run to tell: a page that gave up must not get its document printed. A
-    // static file is sent all the same, as it would be to a client that closes a moment
-    // later: it costs the system one call less a request.
-    if (decision.action != RequestDecision::Action::StaticFile && wskClient->clientHasClosed()) {
-        onClientClosed();
-        return;
-    }
+    // A client that has closed since it sent the request still gets the answer, unless it
+    // asked for a document: the document's turn looks again (DocumentTurn), so that a page
+    // that gave up gets nothing printed.
     const quint64 firstBytes = std::exchange(arrival_, 0);
     sentBehindAnswer_ = false;
     // Nobody takes this handler for a new connection while its request is served, also
     // while a dispatcher waits for the operator.
     const QScopedValueRollback<bool> processing(processing_, true);
+    const RequestDecision decision =
+        RequestDecision::decide(request_.requestLine(), request_.headers(), request_.body());
     if (decision.action == RequestDecision::Action::BadRequestLine) {
         closeRefusing(QStringLiteral("Bad Request Line: ") + request_.requestLine());
         return;
@@ -308,6 +303,12 @@ void DuvaClient::serveDynamic(const RequestDecision &decision, const DuvaEvent &
 {
     if (const QString refusal = server_.originPolicy().refusal(request_.headers(), fromLoopback_);
         !refusal.isEmpty()) {
+        // A client gone is logged as gone, not as refused: one that reset its connection
+        // before it was accepted has no address, which reads as another machine's.
+        if (wskClient->pending() == ClientSocket::Pending::Closed) {
+            closeAsGoneBeforeItsTurn();
+            return;
+        }
         SendStatus(QStringLiteral("403 Forbidden"));
         // One line in the form of a closing's, though the connection stays open, stands
         // for the request and its refusal.
@@ -594,10 +595,15 @@ void DuvaClient::onClientClosed()
     // has gone.
     const bool waitsForDocument = awaitingDocument_ && documentTurn_ && documentTurn_->withdraw();
     if (request_.state() == RequestCollector::State::RequestComplete && (!answering_ || waitsForDocument)) {
-        closeBecause(QStringLiteral("Client closed before its turn: ") + request_.requestLine());
+        closeAsGoneBeforeItsTurn();
         return;
     }
     closeConnection();
+}
+
+void DuvaClient::closeAsGoneBeforeItsTurn()
+{
+    closeBecause(QStringLiteral("Client closed before its turn: ") + request_.requestLine());
 }
 
 void DuvaClient::onIdleTimeout()

@@ -98,6 +98,7 @@ private:
     void onSendComplete();
     void onError(QAbstractSocket::SocketError error);
     void onClientClosed();
+    void closeAsGoneBeforeItsTurn();
     void onIdleTimeout();
     void onRequestTimeout();
 
