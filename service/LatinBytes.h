@@ -25,12 +25,14 @@ public:
     LatinBytes(const LatinBytes &) = delete;
     LatinBytes &operator=(const LatinBytes &) = delete;
 
-    LatinBytes &operator<<(QByteArrayView bytes)
+    // Inlined wherever they are written, so that a literal's length is known as the
+    // program is compiled, not counted each time.
+    Q_ALWAYS_INLINE LatinBytes &operator<<(QByteArrayView bytes)
     {
         text_.append(bytes.data(), bytes.size());
         return *this;
     }
-    LatinBytes &operator<<(const char *text) { return *this << QByteArrayView(text); }
+    Q_ALWAYS_INLINE LatinBytes &operator<<(const char *text) { return *this << QByteArrayView(text); }
     LatinBytes &operator<<(char byte)
     {
         text_.append(byte);

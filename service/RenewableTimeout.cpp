@@ -12,7 +12,7 @@ RenewableTimeout::RenewableTimeout(std::function<void()> expired) : expired_(std
 
 void RenewableTimeout::start(int limitMs)
 {
-    deadline_ = QDeadlineTimer(limitMs);
+    deadline_ = Clock::now() + std::chrono::milliseconds(limitMs);
     running_ = true;
     // A limit made shorter than the one the timer was set for needs the timer earlier.
     if (!timer_.isActive() || deadline_ < timerDue_)
@@ -22,14 +22,15 @@ void RenewableTimeout::start(int limitMs)
 void RenewableTimeout::setTimer()
 {
     timerDue_ = deadline_;
-    timer_.start(std::chrono::milliseconds(std::max<qint64>(0, deadline_.remainingTime())));
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+    timer_.start(std::max(left, std::chrono::milliseconds(0)));
 }
 
 void RenewableTimeout::onTimer()
 {
     if (!running_)
         return;
-    if (!deadline_.hasExpired()) {
+    if (Clock::now() < deadline_) {
         setTimer();
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 // A time limit that is started again far more often than it runs out, as a connection's
@@ -24,9 +24,11 @@ private:
     void onTimer();
     void setTimer();
 
+    using Clock = std::chrono::steady_clock;
+
     QTimer timer_;
-    QDeadlineTimer deadline_;
-    QDeadlineTimer timerDue_;  // when the timer fires, if it is active
+    Clock::time_point deadline_;
+    Clock::time_point timerDue_;  // when the timer fires, if it is active
     bool running_ = false;
     std::function<void()> expired_;
 };
