@@ -57,6 +57,7 @@ void DuvaServer::endTurn(bool goingToWait)
 {
     ++turns_;
     arrivalsTaken_ = false;
+    staticFolder_.lookAgain();
     takeAnswers(goingToWait);
     serveReadyClients();
 }

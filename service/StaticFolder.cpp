@@ -38,6 +38,7 @@ void StaticFolder::close()
 #endif
     folder_ = -1;
     parent_ = -1;
+    lookDue_ = true;
 }
 
 StaticFolder::State StaticFolder::check()
@@ -53,6 +54,8 @@ StaticFolder::State StaticFolder::check()
             folder_ = retried([&] { return ::open("/", folderFlags); });
         return folder_ < 0 ? State::Missing : State::Open;
     }
+    if (folder_ >= 0 && !lookDue_)
+        return State::Open;
     if (parent_ < 0) {
         parent_ = retried([&] { return ::open(parentPath_.constData(), folderFlags); });
         if (parent_ < 0)
@@ -65,8 +68,10 @@ StaticFolder::State StaticFolder::check()
         return State::Link;
     if (!S_ISDIR(status.st_mode))
         return State::Missing;
-    if (folder_ >= 0 && quint64(status.st_dev) == device_ && quint64(status.st_ino) == inode_)
+    if (folder_ >= 0 && quint64(status.st_dev) == device_ && quint64(status.st_ino) == inode_) {
+        lookDue_ = false;
         return State::Open;
+    }
     const int opened = retried([&] { return ::openat(parent_, name_.constData(), folderFlags | O_NOFOLLOW); });
     if (opened < 0)
         // A link that took the folder's place since the look (O_DIRECTORY with O_NOFOLLOW).
@@ -81,6 +86,7 @@ StaticFolder::State StaticFolder::check()
     folder_ = opened;
     device_ = quint64(held.st_dev);
     inode_ = quint64(held.st_ino);
+    lookDue_ = false;
     return State::Open;
 #endif
 }
