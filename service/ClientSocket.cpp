@@ -1,12 +1,13 @@
 #include "service/ClientSocket.h"
 
+#include "service/CoarseClock.h"
+
 #include <QEvent>
 #include <QHostAddress>
 #include <QPointer>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -109,8 +110,7 @@ qint64 ClientSocket::receive(char *into, qint64 most)
 
 qint64 ClientSocket::nowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return CoarseClock::nowMs();
 }
 
 void ClientSocket::countMoved(qint64 bytes)

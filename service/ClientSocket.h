@@ -45,7 +45,7 @@ public:
     qint64 recentlyMoved() const;
     // How long ago the listener accepted the connection.
     qint64 msSinceAccepted() const;
-    // A steady clock's milliseconds, the time of the counts.
+    // A steady clock's milliseconds (CoarseClock), the time of the counts.
     static qint64 nowMs();
     // Emits writable once the system takes more for the socket, for bytes sent past the
     // socket's own buffer (a file handed to the system).

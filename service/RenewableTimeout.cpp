@@ -1,5 +1,7 @@
 #include "service/RenewableTimeout.h"
 
+#include "service/CoarseClock.h"
+
 #include <algorithm>
 
 RenewableTimeout::RenewableTimeout(std::function<void()> expired) : expired_(std::move(expired))
@@ -12,25 +14,25 @@ RenewableTimeout::RenewableTimeout(std::function<void()> expired) : expired_(std
 
 void RenewableTimeout::start(int limitMs)
 {
-    deadline_ = Clock::now() + std::chrono::milliseconds(limitMs);
+    // The clock may lag by its resolution: the deadline is that much later.
+    deadlineMs_ = CoarseClock::nowMs() + limitMs + CoarseClock::resolutionMs();
     running_ = true;
     // A limit made shorter than the one the timer was set for needs the timer earlier.
-    if (!timer_.isActive() || deadline_ < timerDue_)
+    if (!timer_.isActive() || deadlineMs_ < timerDueMs_)
         setTimer();
 }
 
 void RenewableTimeout::setTimer()
 {
-    timerDue_ = deadline_;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-    timer_.start(std::max(left, std::chrono::milliseconds(0)));
+    timerDueMs_ = deadlineMs_;
+    timer_.start(int(std::max<qint64>(0, deadlineMs_ - CoarseClock::nowMs())));
 }
 
 void RenewableTimeout::onTimer()
 {
     if (!running_)
         return;
-    if (Clock::now() < deadline_) {
+    if (CoarseClock::nowMs() < deadlineMs_) {
         setTimer();
         return;
     }

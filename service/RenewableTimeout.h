@@ -2,13 +2,13 @@
 
 #include <QTimer>
 
-#include <chrono>
 #include <functional>
 
 // A time limit that is started again far more often than it runs out, as a connection's
 // limits are with every request: starting it only notes the new deadline, and the timer,
 // once running, is set again for whatever time is left when it fires. A busy connection
-// so costs no timer call per request.
+// so costs no timer call per request. The limit never runs out early, and at most a tick
+// of the coarse clock late.
 class RenewableTimeout {
 public:
     explicit RenewableTimeout(std::function<void()> expired);
@@ -24,11 +24,10 @@ private:
     void onTimer();
     void setTimer();
 
-    using Clock = std::chrono::steady_clock;
-
     QTimer timer_;
-    Clock::time_point deadline_;
-    Clock::time_point timerDue_;  // when the timer fires, if it is active
+    // Times of the coarse clock (CoarseClock), read several times a request.
+    qint64 deadlineMs_ = 0;
+    qint64 timerDueMs_ = 0;  // when the timer fires, if it is active
     bool running_ = false;
     std::function<void()> expired_;
 };
