@@ -31,12 +31,12 @@
 // connection waiting for its next request is closed after IdleTimeoutMs or when the
 // server needs its handler for a new connection, and one whose client takes nothing of
 // an answer for IdleTimeoutMs is closed with the requests it sent behind it. A dynamic
-// request whose client has closed before its turn is not served. A request whose framing a proxy
-// could read otherwise (Transfer-Encoding, two different Content-Lengths, one that is not
-// a plain decimal, a folded or control character in its lines, a header name that is not
-// a token, a malformed version) is answered 400 and the connection closed, and one of an
-// HTTP version other than 1.x is answered 505 so. Each of these closings is one line of
-// the log.
+// request whose client has closed before its document's turn is not served. A request
+// whose framing a proxy could read otherwise (Transfer-Encoding, two different
+// Content-Lengths, one that is not a plain decimal, a folded or control character in its
+// lines, a header name that is not a token, a malformed version) is answered 400 and the
+// connection closed, and one of an HTTP version other than 1.x is answered 505 so. Each
+// of these closings is one line of the log.
 class DuvaClient : public QObject {
     Q_OBJECT
 public:
