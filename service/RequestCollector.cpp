@@ -162,15 +162,7 @@ bool RequestCollector::append(const QByteArray &bytes)
 
 qint64 RequestCollector::readFrom(QIODevice &device)
 {
-    const qint64 waiting = device.bytesAvailable();
-    if (waiting <= 0)
-        return 0;
-    dropTaken();
-    const qsizetype before = buffer_.size();
-    buffer_.resize(before + waiting);
-    const qint64 read = std::max<qint64>(0, device.read(buffer_.data() + before, waiting));
-    buffer_.truncate(before + read);
-    return read;
+    return readWith([&device](char *into, qint64 most) { return device.read(into, most); });
 }
 
 void RequestCollector::dropTaken()

@@ -29,15 +29,14 @@ public:
     // Adds received bytes; false when more is buffered than one request of the largest
     // size could hold (the connection is to be closed).
     bool append(const QByteArray &bytes);
-    // Reads what the device holds straight into the buffer, behind the bytes buffered
-    // there: no array of their own for the bytes of each read. The number of bytes read.
-    qint64 readFrom(QIODevice &device);
     // Reads with receive(into, most), which puts up to most bytes at into and returns how
-    // many (0 or less for none), straight into the buffer behind the bytes buffered there,
-    // again while it fills all the room it was given and the buffer holds no more than a
-    // request may. The number of bytes read.
+    // many (0 or less for none), straight into the buffer behind the bytes buffered there
+    // (no array of their own for the bytes of each read), again while it fills all the room
+    // it was given and the buffer holds no more than a request may. The number of bytes read.
     template <typename Receive>
     qint64 readWith(Receive receive);
+    // Reads so what the device holds.
+    qint64 readFrom(QIODevice &device);
     // False when more is buffered than one request of the largest size could hold (the
     // connection is to be closed).
     bool withinLimit() const { return buffer_.size() <= 2 * MaxHeaderBytes + MaxBodyBytes; }
