@@ -1,5 +1,6 @@
 #include "modules/logistik/frmCetakHargaPerkiraanSendiri.h"
 
+#include "data/Recordset.h"
 #include "modules/logistik/LineNumberColumn.h"
 #include "modules/logistik/ProcurementColumns.h"
 #include "printing/compose/ReportTexts.h"
